@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "shell/program_start.h"
+#include "shell/shell.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");

@@ -2,12 +2,8 @@
 // representative sections in the outline analysis and the classic analysis along the centre
 // lines; of the plastic moduli of the same sections from their outline masks; and of the
 // limit state of a reinforced-concrete rectangle.  Lengths in cm (thin-walled) and m (mask).
-#include "section_engine/dwqb_analysis.h"
-#include "section_engine/dwqb_model.h"
-#include "section_engine/dwqb_plastic_moduli.h"
-#include "section_engine/general_section_limit_driver.h"
-#include "section_engine/general_section_model.h"
-#include "section_engine/rc_section_builder.h"
+#include "section_engine/section_engine.h"
+#include "general_section/general_section.h"
 
 #include <benchmark/benchmark.h>
 

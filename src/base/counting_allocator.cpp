@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "base/memory_blocks.h"
-#include "toolkit/message_output.h"
+#include "base/message_output.h"
 
 namespace {
 

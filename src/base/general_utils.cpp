@@ -20,10 +20,9 @@
 #include <string>
 
 #include "base/counting_allocator.h"
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "base/numeric_helpers.h"
-#include "nad/program_version.h"
-#include "platform/gui_library.h"
+#include "base/program_version.h"
 
 namespace {
 

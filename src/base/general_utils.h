@@ -7,7 +7,7 @@
 // by the next call; callers copy them before calling again.
 #pragma once
 
-#include "platform/call_sometimes.h"
+#include "platform/platform.h"
 
 // ---- Numbers and texts ----
 

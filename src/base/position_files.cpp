@@ -12,9 +12,8 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "base/cp850.h"
-#include "platform/gui_library.h"
-#include "toolkit/message_output.h"
+#include "platform/platform.h"
+#include "base/message_output.h"
 
 namespace {
 

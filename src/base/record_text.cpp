@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "nad/program_version.h"
-#include "platform/gui_library.h"
-#include "shell/batch_flag.h"
+#include "base/program_version.h"
+#include "platform/platform.h"
+#include "base/batch_flag.h"
 
 const char* SpecialModeText = nullptr;
 
@@ -20,7 +20,7 @@ bool Is_White(int c) {
 
 int Check_File_Version(int file_version, int program_version, int import_flag) {
     if (file_version <= program_version || file_version >= 9999) return 1;
-    if (!BatchRefreshFlag) {
+    if (!Get_Batch_Refresh_Flag()) {
         if (import_flag)
             PrintMessage("!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
                          "Bitte fordern Sie eine neue Programmversion an.");

@@ -4,12 +4,9 @@
 // state.
 #include <cmath>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "crane_runway/fatigue_parameters.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "printlist/printlist.h"
 
 namespace {
 

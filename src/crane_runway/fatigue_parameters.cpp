@@ -12,11 +12,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/cp850.h"
-#include "nad/nad_ec3.h"
-#include "nad/nad_set.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "platform/platform.h"
+#include "nad/nad.h"
+#include "printlist/printlist.h"
 
 // EN 1993-6:2007 Table 9.1, damage equivalent factors lambda_i for the S-classes of cranes
 // (S0 .. S9): row 0 normal stresses, row 1 shear stresses.

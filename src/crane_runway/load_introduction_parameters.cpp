@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "section_records/default_profiles.h"
-#include "section_records/profile_file.h"
-#include "section_records/stiffener_geometry.h"
+#include "section_records/section_records.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "section_records/profile_record.h"
+#include "section_records/section_records.h"
 
 enum {
     LOAD_CROSSING_GIRDER = 0,   // "Trägerkreuzung"

@@ -10,12 +10,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/cp850.h"
-#include "fasteners/fastener_check.h"
-#include "fasteners/fastener_print.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
-#include "section_records/rectangle_torsion.h"
+#include "platform/platform.h"
+#include "fasteners/fasteners.h"
+#include "printlist/printlist.h"
+#include "section_records/section_records.h"
 
 namespace {
 

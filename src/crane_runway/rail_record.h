@@ -10,8 +10,8 @@
 
 #include <cstdio>
 
-#include "fasteners/fastener_record.h"
-#include "section_records/material_record.h"
+#include "fasteners/fasteners.h"
+#include "section_records/section_records.h"
 
 enum {
     RAIL_FLAT_BAR = 0,

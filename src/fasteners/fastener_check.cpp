@@ -12,14 +12,11 @@
 #include <cstdio>
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "fasteners/fastener_catalogue.h"
-#include "nad/nad_ec3.h"
-#include "nad/nad_set.h"
-#include "platform/gui_library.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
-#include "section_records/design_strengths.h"
+#include "nad/nad.h"
+#include "printlist/printlist.h"
+#include "section_records/section_records.h"
 
 namespace {
 

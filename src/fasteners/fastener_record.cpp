@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/record_text.h"
+#include "base/base.h"
 #include "fasteners/fastener_check.h"
 
 namespace {

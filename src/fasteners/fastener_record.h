@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "section_records/material_record.h"
+#include "section_records/section_records.h"
 
 enum {
     FASTENER_RECORD_VERSION = 9,

@@ -4,10 +4,9 @@
 
 #include <cmath>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "fasteners/fastener_catalogue.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "printlist/printlist.h"
 
 namespace {
 

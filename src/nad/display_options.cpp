@@ -7,11 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/memory_blocks.h"
-#include "base/record_text.h"
-#include "platform/directory_search.h"
-#include "platform/gui_library.h"
-#include "toolkit/text_services.h"
+#include "base/base.h"
+#include "platform/platform.h"
 
 namespace {
 

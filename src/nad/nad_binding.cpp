@@ -10,12 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "base/memory_blocks.h"
-#include "base/record_text.h"
+#include "platform/platform.h"
+#include "base/base.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
-#include "toolkit/text_services.h"
 
 const char* const OwnNADSetName = "lokale Definitionen";
 

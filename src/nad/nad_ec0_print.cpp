@@ -3,12 +3,10 @@
 // keeps the top of a pair).
 #include "nad/nad_ec0_print.h"
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/display_options.h"
 #include "nad/nad_set.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
-#include "printlist/print_list_writer.h"
+#include "printlist/printlist.h"
 
 const char* const EC0BuildingKindTexts[7] = {
     "ständige Lasten"_cp, "veränderliche Lasten"_cp, "Flüssigkeitsdruck/Maschinenlasten"_cp, "Zwang",

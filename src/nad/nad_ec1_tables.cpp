@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "base/memory_blocks.h"
+#include "base/base.h"
 #include "nad/nad_set.h"
-#include "platform/gui_library.h"
+#include "platform/platform.h"
 
 namespace {
 

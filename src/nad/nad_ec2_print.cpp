@@ -6,13 +6,11 @@
 // with the clause's formula, or "s. NA-DE" where the German annex has rules of its own.
 #include "nad/nad_ec2_print.h"
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/display_options.h"
 #include "nad/nad_set.h"
 #include "nad/standards_catalogue.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
-#include "printlist/print_list_writer.h"
+#include "printlist/printlist.h"
 
 namespace {
 

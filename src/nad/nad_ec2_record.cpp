@@ -12,10 +12,10 @@
 #include <cstddef>
 #include <cstring>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
-#include "nad/program_version.h"
+#include "base/base.h"
 
 const char* const EC2SpanSystemNames[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"_cp};
 

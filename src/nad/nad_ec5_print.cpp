@@ -2,12 +2,10 @@
 // and kept until the next one.
 #include "nad/nad_ec5_print.h"
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/display_options.h"
 #include "nad/nad_set.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
-#include "printlist/print_list_writer.h"
+#include "printlist/printlist.h"
 
 namespace {
 

@@ -4,13 +4,11 @@
 
 #include <cmath>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/display_options.h"
 #include "nad/nad_set.h"
 #include "nad/standards_catalogue.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
-#include "printlist/print_list_writer.h"
+#include "printlist/printlist.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // recompute the display switches at every call.
 #include "nad/nad_print.h"
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/display_options.h"
 #include "nad/nad_ec0_print.h"
 #include "nad/nad_ec2_print.h"
@@ -12,10 +12,7 @@
 #include "nad/nad_ec9.h"
 #include "nad/nad_set.h"
 #include "nad/standards_catalogue.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "printlist/printlist.h"
 
 namespace {
 

@@ -10,14 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/memory_blocks.h"
-#include "base/record_text.h"
+#include "base/base.h"
 #include "nad/display_options.h"
 #include "nad/nad_binding.h"
 #include "nad/nad_set_file.h"
-#include "platform/gui_library.h"
-#include "shell/batch_flag.h"
-#include "toolkit/text_services.h"
+#include "platform/platform.h"
 
 int NADTraceSwitch = 0;
 
@@ -113,7 +110,7 @@ void Tell_File_Problem(int status, const char* chosen, const char* path) {
     else
         std::snprintf(notice_file, sizeof notice_file,
                       "Die Datei des NAD \"%s\" ist nicht lesbar, es gelten die EC-Standardparameter", chosen);
-    if (BatchRefreshFlag) return;  // the print list tells it
+    if (Get_Batch_Refresh_Flag()) return;  // the print list tells it
     char first[160];
     std::snprintf(first, sizeof first, "Die Datei des nationalen Anhangs \"%s\"", chosen);
     Init_Message();
@@ -144,7 +141,7 @@ int Take_Own_Values(void) {
                   "Die Parameter des nationalen Anhangs der Position entsprechen keinem NAD, "
                   "es gelten ihre eigenen Werte (\"%s\")",
                   OwnNADSetName);
-    if (BatchRefreshFlag) return 1;
+    if (Get_Batch_Refresh_Flag()) return 1;
     Init_Message();
     Set_Message_Title("Hinweis");
     Fill_Message("Die Parameter des nationalen Anhangs der Position");

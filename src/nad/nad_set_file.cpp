@@ -9,10 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "base/record_text.h"
+#include "platform/platform.h"
+#include "base/base.h"
 #include "nad/nad_set.h"
-#include "toolkit/text_services.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 // The screen toolkit has no property sheets yet: the sheet is shown as a message box with its
 // lines and the OK button only (the button that opens the selection sheet comes with the sheet).
 // In the batch run nothing is shown; the print list tells the fallback.
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/nad_set.h"
-#include "platform/gui_library.h"
-#include "shell/batch_flag.h"
+#include "base/base.h"
 
 int Show_NAD_Warning_Sheet(const char* requested_name, const char* active_name) {
-    if (BatchRefreshFlag) return 0;
+    if (Get_Batch_Refresh_Flag()) return 0;
     Init_Message();
     Set_Message_Title("Warnung");
     Fill_Message("Das mit dem Programm verknüpfte NAD"_cp);

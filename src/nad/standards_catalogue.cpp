@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/nad_set.h"
-#include "nad/program_version.h"
+#include "base/base.h"
 
 namespace {
 

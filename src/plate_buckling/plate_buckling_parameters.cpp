@@ -13,12 +13,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/cp850.h"
-#include "platform/gui_library.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
-#include "section_records/profile_file.h"
-#include "shell/batch_flag.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+#include "section_records/section_records.h"
+#include "base/base.h"
 
 int StressColumnFlags[PLATE_BUCKLING_STRESS_COMBINATIONS] = {0, 0, 0, 0};
 int StressColumnFlagsSet = 0;
@@ -143,7 +141,7 @@ int Read_Plate_Buckling_Parameters(FILE* stream, PlateBucklingParameters* p, Pla
         if (std::fscanf(stream, "%lf%lf%lf%lf", &p->sigma_top[i], &p->sigma_bottom[i], &p->tau[i], &p->sigma_z[i]) != 4)
             return 1;
     if (v <= 10 && p->method == PLATE_BUCKLING_METHOD_EFFECTIVE_AREA && p->coefficient_source == 1) {
-        if (!BatchRefreshFlag)
+        if (!Get_Batch_Refresh_Flag())
             PrintMessage("Verfahren der wirksamen Fläche:\nDie Berechnung der Beulwerte mit dem Y3-Werkzeug\nwird "_cp
                          "für dieses Verfahren nicht mehr unterstützt."_cp);
         p->coefficient_source = 0;

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "section_records/profile_record.h"
+#include "section_records/section_records.h"
 
 enum {
     PLATE_BUCKLING_STRESS_COMBINATIONS = 4,

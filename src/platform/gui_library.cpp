@@ -20,8 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
-#include "shell/batch_flag.h"
+#include "platform/cp850.h"
 
 extern char** environ;
 
@@ -36,6 +35,7 @@ struct PlatformState {
     std::string frame_title;
     RVQCloseFunction close_function = nullptr;
     int mouse_wheel = 0;
+    int windowless = 0;
     // the box being assembled
     std::string box_title;
     std::string box_text;
@@ -52,7 +52,7 @@ char env_buffer[4096];
 
 void Record(const char* kind, const std::string& title, const std::string& text) {
     std::fprintf(stderr, "%s%s%s: %s\n", kind, title.empty() ? "" : " ", title.c_str(), text.c_str());
-    if (BatchRefreshFlag) return;  // no box is ever shown in the batch run
+    if (State().windowless) return;  // no box is ever shown in the batch run
     State().messages.push_back(PlatformMessage{kind, title, text});
 }
 
@@ -105,6 +105,9 @@ int CurOb_Object_Id(void) {
     const char* value = std::getenv("STEGBLECH_OBJECT_ID");
     return value == nullptr ? 0 : std::atoi(value);
 }
+
+void Set_Windowless_Run(int on) { State().windowless = on != 0; }
+int Is_Windowless_Run(void) { return State().windowless; }
 
 void RVQSetFrameTitle(const char* text) { State().frame_title = text == nullptr ? "" : text; }
 const char* Get_Frame_Title(void) { return State().frame_title.c_str(); }

@@ -3,8 +3,8 @@
 // primitives, fonts, the software framebuffer) is in platform/screen.h.
 //
 // Message boxes never wait: what a box would show is recorded (for tests and tools) and written
-// to standard error; answers to questions come from a scripted queue.  In the batch run
-// (BatchRefreshFlag) nothing is recorded as shown on screen, only written to standard error.
+// to standard error; answers to questions come from a scripted queue.  In a run without window
+// (the batch run) nothing is recorded as shown on screen, only written to standard error.
 #pragma once
 
 #include <cstdio>
@@ -25,6 +25,12 @@ const char* Get_Application_Number_Error(void);
 const char* CurOb_Privat_Datapath(void);
 // Object id: STEGBLECH_OBJECT_ID as a number, 0 when unset.
 int CurOb_Object_Id(void);
+
+// ---- Run without window ----
+// On: the run shows no window (the batch run); message boxes are only written to standard
+// error.  Off at start.
+void Set_Windowless_Run(int on);
+int Is_Windowless_Run(void);
 
 // ---- Frame and callbacks ----
 void RVQSetFrameTitle(const char* text);

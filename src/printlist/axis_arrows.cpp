@@ -6,10 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/counting_allocator.h"
-#include "base/numeric_helpers.h"
-#include "base/plane_geometry.h"
-#include "platform/oli_layout.h"
+#include "base/base.h"
+#include "platform/platform.h"
 #include "printlist/graphic_arcs.h"
 #include "printlist/graphic_lines.h"
 #include "printlist/graphic_polygons.h"

@@ -10,11 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/counting_allocator.h"
-#include "base/memory_blocks.h"
-#include "base/numeric_helpers.h"
-#include "base/plane_geometry.h"
-#include "base/pointer_arrays.h"
+#include "base/base.h"
 #include "printlist/graphic_arcs.h"
 #include "printlist/graphic_lines.h"
 #include "printlist/graphic_texts.h"

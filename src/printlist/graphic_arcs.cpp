@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/numeric_helpers.h"
+#include "base/base.h"
 #include "printlist/graphic_lines.h"
 #include "printlist/graphic_texts.h"
 #include "printlist/graphics_writer.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "base/plane_geometry.h"
+#include "base/base.h"
 #include "printlist/graphic_lines.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/plot_file.h"

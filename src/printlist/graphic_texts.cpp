@@ -7,7 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/plot_file.h"
 

@@ -11,9 +11,8 @@
 #include <cmath>
 #include <cstdarg>
 
-#include "base/numeric_helpers.h"
-#include "base/plane_geometry.h"
-#include "platform/screen.h"
+#include "base/base.h"
+#include "platform/platform.h"
 #include "printlist/plot_file.h"
 
 namespace {

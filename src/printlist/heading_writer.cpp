@@ -12,9 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
+#include "platform/platform.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/print_list_writer.h"
 

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
+#include "platform/platform.h"
 #include "printlist/heading_writer.h"
 #include "printlist/text_lines.h"
 

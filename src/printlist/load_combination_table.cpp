@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/counting_allocator.h"
-#include "base/cp850.h"
-#include "platform/number_format.h"
-#include "platform/oli_layout.h"
+#include "base/base.h"
+#include "platform/platform.h"
 #include "printlist/heading_writer.h"
 #include "printlist/table_writer.h"
 

@@ -6,12 +6,8 @@
 
 #include <cstring>
 
-#include "base/cp850.h"
-#include "base/position_files.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
-#include "platform/oli_tables.h"
-#include "platform/screen.h"
+#include "platform/platform.h"
+#include "base/base.h"
 #include "printlist/position_frame.h"
 
 namespace {

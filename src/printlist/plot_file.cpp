@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "base/plane_geometry.h"
+#include "platform/platform.h"
+#include "base/base.h"
 
 namespace {
 

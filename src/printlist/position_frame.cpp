@@ -10,11 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "base/position_files.h"
-#include "nad/program_version.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
+#include "platform/platform.h"
+#include "base/base.h"
 #include "printlist/heading_writer.h"
 #include "printlist/print_list_writer.h"
 #include "printlist/verdict_words.h"

@@ -10,8 +10,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "base/cp850.h"
-#include "platform/gui_library.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -8,13 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "base/memory_blocks.h"
-#include "base/record_text.h"
-#include "platform/gui_library.h"
+#include "platform/platform.h"
+#include "base/base.h"
 #include "printlist/print_list_writer.h"
-#include "toolkit/text_services.h"
-#include "toolkit/wrapped_text.h"
+#include "printlist/wrapped_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/oli_layout.h"
+#include "platform/platform.h"
 #include "printlist/print_list_writer.h"
 
 namespace {

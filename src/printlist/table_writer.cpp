@@ -13,17 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "base/counting_allocator.h"
-#include "base/cp850.h"
-#include "base/numeric_helpers.h"
-#include "platform/gui_library.h"
-#include "platform/number_format.h"
-#include "platform/oli_layout.h"
+#include "base/base.h"
+#include "platform/platform.h"
 #include "printlist/heading_writer.h"
 #include "printlist/print_list_writer.h"
 #include "printlist/text_lines.h"
-#include "section_records/reinforcement_bar_record.h"
-#include "toolkit/message_output.h"
+#include "printlist/reinforcement_bar_record.h"
 
 const double OLI_INFINITE = 1e100;
 const double OLI_NOT_EXISTING = 2e100;

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
-#include "platform/gui_library.h"
-#include "platform/oli_layout.h"
+#include "platform/platform.h"
 #include "printlist/graphic_lines.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/heading_writer.h"

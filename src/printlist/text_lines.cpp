@@ -12,11 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "base/numeric_helpers.h"
-#include "base/record_text.h"
-#include "nad/program_version.h"
-#include "platform/gui_library.h"
+#include "platform/platform.h"
+#include "base/base.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/heading_writer.h"
 #include "printlist/print_list_writer.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "printlist/print_list_writer.h"
 
 const char* const LinePrefixText = "";

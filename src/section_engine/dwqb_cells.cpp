@@ -5,7 +5,7 @@
 // matrix and right-hand sides always describe the layout for the current count.
 #include "section_engine/dwqb_cells.h"
 
-#include "base/memory_blocks.h"
+#include "base/base.h"
 #include "section_engine/dwqb_results.h"
 #include "section_engine/dwqb_topology.h"
 

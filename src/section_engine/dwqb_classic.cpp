@@ -6,7 +6,7 @@
 // carry their station tables.
 #include "section_engine/dwqb_classic.h"
 
-#include "base/memory_blocks.h"
+#include "base/base.h"
 #include "section_engine/dwqb_analysis.h"
 #include "section_engine/dwqb_cells.h"
 #include "section_engine/dwqb_elastic.h"

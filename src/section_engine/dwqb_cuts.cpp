@@ -5,7 +5,7 @@
 // Powell hybrid solver calls.  Corners are built one at a time.
 #include "section_engine/dwqb_cuts.h"
 
-#include "section_engine/powell_hybrid.h"
+#include "base/base.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // was filled.  Every entry's sub-line list is its own block, freed with the entry or the table.
 #include "section_engine/dwqb_line_tables.h"
 
-#include "base/memory_blocks.h"
+#include "base/base.h"
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_warping.h"
 

@@ -13,12 +13,8 @@
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_outlines.h"
 #include "section_engine/dwqb_tree.h"
-#include "section_engine/general_section_integration.h"
-#include "section_engine/general_section_laws.h"
-#include "section_engine/general_section_limit_driver.h"
-#include "section_engine/general_section_model.h"
-#include "section_engine/general_section_transform.h"
-#include "section_engine/steel_grades.h"
+#include "general_section/general_section.h"
+#include "catalogues/catalogues.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // names a line of the current list or is empty.
 #include "section_engine/dwqb_model.h"
 
-#include "base/memory_blocks.h"
+#include "base/base.h"
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_hooks.h"
 #include "section_engine/dwqb_masks.h"

@@ -9,9 +9,7 @@
 
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_model.h"
-#include "section_engine/general_section_laws.h"
-#include "section_engine/general_section_model.h"
-#include "section_engine/general_section_transform.h"
+#include "general_section/general_section.h"
 
 namespace {
 

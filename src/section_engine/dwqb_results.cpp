@@ -8,7 +8,7 @@
 // be placed, so it always ends.
 #include "section_engine/dwqb_results.h"
 
-#include "base/memory_blocks.h"
+#include "base/base.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <cstring>

@@ -7,7 +7,7 @@
 // instead of an endless loop.
 #include "section_engine/dwqb_topology.h"
 
-#include "base/memory_blocks.h"
+#include "base/base.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "base/record_text.h"
+#include "base/base.h"
 #include "section_records/rolled_profiles.h"
 
 namespace {

@@ -3,9 +3,8 @@
 
 #include <cstring>
 
-#include "base/cp850.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
 
 namespace {
 

@@ -10,14 +10,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "base/cp850.h"
-#include "base/record_text.h"
-#include "nad/nad_set.h"
-#include "platform/gui_library.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
-#include "section_engine/aluminium_grades.h"
-#include "section_engine/steel_grades.h"
+#include "platform/platform.h"
+#include "base/base.h"
+#include "nad/nad.h"
+#include "printlist/printlist.h"
+#include "catalogues/catalogues.h"
 
 const char SteelGradeNameTable[STEEL_GRADE_LIST_COUNT][STEEL_GRADE_LIST_NAME_SIZE] = {
     "S235            ", "S275            ", "S355            ", "S450            ",

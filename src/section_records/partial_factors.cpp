@@ -5,11 +5,10 @@
 
 #include <cmath>
 
-#include "base/cp850.h"
-#include "base/record_text.h"
-#include "nad/nad_set.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "platform/platform.h"
+#include "base/base.h"
+#include "nad/nad.h"
+#include "printlist/printlist.h"
 
 namespace {
 

@@ -5,11 +5,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/cp850.h"
-#include "base/record_text.h"
-#include "platform/gui_library.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "platform/platform.h"
+#include "base/base.h"
+#include "printlist/printlist.h"
 
 namespace {
 

@@ -7,12 +7,10 @@
 
 #include <cstring>
 
-#include "base/cp850.h"
-#include "base/record_text.h"
-#include "platform/gui_library.h"
+#include "platform/platform.h"
+#include "base/base.h"
 #include "section_records/default_profiles.h"
 #include "section_records/rolled_profiles.h"
-#include "shell/batch_flag.h"
 
 int ManagerNoticeShown = 0;
 int NoManagerNoticeShown = 0;
@@ -72,13 +70,13 @@ int Read_Profile_Record(FILE* stream, ProfileRecord* r) {
         if (manager == 0 && stored == 1 && r->source == PROFILE_ROLLED) {
             // Taken from the profile manager's database, which is missing now.
             r->source = PROFILE_PARAMETRIC;
-            if (!BatchRefreshFlag && !NoManagerNoticeShown) {
+            if (!Get_Batch_Refresh_Flag() && !NoManagerNoticeShown) {
                 PrintMessage("!! ACHTUNG !!\nDer neue Profilmanager ist nicht verfügbar.\nDie betroffenen Profile "_cp
                              "werden parametrisiert angezeigt."_cp);
                 NoManagerNoticeShown = 1;
             }
         }
-    } else if (manager == 1 && r->source == PROFILE_ROLLED && !BatchRefreshFlag && !ManagerNoticeShown) {
+    } else if (manager == 1 && r->source == PROFILE_ROLLED && !Get_Batch_Refresh_Flag() && !ManagerNoticeShown) {
         PrintMessage("!! Der neue Profilmanager ist verfügbar !!\nBitte kontrollieren Sie die gewählten Profile."_cp);
         ManagerNoticeShown = 1;
     }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/cp850.h"
-#include "base/record_text.h"
+#include "platform/platform.h"
+#include "base/base.h"
 #include "section_records/rolled_profiles.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "base/drawing_tools.h"
+#include "base/base.h"
 
 namespace {
 

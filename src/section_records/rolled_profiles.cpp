@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/record_text.h"
-#include "section_engine/dwqb_model.h"
-#include "section_engine/profile_table.h"
+#include "base/base.h"
+#include "section_engine/section_engine.h"
+#include "catalogues/catalogues.h"
 
 int ProfileAccessInitialised = 0;
 int ProfileManagerReady = 0;

@@ -6,7 +6,7 @@
 // Process-wide state, set once in the run: ProfileAccessInitialised and ProfileManagerReady.
 #pragma once
 
-#include "section_engine/profile_database.h"
+#include "catalogues/catalogues.h"
 #include "section_records/profile_record.h"
 
 struct RolledProfileHandle {

@@ -7,10 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "base/cp850.h"
-#include "platform/gui_library.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
 
 namespace {
 

@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/cp850.h"
-#include "base/position_files.h"
-#include "platform/gui_library.h"
-#include "shell/batch_flag.h"
-#include "toolkit/boxed_text.h"
+#include "platform/platform.h"
+#include "base/base.h"
+#include "toolkit/toolkit.h"
 
 int Run_Program(int argc, char** argv) {
     int application = CurOb_Application_Number();
@@ -24,9 +22,9 @@ int Run_Program(int argc, char** argv) {
     char base[BASE_PATH_MAX + 2];
     Utf8_To_Cp850(argv[1], base, sizeof base);
     if (Set_Base_Path(base) == nullptr) return 0;
-    BatchRefreshFlag = argc > 5 && std::strcmp(argv[5], "-refresh") == 0;
+    Set_Batch_Refresh_Flag(argc > 5 && std::strcmp(argv[5], "-refresh") == 0);
     if (DOZIzoVir("EXEC") == nullptr || CurOb_Privat_Datapath() == nullptr) return 0;
     Init_Stdio_And_Mouse_Wheel();
     // The position controller, the calculation and the print list follow in later steps.
-    return BatchRefreshFlag ? 1 : 0;
+    return Get_Batch_Refresh_Flag() ? 1 : 0;
 }

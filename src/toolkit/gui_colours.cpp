@@ -5,8 +5,8 @@
 // in -1 .. 999; slots are reused round the ring.
 #include "toolkit/gui_colours.h"
 
-#include "platform/screen.h"
-#include "printlist/graphics_writer.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
 
 GuiColourSet GuiColours;
 PlotColourTable PlotColours;

@@ -1,10 +1,12 @@
-// Page style: one static PageStyle read by all page functions; the label family.
+// Page style: one static PageStyle read by all page functions; the label family; the lines that
+// the message output shows on the page (handed to it as its page writer when a page begins).
 #include "toolkit/page_style.h"
 
+#include <cstdlib>
 #include <cstring>
 
-#include "platform/screen.h"
-#include "toolkit/text_services.h"
+#include "base/base.h"
+#include "platform/platform.h"
 #include "toolkit/view_areas.h"
 
 namespace {
@@ -26,6 +28,66 @@ int Text_Width(const char* text, int font) {
 
 int Grey() { return Nearest_RGB_Color(198, 195, 198); }
 
+enum { MESSAGE_LINE_LENGTH = 500 };  // the longest text of the message output
+
+void Add_Colour_Text(int& x, int y, const char* text, int colour) {
+    int keep = Get_Page_Text_Colour();
+    Set_Page_Text_Colour(colour);
+    x += Add_Page_Label(x, y, text, nullptr);
+    Set_Page_Text_Colour(keep);
+}
+
+// Adds a text with print-list mark-up codes (0xCE, code letter, code text, 0xCE, letter) as
+// labels on the current dialog page, advancing x by each label's width.
+void Add_Markup_Line(int x, int y, const char* text) {
+    const char mark = static_cast<char>(0xCE);
+    char piece[MESSAGE_LINE_LENGTH + 1];
+    const char* p = text;
+    while (*p != '\0') {
+        const char* open = std::strchr(p, mark);
+        std::size_t plain = open ? static_cast<std::size_t>(open - p) : std::strlen(p);
+        if (plain > 0) {
+            std::memcpy(piece, p, plain);
+            piece[plain] = '\0';
+            x += Add_Page_Label(x, y, piece, nullptr);
+        }
+        if (open == nullptr) break;
+        char code = open[1];
+        if (code == '\0') break;
+        const char* body = open + 2;
+        const char* close = std::strchr(body, mark);
+        std::size_t length = close ? static_cast<std::size_t>(close - body) : std::strlen(body);
+        std::memcpy(piece, body, length);
+        piece[length] = '\0';
+        if (code == 'C' || code == 'c') {
+            char* blank = std::strchr(piece, ' ');
+            if (blank != nullptr && blank[1] != '\0') Add_Colour_Text(x, y, blank + 1, std::atoi(piece));
+        } else if ((code == 'B' || code == 'b') && piece[0] != '\0') {
+            x += Add_Shadow_Label(x, y, piece, nullptr);
+        }
+        if (close == nullptr) break;
+        p = close + 1;
+        if (*p != '\0') ++p;  // the letter after the closing byte
+    }
+}
+
+// One message line: leading "^" pairs choose the font ("^b" bold, "^p" the other size) and the
+// step to the next line ("^2" half a step); the rest is shown by Add_Markup_Line.
+int Show_Message_Page_Line(int x, int y, const char* text) {
+    int font = 0x1000;
+    int step = 16;
+    const char* p = text;
+    while (p[0] == '^' && p[1] != '\0') {
+        if (p[1] == 'b') font |= 0x10000;
+        else if (p[1] == 'p') font ^= 0x1000;
+        else if (p[1] == '2') step = 8;
+        p += 2;
+    }
+    Set_Page_Font(font);
+    Add_Markup_Line(x, y, p);
+    return step;
+}
+
 }  // namespace
 
 void Begin_Page_Items(int area) {
@@ -33,6 +95,7 @@ void Begin_Page_Items(int area) {
     style.font = 0x1000;
     style.text_colour = Nearest_RGB_Color(0, 0, 0);
     style.fill_colour = Nearest_RGB_Color(255, 255, 255);
+    Set_Message_Page_Writer(Show_Message_Page_Line);
 }
 
 int Get_Page_View_Area(void) { return style.view_area; }

@@ -4,7 +4,8 @@
 #pragma once
 
 // Makes the view area the target of the page functions and resets font 0x1000, text colour
-// black and fill colour white.
+// black and fill colour white.  From now on the message output's page mode writes its lines
+// onto this page (with their mark-up: colour and bold pieces, "^" codes for font and step).
 void Begin_Page_Items(int area);
 int Get_Page_View_Area(void);
 void Set_Page_Font(int font);

@@ -8,15 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "base/cp850.h"
-#include "platform/screen.h"
-#include "printlist/graphic_arcs.h"
-#include "printlist/graphic_lines.h"
-#include "printlist/graphic_polygons.h"
-#include "printlist/graphic_texts.h"
-#include "printlist/graphics_writer.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
 #include "toolkit/gui_colours.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "base/memory_blocks.h"
 #include "test_support.h"
-#include "toolkit/message_output.h"
+#include "base/message_output.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "base/counting_allocator.h"
-#include "base/cp850.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/gui_library.h"
+#include "platform/platform.h"
 #include "test_support.h"
-#include "toolkit/message_output.h"
+#include "base/message_output.h"
 
 namespace {
 

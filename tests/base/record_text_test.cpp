@@ -5,10 +5,9 @@
 
 #include <string>
 
-#include "base/cp850.h"
-#include "nad/program_version.h"
-#include "platform/gui_library.h"
-#include "shell/batch_flag.h"
+#include "platform/platform.h"
+#include "base/program_version.h"
+#include "base/batch_flag.h"
 #include "test_support.h"
 
 namespace {
@@ -17,9 +16,9 @@ class RecordText : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Platform();
-        BatchRefreshFlag = 0;
+        Set_Batch_Refresh_Flag(0);
     }
-    void TearDown() override { BatchRefreshFlag = 0; }
+    void TearDown() override { Set_Batch_Refresh_Flag(0); }
 };
 
 }  // namespace
@@ -51,7 +50,7 @@ TEST_F(RecordText, NewerVersionShowsTheMessageOfItsFileKind) {
 }
 
 TEST_F(RecordText, BatchRunRefusesSilently) {
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     EXPECT_EQ(Check_File_Version(23, 22, 0), 0);
     EXPECT_TRUE(Platform_Messages().empty());
 }

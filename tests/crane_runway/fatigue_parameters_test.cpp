@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "section_records/records_fixture.h"
 #include "test_support.h"
 

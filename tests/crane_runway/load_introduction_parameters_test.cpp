@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "base/record_text.h"
-#include "section_records/profile_file.h"
+#include "base/base.h"
+#include "section_records/section_records.h"
 #include "section_records/records_fixture.h"
 #include "test_support.h"
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "base/cp850.h"
-#include "fasteners/fastener_print.h"
+#include "platform/platform.h"
+#include "fasteners/fasteners.h"
 #include "section_records/records_fixture.h"
 #include "test_support.h"
 

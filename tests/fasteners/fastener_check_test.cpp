@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "fasteners/fastener_record.h"
-#include "nad/nad_set.h"
+#include "nad/nad.h"
 #include "section_records/records_fixture.h"
 
 namespace {

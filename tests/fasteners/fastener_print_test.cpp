@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "fasteners/fastener_check.h"
-#include "printlist/print_list_writer.h"
+#include "printlist/printlist.h"
 #include "section_records/records_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "fasteners/fastener_check.h"
 #include "section_records/records_fixture.h"
 

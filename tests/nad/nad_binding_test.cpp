@@ -184,7 +184,7 @@ TEST_F(NadBinding, UnmatchedBlockIsBoundToItsOwnValues) {
     EXPECT_EQ(saved.rfind("\n\nACTIV_NADNAME\n\xAElokale Definitionen\xAF\n\nACTIV_NAD_EC2\n", 0), 0u) << saved;
     Reset_NAD_Module();
     Reset_Legacy_NAD_List();
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     FILE* again = Stream_Of("22\n 1 2 3\n" + saved);
     ASSERT_EQ(Read_Position_Old_NAD(again), 1);
     std::fclose(again);

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad_print_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "nad/program_version.h"
+#include "base/base.h"
 #include "nad_fixture.h"
 #include "test_support.h"
 

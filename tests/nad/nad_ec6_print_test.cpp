@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad_print_fixture.h"
 
 namespace {

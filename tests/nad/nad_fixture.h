@@ -10,9 +10,8 @@
 #include "nad/display_options.h"
 #include "nad/nad_binding.h"
 #include "nad/nad_set.h"
-#include "nad/program_version.h"
-#include "platform/gui_library.h"
-#include "shell/batch_flag.h"
+#include "base/base.h"
+#include "platform/platform.h"
 #include "test_support.h"
 
 class NADFixture : public ::testing::Test {
@@ -23,7 +22,7 @@ protected:
         Reset_NAD_Display_Options();
         Reset_Standards_Editions();
         Reset_Platform();
-        BatchRefreshFlag = 0;
+        Set_Batch_Refresh_Flag(0);
         setenv("DATA", Shipped_Data().c_str(), 1);
         setenv("DRAM", dram.path().c_str(), 1);
         unsetenv("EXEC");
@@ -33,7 +32,7 @@ protected:
         Reset_NAD_Module();
         Reset_Legacy_NAD_List();
         Reset_NAD_Display_Options();
-        BatchRefreshFlag = 0;
+        Set_Batch_Refresh_Flag(0);
     }
 
     static std::string Shipped_Data() { return std::string(STEGBLECH_SOURCE_DIR) + "/data"; }

@@ -7,7 +7,7 @@
 
 #include "nad_fixture.h"
 #include "printlist/print_list_capture.h"
-#include "printlist/print_list_writer.h"
+#include "printlist/printlist.h"
 
 class NADPrintFixture : public NADFixture {
 protected:

@@ -6,12 +6,11 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/nad_ec9.h"
 #include "nad_fixture.h"
 #include "printlist/print_list_capture.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "printlist/printlist.h"
 
 namespace {
 
@@ -342,7 +341,7 @@ TEST_F(NadPrint, LoadNoticeTellsTheNeutralValuesInThePrintList) {
     EXPECT_EQ(Print_NAD_Load_Notice(out.stream()), 0);  // "Deutschland" read: nothing to tell
     EXPECT_EQ(out.Text(), "");
 
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     TempFolder empty;
     setenv("DATA", empty.path().c_str(), 1);
     Select_NAD_By_Name("Deutschland");

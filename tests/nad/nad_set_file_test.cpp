@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/nad_set.h"
 #include "nad_fixture.h"
 #include "test_support.h"

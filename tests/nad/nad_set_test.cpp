@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad/nad_set_file.h"
 #include "nad_fixture.h"
 #include "test_support.h"
@@ -114,7 +114,7 @@ TEST_F(NadSet, MissingSetFileGivesNeutralValuesUnderTheirOwnName) {
 }
 
 TEST_F(NadSet, BatchRunShowsNoBoxButKeepsTheNotice) {
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     TempFolder empty;
     setenv("DATA", empty.path().c_str(), 1);
     EXPECT_EQ(Select_NAD_By_Name("Deutschland"), 0);
@@ -201,7 +201,7 @@ TEST_F(NadSet, UnknownSetFallsBackToDeutschlandWithTheWarningSheet) {
 }
 
 TEST_F(NadSet, UnknownSetInTheBatchRunDoesNotWait) {
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     EXPECT_EQ(Select_NAD_By_Name("Anderer Rechner"), 0);
     EXPECT_TRUE(Platform_Messages().empty()) << Shown();
     EXPECT_EQ(Get_NAD_Load_Problems(), NAD_PROBLEM_SET_NOT_FOUND);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "nad_fixture.h"
 
 namespace {

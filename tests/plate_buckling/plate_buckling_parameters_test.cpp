@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "section_records/profile_file.h"
+#include "platform/platform.h"
+#include "section_records/section_records.h"
 #include "section_records/records_fixture.h"
 #include "test_support.h"
 
@@ -138,9 +138,9 @@ TEST_F(PlateBucklingParameterTest, ToolWithEffectiveAreaMethodIsSwitchedOff) {
     EXPECT_EQ(Boxes()[0], "Verfahren der wirksamen Fläche:\nDie Berechnung der Beulwerte mit dem Y3-Werkzeug\nwird für "_cp
                           "dieses Verfahren nicht mehr unterstützt."_cp);
     Reset_Platform();
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     SetUp();
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     ASSERT_EQ(Read(text, 10), 0);
     EXPECT_EQ(p.coefficient_source, 0);
     EXPECT_TRUE(Boxes().empty());

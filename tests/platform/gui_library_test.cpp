@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/batch_flag.h"
 #include "test_support.h"
 
 TEST(GuiLibrary, ApplicationNumberComesFromTheEnvironment) {
@@ -83,8 +82,8 @@ TEST(GuiLibrary, BoxesAreRecordedAndQuestionsTakeScriptedAnswers) {
     ASSERT_EQ(Platform_Messages().size(), 2u);
     EXPECT_EQ(Platform_Messages()[0].title, "Frage");
     EXPECT_EQ(Platform_Messages()[0].text, "Zeile 1\nZeile 2");
-    BatchRefreshFlag = 1;
+    Set_Windowless_Run(1);
     PrintMessage("im Stapellauf");
-    BatchRefreshFlag = 0;
+    Set_Windowless_Run(0);
     EXPECT_EQ(Platform_Messages().size(), 2u);  // the batch run shows no box
 }

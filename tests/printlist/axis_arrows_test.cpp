@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/counting_allocator.h"
+#include "base/base.h"
 #include "graphics_fixture.h"
 
 namespace {

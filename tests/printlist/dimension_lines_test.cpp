@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "base/pointer_arrays.h"
+#include "base/base.h"
 #include "graphics_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "graphics_fixture.h"
-#include "platform/screen.h"
+#include "platform/platform.h"
 
 namespace {
 

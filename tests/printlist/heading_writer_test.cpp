@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "print_list_capture.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/print_list_writer.h"

@@ -10,13 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "base/position_files.h"
-#include "platform/gui_library.h"
-#include "platform/oli_tables.h"
-#include "platform/screen.h"
+#include "base/base.h"
+#include "platform/platform.h"
 #include "print_list_capture.h"
 #include "printlist/position_frame.h"
-#include "shell/batch_flag.h"
 
 namespace {
 
@@ -25,7 +22,7 @@ namespace fs = std::filesystem;
 class MessageTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        BatchRefreshFlag = 0;
+        Set_Batch_Refresh_Flag(0);
         Reset_Platform();
         Reset_OLI_Tables();
         Reset_Message_Tables();

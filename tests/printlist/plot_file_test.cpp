@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "graphics_fixture.h"
 #include "printlist/graphic_lines.h"
 #include "printlist/graphic_texts.h"

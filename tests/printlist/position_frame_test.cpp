@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "base/position_files.h"
+#include "base/base.h"
 #include "print_list_capture.h"
 #include "printlist/heading_writer.h"
 #include "printlist/print_list_writer.h"

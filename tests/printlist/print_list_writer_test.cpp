@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "print_list_capture.h"
 
 namespace {

@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/memory_blocks.h"
-#include "platform/gui_library.h"
+#include "base/base.h"
+#include "platform/platform.h"
 #include "print_list_capture.h"
 #include "printlist/print_list_writer.h"
-#include "shell/batch_flag.h"
-#include "toolkit/wrapped_text.h"
+#include "printlist/wrapped_text.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ protected:
     void SetUp() override {
         setenv("STEGBLECH_APPLICATION", "160", 1);
         Reset_Platform();
-        BatchRefreshFlag = 0;
+        Set_Batch_Refresh_Flag(0);
         Reset_Print_Settings(&settings);
         Reset_Print_Settings(&read);
     }

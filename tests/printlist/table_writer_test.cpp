@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "base/counting_allocator.h"
+#include "base/base.h"
 #include "print_list_capture.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/heading_writer.h"
 #include "printlist/print_list_writer.h"
-#include "section_records/reinforcement_bar_record.h"
-#include "toolkit/message_output.h"
+#include "printlist/reinforcement_bar_record.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "print_list_capture.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/heading_writer.h"

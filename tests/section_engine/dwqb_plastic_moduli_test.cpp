@@ -9,13 +9,8 @@
 #include <cmath>
 
 #include "dwqb_section_fixtures.h"
-#include "section_engine/general_section_integration.h"
-#include "section_engine/general_section_laws.h"
-#include "section_engine/general_section_limit_driver.h"
-#include "section_engine/general_section_model.h"
-#include "section_engine/general_section_transform.h"
-#include "section_engine/general_section_values.h"
-#include "section_engine/powell_hybrid.h"
+#include "general_section/general_section.h"
+#include "base/base.h"
 
 namespace {
 

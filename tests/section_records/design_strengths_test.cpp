@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "records_fixture.h"
 
 namespace {

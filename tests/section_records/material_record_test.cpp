@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
-#include "nad/nad_set.h"
+#include "platform/platform.h"
+#include "nad/nad.h"
 #include "records_fixture.h"
 #include "test_support.h"
 
@@ -261,7 +261,7 @@ TEST_F(Material, RecordVersionsZeroToThreeAndNewerRefused) {
     EXPECT_NE(Boxes()[0].find("!! ACHTUNG !!"), std::string::npos);
 
     Reset_Platform();
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     file = Stream_Of(" 4\n" + head);
     EXPECT_EQ(Read_Material_Record(file, &m), 1);
     std::fclose(file);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "records_fixture.h"
 #include "test_support.h"
 

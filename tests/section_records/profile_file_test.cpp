@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "records_fixture.h"
-#include "section_engine/formula_values.h"
+#include "catalogues/catalogues.h"
 #include "section_records/default_profiles.h"
 #include "section_records/rectangle_torsion.h"
 #include "test_support.h"
@@ -124,7 +124,7 @@ TEST_F(ProfileFile, ProfileManagerMissing) {
                           "parametrisiert angezeigt."_cp);
     Reset_Profile_File_Notices();
     Reset_Platform();
-    BatchRefreshFlag = 1;
+    Set_Batch_Refresh_Flag(1);
     ProfileRecord p;
     ASSERT_EQ(Read(text, &p), 0);
     EXPECT_EQ(p.source, PROFILE_PARAMETRIC);

@@ -13,15 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "nad/nad_set.h"
-#include "platform/gui_library.h"
+#include "nad/nad.h"
+#include "platform/platform.h"
 #include "printlist/print_list_capture.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
-#include "section_engine/dwqb_model.h"
-#include "section_engine/profile_database.h"
+#include "printlist/printlist.h"
+#include "section_engine/section_engine.h"
+#include "catalogues/catalogues.h"
 #include "section_records/rolled_profiles.h"
-#include "shell/batch_flag.h"
+#include "base/base.h"
 #include "test_support.h"
 
 class RecordsFixture : public ::testing::Test {
@@ -31,7 +30,7 @@ protected:
         Reset_Verdict_Words();
         Reset_Platform();
         Reset_NAD_Module();
-        BatchRefreshFlag = 0;
+        Set_Batch_Refresh_Flag(0);
         Reset_Profile_Access();
         Reset_Profile_Database();
         outline_mode = Get_DWQB_Model()->DWQBOutlineMode;
@@ -47,7 +46,7 @@ protected:
         Get_DWQB_Model()->DWQBStartupFlag = startup_flag;
         Reset_NAD_Module();
         Reset_Platform();
-        BatchRefreshFlag = 0;
+        Set_Batch_Refresh_Flag(0);
     }
 
     // The text lines of the print list: the lines of its paragraph blocks that begin with the

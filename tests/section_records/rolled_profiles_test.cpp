@@ -10,7 +10,7 @@
 #include <string>
 
 #include "records_fixture.h"
-#include "section_engine/dwqb_model.h"
+#include "section_engine/section_engine.h"
 
 namespace {
 

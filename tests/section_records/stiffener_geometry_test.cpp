@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "platform/platform.h"
 #include "records_fixture.h"
 #include "section_records/stiffened_section.h"
 

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/position_files.h"
-#include "platform/gui_library.h"
-#include "platform/screen.h"
+#include "base/base.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/screen.h"
+#include "platform/platform.h"
 #include "../printlist/print_list_capture.h"
-#include "printlist/graphics_writer.h"
+#include "printlist/printlist.h"
 
 namespace {
 

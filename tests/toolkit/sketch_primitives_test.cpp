@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "../printlist/graphics_fixture.h"
-#include "platform/screen.h"
-#include "printlist/print_list_writer.h"
-#include "printlist/verdict_words.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
 #include "toolkit/gui_colours.h"
 
 namespace {

@@ -1,0 +1,25 @@
+// Base utilities and data exchange: tagged memory blocks, text, number and plane-geometry
+// helpers, record-file texts and version checks, position-file paths and temporary files, pointer
+// arrays, the Powell hybrid solver, and the run-wide services that every layer calls (batch flag,
+// program version and standards editions, message output).
+//
+// The one header that other folders include; the headers of the folder not named here are
+// internal to it.
+#pragma once
+
+#include "base/batch_flag.h"
+#include "base/counting_allocator.h"
+#include "base/drawing_tools.h"
+#include "base/general_utils.h"
+#include "base/memory_blocks.h"
+#include "base/merge_sort.h"
+#include "base/message_output.h"
+#include "base/numeric_helpers.h"
+#include "base/plane_geometry.h"
+#include "base/pointer_arrays.h"
+#include "base/polygon_values.h"
+#include "base/position_files.h"
+#include "base/powell_hybrid.h"
+#include "base/program_version.h"
+#include "base/record_text.h"
+#include "base/text_services.h"

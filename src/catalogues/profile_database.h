@@ -1,0 +1,83 @@
+// Profile database of the environment's profile manager (DATA/ProfilData.bin) and the lookup of
+// a rolled profile by name in the database or in the library's own table (DATA/PROFIL).
+//
+// The database is a file of 200-byte records sorted by their first name (ascending, without
+// regard to case); docs/profile-database.md gives the layout and the name scrambling.  Records
+// found are loaded once and kept for the run in LoadedProfileDatabaseRecords.  The profile
+// manager is consulted only after Enable_Profile_Manager and when its program exists; its
+// availability is tested once and kept.
+#pragma once
+
+#include <cstdio>
+
+enum {
+    PROFILE_DATABASE_RECORD_SIZE = 200,
+    PROFILE_DATABASE_NAME_AREA = 39,
+    PROFILE_DATABASE_VALUES = 39,
+    PROFILE_TABLE_RECORD_VALUES = 27,
+    PROFILE_TABLE_RECORD_NAME = 18,
+};
+
+// One loaded database record (heap-allocated, kept for the whole run).
+struct ProfileDatabaseRecord {
+    char* first_name;   // sort key; null when its length is 0
+    char* second_name;  // name shown and handed back by the profile manager; null when empty
+    int type_letter;    // 'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O' or 0
+    int byte3;          // value 0 to 255 kept with the record
+    int flag7;          // bit 7 of byte 4
+    int flag6;          // bit 6 of byte 4
+    int field_3_5;      // bits 3 to 5 of byte 4
+    int field_0_2;      // bits 0 to 2 of byte 4
+    float values[PROFILE_DATABASE_VALUES];  // values 12 and 13 times 0.1; 'Z': value 1 = 2 v1 - v2
+    ProfileDatabaseRecord* next;
+};
+
+// The library's common profile record.
+struct ProfileTableRecord {
+    char type_letter;
+    char name[PROFILE_TABLE_RECORD_NAME + 1];
+    float values[PROFILE_TABLE_RECORD_VALUES];  // cm-based: 0 h, 1 b, 2 t_w, 3 t_f, 4 A, ...
+};
+
+// Run switches: ProfileManagerEnabled (0 at start) and ProfileManagerAvailable (-1 untested).
+extern int ProfileManagerEnabled;
+extern int ProfileManagerAvailable;
+
+// The switch itself; Enable_Profile_Manager of the section engine sets it together with the
+// engine's outline mode.
+void Set_Profile_Manager_Enabled(int on);
+int Get_Profile_Manager_Enabled(void);
+// 1 when the manager is enabled and EXEC/Deredud.exe is executable; tested once, then kept.
+int Is_Profile_Manager_Available(void);
+// 1 when EXEC/Z3-Uvid/Zevuzo.exe is executable; tested once, then kept.
+int Is_Section_Modeller_Available(void);
+
+// Reads one 200-byte record from an open stream into record (its previous names are not
+// freed); 1 when a whole record was read, else 0.  A record whose names do not fit the name area
+// is read with both names null.
+int Read_Profile_Database_Record(FILE* stream, ProfileDatabaseRecord* record);
+// Writes record as one 200-byte database record with scrambling parameter scramble (0 to 15),
+// undoing the reader's adjustment of values 1, 12 and 13.  0 on success, 1 on a write error or
+// when the names do not fit the name area.
+int Write_Profile_Database_Record(FILE* stream, const ProfileDatabaseRecord* record, int scramble);
+// Order of database names: bytes compared as unsigned values with a-z taken as A-Z (<0, 0, >0).
+int Compare_Profile_Database_Names(const char* a, const char* b);
+// Scrambling of one name byte with a parameter 0 to 15, and its inverse.
+unsigned char Scramble_Profile_Name_Byte(unsigned char byte, int parameter);
+unsigned char Unscramble_Profile_Name_Byte(unsigned char byte, int parameter);
+
+// Searches DATA/ProfilData.bin for a first name (bisection) or a second name (scan); a new
+// record (not yet in the list) or null.
+ProfileDatabaseRecord* Load_Profile_Database_Record(const char* name);
+// The record whose first or second name equals name (case ignored): from the list of loaded
+// records, else loaded from the file and appended.  Null when the file has none.
+ProfileDatabaseRecord* Get_Profile_Database_Record(const char* name);
+// Fills table record from the database record of name; 1, or 0 when not found.
+int Copy_Database_Profile_to_Table_Record(const char* name, ProfileTableRecord* table_record);
+// The catalogue entry of a rolled-profile name in one static record (overwritten by the next
+// call), or null: from the database when the profile manager is available, else the first
+// record of DATA/PROFIL whose name begins with the trimmed, upper-cased name.
+ProfileTableRecord* Find_Profile_By_Name(const char* name);
+
+// Test support: frees the loaded records and sets the switches to their start values.
+void Reset_Profile_Database(void);

@@ -1,0 +1,19 @@
+// Platform: our own stand-ins for what the environment provides (the GUI library with its
+// software screen and message boxes, the print-list layout and table library, the environment's
+// services and programs) and the code-page-850 text converter.  The lowest layer: it includes no
+// other folder.
+//
+// The one header that other folders include; the headers of the folder not named here are
+// internal to it.
+#pragma once
+
+#include "platform/call_sometimes.h"
+#include "platform/choice_lists.h"
+#include "platform/cp850.h"
+#include "platform/directory_search.h"
+#include "platform/gui_library.h"
+#include "platform/number_format.h"
+#include "platform/oli_layout.h"
+#include "platform/oli_tables.h"
+#include "platform/screen.h"
+#include "platform/screen_boxes.h"

@@ -1,0 +1,21 @@
+// Thin-walled section engine: the one static node/line model (DWQBModel), its analysis (elastic
+// and plastic values, closed cells, warping, shear flows, outlines) and the queries on its
+// results: point stresses, line values, plate elements, outline masks and plastic moduli.
+//
+// The one header that other folders include; the headers of the folder not named here are
+// internal to it.
+#pragma once
+
+#include "section_engine/dwqb_analysis.h"
+#include "section_engine/dwqb_hooks.h"
+#include "section_engine/dwqb_line_queries.h"
+#include "section_engine/dwqb_line_tables.h"
+#include "section_engine/dwqb_lines.h"
+#include "section_engine/dwqb_masks.h"
+#include "section_engine/dwqb_model.h"
+#include "section_engine/dwqb_outlines.h"
+#include "section_engine/dwqb_plastic_moduli.h"
+#include "section_engine/dwqb_plate_elements.h"
+#include "section_engine/dwqb_point_stresses.h"
+#include "section_engine/dwqb_results.h"
+#include "section_engine/program_links.h"

@@ -1,0 +1,19 @@
+// Cross-section, material and partial-factor records of the girder: profile and rolled-profile
+// records with their file lines, materials and design strengths, plates, partial factors, the
+// stiffened section and its stiffener geometry.
+//
+// The one header that other folders include; the headers of the folder not named here are
+// internal to it.
+#pragma once
+
+#include "section_records/default_profiles.h"
+#include "section_records/design_strengths.h"
+#include "section_records/material_record.h"
+#include "section_records/partial_factors.h"
+#include "section_records/plate_record.h"
+#include "section_records/profile_file.h"
+#include "section_records/profile_record.h"
+#include "section_records/rectangle_torsion.h"
+#include "section_records/rolled_profiles.h"
+#include "section_records/stiffened_section.h"
+#include "section_records/stiffener_geometry.h"

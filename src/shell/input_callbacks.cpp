@@ -1,0 +1,10 @@
+// Input callbacks of the number fields: they hold an edited value inside its range.
+#include "shell/input_callbacks.h"
+
+void Clamp_Input_Nonnegative(double* value) {
+    if (value != nullptr && *value < 0.0) *value = 0.0;
+}
+
+void Clamp_Input_At_Least_One(double* value) {
+    if (value != nullptr && *value < 1.0) *value = 1.0;
+}

@@ -1,0 +1,12 @@
+// Dialog and screen toolkit: scrollable view areas with typed items, page style and labels,
+// boxed texts, colours, sketch primitives.
+//
+// The one header that other folders include; the headers of the folder not named here are
+// internal to it.
+#pragma once
+
+#include "toolkit/boxed_text.h"
+#include "toolkit/gui_colours.h"
+#include "toolkit/page_style.h"
+#include "toolkit/sketch_primitives.h"
+#include "toolkit/view_areas.h"
