@@ -95,7 +95,7 @@ const char* Run_Profile_Manager(int mode) {
     // A manager that cannot be started gives no answer: no waiting, no stale answer file.
     if (REDIvador(1, program.c_str(), arguments.data()) < 0) return nullptr;
 
-    const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    const int cx = Get_NPIXEL_X() / 2, cy = Get_NPIXEL_Y() / 2;
     Save_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
     Draw_Prop_Sheet_Box(cx - 120, cy - 45, cx + 120, cy + 45);
     pxFgc(Nearest_Color_Index(192, 192, 192));

@@ -24,9 +24,9 @@
 
 extern char** environ;
 
-void** RVQ_STDIO_FCT = nullptr;
-
 namespace {
+
+void** RVQ_STDIO_FCT = nullptr;
 
 struct PlatformState {
     std::vector<PlatformMessage> messages;
@@ -117,6 +117,7 @@ void Set_MouseWheel_Activity(int on) { State().mouse_wheel = on; }
 int Get_MouseWheel_Activity(void) { return State().mouse_wheel; }
 
 void RVQSetStdioFctPtr(void** table) { RVQ_STDIO_FCT = table; }
+void** RVQGetStdioFctPtr(void) { return RVQ_STDIO_FCT; }
 
 StdioFprintf RVQ_Fprintf(void) {
     // Entry 7 of the table: the count, then fopen, fclose, fread, fwrite, ferror, fscanf, fprintf.

@@ -43,9 +43,9 @@ int Get_MouseWheel_Activity(void);
 
 // ---- Stdio hand-over ----
 // The table handed over at start: the count 18, then 18 function pointers (see
-// base/position_files.h).  RVQ_STDIO_FCT points to it afterwards; null before.
-extern void** RVQ_STDIO_FCT;
+// base/position_files.h).  RVQGetStdioFctPtr gives it afterwards; null before.
 void RVQSetStdioFctPtr(void** table);
+void** RVQGetStdioFctPtr(void);
 // The fprintf entry of the handed-over table (the runtime's vfprintf-based forwarder before any
 // hand-over); a negative result is a write error.
 typedef int (*StdioFprintf)(FILE*, const char*, ...);

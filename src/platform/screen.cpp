@@ -17,12 +17,13 @@
 
 #include "platform/screen_font.h"
 
-int NPIXEL_X = 1280;
-int NPIXEL_Y = 1024;
 const int RFONT_HEIGHT = 13;
 const int BLACK_CI = 0;
 
 namespace {
+
+const int NPIXEL_X = 1280;
+const int NPIXEL_Y = 1024;
 
 const double kPi = 3.14159265358979323846;
 
@@ -41,9 +42,9 @@ struct Screen {
 
 Screen& S() {
     static Screen screen;
-    if (screen.width != NPIXEL_X || screen.height != NPIXEL_Y || screen.pixels.empty()) {
-        screen.width = std::max(1, NPIXEL_X);
-        screen.height = std::max(1, NPIXEL_Y);
+    if (screen.pixels.empty()) {
+        screen.width = NPIXEL_X;
+        screen.height = NPIXEL_Y;
         screen.pixels.assign(static_cast<std::size_t>(screen.width) * screen.height, 0xFFFFFF);
         screen.clip[0] = screen.clip[1] = 0;
         screen.clip[2] = screen.width - 1;
@@ -175,6 +176,9 @@ void Draw_Styled_Text(Screen& s, int ox, int oy, int ax, int ay, int bx, int by,
 }
 
 }  // namespace
+
+int Get_NPIXEL_X(void) { return NPIXEL_X; }
+int Get_NPIXEL_Y(void) { return NPIXEL_Y; }
 
 // ---- Colours ----
 

@@ -11,8 +11,9 @@
 // bitmap stand-in live there and draw into this screen.
 #include "platform/screen_boxes.h"
 
-extern int NPIXEL_X;
-extern int NPIXEL_Y;
+// Screen size in pixels (the GUI library's NPIXEL_X and NPIXEL_Y): 1280 x 1024.
+int Get_NPIXEL_X(void);
+int Get_NPIXEL_Y(void);
 extern const int RFONT_HEIGHT;  // height in pixels of a text line of the normal font
 extern const int BLACK_CI;      // colour value of black
 
@@ -93,7 +94,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
 
 // ---- Framebuffer access for tests and tools ----
 int Screen_Pixel(int x, int y);                 // colour at a pixel (-1 outside)
-// Fills the whole screen (taking a new size from NPIXEL_X, NPIXEL_Y), resets viewport, font,
+// Fills the whole screen, resets viewport, font,
 // colour (black), line style and raster operation.
 void Screen_Clear(int colour);
 int Screen_Save_Png(const char* path);          // 0 on success

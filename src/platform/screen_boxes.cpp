@@ -38,7 +38,7 @@ int Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
         const int keep = pxQFgc();
         int cx0, cy0, cx1, cy1;
         pxQVwp(&cx0, &cy0, &cx1, &cy1);
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxView(0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
         std::size_t k = 0;
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x, ++k)

@@ -69,7 +69,7 @@ void Show_Message_Table(FILE* stream) {
     std::rewind(stream);
     Init_OLI_Table_Colours();
     if (!geometry_set) {
-        const int g[13] = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2,
+        const int g[13] = {512, 5, 5, Get_NPIXEL_X() - 12, Get_NPIXEL_Y() - 12, (Get_NPIXEL_X() - 7) / 2, (Get_NPIXEL_Y() - 7) / 2,
                            0, 0, 0, 0, 0, 0};
         std::memcpy(sheet_geometry, g, sizeof g);
         geometry_set = 1;

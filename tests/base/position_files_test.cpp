@@ -146,7 +146,7 @@ TEST_F(PositionFiles, TemporaryFilesAreCreatedInTempAndCleanedUp) {
 TEST_F(PositionFiles, StdioTableIsHandedOver) {
     EXPECT_EQ(StdioFunctionTable[0], reinterpret_cast<void*>(18L));
     Set_RVQ_Stdio_Table();
-    ASSERT_EQ(RVQ_STDIO_FCT, const_cast<void**>(StdioFunctionTable));
+    ASSERT_EQ(RVQGetStdioFctPtr(), const_cast<void**>(StdioFunctionTable));
     FILE* f = std::tmpfile();
     EXPECT_EQ(RVQ_Fprintf()(f, "%s %d", "x", 42), 4);
     std::rewind(f);

@@ -51,9 +51,9 @@ TEST_F(ProfileManagerLink, OldManagerGetsNoDefaultOrFilter) {
     ASSERT_NE(answer, nullptr);
     EXPECT_STREQ(answer, "1|TRANSFER||");
     EXPECT_FALSE(std::filesystem::exists(Answer_File()));  // read and deleted
-    EXPECT_EQ(Screen_Pixel(NPIXEL_X / 2, NPIXEL_Y / 2), 0x123456);  // waiting box removed
-    EXPECT_EQ(Restore_Screen_Rectangle(NPIXEL_X / 2 - 120, NPIXEL_Y / 2 - 45, NPIXEL_X / 2 + 130,
-                                       NPIXEL_Y / 2 + 55), 1);  // nothing left saved
+    EXPECT_EQ(Screen_Pixel(Get_NPIXEL_X() / 2, Get_NPIXEL_Y() / 2), 0x123456);  // waiting box removed
+    EXPECT_EQ(Restore_Screen_Rectangle(Get_NPIXEL_X() / 2 - 120, Get_NPIXEL_Y() / 2 - 45, Get_NPIXEL_X() / 2 + 130,
+                                       Get_NPIXEL_Y() / 2 + 55), 1);  // nothing left saved
 }
 
 TEST_F(ProfileManagerLink, NewManagerGetsDefaultAndFilter) {
@@ -82,7 +82,7 @@ TEST_F(ProfileManagerLink, NoManagerNoAnswer) {
     EXPECT_EQ(Run_Profile_Manager(1), nullptr);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
     EXPECT_TRUE(std::filesystem::exists(Answer_File()));
-    EXPECT_EQ(Screen_Pixel(NPIXEL_X / 2, NPIXEL_Y / 2), 0x123456);  // no waiting box
+    EXPECT_EQ(Screen_Pixel(Get_NPIXEL_X() / 2, Get_NPIXEL_Y() / 2), 0x123456);  // no waiting box
     EXPECT_EQ(Run_Profile_Manager(0), nullptr);
     {
         ScopedEnv no_exec("EXEC", nullptr);

@@ -47,12 +47,12 @@ TEST_F(ScreenTest, ViewportClipsEveryPrimitive) {
     pxQVwp(&x1, &y1, &x2, &y2);
     EXPECT_EQ(x1 + y1 + x2 + y2, 15 + 15 + 25 + 25);
     // A viewport reaching past the screen is cut to it, so drawing there cannot overrun.
-    pxView(-50, -50, NPIXEL_X + 50, NPIXEL_Y + 50);
+    pxView(-50, -50, Get_NPIXEL_X() + 50, Get_NPIXEL_Y() + 50);
     pxQVwp(&x1, &y1, &x2, &y2);
     EXPECT_EQ(x1, 0);
-    EXPECT_EQ(x2, NPIXEL_X - 1);
-    pxRect(NPIXEL_X - 2, NPIXEL_Y - 2, NPIXEL_X + 10, NPIXEL_Y + 10);
-    EXPECT_EQ(Screen_Pixel(NPIXEL_X - 1, NPIXEL_Y - 1), kBlue);
+    EXPECT_EQ(x2, Get_NPIXEL_X() - 1);
+    pxRect(Get_NPIXEL_X() - 2, Get_NPIXEL_Y() - 2, Get_NPIXEL_X() + 10, Get_NPIXEL_Y() + 10);
+    EXPECT_EQ(Screen_Pixel(Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1), kBlue);
 }
 
 TEST_F(ScreenTest, FilledPolygonTriangleAndOutline) {
@@ -235,8 +235,8 @@ TEST_F(ScreenTest, PngHoldsTheFramebuffer) {
     image.format = PNG_FORMAT_RGB;
     std::vector<png_byte> data(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, data.data(), 0, nullptr));
-    EXPECT_EQ(static_cast<int>(image.width), NPIXEL_X);
-    EXPECT_EQ(static_cast<int>(image.height), NPIXEL_Y);
+    EXPECT_EQ(static_cast<int>(image.width), Get_NPIXEL_X());
+    EXPECT_EQ(static_cast<int>(image.height), Get_NPIXEL_Y());
     auto at = [&](int x, int y) {
         const png_byte* p = &data[(static_cast<std::size_t>(y) * image.width + x) * 3];
         return (p[0] << 16) | (p[1] << 8) | p[2];

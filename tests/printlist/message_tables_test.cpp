@@ -70,8 +70,8 @@ TEST_F(MessageTables, CollectedLinesShownOnceAdjusted) {
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0].title, "Fehlermeldungen");
     EXPECT_EQ(sheets[0].rows, (std::vector<std::string>{"Blech zu d\x81nn: 100%", "zweite Zeile"}));
-    const std::vector<int> geometry = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2,
-                                       (NPIXEL_Y - 7) / 2, 0, 0, 0, 0, 0, 0};
+    const std::vector<int> geometry = {512, 5, 5, Get_NPIXEL_X() - 12, Get_NPIXEL_Y() - 12, (Get_NPIXEL_X() - 7) / 2,
+                                       (Get_NPIXEL_Y() - 7) / 2, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(sheets[0].geometry, geometry);
     OLITableColours colours;
     getOLITableColours(&colours);

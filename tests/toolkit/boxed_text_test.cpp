@@ -40,12 +40,12 @@ TEST(BoxedText, TextIsClippedToTheBox) {
     int x1, y1, x2, y2;
     pxQVwp(&x1, &y1, &x2, &y2);  // the clip rectangle is restored
     EXPECT_EQ(x1, 0);
-    EXPECT_EQ(x2, NPIXEL_X - 1);
+    EXPECT_EQ(x2, Get_NPIXEL_X() - 1);
 }
 
 TEST(BoxedText, StartUpHandsTheStdioTableOver) {
     Reset_Platform();
     Init_Stdio_And_Mouse_Wheel();
-    EXPECT_EQ(RVQ_STDIO_FCT, const_cast<void**>(StdioFunctionTable));
+    EXPECT_EQ(RVQGetStdioFctPtr(), const_cast<void**>(StdioFunctionTable));
     EXPECT_EQ(Get_MouseWheel_Activity(), 1);
 }

@@ -173,7 +173,7 @@ TEST_F(ScreenSketches, SketchSavedAsPngKeepsItsPixels) {
     int width = 0;
     std::vector<int> png = Read_Png(path, &width);
     std::remove(path.c_str());
-    ASSERT_EQ(static_cast<int>(png.size()), NPIXEL_X * NPIXEL_Y);
+    ASSERT_EQ(static_cast<int>(png.size()), Get_NPIXEL_X() * Get_NPIXEL_Y());
     auto at = [&](int x, int y) { return png[static_cast<std::size_t>(y) * width + x]; };
     struct Case { int x, y, colour; const char* where; } cases[] = {
         {150, 125, fill, "inside the rectangle"},       {100, 100, fill, "its corner"},
