@@ -1,6 +1,6 @@
 // Plate-buckling parameters: defaults, the position-file section of version 22 and of older
 // files, the input-protocol lines and the register conversion with its column flags.
-#include "plate_buckling/plate_buckling_parameters.h"
+#include "variant_records/plate_buckling_parameters.h"
 
 #include <gtest/gtest.h>
 

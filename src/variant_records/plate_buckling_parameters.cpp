@@ -8,7 +8,7 @@
 // the effective-area method; files up to 21 knew no support-stiffener choice.
 //
 // State: StressColumnFlags and StressColumnFlagsSet (see the header).
-#include "plate_buckling/plate_buckling_parameters.h"
+#include "variant_records/plate_buckling_parameters.h"
 
 #include <cmath>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
-#include "crane_runway/fatigue_parameters.h"
+#include "variant_records/fatigue_parameters.h"
 #include "printlist/printlist.h"
 
 namespace {

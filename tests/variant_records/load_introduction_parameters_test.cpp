@@ -1,6 +1,6 @@
 // Load-introduction parameters: defaults, position-file lines with their old versions and read
 // errors, the validation of ribs and check location, and the default rib dimensions.
-#include "crane_runway/load_introduction_parameters.h"
+#include "variant_records/load_introduction_parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Fatigue parameters: defaults with gamma_Mf of EN 1993-1-9 Table 3.1, the position-file lines
 // and their old versions and read errors, the damage-equivalence factors of EN 1993-6 Table 9.1,
 // the protocol lines, the notch-category table and the gamma_Mf edit values.
-#include "crane_runway/fatigue_parameters.h"
+#include "variant_records/fatigue_parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // option; 17 the stress-range check.
 //
 // State: GammaMfDialogValues.
-#include "crane_runway/fatigue_parameters.h"
+#include "variant_records/fatigue_parameters.h"
 
 #include <cmath>
 #include <cstring>

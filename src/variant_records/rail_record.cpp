@@ -5,7 +5,7 @@
 // Version history of the rail lines (position-file versions): up to 7 the first line, the
 // material and the fastening values; 8 the pad flag, the bolt edge distance and the bolts; 9 the
 // crane class; 12 the head width; 15 the wear; 16 the height.  No state.
-#include "crane_runway/rail_record.h"
+#include "variant_records/rail_record.h"
 
 #include <cmath>
 #include <cstring>

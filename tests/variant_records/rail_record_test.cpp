@@ -1,7 +1,7 @@
 // Crane-rail record: section values of flat bars (by hand) and of the DIN 536 rails, the clamps
 // of the input, the lines in the position input file with their old versions and read errors,
 // and the rail paragraph of the input protocol.
-#include "crane_runway/rail_record.h"
+#include "variant_records/rail_record.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // kind, bearing data, location and the load carrier; 19 the ribs.
 //
 // State: the save slots of the rib dimensions and their depth counter.
-#include "crane_runway/load_introduction_parameters.h"
+#include "variant_records/load_introduction_parameters.h"
 
 #include <algorithm>
 #include <cstring>
