@@ -64,12 +64,14 @@ int Forward_Sscanf(const char* text, const char* format, ...) {
     return n;
 }
 
+// sprintf carries no buffer size: the table's entry writes at most STDIO_SPRINTF_LIMIT bytes
+// (the text cut there and terminated) and returns the count of characters written.
 int Forward_Sprintf(char* buffer, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int n = std::vsprintf(buffer, format, args);
+    int n = std::vsnprintf(buffer, STDIO_SPRINTF_LIMIT, format, args);
     va_end(args);
-    return n;
+    return n < 0 ? n : (n < STDIO_SPRINTF_LIMIT ? n : STDIO_SPRINTF_LIMIT - 1);
 }
 
 template <typename F>

@@ -39,6 +39,9 @@ bool Close_Temp_File(FILE* stream);
 
 // The program's stdio functions: the count 18, then fopen, fclose, fread, fwrite, ferror, fscanf,
 // fprintf, fseek, ftell, fsetpos, fgetpos, fgets, fgetc, fputs, fputc, ungetc, sscanf, sprintf.
+// Its sprintf writes at most STDIO_SPRINTF_LIMIT bytes with the terminating zero (a longer text
+// is cut) and returns the count of characters written.
+enum { STDIO_SPRINTF_LIMIT = 1024 };
 extern void* const StdioFunctionTable[19];
 // Hands StdioFunctionTable to the GUI library.
 void Set_RVQ_Stdio_Table(void);

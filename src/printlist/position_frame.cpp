@@ -217,15 +217,7 @@ const char* Get_Path_Directory(const char* path) {
 
 int Copy_Text_File(const char* source, const char* destination) {
     if (source == nullptr || destination == nullptr) return 1;
-    FILE* in = std::fopen(source, "rb");
-    if (in == nullptr) return 1;
-    FILE* out = std::fopen(destination, "wb");
-    if (out == nullptr) {
-        std::fclose(in);
-        return 1;
-    }
-    for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) std::fputc(c, out);
-    std::fclose(in);
-    std::fclose(out);
-    return 0;
+    // The copy goes to a file beside the destination and replaces it only when complete, so a
+    // failed write (a full disk) leaves the destination as it was.
+    return RVQCopyFile(source, destination, 1) ? 0 : 1;
 }

@@ -58,5 +58,6 @@ void Write_OLI_Cell_9_2(FILE* stream, double value);
 // Directory of the path made absolute, with its final separator, in a static buffer of at most
 // 260 characters ("" for null or a longer name).
 const char* Get_Path_Directory(const char* path);
-// Copies a text file byte by byte into a new destination; 0, or 1 when either cannot be opened.
+// Copies a file byte by byte over the destination; 0, or 1 when either cannot be opened or a
+// read or write fails (the destination is then left as it was).
 int Copy_Text_File(const char* source, const char* destination);

@@ -153,3 +153,15 @@ TEST_F(PositionFiles, StdioTableIsHandedOver) {
     EXPECT_EQ(Rest_Of(f), "x 42");
     std::fclose(f);
 }
+
+TEST_F(PositionFiles, StdioSprintfStopsAtItsLimit) {
+    typedef int (*Sprintf)(char*, const char*, ...);
+    Sprintf print = reinterpret_cast<Sprintf>(StdioFunctionTable[18]);
+    std::vector<char> buffer(STDIO_SPRINTF_LIMIT + 64, '#');
+    EXPECT_EQ(print(buffer.data(), "%s %d", "Blech", 12), 8);
+    EXPECT_STREQ(buffer.data(), "Blech 12");
+    std::string long_text(3 * STDIO_SPRINTF_LIMIT, 'a');
+    EXPECT_EQ(print(buffer.data(), "%s", long_text.c_str()), STDIO_SPRINTF_LIMIT - 1);
+    EXPECT_EQ(std::string(buffer.data()), long_text.substr(0, STDIO_SPRINTF_LIMIT - 1));
+    EXPECT_EQ(buffer[STDIO_SPRINTF_LIMIT], '#');  // nothing written past the limit
+}

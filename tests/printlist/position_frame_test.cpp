@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/base.h"
+#include "file_limit_support.h"
 #include "print_list_capture.h"
 #include "printlist/heading_writer.h"
 #include "printlist/print_list_writer.h"
@@ -192,6 +193,23 @@ TEST(PathHelpers, DirectoryAndCopy) {
     s << in.rdbuf();
     EXPECT_EQ(s.str(), "Zeile 1\nZeile 2\n");
     EXPECT_EQ(Copy_Text_File((dir / "none.txt").c_str(), (dir / "c.txt").c_str()), 1);
+    fs::remove_all(dir);
+}
+
+TEST(PathHelpers, CopyOnAFullDiskLeavesTheDestinationAsItWas) {
+    fs::path dir = fs::temp_directory_path() / ("copy_full_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string source = (dir / "big.txt").string(), destination = (dir / "old.txt").string();
+    std::ofstream(source) << std::string(100000, 'x');
+    std::ofstream(destination) << "alter Inhalt\n";
+    // Files may grow to 4096 bytes only: the copy of 100000 bytes fails part way.
+    int result = Run_With_File_Size_Limit(4096, [&] { return Copy_Text_File(source.c_str(), destination.c_str()); });
+    EXPECT_EQ(result, 1);
+    std::ifstream in(destination);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str(), "alter Inhalt\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);  // no leftover
     fs::remove_all(dir);
 }
 
