@@ -124,8 +124,8 @@ int Solve_Design_Directly(MaskSection* section, const MaskSectionForces* forces,
     w.n = 4;
     MaskSectionValues values;
     Calc_Mask_Section_Values(section, AllGroups, 1, &values);
-    w.y_r = values.v[1];
-    w.z_r = values.v[2];
+    w.y_r = values.v[MaskValueCentroidY];
+    w.z_r = values.v[MaskValueCentroidZ];
     Set_Mask_Residual_Weights(section, &F);
     double T[4] = {w.w[0] * F.f[0], w.w[1] * (F.f[1] - w.z_r * F.f[0]),
                    w.w[2] * (F.f[2] + w.y_r * F.f[0]), w.w[3] * F.f[3]};
