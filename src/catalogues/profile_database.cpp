@@ -1,7 +1,7 @@
 // Profile database reader and writer, the list of loaded database records, the availability
 // test of the profile manager and the lookup of a profile by name.
 //
-// State: the two run switches, the kept availability of the section modeller, the list of
+// State: the two run switches of the profile manager, the kept availability of the section modeller, the list of
 // loaded records (appended, never freed during the run, so pointers handed out stay valid) and
 // the static ProfileTableRecord of Find_Profile_By_Name (overwritten by every call).
 #include "catalogues/profile_database.h"
@@ -18,10 +18,12 @@
 
 static_assert(PROFILE_VALUE_R2 + 1 == PROFILE_TABLE_RECORD_VALUES, "a table record ends with the toe radius");
 
+namespace {
+
+// Run switches: enabled by the girder records' first profile access, the availability tested
+// once and then kept (-1: not tested yet).
 int ProfileManagerEnabled = 0;
 int ProfileManagerAvailable = -1;
-
-namespace {
 
 const char kTypeLetters[10] = {'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O'};
 

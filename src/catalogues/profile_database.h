@@ -96,12 +96,8 @@ struct ProfileTableRecord {
     float values[PROFILE_TABLE_RECORD_VALUES];  // positions PROFILE_VALUE_H to PROFILE_VALUE_R2
 };
 
-// Run switches: ProfileManagerEnabled (0 at start) and ProfileManagerAvailable (-1 untested).
-extern int ProfileManagerEnabled;
-extern int ProfileManagerAvailable;
-
-// The switch itself; Enable_Profile_Manager of the section engine sets it together with the
-// engine's outline mode.
+// The run switch of the profile manager (0 at start); Enable_Profile_Manager of the section
+// engine sets it together with the engine's outline mode.
 void Set_Profile_Manager_Enabled(int on);
 int Get_Profile_Manager_Enabled(void);
 // 1 when the manager is enabled and EXEC/Deredud.exe is executable; tested once, then kept.
@@ -139,5 +135,6 @@ int Copy_Database_Profile_to_Table_Record(const char* name, ProfileTableRecord* 
 // record of DATA/PROFIL whose name begins with the trimmed, upper-cased name.
 ProfileTableRecord* Find_Profile_By_Name(const char* name);
 
-// Test support: frees the loaded records and sets the switches to their start values.
+// Test support: frees the loaded records and sets the switches to their start values
+// (profile manager off, availability untested).
 void Reset_Profile_Database(void);
