@@ -187,6 +187,22 @@ void Set_Mask_Residual_Weights(MaskSection* section, const MaskSectionForces* fo
     }
 }
 
+void Set_Mask_Weighted_Target(MaskSection* section, const MaskSectionForces* forces,
+                              double* target) {
+    MaskIterationWork& w = MaskIteration;
+    MaskSectionValues values;
+    Calc_Mask_Section_Values(section, AllGroups, 1, &values);
+    w.y_r = values.v[MaskValueCentroidY];
+    w.z_r = values.v[MaskValueCentroidZ];
+    Set_Mask_Residual_Weights(section, forces);
+    const double* F = forces->f;
+    target[0] = w.w[0] * F[0];
+    target[1] = w.w[1] * (F[1] - w.z_r * F[0]);
+    target[2] = w.w[2] * (F[2] + w.y_r * F[0]);
+    target[3] = w.w[3] * F[3];
+    w.target = target;
+}
+
 void Start_Mask_Equilibrium_State(MaskSection* section, const MaskSectionForces* forces,
                                   MaskStrainState* state) {
     *state = MaskStrainState{0.0, -0.0001, 0.0, 0.0};
@@ -243,14 +259,8 @@ int Solve_Mask_Equilibrium(MaskSection* section, const MaskSectionForces* target
     MaskSectionForces F = *target;
     w.x = x;
     w.section = section;
-    MaskSectionValues values;
-    Calc_Mask_Section_Values(section, AllGroups, 1, &values);
-    w.y_r = values.v[MaskValueCentroidY];
-    w.z_r = values.v[MaskValueCentroidZ];
-    Set_Mask_Residual_Weights(section, &F);
-    double T[4] = {w.w[0] * F.f[0], w.w[1] * (F.f[1] - w.z_r * F.f[0]),
-                   w.w[2] * (F.f[2] + w.y_r * F.f[0]), w.w[3] * F.f[3]};
-    w.target = T;
+    double T[4];
+    Set_Mask_Weighted_Target(section, &F, T);
     w.n = n;
     if ((flags & 0x1) == 0) Start_Mask_Equilibrium_State(section, &F, &state->state);
 
