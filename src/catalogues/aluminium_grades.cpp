@@ -188,6 +188,9 @@ const char* Copy_Text(const char* text) {
 
 const char* Text_Or_Unknown(const char* text) { return text != nullptr ? text : kUnknownText; }
 
+// The class text "B" or "b".
+bool Is_Class_B(const char* c) { return c != nullptr && (c[0] == 'B' || c[0] == 'b') && c[1] == '\0'; }
+
 }  // namespace
 
 const AluminiumGradeRecord* Get_Alu_Grade_Default(void) { return &Table().fallback; }
@@ -216,25 +219,17 @@ const char* Get_Alu_Grade_Name(int id) { return Text_Or_Unknown(Get_Alu_Grade_By
 const char* Get_Alu_Grade_Alloy(int id) { return Text_Or_Unknown(Get_Alu_Grade_By_Id(id)->alloy); }
 const char* Get_Alu_Grade_Temper(int id) { return Text_Or_Unknown(Get_Alu_Grade_By_Id(id)->temper); }
 
-int Is_Alu_Grade_Class_B(int id) {
-    const char* c = Get_Alu_Grade_By_Id(id)->buckling_class;
-    return (c != nullptr && (c[0] == 'B' || c[0] == 'b') && c[1] == '\0') ? 1 : 0;
-}
+int Is_Alu_Grade_Class_B(int id) { return Is_Class_B(Get_Alu_Grade_By_Id(id)->buckling_class) ? 1 : 0; }
 
 int Add_User_Alu_Grade(const AluminiumGradeRecord* record) {
     if (record == nullptr) return 0;
-    const int i = Claim_User_Grade(users, record->id, Free_Texts);
-    if (i < 0) return 0;
-    AluminiumGradeRecord& stored = users.items[i];
-    stored = *record;
-    stored.id = Stored_User_Grade_Id(record->id);
-    stored.name = Copy_Text(record->name);
-    stored.alloy = Copy_Text(record->alloy);
-    stored.temper = Copy_Text(record->temper);
-    const char* c = record->buckling_class;
-    const bool class_b = c != nullptr && (c[0] == 'B' || c[0] == 'b') && c[1] == '\0';
-    stored.buckling_class = class_b ? kClassB : kClassA;
-    return stored.id;
+    AluminiumGradeRecord* stored = Store_User_Grade(users, *record, Free_Texts);
+    if (stored == nullptr) return 0;
+    stored->name = Copy_Text(record->name);
+    stored->alloy = Copy_Text(record->alloy);
+    stored->temper = Copy_Text(record->temper);
+    stored->buckling_class = Is_Class_B(record->buckling_class) ? kClassB : kClassA;
+    return stored->id;
 }
 
 int Remove_User_Alu_Grade(int id) { return Remove_User_Grade(users, id, Free_Texts); }

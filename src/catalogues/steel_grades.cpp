@@ -204,14 +204,11 @@ int Get_Steel_Grade_Design_Strengths_By_Id(int id, double thickness, double gamm
 
 int Add_User_Steel_Grade(const SteelGradeRecord* record) {
     if (record == nullptr) return 0;
-    const int i = Claim_User_Grade(users, record->id, Free_Name);
-    if (i < 0) return 0;
-    SteelGradeRecord& stored = users.items[i];
-    stored = *record;
-    stored.id = Stored_User_Grade_Id(record->id);
+    SteelGradeRecord* stored = Store_User_Grade(users, *record, Free_Name);
+    if (stored == nullptr) return 0;
     char* copy = record->name != nullptr ? Strdup_Mem(MEM_HERE, record->name) : nullptr;
-    stored.name = copy != nullptr ? copy : kUnknownName;
-    return stored.id;
+    stored->name = copy != nullptr ? copy : kUnknownName;
+    return stored->id;
 }
 
 int Remove_User_Steel_Grade(int id) { return Remove_User_Grade(users, id, Free_Name); }

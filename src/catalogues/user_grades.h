@@ -30,23 +30,28 @@ int Find_User_Grade(const UserGradeList<Record>& list, int id) {
     return -1;
 }
 
-// The list index for a user grade with the number of id: the grade already there, its texts
-// freed, or a new place at the end; -1 when the list cannot grow.
+// Stores a copy of record under the stored id of its number: in place of the grade with that
+// number (whose texts are freed) or at the end of the list.  The caller then gives the copy
+// texts of its own.  Null when the list cannot grow.
 template <typename Record>
-int Claim_User_Grade(UserGradeList<Record>& list, int id, void (*free_texts)(Record&)) {
-    const int i = Find_User_Grade(list, id);
+Record* Store_User_Grade(UserGradeList<Record>& list, const Record& record, void (*free_texts)(Record&)) {
+    int i = Find_User_Grade(list, record.id);
     if (i >= 0) {
         free_texts(list.items[i]);
-        return i;
+    } else {
+        if (list.count >= list.capacity) {
+            const int capacity = list.count + 10;
+            void* grown = Realloc_Mem(MEM_HERE, list.items, capacity * static_cast<int>(sizeof(Record)));
+            if (grown == nullptr) return nullptr;
+            list.items = static_cast<Record*>(grown);
+            list.capacity = capacity;
+        }
+        i = list.count++;
     }
-    if (list.count >= list.capacity) {
-        const int capacity = list.count + 10;
-        void* grown = Realloc_Mem(MEM_HERE, list.items, capacity * static_cast<int>(sizeof(Record)));
-        if (grown == nullptr) return -1;
-        list.items = static_cast<Record*>(grown);
-        list.capacity = capacity;
-    }
-    return list.count++;
+    Record& stored = list.items[i];
+    stored = record;
+    stored.id = Stored_User_Grade_Id(record.id);
+    return &stored;
 }
 
 // Removes the user grade with the number of id, freeing its texts; 1, or 0 when there is none.
