@@ -9,6 +9,9 @@
 
 #include "platform/platform.h"
 #include "base/base.h"
+#include "catalogues/user_grades.h"
+
+static_assert(ALU_GRADE_USER_BIT == USER_GRADE_BIT, "user alloys are kept in the shared list form");
 
 namespace {
 
@@ -165,21 +168,7 @@ const BuiltInTable& Table() {
     return table;
 }
 
-struct UserAlloys {
-    AluminiumGradeRecord* items = nullptr;
-    int count = 0;
-    int capacity = 0;
-};
-UserAlloys users;
-
-int Stored_User_Id(int id) { return (id & 0x7FFF) | ALU_GRADE_USER_BIT; }
-
-int Find_User_Index(int id) {
-    int stored = Stored_User_Id(id);
-    for (int i = 0; i < users.count; ++i)
-        if (users.items[i].id == stored) return i;
-    return -1;
-}
+UserGradeList<AluminiumGradeRecord> users;
 
 void Free_Text(const char*& text) {
     if (text != nullptr && text != kUnknownText) Free_Mem(MEM_HERE, const_cast<char*>(text));
@@ -199,13 +188,16 @@ const char* Copy_Text(const char* text) {
 
 const char* Text_Or_Unknown(const char* text) { return text != nullptr ? text : kUnknownText; }
 
+// The class text "B" or "b".
+bool Is_Class_B(const char* c) { return c != nullptr && (c[0] == 'B' || c[0] == 'b') && c[1] == '\0'; }
+
 }  // namespace
 
 const AluminiumGradeRecord* Get_Alu_Grade_Default(void) { return &Table().fallback; }
 
 const AluminiumGradeRecord* Get_Alu_Grade_By_Id(int id) {
     if (id & ALU_GRADE_USER_BIT) {
-        int i = Find_User_Index(id);
+        int i = Find_User_Grade(users, id);
         return i >= 0 ? &users.items[i] : Get_Alu_Grade_Default();
     }
     int row = id & 0xFFFF;
@@ -227,52 +219,22 @@ const char* Get_Alu_Grade_Name(int id) { return Text_Or_Unknown(Get_Alu_Grade_By
 const char* Get_Alu_Grade_Alloy(int id) { return Text_Or_Unknown(Get_Alu_Grade_By_Id(id)->alloy); }
 const char* Get_Alu_Grade_Temper(int id) { return Text_Or_Unknown(Get_Alu_Grade_By_Id(id)->temper); }
 
-int Is_Alu_Grade_Class_B(int id) {
-    const char* c = Get_Alu_Grade_By_Id(id)->buckling_class;
-    return (c != nullptr && (c[0] == 'B' || c[0] == 'b') && c[1] == '\0') ? 1 : 0;
-}
+int Is_Alu_Grade_Class_B(int id) { return Is_Class_B(Get_Alu_Grade_By_Id(id)->buckling_class) ? 1 : 0; }
 
 int Add_User_Alu_Grade(const AluminiumGradeRecord* record) {
     if (record == nullptr) return 0;
-    int i = Find_User_Index(record->id);
-    if (i < 0) {
-        if (users.count >= users.capacity) {
-            int capacity = users.count + 10;
-            void* grown = Realloc_Mem(MEM_HERE, users.items,
-                                      capacity * static_cast<int>(sizeof(AluminiumGradeRecord)));
-            if (grown == nullptr) return 0;
-            users.items = static_cast<AluminiumGradeRecord*>(grown);
-            users.capacity = capacity;
-        }
-        i = users.count++;
-    } else {
-        Free_Texts(users.items[i]);
-    }
-    AluminiumGradeRecord& stored = users.items[i];
-    stored = *record;
-    stored.id = Stored_User_Id(record->id);
-    stored.name = Copy_Text(record->name);
-    stored.alloy = Copy_Text(record->alloy);
-    stored.temper = Copy_Text(record->temper);
-    const char* c = record->buckling_class;
-    const bool class_b = c != nullptr && (c[0] == 'B' || c[0] == 'b') && c[1] == '\0';
-    stored.buckling_class = class_b ? kClassB : kClassA;
-    return stored.id;
+    AluminiumGradeRecord* stored = Store_User_Grade(users, *record, Free_Texts);
+    if (stored == nullptr) return 0;
+    stored->name = Copy_Text(record->name);
+    stored->alloy = Copy_Text(record->alloy);
+    stored->temper = Copy_Text(record->temper);
+    stored->buckling_class = Is_Class_B(record->buckling_class) ? kClassB : kClassA;
+    return stored->id;
 }
 
-int Remove_User_Alu_Grade(int id) {
-    int i = Find_User_Index(id);
-    if (i < 0) return 0;
-    Free_Texts(users.items[i]);
-    for (int k = i + 1; k < users.count; ++k) users.items[k - 1] = users.items[k];
-    --users.count;
-    return 1;
-}
+int Remove_User_Alu_Grade(int id) { return Remove_User_Grade(users, id, Free_Texts); }
 
-void Clear_User_Alu_Grades(void) {
-    for (int i = 0; i < users.count; ++i) Free_Texts(users.items[i]);
-    users.count = 0;
-}
+void Clear_User_Alu_Grades(void) { Clear_User_Grades(users, Free_Texts); }
 
 int Get_User_Alu_Grade_Count(void) { return users.count; }
 
@@ -281,8 +243,4 @@ const AluminiumGradeRecord* Get_User_Alu_Grade(int index) {
     return &users.items[index];
 }
 
-void Reset_Alu_Grades(void) {
-    Clear_User_Alu_Grades();
-    Free_Mem(MEM_HERE, users.items);
-    users = UserAlloys{};
-}
+void Reset_Alu_Grades(void) { Free_User_Grades(users, Free_Texts); }

@@ -57,11 +57,11 @@ struct Corner {
 void Store_Basic_Set(ProfileFormulaValues* block, double width, double height, const PlateSums& s,
                      bool principal, const std::vector<Corner>& corners, double eta_half) {
     double* v = block->values;
-    v[0] = width;
-    v[1] = height;
-    v[2] = s.A;
-    v[3] = s.y_s;
-    v[4] = s.z_s;
+    v[FORMULA_VALUE_WIDTH] = width;
+    v[FORMULA_VALUE_HEIGHT] = height;
+    v[FORMULA_VALUE_A] = s.A;
+    v[FORMULA_VALUE_Y_S] = s.y_s;
+    v[FORMULA_VALUE_Z_S] = s.z_s;
     double alpha = 0.0, I1 = s.I_y, I2 = s.I_z;
     if (principal && std::fabs(s.I_yz) > (std::fabs(s.I_y) + std::fabs(s.I_z)) * 1e-6) {
         double phi = std::atan2(-2.0 * s.I_yz, s.I_y - s.I_z);
@@ -97,13 +97,13 @@ void Store_Basic_Set(ProfileFormulaValues* block, double width, double height, c
             zeta_max = std::max(zeta_max, zeta);
         }
     }
-    v[6] = alpha;
-    v[7] = I1;
-    v[8] = I2;
-    v[9] = Modulus(I1, zeta_max);
-    v[10] = Modulus(I1, zeta_min);
-    v[11] = Modulus(I2, eta_max);
-    v[12] = Modulus(I2, eta_min);
+    v[FORMULA_VALUE_ALPHA] = alpha;
+    v[FORMULA_VALUE_I_1] = I1;
+    v[FORMULA_VALUE_I_2] = I2;
+    v[FORMULA_VALUE_W_1_ZETA_MAX] = Modulus(I1, zeta_max);
+    v[FORMULA_VALUE_W_1_ZETA_MIN] = Modulus(I1, zeta_min);
+    v[FORMULA_VALUE_W_2_ETA_MAX] = Modulus(I2, eta_max);
+    v[FORMULA_VALUE_W_2_ETA_MIN] = Modulus(I2, eta_min);
     block->flags |= FORMULA_SET_BASIC;
 }
 
@@ -162,15 +162,15 @@ void Basic_Set_Hollow(const float* d, ProfileFormulaValues* block) {
     const float Iy = (b * h * h * h - bi * hi * hi * hi) / 12.0f;
     const float Iz = (h * b * b * b - hi * bi * bi * bi) / 12.0f;
     double* v = block->values;
-    v[0] = b;
-    v[1] = h;
-    v[2] = A;
-    v[7] = Iy;
-    v[8] = Iz;
-    v[9] = h == 0.0f ? 0.0 : static_cast<double>(Iy / (h / 2.0f));
-    v[10] = -v[9];
-    v[11] = b == 0.0f ? 0.0 : static_cast<double>(Iz / (b / 2.0f));
-    v[12] = -v[11];
+    v[FORMULA_VALUE_WIDTH] = b;
+    v[FORMULA_VALUE_HEIGHT] = h;
+    v[FORMULA_VALUE_A] = A;
+    v[FORMULA_VALUE_I_1] = Iy;
+    v[FORMULA_VALUE_I_2] = Iz;
+    v[FORMULA_VALUE_W_1_ZETA_MAX] = h == 0.0f ? 0.0 : static_cast<double>(Iy / (h / 2.0f));
+    v[FORMULA_VALUE_W_1_ZETA_MIN] = -v[FORMULA_VALUE_W_1_ZETA_MAX];
+    v[FORMULA_VALUE_W_2_ETA_MAX] = b == 0.0f ? 0.0 : static_cast<double>(Iz / (b / 2.0f));
+    v[FORMULA_VALUE_W_2_ETA_MIN] = -v[FORMULA_VALUE_W_2_ETA_MAX];
     block->flags |= FORMULA_SET_BASIC;
 }
 
@@ -181,16 +181,16 @@ void Basic_Set_Tube(const float* d, ProfileFormulaValues* block) {
     const float A = pi * (R2 - r2);
     const float I = A * (R2 + r2) / 4.0f;
     double* v = block->values;
-    v[0] = D;
-    v[1] = D;
-    v[2] = A;
-    v[7] = I;
-    v[8] = I;
+    v[FORMULA_VALUE_WIDTH] = D;
+    v[FORMULA_VALUE_HEIGHT] = D;
+    v[FORMULA_VALUE_A] = A;
+    v[FORMULA_VALUE_I_1] = I;
+    v[FORMULA_VALUE_I_2] = I;
     const double W = D == 0.0f ? 0.0 : static_cast<double>(2.0f * I / D);
-    v[9] = W;
-    v[10] = -W;
-    v[11] = W;
-    v[12] = -W;
+    v[FORMULA_VALUE_W_1_ZETA_MAX] = W;
+    v[FORMULA_VALUE_W_1_ZETA_MIN] = -W;
+    v[FORMULA_VALUE_W_2_ETA_MAX] = W;
+    v[FORMULA_VALUE_W_2_ETA_MIN] = -W;
     block->flags |= FORMULA_SET_BASIC;
 }
 
@@ -283,39 +283,39 @@ int Calc_Shape_Section_Values(int shape, const float* dims, double* values, int 
         const double a = dims[0], t = dims[1];
         const double A = a * t, Iy = a * t * t * t / 12.0, Iz = a * a * a * t / 12.0;
         double It = 0.0;
-        v[0] = A;
-        v[1] = Calc_Rectangle_Torsion_Series(a, t, &It);
-        v[2] = Modulus(Iy, t / 2.0);
-        v[3] = -v[2];
-        v[4] = Modulus(Iz, a / 2.0);
-        v[5] = -v[4];
-        v[6] = v[7] = 2.0 * A / 3.0;
-        v[8] = Iy;
-        v[9] = Iz;
-        v[10] = It;
-        v[12] = t / 2.0;
-        v[13] = -a / 2.0;
-        v[14] = a / 2.0;
-        v[16] = t;
+        v[SHAPE_VALUE_A] = A;
+        v[SHAPE_VALUE_W_T] = Calc_Rectangle_Torsion_Series(a, t, &It);
+        v[SHAPE_VALUE_W_Y_AT_Z_MAX] = Modulus(Iy, t / 2.0);
+        v[SHAPE_VALUE_W_Y_AT_Z_MIN] = -v[SHAPE_VALUE_W_Y_AT_Z_MAX];
+        v[SHAPE_VALUE_W_Z_AT_Y_MAX] = Modulus(Iz, a / 2.0);
+        v[SHAPE_VALUE_W_Z_AT_Y_MIN] = -v[SHAPE_VALUE_W_Z_AT_Y_MAX];
+        v[SHAPE_VALUE_SHEAR_AREA_1] = v[SHAPE_VALUE_SHEAR_AREA_2] = 2.0 * A / 3.0;
+        v[SHAPE_VALUE_I_Y] = Iy;
+        v[SHAPE_VALUE_I_Z] = Iz;
+        v[SHAPE_VALUE_I_T] = It;
+        v[SHAPE_VALUE_CENTROID_Z] = t / 2.0;
+        v[SHAPE_VALUE_Y_MIN] = -a / 2.0;
+        v[SHAPE_VALUE_Y_MAX] = a / 2.0;
+        v[SHAPE_VALUE_Z_MAX] = t;
     } else if (dims != nullptr && shape == SHAPE_CIRCLE) {
         const double D = dims[0], d = dims[1];
         const double R = D / 2.0, r = d / 2.0;
         const double A = kPi * (R * R - r * r);
         const double I = kPi * (R * R * R * R - r * r * r * r) / 4.0;
-        v[0] = A;
-        v[1] = Modulus(2.0 * I, R);
-        v[2] = Modulus(I, R);
-        v[3] = -v[2];
-        v[4] = v[2];
-        v[5] = -v[2];
-        v[6] = v[7] = (d > 0.0 ? 0.5 : 0.75) * A;
-        v[8] = I;
-        v[9] = I;
-        v[10] = 2.0 * I;
-        v[12] = R;
-        v[13] = -R;
-        v[14] = R;
-        v[16] = D;
+        v[SHAPE_VALUE_A] = A;
+        v[SHAPE_VALUE_W_T] = Modulus(2.0 * I, R);
+        v[SHAPE_VALUE_W_Y_AT_Z_MAX] = Modulus(I, R);
+        v[SHAPE_VALUE_W_Y_AT_Z_MIN] = -v[SHAPE_VALUE_W_Y_AT_Z_MAX];
+        v[SHAPE_VALUE_W_Z_AT_Y_MAX] = v[SHAPE_VALUE_W_Y_AT_Z_MAX];
+        v[SHAPE_VALUE_W_Z_AT_Y_MIN] = -v[SHAPE_VALUE_W_Y_AT_Z_MAX];
+        v[SHAPE_VALUE_SHEAR_AREA_1] = v[SHAPE_VALUE_SHEAR_AREA_2] = (d > 0.0 ? 0.5 : 0.75) * A;
+        v[SHAPE_VALUE_I_Y] = I;
+        v[SHAPE_VALUE_I_Z] = I;
+        v[SHAPE_VALUE_I_T] = 2.0 * I;
+        v[SHAPE_VALUE_CENTROID_Z] = R;
+        v[SHAPE_VALUE_Y_MIN] = -R;
+        v[SHAPE_VALUE_Y_MAX] = R;
+        v[SHAPE_VALUE_Z_MAX] = D;
     }
     for (int i = 0; i < count; ++i) values[i] = i < SHAPE_SECTION_VALUE_COUNT ? v[i] : 0.0;
     return 0;
@@ -336,7 +336,7 @@ int Calc_Profile_Formula_Values(int type, const float* dims, int sets, ProfileFo
             Basic_Set_Open(type, dims, block);
     }
     if (sets & FORMULA_SET_TORSION) {
-        block->values[5] = Torsion_Constant(type, dims);
+        block->values[FORMULA_VALUE_I_T] = Torsion_Constant(type, dims);
         block->flags |= FORMULA_SET_TORSION;
     }
     return 1;

@@ -5,7 +5,30 @@
 #pragma once
 
 // Shapes of Calc_Shape_Section_Values.
-enum { SHAPE_RECTANGLE = 1, SHAPE_CIRCLE = 4, SHAPE_SECTION_VALUE_COUNT = 17 };
+enum { SHAPE_RECTANGLE = 1, SHAPE_CIRCLE = 4 };
+
+// Positions of the values of Calc_Shape_Section_Values.  Rectangle a x t: y across the width a,
+// z along the height t; circle: outer diameter D.
+enum ShapeSectionValue {
+    SHAPE_VALUE_A = 0,
+    SHAPE_VALUE_W_T = 1,              // torsion modulus
+    SHAPE_VALUE_W_Y_AT_Z_MAX = 2,     // modulus about y at z = +t/2
+    SHAPE_VALUE_W_Y_AT_Z_MIN = 3,     // at z = -t/2 (negative)
+    SHAPE_VALUE_W_Z_AT_Y_MAX = 4,     // modulus about z at y = +a/2
+    SHAPE_VALUE_W_Z_AT_Y_MIN = 5,     // at y = -a/2 (negative)
+    SHAPE_VALUE_SHEAR_AREA_1 = 6,     // the two shear areas (equal for these bars)
+    SHAPE_VALUE_SHEAR_AREA_2 = 7,
+    SHAPE_VALUE_I_Y = 8,
+    SHAPE_VALUE_I_Z = 9,
+    SHAPE_VALUE_I_T = 10,
+    SHAPE_VALUE_CENTROID_Y = 11,      // centroid y (0)
+    SHAPE_VALUE_CENTROID_Z = 12,      // centroid z, from the edge of smallest z
+    SHAPE_VALUE_Y_MIN = 13,           // extreme y and z of the outline
+    SHAPE_VALUE_Y_MAX = 14,
+    SHAPE_VALUE_Z_MIN = 15,
+    SHAPE_VALUE_Z_MAX = 16,
+    SHAPE_SECTION_VALUE_COUNT = 17,
+};
 
 // Value sets of Calc_Profile_Formula_Values (8 and 0x10 are accepted and deliver nothing).
 enum {
@@ -15,14 +38,33 @@ enum {
     FORMULA_SET_PLASTIC = 0x10,
 };
 
+// Positions of ProfileFormulaValues::values.  eta and zeta are the coordinates along the first
+// and the second principal axis from the centroid.
+enum ProfileFormulaValue {
+    FORMULA_VALUE_WIDTH = 0,          // type 13: the larger flange width
+    FORMULA_VALUE_HEIGHT = 1,
+    FORMULA_VALUE_A = 2,
+    FORMULA_VALUE_Y_S = 3,            // centroid from the centre of the bounding box
+    FORMULA_VALUE_Z_S = 4,
+    FORMULA_VALUE_I_T = 5,
+    FORMULA_VALUE_ALPHA = 6,          // principal angle, radians, within [-pi/4, pi/4]
+    FORMULA_VALUE_I_1 = 7,            // about the first principal axis (y when alpha = 0)
+    FORMULA_VALUE_I_2 = 8,
+    FORMULA_VALUE_W_1_ZETA_MAX = 9,   // I_1 / zeta_max
+    FORMULA_VALUE_W_1_ZETA_MIN = 10,  // I_1 / zeta_min (negative)
+    FORMULA_VALUE_W_2_ETA_MAX = 11,   // I_2 / eta_max
+    FORMULA_VALUE_W_2_ETA_MIN = 12,   // I_2 / eta_min (negative)
+    FORMULA_VALUE_W_PL_1 = 13,        // plastic moduli: never computed, 0
+    FORMULA_VALUE_W_PL_2 = 14,
+    FORMULA_VALUE_I_W = 15,           // warping constant: never computed, 0
+    FORMULA_VALUE_COUNT = 16,
+};
+
 // Result block of Calc_Profile_Formula_Values: flags (2 basic set computed, 4 torsion constant
-// computed) and 16 values: 0 width, 1 height, 2 A, 3 y_s and 4 z_s from the centre of the
-// bounding box, 5 I_t, 6 principal angle alpha (radians, within [-pi/4, pi/4]), 7 I_1, 8 I_2,
-// 9 I_1/zeta_max, 10 I_1/zeta_min (negative), 11 I_2/eta_max, 12 I_2/eta_min (negative),
-// 13 and 14 plastic moduli and 15 warping constant (never computed, 0).
+// computed) and the values at the positions above.
 struct ProfileFormulaValues {
     int flags;
-    double values[16];
+    double values[FORMULA_VALUE_COUNT];
 };
 
 // Saint-Venant torsion of a solid rectangle with sides a and b by its series: writes I_t and
@@ -31,10 +73,8 @@ double Calc_Rectangle_Torsion_Series(double a, double b, double* I_t);
 
 // Section values of a solid bar: shape 1 rectangle (dims: width a, height t) or 4 circle (dims:
 // outer diameter D, bore diameter d, 0 for a solid bar).  Fills the first count of the 17
-// values: 0 A, 1 W_t, 2 / 3 W_y at z = +t/2 / -t/2 (negative), 4 / 5 W_z at y = +a/2 / -a/2,
-// 6 / 7 shear areas, 8 I_y, 9 I_z, 10 I_t, 11 / 12 centroid y, z from the edge of smallest z,
-// 13 / 14 smallest and largest y, 15 / 16 smallest and largest z.  Values past 16 become 0; a
-// modulus whose fibre distance is 0 is 0; another shape gives zeros.  Returns 0.
+// values (positions SHAPE_VALUE_A to SHAPE_VALUE_Z_MAX).  Values past 16 become 0; a modulus
+// whose fibre distance is 0 is 0; another shape gives zeros.  Returns 0.
 int Calc_Shape_Section_Values(int shape, const float* dims, double* values, int count);
 
 // Basic values (set 2) and torsion constant (set 4) of the parametric shapes from their plate

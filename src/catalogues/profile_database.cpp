@@ -1,7 +1,7 @@
 // Profile database reader and writer, the list of loaded database records, the availability
 // test of the profile manager and the lookup of a profile by name.
 //
-// State: the two run switches, the kept availability of the section modeller, the list of
+// State: the two run switches of the profile manager, the kept availability of the section modeller, the list of
 // loaded records (appended, never freed during the run, so pointers handed out stay valid) and
 // the static ProfileTableRecord of Find_Profile_By_Name (overwritten by every call).
 #include "catalogues/profile_database.h"
@@ -16,10 +16,14 @@
 #include "platform/platform.h"
 #include "catalogues/profile_table.h"
 
-int ProfileManagerEnabled = 0;
-int ProfileManagerAvailable = -1;
+static_assert(PROFILE_VALUE_R2 + 1 == PROFILE_TABLE_RECORD_VALUES, "a table record ends with the toe radius");
 
 namespace {
+
+// Run switches: enabled by the girder records' first profile access, the availability tested
+// once and then kept (-1: not tested yet).
+int ProfileManagerEnabled = 0;
+int ProfileManagerAvailable = -1;
 
 const char kTypeLetters[10] = {'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O'};
 
@@ -166,9 +170,11 @@ int Read_Profile_Database_Record(FILE* stream, ProfileDatabaseRecord* record) {
         if (len1 > 0) record->first_name = Copy_Name(names, len1);
     }
     for (int i = 0; i < PROFILE_DATABASE_VALUES; ++i) record->values[i] = Profile_Float_From_Bytes(raw + 4 * i);
-    record->values[12] *= 0.1f;
-    record->values[13] *= 0.1f;
-    if (record->type_letter == 'Z') record->values[1] = 2.0f * record->values[1] - record->values[2];
+    float* v = record->values;
+    v[PROFILE_DATABASE_VALUE_RADIUS_OF_GYRATION_Y] *= 0.1f;
+    v[PROFILE_DATABASE_VALUE_RADIUS_OF_GYRATION_Z] *= 0.1f;
+    if (record->type_letter == 'Z')
+        v[PROFILE_DATABASE_VALUE_B] = 2.0f * v[PROFILE_DATABASE_VALUE_B] - v[PROFILE_DATABASE_VALUE_T_W];
     return 1;
 }
 
@@ -193,9 +199,10 @@ int Write_Profile_Database_Record(FILE* stream, const ProfileDatabaseRecord* rec
         bytes[5 + len1 + i] = Scramble_Profile_Name_Byte(static_cast<unsigned char>(record->second_name[i]), scramble);
     float values[PROFILE_DATABASE_VALUES];
     std::memcpy(values, record->values, sizeof values);
-    values[12] /= 0.1f;
-    values[13] /= 0.1f;
-    if (record->type_letter == 'Z') values[1] = (values[1] + values[2]) / 2.0f;
+    values[PROFILE_DATABASE_VALUE_RADIUS_OF_GYRATION_Y] /= 0.1f;
+    values[PROFILE_DATABASE_VALUE_RADIUS_OF_GYRATION_Z] /= 0.1f;
+    if (record->type_letter == 'Z')
+        values[PROFILE_DATABASE_VALUE_B] = (values[PROFILE_DATABASE_VALUE_B] + values[PROFILE_DATABASE_VALUE_T_W]) / 2.0f;
     for (int i = 0; i < PROFILE_DATABASE_VALUES; ++i) Profile_Float_To_Bytes(values[i], bytes + 44 + 4 * i);
     return std::fwrite(bytes, 1, sizeof bytes, stream) == sizeof bytes ? 0 : 1;
 }
@@ -248,13 +255,19 @@ ProfileDatabaseRecord* Get_Profile_Database_Record(const char* name) {
     return record;
 }
 
+void Copy_Profile_Database_Values(const ProfileDatabaseRecord* record, float* values) {
+    for (int i = PROFILE_VALUE_H; i <= PROFILE_VALUE_TAN_ALPHA; ++i)
+        values[i] = record->values[i - PROFILE_VALUE_H + PROFILE_DATABASE_VALUE_H];
+    for (int i = PROFILE_VALUE_I_Y; i <= PROFILE_VALUE_R2; ++i)
+        values[i] = record->values[i - PROFILE_VALUE_I_Y + PROFILE_DATABASE_VALUE_I_Y];
+}
+
 int Copy_Database_Profile_to_Table_Record(const char* name, ProfileTableRecord* table_record) {
     if (table_record == nullptr) return 0;
     const ProfileDatabaseRecord* record = Get_Profile_Database_Record(name);
     if (record == nullptr) return 0;
     table_record->type_letter = static_cast<char>(record->type_letter);
-    for (int i = 0; i <= 8; ++i) table_record->values[i] = record->values[i];
-    for (int i = 9; i <= 26; ++i) table_record->values[i] = record->values[i + 1];
+    Copy_Profile_Database_Values(record, table_record->values);
     const char* shown = record->second_name != nullptr ? record->second_name : "neues Profil   ";
     std::strncpy(table_record->name, shown, PROFILE_TABLE_RECORD_NAME);
     table_record->name[PROFILE_TABLE_RECORD_NAME] = '\0';

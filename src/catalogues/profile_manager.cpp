@@ -20,7 +20,7 @@ char answer[101];
 const char kNewTitle[] = "RVQ - Profilmanager 2.0";
 const char kOldTitle[] = "RVQ - Profilmanager";
 
-bool Use_New_Manager() { return ProfileManagerEnabled && Is_Profile_Manager_Available(); }
+bool Use_New_Manager() { return Get_Profile_Manager_Enabled() && Is_Profile_Manager_Available(); }
 
 int Manager_Window_Exists(bool new_manager) {
     return new_manager ? ZariZERIzedoz(kNewTitle, 23) : ZariZERIzedoz(kOldTitle, 19);

@@ -12,6 +12,8 @@
 #include "base/base.h"
 #include "catalogues/profile_database.h"
 
+static_assert(PROFILE_VALUE_EXTRA_END + 1 == PROFILE_VALUE_COUNT, "one name per profile value");
+
 namespace {
 
 struct LookupCache {
@@ -198,14 +200,14 @@ int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT
             last_status = PROFILE_LOOKUP_UNKNOWN;
             return 0;
         }
-        for (int i = 0; i <= 8; ++i) values[i] = record->values[i];
-        for (int i = 9; i <= 26; ++i) values[i] = record->values[i + 1];
-        values[27] = record->values[29];
-        values[28] = 0.0f;
-        for (int i = 29; i <= 33; ++i) values[i] = record->values[i + 1];
-        values[34] = 0.0f;
-        for (int i = 24; i <= 33; ++i)
-            if (i != 28 && values[i] < 0.0f) values[i] = 0.0f;
+        Copy_Profile_Database_Values(record, values);
+        values[PROFILE_VALUE_EXTRA] = record->values[PROFILE_DATABASE_VALUE_EXTRA];
+        values[PROFILE_VALUE_EXTRA_GAP] = 0.0f;
+        for (int i = PROFILE_VALUE_EXTRA_BLOCK; i <= PROFILE_VALUE_EXTRA_BLOCK_LAST; ++i)
+            values[i] = record->values[i - PROFILE_VALUE_EXTRA_BLOCK + PROFILE_DATABASE_VALUE_EXTRA_BLOCK];
+        values[PROFILE_VALUE_EXTRA_END] = 0.0f;
+        for (int i = PROFILE_VALUE_I_W; i <= PROFILE_VALUE_EXTRA_BLOCK_LAST; ++i)
+            if (i != PROFILE_VALUE_EXTRA_GAP && values[i] < 0.0f) values[i] = 0.0f;
         std::strcpy(type_text, "0   ");
         result = PROFILE_DATABASE_RESULT;
     } else {

@@ -13,6 +13,9 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "catalogues/user_grades.h"
+
+static_assert(STEEL_GRADE_USER_BIT == USER_GRADE_BIT, "steel user grades are kept in the shared list form");
 
 namespace {
 
@@ -132,26 +135,12 @@ const BuiltInTables& Tables() {
 
 int table_switch = 0;
 
-struct UserGrades {
-    SteelGradeRecord* items = nullptr;
-    int count = 0;
-    int capacity = 0;
-};
-UserGrades users;
-
-int Stored_User_Id(int id) { return (id & 0x7FFF) | STEEL_GRADE_USER_BIT; }
+UserGradeList<SteelGradeRecord> users;
 
 void Free_Name(SteelGradeRecord& record) {
     if (record.name != nullptr && record.name != kUnknownName)
         Free_Mem(MEM_HERE, const_cast<char*>(record.name));
     record.name = nullptr;
-}
-
-int Find_User_Index(int id) {
-    int stored = Stored_User_Id(id);
-    for (int i = 0; i < users.count; ++i)
-        if (users.items[i].id == stored) return i;
-    return -1;
 }
 
 }  // namespace
@@ -173,7 +162,7 @@ const SteelGradeRecord* Get_Steel_Grade_Default(int family) {
 const SteelGradeRecord* Get_Steel_Grade_By_Id(int id) {
     const int family = id >> 16;
     if (id & STEEL_GRADE_USER_BIT) {
-        int i = Find_User_Index(id);
+        int i = Find_User_Grade(users, id);
         return i >= 0 ? &users.items[i] : Get_Steel_Grade_Default(family);
     }
     const int index = id & 0xFFFF;
@@ -215,41 +204,16 @@ int Get_Steel_Grade_Design_Strengths_By_Id(int id, double thickness, double gamm
 
 int Add_User_Steel_Grade(const SteelGradeRecord* record) {
     if (record == nullptr) return 0;
-    int i = Find_User_Index(record->id);
-    if (i < 0) {
-        if (users.count >= users.capacity) {
-            int capacity = users.count + 10;
-            void* grown = Realloc_Mem(MEM_HERE, users.items,
-                                      capacity * static_cast<int>(sizeof(SteelGradeRecord)));
-            if (grown == nullptr) return 0;
-            users.items = static_cast<SteelGradeRecord*>(grown);
-            users.capacity = capacity;
-        }
-        i = users.count++;
-    } else {
-        Free_Name(users.items[i]);
-    }
-    SteelGradeRecord& stored = users.items[i];
-    stored = *record;
-    stored.id = Stored_User_Id(record->id);
+    SteelGradeRecord* stored = Store_User_Grade(users, *record, Free_Name);
+    if (stored == nullptr) return 0;
     char* copy = record->name != nullptr ? Strdup_Mem(MEM_HERE, record->name) : nullptr;
-    stored.name = copy != nullptr ? copy : kUnknownName;
-    return stored.id;
+    stored->name = copy != nullptr ? copy : kUnknownName;
+    return stored->id;
 }
 
-int Remove_User_Steel_Grade(int id) {
-    int i = Find_User_Index(id);
-    if (i < 0) return 0;
-    Free_Name(users.items[i]);
-    for (int k = i + 1; k < users.count; ++k) users.items[k - 1] = users.items[k];
-    --users.count;
-    return 1;
-}
+int Remove_User_Steel_Grade(int id) { return Remove_User_Grade(users, id, Free_Name); }
 
-void Clear_User_Steel_Grades(void) {
-    for (int i = 0; i < users.count; ++i) Free_Name(users.items[i]);
-    users.count = 0;
-}
+void Clear_User_Steel_Grades(void) { Clear_User_Grades(users, Free_Name); }
 
 int Get_User_Steel_Grade_Count(void) { return users.count; }
 
@@ -273,8 +237,6 @@ int Get_Steel_Grade_Id_At(int index, const int* ids, int count) {
 }
 
 void Reset_Steel_Grades(void) {
-    Clear_User_Steel_Grades();
-    Free_Mem(MEM_HERE, users.items);
-    users = UserGrades{};
+    Free_User_Grades(users, Free_Name);
     table_switch = 0;
 }

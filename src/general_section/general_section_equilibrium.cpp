@@ -166,8 +166,10 @@ double Mask_Vector_Norm(const double* v, int n) {
 void Set_Mask_Residual_Weights(MaskSection* section, const MaskSectionForces* forces) {
     MaskSectionValues values;
     Calc_Mask_Section_Values(section, AllGroups, 3, &values);
-    const double A = values.v[0], yc = values.v[1], zc = values.v[2];
-    const double I1 = values.v[6], I2 = values.v[7], I4 = values.v[9];
+    const double* V = values.v;
+    const double A = V[MaskValueArea], yc = V[MaskValueCentroidY], zc = V[MaskValueCentroidZ];
+    const double I1 = V[MaskValuePrincipal1], I2 = V[MaskValuePrincipal2];
+    const double I4 = V[MaskValueOwnStrainMoment];
     const double* F = forces->f;
     double h = A > 0.0 ? 1.0 / A : 1.0;
     double s = I1 * I1 + I2 * I2;
@@ -185,13 +187,31 @@ void Set_Mask_Residual_Weights(MaskSection* section, const MaskSectionForces* fo
     }
 }
 
+void Set_Mask_Weighted_Target(MaskSection* section, const MaskSectionForces* forces,
+                              double* target) {
+    MaskIterationWork& w = MaskIteration;
+    MaskSectionValues values;
+    Calc_Mask_Section_Values(section, AllGroups, 1, &values);
+    w.y_r = values.v[MaskValueCentroidY];
+    w.z_r = values.v[MaskValueCentroidZ];
+    Set_Mask_Residual_Weights(section, forces);
+    const double* F = forces->f;
+    target[0] = w.w[0] * F[0];
+    target[1] = w.w[1] * (F[1] - w.z_r * F[0]);
+    target[2] = w.w[2] * (F[2] + w.y_r * F[0]);
+    target[3] = w.w[3] * F[3];
+    w.target = target;
+}
+
 void Start_Mask_Equilibrium_State(MaskSection* section, const MaskSectionForces* forces,
                                   MaskStrainState* state) {
     *state = MaskStrainState{0.0, -0.0001, 0.0, 0.0};
     MaskSectionValues values;
     Calc_Mask_Section_Values(section, AllGroups, 2, &values);
-    const double A = values.v[0], yc = values.v[1], zc = values.v[2];
-    const double I1 = values.v[6], I2 = values.v[7], theta = values.v[8];
+    const double* V = values.v;
+    const double A = V[MaskValueArea], yc = V[MaskValueCentroidY], zc = V[MaskValueCentroidZ];
+    const double I1 = V[MaskValuePrincipal1], I2 = V[MaskValuePrincipal2];
+    const double theta = V[MaskValuePrincipalAngle];
 
     // Mean of the smallest and largest prestrain of the concrete and steel lines.
     Update_Mask_Section(section, 0);
@@ -239,14 +259,8 @@ int Solve_Mask_Equilibrium(MaskSection* section, const MaskSectionForces* target
     MaskSectionForces F = *target;
     w.x = x;
     w.section = section;
-    MaskSectionValues values;
-    Calc_Mask_Section_Values(section, AllGroups, 1, &values);
-    w.y_r = values.v[1];
-    w.z_r = values.v[2];
-    Set_Mask_Residual_Weights(section, &F);
-    double T[4] = {w.w[0] * F.f[0], w.w[1] * (F.f[1] - w.z_r * F.f[0]),
-                   w.w[2] * (F.f[2] + w.y_r * F.f[0]), w.w[3] * F.f[3]};
-    w.target = T;
+    double T[4];
+    Set_Mask_Weighted_Target(section, &F, T);
     w.n = n;
     if ((flags & 0x1) == 0) Start_Mask_Equilibrium_State(section, &F, &state->state);
 

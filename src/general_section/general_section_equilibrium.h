@@ -91,6 +91,11 @@ int Solve_Mask_Equilibrium(MaskSection* section, const MaskSectionForces* target
 // Weights of the four residual rows for target forces (about unit length of the weighted
 // target) into MaskIteration.w.
 void Set_Mask_Residual_Weights(MaskSection* section, const MaskSectionForces* forces);
+// Reference point of the working state at the centroid of all groups, the weights for forces
+// (Set_Mask_Residual_Weights) and the weighted target about that point, written into target
+// (four values that must outlive the solve) and made the working target.
+void Set_Mask_Weighted_Target(MaskSection* section, const MaskSectionForces* forces,
+                              double* target);
 // Start strain state of the equilibrium solve for forces (elastic estimate of the direction).
 void Start_Mask_Equilibrium_State(MaskSection* section, const MaskSectionForces* forces,
                                   MaskStrainState* state);

@@ -55,6 +55,33 @@ MaskStrainState Scaled(const MaskStrainState& s, double f) {
     return MaskStrainState{s.angle, s.strain * f, s.curvature * f, s.factor * f};
 }
 
+// The working state of a limit solve with n unknowns for forces F: tolerance, the target T
+// (four values that outlive the solve; the forces until Shift_Target_Moments), factor x,
+// section and reference point.  Returns the tolerance and writes the iteration limit.
+double Begin_Limit_Solve(MaskSection* section, const MaskSectionForces& F, double x,
+                         const MaskSolverControl* control, double y_r, double z_r, int n,
+                         double* T, int* limit) {
+    MaskIterationWork& w = MaskIteration;
+    double tolerance;
+    Get_Mask_Solver_Control(control, &tolerance, limit);
+    w.tolerance_squared = tolerance * tolerance;
+    for (int i = 0; i < 4; i++) T[i] = F.f[i];
+    w.target = T;
+    w.x = x;
+    w.section = section;
+    w.y_r = y_r;
+    w.z_r = z_r;
+    w.n = n;
+    return tolerance;
+}
+
+// The direction residuals compare the moments about the reference point, all weights 1.
+void Shift_Target_Moments(const MaskSectionForces& F, double y_r, double z_r, double* T) {
+    for (double& v : MaskIteration.w) v = 1.0;
+    T[1] = F.f[1] - z_r * F.f[0];
+    T[2] = F.f[2] + y_r * F.f[0];
+}
+
 // Residuals of the direct solve: n - 1 direction residuals and the utilisation residual.
 void Direct_Residuals(int n, const double* X, double* v, double* fjac, int ldfjac, int* iflag) {
     if (*iflag != 1 && *iflag != 2) return;
@@ -348,20 +375,11 @@ int Solve_Mask_Limit_State_Direct(MaskSection* section, const MaskSectionForces*
     const int n = Mask_Unknown_Count(section);
     const double saved_target_utilisation = w.target_utilisation;
     w.target_utilisation = target_utilisation;
-    double tolerance;
-    int limit;
-    Get_Mask_Solver_Control(control, &tolerance, &limit);
-    w.tolerance_squared = tolerance * tolerance;
-
     const MaskSectionForces F = *forces;
-    double T[4] = {F.f[0], F.f[1], F.f[2], F.f[3]};
-    w.target = T;
-    w.x = x;
-    w.section = section;
+    double T[4];
+    int limit;
+    const double tolerance = Begin_Limit_Solve(section, F, x, control, y_r, z_r, n, T, &limit);
     w.basis_built = 0;
-    w.y_r = y_r;
-    w.z_r = z_r;
-    w.n = n;
 
     bool have_start = (flags & 0x1) != 0;
     if (!have_start) {
@@ -399,10 +417,7 @@ int Solve_Mask_Limit_State_Direct(MaskSection* section, const MaskSectionForces*
         }
     }
 
-    // Direction residuals compare shifted moments; all weights 1.
-    for (double& v : w.w) v = 1.0;
-    T[1] = F.f[1] - z_r * F.f[0];
-    T[2] = F.f[2] + y_r * F.f[0];
+    Shift_Target_Moments(F, y_r, z_r, T);
 
     double X[4], fvec[4];
     Mask_Unknowns_From_State(&result->state, n, X);
@@ -448,28 +463,17 @@ int Solve_Mask_Limit_Domain(MaskSection* section, const MaskSectionForces* force
                             MaskDomainLimitState* record, int flags) {
     if (section == nullptr || forces == nullptr || record == nullptr) return 0;
     MaskIterationWork& w = MaskIteration;
-    double tolerance;
-    int limit;
-    Get_Mask_Solver_Control(control, &tolerance, &limit);
-    w.tolerance_squared = tolerance * tolerance;
-
     const MaskSectionForces F = *forces;
-    double T[4] = {F.f[0], F.f[1], F.f[2], F.f[3]};
-    w.target = T;
-    w.x = x;
-    w.section = section;
-    w.y_r = y_r;
-    w.z_r = z_r;
-    w.n = 2;
+    double T[4];
+    int limit;
+    const double tolerance = Begin_Limit_Solve(section, F, x, control, y_r, z_r, 2, T, &limit);
     if ((flags & 0x1) == 0) {
         MaskLimitPlane plane;
         Start_Mask_Limit_Domain(section, &F, x, &plane, y_r, z_r);
         record->angle = plane.angle;
         record->t = plane.t;
     }
-    for (double& v : w.w) v = 1.0;
-    T[1] = F.f[1] - z_r * F.f[0];
-    T[2] = F.f[2] + y_r * F.f[0];
+    Shift_Target_Moments(F, y_r, z_r, T);
     w.basis_built = 0;
 
     double X[2] = {record->t, record->angle}, fvec[2] = {0.0, 0.0};

@@ -12,12 +12,9 @@
 #include "general_section/general_section_integration.h"
 #include "general_section/general_section_limit_driver.h"
 #include "general_section/general_section_limits.h"
-#include "general_section/general_section_values.h"
 
 namespace {
 
-constexpr int AllGroups = MaskSelectConcrete | MaskSelectSteelFlagged | MaskSelectSteelPlain |
-                          MaskSelectOther;
 constexpr int NotFiniteStatus = 1;    // as improper input of the solver
 constexpr int StepLimitStatus = 3;    // as the solver's iteration limit
 
@@ -122,14 +119,8 @@ int Solve_Design_Directly(MaskSection* section, const MaskSectionForces* forces,
     w.x = 1.0;
     w.required_safety_factor = bounds->safety_factor;
     w.n = 4;
-    MaskSectionValues values;
-    Calc_Mask_Section_Values(section, AllGroups, 1, &values);
-    w.y_r = values.v[1];
-    w.z_r = values.v[2];
-    Set_Mask_Residual_Weights(section, &F);
-    double T[4] = {w.w[0] * F.f[0], w.w[1] * (F.f[1] - w.z_r * F.f[0]),
-                   w.w[2] * (F.f[2] + w.y_r * F.f[0]), w.w[3] * F.f[3]};
-    w.target = T;
+    double T[4];
+    Set_Mask_Weighted_Target(section, &F, T);
 
     double X[4], fvec[4] = {0.0, 0.0, 0.0, 0.0};
     Mask_Unknowns_From_State(&result->state, 3, X);

@@ -93,15 +93,15 @@ int Add_Mask_Group_Section_Values(MaskSection* section, const MaskGroup* group, 
     if (w == 0.0) return 1;
     MaskIntegrationResult r{};
     if (!Group_Forces(group, &UnitLaw, nullptr, w, &r)) return 0;
-    v[0] += r.N;
-    v[1] += -r.Mz;
-    v[2] += r.My;
+    v[MaskValueArea] += r.N;
+    v[MaskValueCentroidY] += -r.Mz;
+    v[MaskValueCentroidZ] += r.My;
     if (order == 1) return 1;
 
     r = MaskIntegrationResult{};
     if (!Group_Forces(group, &CoordinateLaw, nullptr, w, &r)) return 0;
-    v[4] += -r.Mz;
-    v[5] += r.My;
+    v[MaskValueIntegralYY] += -r.Mz;
+    v[MaskValueIntegralYZ] += r.My;
 
     const MaskTransformation saved = section->transformation;
     Turn_Section(section, std::numbers::pi / 2.0);  // now y'' = z'
@@ -109,7 +109,7 @@ int Add_Mask_Group_Section_Values(MaskSection* section, const MaskGroup* group, 
     int ok = Group_Forces(group, &CoordinateLaw, nullptr, w, &r);
     Restore_Section(section, saved);
     if (!ok) return 0;
-    v[3] += -r.Mz;
+    v[MaskValueIntegralZZ] += -r.Mz;
 
     if (order != 2 && (group->kind == MaskPointGroup || group->kind == MaskArea) &&
         Is_Mask_Triple_Set(&group->own_strain)) {
@@ -128,7 +128,7 @@ int Add_Mask_Group_Section_Values(MaskSection* section, const MaskGroup* group, 
         ok = Group_Forces(group, &OwnStrainLaw, &g, w, &r);
         if (turned) Restore_Section(section, saved);
         if (!ok) return 0;
-        v[9] += r.S;
+        v[MaskValueOwnStrainMoment] += r.S;
     }
     return 1;
 }
@@ -149,20 +149,20 @@ int Calc_Mask_Section_Values(MaskSection* section, int selection, int order,
         if (!Is_Selected(group, selection)) continue;
         if (!Add_Mask_Group_Section_Values(section, group, order, v)) result = 0;
     }
-    double A = v[0];
+    double A = v[MaskValueArea];
     if (A != 0.0) {
-        v[1] /= A;
-        v[2] /= A;
+        v[MaskValueCentroidY] /= A;
+        v[MaskValueCentroidZ] /= A;
     }
     if (order == 1) return result;
 
-    double yc = v[1], zc = v[2];
-    double Iy = v[3] - A * zc * zc;
-    double Iz = v[4] - A * yc * yc;
-    double Iyz = v[5] - A * yc * zc;
+    double yc = v[MaskValueCentroidY], zc = v[MaskValueCentroidZ];
+    double Iy = v[MaskValueIntegralZZ] - A * zc * zc;
+    double Iz = v[MaskValueIntegralYY] - A * yc * yc;
+    double Iyz = v[MaskValueIntegralYZ] - A * yc * zc;
     if (std::fabs(Iyz) <= (std::fabs(Iz) + std::fabs(Iy)) * 1e-10) {
-        v[6] = Iy;
-        v[7] = Iz;
+        v[MaskValuePrincipal1] = Iy;
+        v[MaskValuePrincipal2] = Iz;
         return result;
     }
     // The moment about the axis turned by phi is I1 for 2 phi = atan2(-2 Iyz, Iy - Iz); the
@@ -178,9 +178,9 @@ int Calc_Mask_Section_Values(MaskSection* section, int selection, int order,
         phi += std::numbers::pi / 2.0;
         std::swap(I1, I2);
     }
-    v[6] = I1;
-    v[7] = I2;
-    v[8] = phi;
+    v[MaskValuePrincipal1] = I1;
+    v[MaskValuePrincipal2] = I2;
+    v[MaskValuePrincipalAngle] = phi;
     return result;
 }
 

@@ -6,12 +6,25 @@
 
 #include "general_section/general_section_model.h"
 
-// 0 A, 1 centroid y', 2 centroid z', 3 integral z'^2 dA, 4 integral y'^2 dA, 5 integral y'z'
-// dA (3 to 5 about the transformed origin), 6 principal moment about the axis nearer y',
-// 7 the other, 8 principal angle in [-pi/4, pi/4], 9 own-strain moment integral e^2 dA.
-// Initialised to 0 (0 to 11), 1.0 (12 to 15), 0 (16), 1.0 (17 to 19).
+// Positions of MaskSectionValues::v.  The values are initialised to 0 (0 to 11), 1.0 (12 to
+// 15), 0 (16) and 1.0 (17 to 19) before every calculation.
+enum {
+    MaskValueArea = 0,
+    MaskValueCentroidY = 1,        // first moments divided by the area (when it is not 0)
+    MaskValueCentroidZ = 2,
+    MaskValueIntegralZZ = 3,       // integral z'^2 dA, about the transformed origin
+    MaskValueIntegralYY = 4,       // integral y'^2 dA
+    MaskValueIntegralYZ = 5,       // integral y'z' dA
+    MaskValuePrincipal1 = 6,       // principal moment about the axis nearer y'
+    MaskValuePrincipal2 = 7,       // principal moment about the other axis
+    MaskValuePrincipalAngle = 8,   // in [-pi/4, pi/4]
+    MaskValueOwnStrainMoment = 9,  // integral e^2 dA of the groups' own strains
+    MaskValueReserved = 10,        // 10 to 19: never written, they keep their start values
+    MaskValueCount = 20,
+};
+
 struct MaskSectionValues {
-    double v[20];
+    double v[MaskValueCount];
 };
 
 // Group selection: 0x1 concrete lines (type 1), 0x2 reinforcing-steel lines (type 2) of groups

@@ -44,9 +44,9 @@ int Type_Of(const MaskGroup* g) {
 void Concrete_Centroid(MaskSection* section, double* area, double* y, double* z) {
     MaskSectionValues v;
     Calc_Mask_Section_Values(section, MaskSelectConcrete, 1, &v);
-    *area = v.v[0];
-    *y = v.v[1];
-    *z = v.v[2];
+    *area = v.v[MaskValueArea];
+    *y = v.v[MaskValueCentroidY];
+    *z = v.v[MaskValueCentroidZ];
 }
 
 // Visits the sample points of every group in order: (group, y', z').
@@ -109,45 +109,51 @@ void Fill_Samples(MaskSection* section, const MaskStrainState* state, MaskTaskRe
     });
 }
 
-// Fields 4-6 (resultants about the centroid, divided by lambda), 9, 10-12, 13, 15-18, 21, 22.
+// The fields of a state: resultants about the centroid (divided by lambda), angles, neutral
+// axis, strains and the concrete centroid.
 int Fill_State(MaskSection* section, const MaskStrainState* state, const double* resultants,
                double lambda, double ys, double zs, MaskTaskResult* r) {
     const double N = resultants[0] / lambda;
-    At(r, 4) = N;
-    At(r, 5) = resultants[1] / lambda - zs * N;
-    At(r, 6) = resultants[2] / lambda + ys * N;
-    At(r, 9) = state->angle * Degrees;
-    At(r, 13) = state->strain;
-    At(r, 21) = ys;
-    At(r, 22) = zs;
+    At(r, MaskTaskFieldN) = N;
+    At(r, MaskTaskFieldMy) = resultants[1] / lambda - zs * N;
+    At(r, MaskTaskFieldMz) = resultants[2] / lambda + ys * N;
+    At(r, MaskTaskFieldStateAngle) = state->angle * Degrees;
+    At(r, MaskTaskFieldOriginStrain) = state->strain;
+    At(r, MaskTaskFieldConcreteY) = ys;
+    At(r, MaskTaskFieldConcreteZ) = zs;
     MaskStrainRanges ranges;
     if (!Calc_Mask_Strain_Ranges(section, state, &ranges)) return 0;
-    At(r, 15) = ranges.strain[2];
-    At(r, 16) = ranges.strain[0];
-    At(r, 17) = ranges.strain[1];
-    At(r, 18) = ranges.strain[3];
+    At(r, MaskTaskFieldSteelStrainMin) = ranges.strain[2];
+    At(r, MaskTaskFieldConcreteStrainMin) = ranges.strain[0];
+    At(r, MaskTaskFieldConcreteStrainMax) = ranges.strain[1];
+    At(r, MaskTaskFieldSteelStrainMax) = ranges.strain[3];
     double axis[3];
     if (!Calc_Mask_Neutral_Axis(section, state, axis)) return 0;
-    At(r, 10) = axis[0] * Degrees;
-    At(r, 11) = axis[1];
-    At(r, 12) = axis[2];
+    At(r, MaskTaskFieldAxisAngle) = axis[0] * Degrees;
+    At(r, MaskTaskFieldAxisY) = axis[1];
+    At(r, MaskTaskFieldAxisZ) = axis[2];
     Fill_Samples(section, state, r);
     return 1;
 }
 
 bool Plane_Of_Input(MaskSection* section, const MaskTaskInput* in, MaskStrainState* state) {
-    const double plane[3] = {in->v[0] / Degrees, in->v[1], in->v[2]};
-    return Calc_Mask_Plane_From_Fibre_Strains(section, plane, in->v[3] == 1.0 ? 0x10 : 0x20,
+    const double* v = in->v;
+    const double plane[3] = {v[MaskTaskInputAngle] / Degrees, v[MaskTaskInputStrain1],
+                             v[MaskTaskInputStrain2]};
+    return Calc_Mask_Plane_From_Fibre_Strains(section, plane,
+                                              v[MaskTaskInputFibres] == 1.0 ? 0x10 : 0x20,
                                               state) != 0;
 }
 
 // Forces of the input (about the centroid) into the result and about the origin into F.
 void Input_Forces(const MaskTaskInput* in, double ys, double zs, MaskTaskResult* r,
                   MaskSectionForces* F) {
-    At(r, 1) = in->v[0];
-    At(r, 2) = in->v[1];
-    At(r, 3) = in->v[2];
-    *F = MaskSectionForces{{in->v[0], in->v[1] + zs * in->v[0], in->v[2] - ys * in->v[0], 0.0}};
+    const double* v = in->v;
+    const double N = v[MaskTaskInputN], My = v[MaskTaskInputMy], Mz = v[MaskTaskInputMz];
+    At(r, MaskTaskFieldInputN) = N;
+    At(r, MaskTaskFieldInputMy) = My;
+    At(r, MaskTaskFieldInputMz) = Mz;
+    *F = MaskSectionForces{{N, My + zs * N, Mz - ys * N, 0.0}};
 }
 
 int Task_State_To_Forces(MaskSection* s, const MaskTaskInput* in, double ys, double zs,
@@ -189,7 +195,7 @@ int Task_Limit_State(MaskSection* s, const MaskTaskInput* in, double ys, double 
     MaskLimitStateResult limit{};
     if (!Iterate_Mask_Limit_Strain_State(s, &F, 1.0, nullptr, &limit, 0)) return 0;
     if (limit.load_factor == 0.0) return 0;
-    At(r, 7) = limit.load_factor;
+    At(r, MaskTaskFieldLoadFactor) = limit.load_factor;
     return Fill_State(s, &limit.state, limit.resultants.f, limit.load_factor, ys, zs, r);
 }
 
@@ -199,8 +205,8 @@ int Fill_Reinforced(MaskSection* s, const MaskLimitStateResult& limit, double x,
     if (limit.load_factor == 0.0) return 0;
     double R[4];
     if (!Calc_Mask_Stress_Resultants(s, &limit.state, x, R)) return 0;
-    At(r, 7) = limit.load_factor;
-    At(r, 19) = x;
+    At(r, MaskTaskFieldLoadFactor) = limit.load_factor;
+    At(r, MaskTaskFieldReinforcementFactor) = x;
     return Fill_State(s, &limit.state, R, limit.load_factor, ys, zs, r);
 }
 
@@ -210,12 +216,12 @@ int Reinforce_By_Factor(MaskSection* s, const MaskSectionForces* F, const MaskTa
                         double Ac, double ys, double zs, double* x0_out, MaskTaskResult* r) {
     MaskSectionValues steel;
     Calc_Mask_Section_Values(s, MaskSelectSteelFlagged, 1, &steel);
-    const double As = steel.v[0];
-    const double x0 = As != 0.0 ? Ac / As * 0.01 * in->v[4] : 0.0;
+    const double As = steel.v[MaskValueArea];
+    const double x0 = As != 0.0 ? Ac / As * 0.01 * in->v[MaskTaskInputPercentage] : 0.0;
     *x0_out = x0;
     MaskLimitStateResult limit{};
     if (!Iterate_Mask_Limit_Strain_State(s, F, x0, nullptr, &limit, 0)) return 0;
-    double gamma = in->v[3];
+    double gamma = in->v[MaskTaskInputSafetyFactor];
     if (gamma < 0.0001) {
         MaskStrainRanges ranges;
         if (!Calc_Mask_Strain_Ranges(s, &limit.state, &ranges)) return 0;
@@ -241,18 +247,20 @@ int Task_Reinforcement(MaskSection* s, const MaskTaskInput* in, double ys, doubl
     // Not enough with the given percentage: design between it and the largest percentage.
     MaskSectionValues steel;
     Calc_Mask_Section_Values(s, MaskSelectSteelFlagged, 1, &steel);
-    const double x_max = steel.v[0] != 0.0 ? Ac / steel.v[0] * 0.01 * in->v[5] : 0.0;
-    MaskDesignBounds bounds{x0, x_max, in->v[5] * 100.0 * Ac,
-                            in->v[3] >= 0.0001 ? in->v[3] : 0.0};
+    const double As = steel.v[MaskValueArea], largest = in->v[MaskTaskInputMaxPercentage];
+    const double x_max = As != 0.0 ? Ac / As * 0.01 * largest : 0.0;
+    const double gamma = in->v[MaskTaskInputSafetyFactor];
+    MaskDesignBounds bounds{x0, x_max, largest * 100.0 * Ac, gamma >= 0.0001 ? gamma : 0.0};
     MaskLimitStateResult design{};
     Design_Mask_Reinforcement_Factor(s, &F, &bounds, nullptr, &design);
     if (design.status != 0 || design.outcome == MaskDesignNoLimitState) return 0;
     // Clear what the first attempt may have written, keep the input forces.
-    double forces[3] = {At(r, 1), At(r, 2), At(r, 3)};
+    double forces[3] = {At(r, MaskTaskFieldInputN), At(r, MaskTaskFieldInputMy),
+                        At(r, MaskTaskFieldInputMz)};
     Clear(r);
-    At(r, 1) = forces[0];
-    At(r, 2) = forces[1];
-    At(r, 3) = forces[2];
+    At(r, MaskTaskFieldInputN) = forces[0];
+    At(r, MaskTaskFieldInputMy) = forces[1];
+    At(r, MaskTaskFieldInputMz) = forces[2];
     return Fill_Reinforced(s, design, design.reinforcement_factor, ys, zs, r);
 }
 
@@ -261,9 +269,10 @@ int Task_Compression_Zone(MaskSection* s, const MaskTaskInput* in, MaskTaskResul
     if (!Plane_Of_Input(s, in, &state)) return 0;
     double parts[6];
     if (!Calc_Mask_Tension_Compression_Resultants(s, &state, 1.0, parts)) return 0;
-    for (int i = 0; i < 6; i++) At(r, 4 + i) = parts[i];
+    // Tension part (N, y, z) then compression part (N, y, z).
+    for (int i = 0; i < 6; i++) At(r, MaskTaskFieldTensionN + i) = parts[i];
     if (parts[0] != 0.0 && parts[3] != 0.0)
-        At(r, 10) = std::hypot(parts[4] - parts[1], parts[5] - parts[2]);
+        At(r, MaskTaskFieldLeverArm) = std::hypot(parts[4] - parts[1], parts[5] - parts[2]);
     double axis[3];
     if (!Calc_Mask_Neutral_Axis(s, &state, axis)) return 0;
     // Most compressed concrete point and most stretched bar point.
@@ -293,8 +302,8 @@ int Task_Compression_Zone(MaskSection* s, const MaskTaskInput* in, MaskTaskResul
     });
     if (concrete && bar) {
         const double a = axis[0], sa = std::sin(a), ca = std::cos(a);
-        At(r, 11) = (axis[1] - yc) * sa - (axis[2] - zc) * ca;
-        At(r, 12) = (ysb - yc) * sa - (zsb - zc) * ca;
+        At(r, MaskTaskFieldZoneDepth) = (axis[1] - yc) * sa - (axis[2] - zc) * ca;
+        At(r, MaskTaskFieldEffectiveDepth) = (ysb - yc) * sa - (zsb - zc) * ca;
     }
     Fill_Samples(s, &state, r);
     return 1;
@@ -416,8 +425,8 @@ int Run_Mask_Section_Task(int task, const MaskTaskInput* input, MaskTaskResult* 
     // Forces given about the origin are taken to the concrete centroid (tasks 2 to 4 carry
     // forces; tasks 1 and 5 carry an angle and strains, which stay as they are).
     if (!Task.about_centroid && task >= 2 && task <= 4) {
-        in.v[1] -= zs * in.v[0];
-        in.v[2] += ys * in.v[0];
+        in.v[MaskTaskInputMy] -= zs * in.v[MaskTaskInputN];
+        in.v[MaskTaskInputMz] += ys * in.v[MaskTaskInputN];
     }
     int ok = 0;
     switch (task) {
@@ -459,9 +468,9 @@ int Design_Mask_Reinforcement_By_Factor(MaskSection* section, const MaskSectionF
     if (section == nullptr || forces == nullptr || parameters == nullptr || geometry == nullptr)
         return 0;
     const double N = forces->f[0];
-    At(result, 1) = N;
-    At(result, 2) = forces->f[1] - geometry[2] * N;
-    At(result, 3) = forces->f[2] + geometry[1] * N;
+    At(result, MaskTaskFieldInputN) = N;
+    At(result, MaskTaskFieldInputMy) = forces->f[1] - geometry[2] * N;
+    At(result, MaskTaskFieldInputMz) = forces->f[2] + geometry[1] * N;
     double x0;
     MaskSectionForces F{{forces->f[0], forces->f[1], forces->f[2], 0.0}};
     if (Reinforce_By_Factor(section, &F, parameters, geometry[0], geometry[1], geometry[2], &x0,

@@ -9,15 +9,42 @@
 
 enum { MaskTaskSamples = 256, MaskTaskHeaderSize = 22 };
 
-// Result of a task.  header[k - 1] holds field k:
-//   tasks 1 to 4: 1-3 the input forces about the centroid (tasks 2 to 4); 4-6 N, My, Mz of the
-//   state about the centroid; 7 load factor (tasks 3, 4); 9 angle of the state in degrees;
-//   10 angle of the neutral axis in degrees; 11, 12 foot of the neutral axis; 13 strain at
-//   the origin; 15-18 smallest steel, smallest and largest concrete, largest steel strain;
-//   19 reinforcement factor (task 4); 21, 22 centroid of the concrete groups.
-//   task 5: 4-6 resultant of the tension parts and its point; 7-9 the same of the compression
-//   parts; 10 lever arm; 11 depth of the compression zone; 12 effective depth.
-// Sample points in group order: stress and strain of the state.
+// Field numbers k of a task result; header[k - 1] holds field k.  Fields 8, 14 and 20 stay 0.
+enum {
+    // Tasks 1 to 4.
+    MaskTaskFieldInputN = 1,   // 1 to 3: the input forces about the centroid (tasks 2 to 4)
+    MaskTaskFieldInputMy = 2,
+    MaskTaskFieldInputMz = 3,
+    MaskTaskFieldN = 4,        // 4 to 6: resultants of the state about the centroid
+    MaskTaskFieldMy = 5,
+    MaskTaskFieldMz = 6,
+    MaskTaskFieldLoadFactor = 7,           // tasks 3 and 4
+    MaskTaskFieldStateAngle = 9,           // degrees
+    MaskTaskFieldAxisAngle = 10,           // neutral axis: angle in degrees and its foot
+    MaskTaskFieldAxisY = 11,
+    MaskTaskFieldAxisZ = 12,
+    MaskTaskFieldOriginStrain = 13,        // strain at the origin
+    MaskTaskFieldSteelStrainMin = 15,
+    MaskTaskFieldConcreteStrainMin = 16,
+    MaskTaskFieldConcreteStrainMax = 17,
+    MaskTaskFieldSteelStrainMax = 18,
+    MaskTaskFieldReinforcementFactor = 19,  // task 4
+    MaskTaskFieldConcreteY = 21,           // centroid of the concrete groups
+    MaskTaskFieldConcreteZ = 22,
+    // Task 5.
+    MaskTaskFieldTensionN = 4,       // 4 to 6: resultant of the tension parts and its point
+    MaskTaskFieldTensionY = 5,
+    MaskTaskFieldTensionZ = 6,
+    MaskTaskFieldCompressionN = 7,   // 7 to 9: the same of the compression parts
+    MaskTaskFieldCompressionY = 8,
+    MaskTaskFieldCompressionZ = 9,
+    MaskTaskFieldLeverArm = 10,
+    MaskTaskFieldZoneDepth = 11,     // depth of the compression zone
+    MaskTaskFieldEffectiveDepth = 12,
+};
+
+// Result of a task: the fields above and the sample points in group order (stress and strain
+// of the state).
 struct MaskTaskResult {
     double header[MaskTaskHeaderSize];
     double stresses[MaskTaskSamples];
@@ -25,12 +52,27 @@ struct MaskTaskResult {
     int closing;
 };
 
-// Task input: tasks 1 and 5 (angle in degrees, two fibre strains, selector: 1.0 the lowest and
-// highest concrete fibre, else the lowest concrete and highest steel fibre); tasks 2 and 3
-// (N, My, Mz); task 4 (N, My, Mz, safety factor (below 0.0001: from the steel strain),
-// reinforcement percentage, largest reinforcement percentage).
+// Positions of MaskTaskInput::v.
+enum {
+    // Tasks 1 and 5: a strain plane by the strains of two fibres.
+    MaskTaskInputAngle = 0,    // degrees
+    MaskTaskInputStrain1 = 1,
+    MaskTaskInputStrain2 = 2,
+    MaskTaskInputFibres = 3,   // 1.0: the lowest and highest concrete fibre, else the lowest
+                               // concrete and the highest steel fibre
+    // Tasks 2 to 4: forces.
+    MaskTaskInputN = 0,
+    MaskTaskInputMy = 1,
+    MaskTaskInputMz = 2,
+    // Task 4.
+    MaskTaskInputSafetyFactor = 3,    // below 0.0001: from the steel strain
+    MaskTaskInputPercentage = 4,      // reinforcement percentage
+    MaskTaskInputMaxPercentage = 5,   // largest reinforcement percentage
+    MaskTaskInputCount = 6,
+};
+
 struct MaskTaskInput {
-    double v[6];
+    double v[MaskTaskInputCount];
 };
 
 // Section of a polygon (n corners, counter-clockwise) of concrete and m bars of steel; null law

@@ -87,29 +87,31 @@ void Copy_Rolled_Profile_to_Record(RolledProfileHandle* handle, ProfileRecord* r
     }
     const float* v = entry->values;
     ProfileRecord& r = *record;
-    r.h = 10.0 * v[0];
-    r.b_fo = r.b_fu = 10.0 * v[1];
-    r.t_w = 10.0 * v[2];
-    r.t_fo = r.t_fu = 10.0 * v[3];
+    r.h = 10.0 * v[PROFILE_VALUE_H];
+    r.b_fo = r.b_fu = 10.0 * v[PROFILE_VALUE_B];
+    r.t_w = 10.0 * v[PROFILE_VALUE_T_W];
+    r.t_fo = r.t_fu = 10.0 * v[PROFILE_VALUE_T_F];
     r.rolled = 1;
-    r.r_o = r.r_u = v[25] < 0.001f ? 10.0 * v[3] : 10.0 * v[25];  // without a root radius: the flange thickness
-    r.r2_o = r.r2_u = v[26] < 0.0f ? 0.0 : 10.0 * v[26];
+    // Without a root radius the flange thickness stands in.
+    r.r_o = r.r_u = v[PROFILE_VALUE_R] < 0.001f ? 10.0 * v[PROFILE_VALUE_T_F] : 10.0 * v[PROFILE_VALUE_R];
+    r.r2_o = r.r2_u = v[PROFILE_VALUE_R2] < 0.0f ? 0.0 : 10.0 * v[PROFILE_VALUE_R2];
     std::memcpy(r.name, handle->name, sizeof r.name);
-    r.A = 100.0 * v[4];
-    r.y_s = -10.0 * v[7];
-    r.z_s = 10.0 * (static_cast<double>(v[0]) - v[6]);
-    r.I_y = 1e4 * v[9];
-    r.I_z = 1e4 * v[10];
-    r.alpha = std::atan(static_cast<double>(v[8])) * kDegreesPerRadian;
-    // The product of inertia from the principal values I_1 (value 13) and I_2 (value 18).
-    r.I_yz = std::fabs(r.alpha) > 0.01
-                 ? -std::sin(2.0 * r.alpha / kDegreesPerRadian) * (static_cast<double>(v[13]) - v[18]) * 1e4 / 2.0
-                 : 0.0;
-    r.I_T = 1e4 * v[23];
-    r.I_w = 1e6 * v[24];
-    r.W_pl_y = 1e3 * v[16];
-    r.W_pl_z = 1e3 * v[21];
-    r.y_M = handle->database_entry != nullptr ? 10.0 * handle->database_entry->values[18] : 0.0;
+    r.A = 100.0 * v[PROFILE_VALUE_A];
+    r.y_s = -10.0 * v[PROFILE_VALUE_CENTROID_Y];
+    r.z_s = 10.0 * (static_cast<double>(v[PROFILE_VALUE_H]) - v[PROFILE_VALUE_CENTROID_Z]);
+    r.I_y = 1e4 * v[PROFILE_VALUE_I_Y];
+    r.I_z = 1e4 * v[PROFILE_VALUE_I_Z];
+    r.alpha = std::atan(static_cast<double>(v[PROFILE_VALUE_TAN_ALPHA])) * kDegreesPerRadian;
+    // The product of inertia from the principal values I_1 and I_2.
+    const double I_1 = v[PROFILE_VALUE_I_1], I_2 = v[PROFILE_VALUE_I_2];
+    r.I_yz = std::fabs(r.alpha) > 0.01 ? -std::sin(2.0 * r.alpha / kDegreesPerRadian) * (I_1 - I_2) * 1e4 / 2.0 : 0.0;
+    r.I_T = 1e4 * v[PROFILE_VALUE_I_T];
+    r.I_w = 1e6 * v[PROFILE_VALUE_I_W];
+    r.W_pl_y = 1e3 * v[PROFILE_VALUE_W_PL_1];
+    r.W_pl_z = 1e3 * v[PROFILE_VALUE_W_PL_2];
+    r.y_M = handle->database_entry != nullptr
+                ? 10.0 * handle->database_entry->values[PROFILE_DATABASE_VALUE_Y_M]
+                : 0.0;
     r.z_M = 0.0;
     r.name[PROFILE_NAME_SIZE - 1] = '\0';
     Pad_With_Blanks(r.name, PROFILE_NAME_SIZE);

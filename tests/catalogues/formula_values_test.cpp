@@ -35,43 +35,43 @@ TEST(ShapeSectionValues, RectangleFourByTwo) {
     for (double& x : v) x = -99;
     EXPECT_EQ(Calc_Shape_Section_Values(SHAPE_RECTANGLE, dims, v, 20), 0);
     // A = 8, I_y = 4·2³/12, I_z = 4³·2/12, W = I / half side, shear areas 2A/3.
-    const double expected[17] = {8, 0, 8.0 / 3, -8.0 / 3, 32.0 / 6, -32.0 / 6, 16.0 / 3, 16.0 / 3,
-                                 8.0 / 3, 32.0 / 3, 0, 0, 1, -2, 2, 0, 2};
-    for (int i = 0; i < 17; ++i)
-        if (i != 1 && i != 10) {
+    const double expected[SHAPE_SECTION_VALUE_COUNT] = {
+        8, 0, 8.0 / 3, -8.0 / 3, 32.0 / 6, -32.0 / 6, 16.0 / 3, 16.0 / 3, 8.0 / 3, 32.0 / 3, 0, 0, 1, -2, 2, 0, 2};
+    for (int i = 0; i < SHAPE_SECTION_VALUE_COUNT; ++i)
+        if (i != SHAPE_VALUE_W_T && i != SHAPE_VALUE_I_T) {
             EXPECT_NEAR(v[i], expected[i], 1e-12) << "value " << i;
         }
-    EXPECT_NEAR(v[10] / (0.229 * 4 * 8), 1.0, 0.003);  // I_t, h/t = 2
-    EXPECT_NEAR(v[1] / (0.246 * 4 * 4), 1.0, 0.003);   // W_t
-    EXPECT_EQ(v[17], 0.0);
+    EXPECT_NEAR(v[SHAPE_VALUE_I_T] / (0.229 * 4 * 8), 1.0, 0.003);  // h/t = 2
+    EXPECT_NEAR(v[SHAPE_VALUE_W_T] / (0.246 * 4 * 4), 1.0, 0.003);
+    EXPECT_EQ(v[SHAPE_SECTION_VALUE_COUNT], 0.0);
     EXPECT_EQ(v[19], 0.0);
 }
 
 TEST(ShapeSectionValues, RoundBarAndTube) {
     const float bar[2] = {10, 0}, tube[2] = {10, 8};
-    double v[17];
-    Calc_Shape_Section_Values(SHAPE_CIRCLE, bar, v, 17);
+    double v[SHAPE_SECTION_VALUE_COUNT];
+    Calc_Shape_Section_Values(SHAPE_CIRCLE, bar, v, SHAPE_SECTION_VALUE_COUNT);
     const double A = kPi * 25, I = kPi * 1e4 / 64;  // pi D²/4, pi D⁴/64
-    EXPECT_NEAR(v[0], A, 1e-9);
-    EXPECT_NEAR(v[8], I, 1e-9);
-    EXPECT_NEAR(v[9], I, 1e-9);
-    EXPECT_NEAR(v[10], 2 * I, 1e-9);  // polar moment
-    EXPECT_NEAR(v[1], 2 * I / 5, 1e-9);
-    EXPECT_NEAR(v[2], I / 5, 1e-9);
-    EXPECT_NEAR(v[5], -I / 5, 1e-9);
-    EXPECT_NEAR(v[6], 0.75 * A, 1e-9);
-    EXPECT_NEAR(v[12], 5, 1e-12);
-    EXPECT_NEAR(v[16], 10, 1e-12);
+    EXPECT_NEAR(v[SHAPE_VALUE_A], A, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_I_Y], I, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_I_Z], I, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_I_T], 2 * I, 1e-9);  // polar moment
+    EXPECT_NEAR(v[SHAPE_VALUE_W_T], 2 * I / 5, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_W_Y_AT_Z_MAX], I / 5, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_W_Z_AT_Y_MIN], -I / 5, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_SHEAR_AREA_1], 0.75 * A, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_CENTROID_Z], 5, 1e-12);
+    EXPECT_NEAR(v[SHAPE_VALUE_Z_MAX], 10, 1e-12);
 
-    Calc_Shape_Section_Values(SHAPE_CIRCLE, tube, v, 17);
-    EXPECT_NEAR(v[0], kPi * (25 - 16), 1e-9);
-    EXPECT_NEAR(v[8], kPi * (625 - 256) / 4, 1e-9);
-    EXPECT_NEAR(v[6], 0.5 * kPi * 9, 1e-9);
-    EXPECT_NEAR(v[7], 0.5 * kPi * 9, 1e-9);
+    Calc_Shape_Section_Values(SHAPE_CIRCLE, tube, v, SHAPE_SECTION_VALUE_COUNT);
+    EXPECT_NEAR(v[SHAPE_VALUE_A], kPi * (25 - 16), 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_I_Y], kPi * (625 - 256) / 4, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_SHEAR_AREA_1], 0.5 * kPi * 9, 1e-9);
+    EXPECT_NEAR(v[SHAPE_VALUE_SHEAR_AREA_2], 0.5 * kPi * 9, 1e-9);
 
     const float none[2] = {0, 0};
-    Calc_Shape_Section_Values(SHAPE_CIRCLE, none, v, 17);
-    for (int i = 0; i < 17; ++i) EXPECT_EQ(v[i], 0.0) << i;  // no division by a zero radius
+    Calc_Shape_Section_Values(SHAPE_CIRCLE, none, v, SHAPE_SECTION_VALUE_COUNT);
+    for (int i = 0; i < SHAPE_SECTION_VALUE_COUNT; ++i) EXPECT_EQ(v[i], 0.0) << i;  // no division by a zero radius
     double w[3] = {7, 7, 7};
     Calc_Shape_Section_Values(SHAPE_RECTANGLE, bar, w, 0);
     EXPECT_EQ(w[0], 7.0);
@@ -118,18 +118,19 @@ TEST(ProfileFormulaValues, ShapesAgainstHandValues) {
         auto near = [&](double got, double want, const char* name) {
             EXPECT_NEAR(got, want, tol * std::fmax(1.0, std::fabs(want))) << c.what << " " << name;
         };
-        near(v[2], c.A, "A");
-        near(v[3], c.y_s, "y_s");
-        near(v[4], c.z_s, "z_s");
-        near(v[6], c.alpha, "alpha");
-        near(v[7], c.I1, "I_1");
-        near(v[8], c.I2, "I_2");
-        near(v[9], c.W1max, "W_1,max");
-        near(v[10], c.W1min, "W_1,min");
-        near(v[11], c.W2max, "W_2,max");
-        near(v[12], c.W2min, "W_2,min");
-        if (!std::isnan(c.It)) near(v[5], c.It, "I_t");
-        for (int i = 13; i < 16; ++i) EXPECT_EQ(v[i], 0.0) << c.what << " value " << i;
+        near(v[FORMULA_VALUE_A], c.A, "A");
+        near(v[FORMULA_VALUE_Y_S], c.y_s, "y_s");
+        near(v[FORMULA_VALUE_Z_S], c.z_s, "z_s");
+        near(v[FORMULA_VALUE_ALPHA], c.alpha, "alpha");
+        near(v[FORMULA_VALUE_I_1], c.I1, "I_1");
+        near(v[FORMULA_VALUE_I_2], c.I2, "I_2");
+        near(v[FORMULA_VALUE_W_1_ZETA_MAX], c.W1max, "W_1,max");
+        near(v[FORMULA_VALUE_W_1_ZETA_MIN], c.W1min, "W_1,min");
+        near(v[FORMULA_VALUE_W_2_ETA_MAX], c.W2max, "W_2,max");
+        near(v[FORMULA_VALUE_W_2_ETA_MIN], c.W2min, "W_2,min");
+        if (!std::isnan(c.It)) near(v[FORMULA_VALUE_I_T], c.It, "I_t");
+        for (int i = FORMULA_VALUE_W_PL_1; i < FORMULA_VALUE_COUNT; ++i)
+            EXPECT_EQ(v[i], 0.0) << c.what << " value " << i;
     }
 }
 
@@ -140,15 +141,15 @@ TEST(ProfileFormulaValues, UnequalFlangesAndZ) {
     const float i13[6] = {30, 2, 1, 1, 20, 10};
     ASSERT_EQ(Calc_Profile_Formula_Values(13, i13, FORMULA_SET_BASIC, &block), 1);
     EXPECT_EQ(block.flags, 2);
-    EXPECT_NEAR(block.values[0], 20, 1e-12);
-    EXPECT_NEAR(block.values[2], 77, 1e-9);
-    EXPECT_NEAR(block.values[4], 9.785714 - 15, 1e-6);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_WIDTH], 20, 1e-12);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_A], 77, 1e-9);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_Z_S], 9.785714 - 15, 1e-6);
     const double e = 9.7857142857;
     const double Iy = 20 * 8 / 12.0 + 40 * (e - 1) * (e - 1) + 27 * 27 * 27 / 12.0 + 27 * (15.5 - e) * (15.5 - e) +
                       10 / 12.0 + 10 * (29.5 - e) * (29.5 - e);
-    EXPECT_NEAR(block.values[7], Iy, 1e-6 * Iy);
-    EXPECT_NEAR(block.values[8], (2 * 8000 + 1000) / 12.0 + 27 / 12.0, 1e-9);
-    EXPECT_NEAR(block.values[11], block.values[8] / 10, 1e-9);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_I_1], Iy, 1e-6 * Iy);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_I_2], (2 * 8000 + 1000) / 12.0 + 27 / 12.0, 1e-9);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_W_2_ETA_MAX], block.values[FORMULA_VALUE_I_2] / 10, 1e-9);
 
     // Z 20 high, overall width 19, t 1: point-symmetric, centroid at the centre; each flange is
     // 10 wide (web included), its own centre 4.5 from the web axis and 9.5 from the centroid.
@@ -158,11 +159,11 @@ TEST(ProfileFormulaValues, UnequalFlangesAndZ) {
     const double Iz_z = 18 / 12.0 + 2 * (1000 / 12.0 + 10 * 4.5 * 4.5);
     const double Iyz = -2 * 10 * 4.5 * 9.5;  // flanges in the second and fourth quadrant
     const double R = std::sqrt((Iy_z - Iz_z) * (Iy_z - Iz_z) / 4 + Iyz * Iyz);
-    EXPECT_NEAR(block.values[2], 38, 1e-9);
-    EXPECT_NEAR(block.values[3], 0, 1e-12);
-    EXPECT_NEAR(block.values[6], 0.5 * std::atan2(-2 * Iyz, Iy_z - Iz_z), 1e-9);
-    EXPECT_NEAR(block.values[7], (Iy_z + Iz_z) / 2 + R, 1e-6);
-    EXPECT_NEAR(block.values[8], (Iy_z + Iz_z) / 2 - R, 1e-6);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_A], 38, 1e-9);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_Y_S], 0, 1e-12);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_ALPHA], 0.5 * std::atan2(-2 * Iyz, Iy_z - Iz_z), 1e-9);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_I_1], (Iy_z + Iz_z) / 2 + R, 1e-6);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_I_2], (Iy_z + Iz_z) / 2 - R, 1e-6);
 }
 
 TEST(ProfileFormulaValues, SetsTypesAndDegenerateShapes) {
@@ -170,10 +171,10 @@ TEST(ProfileFormulaValues, SetsTypesAndDegenerateShapes) {
     const float dims[6] = {30, 15, 0.71f, 1.07f, 0, 0};
     for (int type : {0, 8, 9, 10, 11, 12, 14}) {
         block.flags = 77;
-        block.values[2] = 5;
+        block.values[FORMULA_VALUE_A] = 5;
         EXPECT_EQ(Calc_Profile_Formula_Values(type, dims, 6, &block), 0) << type;
         EXPECT_EQ(block.flags, 0) << type;
-        EXPECT_EQ(block.values[2], 0.0) << type;
+        EXPECT_EQ(block.values[FORMULA_VALUE_A], 0.0) << type;
     }
     EXPECT_EQ(Calc_Profile_Formula_Values(1, dims, 6, nullptr), 0);
     EXPECT_EQ(Calc_Profile_Formula_Values(1, nullptr, 6, &block), 0);
@@ -181,23 +182,24 @@ TEST(ProfileFormulaValues, SetsTypesAndDegenerateShapes) {
     ASSERT_EQ(Calc_Profile_Formula_Values(1, dims, FORMULA_SET_TORSION | FORMULA_SET_WARPING | FORMULA_SET_PLASTIC,
                                           &block), 1);
     EXPECT_EQ(block.flags, 4);
-    EXPECT_EQ(block.values[2], 0.0);
-    EXPECT_GT(block.values[5], 0.0);
+    EXPECT_EQ(block.values[FORMULA_VALUE_A], 0.0);
+    EXPECT_GT(block.values[FORMULA_VALUE_I_T], 0.0);
 
     // Zero thicknesses: everything 0, nothing undefined.
     const float flat[6] = {30, 15, 0, 0, 0, 0}, flat13[6] = {30, 0, 0, 0, 15, 15};
     for (int type : {1, 2, 3, 4, 5, 6, 7, 13}) {
         ASSERT_EQ(Calc_Profile_Formula_Values(type, type == 13 ? flat13 : flat, 6, &block), 1) << type;
-        for (int i = 2; i < 16; ++i) EXPECT_EQ(block.values[i], 0.0) << type << " value " << i;
+        for (int i = FORMULA_VALUE_A; i < FORMULA_VALUE_COUNT; ++i)
+            EXPECT_EQ(block.values[i], 0.0) << type << " value " << i;
     }
 
     // A flange thickness of 0 drops its junction term: the web alone, h t_w³/3.
     const float web_only[6] = {30, 15, 1, 0, 0, 0};
     Calc_Profile_Formula_Values(1, web_only, FORMULA_SET_TORSION, &block);
-    EXPECT_NEAR(block.values[5], 10.0, 1e-12);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_I_T], 10.0, 1e-12);
     const float t13[6] = {30, 0, 0, 1, 20, 10};
     Calc_Profile_Formula_Values(13, t13, FORMULA_SET_TORSION, &block);
-    EXPECT_NEAR(block.values[5], 10.0, 1e-12);
+    EXPECT_NEAR(block.values[FORMULA_VALUE_I_T], 10.0, 1e-12);
 }
 
 }  // namespace

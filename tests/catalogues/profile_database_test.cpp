@@ -228,10 +228,11 @@ TEST(ProfileDatabaseLayout, RawRecordBytes) {
     bytes[4] = 0x6A;
     const char names[] = "Z1Z 1";
     for (int i = 0; i < 5; ++i) bytes[5 + i] = Scramble_Profile_Name_Byte(static_cast<unsigned char>(names[i]), 9);
-    Profile_Float_To_Bytes(5.0f, bytes + 44 + 4);
-    Profile_Float_To_Bytes(1.5f, bytes + 44 + 8);
-    Profile_Float_To_Bytes(80.0f, bytes + 44 + 48);
-    Profile_Float_To_Bytes(25.0f, bytes + 44 + 52);
+    unsigned char* values = bytes + 44;
+    Profile_Float_To_Bytes(5.0f, values + 4 * PROFILE_DATABASE_VALUE_B);
+    Profile_Float_To_Bytes(1.5f, values + 4 * PROFILE_DATABASE_VALUE_T_W);
+    Profile_Float_To_Bytes(80.0f, values + 4 * PROFILE_DATABASE_VALUE_RADIUS_OF_GYRATION_Y);
+    Profile_Float_To_Bytes(25.0f, values + 4 * PROFILE_DATABASE_VALUE_RADIUS_OF_GYRATION_Z);
     TempFolder folder;
     folder.Write("r.bin", std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
     FILE* f = std::fopen(folder.File("r.bin").c_str(), "rb");
@@ -247,9 +248,9 @@ TEST(ProfileDatabaseLayout, RawRecordBytes) {
     EXPECT_EQ(r.flag6, 1);
     EXPECT_EQ(r.field_3_5, 5);
     EXPECT_EQ(r.field_0_2, 2);
-    EXPECT_FLOAT_EQ(r.values[1], 8.5f);  // 2 * 5 - 1.5
-    EXPECT_FLOAT_EQ(r.values[12], 8.0f);
-    EXPECT_FLOAT_EQ(r.values[13], 2.5f);
+    EXPECT_FLOAT_EQ(r.values[PROFILE_DATABASE_VALUE_B], 8.5f);  // 2 * 5 - 1.5
+    EXPECT_FLOAT_EQ(r.values[PROFILE_DATABASE_VALUE_RADIUS_OF_GYRATION_Y], 8.0f);
+    EXPECT_FLOAT_EQ(r.values[PROFILE_DATABASE_VALUE_RADIUS_OF_GYRATION_Z], 2.5f);
     Free_Mem(MEM_HERE, r.first_name);
     Free_Mem(MEM_HERE, r.second_name);
 }
@@ -260,15 +261,15 @@ TEST_F(ProfileDatabase, CopyToTableRecord) {
     EXPECT_EQ(t.type_letter, 'D');
     EXPECT_STREQ(t.name, "HE200A");
     // Values 0 to 8 as loaded, 9 to 26 from database values 10 to 27.
-    EXPECT_FLOAT_EQ(t.values[8], 2 + 4.0f);
-    EXPECT_FLOAT_EQ(t.values[9], 2 + 5.0f);
-    EXPECT_FLOAT_EQ(t.values[11], 2 + 6.0f);
-    EXPECT_FLOAT_EQ(t.values[26], 2 + 13.5f);
+    EXPECT_FLOAT_EQ(t.values[PROFILE_VALUE_TAN_ALPHA], 2 + 4.0f);
+    EXPECT_FLOAT_EQ(t.values[PROFILE_VALUE_I_Y], 2 + 5.0f);
+    EXPECT_FLOAT_EQ(t.values[PROFILE_VALUE_RADIUS_OF_GYRATION_Y], 2 + 6.0f);
+    EXPECT_FLOAT_EQ(t.values[PROFILE_VALUE_R2], 2 + 13.5f);
     ASSERT_EQ(Copy_Database_Profile_to_Table_Record("XNEW", &t), 1);
     EXPECT_STREQ(t.name, "neues Profil   ");
     // Z sections: value 1 is the overall width 2 b - t_w of the two flanges.
     ASSERT_EQ(Copy_Database_Profile_to_Table_Record("Z100", &t), 1);
-    EXPECT_FLOAT_EQ(t.values[1], 8.5f);
+    EXPECT_FLOAT_EQ(t.values[PROFILE_VALUE_B], 8.5f);
     EXPECT_EQ(Copy_Database_Profile_to_Table_Record("NONE", &t), 0);
 }
 
@@ -301,13 +302,13 @@ TEST_F(ProfileManagerPresent, LookupsGoToTheDatabase) {
     char type[5];
     EXPECT_EQ(Get_Rolled_Profile_Values("IPE 300", v, type), PROFILE_DATABASE_RESULT);
     EXPECT_STREQ(type, "0   ");
-    EXPECT_FLOAT_EQ(v[8], 4 + 4.0f);
-    EXPECT_FLOAT_EQ(v[9], 4 + 5.0f);
-    EXPECT_FLOAT_EQ(v[27], 4 + 14.5f);  // database value 29
-    EXPECT_EQ(v[28], 0.0f);
-    EXPECT_FLOAT_EQ(v[29], 4 + 15.0f);
-    EXPECT_FLOAT_EQ(v[33], 4 + 17.0f);
-    EXPECT_EQ(v[34], 0.0f);
+    EXPECT_FLOAT_EQ(v[PROFILE_VALUE_TAN_ALPHA], 4 + 4.0f);
+    EXPECT_FLOAT_EQ(v[PROFILE_VALUE_I_Y], 4 + 5.0f);
+    EXPECT_FLOAT_EQ(v[PROFILE_VALUE_EXTRA], 4 + 14.5f);  // database value 29
+    EXPECT_EQ(v[PROFILE_VALUE_EXTRA_GAP], 0.0f);
+    EXPECT_FLOAT_EQ(v[PROFILE_VALUE_EXTRA_BLOCK], 4 + 15.0f);
+    EXPECT_FLOAT_EQ(v[PROFILE_VALUE_EXTRA_BLOCK_LAST], 4 + 17.0f);
+    EXPECT_EQ(v[PROFILE_VALUE_EXTRA_END], 0.0f);
     EXPECT_EQ(Get_Rolled_Profile_Values("IPE200", v, type), 0);
     EXPECT_STREQ(type, "ERR");
     int result = 0;
@@ -328,9 +329,11 @@ TEST_F(ProfileManagerPresent, NegativeValuesBecomeZero) {
     float v[PROFILE_VALUE_COUNT];
     char type[5];
     ASSERT_EQ(Get_Rolled_Profile_Values("NEG", v, type), PROFILE_DATABASE_RESULT);
-    EXPECT_FLOAT_EQ(v[0], -20.0f);   // dimensions are taken as they are
-    EXPECT_FLOAT_EQ(v[23], -8.0f);  // database value 24
-    for (int i : {24, 25, 26, 27, 29, 30, 31, 32, 33}) EXPECT_EQ(v[i], 0.0f) << i;
+    EXPECT_FLOAT_EQ(v[PROFILE_VALUE_H], -20.0f);   // dimensions are taken as they are
+    EXPECT_FLOAT_EQ(v[PROFILE_VALUE_I_T], -8.0f);  // database value 24
+    for (int i : {PROFILE_VALUE_I_W, PROFILE_VALUE_R, PROFILE_VALUE_R2, PROFILE_VALUE_EXTRA})
+        EXPECT_EQ(v[i], 0.0f) << i;
+    for (int i = PROFILE_VALUE_EXTRA_BLOCK; i <= PROFILE_VALUE_EXTRA_BLOCK_LAST; ++i) EXPECT_EQ(v[i], 0.0f) << i;
 }
 
 TEST_F(ProfileManagerPresent, WithoutTheProgramTheTableServes) {
@@ -341,7 +344,7 @@ TEST_F(ProfileManagerPresent, WithoutTheProgramTheTableServes) {
     EXPECT_EQ(Is_Profile_Manager_Available(), 0);  // the answer is kept for the run
     const ProfileTableRecord* r = Find_Profile_By_Name("IPE200");
     ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->values[0], 20.0, 1e-6);
+    EXPECT_NEAR(r->values[PROFILE_VALUE_H], 20.0, 1e-6);
     EXPECT_EQ(Find_Profile_By_Name("HE200X"), nullptr);
 
     EXPECT_EQ(Is_Section_Modeller_Available(), 0);

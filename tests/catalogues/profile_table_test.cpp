@@ -98,13 +98,13 @@ TEST_F(ProfileTable, AgreesWithPublishedCatalogueValues) {
         float v[PROFILE_VALUE_COUNT];
         char type[5];
         ASSERT_GT(Get_Rolled_Profile_Values(c.name, v, type), 0) << c.name;
-        EXPECT_NEAR(v[4] / c.A, 1.0, 0.01) << c.name << " A";
-        EXPECT_NEAR(v[13] / c.I1, 1.0, 0.01) << c.name << " I_1";
-        EXPECT_NEAR(v[18] / c.I2, 1.0, 0.01) << c.name << " I_2";
+        EXPECT_NEAR(v[PROFILE_VALUE_A] / c.A, 1.0, 0.01) << c.name << " A";
+        EXPECT_NEAR(v[PROFILE_VALUE_I_1] / c.I1, 1.0, 0.01) << c.name << " I_1";
+        EXPECT_NEAR(v[PROFILE_VALUE_I_2] / c.I2, 1.0, 0.01) << c.name << " I_2";
         if (c.Iy > 0) {
-            EXPECT_NEAR(v[9] / c.Iy, 1.0, 0.01) << c.name << " I_y";
+            EXPECT_NEAR(v[PROFILE_VALUE_I_Y] / c.Iy, 1.0, 0.01) << c.name << " I_y";
         }
-        EXPECT_NEAR(v[5], v[4] * 0.785, 1e-3 * v[5]) << c.name << " mass";
+        EXPECT_NEAR(v[PROFILE_VALUE_MASS], v[PROFILE_VALUE_A] * 0.785, 1e-3 * v[PROFILE_VALUE_MASS]) << c.name << " mass";
     }
 }
 
@@ -125,9 +125,9 @@ TEST_F(ProfileTable, HalvedSectionsAgreeWithTheirPublishedParents) {
         char type[5];
         ASSERT_GT(Get_Rolled_Profile_Values(c.half, v, type), 0) << c.half;
         EXPECT_EQ(type[3], 'T') << c.half;
-        EXPECT_NEAR(v[4] / (c.A / 2), 1.0, 0.01) << c.half;
-        EXPECT_NEAR(v[10] / (c.Iz / 2), 1.0, 0.01) << c.half;
-        EXPECT_NEAR(v[9] / (c.Iy / 2 - c.Wpl * c.Wpl / (2 * c.A)), 1.0, 0.01) << c.half;
+        EXPECT_NEAR(v[PROFILE_VALUE_A] / (c.A / 2), 1.0, 0.01) << c.half;
+        EXPECT_NEAR(v[PROFILE_VALUE_I_Z] / (c.Iz / 2), 1.0, 0.01) << c.half;
+        EXPECT_NEAR(v[PROFILE_VALUE_I_Y] / (c.Iy / 2 - c.Wpl * c.Wpl / (2 * c.A)), 1.0, 0.01) << c.half;
     }
 }
 
@@ -137,28 +137,35 @@ TEST_F(ProfileTable, ValuePositionsOfAnIPE300) {
     char type[5];
     ASSERT_GT(Get_Rolled_Profile_Values("IPE300", v, type), 0);
     EXPECT_STREQ(type, "  1D");
-    const double expected[][2] = {
-        {0, 30.0}, {1, 15.0}, {2, 0.71}, {3, 1.07}, {6, 15.0}, {7, 7.5}, {8, 0.0},
-        {16, 628.4}, {17, 628.4}, {21, 125.2}, {22, 125.2},  // W_pl,y and W_pl,z (published)
-        {14, 557.1}, {15, 557.1}, {19, 80.5}, {20, 80.5},    // W_el,y and W_el,z (published)
-        {23, 20.12}, {24, 125900},                            // I_t, I_w (published, cm⁶)
-        {25, 1.5}, {26, -1.0},
+    const struct {
+        int position;
+        double value;
+    } expected[] = {
+        {PROFILE_VALUE_H, 30.0}, {PROFILE_VALUE_B, 15.0}, {PROFILE_VALUE_T_W, 0.71}, {PROFILE_VALUE_T_F, 1.07},
+        {PROFILE_VALUE_CENTROID_Z, 15.0}, {PROFILE_VALUE_CENTROID_Y, 7.5}, {PROFILE_VALUE_TAN_ALPHA, 0.0},
+        // W_pl,y and W_pl,z (published)
+        {PROFILE_VALUE_W_PL_1, 628.4}, {PROFILE_VALUE_W_PL_1_COPY, 628.4},
+        {PROFILE_VALUE_W_PL_2, 125.2}, {PROFILE_VALUE_W_PL_2_COPY, 125.2},
+        // W_el,y and W_el,z (published)
+        {PROFILE_VALUE_W_1_MIN, 557.1}, {PROFILE_VALUE_W_1_MAX, 557.1},
+        {PROFILE_VALUE_W_2_MIN, 80.5}, {PROFILE_VALUE_W_2_MAX, 80.5},
+        {PROFILE_VALUE_I_T, 20.12}, {PROFILE_VALUE_I_W, 125900},  // published, cm⁴ and cm⁶
+        {PROFILE_VALUE_R, 1.5}, {PROFILE_VALUE_R2, -1.0},
     };
     for (const auto& e : expected) {
-        const int i = static_cast<int>(e[0]);
-        EXPECT_NEAR(v[i], e[1], std::fmax(1e-6, 0.002 * std::fabs(e[1]))) << "value " << i;
+        EXPECT_NEAR(v[e.position], e.value, std::fmax(1e-6, 0.002 * std::fabs(e.value))) << "value " << e.position;
     }
-    for (int i = 27; i < PROFILE_VALUE_COUNT; ++i) EXPECT_EQ(v[i], 0.0f) << "value " << i;
+    for (int i = PROFILE_VALUE_EXTRA; i < PROFILE_VALUE_COUNT; ++i) EXPECT_EQ(v[i], 0.0f) << "value " << i;
 
     // Channel: centroid from the back of the web, e_y = 2.01 cm for U 200 (DIN 1026-1).
     ASSERT_GT(Get_Rolled_Profile_Values("U200", v, type), 0);
-    EXPECT_NEAR(v[7], 2.01, 0.01);
-    EXPECT_NEAR(v[6], 10.0, 1e-5);
+    EXPECT_NEAR(v[PROFILE_VALUE_CENTROID_Y], 2.01, 0.01);
+    EXPECT_NEAR(v[PROFILE_VALUE_CENTROID_Z], 10.0, 1e-5);
     // Equal angle: centroid 2.82 cm from the heel, principal axis at 45° (EN 10056-1).
     ASSERT_GT(Get_Rolled_Profile_Values("L100X10", v, type), 0);
-    EXPECT_NEAR(v[6], 2.82, 0.01);
-    EXPECT_NEAR(v[7], 2.82, 0.01);
-    EXPECT_NEAR(v[8], 1.0, 1e-6);
+    EXPECT_NEAR(v[PROFILE_VALUE_CENTROID_Z], 2.82, 0.01);
+    EXPECT_NEAR(v[PROFILE_VALUE_CENTROID_Y], 2.82, 0.01);
+    EXPECT_NEAR(v[PROFILE_VALUE_TAN_ALPHA], 1.0, 1e-6);
 }
 
 TEST_F(ProfileTable, EveryNameIsFoundByTheBisection) {
@@ -181,10 +188,10 @@ TEST_F(ProfileTable, EveryNameIsFoundByTheBisection) {
     float v[PROFILE_VALUE_COUNT];
     char type[5];
     for (const char* missing : {"IPE310", "A", "ZZZZ", "HE300AA", "1/2IPBV320/305", ""}) {
-        v[4] = 99;
+        v[PROFILE_VALUE_A] = 99;
         EXPECT_EQ(Search_Profile_Table(missing, table, n, v, type), 0) << missing;
         EXPECT_STREQ(type, "ERR") << missing;
-        EXPECT_EQ(v[4], 0.0f) << missing;
+        EXPECT_EQ(v[PROFILE_VALUE_A], 0.0f) << missing;
         EXPECT_LE(Get_Profile_Table_Search_Rounds(), PROFILE_TABLE_SEARCH_ROUNDS) << missing;
     }
     std::fclose(table);
@@ -211,7 +218,7 @@ TEST_F(ProfileTable, FamilyListsAndPipeTableCoverTheTable) {
             const char* name = Get_Profile_Family_Name(f, i);
             if (Get_Rolled_Profile_Values(name, v, type) > 0) {
                 ++found;
-                EXPECT_GT(v[4], 0.0f) << name;
+                EXPECT_GT(v[PROFILE_VALUE_A], 0.0f) << name;
                 EXPECT_EQ(Get_Profile_Type(name), std::atoi(std::string(type, 3).c_str())) << name;
             } else {
                 EXPECT_STREQ(type, "ERR") << name;
@@ -271,7 +278,7 @@ TEST_F(ProfileTable, NamesAreTrimmedAndAnswersCached) {
     // Another name needs the table: unknown, values zeroed, the reason kept.
     EXPECT_EQ(Get_Rolled_Profile_Values("HE200A", b, tb), 0);
     EXPECT_STREQ(tb, "ERR");
-    EXPECT_EQ(b[0], 0.0f);
+    EXPECT_EQ(b[PROFILE_VALUE_H], 0.0f);
     EXPECT_EQ(Get_Rolled_Profile_Status(), PROFILE_LOOKUP_NO_TABLE);
     // A failed lookup clears the cache.
     EXPECT_EQ(Get_Rolled_Profile_Values("IPE300", b, tb), 0);
@@ -282,9 +289,9 @@ TEST_F(ProfileTable, MissingDamagedAndForeignTables) {
     char type[5];
     {
         ScopedEnv no_data("DATA", nullptr);
-        v[0] = 42;
+        v[PROFILE_VALUE_H] = 42;
         EXPECT_EQ(Get_Rolled_Profile_Values("IPE300", v, type), 0);
-        EXPECT_EQ(v[0], 0.0f);
+        EXPECT_EQ(v[PROFILE_VALUE_H], 0.0f);
         EXPECT_STREQ(type, "ERR");
         EXPECT_EQ(Get_Rolled_Profile_Status(), PROFILE_LOOKUP_NO_DATA);
     }
@@ -321,11 +328,11 @@ TEST_F(ProfileTable, FindByNamePrefix) {
     ASSERT_NE(r, nullptr);
     EXPECT_STREQ(r->name, "IPE20          ");
     EXPECT_EQ(r->type_letter, 'D');
-    EXPECT_NEAR(r->values[0], 20.0, 1e-6);  // IPE200
-    EXPECT_NEAR(r->values[25], 1.2, 1e-6);
+    EXPECT_NEAR(r->values[PROFILE_VALUE_H], 20.0, 1e-6);  // IPE200
+    EXPECT_NEAR(r->values[PROFILE_VALUE_R], 1.2, 1e-6);
     r = Find_Profile_By_Name(" HE300B ");
     ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->values[4], 149.1, 0.1);
+    EXPECT_NEAR(r->values[PROFILE_VALUE_A], 149.1, 0.1);
     EXPECT_EQ(Find_Profile_By_Name("   "), nullptr);
     EXPECT_EQ(Find_Profile_By_Name(nullptr), nullptr);
     EXPECT_EQ(Find_Profile_By_Name("XYZ"), nullptr);
@@ -359,8 +366,8 @@ TEST_F(ProfileTable, Registry) {
     int type = -1;
     EXPECT_EQ(Get_Registered_Profile_by_Name("U100", v, 40, &type), REGISTERED_PROFILE_ID_BASE + 3);
     EXPECT_EQ(type, PROFILE_TYPE_CHANNEL);
-    EXPECT_NEAR(v[0], 10.0, 1e-6);
-    EXPECT_EQ(v[35], 0.0f);
+    EXPECT_NEAR(v[PROFILE_VALUE_H], 10.0, 1e-6);
+    EXPECT_EQ(v[PROFILE_VALUE_COUNT], 0.0f);
     EXPECT_EQ(v[39], 0.0f);
     char name[8];
     EXPECT_EQ(Get_Registered_Profile_by_Id(REGISTERED_PROFILE_ID_BASE + 2, name, sizeof name, v, 2, &type),

@@ -18,18 +18,7 @@ namespace {
 using gs_test::SectionPtr;
 const double Pi = std::numbers::pi;
 
-class GeneralSectionEquilibrium : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset_Mask_Integration_Globals();
-        Reset_Mask_Iteration();
-        Reset_Powell_Solver();
-    }
-    void TearDown() override {
-        Reset_Mask_Integration_Globals();
-        Reset_Mask_Iteration();
-    }
-};
+class GeneralSectionEquilibrium : public gs_test::SolveFixture {};
 
 // B25 rectangle 0.3 (y) x 0.5 (z) centred at (0.1, 0.2) with four bars of 5 cm^2 (BSt 500 SA)
 // 0.05 inside the corners in y and 0.05 in z.

@@ -1,13 +1,34 @@
-// Small builders of general sections for the tests: rectangles, bars, circles, line groups.
+// Small builders of general sections for the tests: rectangles, bars, circles, line groups;
+// and the fixture of the solve tests.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
+#include "general_section/general_section_equilibrium.h"
+#include "general_section/general_section_integration.h"
 #include "general_section/general_section_laws.h"
 #include "general_section/general_section_model.h"
 #include "general_section/general_section_transform.h"
+#include "base/base.h"
 
 namespace gs_test {
+
+// The solves start from clean integration globals, working state and Powell solver; the first
+// two are cleaned again afterwards.
+class SolveFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Mask_Integration_Globals();
+        Reset_Mask_Iteration();
+        Reset_Powell_Solver();
+    }
+    void TearDown() override {
+        Reset_Mask_Integration_Globals();
+        Reset_Mask_Iteration();
+    }
+};
 
 struct SectionDeleter {
     void operator()(MaskSection* s) const {

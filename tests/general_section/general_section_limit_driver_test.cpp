@@ -21,18 +21,7 @@ namespace {
 using gs_test::SectionPtr;
 const double Pi = std::numbers::pi;
 
-class GeneralSectionLimitDriver : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset_Mask_Integration_Globals();
-        Reset_Mask_Iteration();
-        Reset_Powell_Solver();
-    }
-    void TearDown() override {
-        Reset_Mask_Integration_Globals();
-        Reset_Mask_Iteration();
-    }
-};
+class GeneralSectionLimitDriver : public gs_test::SolveFixture {};
 
 // Steel S235 rectangle b = 0.2 (y) x h = 0.4 (z), bilinear law E 210000, fy 235 N/mm^2 without
 // hardening, limit strain 150 per mille (nearly rigid-plastic: the elastic core at the limit

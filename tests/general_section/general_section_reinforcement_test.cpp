@@ -18,18 +18,7 @@ namespace {
 
 using gs_test::SectionPtr;
 
-class GeneralSectionReinforcement : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset_Mask_Integration_Globals();
-        Reset_Mask_Iteration();
-        Reset_Powell_Solver();
-    }
-    void TearDown() override {
-        Reset_Mask_Integration_Globals();
-        Reset_Mask_Iteration();
-    }
-};
+class GeneralSectionReinforcement : public gs_test::SolveFixture {};
 
 // B25 rectangle b 0.3 x h 0.5 centred at the origin; two bars of 5 cm^2 BSt 500 SA at
 // z = -0.2 (d = 0.45), marked variable: the design factor x scales their 10 cm^2.

@@ -41,10 +41,18 @@ TEST_F(GeneralSectionValues, RectangleAndTurnedRectangle) {
     struct Case {
         int index;
         double value;
-    } cases[] = {{0, 0.15},           {1, 1.0},           {2, 2.0},
-                 {3, Iy + 0.15 * 4},  {4, Iz + 0.15 * 1}, {5, 0.15 * 2},
-                 {6, Iy},             {7, Iz},            {8, 0.0},
-                 {9, 0.0},            {12, 1.0},          {16, 0.0}};
+    } cases[] = {{MaskValueArea, 0.15},
+                 {MaskValueCentroidY, 1.0},
+                 {MaskValueCentroidZ, 2.0},
+                 {MaskValueIntegralZZ, Iy + 0.15 * 4},
+                 {MaskValueIntegralYY, Iz + 0.15 * 1},
+                 {MaskValueIntegralYZ, 0.15 * 2},
+                 {MaskValuePrincipal1, Iy},
+                 {MaskValuePrincipal2, Iz},
+                 {MaskValuePrincipalAngle, 0.0},
+                 {MaskValueOwnStrainMoment, 0.0},
+                 {MaskValueReserved + 2, 1.0},   // start values of the reserved positions
+                 {MaskValueReserved + 6, 0.0}};
     for (const Case& c : cases) EXPECT_NEAR(v.v[c.index], c.value, 1e-12) << "value " << c.index;
 
     for (double angle : {Pi / 6, -Pi / 6}) {
@@ -52,19 +60,19 @@ TEST_F(GeneralSectionValues, RectangleAndTurnedRectangle) {
         Add_Turned_Rectangle(t.get(), gs_test::Add_Law(t.get(), "B25"), 0.3, 0.5, 1.0, 2.0,
                              angle);
         Calc_Mask_Section_Values(t.get(), MaskSelectConcrete, 0, &v);
-        EXPECT_NEAR(v.v[0], 0.15, 1e-12) << angle;
-        EXPECT_NEAR(v.v[1], 1.0, 1e-12) << angle;
-        EXPECT_NEAR(v.v[6], Iy, 1e-12) << angle;
-        EXPECT_NEAR(v.v[7], Iz, 1e-12) << angle;
-        EXPECT_NEAR(v.v[8], angle, 1e-12) << angle;
+        EXPECT_NEAR(v.v[MaskValueArea], 0.15, 1e-12) << angle;
+        EXPECT_NEAR(v.v[MaskValueCentroidY], 1.0, 1e-12) << angle;
+        EXPECT_NEAR(v.v[MaskValuePrincipal1], Iy, 1e-12) << angle;
+        EXPECT_NEAR(v.v[MaskValuePrincipal2], Iz, 1e-12) << angle;
+        EXPECT_NEAR(v.v[MaskValuePrincipalAngle], angle, 1e-12) << angle;
     }
     // turned by 60 degrees, the strong axis lies nearer z': values exchange, angle -30 degrees
     SectionPtr t(New_Mask_Section(0, 0));
     Add_Turned_Rectangle(t.get(), gs_test::Add_Law(t.get(), "B25"), 0.3, 0.5, 0.0, 0.0, Pi / 3);
     Calc_Mask_Section_Values(t.get(), MaskSelectConcrete, 0, &v);
-    EXPECT_NEAR(v.v[6], Iz, 1e-12);
-    EXPECT_NEAR(v.v[7], Iy, 1e-12);
-    EXPECT_NEAR(v.v[8], -Pi / 6, 1e-12);
+    EXPECT_NEAR(v.v[MaskValuePrincipal1], Iz, 1e-12);
+    EXPECT_NEAR(v.v[MaskValuePrincipal2], Iy, 1e-12);
+    EXPECT_NEAR(v.v[MaskValuePrincipalAngle], -Pi / 6, 1e-12);
 }
 
 TEST_F(GeneralSectionValues, SelectionAndOrder) {
@@ -77,20 +85,21 @@ TEST_F(GeneralSectionValues, SelectionAndOrder) {
     gs_test::Add_Bars(s.get(), steel, y2, z2, 1, 1e-4);
     MaskSectionValues v;
     Calc_Mask_Section_Values(s.get(), MaskSelectConcrete, 0, &v);
-    EXPECT_EQ(v.v[0], 0.0);
-    EXPECT_EQ(v.v[1], 0.0);  // no division by a zero area
+    EXPECT_EQ(v.v[MaskValueArea], 0.0);
+    EXPECT_EQ(v.v[MaskValueCentroidY], 0.0);  // no division by a zero area
     Calc_Mask_Section_Values(s.get(), MaskSelectSteelFlagged, 0, &v);
-    EXPECT_NEAR(v.v[0], 4e-4, 1e-15);
-    EXPECT_NEAR(v.v[1], 0.5, 1e-12);
+    EXPECT_NEAR(v.v[MaskValueArea], 4e-4, 1e-15);
+    EXPECT_NEAR(v.v[MaskValueCentroidY], 0.5, 1e-12);
     Calc_Mask_Section_Values(s.get(), MaskSelectSteelPlain, 0, &v);
-    EXPECT_NEAR(v.v[0], 1e-4, 1e-15);
+    EXPECT_NEAR(v.v[MaskValueArea], 1e-4, 1e-15);
     Calc_Mask_Section_Values(s.get(), MaskSelectSteelFlagged | MaskSelectSteelPlain, 1, &v);
-    EXPECT_NEAR(v.v[0], 5e-4, 1e-15);
-    EXPECT_NEAR(v.v[2], 1e-4 / 5e-4, 1e-12);
-    for (int i = 3; i < 12; i++) EXPECT_EQ(v.v[i], 0.0) << i;  // order 1: left as initialised
-    EXPECT_EQ(v.v[13], 1.0);
+    EXPECT_NEAR(v.v[MaskValueArea], 5e-4, 1e-15);
+    EXPECT_NEAR(v.v[MaskValueCentroidZ], 1e-4 / 5e-4, 1e-12);
+    // order 1: left as initialised
+    for (int i = MaskValueIntegralZZ; i < MaskValueReserved + 2; i++) EXPECT_EQ(v.v[i], 0.0) << i;
+    EXPECT_EQ(v.v[MaskValueReserved + 3], 1.0);
     EXPECT_EQ(Calc_Mask_Section_Values(nullptr, 0x1, 0, &v), 0);
-    EXPECT_EQ(v.v[12], 1.0);
+    EXPECT_EQ(v.v[MaskValueReserved + 2], 1.0);
 }
 
 TEST_F(GeneralSectionValues, CircleAndLineGroup) {
@@ -101,10 +110,10 @@ TEST_F(GeneralSectionValues, CircleAndLineGroup) {
     Add_Mask_Group(s.get(), c);
     MaskSectionValues v;
     Calc_Mask_Section_Values(s.get(), MaskSelectOther, 0, &v);
-    EXPECT_NEAR(v.v[0], Pi * 0.04, 1e-12);
-    EXPECT_NEAR(v.v[1], 0.5, 1e-12);
-    EXPECT_NEAR(v.v[6], Pi * 0.0016 / 4, 1e-12);
-    EXPECT_NEAR(v.v[7], Pi * 0.0016 / 4, 1e-12);
+    EXPECT_NEAR(v.v[MaskValueArea], Pi * 0.04, 1e-12);
+    EXPECT_NEAR(v.v[MaskValueCentroidY], 0.5, 1e-12);
+    EXPECT_NEAR(v.v[MaskValuePrincipal1], Pi * 0.0016 / 4, 1e-12);
+    EXPECT_NEAR(v.v[MaskValuePrincipal2], Pi * 0.0016 / 4, 1e-12);
 
     // a thin-walled line of length 2 and thickness 0.01 along z' at y' = 1
     SectionPtr t(New_Mask_Section(0, 0));
@@ -117,10 +126,10 @@ TEST_F(GeneralSectionValues, CircleAndLineGroup) {
     Add_Mask_Line_Member(g, e, 0.01);
     Add_Mask_Group(t.get(), g);
     Calc_Mask_Section_Values(t.get(), MaskSelectOther, 0, &v);
-    EXPECT_NEAR(v.v[0], 0.02, 1e-15);
-    EXPECT_NEAR(v.v[1], 1.0, 1e-12);
-    EXPECT_NEAR(v.v[6], 0.01 * 8.0 / 12.0, 1e-12);
-    EXPECT_NEAR(v.v[7], 0.0, 1e-12);
+    EXPECT_NEAR(v.v[MaskValueArea], 0.02, 1e-15);
+    EXPECT_NEAR(v.v[MaskValueCentroidY], 1.0, 1e-12);
+    EXPECT_NEAR(v.v[MaskValuePrincipal1], 0.01 * 8.0 / 12.0, 1e-12);
+    EXPECT_NEAR(v.v[MaskValuePrincipal2], 0.0, 1e-12);
 }
 
 // Own-strain moment integral e^2 dA: bars sum A e^2; the rectangle 0.3 x 0.5 about the origin
@@ -135,14 +144,14 @@ TEST_F(GeneralSectionValues, OwnStrainMoment) {
     bars->own_strain = MaskTriple{{0.5, 1.0, 2.0}, MaskTripleActive};
     MaskSectionValues v;
     Calc_Mask_Section_Values(s.get(), MaskSelectConcrete | MaskSelectSteelPlain, 0, &v);
-    EXPECT_EQ(v.v[9], 0.0);  // integration flag off
+    EXPECT_EQ(v.v[MaskValueOwnStrainMoment], 0.0);  // integration flag off
     Set_Mask_Integration_Flags(MaskIntegrateOwnStrains);
     Calc_Mask_Section_Values(s.get(), MaskSelectConcrete, 0, &v);
-    EXPECT_NEAR(v.v[9], 0.15 * 0.25 + 4.0 * 0.3 * 0.125 / 12, 1e-12);
+    EXPECT_NEAR(v.v[MaskValueOwnStrainMoment], 0.15 * 0.25 + 4.0 * 0.3 * 0.125 / 12, 1e-12);
     Calc_Mask_Section_Values(s.get(), MaskSelectSteelPlain, 0, &v);
-    EXPECT_NEAR(v.v[9], 1e-3 * (2.5 * 2.5 + 1.5 * 1.5), 1e-12);
+    EXPECT_NEAR(v.v[MaskValueOwnStrainMoment], 1e-3 * (2.5 * 2.5 + 1.5 * 1.5), 1e-12);
     Calc_Mask_Section_Values(s.get(), MaskSelectSteelPlain, 2, &v);
-    EXPECT_EQ(v.v[9], 0.0);
+    EXPECT_EQ(v.v[MaskValueOwnStrainMoment], 0.0);
 }
 
 TEST_F(GeneralSectionValues, MeanLinePrestrainAndBounds) {

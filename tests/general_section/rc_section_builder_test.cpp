@@ -81,7 +81,7 @@ TEST_F(RcSectionTasks, CurrentSection) {
     MaskTaskInput in{{270.0, -2.0, 0.0, 1.0, 0, 0}};
     MaskTaskResult r;
     EXPECT_EQ(Run_Mask_Section_Task(1, &in, &r), 1);  // no section: all zero
-    EXPECT_EQ(F(r, 4), 0.0);
+    EXPECT_EQ(F(r, MaskTaskFieldN), 0.0);
     EXPECT_EQ(Set_Mask_Task_Section(0, 0, 0, nullptr, 1, 1), 0);
     EXPECT_EQ(Set_Mask_Task_Section(0, 0, 0, s.get(), 1, 1), 1);
     EXPECT_EQ(Run_Mask_Section_Task(7, &in, &r), 1);
@@ -100,15 +100,16 @@ TEST_F(RcSectionTasks, StateToForces) {
     MaskTaskInput in{{270.0, -2.0, 0.0, 1.0, 0, 0}};
     MaskTaskResult r;
     Run_Mask_Section_Task(1, &in, &r);
-    EXPECT_NEAR(F(r, 4), -1830.0, 1e-8);
-    EXPECT_NEAR(F(r, 5), -93.375, 1e-8);
-    EXPECT_NEAR(F(r, 6), 0.0, 1e-8);
-    EXPECT_NEAR(F(r, 9), 270.0, 1e-12);
-    EXPECT_NEAR(F(r, 13), -1.0, 1e-12);  // strain at the origin (mid-depth)
+    EXPECT_NEAR(F(r, MaskTaskFieldN), -1830.0, 1e-8);
+    EXPECT_NEAR(F(r, MaskTaskFieldMy), -93.375, 1e-8);
+    EXPECT_NEAR(F(r, MaskTaskFieldMz), 0.0, 1e-8);
+    EXPECT_NEAR(F(r, MaskTaskFieldStateAngle), 270.0, 1e-12);
+    EXPECT_NEAR(F(r, MaskTaskFieldOriginStrain), -1.0, 1e-12);  // strain at the origin (mid-depth)
     const double ranges[4] = {-0.2, -2.0, 0.0, -0.2};  // steel min, concrete min, max, steel max
-    for (int i = 0; i < 4; i++) EXPECT_NEAR(F(r, 15 + i), ranges[i], 1e-12) << i;
-    EXPECT_NEAR(F(r, 10), 360.0, 1e-9);  // neutral axis along y
-    EXPECT_NEAR(F(r, 12), -0.25, 1e-12); // at the bottom edge
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(F(r, MaskTaskFieldSteelStrainMin + i), ranges[i], 1e-12) << i;
+    EXPECT_NEAR(F(r, MaskTaskFieldAxisAngle), 360.0, 1e-9);  // neutral axis along y
+    EXPECT_NEAR(F(r, MaskTaskFieldAxisZ), -0.25, 1e-12); // at the bottom edge
     // samples: the four corners (area edges' start nodes), then the two bars
     const double strains[6] = {0.0, 0.0, -2.0, -2.0, -0.2, -0.2};
     const double stresses[6] = {0.0, 0.0, -17500.0, -17500.0, -40000.0, -40000.0};
@@ -138,17 +139,17 @@ TEST_F(RcSectionTasks, ForcesToState) {
         MaskTaskInput in{{N, My, Mz, 0, 0, 0}};
         MaskTaskResult r;
         Run_Mask_Section_Task(2, &in, &r);
-        EXPECT_NEAR(F(r, 1), -1830.0, 1e-9) << c.mode;
-        EXPECT_NEAR(F(r, 2), -93.375, 1e-9) << c.mode;
-        EXPECT_NEAR(F(r, 3), 0.0, 1e-9) << c.mode;
-        EXPECT_NEAR(F(r, 4), -1830.0, 1e-3) << c.mode;
-        EXPECT_NEAR(F(r, 5), -93.375, 1e-3) << c.mode;
-        EXPECT_NEAR(F(r, 6), 0.0, 1e-3) << c.mode;
-        EXPECT_NEAR(F(r, 9), 270.0, 1e-3) << c.mode;
-        EXPECT_NEAR(F(r, 16), -2.0, 1e-4) << c.mode;
-        EXPECT_NEAR(F(r, 17), 0.0, 1e-4) << c.mode;
-        EXPECT_NEAR(F(r, 21), c.yc, 1e-12);
-        EXPECT_NEAR(F(r, 22), c.zc, 1e-12);
+        EXPECT_NEAR(F(r, MaskTaskFieldInputN), -1830.0, 1e-9) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldInputMy), -93.375, 1e-9) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldInputMz), 0.0, 1e-9) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldN), -1830.0, 1e-3) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldMy), -93.375, 1e-3) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldMz), 0.0, 1e-3) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldStateAngle), 270.0, 1e-3) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldConcreteStrainMin), -2.0, 1e-4) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldConcreteStrainMax), 0.0, 1e-4) << c.mode;
+        EXPECT_NEAR(F(r, MaskTaskFieldConcreteY), c.yc, 1e-12);
+        EXPECT_NEAR(F(r, MaskTaskFieldConcreteZ), c.zc, 1e-12);
         Reset_Mask_Task_Section();
     }
 }
@@ -173,10 +174,10 @@ TEST_F(RcSectionTasks, LimitState) {
     MaskTaskInput in{{0.0, -100.0, 0.0, 0, 0, 0}};
     MaskTaskResult r;
     Run_Mask_Section_Task(3, &in, &r);
-    EXPECT_NEAR(F(r, 7), Mu / 100.0, 2e-3 * Mu / 100.0);
-    EXPECT_NEAR(F(r, 5), -100.0, 0.01);  // limit resultants divided by lambda
-    EXPECT_NEAR(F(r, 4), 0.0, 0.01);
-    EXPECT_NEAR(F(r, 16), -3.5, 0.01);
+    EXPECT_NEAR(F(r, MaskTaskFieldLoadFactor), Mu / 100.0, 2e-3 * Mu / 100.0);
+    EXPECT_NEAR(F(r, MaskTaskFieldMy), -100.0, 0.01);  // limit resultants divided by lambda
+    EXPECT_NEAR(F(r, MaskTaskFieldN), 0.0, 0.01);
+    EXPECT_NEAR(F(r, MaskTaskFieldConcreteStrainMin), -3.5, 0.01);
 }
 
 // Task 4 with the bars marked variable (A_s = 20 cm^2, A_c = 0.15 m^2, factor 1 = 1.33 %).
@@ -193,15 +194,15 @@ TEST_F(RcSectionTasks, ReinforcementDesign) {
     MaskTaskResult r;
     Run_Mask_Section_Task(4, &more, &r);
     const double x1 = 0.75 / (moment_of(0.75) / 100.0 / 1.75);
-    EXPECT_NEAR(F(r, 19), x1, 3e-3 * x1);
-    EXPECT_NEAR(F(r, 7), moment_of(x1) / 100.0, 3e-3 * moment_of(x1) / 100.0);
-    EXPECT_NEAR(F(r, 5), -100.0, 0.01);
+    EXPECT_NEAR(F(r, MaskTaskFieldReinforcementFactor), x1, 3e-3 * x1);
+    EXPECT_NEAR(F(r, MaskTaskFieldLoadFactor), moment_of(x1) / 100.0, 3e-3 * moment_of(x1) / 100.0);
+    EXPECT_NEAR(F(r, MaskTaskFieldMy), -100.0, 0.01);
 
     // 0.3 %: x0 = 0.225 is not enough; the design finds lambda = gamma between 0.3 % and 4 %.
     MaskTaskInput less{{0.0, -100.0, 0.0, 1.75, 0.3, 4.0}};
     Run_Mask_Section_Task(4, &less, &r);
-    EXPECT_NEAR(F(r, 7), 1.75, 2e-3);
-    EXPECT_NEAR(moment_of(F(r, 19)), 175.0, 0.5);
+    EXPECT_NEAR(F(r, MaskTaskFieldLoadFactor), 1.75, 2e-3);
+    EXPECT_NEAR(moment_of(F(r, MaskTaskFieldReinforcementFactor)), 175.0, 0.5);
 }
 
 // Task 5 for strains -3.5 at the top and 10 in the bars: compression zone x = 3.5 / 13.5 d,
@@ -214,15 +215,17 @@ TEST_F(RcSectionTasks, CompressionZone) {
     Run_Mask_Section_Task(5, &in, &r);
     const double x = 0.45 * 3.5 / 13.5, Nc = -17.0 / 21.0 * 0.3 * x * 17500.0;
     const double zc = 0.25 - 99.0 / 238.0 * x;
-    EXPECT_NEAR(F(r, 4), 1000.0, 1e-6);
-    EXPECT_NEAR(F(r, 5), 0.0, 1e-9);
-    EXPECT_NEAR(F(r, 6), -0.2, 1e-9);
-    EXPECT_NEAR(F(r, 7), Nc, 1e-6);
-    EXPECT_NEAR(F(r, 9), zc, 1e-9);
-    EXPECT_NEAR(F(r, 10), zc + 0.2, 1e-9);
-    EXPECT_NEAR(F(r, 11), x, 1e-9);
-    EXPECT_NEAR(F(r, 12), 0.45, 1e-9);
-    for (int p = 14; p <= 17; p++) EXPECT_EQ(F(r, p), 0.0);
+    EXPECT_NEAR(F(r, MaskTaskFieldTensionN), 1000.0, 1e-6);
+    EXPECT_NEAR(F(r, MaskTaskFieldTensionY), 0.0, 1e-9);
+    EXPECT_NEAR(F(r, MaskTaskFieldTensionZ), -0.2, 1e-9);
+    EXPECT_NEAR(F(r, MaskTaskFieldCompressionN), Nc, 1e-6);
+    EXPECT_NEAR(F(r, MaskTaskFieldCompressionZ), zc, 1e-9);
+    EXPECT_NEAR(F(r, MaskTaskFieldLeverArm), zc + 0.2, 1e-9);
+    EXPECT_NEAR(F(r, MaskTaskFieldZoneDepth), x, 1e-9);
+    EXPECT_NEAR(F(r, MaskTaskFieldEffectiveDepth), 0.45, 1e-9);
+    // task 5 writes no strain fields
+    for (int p = MaskTaskFieldOriginStrain + 1; p <= MaskTaskFieldConcreteStrainMax; p++)
+        EXPECT_EQ(F(r, p), 0.0);
 }
 
 }  // namespace

@@ -146,13 +146,13 @@ TEST_F(RolledProfiles, SwitchOnOnce) {
     Get_DWQB_Model()->DWQBOutlineMode = 0;
     EXPECT_EQ(Init_Profile_Manager_Access(nullptr), 0);
     EXPECT_EQ(ProfileAccessInitialised, 1);
-    EXPECT_EQ(ProfileManagerEnabled, 1);
+    EXPECT_EQ(Get_Profile_Manager_Enabled(), 1);
     EXPECT_EQ(Get_DWQB_Model()->DWQBOutlineMode, 1);
-    ProfileManagerEnabled = 0;  // a second call must not switch it on again
+    Set_Profile_Manager_Enabled(0);  // a second call must not switch it on again
     RolledProfileHandle handle;
     std::memset(&handle, 0x41, sizeof handle);
     EXPECT_EQ(Init_Profile_Manager_Access(&handle), 0);
-    EXPECT_EQ(ProfileManagerEnabled, 0);
+    EXPECT_EQ(Get_Profile_Manager_Enabled(), 0);
     EXPECT_STREQ(handle.name, "");
     EXPECT_EQ(handle.table_entry, nullptr);
     EXPECT_EQ(handle.database_entry, nullptr);
