@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/general_utils.h"
 #include "base/position_files.h"
+#include "platform/platform.h"
 #include "printlist/printlist.h"
 #include "test_support.h"
 
@@ -67,10 +69,18 @@ TEST_F(ProgramVersion, MissingFileOrExecGivesNull) {
 
 TEST_F(ProgramVersion, ShippedVersionFilesOfTheThreeVariants) {
     setenv("EXEC", (std::string(STEGBLECH_SOURCE_DIR) + "/data/exec").c_str(), 1);
-    for (const char* folder : {"Y3-EC370", "Y3-EC372", "Y3-EC373"}) {
-        const char* version = Read_Program_Version(folder);
-        ASSERT_NE(version, nullptr) << folder;
-        EXPECT_EQ(std::string(version), std::string(folder) + " Version 1.00");
+    // The first eight characters are the module code, then the program, its variant and version.
+    const char* const expected[][2] = {
+        {"Y3-EC370", "Y3-EC370 Stegblech 160, Plattenbeulen nach EN 1993-1-5, Version 1.00"},
+        {"Y3-EC372", "Y3-EC372 Stegblech 162, Ermüdung von Kranbahnträgern nach EN 1993-1-9 und "_cp
+                     "EN 1993-6, Version 1.00"_cp},
+        {"Y3-EC373", "Y3-EC373 Stegblech 163, Lasteinleitung nach EN 1993-6 und EN 1993-1-5, Version 1.00"},
+    };
+    for (const auto& e : expected) {
+        const char* version = Read_Program_Version(e[0]);
+        ASSERT_NE(version, nullptr) << e[0];
+        EXPECT_EQ(std::string(version), e[1]);
+        EXPECT_EQ(Get_Program_Version_Number(e[0]), 0) << "the number after the last blank: 1.00";
     }
 }
 
@@ -92,9 +102,10 @@ TEST(ProgramVersionHeading, ShippedVersionHeadsThePrintListOfEachVariant) {
         const char* application;
         const char* heading;  // the frame puts the module letters into characters 7 and 8
     } cases[] = {
-        {"160", " \xCESY3-EC3QP Version 1.00\n"},
-        {"162", " \xCESY3-EC3QR Version 1.00\n"},
-        {"163", " \xCESY3-EC3QT Version 1.00\n"},
+        {"160", " \xCESY3-EC3QP Stegblech 160, Plattenbeulen nach EN 1993-1-5, Version 1.00\n"},
+        {"162", " \xCESY3-EC3QR Stegblech 162, Erm\x81" "dung von Kranbahntr\x84gern nach EN 1993-1-9 und "
+                "EN 1993-6, Version 1.00\n"},
+        {"163", " \xCESY3-EC3QT Stegblech 163, Lasteinleitung nach EN 1993-6 und EN 1993-1-5, Version 1.00\n"},
     };
     TempFolder folder;
     setenv("EXEC", (std::string(STEGBLECH_SOURCE_DIR) + "/data/exec").c_str(), 1);
