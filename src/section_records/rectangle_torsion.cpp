@@ -26,10 +26,13 @@ double Calc_Rectangle_Torsion_Values(double a, double b, double* modulus) {
     double L = std::max(a, b), t = std::min(a, b);
     double n = L / t;
     double beta = 0.0, alpha = 0.0;
-    if (n > 10.001) {
-        beta = alpha = 0.333;
-    } else if (n >= 10.0) {
-        beta = alpha = 0.313;
+    if (n >= 10.0) {
+        // Beyond the last row both coefficients run linearly in 1/n from the row at 10 to 1/3, the
+        // limit of a thin strip: the series solution behaves as 1/3 (1 - 0.63 t / L) there, and
+        // this continuation stays within a quarter percent of it without a step at n = 10.
+        const TorsionRow& last = TorsionTable[TorsionRows - 1];
+        beta = 1.0 / 3.0 - (1.0 / 3.0 - last.beta) * last.n / n;
+        alpha = 1.0 / 3.0 - (1.0 / 3.0 - last.alpha) * last.n / n;
     } else {
         int i = 1;
         while (i < TorsionRows - 1 && TorsionTable[i].n <= n) ++i;  // first row whose ratio exceeds n

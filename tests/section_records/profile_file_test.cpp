@@ -158,20 +158,32 @@ TEST_F(ProfileFile, DefaultHE280AAndRolledByName) {
 }
 
 // I_T = beta b t³; the table values lie within 1 % of the series solution of Saint-Venant.
+// Beyond n = 10: beta = 1/3 - (1/3 - 0.313) 10 / n, e.g. n = 15: 0.3197778.
 TEST(RectangleTorsion, TableAndSeries) {
     struct Case {
         double a, b, I_T, W_T;
     } cases[] = {{100, 10, 31300, 3130}, {10, 10, 1400, 208}, {20, 10, 4580, 492}, {10, 20, 4580, 492},
-                 {150, 10, 0.333 * 150 * 1000, 0.333 * 150 * 100}};
+                 {150, 10, 47966.667, 4796.6667}};
     for (const auto& c : cases) {
         double W = -1;
-        EXPECT_NEAR(Calc_Rectangle_Torsion_Values(c.a, c.b, &W), c.I_T, 1e-6) << c.a << "x" << c.b;
-        EXPECT_NEAR(W, c.W_T, 1e-6) << c.a << "x" << c.b;
+        EXPECT_NEAR(Calc_Rectangle_Torsion_Values(c.a, c.b, &W), c.I_T, 1e-3) << c.a << "x" << c.b;
+        EXPECT_NEAR(W, c.W_T, 1e-3) << c.a << "x" << c.b;
     }
     for (double n : {1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 10.0}) {
         double series = 0;
         Calc_Rectangle_Torsion_Series(10.0 * n, 10.0, &series);
         EXPECT_NEAR(Calc_Rectangle_Torsion_Values(10.0 * n, 10.0, nullptr) / series, 1.0, 0.01) << n;
+    }
+    // Past the table: close to the series, no step at n = 10, rising towards 1/3.
+    double previous = 0.313;
+    for (double n : {10.001, 11.0, 12.5, 15.0, 20.0, 40.0, 100.0, 1000.0}) {
+        double series = 0;
+        Calc_Rectangle_Torsion_Series(10.0 * n, 10.0, &series);
+        double beta = Calc_Rectangle_Torsion_Values(10.0 * n, 10.0, nullptr) / (10.0 * n * 1000.0);
+        EXPECT_NEAR(beta * 10.0 * n * 1000.0 / series, 1.0, 0.0025) << n;  // the row at 10 itself: 0.22 %
+        EXPECT_GE(beta, previous - 1e-6) << n;
+        EXPECT_LT(beta, 1.0 / 3.0) << n;
+        previous = beta;
     }
     double W = 7;
     EXPECT_DOUBLE_EQ(Calc_Rectangle_Torsion_Values(0.0005, 10, &W), 0.0);
