@@ -202,8 +202,11 @@ int Complete_List_Steel(MaterialRecord* m, bool low) {
     return result;
 }
 
-// Tabulated steel of the grade catalogue (kind 1).
-int Complete_Catalogue_Steel(MaterialRecord* m, double tt) {
+// Tabulated steel of the grade catalogue (kind 1): its grades 0 to 11 are the first rows of the
+// list, and the checks take their strengths and beta_w from the list as for kind 0.  The
+// catalogue's own table for these ids keeps older national values (f_y 240 and 360, one f_u for
+// all thicknesses, a weld factor 0.95 / 0.8 / 0.6) that no EN 1993 check may use.
+int Complete_Catalogue_Steel(MaterialRecord* m, bool low) {
     int result = 0;
     if (m->grade > 11 || m->grade < 0) {
         m->grade = 0;
@@ -211,18 +214,7 @@ int Complete_Catalogue_Steel(MaterialRecord* m, double tt) {
     }
     // S450, S460 N/NL and S460 M/ML are not offered from the catalogue.
     if (m->grade == 3 || m->grade == 7 || m->grade == 11) m->grade -= 1;
-    int id = Get_Steel_Grade_Library_Id(m->grade);
-    const SteelGradeRecord* record = Get_Steel_Grade_By_Id(id);
-    m->f_y = Get_Steel_Grade_Fy_By_Id(id, tt);
-    m->f_y_1 = Get_Steel_Grade_Fy_By_Id(id, 1.0);
-    m->f_y_2 = Get_Steel_Grade_Fy_By_Id(id, 41.0);
-    m->f_y_3 = Get_Steel_Grade_Fy_By_Id(id, 81.0);
-    m->f_u = m->f_u_1 = m->f_u_2 = m->f_u_3 = record->f_u;
-    m->beta_w = record->factor;
-    m->E = 210000.0;
-    m->alpha_T = 1.2;
-    m->matched_grade = m->grade;
-    return result;
+    return result | Complete_List_Steel(m, low);
 }
 
 void Complete_Aluminium(MaterialRecord* m) {
@@ -335,8 +327,7 @@ int Check_Material_for_Thickness(MaterialRecord* material, double t, FILE* strea
     if (text == nullptr) text = "";
     MaterialRecord* m = material;
     int result = 0;
-    double tt = t < 80.0 ? t : 80.0;  // no thickness above 80 mm is used for strengths
-    bool low = tt < kRangeLimit1;
+    bool low = t < kRangeLimit1;
 
     if (m->user_values && (m->kind == 0 || m->kind == 1)) {
         result |= Check_User_Steel(m, low, stream, message_flag, text);
@@ -345,8 +336,10 @@ int Check_Material_for_Thickness(MaterialRecord* material, double t, FILE* strea
         result |= Check_User_Aluminium(m, stream, message_flag, text);
         result |= Check_E(m, stream, message_flag, text);
     } else if (m->kind == 0 || m->kind == 1) {
-        result |= m->kind == 0 ? Complete_List_Steel(m, low) : Complete_Catalogue_Steel(m, tt);
-        if (m->f_y < 1.0) {
+        result |= m->kind == 0 ? Complete_List_Steel(m, low) : Complete_Catalogue_Steel(m, low);
+        // The tabulated strengths end at 80 mm (EN 1993-1-1 Table 3.1); a thicker plate is refused
+        // rather than given the values of 80 mm, which lie above those of the product standards.
+        if (m->f_y < 1.0 || t >= kRangeLimit2) {
             if (In_List(m->grade)) Report_Thickness_Outside_Range(stream, message_flag, text, t, m->grade);
             else Report_Yield_Below_1(stream, message_flag, text, m->f_y);
             result = 1;

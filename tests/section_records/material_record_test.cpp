@@ -48,7 +48,7 @@ TEST_F(Material, ThicknessRangesOfListSteel) {
         double f_y, f_u;
     } cases[] = {
         {0.0, 355, 490},     {40.0, 355, 490},   {40.0005, 355, 490},  // within the 0.001 mm tolerance
-        {40.002, 335, 470},  {80.0, 335, 470},   {120.0, 335, 470},    // above 80 mm as at 80 mm
+        {40.002, 335, 470},  {80.0, 335, 470},   {80.0005, 335, 470},
     };
     for (const auto& c : cases) {
         MaterialRecord m = List_Steel(2);
@@ -140,19 +140,51 @@ TEST_F(Material, InvalidGradeIndexesAreReplaced) {
     EXPECT_EQ(m.grade, 0);
 }
 
-// Catalogue steel: S450 is not offered there and becomes S355, whose catalogue row "S355 (St52)"
-// holds 360 / 335 N/mm² below / above 40 mm, f_u 490 N/mm² and beta_w 0.8.
+// Catalogue steel: S450 is not offered there and becomes S355, with the strengths of EN 1993-1-1
+// Table 3.1 (355 / 490 N/mm² up to 40 mm, 335 / 470 N/mm² to 80 mm) and beta_w 0.9 of EN 1993-1-8
+// Table 4.1 - never the older values the catalogue keeps for its id (360 N/mm², one f_u, 0.8).
 TEST_F(Material, CatalogueSteel) {
-    MaterialRecord m = List_Steel(3);  // S450 is not offered: S355
+    struct Case {
+        int grade;
+        double t, f_y, f_y_1, f_u, beta_w;
+        int kept;
+    } cases[] = {
+        {3, 50.0, 335, 355, 470, 0.9, 2},  // S450: S355
+        {0, 20.0, 235, 235, 360, 0.8, 0},  // S235 (catalogue: 240)
+        {1, 20.0, 275, 275, 430, 0.85, 1}, // S275 (catalogue: beta_w 0.95)
+        {2, 20.0, 355, 355, 490, 0.9, 2},  // S355 (catalogue: 360)
+    };
+    for (const auto& c : cases) {
+        MaterialRecord m = List_Steel(c.grade);
+        m.kind = 1;
+        EXPECT_EQ(Check_Material_for_Thickness(&m, c.t, nullptr, 0, ""), 0) << c.grade;
+        EXPECT_EQ(m.grade, c.kept) << c.grade;
+        EXPECT_DOUBLE_EQ(m.f_y, c.f_y) << c.grade;
+        EXPECT_DOUBLE_EQ(m.f_y_1, c.f_y_1) << c.grade;
+        EXPECT_DOUBLE_EQ(m.f_u, c.f_u) << c.grade;
+        EXPECT_DOUBLE_EQ(m.beta_w, c.beta_w) << c.grade;
+        EXPECT_EQ(m.matched_grade, c.kept) << c.grade;
+    }
+}
+
+// The tabulated strengths end at 80 mm: a thicker plate of list or catalogue steel is refused
+// (EN 10025-2 gives S355 only 315 N/mm² from 80 to 100 mm, the 80 mm value would be 335).
+TEST_F(Material, PlatesThickerThan80mmAreRefused) {
+    MaterialRecord m = List_Steel(2);
+    EXPECT_EQ(Check_Material_for_Thickness(&m, 100.0, f(), 1, "Gurt: "), 1);
+    m = List_Steel(0);
     m.kind = 1;
-    EXPECT_EQ(Check_Material_for_Thickness(&m, 50.0, nullptr, 0, ""), 0);
-    EXPECT_EQ(m.grade, 2);
-    EXPECT_DOUBLE_EQ(m.f_y, 335.0);
-    EXPECT_DOUBLE_EQ(m.f_y_1, 360.0);
-    EXPECT_DOUBLE_EQ(m.f_y_3, 335.0);
-    EXPECT_DOUBLE_EQ(m.f_u, 490.0);
-    EXPECT_DOUBLE_EQ(m.beta_w, 0.8);
-    EXPECT_EQ(m.matched_grade, 2);
+    EXPECT_EQ(Check_Material_for_Thickness(&m, 81.0, f(), 0, "Steg: "), 1);
+    std::vector<std::string> expected = {
+        "Gurt: Dicke t = 100.0 mm außerhalb des Dickenbereichs der Stahlgüte S355  "_cp + Not_Ok(),
+        "Steg: Dicke t = 81.0 mm außerhalb des Dickenbereichs der Stahlgüte S235  "_cp + Not_Ok(),
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+    ASSERT_EQ(Boxes().size(), 1u);
+    m = List_Steel(2);
+    m.user_values = 1;  // the engineer's own strengths hold at any thickness
+    m.f_y_1 = 355, m.f_u_1 = 490, m.f_y_2 = 335, m.f_u_2 = 470;
+    EXPECT_EQ(Check_Material_for_Thickness(&m, 100.0, nullptr, 0, ""), 0);
 }
 
 // beta_w of the German annex to EN 1993-1-8 (4.5.3.2(6)): S420 0.88, S460 0.85.
