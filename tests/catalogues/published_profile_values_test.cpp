@@ -14,7 +14,6 @@
 
 namespace {
 
-using profile_test::ScopedEnv;
 using profile_test::Source_Data_Folder;
 
 // Value positions of a table record (docs/profile-database.md).
@@ -37,15 +36,7 @@ struct Published {
     const char* source;
 };
 
-class PublishedProfileValues : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset_Profile_Table();
-        Reset_Profile_Database();
-    }
-    void TearDown() override { Reset_Profile_Table(); }
-    ScopedEnv data_{"DATA", Source_Data_Folder()};
-};
+using PublishedProfileValues = profile_test::ShippedTableTest;
 
 void Expect_Published(const Published* cases, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
