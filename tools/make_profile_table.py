@@ -4,8 +4,10 @@
 Each table file names its source and gives the dimensions of one family in mm.  The section
 values are integrated over the exact outline of each profile: straight edges, flange slopes and
 the root and toe radii (arcs as polygons of 180 chords per quarter circle, which changes the area
-by less than 1e-7).  Torsion and warping constants follow the closed formulas named in
-docs/profile-database.md.  The table holds 160-byte records sorted by name:
+by less than 1e-7).  Torsion and warping constants, and for channels the centroid and plastic
+moduli, are the published catalogue values of the tables of shape 'published' where these give
+them, else the formulas named in docs/profile-database.md.  The table holds 160-byte records
+sorted by name:
 
     16 bytes  name, padded with blanks
     35 floats values (little-endian IEEE single precision), cm-based units
@@ -269,7 +271,10 @@ def outline_values(rings):
 
 
 def i_torsion(h, b, tw, tf, r):
-    """I_t of an I section with root radius r (EN 10365 / ECCS closed formula)."""
+    """I_t of a parallel-flange I section with root radius r (EN 10365 / ECCS closed formula).
+
+    The formula by which the catalogues compute I_t of IPE and HE sections; used where the
+    published table lacks a size."""
     it = 2 / 3 * (b - 0.63 * tf) * tf ** 3 + 1 / 3 * (h - 2 * tf) * tw ** 3
     if r > 0:
         alpha = tw / tf * (0.145 + 0.1 * r / tf)
@@ -278,14 +283,109 @@ def i_torsion(h, b, tw, tf, r):
     return it
 
 
-def open_torsion(kind, h, b, tw, tf):
-    """I_t of channels and angles by the open-section formula with its junction term."""
-    m, big = min(tw, tf), max(tw, tf)
-    alpha = 0.076 * m / big
-    d = 2 * ((tw + tf) - math.sqrt(2 * abs(tw * tf)))
-    if kind == 'U':
-        return 2 * alpha * d ** 4 + (2 * (b - 0.315 * tf) * tf ** 3 + (h - 2 * tf) * tw ** 3) / 3
-    return alpha * d ** 4 + ((h - tf - 0.315 * tw) * tw ** 3 + (b - 0.315 * tf) * tf ** 3) / 3
+def _boundary_cuts(ring, c, axis):
+    """Coordinates (along axis 0 = y or 1 = z) where the line (other coordinate = c) cuts ring."""
+    other = 1 - axis
+    cuts = []
+    for i in range(len(ring)):
+        p, q = ring[i], ring[(i + 1) % len(ring)]
+        if (p[other] <= c < q[other]) or (q[other] <= c < p[other]):
+            cuts.append(p[axis] + (c - p[other]) * (q[axis] - p[axis]) / (q[other] - p[other]))
+    return cuts
+
+
+def _prandtl_torsion(rings, step):
+    """2 x integral of the Prandtl stress function (laplace phi = -2, phi = 0 on the outline) on
+    a square grid of the given step; Shortley-Weller arms at the outline, solved by SOR."""
+    points = [p for ring in rings for p in ring]
+    y0 = min(p[0] for p in points) - 0.63 * step   # offsets keep grid lines off straight edges
+    z0 = min(p[1] for p in points) - 0.71 * step
+    ny = int((max(p[0] for p in points) - y0) / step) + 2
+    nz = int((max(p[1] for p in points) - z0) / step) + 2
+    rows = [sorted(c for ring in rings for c in _boundary_cuts(ring, z0 + j * step, 0)) for j in range(nz)]
+    cols = [sorted(c for ring in rings for c in _boundary_cuts(ring, y0 + i * step, 1)) for i in range(ny)]
+    index = {}
+    for j, cuts in enumerate(rows):
+        for k in range(0, len(cuts) - 1, 2):
+            for i in range(math.ceil((cuts[k] - y0) / step), math.floor((cuts[k + 1] - y0) / step) + 1):
+                if cuts[k] < y0 + i * step < cuts[k + 1]:
+                    index[(i, j)] = len(index)
+
+    def arm(cuts, v, direction):
+        ahead = [c - v for c in cuts if c > v] if direction > 0 else [v - c for c in cuts if c < v]
+        return min(step, min(ahead))
+
+    stencil = []
+    for (i, j) in index:
+        y, z = y0 + i * step, z0 + j * step
+        e, w = arm(rows[j], y, 1), arm(rows[j], y, -1)
+        n, s = arm(cols[i], z, 1), arm(cols[i], z, -1)
+        weights = [2 / (e * (e + w)), 2 / (w * (e + w)), 2 / (n * (n + s)), 2 / (s * (n + s))]
+        neighbours = [(index[q], c) for q, c, length in
+                      (((i + 1, j), weights[0], e), ((i - 1, j), weights[1], w),
+                       ((i, j + 1), weights[2], n), ((i, j - 1), weights[3], s))
+                      if length >= step and q in index]
+        stencil.append((neighbours, sum(weights)))
+    phi = [0.0] * len(stencil)
+    tolerance = 1e-12 * step * step * len(stencil)
+    while True:
+        change = 0.0
+        for k, (neighbours, diagonal) in enumerate(stencil):
+            total = 2.0
+            for q, c in neighbours:
+                total += c * phi[q]
+            d = total / diagonal - phi[k]
+            phi[k] += 1.9 * d
+            change = max(change, abs(d))
+        if change < tolerance:
+            return 2 * sum(phi) * step * step
+
+
+def saint_venant_torsion(rings, thickness):
+    """Exact St Venant I_t of a solid outline: the Prandtl stress function by finite differences
+    at grid steps t/6 and t/12 (t the thinnest wall), extrapolated for the O(step²) error;
+    used for the rolled sizes that no catalogue table lists (about 0.1 % from the limit)."""
+    coarse = _prandtl_torsion(rings, thickness / 6)
+    fine = _prandtl_torsion(rings, thickness / 12)
+    return fine + (fine - coarse) / 3
+
+
+def i_warping(h, b, tf, slope, x_t):
+    """I_w = I_z,flange (h - t_f)² / 2 of an I section, I_z,flange of one flange with its rolled
+    thickness t(x) = t_f + slope (x - x_t), x from the flange tip (the parallel flange gives
+    t_f b³ (h - t_f)² / 24).  Reproduces the catalogue values of the tapered IPN flanges."""
+    half = b / 2
+    centre = tf + slope * (half - x_t)      # thickness extended to the web axis
+    iz_flange = 2 * (centre * half ** 3 / 3 - slope * half ** 4 / 4)
+    return iz_flange * (h - tf) ** 2 / 2
+
+
+def channel_warping(h, b, tw, tf, slope, x_t, segments=2000):
+    """I_w of a channel as a thin-walled open section: web on the line between the flange mid
+    planes (h - t_f apart), flanges from the web axis to the tips with their rolled thickness;
+    sectorial coordinate about the shear centre, which makes its product with z vanish."""
+    web = (h - tf) / 2          # half the distance of the flange mid planes
+    length = b - tw / 2         # flange length from the web axis
+
+    def integrals(e):           # pole at distance e behind the web axis, start at mid-web
+        i_wz = i_ww = omega = 0.0
+        dz = web / segments
+        for k in range(segments):
+            o0, o1 = omega, omega + e * dz
+            i_wz += 2 * (o0 + o1) / 2 * (k + 0.5) * dz * tw * dz
+            i_ww += 2 * (o0 * o0 + o0 * o1 + o1 * o1) / 3 * tw * dz
+            omega = o1
+        dy = length / segments
+        for k in range(segments):
+            o0, o1 = omega, omega - web * dy
+            t = tf + slope * (length - (k + 0.5) * dy - x_t)
+            i_wz += 2 * (o0 + o1) / 2 * web * t * dy
+            i_ww += 2 * (o0 * o0 + o0 * o1 + o1 * o1) / 3 * t * dy
+            omega = o1
+        return i_wz, i_ww
+
+    a0, a1 = integrals(0.0)[0], integrals(1.0)[0]
+    return integrals(-a0 / (a1 - a0))[1]
 
 
 def hollow_torsion(h, b, t, r_out, r_in):
@@ -356,6 +456,45 @@ def read_table(path):
     return header, rows
 
 
+# Published values a table file may give per profile, with the factor from its unit (cm-based,
+# as printed in the catalogues) to the mm-based unit of the section values.
+PUBLISHED_KEYS = {'It': 1e4, 'Iw': 1e6, 'ey': 10.0, 'Wply': 1e3, 'Wplz': 1e3}
+
+
+def published_values(tables):
+    """Name -> {key: value in mm units} from the tables of shape 'published'; '-' gives none."""
+    published = {}
+    for fname, (header, rows) in tables.items():
+        if header.get('shape', '').split()[:1] != ['published']:
+            continue
+        keys = header.get('values', '').split('(')[0].split()
+        if not keys or keys[0] != 'name' or any(k not in PUBLISHED_KEYS for k in keys[1:]):
+            raise SystemExit('%s: "Values:" must name the columns, name then of %s'
+                             % (fname, ' '.join(PUBLISHED_KEYS)))
+        for row in rows:
+            if len(row) != len(keys) or row[0] in published:
+                raise SystemExit('%s: bad or repeated row %s' % (fname, ' '.join(row)))
+            published[row[0]] = {k: float(v) * PUBLISHED_KEYS[k]
+                                  for k, v in zip(keys[1:], row[1:]) if v != '-'}
+    return published
+
+
+def with_published_channel_values(values, given, b):
+    """Channel values with the published centroid e_y and plastic moduli where given; the elastic
+    moduli about z follow the published centroid (W_z = I_z / e_y at the web back, I_z / (b - e_y)
+    at the flange tips)."""
+    if 'ey' in given:
+        e_y = given['ey'] / 10
+        values[7] = e_y
+        values[19] = values[18] / (b / 10 - e_y)
+        values[20] = values[18] / e_y
+    if 'Wply' in given:
+        values[16] = values[17] = given['Wply'] / 1e3
+    if 'Wplz' in given:
+        values[21] = values[22] = given['Wplz'] / 1e3
+    return values
+
+
 def build_profiles(directory):
     """Name -> (type letter, type number, 35 values), from every table file in directory."""
     profiles = {}
@@ -370,36 +509,50 @@ def build_profiles(directory):
 
     files = sorted(f for f in os.listdir(directory) if f.endswith('.txt'))
     tables = {f: read_table(os.path.join(directory, f)) for f in files}
+    published = published_values(tables)
     for fname, (header, rows) in tables.items():
         shape = header.get('shape', '').split()[0] if header.get('shape') else ''
         if shape == 'I':
             for row in rows:
                 names = row[0].split(',')
+                given = published.get(names[0], {})
                 h, b, tw, tf, r1 = map(float, row[1:6])
                 r2 = float(row[6]) if len(row) > 6 else 0.0
                 slope = float(row[7]) / 100 if len(row) > 7 else 0.0
                 x_t = thickness_position(row[8], b, tw) if len(row) > 8 else 0.0
-                geo = outline_values(i_section(h, b, tw, tf, r1, r2, slope, x_t))
-                it = i_torsion(h, b, tw, tf, r1)
-                iw = tf * b ** 3 * (h - tf) ** 2 / 24
+                rings = i_section(h, b, tw, tf, r1, r2, slope, x_t)
+                geo = outline_values(rings)
+                if 'It' in given:
+                    it = given['It']
+                elif slope > 0:
+                    it = saint_venant_torsion(rings, tw)
+                else:
+                    it = i_torsion(h, b, tw, tf, r1)
+                iw = given.get('Iw', i_warping(h, b, tf, slope, x_t))
                 for name in names:
                     add(name, 'D', 1, table_values((h, b, tw, tf), geo, it, iw, r1, r2))
-                    parents[name] = (h, b, tw, tf, r1, r2, slope, x_t)
+                    parents[name] = (h, b, tw, tf, r1, r2, slope, x_t, it)
         elif shape == 'U':
             for row in rows:
                 name = row[0]
+                given = published.get(name, {})
                 h, b, tw, tf, r1, r2, slope = map(float, row[1:8])
                 slope /= 100
                 x_t = thickness_position(row[8], b, tw)
-                geo = outline_values(channel(h, b, tw, tf, r1, r2, slope, x_t))
-                it = open_torsion('U', h, b, tw, tf)
-                add(name, 'U', 3, table_values((h, b, tw, tf), geo, it, 0.0, r1, r2))
+                rings = channel(h, b, tw, tf, r1, r2, slope, x_t)
+                geo = outline_values(rings)
+                it = given['It'] if 'It' in given else saint_venant_torsion(rings, min(tw, tf))
+                iw = given.get('Iw', channel_warping(h, b, tw, tf, slope, x_t))
+                values = table_values((h, b, tw, tf), geo, it, iw, r1, r2)
+                add(name, 'U', 3, with_published_channel_values(values, given, b))
         elif shape == 'L':
             for row in rows:
                 name = row[0]
+                given = published.get(name, {})
                 h, b, t, r1, r2 = map(float, row[1:6])
-                geo = outline_values(angle(h, b, t, r1, r2))
-                it = open_torsion('L', h, b, t, t)
+                rings = angle(h, b, t, r1, r2)
+                geo = outline_values(rings)
+                it = given['It'] if 'It' in given else saint_venant_torsion(rings, t)
                 add(name, 'L', 5, table_values((h, b, t, t), geo, it, 0.0, r1, r2))
         elif shape == 'RHS':
             for row in rows:
@@ -421,17 +574,20 @@ def build_profiles(directory):
                         if 2 * t >= d:
                             raise SystemExit('R%sX%s: wall too thick' % (diameter, t))
                         add('R%.1fX%.1f' % (d, t), 'K', 7, tube_values(d, t))
-    # Halved I sections after every parent is known.
+    # Halved I sections after every parent is known: a cut at mid-height halves the parent's I_t
+    # (each flange, web half and pair of fillets carries its own share of the sum).
     for fname, (header, rows) in tables.items():
         if header.get('shape', '').startswith('T'):
             for row in rows:
                 name, parent = row[0], row[1]
                 if parent not in parents:
                     raise SystemExit('%s: parent %s not in the tables' % (name, parent))
-                h, b, tw, tf, r1, r2, slope, x_t = parents[parent]
+                h, b, tw, tf, r1, r2, slope, x_t, it = parents[parent]
                 geo = outline_values(t_section(h / 2, b, tw, tf, r1, r2, slope, x_t))
-                it = i_torsion(h, b, tw, tf, r1) / 2
-                add(name, 'T', 2, table_values((h / 2, b, tw, tf), geo, it, 0.0, r1, r2))
+                add(name, 'T', 2, table_values((h / 2, b, tw, tf), geo, it / 2, 0.0, r1, r2))
+    unknown = sorted(n for n in published if n not in profiles)
+    if unknown:
+        raise SystemExit('published values for profiles not in the tables: %s' % ' '.join(unknown))
     return profiles
 
 

@@ -27,21 +27,33 @@ struct CraneRailTable {
     RailSection by_wear[3];                       // new, 12.5 %, 25 % wear
 };
 
+// New rails: A, I_y, I_z as published.  Form A 65 ... A 150 after DIN 536-1 as listed by British
+// Steel (Crane Rail Technical Specification: A, I_x-x, I_y-y); A 45 and A 55 are not in that
+// list and are checked against no published table.  Form F after DIN 536-2:1974 (A, I_x and
+// I_y there; the centroid lies e = 4.09 cm (F 100) and 4.07 cm (F 120) above the foot).
+// Neither standard gives I_t; its values are not checked against a published table.
+//
+// Worn rails (12.5 % and 25 % of the head height worn off): the standards give no values, so
+// they are computed from the new section by removing the worn slab, the full head width k over
+// d = h - h_r at the top: A_r = A - k d; with the slab centroid at a = e_top - d/2 from the new
+// centroid (e_top = I_x-x / Z_x-x of British Steel for form A, h - e for form F) and the
+// centroid shift s = k d a / A_r, I_y,r = I_y - k d³/12 - k d a² - A_r s² and
+// I_z,r = I_z - k³ d / 12.  Rounded to 0.1 cm² and 1 cm⁴.
 const CraneRailTable FormARails[RAIL_A_SIZE_COUNT] = {
     {45, 45, 125, 55, {{55, 28.2, 90, 169, 39.1}, {52.5, 27.1, 78.3, 167, 34.7}, {50, 26, 67.4, 165, 30.8}}},
     {55, 55, 150, 65, {{65, 40.6, 179, 336, 88.1}, {61.8, 38.8, 155, 332, 77.9}, {58.7, 37.1, 132, 327, 68.5}}},
-    {65, 65, 175, 75, {{75, 55.1, 322, 608, 173}, {71.2, 52.7, 276, 599, 152}, {67.5, 50.3, 235, 590, 133}}},
-    {75, 75, 200, 85, {{85, 71.8, 536, 1010, 310}, {80.6, 68.5, 459, 995, 271}, {76.2, 65.2, 388, 979, 237}}},
-    {100, 100, 200, 95, {{95, 95.1, 870, 1342, 671}, {90, 90, 744, 1301, 581}, {85, 85.1, 629, 1259, 499}}},
+    {65, 65, 175, 75, {{75, 54.9, 319, 606, 173}, {71.2, 52.4, 273, 597, 152}, {67.5, 50.0, 231, 589, 133}}},
+    {75, 75, 200, 85, {{85, 71.6, 531, 1011, 310}, {80.6, 68.3, 453, 996, 271}, {76.2, 65.0, 381, 980, 237}}},
+    {100, 100, 200, 95, {{95, 94.7, 856, 1345, 671}, {90, 89.7, 728, 1303, 581}, {85, 84.7, 611, 1262, 499}}},
     {120, 120, 220, 105,
-     {{105, 128.6, 1382, 2345, 1308}, {99, 120.7, 1165, 2258, 1121}, {93.1, 113.6, 973, 2173, 954}}},
+     {{105, 127.4, 1361, 2350, 1308}, {99, 120.2, 1141, 2264, 1121}, {93.1, 113.1, 946, 2179, 954}}},
     {150, 150, 220, 150,
-     {{150, 193.6, 4413, 3652, 3013}, {143.7, 183.4, 3891, 3475, 2667}, {137.5, 174.5, 3412, 3301, 2359}}},
+     {{150, 191.4, 4373, 3805, 3013}, {143.7, 181.9, 3841, 3628, 2667}, {137.5, 172.7, 3351, 3453, 2359}}},
 };
 
 const CraneRailTable FormFRails[RAIL_F_SIZE_COUNT] = {
-    {100, 100, 100, 80, {{80, 73.6, 413, 548, 604}, {75, 68.5, 341, 506, 511}, {70, 63.6, 279, 464, 427}}},
-    {120, 120, 120, 80, {{80, 89.5, 498, 971, 907}, {75, 83.5, 412, 899, 765}, {70, 77.6, 336, 827, 637}}},
+    {100, 100, 100, 80, {{80, 73.2, 413, 541, 604}, {75, 68.2, 341, 499, 511}, {70, 63.2, 277, 458, 427}}},
+    {120, 120, 120, 80, {{80, 89.2, 499, 962, 907}, {75, 83.2, 412, 890, 765}, {70, 77.2, 335, 818, 637}}},
 };
 
 // Flat bar: 0.875 at 12.5 % wear, 0.75 at 25 %, otherwise new.

@@ -43,15 +43,7 @@ std::vector<std::string> Table_Names() {
     return names;
 }
 
-class ProfileTable : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset_Profile_Table();
-        Reset_Profile_Database();
-    }
-    void TearDown() override { Reset_Profile_Table(); }
-    ScopedEnv data_{"DATA", Source_Data_Folder()};
-};
+using ProfileTable = profile_test::ShippedTableTest;
 
 struct Published {
     const char* name;

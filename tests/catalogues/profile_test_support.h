@@ -1,5 +1,6 @@
 // Test support for the profile catalogue: environment settings restored on scope exit, a
-// temporary folder removed on scope exit, and the shipped data folder of the source tree.
+// temporary folder removed on scope exit, the shipped data folder of the source tree and the
+// fixture of the tests that read the shipped table.
 #pragma once
 
 #include <cstdlib>
@@ -8,6 +9,11 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "catalogues/profile_database.h"
+#include "catalogues/profile_table.h"
 
 namespace profile_test {
 
@@ -67,6 +73,18 @@ public:
 
 private:
     std::string path_;
+};
+
+// DATA points at the shipped data folder; the table cache and the loaded database records start
+// and end empty.
+class ShippedTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Profile_Table();
+        Reset_Profile_Database();
+    }
+    void TearDown() override { Reset_Profile_Table(); }
+    ScopedEnv data_{"DATA", Source_Data_Folder()};
 };
 
 }  // namespace profile_test

@@ -70,13 +70,13 @@ TEST_F(Rail, TableRails) {
         int size_after;
         double b_k, b_r, h, h_r, A, I_y, I_z, I_t;
     } cases[] = {
-        {RAIL_FORM_A, 2, 0, 2, 65, 175, 75, 75, 5510, 322e4, 608e4, 173e4},
-        {RAIL_FORM_A, 2, 1, 2, 65, 175, 75, 71.2, 5270, 276e4, 599e4, 152e4},
-        {RAIL_FORM_A, 2, 3, 2, 65, 175, 75, 67.5, 5030, 235e4, 590e4, 133e4},  // every other wear: 25 %
-        {RAIL_FORM_A, 9, 0, 6, 150, 220, 150, 150, 19360, 4413e4, 3652e4, 3013e4},
+        {RAIL_FORM_A, 2, 0, 2, 65, 175, 75, 75, 5490, 319e4, 606e4, 173e4},
+        {RAIL_FORM_A, 2, 1, 2, 65, 175, 75, 71.2, 5240, 273e4, 597e4, 152e4},
+        {RAIL_FORM_A, 2, 3, 2, 65, 175, 75, 67.5, 5000, 231e4, 589e4, 133e4},  // every other wear: 25 %
+        {RAIL_FORM_A, 9, 0, 6, 150, 220, 150, 150, 19140, 4373e4, 3805e4, 3013e4},
         {RAIL_FORM_A, -2, 2, 0, 45, 125, 55, 50, 2600, 67.4e4, 165e4, 30.8e4},
-        {RAIL_FORM_F, 5, 0, 1, 120, 120, 80, 80, 8950, 498e4, 971e4, 907e4},
-        {RAIL_FORM_F, 0, 2, 0, 100, 100, 80, 70, 6360, 279e4, 464e4, 427e4},
+        {RAIL_FORM_F, 5, 0, 1, 120, 120, 80, 80, 8920, 499e4, 962e4, 907e4},
+        {RAIL_FORM_F, 0, 2, 0, 100, 100, 80, 70, 6320, 277e4, 458e4, 427e4},
     };
     for (const auto& c : cases) {
         RailRecord r;
@@ -98,6 +98,58 @@ TEST_F(Rail, TableRails) {
     EXPECT_DOUBLE_EQ(Get_A_Rail_Size(7), 0.0);
     EXPECT_DOUBLE_EQ(Get_F_Rail_Size(1), 120.0);
     EXPECT_DOUBLE_EQ(Get_F_Rail_Size(2), 0.0);
+}
+
+// New rails against the published tables: DIN 536-1 form A as listed by British Steel (Crane
+// Rail Technical Specification), DIN 536-2:1974 form F.  Printed to three or four digits.
+TEST_F(Rail, NewRailsAgreeWithThePublishedTables) {
+    struct Case {
+        int kind, size;
+        double A, I_y, I_z;  // cm², cm⁴
+    } cases[] = {
+        {RAIL_FORM_A, 2, 54.9, 319, 606},    {RAIL_FORM_A, 3, 71.6, 531, 1011},
+        {RAIL_FORM_A, 4, 94.7, 856, 1345},   {RAIL_FORM_A, 5, 127.4, 1361, 2350},
+        {RAIL_FORM_A, 6, 191.4, 4373, 3805}, {RAIL_FORM_F, 0, 73.2, 413, 541},
+        {RAIL_FORM_F, 1, 89.2, 499, 962},
+    };
+    for (const auto& c : cases) {
+        RailRecord r;
+        Reset_Rail_Record(&r);
+        r.kind = c.kind, r.size_index = c.size, r.wear = 0;
+        Calc_Rail_Properties(&r);
+        const std::string id = (c.kind == RAIL_FORM_A ? "A " : "F ") + std::to_string(static_cast<int>(r.head_width));
+        EXPECT_NEAR(r.area / (c.A * 100), 1.0, 0.005) << id;
+        EXPECT_NEAR(r.I_y / (c.I_y * 1e4), 1.0, 0.005) << id;
+        EXPECT_NEAR(r.I_z / (c.I_z * 1e4), 1.0, 0.005) << id;
+    }
+}
+
+// Worn rails lose the worn slab of the head, width k over d = h - h_r, worked by hand:
+//  A 100, 25 %: d = 1.0 cm, A_r = 94.7 - 10 = 84.7 cm²; e_top = 856 / 165.56 = 5.170 cm, slab at
+//    a = 4.670 cm, shift s = 10 a / 84.7 = 0.5514 cm; I_y = 856 - 10/12 - 10 a² - 84.7 s² =
+//    611.3 cm⁴; I_z = 1345 - 10³/12 = 1261.7 cm⁴.
+//  F 120, 12.5 %: d = 0.5 cm, A_r = 89.2 - 6 = 83.2 cm²; e_top = 8 - 4.07 = 3.93 cm, a = 3.68 cm,
+//    s = 6 a / 83.2 = 0.2654 cm; I_y = 499 - 0.125 - 6 a² - 83.2 s² = 411.8 cm⁴;
+//    I_z = 962 - 12³ 0.5 / 12 = 890 cm⁴.
+TEST_F(Rail, WornRailsLoseTheWornSlabOfTheHead) {
+    struct Case {
+        int kind, size, wear;
+        double h_r, A, I_y, I_z;  // mm, cm², cm⁴
+    } cases[] = {
+        {RAIL_FORM_A, 4, 2, 85, 84.7, 611.3, 1261.7},
+        {RAIL_FORM_F, 1, 1, 75, 83.2, 411.8, 890.0},
+    };
+    for (const auto& c : cases) {
+        RailRecord r;
+        Reset_Rail_Record(&r);
+        r.kind = c.kind, r.size_index = c.size, r.wear = c.wear;
+        Calc_Rail_Properties(&r);
+        const std::string id = std::to_string(c.kind) + "/" + std::to_string(c.size) + "/" + std::to_string(c.wear);
+        EXPECT_DOUBLE_EQ(r.worn_height, c.h_r) << id;
+        EXPECT_NEAR(r.area, c.A * 100, 5.0) << id;     // table rounded to 0.1 cm²
+        EXPECT_NEAR(r.I_y, c.I_y * 1e4, 0.6e4) << id;  // and to 1 cm⁴
+        EXPECT_NEAR(r.I_z, c.I_z * 1e4, 0.6e4) << id;
+    }
 }
 
 TEST_F(Rail, ClampsAndSpecialForm) {
@@ -257,8 +309,8 @@ TEST_F(Rail, PrintOfAFloatingRailWithMaterialAndBolts) {
                              "Schiene: Kopfbreite b╬\\k╬r = 65.0 mm, Fußbreite b╬\\r╬r = 175.0 mm, Höhe h = 75.0 mm, "_cp
                              "12.5% Abnutzung"_cp,
                              "Höhe, Querschnittsfläche, Trägheitsmomente der abgenutzten Schiene h╬\\r╬r = 71.2 mm, "_cp
-                             "A╬\\r╬r = 52.70 cm²,"_cp,
-                             "I╬\\yr╬r = 276.00 cm╬/4╬r, I╬\\tr╬r = 152.00 cm╬/4╬r"_cp})
+                             "A╬\\r╬r = 52.40 cm²,"_cp,
+                             "I╬\\yr╬r = 273.00 cm╬/4╬r, I╬\\tr╬r = 152.00 cm╬/4╬r"_cp})
         expected.push_back(line);
     EXPECT_EQ(Print_Lines(), expected);
 }
