@@ -10,9 +10,13 @@
 #include "section_engine/dwqb_classic.h"
 #include "section_engine/dwqb_elastic.h"
 #include "section_engine/dwqb_integrals.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_outlines.h"
+#include "section_engine/dwqb_outlines_internal.h"
 #include "section_engine/dwqb_plastic.h"
 #include "section_engine/dwqb_plate_elements.h"
+#include "section_engine/dwqb_plate_elements_internal.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_shear_pass.h"
 #include "section_engine/dwqb_topology.h"
 #include "section_engine/dwqb_tree.h"
@@ -41,7 +45,7 @@ void SegmentChords(const DWQBOutlineSegment& s, F chord) {
     const int n = std::max(1, (s.flags & DWQB_SEGMENT_INNER_CUT) ? s.point_count : 2 * s.point_count);
     // The points as Calc_DWQB_Outline_Segment_Point gives them, the arc's geometry made once.
     DWQBLineGeometry arc;
-    if (!s.carrying_line) _Calc_Line_Geometry(s.y_a, s.z_a, s.y_e, s.z_e, s.arc_height, 0.0, 0.0, 0.001, &arc);
+    if (!s.carrying_line) Calc_Line_Geometry(s.y_a, s.z_a, s.y_e, s.z_e, s.arc_height, 0.0, 0.0, 0.001, &arc);
     double y0 = s.y_a, z0 = s.z_a;
     for (int k = 1; k <= n; ++k) {
         double y = s.y_e, z = s.z_e;
@@ -50,9 +54,9 @@ void SegmentChords(const DWQBOutlineSegment& s, F chord) {
             if (s.carrying_line) {
                 const double u = ((s.u_e - s.u_a) * p + (s.u_a + s.u_e)) / 2.0;
                 const double v = ((s.v_e - s.v_a) * p + (s.v_a + s.v_e)) / 2.0;
-                _Line_Geometry_Offset_Point(u, v, &s.carrying_line->geometry, &y, &z);
+                Line_Geometry_Offset_Point(u, v, &s.carrying_line->geometry, &y, &z);
             } else {
-                _Line_Geometry_Point(&arc, p, &z, &y);
+                Line_Geometry_Point(&arc, p, &z, &y);
             }
         }
         chord(y0, z0, y, z);
@@ -86,7 +90,7 @@ void LeafValues(DWQBResultNode* leaf) {
         if (!InUse(s)) continue;
         double length = 0.0;
         SegmentChords(s, [&](double y1, double z1, double y2, double z2) {
-            _Add_Polygon_Edge(&region, &first, y1, z1, y2, z2);
+            Add_Polygon_Edge(&region, &first, y1, z1, y2, z2);
             length += std::hypot(y2 - y1, z2 - z1);
         });
         if (leaf->kind != DWQB_KIND_LINE) continue;
@@ -107,7 +111,7 @@ void LeafValues(DWQBResultNode* leaf) {
 
     // Centre-line values.
     double A, Sy, Sz, Iyy, Izz, Iyz;
-    _Calc_Line_Part_Values(l, 1.0, &A, &Sy, &Sz, &Iyy, &Izz, &Iyz);
+    Calc_Line_Part_Values(l, 1.0, &A, &Sy, &Sz, &Iyy, &Izz, &Iyz);
     v[18] = A;
     v[19] = Sy;
     v[20] = Sz;
@@ -115,11 +119,11 @@ void LeafValues(DWQBResultNode* leaf) {
     v[22] = Iyz;
     v[23] = Izz;
     double pu[20], pw[20];
-    const int n = _Line_Gauss_Points(l, -1.0, 1.0, 0, pu, pw);
+    const int n = Line_Gauss_Points(l, -1.0, 1.0, 0, pu, pw);
     const double L = l->geometry.length;
     for (int i = 0; i < n; ++i) {
         double y, z;
-        _Line_Geometry_Point(&l->geometry, pu[i], &z, &y);
+        Line_Geometry_Point(&l->geometry, pu[i], &z, &y);
         const double dA = (l->t_a * (1.0 - pu[i]) + l->t_e * (1.0 + pu[i])) / 2.0 * L * pw[i];
         v[24] += y * y * y * dA;
         v[25] += y * y * z * dA;
@@ -171,7 +175,7 @@ int AdoptResults(DWQBModel* m) {
 
     // 3. Summary.
     DWQBSectionSummary S;
-    if (!_Fill_Section_Summary(&S, root, &W, Get_DWQB_Shear_Centre_Record())) return DWQB_STATUS_NO_MEMORY;
+    if (!Fill_Section_Summary(&S, root, &W, Get_DWQB_Shear_Centre_Record())) return DWQB_STATUS_NO_MEMORY;
     double* v = S.values;
 
     // 4. Given torsion and warping values.
@@ -234,8 +238,8 @@ int AdoptResults(DWQBModel* m) {
 
     // 6. Extremes of the St Venant flows, unit shear flows and unit shear stresses.
     double min_s[5], max_s[5], min_f[5], max_f[5];
-    _Find_Shear_Extremes(2, 11, min_s, 0.0, max_s, 1);
-    _Find_Shear_Extremes(2, 11, min_f, 0.0, max_f, 0);
+    Find_Shear_Extremes(2, 11, min_s, 0.0, max_s, 1);
+    Find_Shear_Extremes(2, 11, min_f, 0.0, max_f, 0);
     r.warping_value_min = min_s[2];
     r.warping_value_max = max_s[2];
     r.q_min = -std::max(max_f[0], max_f[1]);
@@ -245,15 +249,15 @@ int AdoptResults(DWQBModel* m) {
 
     // 7. Plastic moduli of the line model.
     if (!((flags.options & DWQB_OPTION_GIVEN_PLASTIC) && given[18] != 0.0 && given[19] != 0.0)) {
-        _Calc_Plastic_Axes(DWQB_Value(root, 19), r.y_s, r.z_s);
+        Calc_Plastic_Axes(DWQB_Value(root, 19), r.y_s, r.z_s);
     }
 
     // The lines' warping ordinates about the shear centre at their ends.
     for (DWQBLine* l = m->line_head; l; l = l->next) {
         double p[5] = {0, 0, 0, 0, 0};
-        _Line_Warping_Point_Values(l, 2, p, -1.0, 0.0, 0.0, 0);
+        Line_Warping_Point_Values(l, 2, p, -1.0, 0.0, 0.0, 0);
         l->omega_a = p[0];
-        _Line_Warping_Point_Values(l, 2, p, 1.0, 0.0, 0.0, 0);
+        Line_Warping_Point_Values(l, 2, p, 1.0, 0.0, 0.0, 0);
         l->omega_e = p[0];
     }
     if (std::fabs(r.I_1) < 0.0001 || std::fabs(r.I_2) < 0.0001) m->DWQBStatus = DWQB_STATUS_SINGULAR;
@@ -262,14 +266,14 @@ int AdoptResults(DWQBModel* m) {
 
 int OutlineAnalysis(DWQBModel* m) {
     // 5. Topology and outlines.
-    int status = _Winged_Edge_Structure();
+    int status = Winged_Edge_Structure();
     if (status != DWQB_STATUS_OK) return status;
-    status = _Set_Line_Outlines();
+    status = Set_Line_Outlines();
     if (status != DWQB_STATUS_OK) return status;
 
     // 6. Fresh coordinate records, no tree, clean node work values.
     Reset_DWQB_Coordinate_Records();
-    _Clear_Result_Buffer();
+    Clear_Result_Buffer();
     for (DWQBNode* n = m->node_head; n; n = n->next) {
         n->index = n->use_count;
         n->mark = 0;
@@ -277,7 +281,7 @@ int OutlineAnalysis(DWQBModel* m) {
     }
 
     // 7.-9. Result buffer with parts, leaves and shear paths.
-    status = _Init_Result_Buffer();
+    status = Init_Result_Buffer();
     if (status != DWQB_STATUS_OK) return status;
     DWQBResultBuffer* buffer = Get_DWQB_Result_Buffer();
     if (!buffer->root || !buffer->flat_root) return DWQB_STATUS_NO_MEMORY;
@@ -292,9 +296,9 @@ int OutlineAnalysis(DWQBModel* m) {
     }
 
     // 11. Sums and the section values of the whole.
-    _Sum_Part_Values(buffer->root);
+    Sum_Part_Values(buffer->root);
     Calc_DWQB_Sum_Section_Values(buffer->root, buffer->root->values, Get_DWQB_Principal_Axis_Record());
-    _Calc_Part_Principal_Values(buffer->root->values, &centre_line_axes);
+    Calc_Part_Principal_Values(buffer->root->values, &centre_line_axes);
 
     // 12. Shear pass, warping step.
     Get_DWQB_Cell_Buffer()->failed = 0;
@@ -349,11 +353,11 @@ int Calc_DWQB_Analysis(void) {
     const DWQBResults saved = m->results;
     if (!flags.outline) {
         // No part tree and no coordinate records after a classic analysis.
-        _Clear_Result_Buffer();
+        Clear_Result_Buffer();
         Set_DWQB_Principal_Axis_Record(nullptr);
         Set_DWQB_Shear_Centre_Record(nullptr);
     }
-    status = flags.outline ? OutlineAnalysis(m) : _Calc_Classic_Analysis();
+    status = flags.outline ? OutlineAnalysis(m) : Calc_Classic_Analysis();
     if (status != DWQB_STATUS_OK) {
         m->results = saved;
         m->DWQBStatus = status;
@@ -362,11 +366,11 @@ int Calc_DWQB_Analysis(void) {
 
     // Plate elements for the c/t classification.
     if (flags.outline) {
-        const int elements = _Calc_Plate_Elements(1, 0);
+        const int elements = Calc_Plate_Elements(1, 0);
         const DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
-        if (elements == 2 && root && root->count == 1) _Calc_Plate_Elements(1, 1);
+        if (elements == 2 && root && root->count == 1) Calc_Plate_Elements(1, 1);
     } else {
-        _Calc_Plate_Elements(0, 0);
+        Calc_Plate_Elements(0, 0);
     }
     return DWQB_STATUS_OK;
 }
@@ -382,5 +386,5 @@ int Get_DWQB_Section_Summary(DWQBSectionSummary* summary) {
     const DWQBSectionValues* axes = Get_DWQB_Principal_Axis_Record();
     const double* sc = Get_DWQB_Shear_Centre_Record();
     if (!root || !axes || !sc) return 0;
-    return _Fill_Section_Summary(summary, root, axes, sc);
+    return Fill_Section_Summary(summary, root, axes, sc);
 }

@@ -5,6 +5,7 @@
 // may point them elsewhere for a while; Reset_DWQB_Coordinate_Records points them back.
 #include "section_engine/dwqb_area_values.h"
 
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_outlines.h"
 #include "section_engine/dwqb_tree.h"
 
@@ -325,7 +326,7 @@ int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, doubl
     DWQBVisitor visitor{};
     visitor.child = StressExtremesOfLine;
     visitor.child_user = &search;
-    _Walk_Result_Tree(&visitor);
+    Walk_Result_Tree(&visitor);
     for (int i = 0; i < 3; ++i) {
         if (minima) minima[i] = search.minima[i];
         if (maxima) maxima[i] = search.maxima[i];
@@ -333,10 +334,10 @@ int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, doubl
     return 1;
 }
 
-int _Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
-                                    int (*callback)(double, double, double, double, double,
-                                                    double, void*),
-                                    void* user) {
+int Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
+                                   int (*callback)(double, double, double, double, double,
+                                                   double, void*),
+                                   void* user) {
     if (!line || !callback) return 0;
     struct Chord {
         double ya, za, ye, ze, ua, ue;
@@ -358,7 +359,7 @@ int _Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
         }
     }
     double cy, cz;
-    _Line_Geometry_Point(&line->geometry, std::clamp(u_limit, -1.0, 1.0), &cz, &cy);
+    Line_Geometry_Point(&line->geometry, std::clamp(u_limit, -1.0, 1.0), &cz, &cy);
     const double L = u_limit;
     for (const Chord& c : chords) {
         const bool a_below = c.ua <= L;

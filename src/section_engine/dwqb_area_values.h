@@ -62,7 +62,7 @@ int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, doubl
 // The part of the line's outline region with u not above u_limit, as chords
 // callback(y_a, z_a, y_e, z_e, u_a, u_e, user), closed through the centre line at the limit.
 // 1 when done; 0 for a null line or when a callback returned 0.
-int _Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
-                                    int (*callback)(double, double, double, double, double,
-                                                    double, void*),
-                                    void* user);
+int Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
+                                   int (*callback)(double, double, double, double, double,
+                                                   double, void*),
+                                   void* user);

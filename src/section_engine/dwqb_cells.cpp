@@ -142,7 +142,7 @@ void Clear_DWQB_Cell_System(void) {
     if (cells.F) std::memset(cells.F, 0, cells.doubles * sizeof(double));
 }
 
-int _Assemble_Cell_Shear_Line(void* item, int, void*) {
+int Assemble_Cell_Shear_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
     const double f = DWQB_Value(c.leaf, 75);
@@ -162,7 +162,7 @@ int _Assemble_Cell_Shear_Line(void* item, int, void*) {
     return 1;
 }
 
-int _Apply_Cell_Shear_Line(void* item, int, void*) {
+int Apply_Cell_Shear_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
     const double f = DWQB_Value(c.leaf, 75);
@@ -181,7 +181,7 @@ int _Apply_Cell_Shear_Line(void* item, int, void*) {
     return 1;
 }
 
-int _Assemble_Cell_Warping_Line(void* item, int, void*) {
+int Assemble_Cell_Warping_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
     const double cw = DWQB_Value(c.leaf, 78);
@@ -191,7 +191,7 @@ int _Assemble_Cell_Warping_Line(void* item, int, void*) {
     return 1;
 }
 
-int _Apply_Cell_Warping_Line(void* item, int, void*) {
+int Apply_Cell_Warping_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
     for (int side = 0; side < 2; ++side) {
@@ -204,12 +204,12 @@ int _Apply_Cell_Warping_Line(void* item, int, void*) {
     return 1;
 }
 
-void _Solve_Cell_System(double* F, double* b1, double* b2, double* b3, int n, int mode) {
+void Solve_Cell_System(double* F, double* b1, double* b2, double* b3, int n, int mode) {
     if (!F || !b1 || n <= 0) return;
     double* b[3] = {b1, b2, b3};
     Eliminate(F, b, mode == 3 && b2 && b3 ? 3 : 1, n);
 }
 
-void _Solve_Cell_System_1(double* F, double* b, int n) {
-    _Solve_Cell_System(F, b, nullptr, nullptr, n, 1);
+void Solve_Cell_System_1(double* F, double* b, int n) {
+    Solve_Cell_System(F, b, nullptr, nullptr, n, 1);
 }

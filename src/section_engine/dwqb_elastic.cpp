@@ -71,8 +71,8 @@ void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double* alpha, d
     if (I2) *I2 = i2;
 }
 
-void _Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e, double t,
-                                  double* Z, double* Y, double* YZ) {
+void Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e, double t,
+                                 double* Z, double* Y, double* YZ) {
     double z_sum = 0.0, y_sum = 0.0, yz_sum = 0.0;
     const double dy = y_e - y_a, dz = z_e - z_a;
     const double L = std::sqrt(dy * dy + dz * dz);
@@ -93,7 +93,7 @@ void _Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e
     if (YZ) *YZ = yz_sum;
 }
 
-void _Calc_Section_Moments(void) {
+void Calc_Section_Moments(void) {
     DWQBModel* m = Get_DWQB_Model();
     DWQBResults& r = m->results;
     const DWQBAnalysisFlags& f = *Get_DWQB_Analysis_Flags();
@@ -123,12 +123,12 @@ void _Calc_Section_Moments(void) {
         for (const DWQBLine* l = m->line_head; l; l = l->next) {
             if (!l->start || !l->end) continue;
             double z, y, yz;
-            _Calc_Line_Rectangle_Moments(l->start->y, l->end->y, l->start->z, l->end->z, l->t_m, &z, &y, &yz);
+            Calc_Line_Rectangle_Moments(l->start->y, l->end->y, l->start->z, l->end->z, l->t_m, &z, &y, &yz);
             Z0 += z;
             Y0 += y;
             YZ0 += yz;
-            _Calc_Line_Rectangle_Moments(l->start->y - ys, l->end->y - ys, l->start->z - zs, l->end->z - zs,
-                                         l->t_m, &z, &y, &yz);
+            Calc_Line_Rectangle_Moments(l->start->y - ys, l->end->y - ys, l->start->z - zs, l->end->z - zs,
+                                        l->t_m, &z, &y, &yz);
             Zc += z;
             Yc += y;
             YZc += yz;
@@ -212,7 +212,7 @@ void _Calc_Section_Moments(void) {
     r.r_2 = std::fabs(r.I_2) > 0.001 ? s2 / r.I_2 : 0.0;
 }
 
-void _Calc_Part_Principal_Values(const double* v, DWQBSectionValues* r) {
+void Calc_Part_Principal_Values(const double* v, DWQBSectionValues* r) {
     if (!r) return;
     std::memset(r, 0, sizeof *r);
     if (!v) return;
@@ -238,7 +238,7 @@ void _Calc_Part_Principal_Values(const double* v, DWQBSectionValues* r) {
     Calc_DWQB_Principal_Axes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
 }
 
-int _Regularize_Moment_Matrix(double* Iaa, double* Ibb, double* Iab, double* d) {
+int Regularize_Moment_Matrix(double* Iaa, double* Ibb, double* Iab, double* d) {
     const double a = *Iaa, b = *Ibb, ab = *Iab;
     const double D = std::sqrt((a - b) * (a - b) + 4.0 * ab * ab);
     double p = (a + b + D) / 2.0;
@@ -265,8 +265,8 @@ int _Regularize_Moment_Matrix(double* Iaa, double* Ibb, double* Iab, double* d) 
     return 0;
 }
 
-int _Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
-                          const DWQBSectionValues* P, const double* S) {
+int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
+                         const DWQBSectionValues* P, const double* S) {
     if (!s) return 0;
     std::memset(s, 0, sizeof *s);
     if (!root || !P || !S) return 0;

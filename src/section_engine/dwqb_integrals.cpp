@@ -42,26 +42,53 @@ double TriangleMoment(int a, int b, double y1, double z1, double y2, double z2) 
     return 2.0 * s * factorial[a] * factorial[b] / factorial[a + b + 2] * sum;
 }
 
+// Child callback (item: the line): widens the record's extremes by the line's point values at
+// n points from u = -1 to 1; a missing line counts as zeros.  Returns 1.
+int Line_Shear_Extremes(void* item, int kind, void* user) {
+    auto* s = static_cast<DWQBShearSearch*>(user);
+    if (!s || kind == DWQB_KIND_GROUP) return 1;
+    const DWQBLine* line = static_cast<const DWQBLine*>(item);
+    const int n = s->n > 1 ? s->n : 11;
+    for (int k = 0; k < n; ++k) {
+        double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+        const double u = -1.0 + 2.0 * k / (n - 1);
+        if (line) Line_Shear_Point_Values(line, s->mode, v, u, s->angle, s->selector);
+        if (!s->initialised) {
+            for (int i = 0; i < 5; ++i) s->minima[i] = s->maxima[i] = v[i];
+            s->initialised = 1;
+            continue;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (v[i] < s->minima[i]) {
+                s->minima[i] = v[i];
+            } else if (v[i] > s->maxima[i]) {
+                s->maxima[i] = v[i];
+            }
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
-double _Polygon_Area_Integral_Z(int k, double y1, double z1, double y2, double z2) {
+double Polygon_Area_Integral_Z(int k, double y1, double z1, double y2, double z2) {
     return k >= 0 && k <= 3 ? TriangleMoment(0, k, y1, z1, y2, z2) : 0.0;
 }
 
-double _Polygon_Area_Integral_YZ(int k, double y1, double z1, double y2, double z2) {
+double Polygon_Area_Integral_YZ(int k, double y1, double z1, double y2, double z2) {
     return k >= 0 && k <= 2 ? TriangleMoment(1, k, y1, z1, y2, z2) : 0.0;
 }
 
-double _Polygon_Area_Integral_YYZ(int k, double y1, double z1, double y2, double z2) {
+double Polygon_Area_Integral_YYZ(int k, double y1, double z1, double y2, double z2) {
     return k >= 0 && k <= 1 ? TriangleMoment(2, k, y1, z1, y2, z2) : 0.0;
 }
 
-double _Polygon_Area_Integral_YYY(double y1, double z1, double y2, double z2) {
+double Polygon_Area_Integral_YYY(double y1, double z1, double y2, double z2) {
     return TriangleMoment(3, 0, y1, z1, y2, z2);
 }
 
-void _Add_Polygon_Edge(DWQBPolygonIntegrals* r, int* first, double y1, double z1, double y2,
-                       double z2) {
+void Add_Polygon_Edge(DWQBPolygonIntegrals* r, int* first, double y1, double z1, double y2,
+                      double z2) {
     // The triangle moments of TriangleMoment written out for the ten integrals (the same
     // sums; the outline analysis adds thousands of edges).
     double* v = r->values;
@@ -96,9 +123,9 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
                                     double s2, void* user) {
     auto* chain = static_cast<DWQBShearChain*>(user);
     if (!chain) return 1;
-    chain->sums[0] += _Polygon_Area_Integral_Z(0, y1, z1, y2, z2);
-    chain->sums[1] += _Polygon_Area_Integral_YZ(0, y1, z1, y2, z2);
-    chain->sums[2] += _Polygon_Area_Integral_Z(1, y1, z1, y2, z2);
+    chain->sums[0] += Polygon_Area_Integral_Z(0, y1, z1, y2, z2);
+    chain->sums[1] += Polygon_Area_Integral_YZ(0, y1, z1, y2, z2);
+    chain->sums[2] += Polygon_Area_Integral_Z(1, y1, z1, y2, z2);
     const double jump = std::fabs(y1 - chain->y_last) + std::fabs(z1 - chain->z_last);
     if (chain->started && jump > 1e-6) {
         DWQB_Console("Apply_Init_Line_Shear_Constants(%d, %.2f): Sprung (%.2e)\n    vor (%.2f: %.2f,%.2f) --> (%.2f: %.2f,%.2f)\n",
@@ -111,21 +138,21 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
     return 1;
 }
 
-double _Interpolate_Line_Values(const double d[4], double a, double b, double u) {
+double Interpolate_Line_Values(const double d[4], double a, double b, double u) {
     const double u2 = u * u;
     return ((1.0 - u) * a + (1.0 + u) * b) / 2.0 +
            (1.0 - u2) * ((0.36 - u2) * 8.138020833333336 * ((0.2 - u) * d[1] + (0.2 + u) * d[2]) -
                          (0.04 - u2) * 4.069010416666667 * ((0.6 - u) * d[0] + (0.6 + u) * d[3]));
 }
 
-int _Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
-                             double angle, int selector) {
+int Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
+                            double angle, int selector) {
     if (!line) return 1;
     double qy = 0.0, qz = 0.0, qt = 0.0;
     DWQBResultNode* leaf = line->leaf;
     if (leaf) {
-        qy = _Interpolate_Line_Values(&leaf->values[56], DWQB_Value(leaf, 55), DWQB_Value(leaf, 56), u);
-        qz = _Interpolate_Line_Values(&leaf->values[62], DWQB_Value(leaf, 61), DWQB_Value(leaf, 62), u);
+        qy = Interpolate_Line_Values(&leaf->values[56], DWQB_Value(leaf, 55), DWQB_Value(leaf, 56), u);
+        qz = Interpolate_Line_Values(&leaf->values[62], DWQB_Value(leaf, 61), DWQB_Value(leaf, 62), u);
         qt = DWQB_Value(leaf, 73);
     }
     const double twice_t = line->t_a * (1.0 - u) + line->t_e * (1.0 + u);
@@ -169,42 +196,17 @@ int _Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[5], doub
     return 1;
 }
 
-int _Line_Shear_Extremes(void* item, int kind, void* user) {
-    auto* s = static_cast<DWQBShearSearch*>(user);
-    if (!s || kind == DWQB_KIND_GROUP) return 1;
-    const DWQBLine* line = static_cast<const DWQBLine*>(item);
-    const int n = s->n > 1 ? s->n : 11;
-    for (int k = 0; k < n; ++k) {
-        double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
-        const double u = -1.0 + 2.0 * k / (n - 1);
-        if (line) _Line_Shear_Point_Values(line, s->mode, v, u, s->angle, s->selector);
-        if (!s->initialised) {
-            for (int i = 0; i < 5; ++i) s->minima[i] = s->maxima[i] = v[i];
-            s->initialised = 1;
-            continue;
-        }
-        for (int i = 0; i < 5; ++i) {
-            if (v[i] < s->minima[i]) {
-                s->minima[i] = v[i];
-            } else if (v[i] > s->maxima[i]) {
-                s->maxima[i] = v[i];
-            }
-        }
-    }
-    return 1;
-}
-
-int _Find_Shear_Extremes(int mode, int n, double minima[5], double angle, double maxima[5],
-                         int selector) {
+int Find_Shear_Extremes(int mode, int n, double minima[5], double angle, double maxima[5],
+                        int selector) {
     DWQBShearSearch search{};
     search.mode = mode;
     search.n = n < 2 ? 11 : n;
     search.selector = selector;
     search.angle = angle;
     DWQBVisitor visitor{};
-    visitor.child = _Line_Shear_Extremes;
+    visitor.child = Line_Shear_Extremes;
     visitor.child_user = &search;
-    _Walk_Result_Tree(&visitor);
+    Walk_Result_Tree(&visitor);
     for (int i = 0; i < 5; ++i) {
         if (minima) minima[i] = search.minima[i];
         if (maxima) maxima[i] = search.maxima[i];
@@ -212,7 +214,7 @@ int _Find_Shear_Extremes(int mode, int n, double minima[5], double angle, double
     return 1;
 }
 
-void _Point_Normal_Stress_Factors(double out[3], double y, double z) {
+void Point_Normal_Stress_Factors(double out[3], double y, double z) {
     out[0] = out[1] = out[2] = 0.0;
     const DWQBSectionValues* p = Get_DWQB_Principal_Axis_Record();
     if (!p) return;

@@ -14,15 +14,15 @@ struct DWQBPolygonIntegrals {
 
 // Contribution of the edge (y1, z1) -> (y2, z2) to int z^k dA (k 0..3), int y z^k dA
 // (k 0..2), int y^2 z^k dA (k 0..1) and int y^3 dA over the region the edge bounds.
-double _Polygon_Area_Integral_Z(int k, double y1, double z1, double y2, double z2);
-double _Polygon_Area_Integral_YZ(int k, double y1, double z1, double y2, double z2);
-double _Polygon_Area_Integral_YYZ(int k, double y1, double z1, double y2, double z2);
-double _Polygon_Area_Integral_YYY(double y1, double z1, double y2, double z2);
+double Polygon_Area_Integral_Z(int k, double y1, double z1, double y2, double z2);
+double Polygon_Area_Integral_YZ(int k, double y1, double z1, double y2, double z2);
+double Polygon_Area_Integral_YYZ(int k, double y1, double z1, double y2, double z2);
+double Polygon_Area_Integral_YYY(double y1, double z1, double y2, double z2);
 
 // Adds the edge's ten contributions and widens the bounding box; *first == 0 sets the box
 // from this edge and sets *first to 1.
-void _Add_Polygon_Edge(DWQBPolygonIntegrals* record, int* first, double y1, double z1,
-                       double y2, double z2);
+void Add_Polygon_Edge(DWQBPolygonIntegrals* record, int* first, double y1, double z1,
+                      double y2, double z2);
 
 // Chain of edges along one line for the shear constants.
 struct DWQBShearChain {
@@ -40,13 +40,13 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
 
 // Fifth-degree interpolation from the end values a (u = -1), b (u = +1) and the deviations
 // d[0..3] from the straight line at u = -0.6, -0.2, 0.2, 0.6.
-double _Interpolate_Line_Values(const double d[4], double a, double b, double u);
+double Interpolate_Line_Values(const double d[4], double a, double b, double u);
 
 // Point shear values of a line at u: out = {q_y, q_z, q_t, open-wall torsion value, 1/t}
 // (1/t not written where t = 0; callers clear out first).  mode 1 adds the principal angle to
 // angle; selector != 0 gives stresses (flows times 1/t).  Returns 1.
-int _Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
-                             double angle, int selector);
+int Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
+                            double angle, int selector);
 
 // Search record of the shear extremes.
 struct DWQBShearSearch {
@@ -59,15 +59,11 @@ struct DWQBShearSearch {
     double maxima[5];
 };
 
-// Child callback (item: the line): widens the record's extremes by the line's point values at
-// n points from u = -1 to 1; a missing line counts as zeros.  Returns 1.
-int _Line_Shear_Extremes(void* line, int kind, void* search);
-
 // Extremes of the point shear values over all lines of the result buffer (n < 2: 11 points).
 // Returns 1.
-int _Find_Shear_Extremes(int mode, int n, double minima[5], double angle, double maxima[5],
-                         int selector);
+int Find_Shear_Extremes(int mode, int n, double minima[5], double angle, double maxima[5],
+                        int selector);
 
 // Unit normal stresses at (y, z) from the principal-axis record: 1/A, zeta/I_1, -eta/I_2
 // (each 0 for a zero divisor; all 0 without the record).
-void _Point_Normal_Stress_Factors(double out[3], double y, double z);
+void Point_Normal_Stress_Factors(double out[3], double y, double z);

@@ -18,7 +18,7 @@ int Clear(double out[5]) {
 
 int ShearExtremes(int mode, double angle, int n, double minima[5], double maxima[5], int selector) {
     double lo[5], hi[5];
-    _Find_Shear_Extremes(mode, n, lo, angle, hi, selector);
+    Find_Shear_Extremes(mode, n, lo, angle, hi, selector);
     for (int i = 0; i < 5; ++i) {
         if (minima) minima[i] = lo[i];
         if (maxima) maxima[i] = hi[i];
@@ -34,9 +34,9 @@ int WarpingExtremes(int mode, double y, double z, int n, double minima[5], doubl
     search.y_0 = y;
     search.z_0 = z;
     DWQBVisitor visitor{};
-    visitor.child = _Line_Warping_Extremes;
+    visitor.child = Line_Warping_Extremes;
     visitor.child_user = &search;
-    _Walk_Result_Tree(&visitor);
+    Walk_Result_Tree(&visitor);
     for (int i = 0; i < 5; ++i) {
         if (minima) minima[i] = search.minima[i];
         if (maxima) maxima[i] = search.maxima[i];
@@ -49,24 +49,24 @@ int WarpingExtremes(int mode, double y, double z, int n, double minima[5], doubl
 int Calc_DWQB_Line_Shear_Flows(const DWQBLine* line, double u, int axis_mode, double angle,
                                double out[5]) {
     if (!Clear(out) || !line) return 0;
-    return _Line_Shear_Point_Values(line, axis_mode, out, u, angle, 0);
+    return Line_Shear_Point_Values(line, axis_mode, out, u, angle, 0);
 }
 
 int Calc_DWQB_Line_Shear_Stresses(const DWQBLine* line, double u, int axis_mode, double angle,
                                   double out[5]) {
     if (!Clear(out) || !line) return 0;
-    return _Line_Shear_Point_Values(line, axis_mode, out, u, angle, 1);
+    return Line_Shear_Point_Values(line, axis_mode, out, u, angle, 1);
 }
 
 int Calc_DWQB_Line_Warping_Flow(const DWQBLine* line, double u, int torsion_point_mode,
                                 double y, double z, double out[5]) {
     if (!Clear(out) || !line) return 0;
-    return _Line_Warping_Point_Values(line, torsion_point_mode, out, u, y, z, 0);
+    return Line_Warping_Point_Values(line, torsion_point_mode, out, u, y, z, 0);
 }
 
 int Calc_DWQB_Line_Warping_Stresses(const DWQBLine* line, double u, double out[5]) {
     if (!Clear(out) || !line) return 0;
-    return _Line_Warping_Point_Values(line, 2, out, u, 0.0, 0.0, 1);
+    return Line_Warping_Point_Values(line, 2, out, u, 0.0, 0.0, 1);
 }
 
 int Get_DWQB_Shear_Flow_Extremes(int axis_mode, double angle, int n, double minima[5],

@@ -6,6 +6,7 @@
 
 #include "base/base.h"
 #include "section_engine/dwqb_area_values.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_warping.h"
 
 #include <cmath>
@@ -33,13 +34,12 @@ void FreeSublines(DWQBLineValueTable* t) {
 void SumTotals(DWQBLineValueTable* t, double* area) {
     for (double& v : t->totals) v = 0.0;
     double sum = 0.0;
-    for (int i = 0; i < t->count; ++i) _Sum_Line_Value_Entries(t->totals, &sum, &t->items[i], t->y_ref, t->z_ref);
+    for (int i = 0; i < t->count; ++i) Sum_Line_Value_Entries(t->totals, &sum, &t->items[i], t->y_ref, t->z_ref);
     if (area) *area = sum;
 }
 
-}  // namespace
-
-int _Fill_Line_Value_Entry(const DWQBLine* l, DWQBLineValueEntry* e) {
+// Fills one entry from the line's leaf (the entry is expected cleared).  Returns 1.
+int Fill_Line_Value_Entry(const DWQBLine* l, DWQBLineValueEntry* e) {
     if (!l || !e) return 1;
     const DWQBResultNode* leaf = l->leaf;
     const DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
@@ -98,15 +98,15 @@ int _Fill_Line_Value_Entry(const DWQBLine* l, DWQBLineValueEntry* e) {
                     s.line_id = l->id;
                     s.type = l->type;
                     double A1, Sy1, Sz1, A2, Sy2, Sz2;
-                    _Calc_Line_Part_Values(l, u1, &A1, &Sy1, &Sz1, nullptr, nullptr, nullptr);
-                    _Calc_Line_Part_Values(l, u2, &A2, &Sy2, &Sz2, nullptr, nullptr, nullptr);
+                    Calc_Line_Part_Values(l, u1, &A1, &Sy1, &Sz1, nullptr, nullptr, nullptr);
+                    Calc_Line_Part_Values(l, u2, &A2, &Sy2, &Sz2, nullptr, nullptr, nullptr);
                     if (A2 - A1 > 0.0) {
                         s.y_c = (Sy2 - Sy1) / (A2 - A1);
                         s.z_c = (Sz2 - Sz1) / (A2 - A1);
                     }
                     s.direction = g.chord_angle - g.half_angle * um;
                     double w[5] = {0, 0, 0, 0, 0};
-                    _Line_Warping_Point_Values(l, 2, w, um, 0.0, 0.0, 0);
+                    Line_Warping_Point_Values(l, 2, w, um, 0.0, 0.0, 0);
                     s.omega_m = w[0];
                     s.A = e->A / m;
                     s.L = e->L / m;
@@ -133,22 +133,26 @@ int _Fill_Line_Value_Entry(const DWQBLine* l, DWQBLineValueEntry* e) {
     return 1;
 }
 
-int Clear_DWQB_Line_Value_Entry(const DWQBLine* line, DWQBLineValueEntry* entry) {
-    if (entry) std::memset(entry, 0, sizeof *entry);
-    if (!line || !entry) return 0;
-    return _Fill_Line_Value_Entry(line, entry);
-}
-
-int _Add_Line_Value_Entry(void* item, int kind, void* user) {
+// Child callback (item: the line, user: the table): fills the next entry from the line.  0
+// when the table is full or filling failed, 1 otherwise (also when there is nothing to do).
+int Add_Line_Value_Entry(void* item, int kind, void* user) {
     auto* t = static_cast<DWQBLineValueTable*>(user);
     const DWQBLine* line = static_cast<const DWQBLine*>(item);
     if (!line || !t || kind == DWQB_KIND_GROUP) return 1;
     if (t->count >= t->capacity) return 0;
     DWQBLineValueEntry* e = &t->items[t->count];
     std::memset(e, 0, sizeof *e);
-    if (!_Fill_Line_Value_Entry(line, e)) return 0;
+    if (!Fill_Line_Value_Entry(line, e)) return 0;
     ++t->count;
     return 1;
+}
+
+}  // namespace
+
+int Clear_DWQB_Line_Value_Entry(const DWQBLine* line, DWQBLineValueEntry* entry) {
+    if (entry) std::memset(entry, 0, sizeof *entry);
+    if (!line || !entry) return 0;
+    return Fill_Line_Value_Entry(line, entry);
 }
 
 int Fill_DWQB_Line_Value_Table(DWQBLineValueTable** table, int n) {
@@ -157,9 +161,9 @@ int Fill_DWQB_Line_Value_Table(DWQBLineValueTable** table, int n) {
     const double* sc = Get_DWQB_Shear_Centre_Record();
     int entries = 0;
     DWQBVisitor counter{};
-    counter.path_entry = _Count_Path_Entries;
+    counter.path_entry = Count_Path_Entries;
     counter.path_user = &entries;
-    _Walk_Result_Tree(&counter);
+    Walk_Result_Tree(&counter);
     const int c = n > entries ? n : entries;
 
     // 2. Reuse or a new block.
@@ -180,9 +184,9 @@ int Fill_DWQB_Line_Value_Table(DWQBLineValueTable** table, int n) {
 
     // 3. One entry per line.
     DWQBVisitor visitor{};
-    visitor.child = _Add_Line_Value_Entry;
+    visitor.child = Add_Line_Value_Entry;
     visitor.child_user = t;
-    const int walked = _Walk_Result_Tree(&visitor);
+    const int walked = Walk_Result_Tree(&visitor);
 
     // 4. Header.
     t->cells = Get_DWQB_Model()->cell_count;
@@ -199,7 +203,7 @@ int Fill_DWQB_Line_Value_Table(DWQBLineValueTable** table, int n) {
     const double* s = t->totals;
     const double d1 = 1.0 - s[0], d2 = -s[1], d3 = -s[4], d4 = 1.0 - s[5];
     if (area > 0.0 && (std::fabs(d1) > 1e-5 || std::fabs(d2) > 1e-5 || std::fabs(d3) > 1e-5 || std::fabs(d4) > 1e-5)) {
-        for (int i = 0; i < t->count; ++i) _Shift_Line_Value_Entry(&t->items[i], d1 / area, d2 / area, d3 / area, d4 / area);
+        for (int i = 0; i < t->count; ++i) Shift_Line_Value_Entry(&t->items[i], d1 / area, d2 / area, d3 / area, d4 / area);
     }
 
     // 7. Totals.
@@ -209,7 +213,7 @@ int Fill_DWQB_Line_Value_Table(DWQBLineValueTable** table, int n) {
 
 int Sort_DWQB_Line_Value_Table(DWQBLineValueTable* table) {
     if (!table) return 0;
-    if (table->count >= 2) std::qsort(table->items, table->count, sizeof(DWQBLineValueEntry), _Compare_Ints);
+    if (table->count >= 2) std::qsort(table->items, table->count, sizeof(DWQBLineValueEntry), Compare_Ints);
     return table->count;
 }
 

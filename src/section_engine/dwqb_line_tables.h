@@ -34,12 +34,5 @@ void Free_DWQB_Line_Value_Table(DWQBLineValueTable* table);
 // Frees one entry's sub-line list and clears the pointer.
 void Free_DWQB_Line_Value_Entry_Sublines(DWQBLineValueEntry* entry);
 
-// Child callback (item: the line, user: the table): fills the next entry from the line.  0
-// when the table is full or filling failed, 1 otherwise (also when there is nothing to do).
-int _Add_Line_Value_Entry(void* line, int kind, void* table);
-
-// Fills one entry from the line's leaf (the entry is expected cleared).  Returns 1.
-int _Fill_Line_Value_Entry(const DWQBLine* line, DWQBLineValueEntry* entry);
-
 // Clears the entry and fills it from the line; 0 for a null line.
 int Clear_DWQB_Line_Value_Entry(const DWQBLine* line, DWQBLineValueEntry* entry);

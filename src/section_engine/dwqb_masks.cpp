@@ -317,7 +317,7 @@ int Build_DWQB_Outline_Mask(const double* law) {
         visitor.root_user = &b;
         visitor.path_user = &b;
         for (int i = 0; ok && i < root->count; i++)
-            if (root->children[i] != nullptr && !_Walk_Part(root->children[i], &visitor))
+            if (root->children[i] != nullptr && !Walk_Part(root->children[i], &visitor))
                 ok = false;
     }
     if (ok) {

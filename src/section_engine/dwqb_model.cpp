@@ -9,8 +9,10 @@
 #include "base/base.h"
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_hooks.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_masks.h"
 #include "section_engine/dwqb_results.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <cstdarg>
@@ -116,8 +118,8 @@ void Reset_DWQB_Model(void) {
 
     // The tree, the cycles and the coordinate records of the last analysis refer to the
     // records just recycled.
-    _Clear_Result_Buffer();
-    _Release_Cell_Cycles();
+    Clear_Result_Buffer();
+    Release_Cell_Cycles();
     Set_DWQB_Principal_Axis_Record(nullptr);
     Set_DWQB_Shear_Centre_Record(nullptr);
     Release_DWQB_Hook_Handle();
@@ -187,8 +189,8 @@ DWQBLine* Add_DWQB_Line(int id, int type, int start_id, int end_id, const double
     if (l->start) ++l->start->use_count;
     if (l->end) ++l->end->use_count;
     if (l->start && l->end) {
-        _Calc_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, v[2], l->t_a,
-                            l->t_e, 0.001, &l->geometry);
+        Calc_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, v[2], l->t_a,
+                           l->t_e, 0.001, &l->geometry);
     } else {
         model.DWQBStatus = DWQB_STATUS_UNKNOWN_NODE;
     }

@@ -6,6 +6,7 @@
 
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_integrals.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_tree.h"
 #include "section_engine/dwqb_warping.h"
 
@@ -87,7 +88,7 @@ int Calc_DWQB_Point_Stresses(int line_id, double y, double z, int flags, int for
 
     // 4. Line coordinates and thickness.
     double u, v;
-    _Line_Geometry_Parameters(y, z, &line->geometry, &u, &v);
+    Line_Geometry_Parameters(y, z, &line->geometry, &u, &v);
     r->u = u;
     r->v = std::clamp(v, -1.0, 1.0);
     r->t = ((1.0 - u) * line->t_a + (1.0 + u) * line->t_e) / 2.0;
@@ -96,7 +97,7 @@ int Calc_DWQB_Point_Stresses(int line_id, double y, double z, int flags, int for
     // 5. Shear stresses: the closed-cell flow and the open-wall part across the wall.
     if (!(flags & DWQB_POINT_NO_SHEAR)) {
         double p[5] = {0, 0, 0, 0, 0};
-        _Line_Shear_Point_Values(line, axis_mode, p, u, axis_angle, 1);
+        Line_Shear_Point_Values(line, axis_mode, p, u, axis_angle, 1);
         r->tau_Vy = p[0];
         r->tau_Vz = p[1];
         double slope = p[3];
@@ -111,11 +112,11 @@ int Calc_DWQB_Point_Stresses(int line_id, double y, double z, int flags, int for
     // 6. Warping stresses and the warping ordinate about the torsion point.
     if (!(flags & DWQB_POINT_NO_WARPING)) {
         double p[5] = {0, 0, 0, 0, 0};
-        _Line_Warping_Point_Values(line, torsion_point_mode, p, u, torsion_y, torsion_z, 1);
+        Line_Warping_Point_Values(line, torsion_point_mode, p, u, torsion_y, torsion_z, 1);
         r->sigma_Mw = p[0];
         r->tau_Mtw = p[3];
         double w[5] = {0, 0, 0, 0, 0};
-        _Line_Warping_Point_Values(line, torsion_point_mode, w, u, torsion_y, torsion_z, 0);
+        Line_Warping_Point_Values(line, torsion_point_mode, w, u, torsion_y, torsion_z, 0);
         r->omega = w[0];
         const double Iw_given = m->DWQBGivenValues[11];
         if ((m->DWQBOptions & DWQB_OPTION_GIVEN_IW) && Iw_given > 0.0) r->sigma_Mw = r->omega / Iw_given;
@@ -151,9 +152,9 @@ int Get_DWQB_Line_Shear_Code(int line_id, int* direction) {
     }
     DWQBPathCodeSearch search{line, 0, 1};
     DWQBVisitor visitor{};
-    visitor.path_entry = _Find_Path_Entry_Code;
+    visitor.path_entry = Find_Path_Entry_Code;
     visitor.path_user = &search;
-    _Walk_Result_Tree(&visitor);
+    Walk_Result_Tree(&visitor);
     if (direction) *direction = search.direction;
     return search.position;
 }

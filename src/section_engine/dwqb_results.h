@@ -63,12 +63,3 @@ DWQBResultBuffer* Get_DWQB_Result_Buffer(void);
 inline double& DWQB_Value(DWQBResultNode* node, int p) {
     return node->values[p - 1];
 }
-
-// Forgets the tree (root and flat root null); the storage is kept.
-void _Clear_Result_Buffer(void);
-
-// Builds the tree and the shear paths of the current model; needs the winged-edge topology and
-// every node's index field at its use count (set here as well).  Returns DWQB_STATUS_OK,
-// DWQB_STATUS_NO_MEMORY (no tree built) or DWQB_STATUS_SHEAR_PATHS (a line could not be placed
-// or the counts of parts, leaves and entries do not match; the console says which).
-int _Init_Result_Buffer(void);

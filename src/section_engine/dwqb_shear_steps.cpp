@@ -9,6 +9,7 @@
 #include "section_engine/dwqb_cells.h"
 #include "section_engine/dwqb_elastic.h"
 #include "section_engine/dwqb_integrals.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_tree.h"
 
 #include <algorithm>
@@ -38,17 +39,62 @@ bool CollectCells(DWQBResultNode* part) {
     Clear_DWQB_Cell_Buffer();
     DWQBCellVisitor visitor{};
     visitor.cell_enter = REALLOC_DWQB_CELLS_BUFFER;
-    return _Walk_Part_Cells(part, &visitor) != 0;
+    return Walk_Part_Cells(part, &visitor) != 0;
 }
 
 void WalkChildren(DWQBResultNode* part, int (*callback)(void*, int, void*)) {
     DWQBVisitor visitor{};
     visitor.child = callback;
-    _Walk_Part(part, &visitor);
+    Walk_Part(part, &visitor);
+}
+
+// Integrand values of the shear flows at u (count 1 to 11): q_1 L/t, q_2 L/t, L/t, T_y q_1,
+// T_y q_2, T_z q_1, T_z q_2, (y T_z - z T_y) q_c, q_1^2 L/t, q_2^2 L/t, q_1 q_2 L/t (T the
+// tangent scaled to the line's length L).
+void Shear_Flow_Integrand(const DWQBLine* line, int count, double u, double* values) {
+    double p[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    Line_Shear_Point_Values(line, 0, p, u, 0.0, 0);
+    const double q1 = p[0], q2 = p[1], qc = p[2], inv_t = p[4];
+    const double L = line->geometry.length;
+    double Ty = 0.0, Tz = 0.0, y = 0.0, z = 0.0;
+    if (count >= 4) {
+        Line_Geometry_Tangent(u, 0.0, &line->geometry, &Ty, &Tz);
+        const double norm = std::hypot(Ty, Tz);
+        if (norm > 0.0) {
+            Ty *= L / norm;
+            Tz *= L / norm;
+        }
+    }
+    if (count >= 8) Line_Geometry_Point(&line->geometry, u, &z, &y);
+    const double all[11] = {q1 * L * inv_t, q2 * L * inv_t, L * inv_t, Ty * q1, Ty * q2, Tz * q1, Tz * q2,
+                            (y * Tz - z * Ty) * qc, q1 * q1 * L * inv_t, q2 * q2 * L * inv_t, q1 * q2 * L * inv_t};
+    for (int k = 0; k < count && k < 11; ++k) values[k] = all[k];
+}
+
+// Integrand values of the warping flow at u (count 1 to 5): q_w L/t, the moment of the flow
+// force about the shear centre, F_y, F_z, q_w^2 L/t.
+void Warping_Flow_Integrand(double* values, int count, const DWQBLine* line, double u) {
+    double p[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    Line_Warping_Point_Values(line, 2, p, u, 0.0, 0.0, 0);
+    const double qw = p[3], inv_t = p[4], py = p[1], pz = p[2];
+    const double L = line->geometry.length;
+    double Ty = 0.0, Tz = 0.0, y = 0.0, z = 0.0;
+    if (count >= 2) {
+        Line_Geometry_Tangent(u, 0.0, &line->geometry, &Ty, &Tz);
+        const double norm = std::hypot(Ty, Tz);
+        if (norm > 0.0) {
+            Ty *= L / norm;
+            Tz *= L / norm;
+        }
+        Line_Geometry_Point(&line->geometry, u, &z, &y);
+    }
+    const double Fy = qw * Ty, Fz = qw * Tz;
+    const double all[5] = {qw * L * inv_t, (y - py) * Fz + (pz - z) * Fy, Fy, Fz, qw * qw * L * inv_t};
+    for (int k = 0; k < count && k < 5; ++k) values[k] = all[k];
 }
 
 void WarpingIntegrand(const DWQBLine* line, int count, double u, double* values) {
-    _Warping_Flow_Integrand(values, count, line, u);
+    Warping_Flow_Integrand(values, count, line, u);
 }
 
 // Sectorial integrals of one leaf (positions 29-35).
@@ -77,14 +123,14 @@ void LeafSectorialIntegrals(DWQBResultNode* leaf) {
         return;
     }
     double pu[20], pw[20];
-    const int n = _Line_Gauss_Points(l, -1.0, 1.0, 0, pu, pw);
+    const int n = Line_Gauss_Points(l, -1.0, 1.0, 0, pu, pw);
     for (int k = 0; k < 7; ++k) out[k] = 0.0;
     for (int i = 0; i < n; ++i) {
         const double u = pu[i];
         const double dA = (l->t_a * (1.0 - u) + l->t_e * (1.0 + u)) / 2.0 * L * pw[i];
         double y, z;
-        _Line_Geometry_Point(&g, u, &z, &y);
-        const double w = _Line_Warping_Ordinate(l, u);
+        Line_Geometry_Point(&g, u, &z, &y);
+        const double w = Line_Warping_Ordinate(l, u);
         out[0] += w * dA;
         out[1] += y * w * dA;
         out[2] += z * w * dA;
@@ -95,13 +141,139 @@ void LeafSectorialIntegrals(DWQBResultNode* leaf) {
     }
 }
 
+// Makes the part's ordinates mean-free (mode 0) or refers them to the record's common point
+// (mode 1): sets the record's shift and pole offsets and shifts the part's and the reference
+// record's sectorial sums; in mode 0 with several parts adds the part's terms to the sums.
+void Normalise_Part_Warping(DWQBResultNode* N, DWQBNormalisation* P) {
+    if (!N || !P) return;
+    double* v = N->values;
+    const double k = v[18];
+    const double s = k != 0.0 ? 1.0 / k : k;
+    const double b = v[28];
+    double m = b * s;
+    double* ref = P->reference;
+    if (P->mode == 1 && ref) {
+        const double r = ref[0];
+        const double sr = r != 0.0 ? 1.0 / r : r;
+        P->o_1 = sr * ref[1];
+        P->o_2 = sr * ref[2];
+        m = (s * v[19] - P->o_1) * P->P_2 + (P->o_2 - s * v[20]) * P->P_1 + m;
+    } else {
+        P->o_1 = s * v[19];
+        P->o_2 = s * v[20];
+    }
+    P->m = m;
+    if (ref) {
+        ref[31] += (k * m - 2.0 * b) * m;
+        ref[28] -= m * k;
+        ref[29] -= m * v[19];
+        ref[30] -= m * v[20];
+        ref[32] -= m * v[21];
+        ref[33] -= m * v[22];
+        ref[34] -= m * v[23];
+    }
+    v[31] += (k * m - 2.0 * b) * m;
+    v[28] = b - k * m;
+    v[29] -= m * v[19];
+    v[30] -= m * v[20];
+    v[32] -= m * v[21];
+    v[33] -= m * v[22];
+    v[34] -= m * v[23];
+
+    if (P->mode != 1 && P->parts > 1) {
+        DWQBSectionValues centre_line, outline;
+        Calc_Part_Principal_Values(v, &centre_line);
+        Calc_DWQB_Sum_Section_Values(nullptr, v, &outline);
+        double sc[9];
+        Calc_Part_Shear_Centre(v, sc);
+        const double yM = sc[0], zM = sc[1];
+        const DWQBSectionValues* rec[2] = {&centre_line, &outline};
+        for (int j = 0; j < 2; ++j) {
+            double* t = P->sums + 7 * j;
+            t[0] += rec[j]->I_z;
+            t[1] += rec[j]->I_y;
+            t[2] += rec[j]->I_yz;
+            t[3] += rec[j]->I_y * yM;
+            t[4] += rec[j]->I_yz * yM;
+            t[5] += rec[j]->I_yz * zM;
+            t[6] += rec[j]->I_z * zM;
+        }
+    }
+}
+
+// Part-enter callback of the normalisation (user word: DWQBNormalisation); calls
+// Normalise_Part_Warping when both are given.  Returns 1.
+int Normalise_Part_Warping_Callback(DWQBResultNode* part, void* user) {
+    if (part && user) Normalise_Part_Warping(part, static_cast<DWQBNormalisation*>(user));
+    return 1;
+}
+
 void WalkNormalisation(DWQBNormalisation* record) {
     DWQBVisitor visitor{};
-    visitor.part_enter = _Normalise_Part_Warping_Callback;
-    visitor.path_entry = _Shift_Leaf_Warping;
+    visitor.part_enter = Normalise_Part_Warping_Callback;
+    visitor.path_entry = Shift_Leaf_Warping;
     visitor.part_user = record;
     visitor.path_user = record;
-    _Walk_Result_Tree(&visitor);
+    Walk_Result_Tree(&visitor);
+}
+
+// Part-leave callback of the warping step.  Returns 1.
+int Part_Warping_Shear_Step(DWQBResultNode* part, void* user) {
+    auto* pass = static_cast<DWQBWarpingPass*>(user);
+    if (!part || !pass) return 1;
+    const double before[4] = {pass->sums[0], pass->sums[1], pass->sums[2], pass->sums[3]};
+
+    // 1. Unit warping flows and their circulation integrals.
+    if (part->path_count > 0) {
+        const double Iw = pass->root_centre[4];
+        const double s = Iw != 0.0 ? -1.0 / Iw : 0.0;
+        ForEachPathLeaf(part, [&](DWQBLine* l, DWQBResultNode* leaf) {
+            for (int p = 67; p <= 72; ++p) DWQB_Value(leaf, p) *= s;
+            double v[1];
+            Integrate_DWQB_Line(l, 1, WarpingIntegrand, v);
+            DWQB_Value(leaf, 78) = v[0];
+        });
+    }
+
+    // 2. Closed cells.
+    if (CollectCells(part) && Get_DWQB_Cell_Buffer()->count > 0) {
+        DWQBCellBuffer* cells = Get_DWQB_Cell_Buffer();
+        Clear_DWQB_Cell_System();
+        WalkChildren(part, Assemble_Cell_Warping_Line);
+        Solve_Cell_System_1(cells->F, cells->b1, cells->count);
+        WalkChildren(part, Apply_Cell_Warping_Line);
+    }
+
+    // 3. Forces of the warping flows.
+    ForEachPathLeaf(part, [&](DWQBLine* l, DWQBResultNode* leaf) {
+        double v[5];
+        Integrate_DWQB_Line(l, 5, WarpingIntegrand, v);
+        DWQB_Value(leaf, 78) = v[0];
+        DWQB_Value(leaf, 40) = v[2];
+        DWQB_Value(leaf, 41) = v[3];
+        DWQB_Value(leaf, 45) = v[4] * (DWQB_Value(leaf, 46) + DWQB_Value(leaf, 47));
+        for (int k = 0; k < 4; ++k) pass->sums[k] += v[1 + k];
+    });
+
+    // 4. The part's shares and the extremes of omega_M.
+    DWQB_Value(part, 40) = pass->sums[1] - before[1];
+    DWQB_Value(part, 41) = pass->sums[2] - before[2];
+    DWQB_Value(part, 45) = (pass->sums[3] - before[3]) * (DWQB_Value(part, 46) + DWQB_Value(part, 47));
+    if (pass->have_extremes) {
+        DWQB_Value(part, 17) = pass->omega_min;
+        DWQB_Value(part, 18) = pass->omega_max;
+        if (pass->root) {
+            if (!pass->flag) {
+                DWQB_Value(pass->root, 17) = pass->omega_min;
+                DWQB_Value(pass->root, 18) = pass->omega_max;
+                pass->flag = 1;
+            } else {
+                DWQB_Value(pass->root, 17) = std::min(DWQB_Value(pass->root, 17), pass->omega_min);
+                DWQB_Value(pass->root, 18) = std::max(DWQB_Value(pass->root, 18), pass->omega_max);
+            }
+        }
+    }
+    return 1;
 }
 
 }  // namespace
@@ -111,7 +283,7 @@ void Integrate_DWQB_Line(const DWQBLine* line, int count,
     for (int k = 0; k < count; ++k) sums[k] = 0.0;
     if (!line) return;
     double pu[20], pw[20];
-    const int n = _Line_Gauss_Points(line, -1.0, 1.0, 0, pu, pw);
+    const int n = Line_Gauss_Points(line, -1.0, 1.0, 0, pu, pw);
     for (int i = 0; i < n; ++i) {
         double v[11] = {0.0};
         integrand(line, count, pu[i], v);
@@ -121,7 +293,7 @@ void Integrate_DWQB_Line(const DWQBLine* line, int count,
 
 // ---- shear pass ----
 
-int _Line_Static_Moments_Step(DWQBPathEntry* entry, void* user) {
+int Line_Static_Moments_Step(DWQBPathEntry* entry, void* user) {
     auto* pass = static_cast<DWQBShearPass*>(user);
     if (!entry || !pass || !entry->line || !entry->line->leaf) return 1;
     DWQBLine* l = entry->line;
@@ -149,7 +321,7 @@ int _Line_Static_Moments_Step(DWQBPathEntry* entry, void* user) {
     const double samples[4] = {-0.6, -0.2, 0.2, 0.6};
     for (int i = 0; i < 4; ++i) {
         double A, Sy, Sz;
-        _Calc_Line_Part_Values(l, samples[i], &A, &Sy, &Sz, nullptr, nullptr, nullptr);
+        Calc_Line_Part_Values(l, samples[i], &A, &Sy, &Sz, nullptr, nullptr, nullptr);
         const double f = (samples[i] + 1.0) / 2.0;
         const double qy = Sy - ys * A - f * Qy;
         const double qz = Sz - zs * A - f * Qz;
@@ -188,33 +360,13 @@ int _Line_Static_Moments_Step(DWQBPathEntry* entry, void* user) {
     return 1;
 }
 
-void _Shear_Flow_Integrand(const DWQBLine* line, int count, double u, double* values) {
-    double p[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
-    _Line_Shear_Point_Values(line, 0, p, u, 0.0, 0);
-    const double q1 = p[0], q2 = p[1], qc = p[2], inv_t = p[4];
-    const double L = line->geometry.length;
-    double Ty = 0.0, Tz = 0.0, y = 0.0, z = 0.0;
-    if (count >= 4) {
-        _Line_Geometry_Tangent(u, 0.0, &line->geometry, &Ty, &Tz);
-        const double norm = std::hypot(Ty, Tz);
-        if (norm > 0.0) {
-            Ty *= L / norm;
-            Tz *= L / norm;
-        }
-    }
-    if (count >= 8) _Line_Geometry_Point(&line->geometry, u, &z, &y);
-    const double all[11] = {q1 * L * inv_t, q2 * L * inv_t, L * inv_t, Ty * q1, Ty * q2, Tz * q1, Tz * q2,
-                            (y * Tz - z * Ty) * qc, q1 * q1 * L * inv_t, q2 * q2 * L * inv_t, q1 * q2 * L * inv_t};
-    for (int k = 0; k < count && k < 11; ++k) values[k] = all[k];
-}
-
-int _Part_Shear_Flow_Step(DWQBResultNode* part, void* user) {
+int Part_Shear_Flow_Step(DWQBResultNode* part, void* user) {
     auto* pass = static_cast<DWQBShearPass*>(user);
     if (!part || !pass) return 1;
 
     // 1. Unit shear flows from the static moments.
     double Iy = pass->system.I_y, Iz = pass->system.I_z, Iyz = pass->system.I_yz, d = 0.0;
-    _Regularize_Moment_Matrix(&Iy, &Iz, &Iyz, &d);
+    Regularize_Moment_Matrix(&Iy, &Iz, &Iyz, &d);
     const double Py = pass->part.I_y, Pz = pass->part.I_z, Pyz = pass->part.I_yz;
     const double M11 = d * (Iz * Py - Iyz * Pyz), M12 = d * (Iz * Pyz - Iyz * Pz);
     const double M21 = d * (Iy * Pyz - Iyz * Py), M22 = d * (Iy * Pz - Iyz * Pyz);
@@ -237,23 +389,23 @@ int _Part_Shear_Flow_Step(DWQBResultNode* part, void* user) {
     // 2. Circulation integrals and flexibility of every line.
     ForEachPathLeaf(part, [&](DWQBLine* l, DWQBResultNode* leaf) {
         double s[3];
-        Integrate_DWQB_Line(l, 3, _Shear_Flow_Integrand, s);
+        Integrate_DWQB_Line(l, 3, Shear_Flow_Integrand, s);
         DWQB_Value(leaf, 76) = s[0];
         DWQB_Value(leaf, 77) = s[1];
         DWQB_Value(leaf, 75) = s[2];
     });
 
     // 3. Warping ordinates, closed cells.
-    _Calc_Part_Warping(part);
+    Calc_Part_Warping(part);
     int n_cells = 0;
     if (CollectCells(part) && Get_DWQB_Cell_Buffer()->count > 0) {
         DWQBCellBuffer* cells = Get_DWQB_Cell_Buffer();
         n_cells = cells->count;
         Clear_DWQB_Cell_System();
-        WalkChildren(part, _Assemble_Cell_Shear_Line);
-        _Solve_Cell_System(cells->F, cells->b1, cells->b2, cells->b3, cells->count, 3);
-        WalkChildren(part, _Apply_Cell_Shear_Line);
-        _Calc_Part_Warping(part);
+        WalkChildren(part, Assemble_Cell_Shear_Line);
+        Solve_Cell_System(cells->F, cells->b1, cells->b2, cells->b3, cells->count, 3);
+        WalkChildren(part, Apply_Cell_Shear_Line);
+        Calc_Part_Warping(part);
     }
 
     // 4. Cell count.
@@ -265,7 +417,7 @@ int _Part_Shear_Flow_Step(DWQBResultNode* part, void* user) {
     const double Ap = DWQB_Value(part, 19);
     ForEachPathLeaf(part, [&](DWQBLine* l, DWQBResultNode* leaf) {
         double s[11];
-        Integrate_DWQB_Line(l, 11, _Shear_Flow_Integrand, s);
+        Integrate_DWQB_Line(l, 11, Shear_Flow_Integrand, s);
         const double Al = DWQB_Value(leaf, 19);
         DWQB_Value(leaf, 76) = s[0];
         DWQB_Value(leaf, 77) = s[1];
@@ -298,68 +450,6 @@ int _Part_Shear_Flow_Step(DWQBResultNode* part, void* user) {
 
 // ---- sectorial integrals and normalisation ----
 
-void _Normalise_Part_Warping(DWQBResultNode* N, DWQBNormalisation* P) {
-    if (!N || !P) return;
-    double* v = N->values;
-    const double k = v[18];
-    const double s = k != 0.0 ? 1.0 / k : k;
-    const double b = v[28];
-    double m = b * s;
-    double* ref = P->reference;
-    if (P->mode == 1 && ref) {
-        const double r = ref[0];
-        const double sr = r != 0.0 ? 1.0 / r : r;
-        P->o_1 = sr * ref[1];
-        P->o_2 = sr * ref[2];
-        m = (s * v[19] - P->o_1) * P->P_2 + (P->o_2 - s * v[20]) * P->P_1 + m;
-    } else {
-        P->o_1 = s * v[19];
-        P->o_2 = s * v[20];
-    }
-    P->m = m;
-    if (ref) {
-        ref[31] += (k * m - 2.0 * b) * m;
-        ref[28] -= m * k;
-        ref[29] -= m * v[19];
-        ref[30] -= m * v[20];
-        ref[32] -= m * v[21];
-        ref[33] -= m * v[22];
-        ref[34] -= m * v[23];
-    }
-    v[31] += (k * m - 2.0 * b) * m;
-    v[28] = b - k * m;
-    v[29] -= m * v[19];
-    v[30] -= m * v[20];
-    v[32] -= m * v[21];
-    v[33] -= m * v[22];
-    v[34] -= m * v[23];
-
-    if (P->mode != 1 && P->parts > 1) {
-        DWQBSectionValues centre_line, outline;
-        _Calc_Part_Principal_Values(v, &centre_line);
-        Calc_DWQB_Sum_Section_Values(nullptr, v, &outline);
-        double sc[9];
-        _Calc_Part_Shear_Centre(v, sc);
-        const double yM = sc[0], zM = sc[1];
-        const DWQBSectionValues* rec[2] = {&centre_line, &outline};
-        for (int j = 0; j < 2; ++j) {
-            double* t = P->sums + 7 * j;
-            t[0] += rec[j]->I_z;
-            t[1] += rec[j]->I_y;
-            t[2] += rec[j]->I_yz;
-            t[3] += rec[j]->I_y * yM;
-            t[4] += rec[j]->I_yz * yM;
-            t[5] += rec[j]->I_yz * zM;
-            t[6] += rec[j]->I_z * zM;
-        }
-    }
-}
-
-int _Normalise_Part_Warping_Callback(DWQBResultNode* part, void* user) {
-    if (part && user) _Normalise_Part_Warping(part, static_cast<DWQBNormalisation*>(user));
-    return 1;
-}
-
 int Calc_DWQB_Leaf_Sectorial_Integrals(void) {
     DWQBResultBuffer* buffer = Get_DWQB_Result_Buffer();
     if (buffer->flat_root && buffer->flat_root->children) {
@@ -377,7 +467,7 @@ int Calc_DWQB_Leaf_Sectorial_Integrals(void) {
         if (part) std::memset(&part->values[28], 0, 7 * sizeof(double));
     }
     std::memset(&root->values[28], 0, 7 * sizeof(double));
-    _Sum_Part_Sectorial_Values(root);
+    Sum_Part_Sectorial_Values(root);
 
     // 2./3. Mean-free ordinates part by part.
     DWQBNormalisation record{};
@@ -390,14 +480,14 @@ int Calc_DWQB_Leaf_Sectorial_Integrals(void) {
         double* s = record.sums;
         double Iy = s[1], Iz = s[0], Iyz = s[2], d = 0.0;
         double a = s[3] - s[5], b = s[6] - s[4];
-        if (!_Regularize_Moment_Matrix(&Iy, &Iz, &Iyz, &d)) {
+        if (!Regularize_Moment_Matrix(&Iy, &Iz, &Iyz, &d)) {
             s = record.sums + 7;
             Iy = s[1];
             Iz = s[0];
             Iyz = s[2];
             a = s[3] - s[5];
             b = s[6] - s[4];
-            _Regularize_Moment_Matrix(&Iy, &Iz, &Iyz, &d);
+            Regularize_Moment_Matrix(&Iy, &Iz, &Iyz, &d);
         }
         record.P_1 = d * (Iz * a + Iyz * b);
         record.P_2 = d * (Iyz * a + Iy * b);
@@ -406,110 +496,32 @@ int Calc_DWQB_Leaf_Sectorial_Integrals(void) {
     }
 
     // 4. Shear centre and warping constant of the whole.
-    _Calc_Part_Shear_Centre(root->values, Get_DWQB_Shear_Centre_Record());
+    Calc_Part_Shear_Centre(root->values, Get_DWQB_Shear_Centre_Record());
     return 1;
 }
 
 // ---- warping step ----
-
-void _Warping_Flow_Integrand(double* values, int count, const DWQBLine* line, double u) {
-    double p[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
-    _Line_Warping_Point_Values(line, 2, p, u, 0.0, 0.0, 0);
-    const double qw = p[3], inv_t = p[4], py = p[1], pz = p[2];
-    const double L = line->geometry.length;
-    double Ty = 0.0, Tz = 0.0, y = 0.0, z = 0.0;
-    if (count >= 2) {
-        _Line_Geometry_Tangent(u, 0.0, &line->geometry, &Ty, &Tz);
-        const double norm = std::hypot(Ty, Tz);
-        if (norm > 0.0) {
-            Ty *= L / norm;
-            Tz *= L / norm;
-        }
-        _Line_Geometry_Point(&line->geometry, u, &z, &y);
-    }
-    const double Fy = qw * Ty, Fz = qw * Tz;
-    const double all[5] = {qw * L * inv_t, (y - py) * Fz + (pz - z) * Fy, Fy, Fz, qw * qw * L * inv_t};
-    for (int k = 0; k < count && k < 5; ++k) values[k] = all[k];
-}
-
-int _Part_Warping_Shear_Step(DWQBResultNode* part, void* user) {
-    auto* pass = static_cast<DWQBWarpingPass*>(user);
-    if (!part || !pass) return 1;
-    const double before[4] = {pass->sums[0], pass->sums[1], pass->sums[2], pass->sums[3]};
-
-    // 1. Unit warping flows and their circulation integrals.
-    if (part->path_count > 0) {
-        const double Iw = pass->root_centre[4];
-        const double s = Iw != 0.0 ? -1.0 / Iw : 0.0;
-        ForEachPathLeaf(part, [&](DWQBLine* l, DWQBResultNode* leaf) {
-            for (int p = 67; p <= 72; ++p) DWQB_Value(leaf, p) *= s;
-            double v[1];
-            Integrate_DWQB_Line(l, 1, WarpingIntegrand, v);
-            DWQB_Value(leaf, 78) = v[0];
-        });
-    }
-
-    // 2. Closed cells.
-    if (CollectCells(part) && Get_DWQB_Cell_Buffer()->count > 0) {
-        DWQBCellBuffer* cells = Get_DWQB_Cell_Buffer();
-        Clear_DWQB_Cell_System();
-        WalkChildren(part, _Assemble_Cell_Warping_Line);
-        _Solve_Cell_System_1(cells->F, cells->b1, cells->count);
-        WalkChildren(part, _Apply_Cell_Warping_Line);
-    }
-
-    // 3. Forces of the warping flows.
-    ForEachPathLeaf(part, [&](DWQBLine* l, DWQBResultNode* leaf) {
-        double v[5];
-        Integrate_DWQB_Line(l, 5, WarpingIntegrand, v);
-        DWQB_Value(leaf, 78) = v[0];
-        DWQB_Value(leaf, 40) = v[2];
-        DWQB_Value(leaf, 41) = v[3];
-        DWQB_Value(leaf, 45) = v[4] * (DWQB_Value(leaf, 46) + DWQB_Value(leaf, 47));
-        for (int k = 0; k < 4; ++k) pass->sums[k] += v[1 + k];
-    });
-
-    // 4. The part's shares and the extremes of omega_M.
-    DWQB_Value(part, 40) = pass->sums[1] - before[1];
-    DWQB_Value(part, 41) = pass->sums[2] - before[2];
-    DWQB_Value(part, 45) = (pass->sums[3] - before[3]) * (DWQB_Value(part, 46) + DWQB_Value(part, 47));
-    if (pass->have_extremes) {
-        DWQB_Value(part, 17) = pass->omega_min;
-        DWQB_Value(part, 18) = pass->omega_max;
-        if (pass->root) {
-            if (!pass->flag) {
-                DWQB_Value(pass->root, 17) = pass->omega_min;
-                DWQB_Value(pass->root, 18) = pass->omega_max;
-                pass->flag = 1;
-            } else {
-                DWQB_Value(pass->root, 17) = std::min(DWQB_Value(pass->root, 17), pass->omega_min);
-                DWQB_Value(pass->root, 18) = std::max(DWQB_Value(pass->root, 18), pass->omega_max);
-            }
-        }
-    }
-    return 1;
-}
 
 int Calc_DWQB_Tree_Warping(void) {
     DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
     if (!root) return 1;
     DWQBWarpingPass pass{};
     DWQBVisitor visitor{};
-    visitor.part_enter = _Warping_Part_Enter;
-    visitor.path_entry = _Calc_Line_Warping_Flow;
-    visitor.part_leave = _Part_Warping_Shear_Step;
+    visitor.part_enter = Warping_Part_Enter;
+    visitor.path_entry = Calc_Line_Warping_Flow;
+    visitor.part_leave = Part_Warping_Shear_Step;
     visitor.part_user = &pass;
     visitor.path_user = &pass;
     if (root->kind == DWQB_KIND_GROUP) {
-        _Warping_Root_Enter(root, &pass);
+        Warping_Root_Enter(root, &pass);
         for (int i = 0; i < root->count; ++i) {
             DWQBResultNode* part = root->children ? root->children[i] : nullptr;
-            if (part && !_Walk_Part(part, &visitor)) break;
+            if (part && !Walk_Part(part, &visitor)) break;
         }
     }
     DWQB_Value(root, 40) = pass.sums[1];
     DWQB_Value(root, 41) = pass.sums[2];
     DWQB_Value(root, 45) = pass.sums[3] * (DWQB_Value(root, 46) + DWQB_Value(root, 47));
-    _Calc_Part_Shear_Centre(root->values, Get_DWQB_Shear_Centre_Record());
+    Calc_Part_Shear_Centre(root->values, Get_DWQB_Shear_Centre_Record());
     return 1;
 }

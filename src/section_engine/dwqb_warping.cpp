@@ -9,6 +9,7 @@
 #include "section_engine/dwqb_analysis.h"
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_integrals.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ double Thickness(const DWQBLine* l, double u) {
 }
 
 void CentrePoint(const DWQBLine* l, double u, double* y, double* z) {
-    _Line_Geometry_Point(&l->geometry, u, z, y);
+    Line_Geometry_Point(&l->geometry, u, z, y);
 }
 
 // Sectorial area swept about the origin from the start of the line to u, int (y dz - z dy);
@@ -53,8 +54,8 @@ double MeanInverseThickness(const DWQBLine* l, double u) {
 }
 
 double Interpolate(const DWQBResultNode* leaf, int first, double u) {
-    return _Interpolate_Line_Values(&leaf->values[first + 1], leaf->values[first - 1],
-                                    leaf->values[first], u);
+    return Interpolate_Line_Values(&leaf->values[first + 1], leaf->values[first - 1],
+                                   leaf->values[first], u);
 }
 
 double MeanInverseThickness(const DWQBLine* l, double u);
@@ -83,7 +84,7 @@ double OmegaAbout(const DWQBLine* l, double u, double y0, double z0) {
 // Integral of t omega_M over the portion [-1, u] of the line.
 double SectorialFlow(const DWQBLine* l, double u, double yM, double zM) {
     double pu[20], pw[20];
-    const int n = _Line_Gauss_Points(l, -1.0, u, 0, pu, pw);
+    const int n = Line_Gauss_Points(l, -1.0, u, 0, pu, pw);
     double sum = 0.0;
     for (int i = 0; i < n; ++i) sum += pw[i] * Thickness(l, pu[i]) * OmegaAbout(l, pu[i], yM, zM);
     return sum * l->geometry.length * (u + 1.0) / 2.0;
@@ -91,8 +92,8 @@ double SectorialFlow(const DWQBLine* l, double u, double yM, double zM) {
 
 }  // namespace
 
-int _Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_given,
-                       double u[20], double w[20]) {
+int Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_given,
+                      double u[20], double w[20]) {
     int k = k_given;
     if (k <= 0) k = line && line->geometry.half_angle != 0.0 ? std::clamp(line->geometry.segments, 1, 4) : 1;
     k = std::min(k, 4);
@@ -111,7 +112,7 @@ int _Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_g
 
 // ---- classic analysis ----
 
-void _Calc_Warping_Ordinates(const double* psi, int n_cells) {
+void Calc_Warping_Ordinates(const double* psi, int n_cells) {
     DWQBModel* m = Get_DWQB_Model();
     DWQBResults& r = m->results;
     const DWQBAnalysisFlags& f = *Get_DWQB_Analysis_Flags();
@@ -143,7 +144,7 @@ void _Calc_Warping_Ordinates(const double* psi, int n_cells) {
                 if (!F) continue;
                 double wF = N->work[2] + (zP - N->z) * (F->y - N->y) - (yP - N->y) * (F->z - N->z);
                 for (int j = 0; psi && j < n_cells; ++j) {
-                    for (const DWQBCycleEdge* e = _Get_Cycle_Edges(j); e; e = e->next) {
+                    for (const DWQBCycleEdge* e = Get_Cycle_Edges(j); e; e = e->next) {
                         if (e->line != l) continue;
                         const double sigma = e->a == N ? 1.0 : -1.0;
                         if (l->t_m != 0.0) wF -= sigma * psi[j] * l->length / l->t_m;
@@ -269,7 +270,7 @@ void _Calc_Warping_Ordinates(const double* psi, int n_cells) {
 
 // ---- outline analysis ----
 
-void _Calc_Part_Warping(DWQBResultNode* part) {
+void Calc_Part_Warping(DWQBResultNode* part) {
     if (!part || part->kind != DWQB_KIND_GROUP || !part->paths) return;
     const int n = part->path_count;
     DWQBPathEntry* entries = part->paths;
@@ -356,10 +357,10 @@ void _Calc_Part_Warping(DWQBResultNode* part) {
             progress = true;
         }
     }
-    if (done != n) DWQB_Console("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, n);
+    if (done != n) DWQB_Console("Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, n);
 }
 
-void _Calc_Part_Shear_Centre(const double* v, double* rec) {
+void Calc_Part_Shear_Centre(const double* v, double* rec) {
     if (!rec) return;
     std::memset(rec, 0, 9 * sizeof(double));
     if (!v) return;
@@ -404,12 +405,12 @@ void _Calc_Part_Shear_Centre(const double* v, double* rec) {
     }
 }
 
-int _Warping_Root_Enter(DWQBResultNode* root, void* user) {
+int Warping_Root_Enter(DWQBResultNode* root, void* user) {
     auto* pass = static_cast<DWQBWarpingPass*>(user);
     if (!pass) return 1;
     pass->flag = 0;
     pass->root = root;
-    _Calc_Part_Shear_Centre(root ? root->values : nullptr, pass->root_centre);
+    Calc_Part_Shear_Centre(root ? root->values : nullptr, pass->root_centre);
     if (root) {
         const double A = DWQB_Value(root, 19);
         if (std::fabs(pass->root_centre[4]) < 1e-6 * std::fabs(A * A * A)) pass->root_centre[4] = 0.0;
@@ -422,16 +423,16 @@ int _Warping_Root_Enter(DWQBResultNode* root, void* user) {
     return 1;
 }
 
-int _Warping_Part_Enter(DWQBResultNode* part, void* user) {
+int Warping_Part_Enter(DWQBResultNode* part, void* user) {
     auto* pass = static_cast<DWQBWarpingPass*>(user);
     if (!pass) return 1;
     pass->have_extremes = 0;
     pass->omega_min = pass->omega_max = 0.0;
-    _Calc_Part_Shear_Centre(part ? part->values : nullptr, pass->part_centre);
+    Calc_Part_Shear_Centre(part ? part->values : nullptr, pass->part_centre);
     return 1;
 }
 
-int _Shift_Leaf_Warping(DWQBPathEntry* entry, void* user) {
+int Shift_Leaf_Warping(DWQBPathEntry* entry, void* user) {
     auto* s = static_cast<DWQBNormalisation*>(user);
     if (!entry || !entry->line || !entry->line->leaf || !s) return 1;
     DWQBResultNode* leaf = entry->line->leaf;
@@ -452,13 +453,13 @@ int _Shift_Leaf_Warping(DWQBPathEntry* entry, void* user) {
     return 1;
 }
 
-double _Line_Warping_Ordinate(const DWQBLine* line, double u) {
+double Line_Warping_Ordinate(const DWQBLine* line, double u) {
     if (!line) return 0.0;
     double y, z;
     return OrdinateAndPoint(line, u, &y, &z);
 }
 
-int _Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
+int Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
     auto* pass = static_cast<DWQBWarpingPass*>(user);
     if (!entry || !pass || !entry->line || !entry->line->leaf) return 1;
     DWQBLine* l = entry->line;
@@ -515,8 +516,8 @@ int _Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
     return 1;
 }
 
-int _Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
-                               double y0, double z0, int flag) {
+int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
+                              double y0, double z0, int flag) {
     if (!line || !out) return 1;
     const DWQBResultNode* leaf = line->leaf;
     const double flow = leaf ? Interpolate(leaf, 67, u) : 0.0;
@@ -552,7 +553,7 @@ int _Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[5], do
     return 1;
 }
 
-int _Line_Warping_Extremes(void* item, int kind, void* user) {
+int Line_Warping_Extremes(void* item, int kind, void* user) {
     auto* s = static_cast<DWQBWarpingSearch*>(user);
     if (!s || kind == DWQB_KIND_GROUP) return 1;
     const DWQBLine* line = static_cast<const DWQBLine*>(item);
@@ -560,7 +561,7 @@ int _Line_Warping_Extremes(void* item, int kind, void* user) {
     for (int k = 0; k < n; ++k) {
         double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
         const double u = -1.0 + 2.0 * k / (n - 1);
-        if (line) _Line_Warping_Point_Values(line, s->mode, v, u, s->y_0, s->z_0, s->flag);
+        if (line) Line_Warping_Point_Values(line, s->mode, v, u, s->y_0, s->z_0, s->flag);
         for (int i = 0; i < 5; ++i) {
             if (!s->initialised) {
                 s->minima[i] = s->maxima[i] = v[i];

@@ -3,6 +3,8 @@
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_integrals.h"
 #include "section_engine/dwqb_outlines.h"
+#include "section_engine/dwqb_outlines_internal.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
 #include "section_engine/dwqb_tree.h"
 
@@ -24,7 +26,7 @@ std::vector<double> Block(const std::vector<Polygon>& rings, double t_min = 0, d
         for (size_t i = 0; i < p.size(); ++i) {
             const auto& a = p[i];
             const auto& e = p[(i + 1) % p.size()];
-            _Add_Polygon_Edge(&r, &first, a.first, a.second, e.first, e.second);
+            Add_Polygon_Edge(&r, &first, a.first, a.second, e.first, e.second);
         }
     }
     std::vector<double> b(r.values, r.values + 10);
@@ -153,15 +155,15 @@ struct DwqbStripFixture : public ::testing::Test {
         Add_DWQB_Node(1, -4, 1);
         Add_DWQB_Node(2, 4, 1);
         Add_DWQB_Line_Thickness(1, 1, 2, 2.0);
-        ASSERT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
-        ASSERT_EQ(_Set_Line_Outlines(), DWQB_STATUS_OK);
-        ASSERT_EQ(_Init_Result_Buffer(), DWQB_STATUS_OK);
+        ASSERT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
+        ASSERT_EQ(Set_Line_Outlines(), DWQB_STATUS_OK);
+        ASSERT_EQ(Init_Result_Buffer(), DWQB_STATUS_OK);
         DWQBLine* l = Find_DWQB_Line(1);
         DWQBPolygonIntegrals r{};
         int first = 0;
         for (const auto& s : l->outline) {
             if ((s.flags & DWQB_SEGMENT_EMPTY) || !(s.flags & DWQB_SEGMENT_SET)) continue;
-            _Add_Polygon_Edge(&r, &first, s.y_a, s.z_a, s.y_e, s.z_e);
+            Add_Polygon_Edge(&r, &first, s.y_a, s.z_a, s.y_e, s.z_e);
         }
         for (int i = 0; i < 10; ++i) l->leaf->values[i] = r.values[i];
         l->leaf->values[10] = r.y_min;
@@ -171,7 +173,7 @@ struct DwqbStripFixture : public ::testing::Test {
         l->leaf->values[14] = 2.0;
         l->leaf->values[15] = 2.0;
         root = Get_DWQB_Result_Buffer()->root;
-        _Sum_Part_Values(root);
+        Sum_Part_Values(root);
         Calc_DWQB_Sum_Section_Values(root, root->values, Get_DWQB_Principal_Axis_Record());
     }
     DWQBResultNode* root = nullptr;
@@ -229,13 +231,13 @@ TEST_F(DwqbStripFixture, OutlineChordsBelowALimit) {
     };
     const DWQBLine* l = Find_DWQB_Line(1);
     double area = 0.0;
-    EXPECT_EQ(_Walk_Line_Outline_Chords_Below(l, 0.0, shoelace, &area), 1);
+    EXPECT_EQ(Walk_Line_Outline_Chords_Below(l, 0.0, shoelace, &area), 1);
     EXPECT_NEAR(area, 8.0, 1e-12);
     area = 0.0;
-    EXPECT_EQ(_Walk_Line_Outline_Chords_Below(l, 1.0, shoelace, &area), 1);
+    EXPECT_EQ(Walk_Line_Outline_Chords_Below(l, 1.0, shoelace, &area), 1);
     EXPECT_NEAR(area, 16.0, 1e-12);
     area = 0.0;
-    EXPECT_EQ(_Walk_Line_Outline_Chords_Below(l, -0.5, shoelace, &area), 1);
+    EXPECT_EQ(Walk_Line_Outline_Chords_Below(l, -0.5, shoelace, &area), 1);
     EXPECT_NEAR(area, 4.0, 1e-12);
-    EXPECT_EQ(_Walk_Line_Outline_Chords_Below(nullptr, 0.0, shoelace, &area), 0);
+    EXPECT_EQ(Walk_Line_Outline_Chords_Below(nullptr, 0.0, shoelace, &area), 0);
 }

@@ -2,6 +2,7 @@
 // point values read from line leaves.
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_integrals.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ DWQBPolygonIntegrals Integrate(const Polygon& p) {
     for (size_t i = 0; i < p.size(); ++i) {
         const auto& a = p[i];
         const auto& e = p[(i + 1) % p.size()];
-        _Add_Polygon_Edge(&r, &first, a.first, a.second, e.first, e.second);
+        Add_Polygon_Edge(&r, &first, a.first, a.second, e.first, e.second);
     }
     return r;
 }
@@ -63,6 +64,25 @@ TEST(DwqbPolygonIntegrals, LShapeAsTwoRectangles) {
     }
 }
 
+TEST(DwqbPolygonIntegrals, EdgeContributionsSumToTheRegion) {
+    // The single-integral edge functions summed over the L of the test above.
+    const Polygon L = {{-1, -2}, {4, -2}, {4, -0.5}, {0.5, -0.5}, {0.5, 3}, {-1, 3}};
+    for (int i = 0; i < 10; ++i) {
+        const int a = kPowers[i][0], b = kPowers[i][1];
+        double sum = 0.0;
+        for (size_t k = 0; k < L.size(); ++k) {
+            const double y1 = L[k].first, z1 = L[k].second;
+            const double y2 = L[(k + 1) % L.size()].first, z2 = L[(k + 1) % L.size()].second;
+            sum += a == 0   ? Polygon_Area_Integral_Z(b, y1, z1, y2, z2)
+                   : a == 1 ? Polygon_Area_Integral_YZ(b, y1, z1, y2, z2)
+                   : a == 2 ? Polygon_Area_Integral_YYZ(b, y1, z1, y2, z2)
+                            : Polygon_Area_Integral_YYY(y1, z1, y2, z2);
+        }
+        const double want = RectangleMoment(a, b, -1, 4, -2, -0.5) + RectangleMoment(a, b, -1, 0.5, -0.5, 3);
+        EXPECT_NEAR(sum, want, 1e-10 * std::max(1.0, std::fabs(want))) << kNames[i];
+    }
+}
+
 TEST(DwqbPolygonIntegrals, ShearChainReportsGaps) {
     const int id = 17;
     DWQBShearChain chain{&id, 0, 0.5, 0, 0, {0, 0, 0}};
@@ -88,10 +108,10 @@ TEST(DwqbInterpolation, FifthDegreeThroughAllSamples) {
     } cases[] = {{-1, 0}, {-0.6, 0.3}, {-0.2, -0.2}, {0.2, 0.5}, {0.6, 0.1}, {1, 0}};
     for (const auto& c : cases) {
         const double straight = ((1 - c.u) * a + (1 + c.u) * b) / 2;
-        EXPECT_NEAR(_Interpolate_Line_Values(d, a, b, c.u), straight + c.deviation, 1e-14) << "u " << c.u;
+        EXPECT_NEAR(Interpolate_Line_Values(d, a, b, c.u), straight + c.deviation, 1e-14) << "u " << c.u;
     }
     const double zero[4] = {0, 0, 0, 0};
-    EXPECT_NEAR(_Interpolate_Line_Values(zero, a, b, 0.37), ((1 - 0.37) * a + (1 + 0.37) * b) / 2, 1e-15);
+    EXPECT_NEAR(Interpolate_Line_Values(zero, a, b, 0.37), ((1 - 0.37) * a + (1 + 0.37) * b) / 2, 1e-15);
 }
 
 namespace {
@@ -108,8 +128,8 @@ protected:
         const double taper[9] = {0.0, 0.8, 0, 0, 0, 0, 0, 0, 0};  // thickness 0 at its start
         line1 = Add_DWQB_Line(1, 0, 1, 2, taper);
         line2 = Add_DWQB_Line_Thickness(2, 2, 3, 0.5);
-        ASSERT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
-        ASSERT_EQ(_Init_Result_Buffer(), DWQB_STATUS_OK);
+        ASSERT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
+        ASSERT_EQ(Init_Result_Buffer(), DWQB_STATUS_OK);
         DWQBResultNode* leaf = line2->leaf;
         // q_y: 1 at the start, 3 at the end, deviation 0.5 at u = 0.2; q_z constant 2.
         DWQB_Value(leaf, 55) = 1.0;
@@ -133,7 +153,7 @@ protected:
 
 TEST_F(DwqbShearPoints, FlowsStressesAndTorsion) {
     double out[5] = {};
-    _Line_Shear_Point_Values(line2, 0, out, 0.2, 0.0, 0);
+    Line_Shear_Point_Values(line2, 0, out, 0.2, 0.0, 0);
     EXPECT_NEAR(out[0], 2.2 + 0.5, 1e-14);  // straight 2.2 plus the deviation
     EXPECT_NEAR(out[1], 2.0, 1e-14);
     EXPECT_EQ(out[2], 0.25);
@@ -142,26 +162,26 @@ TEST_F(DwqbShearPoints, FlowsStressesAndTorsion) {
 
     // Stresses: flows times 1/t, the torsion value t / I_t.
     double s[5] = {};
-    _Line_Shear_Point_Values(line2, 0, s, 0.2, 0.0, 1);
+    Line_Shear_Point_Values(line2, 0, s, 0.2, 0.0, 1);
     EXPECT_NEAR(s[0], 2.7 * 2.0, 1e-13);
     EXPECT_NEAR(s[2], 0.5, 1e-14);
     EXPECT_NEAR(s[3], 0.5 / 2.0, 1e-14);
 
     // Axes turned by 90 degrees: q_y' = q_z, q_z' = -q_y.
     double r[5] = {};
-    _Line_Shear_Point_Values(line2, 0, r, 0.2, std::acos(0.0), 0);
+    Line_Shear_Point_Values(line2, 0, r, 0.2, std::acos(0.0), 0);
     EXPECT_NEAR(r[0], 2.0, 1e-13);
     EXPECT_NEAR(r[1], -2.7, 1e-13);
     // Mode 1 adds the principal angle: -90 degrees given, +90 principal: no turn.
     Get_DWQB_Principal_Axis_Record()->alpha = std::acos(0.0);
     double p[5] = {};
-    _Line_Shear_Point_Values(line2, 1, p, 0.2, -std::acos(0.0), 0);
+    Line_Shear_Point_Values(line2, 1, p, 0.2, -std::acos(0.0), 0);
     EXPECT_NEAR(p[0], 2.7, 1e-13);
 
     // The taper to zero thickness at the start of line 1: 1/t is not written there, and the
     // stresses are zero.
     double z[5] = {};
-    _Line_Shear_Point_Values(line1, 0, z, -1.0, 0.0, 1);
+    Line_Shear_Point_Values(line1, 0, z, -1.0, 0.0, 1);
     EXPECT_EQ(z[4], 0.0);
     EXPECT_EQ(z[0], 0.0);
 }
@@ -169,7 +189,7 @@ TEST_F(DwqbShearPoints, FlowsStressesAndTorsion) {
 TEST_F(DwqbShearPoints, ExtremesOverAllLines) {
     double mins[5], maxs[5];
     // n = 1 samples 11 points per line.
-    EXPECT_EQ(_Find_Shear_Extremes(0, 1, mins, 0.0, maxs, 0), 1);
+    EXPECT_EQ(Find_Shear_Extremes(0, 1, mins, 0.0, maxs, 0), 1);
     EXPECT_NEAR(mins[0], -4.0, 1e-14);      // line 1
     EXPECT_NEAR(maxs[0], 3.0, 1e-14);       // line 2 at its end
     EXPECT_NEAR(mins[1], 0.0, 1e-14);
@@ -187,12 +207,12 @@ TEST_F(DwqbShearPoints, NormalStressFactors) {
     p->I_2 = 2.0;
     p->alpha = 0.0;
     double out[3];
-    _Point_Normal_Stress_Factors(out, 3.0, 6.0);  // eta = 2, zeta = 4
+    Point_Normal_Stress_Factors(out, 3.0, 6.0);  // eta = 2, zeta = 4
     EXPECT_DOUBLE_EQ(out[0], 0.25);
     EXPECT_DOUBLE_EQ(out[1], 0.5);
     EXPECT_DOUBLE_EQ(out[2], -1.0);
     Set_DWQB_Principal_Axis_Record(nullptr);
-    _Point_Normal_Stress_Factors(out, 3.0, 6.0);
+    Point_Normal_Stress_Factors(out, 3.0, 6.0);
     EXPECT_EQ(out[0], 0.0);
     EXPECT_EQ(out[1], 0.0);
     Reset_DWQB_Coordinate_Records();
