@@ -155,34 +155,34 @@ void Reset_DWQB_Coordinate_Records(void) {
     shear_centre = shear_centre_storage;
 }
 
-void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double b[16],
+void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double* b,
                                   DWQBSectionValues* r) {
     if (!r) return;
     std::memset(r, 0, sizeof *r);
     if (!b) return;
-    const double A = b[0];
+    const double A = DWQB_Value(b, DWQB_V_A);
     r->A = A;
-    r->int_y = b[1];
-    r->int_z = b[2];
-    r->int_zz = b[5];
-    r->int_yy = b[3];
-    r->int_yz = b[4];
-    const double Py = b[6] + b[8];  // int y^3 + int y z^2
-    const double Pz = b[7] + b[9];  // int y^2 z + int z^3
+    r->int_y = DWQB_Value(b, DWQB_V_INT_Y);
+    r->int_z = DWQB_Value(b, DWQB_V_INT_Z);
+    r->int_zz = DWQB_Value(b, DWQB_V_INT_ZZ);
+    r->int_yy = DWQB_Value(b, DWQB_V_INT_YY);
+    r->int_yz = DWQB_Value(b, DWQB_V_INT_YZ);
+    const double Py = DWQB_Value(b, DWQB_V_INT_YYY) + DWQB_Value(b, DWQB_V_INT_YZZ);
+    const double Pz = DWQB_Value(b, DWQB_V_INT_YYZ) + DWQB_Value(b, DWQB_V_INT_ZZZ);
     double Ty = Py, Tz = Pz;
     if (A > 0.0) {
-        r->y_s = b[1] / A;
-        r->z_s = b[2] / A;
-        r->I_y = b[5] - A * r->z_s * r->z_s;
-        r->I_z = b[3] - A * r->y_s * r->y_s;
-        r->I_yz = b[4] - A * r->y_s * r->z_s;
-        const double polar = b[3] + b[5];
+        r->y_s = DWQB_Value(b, DWQB_V_INT_Y) / A;
+        r->z_s = DWQB_Value(b, DWQB_V_INT_Z) / A;
+        r->I_y = DWQB_Value(b, DWQB_V_INT_ZZ) - A * r->z_s * r->z_s;
+        r->I_z = DWQB_Value(b, DWQB_V_INT_YY) - A * r->y_s * r->y_s;
+        r->I_yz = DWQB_Value(b, DWQB_V_INT_YZ) - A * r->y_s * r->z_s;
+        const double polar = DWQB_Value(b, DWQB_V_INT_YY) + DWQB_Value(b, DWQB_V_INT_ZZ);
         Ty = Py - 2.0 * r->y_s * r->I_z - 2.0 * r->z_s * r->I_yz - r->y_s * polar;
         Tz = Pz - 2.0 * r->y_s * r->I_yz - 2.0 * r->z_s * r->I_y - r->z_s * polar;
     } else {
-        r->I_y = b[5];
-        r->I_z = b[3];
-        r->I_yz = b[4];
+        r->I_y = DWQB_Value(b, DWQB_V_INT_ZZ);
+        r->I_z = DWQB_Value(b, DWQB_V_INT_YY);
+        r->I_yz = DWQB_Value(b, DWQB_V_INT_YZ);
     }
     PrincipalAxes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
 
@@ -192,12 +192,12 @@ void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double b[16]
     if (r->I_2 > 0.0) r->r_2 = T_eta / r->I_2;
     if (r->I_1 > 0.0) r->r_1 = T_zeta / r->I_1;
 
-    r->dy_min = b[10] - r->y_s;
-    r->dy_max = b[11] - r->y_s;
-    r->dz_min = b[12] - r->z_s;
-    r->dz_max = b[13] - r->z_s;
-    r->t_min = b[14];
-    r->t_max = b[15];
+    r->dy_min = DWQB_Value(b, DWQB_V_Y_MIN) - r->y_s;
+    r->dy_max = DWQB_Value(b, DWQB_V_Y_MAX) - r->y_s;
+    r->dz_min = DWQB_Value(b, DWQB_V_Z_MIN) - r->z_s;
+    r->dz_max = DWQB_Value(b, DWQB_V_Z_MAX) - r->z_s;
+    r->t_min = DWQB_Value(b, DWQB_V_T_MIN);
+    r->t_max = DWQB_Value(b, DWQB_V_T_MAX);
     r->W_y_min = Ratio(r->I_y, r->dz_min);
     r->W_y_max = Ratio(r->I_y, r->dz_max);
     r->W_z_min = Ratio(r->I_z, r->dy_min);
@@ -224,15 +224,15 @@ void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double b[16]
 
 void Calc_DWQB_Unit_Normal_Stresses(int force_point_mode, double force_y, double force_z,
                                     int axis_mode, double axis_angle, double y, double z,
-                                    double out[3]) {
-    out[0] = out[1] = out[2] = 0.0;
+                                    double out[DWQB_UNIT_STRESSES]) {
+    out[DWQB_UNIT_N] = out[DWQB_UNIT_MY] = out[DWQB_UNIT_MZ] = 0.0;
     const DWQBSectionValues* r = principal_axes;
     if (!r) return;
     // Force point and point relative to the centroid.
     double py = force_y, pz = force_z;
     if (force_point_mode == 2) {
-        const double yM = shear_centre ? shear_centre[0] : r->y_s;
-        const double zM = shear_centre ? shear_centre[1] : r->z_s;
+        const double yM = shear_centre ? shear_centre[DWQB_SC_Y_M] : r->y_s;
+        const double zM = shear_centre ? shear_centre[DWQB_SC_Z_M] : r->z_s;
         py += yM - r->y_s;
         pz += zM - r->z_s;
     } else if (force_point_mode != 1) {
@@ -255,15 +255,15 @@ void Calc_DWQB_Unit_Normal_Stresses(int force_point_mode, double force_y, double
     const double k2 = r->I_2 != 0.0 ? -qy / r->I_2 : 0.0;
     // N acting at the force point adds the moments M_1 = N zeta_p and M_2 = -N eta_p about
     // the centroid to the moments taken about the force point.
-    out[0] = (r->A != 0.0 ? 1.0 / r->A : 0.0) + pz * k1 - py * k2;
+    out[DWQB_UNIT_N] = (r->A != 0.0 ? 1.0 / r->A : 0.0) + pz * k1 - py * k2;
     const double theta = axis_mode == 1 ? axis_angle + a : axis_angle;
     if (theta - a != 0.0) {
         const double d = a - theta;
-        out[1] = k1 * std::cos(d) - k2 * std::sin(d);
-        out[2] = k2 * std::cos(d) + k1 * std::sin(d);
+        out[DWQB_UNIT_MY] = k1 * std::cos(d) - k2 * std::sin(d);
+        out[DWQB_UNIT_MZ] = k2 * std::cos(d) + k1 * std::sin(d);
     } else {
-        out[1] = k1;
-        out[2] = k2;
+        out[DWQB_UNIT_MY] = k1;
+        out[DWQB_UNIT_MZ] = k2;
     }
 }
 
@@ -273,13 +273,13 @@ struct StressSearch {
     int force_point_mode, axis_mode;
     double force_y, force_z, axis_angle;
     bool first = true;
-    double minima[3] = {0, 0, 0};
-    double maxima[3] = {0, 0, 0};
+    double minima[DWQB_UNIT_STRESSES] = {0, 0, 0};
+    double maxima[DWQB_UNIT_STRESSES] = {0, 0, 0};
 
     void Add(double y, double z) {
-        double v[3];
+        double v[DWQB_UNIT_STRESSES];
         Calc_DWQB_Unit_Normal_Stresses(force_point_mode, force_y, force_z, axis_mode, axis_angle, y, z, v);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < DWQB_UNIT_STRESSES; ++i) {
             if (first) {
                 minima[i] = maxima[i] = v[i];
             } else {
@@ -315,8 +315,9 @@ int StressExtremesOfLine(void* item, int kind, void* user) {
 }  // namespace
 
 int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, double force_z,
-                                     int axis_mode, double axis_angle, double minima[3],
-                                     double maxima[3]) {
+                                     int axis_mode, double axis_angle,
+                                     double minima[DWQB_UNIT_STRESSES],
+                                     double maxima[DWQB_UNIT_STRESSES]) {
     StressSearch search;
     search.force_point_mode = force_point_mode;
     search.force_y = force_y;
@@ -327,7 +328,7 @@ int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, doubl
     visitor.child = StressExtremesOfLine;
     visitor.child_user = &search;
     Walk_Result_Tree(&visitor);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < DWQB_UNIT_STRESSES; ++i) {
         if (minima) minima[i] = search.minima[i];
         if (maxima) maxima[i] = search.maxima[i];
     }

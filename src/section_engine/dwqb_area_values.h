@@ -24,9 +24,19 @@ struct DWQBSectionValues {
 };
 static_assert(sizeof(DWQBSectionValues) == 38 * sizeof(double), "38 section values");
 
-// Number of doubles of the shear-centre record: y_M, z_M, two copied extremes, I_w, I_w,S,
-// P_z, P_y, r_omega.
-constexpr int DWQB_SHEAR_CENTRE_VALUES = 9;
+// Positions of the shear-centre record.
+enum {
+    DWQB_SC_Y_M,
+    DWQB_SC_Z_M,
+    DWQB_SC_OMEGA_MIN,  // copied from value positions 17, 18
+    DWQB_SC_OMEGA_MAX,
+    DWQB_SC_I_W,        // about the shear centre
+    DWQB_SC_I_W_S,      // about the centroid
+    DWQB_SC_P_Z,        // centroidal sectorial products
+    DWQB_SC_P_Y,
+    DWQB_SC_R_OMEGA,
+    DWQB_SHEAR_CENTRE_VALUES  // nine doubles
+};
 
 // The current principal-axis record, or null when there is none.
 DWQBSectionValues* Get_DWQB_Principal_Axis_Record(void);
@@ -39,11 +49,20 @@ void Set_DWQB_Shear_Centre_Record(double* record);
 // pointers back at them (start of every outline analysis).
 void Reset_DWQB_Coordinate_Records(void);
 
-// Fills the record (zeroed first) from a block of 16 area integrals: A, int y, int z, int y^2,
-// int yz, int z^2, int y^3, int y^2 z, int y z^2, int z^3, y_min, y_max, z_min, z_max, t_min,
-// t_max.  With a tree node also values 27-38 from its outline.  A null record does nothing.
-void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double block[16],
+// Fills the record (zeroed first) from an area-integral block, laid out as value positions
+// 1-16 (DWQB_V_A to DWQB_V_T_MAX): A, int y, int z, int y^2, int yz, int z^2, int y^3,
+// int y^2 z, int y z^2, int z^3, y_min, y_max, z_min, z_max, t_min, t_max.  With a tree node
+// also values 27-38 from its outline.  A null record does nothing.
+void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double* block,
                                   DWQBSectionValues* record);
+
+// Positions of the three unit normal stresses of a point.
+enum {
+    DWQB_UNIT_N,   // per unit N
+    DWQB_UNIT_MY,  // per unit M_y (M_1 with axis mode 1)
+    DWQB_UNIT_MZ,  // per unit M_z (M_2)
+    DWQB_UNIT_STRESSES
+};
 
 // Unit normal stresses (per N, per M_y, per M_z) at (y, z) from the principal-axis record, for
 // a force point (mode 0 absolute, 1 relative to the centroid, 2 to the shear centre) where N
@@ -51,13 +70,14 @@ void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double block
 // to the principal axes, else to y).  All 0 without the record.
 void Calc_DWQB_Unit_Normal_Stresses(int force_point_mode, double force_y, double force_z,
                                     int axis_mode, double axis_angle, double y, double z,
-                                    double out[3]);
+                                    double out[DWQB_UNIT_STRESSES]);
 
 // Smallest and largest unit normal stresses over all outline points of all lines except shear
 // lines; either out array (three doubles) may be null.  Returns 1.
 int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, double force_z,
-                                     int axis_mode, double axis_angle, double minima[3],
-                                     double maxima[3]);
+                                     int axis_mode, double axis_angle,
+                                     double minima[DWQB_UNIT_STRESSES],
+                                     double maxima[DWQB_UNIT_STRESSES]);
 
 // The part of the line's outline region with u not above u_limit, as chords
 // callback(y_a, z_a, y_e, z_e, u_a, u_e, user), closed through the centre line at the limit.

@@ -145,9 +145,10 @@ void Clear_DWQB_Cell_System(void) {
 int Assemble_Cell_Shear_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
-    const double f = DWQB_Value(c.leaf, 75);
-    const double c1 = DWQB_Value(c.leaf, 76), c2 = DWQB_Value(c.leaf, 77);
-    const double torsion = DWQB_Value(c.leaf, 51) - DWQB_Value(c.leaf, 52);
+    const double f = DWQB_Value(c.leaf, DWQB_V_FLEXIBILITY);
+    const double c1 = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_Q1);
+    const double c2 = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_Q2);
+    const double torsion = DWQB_Value(c.leaf, DWQB_V_OMEGA_A) - DWQB_Value(c.leaf, DWQB_V_OMEGA_E);
     if (c.right >= 0) {
         cells.b1[c.right] += c.sigma_R * c1;
         cells.b2[c.right] += c.sigma_R * c2;
@@ -165,18 +166,18 @@ int Assemble_Cell_Shear_Line(void* item, int, void*) {
 int Apply_Cell_Shear_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
-    const double f = DWQB_Value(c.leaf, 75);
+    const double f = DWQB_Value(c.leaf, DWQB_V_FLEXIBILITY);
     for (int side = 0; side < 2; ++side) {
         const int i = side == 0 ? c.right : c.left;
         if (i < 0) continue;
         const double tau = -(side == 0 ? c.sigma_R : c.sigma_L);
-        DWQB_Value(c.leaf, 55) += tau * cells.b1[i];
-        DWQB_Value(c.leaf, 56) += tau * cells.b1[i];
-        DWQB_Value(c.leaf, 61) += tau * cells.b2[i];
-        DWQB_Value(c.leaf, 62) += tau * cells.b2[i];
-        DWQB_Value(c.leaf, 73) += tau * cells.b3[i];
-        DWQB_Value(c.leaf, 74) += tau * cells.b3[i];
-        DWQB_Value(c.leaf, 52) -= tau * f * cells.b3[i];
+        DWQB_Value(c.leaf, DWQB_V_Q1_START) += tau * cells.b1[i];
+        DWQB_Value(c.leaf, DWQB_V_Q1_END) += tau * cells.b1[i];
+        DWQB_Value(c.leaf, DWQB_V_Q2_START) += tau * cells.b2[i];
+        DWQB_Value(c.leaf, DWQB_V_Q2_END) += tau * cells.b2[i];
+        DWQB_Value(c.leaf, DWQB_V_QT) += tau * cells.b3[i];
+        DWQB_Value(c.leaf, DWQB_V_QT_CELL) += tau * cells.b3[i];
+        DWQB_Value(c.leaf, DWQB_V_OMEGA_E) -= tau * f * cells.b3[i];
     }
     return 1;
 }
@@ -184,10 +185,10 @@ int Apply_Cell_Shear_Line(void* item, int, void*) {
 int Assemble_Cell_Warping_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
-    const double cw = DWQB_Value(c.leaf, 78);
+    const double cw = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_QW);
     if (c.right >= 0) cells.b1[c.right] += c.sigma_R * cw;
     if (c.left >= 0) cells.b1[c.left] += c.sigma_L * cw;
-    AddFlexibility(c, DWQB_Value(c.leaf, 75));
+    AddFlexibility(c, DWQB_Value(c.leaf, DWQB_V_FLEXIBILITY));
     return 1;
 }
 
@@ -198,8 +199,8 @@ int Apply_Cell_Warping_Line(void* item, int, void*) {
         const int i = side == 0 ? c.right : c.left;
         if (i < 0) continue;
         const double tau = -(side == 0 ? c.sigma_R : c.sigma_L);
-        DWQB_Value(c.leaf, 67) += tau * cells.b1[i];
-        DWQB_Value(c.leaf, 68) += tau * cells.b1[i];
+        DWQB_Value(c.leaf, DWQB_V_QW_START) += tau * cells.b1[i];
+        DWQB_Value(c.leaf, DWQB_V_QW_END) += tau * cells.b1[i];
     }
     return 1;
 }

@@ -300,7 +300,7 @@ int Calc_Classic_Analysis(void) {
     }
 
     // 14. Torsion constant.
-    if (!((f.options & DWQB_OPTION_GIVEN_IT) && m->DWQBGivenValues[10] > 0.0)) r.I_t = It;
+    if (!((f.options & DWQB_OPTION_GIVEN_IT) && m->DWQBGivenValues[DWQB_GIVEN_I_T] > 0.0)) r.I_t = It;
 
     // 15. Shear deformation coefficients.
     if (r.A != 0.0) {
@@ -344,10 +344,10 @@ int Calc_Classic_Analysis(void) {
     // 17. Warping ordinates and warping constant.
     Calc_Warping_Ordinates(n > 0 ? psi : nullptr, n);
     if (f.options & DWQB_OPTION_GIVEN_SHEAR_CENTRE) {
-        r.I_w_S = m->DWQBGivenValues[12];
-        r.r_omega = m->DWQBGivenValues[15];
-        r.R_omega_z = m->DWQBGivenValues[16];
-        r.R_omega_y = m->DWQBGivenValues[17];
+        r.I_w_S = m->DWQBGivenValues[DWQB_GIVEN_I_W_S];
+        r.r_omega = m->DWQBGivenValues[DWQB_GIVEN_R_OMEGA];
+        r.R_omega_z = m->DWQBGivenValues[DWQB_GIVEN_R_OMEGA_Z];
+        r.R_omega_y = m->DWQBGivenValues[DWQB_GIVEN_R_OMEGA_Y];
     }
 
     // 18. Sectorial first moments and unit warping shear flows.

@@ -216,14 +216,13 @@ void Calc_Part_Principal_Values(const double* v, DWQBSectionValues* r) {
     if (!r) return;
     std::memset(r, 0, sizeof *r);
     if (!v) return;
-    // Centre-line integrals at positions 19-24: A, int y, int z, int y^2, int yz, int z^2.
-    const double A = v[18];
+    const double A = DWQB_Value(v, DWQB_V_CL_A);
     r->A = A;
-    r->int_y = v[19];
-    r->int_z = v[20];
-    r->int_yy = v[21];
-    r->int_yz = v[22];
-    r->int_zz = v[23];
+    r->int_y = DWQB_Value(v, DWQB_V_CL_INT_Y);
+    r->int_z = DWQB_Value(v, DWQB_V_CL_INT_Z);
+    r->int_yy = DWQB_Value(v, DWQB_V_CL_INT_YY);
+    r->int_yz = DWQB_Value(v, DWQB_V_CL_INT_YZ);
+    r->int_zz = DWQB_Value(v, DWQB_V_CL_INT_ZZ);
     if (A > 0.0) {
         r->y_s = r->int_y / A;
         r->z_s = r->int_z / A;
@@ -271,15 +270,15 @@ int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     std::memset(s, 0, sizeof *s);
     if (!root || !P || !S) return 0;
     double* v = s->values;
-    auto pos = [&](int p) { return root->values[p - 1]; };
+    auto pos = [&](int p) { return DWQB_Value(root, p); };
     auto root_sqrt = [](double x) { return std::sqrt(std::fabs(x)); };
 
     s->parts = root->count;
     s->cells = root->cells;
-    v[DWQB_SUM_Y_MIN] = pos(11);
-    v[DWQB_SUM_Y_MAX] = pos(12);
-    v[DWQB_SUM_Z_MIN] = pos(13);
-    v[DWQB_SUM_Z_MAX] = pos(14);
+    v[DWQB_SUM_Y_MIN] = pos(DWQB_V_Y_MIN);
+    v[DWQB_SUM_Y_MAX] = pos(DWQB_V_Y_MAX);
+    v[DWQB_SUM_Z_MIN] = pos(DWQB_V_Z_MIN);
+    v[DWQB_SUM_Z_MAX] = pos(DWQB_V_Z_MAX);
     v[DWQB_SUM_DY_MIN] = P->dy_min;
     v[DWQB_SUM_DY_MAX] = P->dy_max;
     v[DWQB_SUM_DZ_MIN] = P->dz_min;
@@ -288,15 +287,15 @@ int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_ETA_MAX] = P->eta_max;
     v[DWQB_SUM_ZETA_MIN] = P->zeta_min;
     v[DWQB_SUM_ZETA_MAX] = P->zeta_max;
-    v[DWQB_SUM_WIDTH_Y] = pos(12) - pos(11);
-    v[DWQB_SUM_WIDTH_Z] = pos(14) - pos(13);
+    v[DWQB_SUM_WIDTH_Y] = pos(DWQB_V_Y_MAX) - pos(DWQB_V_Y_MIN);
+    v[DWQB_SUM_WIDTH_Z] = pos(DWQB_V_Z_MAX) - pos(DWQB_V_Z_MIN);
     v[DWQB_SUM_WIDTH_ETA] = P->eta_max - P->eta_min;
     v[DWQB_SUM_WIDTH_ZETA] = P->zeta_max - P->zeta_min;
-    v[DWQB_SUM_T_MIN] = pos(15);
-    v[DWQB_SUM_T_MAX] = pos(16);
-    v[DWQB_SUM_PERIMETER_OUTER] = pos(49);
-    v[DWQB_SUM_PERIMETER_INNER] = pos(50);
-    v[DWQB_SUM_PERIMETER] = pos(49) + pos(50);
+    v[DWQB_SUM_T_MIN] = pos(DWQB_V_T_MIN);
+    v[DWQB_SUM_T_MAX] = pos(DWQB_V_T_MAX);
+    v[DWQB_SUM_PERIMETER_OUTER] = pos(DWQB_V_PERIMETER_OUTER);
+    v[DWQB_SUM_PERIMETER_INNER] = pos(DWQB_V_PERIMETER_INNER);
+    v[DWQB_SUM_PERIMETER] = pos(DWQB_V_PERIMETER_OUTER) + pos(DWQB_V_PERIMETER_INNER);
 
     const double A = P->A;
     const double inv_A = std::fabs(A) > 0.001 ? 1.0 / A : 0.0;
@@ -324,7 +323,7 @@ int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_I_2] = P->I_2;
     v[DWQB_SUM_I_P] = Ip;
 
-    const double yM = S[0], zM = S[1];
+    const double yM = S[DWQB_SC_Y_M], zM = S[DWQB_SC_Z_M];
     const double c = std::cos(P->alpha), sn = std::sin(P->alpha);
     const double eta_M = (yM - P->y_s) * c + (zM - P->z_s) * sn;
     const double zeta_M = (zM - P->z_s) * c - (yM - P->y_s) * sn;
@@ -345,20 +344,20 @@ int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_DZ_M] = zM - P->z_s;
     v[DWQB_SUM_ETA_M] = eta_M;
     v[DWQB_SUM_ZETA_M] = zeta_M;
-    v[DWQB_SUM_I_W_S] = S[5];
-    v[DWQB_SUM_I_W] = S[4];
-    v[DWQB_SUM_I_W_RADIUS] = IpM != 0.0 ? root_sqrt(S[4] / IpM) : 0.0;
-    v[DWQB_SUM_R_OMEGA_Z] = S[6];
-    v[DWQB_SUM_R_OMEGA_Y] = S[7];
-    v[DWQB_SUM_OMEGA_MIN] = S[2];
-    v[DWQB_SUM_OMEGA_MAX] = S[3];
-    v[DWQB_SUM_W_OMEGA_MIN] = std::fabs(Ratio(S[4], S[2]));
-    v[DWQB_SUM_W_OMEGA_MAX] = std::fabs(Ratio(S[4], S[3]));
+    v[DWQB_SUM_I_W_S] = S[DWQB_SC_I_W_S];
+    v[DWQB_SUM_I_W] = S[DWQB_SC_I_W];
+    v[DWQB_SUM_I_W_RADIUS] = IpM != 0.0 ? root_sqrt(S[DWQB_SC_I_W] / IpM) : 0.0;
+    v[DWQB_SUM_R_OMEGA_Z] = S[DWQB_SC_P_Z];
+    v[DWQB_SUM_R_OMEGA_Y] = S[DWQB_SC_P_Y];
+    v[DWQB_SUM_OMEGA_MIN] = S[DWQB_SC_OMEGA_MIN];
+    v[DWQB_SUM_OMEGA_MAX] = S[DWQB_SC_OMEGA_MAX];
+    v[DWQB_SUM_W_OMEGA_MIN] = std::fabs(Ratio(S[DWQB_SC_I_W], S[DWQB_SC_OMEGA_MIN]));
+    v[DWQB_SUM_W_OMEGA_MAX] = std::fabs(Ratio(S[DWQB_SC_I_W], S[DWQB_SC_OMEGA_MAX]));
     v[DWQB_SUM_W_OMEGA] = std::min(v[DWQB_SUM_W_OMEGA_MIN], v[DWQB_SUM_W_OMEGA_MAX]);
-    v[DWQB_SUM_I_T] = pos(46) + pos(47);
-    v[DWQB_SUM_I_T_OPEN] = pos(46);
-    v[DWQB_SUM_I_T_CELLS] = pos(47);
-    const double ky = pos(42), kz = pos(44), kyz = pos(43);
+    v[DWQB_SUM_I_T] = pos(DWQB_V_IT_OPEN) + pos(DWQB_V_IT_CELLS);
+    v[DWQB_SUM_I_T_OPEN] = pos(DWQB_V_IT_OPEN);
+    v[DWQB_SUM_I_T_CELLS] = pos(DWQB_V_IT_CELLS);
+    const double ky = pos(DWQB_V_KAPPA_Y), kz = pos(DWQB_V_KAPPA_Z), kyz = pos(DWQB_V_KAPPA_YZ);
     v[DWQB_SUM_KAPPA_Y] = ky;
     v[DWQB_SUM_KAPPA_Z] = kz;
     v[DWQB_SUM_KAPPA_YZ] = kyz;
@@ -373,6 +372,6 @@ int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_I_PM_RADIUS] = std::sqrt(std::fabs(IpM * inv_A));
     v[DWQB_SUM_BETA_ETA] = P->r_2 - 2.0 * eta_M;
     v[DWQB_SUM_BETA_ZETA] = P->r_1 - 2.0 * zeta_M;
-    v[DWQB_SUM_R_OMEGA] = S[8];
+    v[DWQB_SUM_R_OMEGA] = S[DWQB_SC_R_OMEGA];
     return 1;
 }

@@ -166,11 +166,11 @@ DWQBLine* Add_DWQB_Line(int id, int type, int start_id, int end_id, const double
     std::memset(l, 0, sizeof *l);
     l->id = id;
     l->type = type;
-    double v[9] = {0.0};
+    double v[DWQB_INPUT_VALUES] = {0.0};
     if (values) std::memcpy(v, values, sizeof v);
-    l->t_a = v[0];
-    l->t_e = v[1];
-    for (int k = 0; k < 6; ++k) l->line_values[k] = v[3 + k];
+    l->t_a = v[DWQB_INPUT_T_A];
+    l->t_e = v[DWQB_INPUT_T_E];
+    for (int k = 0; k < DWQB_LINE_VALUES; ++k) l->line_values[k] = v[DWQB_INPUT_LINE_VALUES + k];
     l->t_m = 0.5 * (l->t_a + l->t_e);
     l->geometry.cos_a = 1.0;
     l->geometry.tolerance = 0.001;
@@ -189,8 +189,8 @@ DWQBLine* Add_DWQB_Line(int id, int type, int start_id, int end_id, const double
     if (l->start) ++l->start->use_count;
     if (l->end) ++l->end->use_count;
     if (l->start && l->end) {
-        Calc_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, v[2], l->t_a,
-                           l->t_e, 0.001, &l->geometry);
+        Calc_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, v[DWQB_INPUT_SAGITTA],
+                           l->t_a, l->t_e, 0.001, &l->geometry);
     } else {
         model.DWQBStatus = DWQB_STATUS_UNKNOWN_NODE;
     }
@@ -198,7 +198,8 @@ DWQBLine* Add_DWQB_Line(int id, int type, int start_id, int end_id, const double
 }
 
 DWQBLine* Add_DWQB_Line_Thickness(int id, int start_id, int end_id, double t) {
-    const double values[9] = {t, t, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    double values[DWQB_INPUT_VALUES] = {0.0};
+    values[DWQB_INPUT_T_A] = values[DWQB_INPUT_T_E] = t;
     return Add_DWQB_Line(id, 0, start_id, end_id, values);
 }
 
@@ -247,11 +248,11 @@ int Get_DWQB_Lines(int* ids, int* types, int* start_ids, int* end_ids, double* v
         types[i] = l->type;
         start_ids[i] = l->start->id;
         end_ids[i] = l->end->id;
-        double* v = values + 9 * i;
-        v[0] = l->t_a;
-        v[1] = l->t_e;
-        v[2] = 0.0;
-        for (int k = 0; k < 6; ++k) v[3 + k] = l->line_values[k];
+        double* v = values + DWQB_INPUT_VALUES * i;
+        v[DWQB_INPUT_T_A] = l->t_a;
+        v[DWQB_INPUT_T_E] = l->t_e;
+        v[DWQB_INPUT_SAGITTA] = 0.0;
+        for (int k = 0; k < DWQB_LINE_VALUES; ++k) v[DWQB_INPUT_LINE_VALUES + k] = l->line_values[k];
     }
     return count;
 }

@@ -93,8 +93,10 @@ void WriteFillet(DWQBOutlineSegment* s, Point a, Point e, double r, double u_a, 
 
 // Corner radius of a line at the corner of the given joint side.
 double CornerRadius(const DWQBLine* l, bool as_a, int side) {
-    if (as_a) return side == 5 ? l->line_values[5] : l->line_values[2];
-    return side == 5 ? l->line_values[3] : l->line_values[4];
+    if (as_a) {
+        return side == 5 ? l->line_values[DWQB_LINE_RADIUS_END_RIGHT] : l->line_values[DWQB_LINE_RADIUS_START_LEFT];
+    }
+    return side == 5 ? l->line_values[DWQB_LINE_RADIUS_START_RIGHT] : l->line_values[DWQB_LINE_RADIUS_END_LEFT];
 }
 
 // The corner between two lines that are both present.
@@ -217,7 +219,7 @@ void FreeEndOutline(const DWQBNode* node, DWQBLine* X, bool as_a, int side, int 
     double r = 0.0;
 
     if (X->type != 1) {
-        const double angle = u0 < 0.0 ? X->line_values[0] : X->line_values[1];
+        const double angle = u0 < 0.0 ? X->line_values[DWQB_LINE_CUT_START] : X->line_values[DWQB_LINE_CUT_END];
         if (std::fabs(angle) > 1e-6) {
             const double theta = u0 < 0.0 ? angle + g.chord_angle + g.half_angle
                                            : angle + g.chord_angle - g.half_angle;

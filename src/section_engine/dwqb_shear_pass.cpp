@@ -111,15 +111,15 @@ int Run_DWQB_Shear_Pass(void) {
             if (part && !Walk_Part(part, &visitor)) break;
         }
     }
-    for (int k = 0; k < 4; ++k) DWQB_Value(root, 36 + k) = pass.forces[k];
-    const double A = DWQB_Value(root, 19);
-    for (int k = 0; k < 3; ++k) DWQB_Value(root, 42 + k) = pass.shear_area[k] * A;
-    DWQB_Value(root, 47) = pass.c;
+    for (int k = 0; k < 4; ++k) DWQB_Value(root, DWQB_V_FY_VY + k) = pass.forces[k];
+    const double A = DWQB_Value(root, DWQB_V_CL_A);
+    for (int k = 0; k < 3; ++k) DWQB_Value(root, DWQB_V_KAPPA_Y + k) = pass.shear_area[k] * A;
+    DWQB_Value(root, DWQB_V_IT_CELLS) = pass.c;
     root->cells = pass.cells;
 
     // St Venant circulation flows per unit torque: the cells carry c / I_t of it, the open
     // walls the rest, I_t being the whole torsion constant.
-    const double It = DWQB_Value(root, 46) + DWQB_Value(root, 47);
+    const double It = DWQB_Value(root, DWQB_V_IT_OPEN) + DWQB_Value(root, DWQB_V_IT_CELLS);
     double factor = It != 0.0 ? 1.0 / It : 0.0;
     DWQBVisitor scale{};
     scale.path_entry = Scale_Leaf_Torsion_Flow;

@@ -4,11 +4,9 @@
 // part by part, and the warping step with the warping shear flows, their closed-cell
 // corrections and forces.
 //
-// Work positions of a line leaf (after the value block 1-50): 51, 52 warping ordinates at the
-// ends; 53, 54 their reference point; 55-60 the flow for a unit V_y (start, end, deviations at
-// u = -0.6, -0.2, 0.2, 0.6), 61-66 for a unit V_z; 67-72 the warping flow; 73 the St Venant
-// circulation flow per unit torque, 74 the cell flow as solved; 75-77 int ds/t, int q_1/t ds,
-// int q_2/t ds; 78 int q_w/t ds.
+// The steps write the work positions of the line leaves (DWQB_V_OMEGA_A to
+// DWQB_V_CIRCULATION_QW, dwqb_results.h) and the shear and warping positions of the value
+// blocks.
 #pragma once
 
 #include "section_engine/dwqb_area_values.h"

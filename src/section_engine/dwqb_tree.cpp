@@ -3,6 +3,7 @@
 // No state of its own: every walk reads the tree it is given and the callbacks' user words.
 #include "section_engine/dwqb_tree.h"
 
+#include "section_engine/dwqb_line_tables.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <cstring>
@@ -32,7 +33,7 @@ void ShiftEntry(DWQBLineValueEntry* e, const double d[4], int depth) {
     e->F_z_Vz += d[3] * e->A;
 }
 
-void SumEntry(double t[16], double* extra, const DWQBLineValueEntry* e, double p_y, double p_z,
+void SumEntry(double* t, double* extra, const DWQBLineValueEntry* e, double p_y, double p_z,
               int depth) {
     if (!e || depth > kMaxSublineDepth) return;
     if (e->sublines && e->sublines->items && e->sublines->count > 0) {
@@ -43,18 +44,18 @@ void SumEntry(double t[16], double* extra, const DWQBLineValueEntry* e, double p
     }
     const double dy = e->y_c - p_y;
     const double dz = e->z_c - p_z;
-    t[0] += e->F_y_Vy;
-    t[1] += e->F_y_Vz;
-    t[2] += e->F_y_3;
-    t[3] += e->cell_force_y;
-    t[4] += e->F_z_Vy;
-    t[5] += e->F_z_Vz;
-    t[6] += e->F_z_3;
-    t[7] += e->cell_force_z;
-    t[8] += e->F_z_Vy * dy - e->F_y_Vy * dz;
-    t[9] += e->F_z_Vz * dy - e->F_y_Vz * dz;
-    t[10] += e->F_z_3 * dy - e->F_y_3 * dz;
-    t[15] += dy * e->cell_force_z - dz * e->cell_force_y + e->Mt_share;
+    t[DWQB_TOTAL_FY_VY] += e->F_y_Vy;
+    t[DWQB_TOTAL_FY_VZ] += e->F_y_Vz;
+    t[DWQB_TOTAL_FY_MW] += e->F_y_3;
+    t[DWQB_TOTAL_FY_CELLS] += e->cell_force_y;
+    t[DWQB_TOTAL_FZ_VY] += e->F_z_Vy;
+    t[DWQB_TOTAL_FZ_VZ] += e->F_z_Vz;
+    t[DWQB_TOTAL_FZ_MW] += e->F_z_3;
+    t[DWQB_TOTAL_FZ_CELLS] += e->cell_force_z;
+    t[DWQB_TOTAL_M_VY] += e->F_z_Vy * dy - e->F_y_Vy * dz;
+    t[DWQB_TOTAL_M_VZ] += e->F_z_Vz * dy - e->F_y_Vz * dz;
+    t[DWQB_TOTAL_M_MW] += e->F_z_3 * dy - e->F_y_3 * dz;
+    t[DWQB_TOTAL_TORSION] += dy * e->cell_force_z - dz * e->cell_force_y + e->Mt_share;
     if (extra) *extra += e->A;
 }
 
@@ -148,19 +149,22 @@ void Sum_Part_Values(DWQBResultNode* g) {
         const double* cv = c->values;
         double* gv = g->values;
         if (c->kind != DWQB_KIND_SHEAR_LINE) {
-            for (int p = 0; p < 10; ++p) gv[p] += cv[p];
+            for (int p = DWQB_V_A; p <= DWQB_V_INT_ZZZ; ++p) DWQB_Value(gv, p) += DWQB_Value(cv, p);
             if (!extremes_set) {
-                for (int p = 10; p < 16; ++p) gv[p] = cv[p];
+                for (int p = DWQB_V_Y_MIN; p <= DWQB_V_T_MAX; ++p) DWQB_Value(gv, p) = DWQB_Value(cv, p);
                 extremes_set = true;
             } else {
-                for (int p = 10; p < 16; p += 2) {
-                    if (cv[p] < gv[p]) gv[p] = cv[p];
-                    if (cv[p + 1] > gv[p + 1]) gv[p + 1] = cv[p + 1];
+                // (smallest, largest) pairs: y, z, thickness
+                for (int p = DWQB_V_Y_MIN; p <= DWQB_V_T_MAX; p += 2) {
+                    if (DWQB_Value(cv, p) < DWQB_Value(gv, p)) DWQB_Value(gv, p) = DWQB_Value(cv, p);
+                    if (DWQB_Value(cv, p + 1) > DWQB_Value(gv, p + 1)) DWQB_Value(gv, p + 1) = DWQB_Value(cv, p + 1);
                 }
             }
         }
-        for (int p = 18; p < 28; ++p) gv[p] += cv[p];
-        for (int p : {46, 48, 49, 50}) gv[p - 1] += cv[p - 1];
+        for (int p = DWQB_V_CL_A; p <= DWQB_V_CL_INT_ZZZ; ++p) DWQB_Value(gv, p) += DWQB_Value(cv, p);
+        for (int p : {DWQB_V_IT_OPEN, DWQB_V_IT_WIDENED, DWQB_V_PERIMETER_OUTER, DWQB_V_PERIMETER_INNER}) {
+            DWQB_Value(gv, p) += DWQB_Value(cv, p);
+        }
     }
 }
 
@@ -170,13 +174,13 @@ void Sum_Part_Sectorial_Values(DWQBResultNode* g) {
         DWQBResultNode* c = g->children ? g->children[i] : nullptr;
         if (!c) continue;
         if (c->kind == DWQB_KIND_GROUP) Sum_Part_Sectorial_Values(c);
-        for (int p = 28; p < 35; ++p) g->values[p] += c->values[p];
+        for (int p = DWQB_V_INT_W; p <= DWQB_V_INT_WZZ; ++p) DWQB_Value(g, p) += DWQB_Value(c, p);
     }
 }
 
 int Scale_Leaf_Torsion_Flow(DWQBPathEntry* entry, void* factor) {
     if (entry && entry->line && entry->line->leaf && factor) {
-        DWQB_Value(entry->line->leaf, 73) *= *static_cast<double*>(factor);
+        DWQB_Value(entry->line->leaf, DWQB_V_QT) *= *static_cast<double*>(factor);
     }
     return 1;
 }
@@ -211,7 +215,7 @@ void Shift_Line_Value_Entry(DWQBLineValueEntry* entry, double d1, double d2, dou
     ShiftEntry(entry, d, 0);
 }
 
-void Sum_Line_Value_Entries(double totals[16], double* extra, const DWQBLineValueEntry* entry,
+void Sum_Line_Value_Entries(double* totals, double* extra, const DWQBLineValueEntry* entry,
                             double p_y, double p_z) {
     if (totals) SumEntry(totals, extra, entry, p_y, p_z, 0);
 }

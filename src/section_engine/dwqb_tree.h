@@ -108,7 +108,7 @@ void Shift_Line_Value_Entry(DWQBLineValueEntry* entry, double d1, double d2, dou
                             double d4);
 
 // Adds the entry (or, when it has sub-lines, every record without sub-lines below it) to the
-// 16 totals of a line value table: the eight forces, the three moments about (p_y, p_z), and
-// the torsion sum (position 16); the records' areas go to *extra.
-void Sum_Line_Value_Entries(double totals[16], double* extra, const DWQBLineValueEntry* entry,
+// totals of a line value table (DWQB_TOTAL_* of dwqb_line_tables.h): the eight forces, the
+// three moments about (p_y, p_z), and the torsion sum; the records' areas go to *extra.
+void Sum_Line_Value_Entries(double* totals, double* extra, const DWQBLineValueEntry* entry,
                             double p_y, double p_z);

@@ -53,20 +53,13 @@ double MeanInverseThickness(const DWQBLine* l, double u) {
     return sum;
 }
 
-double Interpolate(const DWQBResultNode* leaf, int first, double u) {
-    return Interpolate_Line_Values(&leaf->values[first + 1], leaf->values[first - 1],
-                                   leaf->values[first], u);
-}
-
-double MeanInverseThickness(const DWQBLine* l, double u);
-
 // Warping ordinate about the origin at u and the centre-line point there.
 double OrdinateAndPoint(const DWQBLine* l, double u, double* y, double* z) {
     CentrePoint(l, u, y, z);
     const DWQBResultNode* leaf = l->leaf;
     if (!leaf) return ((1.0 - u) * l->omega_a + (1.0 + u) * l->omega_e) / 2.0;
-    double w = leaf->values[50] + SweptArea(l, u, *y, *z);
-    const double qc = leaf->values[73];  // the cell flow as solved, position 74
+    double w = DWQB_Value(leaf, DWQB_V_OMEGA_A) + SweptArea(l, u, *y, *z);
+    const double qc = DWQB_Value(leaf, DWQB_V_QT_CELL);
     if (qc != 0.0) w -= qc * l->geometry.length * (u + 1.0) / 2.0 * MeanInverseThickness(l, u);
     return w;
 }
@@ -76,8 +69,8 @@ double OmegaAbout(const DWQBLine* l, double u, double y0, double z0) {
     double y, z;
     const double w = OrdinateAndPoint(l, u, &y, &z);
     const DWQBResultNode* leaf = l->leaf;
-    const double ry = leaf ? leaf->values[52] : 0.0;
-    const double rz = leaf ? leaf->values[53] : 0.0;
+    const double ry = leaf ? DWQB_Value(leaf, DWQB_V_REF_Y) : 0.0;
+    const double rz = leaf ? DWQB_Value(leaf, DWQB_V_REF_Z) : 0.0;
     return w + y0 * (rz - z) + z0 * (y - ry);
 }
 
@@ -92,8 +85,8 @@ double SectorialFlow(const DWQBLine* l, double u, double yM, double zM) {
 
 }  // namespace
 
-int Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_given,
-                      double u[20], double w[20]) {
+int Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_given, double u[20],
+                      double w[20]) {
     int k = k_given;
     if (k <= 0) k = line && line->geometry.half_angle != 0.0 ? std::clamp(line->geometry.segments, 1, 4) : 1;
     k = std::min(k, 4);
@@ -242,7 +235,7 @@ void Calc_Warping_Ordinates(const double* psi, int n_cells) {
     }
 
     // 7. A given warping constant scales the ordinates.
-    const double Iw_given = m->DWQBGivenValues[11];
+    const double Iw_given = m->DWQBGivenValues[DWQB_GIVEN_I_W];
     if ((f.options & DWQB_OPTION_GIVEN_IW) && Iw_given > 0.0) {
         if (std::fabs(Iw) > 0.001) {
             const double k = std::sqrt(std::fabs(Iw_given / Iw));
@@ -292,7 +285,8 @@ void Calc_Part_Warping(DWQBResultNode* part) {
     for (int i = 0; i < n && !started; ++i) {
         const DWQBLine* l = entries[i].line;
         if (!l || !l->leaf || (!l->start && !l->end)) continue;
-        const double wa = DWQB_Value(l->leaf, 51), we = DWQB_Value(l->leaf, 52);
+        const double wa = DWQB_Value(l->leaf, DWQB_V_OMEGA_A);
+        const double we = DWQB_Value(l->leaf, DWQB_V_OMEGA_E);
         DWQBNode* node;
         double w;
         if (entries[i].flags & DWQB_PATH_BRANCH_START) {
@@ -325,8 +319,8 @@ void Calc_Part_Warping(DWQBResultNode* part) {
             DWQBPathEntry& e = entries[i];
             DWQBLine* l = e.line;
             if ((e.flags & kEntryDone) || !l || !l->leaf || !l->start || !l->end) continue;
-            double& wa = DWQB_Value(l->leaf, 51);
-            double& we = DWQB_Value(l->leaf, 52);
+            double& wa = DWQB_Value(l->leaf, DWQB_V_OMEGA_A);
+            double& we = DWQB_Value(l->leaf, DWQB_V_OMEGA_E);
             const bool ka = (l->start->mark & kNodeKnown) != 0;
             const bool ke = (l->end->mark & kNodeKnown) != 0;
             if (e.flags & DWQB_PATH_BRANCH_START) {
@@ -362,14 +356,18 @@ void Calc_Part_Warping(DWQBResultNode* part) {
 
 void Calc_Part_Shear_Centre(const double* v, double* rec) {
     if (!rec) return;
-    std::memset(rec, 0, 9 * sizeof(double));
+    std::memset(rec, 0, DWQB_SHEAR_CENTRE_VALUES * sizeof(double));
     if (!v) return;
-    const double A = v[18];
+    const double A = DWQB_Value(v, DWQB_V_CL_A);
     if (A == 0.0) return;
-    const double Sy = v[19], Sz = v[20], Syy = v[21], Syz = v[22], Szz = v[23];
-    const double c1 = v[24], c2 = v[25], c3 = v[26], c4 = v[27];
-    const double Sw = v[28], Syw = v[29], Szw = v[30], Sww = v[31];
-    const double Swyy = v[32], Swzz = v[34];
+    const double Sy = DWQB_Value(v, DWQB_V_CL_INT_Y), Sz = DWQB_Value(v, DWQB_V_CL_INT_Z);
+    const double Syy = DWQB_Value(v, DWQB_V_CL_INT_YY), Syz = DWQB_Value(v, DWQB_V_CL_INT_YZ);
+    const double Szz = DWQB_Value(v, DWQB_V_CL_INT_ZZ);
+    const double c1 = DWQB_Value(v, DWQB_V_CL_INT_YYY), c2 = DWQB_Value(v, DWQB_V_CL_INT_YYZ);
+    const double c3 = DWQB_Value(v, DWQB_V_CL_INT_YZZ), c4 = DWQB_Value(v, DWQB_V_CL_INT_ZZZ);
+    const double Sw = DWQB_Value(v, DWQB_V_INT_W), Syw = DWQB_Value(v, DWQB_V_INT_YW);
+    const double Szw = DWQB_Value(v, DWQB_V_INT_ZW), Sww = DWQB_Value(v, DWQB_V_INT_WW);
+    const double Swyy = DWQB_Value(v, DWQB_V_INT_WYY), Swzz = DWQB_Value(v, DWQB_V_INT_WZZ);
     const double ys = Sy / A, zs = Sz / A;
     const double Iy = Szz - A * zs * zs, Iz = Syy - A * ys * ys, Iyz = Syz - A * ys * zs;
     const double wbar = Sw / A;
@@ -386,22 +384,23 @@ void Calc_Part_Shear_Centre(const double* v, double* rec) {
         zM = (Iyz * Izw - Iy * Iyw) * d;
         correction = (yM - ys) * Pz + (zs - zM) * Py;
     }
-    rec[0] = yM;
-    rec[1] = zM;
-    rec[2] = v[16];
-    rec[3] = v[17];
-    rec[6] = Pz;
-    rec[7] = Py;
+    rec[DWQB_SC_Y_M] = yM;
+    rec[DWQB_SC_Z_M] = zM;
+    rec[DWQB_SC_OMEGA_MIN] = DWQB_Value(v, DWQB_V_OMEGA_MIN);
+    rec[DWQB_SC_OMEGA_MAX] = DWQB_Value(v, DWQB_V_OMEGA_MAX);
+    rec[DWQB_SC_P_Z] = Pz;
+    rec[DWQB_SC_P_Y] = Py;
     const double Iw = Sww - A * wbar * wbar - (zM * (ys * Sw - Syw) + yM * (Szw - zs * Sw));
-    if (Iw >= 1e-6 * A * (v[45] + v[46])) {
-        rec[4] = Iw;
-        rec[5] = Iw + correction;
+    if (Iw >= 1e-6 * A * (DWQB_Value(v, DWQB_V_IT_OPEN) + DWQB_Value(v, DWQB_V_IT_CELLS))) {
+        rec[DWQB_SC_I_W] = Iw;
+        rec[DWQB_SC_I_W_S] = Iw + correction;
         if (Iw > 0.0) {
-            rec[8] = (Swyy + Swzz - yM * (c2 + c4) + zM * (c1 + c3) - (wbar + ys * zM - yM * zs) * (Syy + Szz)) / Iw;
+            rec[DWQB_SC_R_OMEGA] =
+                (Swyy + Swzz - yM * (c2 + c4) + zM * (c1 + c3) - (wbar + ys * zM - yM * zs) * (Syy + Szz)) / Iw;
         }
     } else {
-        rec[4] = 0.0;
-        rec[5] = correction;
+        rec[DWQB_SC_I_W] = 0.0;
+        rec[DWQB_SC_I_W_S] = correction;
     }
 }
 
@@ -412,8 +411,9 @@ int Warping_Root_Enter(DWQBResultNode* root, void* user) {
     pass->root = root;
     Calc_Part_Shear_Centre(root ? root->values : nullptr, pass->root_centre);
     if (root) {
-        const double A = DWQB_Value(root, 19);
-        if (std::fabs(pass->root_centre[4]) < 1e-6 * std::fabs(A * A * A)) pass->root_centre[4] = 0.0;
+        const double A = DWQB_Value(root, DWQB_V_CL_A);
+        double& Iw = pass->root_centre[DWQB_SC_I_W];
+        if (std::fabs(Iw) < 1e-6 * std::fabs(A * A * A)) Iw = 0.0;
     }
     for (DWQBNode* n = Get_DWQB_Model()->node_head; n; n = n->next) {
         n->mark = 0;
@@ -438,18 +438,18 @@ int Shift_Leaf_Warping(DWQBPathEntry* entry, void* user) {
     DWQBResultNode* leaf = entry->line->leaf;
     const double m = s->m;
     double* v = leaf->values;
-    v[50] -= m;  // omega_a
-    v[51] -= m;  // omega_e
-    v[52] = s->o_1;
-    v[53] = s->o_2;
-    const double A = v[18];
-    v[31] += m * (m * A - 2.0 * v[28]);  // int omega^2
-    v[28] -= m * A;                      // int omega
-    v[29] -= m * v[19];                  // int y omega
-    v[30] -= m * v[20];                  // int z omega
-    v[32] -= m * v[21];                  // int omega y^2
-    v[33] -= m * v[22];                  // int omega yz
-    v[34] -= m * v[23];                  // int omega z^2
+    DWQB_Value(v, DWQB_V_OMEGA_A) -= m;
+    DWQB_Value(v, DWQB_V_OMEGA_E) -= m;
+    DWQB_Value(v, DWQB_V_REF_Y) = s->o_1;
+    DWQB_Value(v, DWQB_V_REF_Z) = s->o_2;
+    const double A = DWQB_Value(v, DWQB_V_CL_A);
+    DWQB_Value(v, DWQB_V_INT_WW) += m * (m * A - 2.0 * DWQB_Value(v, DWQB_V_INT_W));
+    DWQB_Value(v, DWQB_V_INT_W) -= m * A;
+    DWQB_Value(v, DWQB_V_INT_YW) -= m * DWQB_Value(v, DWQB_V_CL_INT_Y);
+    DWQB_Value(v, DWQB_V_INT_ZW) -= m * DWQB_Value(v, DWQB_V_CL_INT_Z);
+    DWQB_Value(v, DWQB_V_INT_WYY) -= m * DWQB_Value(v, DWQB_V_CL_INT_YY);
+    DWQB_Value(v, DWQB_V_INT_WYZ) -= m * DWQB_Value(v, DWQB_V_CL_INT_YZ);
+    DWQB_Value(v, DWQB_V_INT_WZZ) -= m * DWQB_Value(v, DWQB_V_CL_INT_ZZ);
     return 1;
 }
 
@@ -465,13 +465,14 @@ int Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
     DWQBLine* l = entry->line;
     DWQBResultNode* leaf = l->leaf;
     // Ordinates about the shear centre of the whole section.
-    const double yM = pass->root_centre[0], zM = pass->root_centre[1];
+    const double yM = pass->root_centre[DWQB_SC_Y_M], zM = pass->root_centre[DWQB_SC_Z_M];
 
     // 1./2. Sectorial flow over the line and its deviations from the chord.
     const double Q = SectorialFlow(l, 1.0, yM, zM);
-    const double samples[4] = {-0.6, -0.2, 0.2, 0.6};
-    for (int i = 0; i < 4; ++i) {
-        DWQB_Value(leaf, 69 + i) = SectorialFlow(l, samples[i], yM, zM) - (samples[i] + 1.0) / 2.0 * Q;
+    const double samples[DWQB_FLOW_DEVIATIONS] = {-0.6, -0.2, 0.2, 0.6};
+    for (int i = 0; i < DWQB_FLOW_DEVIATIONS; ++i) {
+        DWQB_Value(leaf, DWQB_V_QW_DEVIATIONS + i) =
+            SectorialFlow(l, samples[i], yM, zM) - (samples[i] + 1.0) / 2.0 * Q;
     }
 
     // 3. End values along the walking direction.
@@ -480,11 +481,11 @@ int Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
     DWQBNode* out = backward ? l->start : l->end;
     const double f = (entry->flags & DWQB_PATH_BRANCH_START) || !in ? 0.0 : in->work[3];
     if (backward) {
-        DWQB_Value(leaf, 68) = -f;
-        DWQB_Value(leaf, 67) = -(f + Q);
+        DWQB_Value(leaf, DWQB_V_QW_END) = -f;
+        DWQB_Value(leaf, DWQB_V_QW_START) = -(f + Q);
     } else {
-        DWQB_Value(leaf, 67) = f;
-        DWQB_Value(leaf, 68) = f + Q;
+        DWQB_Value(leaf, DWQB_V_QW_START) = f;
+        DWQB_Value(leaf, DWQB_V_QW_END) = f + Q;
     }
     if (in) in->mark |= kNodeVisited;
     if (out) {
@@ -503,8 +504,8 @@ int Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
             hi = std::max(hi, w);
         }
     }
-    DWQB_Value(leaf, 17) = lo;
-    DWQB_Value(leaf, 18) = hi;
+    DWQB_Value(leaf, DWQB_V_OMEGA_MIN) = lo;
+    DWQB_Value(leaf, DWQB_V_OMEGA_MAX) = hi;
     if (!pass->have_extremes) {
         pass->omega_min = lo;
         pass->omega_max = hi;
@@ -516,18 +517,18 @@ int Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
     return 1;
 }
 
-int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
-                              double y0, double z0, int flag) {
+int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[DWQB_POINT_VALUES],
+                              double u, double y0, double z0, int flag) {
     if (!line || !out) return 1;
     const DWQBResultNode* leaf = line->leaf;
-    const double flow = leaf ? Interpolate(leaf, 67, u) : 0.0;
+    const double flow = leaf ? Interpolate_Leaf_Flow(leaf, DWQB_V_QW_START, u) : 0.0;
     const double twice_t = line->t_a * (1.0 - u) + line->t_e * (1.0 + u);
     double inv_t = 0.0;
     if (twice_t != 0.0) {
         inv_t = 2.0 / twice_t;
-        out[4] = inv_t;
+        out[DWQB_WARPING_INV_T] = inv_t;
     }
-    out[3] = flow;
+    out[DWQB_WARPING_FLOW] = flow;
     const double* sc = Get_DWQB_Shear_Centre_Record();
     if (flag == 0) {
         double py = y0, pz = z0;
@@ -536,19 +537,19 @@ int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[5], dou
             py += axes->y_s;
             pz += axes->z_s;
         } else if (mode == 2 && sc) {
-            py += sc[0];
-            pz += sc[1];
+            py += sc[DWQB_SC_Y_M];
+            pz += sc[DWQB_SC_Z_M];
         }
-        out[1] = py;
-        out[2] = pz;
-        out[0] = OmegaAbout(line, u, py, pz);
+        out[DWQB_WARPING_Y] = py;
+        out[DWQB_WARPING_Z] = pz;
+        out[DWQB_WARPING_OMEGA] = OmegaAbout(line, u, py, pz);
         return 1;
     }
-    out[3] = flow * inv_t;
-    if (sc && sc[4] > 0.0) {
-        out[1] = sc[0];
-        out[2] = sc[1];
-        out[0] = OmegaAbout(line, u, sc[0], sc[1]) / sc[4];
+    out[DWQB_WARPING_FLOW] = flow * inv_t;
+    if (sc && sc[DWQB_SC_I_W] > 0.0) {
+        out[DWQB_WARPING_Y] = sc[DWQB_SC_Y_M];
+        out[DWQB_WARPING_Z] = sc[DWQB_SC_Z_M];
+        out[DWQB_WARPING_OMEGA] = OmegaAbout(line, u, sc[DWQB_SC_Y_M], sc[DWQB_SC_Z_M]) / sc[DWQB_SC_I_W];
     }
     return 1;
 }
@@ -559,7 +560,7 @@ int Line_Warping_Extremes(void* item, int kind, void* user) {
     const DWQBLine* line = static_cast<const DWQBLine*>(item);
     const int n = s->n > 1 ? s->n : 11;
     for (int k = 0; k < n; ++k) {
-        double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+        double v[DWQB_POINT_VALUES] = {0.0, 0.0, 0.0, 0.0, 0.0};
         const double u = -1.0 + 2.0 * k / (n - 1);
         if (line) Line_Warping_Point_Values(line, s->mode, v, u, s->y_0, s->z_0, s->flag);
         for (int i = 0; i < 5; ++i) {

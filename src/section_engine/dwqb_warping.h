@@ -8,6 +8,8 @@
 // positive); about the shear centre M: omega_M = omega - y_M z + z_M y + const.
 #pragma once
 
+#include "section_engine/dwqb_area_values.h"
+#include "section_engine/dwqb_line_queries.h"
 #include "section_engine/dwqb_results.h"
 
 // The composite five-point Gauss-Legendre rule on k equal sub-intervals of [u_from, u_to]
@@ -31,27 +33,50 @@ void Calc_Part_Warping(DWQBResultNode* part);
 
 // Shear-centre record (y_M, z_M, value positions 17 and 18, I_w, I_w,S, P_z, P_y, r_omega) from
 // a part's or the root's value block; a zero area leaves it cleared.
-void Calc_Part_Shear_Centre(const double* values, double record[9]);
+void Calc_Part_Shear_Centre(const double* values, double record[DWQB_SHEAR_CENTRE_VALUES]);
+
+// Positions of the sums of the warping step (DWQBWarpingPass::sums).
+enum {
+    DWQB_WARPING_SUM_MOMENT,  // moment of the warping flow forces about the shear centre
+    DWQB_WARPING_SUM_F_Y,
+    DWQB_WARPING_SUM_F_Z,
+    DWQB_WARPING_SUM_SQUARE,  // int q_w^2 / t ds
+    DWQB_WARPING_SUMS
+};
 
 // Record of the warping step (user word of its callbacks).
 struct DWQBWarpingPass {
-    double root_centre[9];   // shear-centre record of the whole section
-    double part_centre[9];   // of the current part
-    double sums[4];          // moment about M, F_y, F_z, int q_w^2 / t ds
+    double root_centre[DWQB_SHEAR_CENTRE_VALUES];  // shear-centre record of the whole section
+    double part_centre[DWQB_SHEAR_CENTRE_VALUES];  // of the current part
+    double sums[DWQB_WARPING_SUMS];
     DWQBResultNode* root;
     int flag;
     int have_extremes;       // running extremes of omega_M over the current part's lines
     double omega_min, omega_max;
 };
 
+// Positions of one set of sums of the normalisation over the parts, each part with its second
+// moments about its own centroid and its own shear centre (y_M, z_M).
+enum {
+    DWQB_NORMALISATION_I_Z,     // sum of I_z
+    DWQB_NORMALISATION_I_Y,     // sum of I_y
+    DWQB_NORMALISATION_I_YZ,    // sum of I_yz
+    DWQB_NORMALISATION_I_Y_YM,  // sum of I_y y_M
+    DWQB_NORMALISATION_I_YZ_YM, // sum of I_yz y_M
+    DWQB_NORMALISATION_I_YZ_ZM, // sum of I_yz z_M
+    DWQB_NORMALISATION_I_Z_ZM,  // sum of I_z z_M
+    DWQB_NORMALISATION_SUMS     // seven sums a set
+};
+
 // Normalisation record of the warping ordinates (user word of Shift_Leaf_Warping and of the
-// part normalisation): the root's value block, the shift m, the pole offsets, fourteen sums
-// over the parts, the common point, the mode and the number of parts.
+// part normalisation): the root's value block, the shift m, the pole offsets, two sets of sums
+// over the parts (with the parts' centre-line moments, then with their outline moments), the
+// common point, the mode and the number of parts.
 struct DWQBNormalisation {
     double* reference;
     double m;
     double o_1, o_2;
-    double sums[14];
+    double sums[2 * DWQB_NORMALISATION_SUMS];
     double P_1, P_2;
     int mode;
     int parts;
@@ -83,8 +108,8 @@ int Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* pass);
 // the shear centre (mode 2)), or with flag 1 the unit stresses about the shear centre:
 // {omega_M / I_w, y_M, z_M, flow / t, 1/t}.  1/t is not written where t = 0 (callers clear
 // out first).  Returns 1.
-int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
-                              double y_0, double z_0, int flag);
+int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[DWQB_POINT_VALUES],
+                              double u, double y_0, double z_0, int flag);
 
 // Search record of the warping extremes.
 struct DWQBWarpingSearch {
@@ -93,8 +118,8 @@ struct DWQBWarpingSearch {
     int n;            // sample points per line
     int flag;         // 0 ordinates and flows, 1 unit stresses
     double y_0, z_0;  // torsion point
-    double minima[5];
-    double maxima[5];
+    double minima[DWQB_POINT_VALUES];
+    double maxima[DWQB_POINT_VALUES];
 };
 
 // Child callback (item: the line): widens the record's extremes by the point values at n

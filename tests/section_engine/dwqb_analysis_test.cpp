@@ -424,19 +424,21 @@ TEST(DwqbAnalysis, SummaryTorsionPiecesAndMeanFreeOrdinates) {
     EXPECT_NEAR(s.values[DWQB_SUM_I_PM], r.I_p + r.A * (r.y_M - r.y_s) * (r.y_M - r.y_s), 1e-9);
     // The ordinates of a single part are mean-free: int omega dA of the root is 0.
     DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
-    EXPECT_NEAR(DWQB_Value(root, 29), 0.0, 1e-9);
+    EXPECT_NEAR(DWQB_Value(root, DWQB_V_INT_W), 0.0, 1e-9);
     // A lone tapered plate: the torsion piece with widened ends has no ends to widen,
     // L t_m (t_m^2 + dt^2 / 4) / 3.
     Reset_DWQB_Model();
     Get_DWQB_Model()->DWQBOutlineMode = 1;
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 0, 10);
-    const double v[9] = {1.0, 0.6, 0, 0, 0, 0, 0, 0, 0};
+    double v[DWQB_INPUT_VALUES] = {};
+    v[DWQB_INPUT_T_A] = 1.0;
+    v[DWQB_INPUT_T_E] = 0.6;
     Add_DWQB_Line(1, 0, 1, 2, v);
     ASSERT_EQ(Calc_DWQB_Model(), DWQB_STATUS_OK);
     const DWQBResultNode* leaf = Find_DWQB_Line(1)->leaf;
-    EXPECT_NEAR(leaf->values[47], 10 * 0.8 * (0.64 + 0.16 / 4) / 3, 1e-12);
-    EXPECT_NEAR(leaf->values[45], 10 * 0.8 * (0.64 + 0.16 / 4) / 3, 1e-12);
+    EXPECT_NEAR(DWQB_Value(leaf, DWQB_V_IT_WIDENED), 10 * 0.8 * (0.64 + 0.16 / 4) / 3, 1e-12);
+    EXPECT_NEAR(DWQB_Value(leaf, DWQB_V_IT_OPEN), 10 * 0.8 * (0.64 + 0.16 / 4) / 3, 1e-12);
     EXPECT_NEAR(Get_DWQB_Model()->results.A, 8.0, 1e-12);
     // Reset and nothing else: no summary.
     Reset_DWQB_Model();

@@ -45,16 +45,16 @@ TEST(DwqbElastic, RectangleMomentsAndPartPrincipalValues) {
     Calc_Line_Rectangle_Moments(1, 1, 1, 1, 2, &Z, &Y, &YZ);
     EXPECT_EQ(Z, 0.0);
 
-    // Part principal record from centre-line integrals (positions 19-24): a thin line from
+    // Part principal record from centre-line integrals: a thin line from
     // (0,0) to (4,3), t = 1: A = 5, centroid (2, 1.5), I_y = 5 * 9 / 12, I_z = 5 * 16 / 12,
     // I_yz = 5 * 12 / 12; eta runs along the line (I_1 = 0) at atan(3/4), within pi/4.
     double v[DWQB_LEAF_VALUES] = {0};
-    v[18] = 5;
-    v[19] = 10;
-    v[20] = 7.5;
-    v[21] = 5 * (16 / 3.0);   // int y^2
-    v[22] = 5 * (12 / 3.0);   // int yz
-    v[23] = 5 * (9 / 3.0);    // int z^2
+    DWQB_Value(v, DWQB_V_CL_A) = 5;
+    DWQB_Value(v, DWQB_V_CL_INT_Y) = 10;
+    DWQB_Value(v, DWQB_V_CL_INT_Z) = 7.5;
+    DWQB_Value(v, DWQB_V_CL_INT_YY) = 5 * (16 / 3.0);
+    DWQB_Value(v, DWQB_V_CL_INT_YZ) = 5 * (12 / 3.0);
+    DWQB_Value(v, DWQB_V_CL_INT_ZZ) = 5 * (9 / 3.0);
     DWQBSectionValues r;
     Calc_Part_Principal_Values(v, &r);
     EXPECT_NEAR(r.y_s, 2, 1e-12);

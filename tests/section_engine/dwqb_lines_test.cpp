@@ -23,7 +23,7 @@ protected:
         const int e = next_id_++;
         Add_DWQB_Node(a, ya, za);
         Add_DWQB_Node(e, ye, ze);
-        const double values[9] = {t_a, t_e, sagitta, 0, 0, 0, 0, 0, 0};
+        const double values[DWQB_INPUT_VALUES] = {t_a, t_e, sagitta, 0, 0, 0, 0, 0, 0};
         return Add_DWQB_Line(a, 0, a, e, values);
     }
     int next_id_ = 1;

@@ -36,8 +36,8 @@ int BuildOutlines(const std::vector<NodeDef>& nodes, const std::vector<LineDef>&
     Reset_DWQB_Model();
     for (const auto& n : nodes) Add_DWQB_Node(n.id, n.y, n.z);
     for (const auto& l : lines) {
-        const double values[9] = {l.t_a, l.t_e, l.sagitta, l.cut_start, l.cut_end,
-                                  l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
+        const double values[DWQB_INPUT_VALUES] = {l.t_a,       l.t_e,       l.sagitta,   l.cut_start, l.cut_end,
+                                                  l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
         Add_DWQB_Line(l.id, l.type, l.a, l.e, values);
     }
     testing::internal::CaptureStdout();

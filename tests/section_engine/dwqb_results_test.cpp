@@ -1,4 +1,5 @@
 // Result buffer (part tree and shear paths) and its walkers and sums.
+#include "section_engine/dwqb_line_tables.h"
 #include "section_engine/dwqb_results.h"
 #include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
@@ -24,7 +25,7 @@ int Build(const std::vector<NodeDef>& nodes, const std::vector<LineDef>& lines) 
     Reset_DWQB_Model();
     for (const auto& n : nodes) Add_DWQB_Node(n.id, n.y, n.z);
     for (const auto& l : lines) {
-        const double values[9] = {0.2, 0.2, 0, 0, 0, 0, 0, 0, 0};
+        const double values[DWQB_INPUT_VALUES] = {0.2, 0.2, 0, 0, 0, 0, 0, 0, 0};
         Add_DWQB_Line(l.id, l.type, l.a, l.e, values);
     }
     EXPECT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
@@ -255,30 +256,30 @@ TEST(DwqbTree, SumsOfValueBlocks) {
     DWQBResultBuffer* b = Get_DWQB_Result_Buffer();
     // Leaf values: outline area and extremes, centre-line integrals, torsion pieces.
     const double leaf_values[3][6] = {
-        // area, y_min, y_max, 19 (A), 46, 50
+        // area, y_min, y_max, centre-line area, plain torsion piece, inner perimeter
         {2.0, -1.0, 4.0, 0.5, 0.1, 3.0},
         {7.0, -9.0, 9.0, 0.25, 0.2, 4.0},  // shear line: no outline values
         {3.0, 0.5, 6.0, 1.0, 0.4, 5.0},
     };
     for (int i = 0; i < 3; ++i) {
         DWQBResultNode* leaf = b->flat_root->children[i];
-        DWQB_Value(leaf, 1) = leaf_values[i][0];
-        DWQB_Value(leaf, 11) = leaf_values[i][1];
-        DWQB_Value(leaf, 12) = leaf_values[i][2];
-        DWQB_Value(leaf, 19) = leaf_values[i][3];
-        DWQB_Value(leaf, 46) = leaf_values[i][4];
-        DWQB_Value(leaf, 50) = leaf_values[i][5];
-        DWQB_Value(leaf, 29) = 1.0 + i;  // int omega dA
+        DWQB_Value(leaf, DWQB_V_A) = leaf_values[i][0];
+        DWQB_Value(leaf, DWQB_V_Y_MIN) = leaf_values[i][1];
+        DWQB_Value(leaf, DWQB_V_Y_MAX) = leaf_values[i][2];
+        DWQB_Value(leaf, DWQB_V_CL_A) = leaf_values[i][3];
+        DWQB_Value(leaf, DWQB_V_IT_OPEN) = leaf_values[i][4];
+        DWQB_Value(leaf, DWQB_V_PERIMETER_INNER) = leaf_values[i][5];
+        DWQB_Value(leaf, DWQB_V_INT_W) = 1.0 + i;  // int omega dA
     }
-    DWQB_Value(b->root, 1) = 99.0;  // cleared by the sum
+    DWQB_Value(b->root, DWQB_V_A) = 99.0;  // cleared by the sum
     Sum_Part_Values(b->root);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 1), 5.0);   // shear line excluded
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 11), -1.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 12), 6.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 19), 1.75);  // every child
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 46), 0.7);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 50), 12.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[0], 1), 2.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_A), 5.0);  // shear line excluded
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_Y_MIN), -1.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_Y_MAX), 6.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_CL_A), 1.75);  // every child
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_IT_OPEN), 0.7);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_PERIMETER_INNER), 12.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[0], DWQB_V_A), 2.0);
 
     // A group of shear lines only keeps its outline values at 0.
     DWQBResultNode group{};
@@ -287,17 +288,17 @@ TEST(DwqbTree, SumsOfValueBlocks) {
     group.count = 1;
     group.children = only_shear;
     Sum_Part_Values(&group);
-    EXPECT_EQ(DWQB_Value(&group, 1), 0.0);
-    EXPECT_EQ(DWQB_Value(&group, 11), 0.0);
-    EXPECT_EQ(DWQB_Value(&group, 19), 0.25);
+    EXPECT_EQ(DWQB_Value(&group, DWQB_V_A), 0.0);
+    EXPECT_EQ(DWQB_Value(&group, DWQB_V_Y_MIN), 0.0);
+    EXPECT_EQ(DWQB_Value(&group, DWQB_V_CL_A), 0.25);
 
     // Sectorial sums add up without clearing.
-    DWQB_Value(b->root, 29) = 10.0;
-    for (int i = 0; i < b->root->count; ++i) DWQB_Value(b->root->children[i], 29) = 0.0;
+    DWQB_Value(b->root, DWQB_V_INT_W) = 10.0;
+    for (int i = 0; i < b->root->count; ++i) DWQB_Value(b->root->children[i], DWQB_V_INT_W) = 0.0;
     Sum_Part_Sectorial_Values(b->root);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[0], 29), 3.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[1], 29), 3.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 29), 16.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[0], DWQB_V_INT_W), 3.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[1], DWQB_V_INT_W), 3.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_INT_W), 16.0);
 }
 
 TEST(DwqbTree, PathEntryCallbacks) {
@@ -311,12 +312,12 @@ TEST(DwqbTree, PathEntryCallbacks) {
     EXPECT_EQ(counter, 3);
 
     DWQBLine* l3 = Find_DWQB_Line(3);
-    DWQB_Value(l3->leaf, 73) = 0.25;
+    DWQB_Value(l3->leaf, DWQB_V_QT) = 0.25;
     double factor = 4.0;
     v.path_entry = Scale_Leaf_Torsion_Flow;
     v.path_user = &factor;
     Walk_Result_Tree(&v);
-    EXPECT_DOUBLE_EQ(DWQB_Value(l3->leaf, 73), 1.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(l3->leaf, DWQB_V_QT), 1.0);
 
     // The third entry of a path, starting a path at a free end and walked backwards.
     DWQBPathEntry entries[3] = {{0x20000 | 1, Find_DWQB_Line(1)}, {0x40000 | 1, Find_DWQB_Line(2)},
@@ -366,17 +367,17 @@ TEST(DwqbTree, LineValueEntriesShiftAndSum) {
     EXPECT_DOUBLE_EQ(pieces[0].F_z_Vz, 0.2 - 0.05);
     EXPECT_DOUBLE_EQ(curved.F_y_Vy, 0.4);             // the entry itself, 0.1 x 4
 
-    double totals[16] = {};
+    double totals[DWQB_TOTALS] = {};
     double area = 0.0;
     Sum_Line_Value_Entries(totals, &area, &curved, 0.0, 0.0);  // only the pieces count
     Sum_Line_Value_Entries(totals, &area, &straight, 0.0, 0.0);
     EXPECT_DOUBLE_EQ(area, 1.0 + 3.0 + 2.0);
-    EXPECT_DOUBLE_EQ(totals[0], 0.1 + 0.8);               // sum F_y(V_y) of the pieces
-    EXPECT_DOUBLE_EQ(totals[3], 1.0);                     // cell force y
-    EXPECT_DOUBLE_EQ(totals[4], 0.25);                    // F_z(V_y) of the straight line
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_FY_VY], 0.1 + 0.8);  // of the pieces
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_FY_CELLS], 1.0);
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_FZ_VY], 0.25);       // of the straight line
     // Moment of the V_y forces: F_z dy - F_y dz = (0 - 0.1 * 0) + (0 - 0.8 * 2) + (0.25 * -1).
-    EXPECT_DOUBLE_EQ(totals[8], -1.6 - 0.25);
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_M_VY], -1.6 - 0.25);
     // Torsion: dy F_cz - dz F_cy + share = -(2 * 1) + 0.5.
-    EXPECT_DOUBLE_EQ(totals[15], -2.0 + 0.5);
-    EXPECT_EQ(totals[11], 0.0);
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_TORSION], -2.0 + 0.5);
+    EXPECT_EQ(totals[DWQB_TOTAL_M_MW + 1], 0.0);  // one of the positions that stay 0
 }

@@ -42,7 +42,8 @@ inline int Analyse(const Section& s, int outline, unsigned int options = 0) {
     m->DWQBStartupFlag = 0;
     for (const Node& n : s.nodes) Add_DWQB_Node(n.id, n.y, n.z);
     for (const Line& l : s.lines) {
-        const double v[9] = {l.t, l.t, l.sagitta, 0, 0, l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
+        const double v[DWQB_INPUT_VALUES] = {l.t, l.t, l.sagitta, 0, 0,
+                                             l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
         Add_DWQB_Line(l.id, l.type, l.a, l.e, v);
     }
     m->DWQBOptions |= options;

@@ -24,7 +24,7 @@ void Build(const std::vector<NodeDef>& nodes, const std::vector<LineDef>& lines)
     Reset_DWQB_Model();
     for (const auto& n : nodes) Add_DWQB_Node(n.id, n.y, n.z);
     for (const auto& l : lines) {
-        const double values[9] = {0.2, 0.2, l.sagitta, 0, 0, 0, 0, 0, 0};
+        const double values[DWQB_INPUT_VALUES] = {0.2, 0.2, l.sagitta, 0, 0, 0, 0, 0, 0};
         Add_DWQB_Line(l.id, 0, l.a, l.e, values);
     }
 }
