@@ -23,36 +23,6 @@ double shear_centre_storage[DWQB_SHEAR_CENTRE_VALUES];
 DWQBSectionValues* principal_axes = nullptr;
 double* shear_centre = nullptr;
 
-// Principal axes of (I_y, I_z, I_yz): eta at alpha from y, I_1 about eta, alpha within
-// [-pi/4, pi/4] (so I_1 is not always the larger value).
-void PrincipalAxes(double Iy, double Iz, double Iyz, double* alpha, double* I1, double* I2) {
-    if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-        *alpha = 0.0;
-        *I1 = Iy;
-        *I2 = Iz;
-        return;
-    }
-    const double theta = std::atan2(-2.0 * Iyz, Iy - Iz);
-    double a = theta / 2.0;
-    const double D = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
-    double i1 = (Iy + Iz + D) / 2.0;
-    double i2 = (Iy + Iz - D) / 2.0;
-    if (theta >= kPi) {
-        a = theta / 2.0 - kPi;
-        std::swap(i1, i2);
-    } else if (theta <= -kPi) {
-        a = theta / 2.0 + kPi;
-        std::swap(i1, i2);
-    }
-    if (a < -kPi / 4.0 || a > kPi / 4.0) {
-        std::swap(i1, i2);
-        a += a > kPi / 4.0 ? -kPi / 2.0 : kPi / 2.0;
-    }
-    *alpha = a;
-    *I1 = i1;
-    *I2 = i2;
-}
-
 // Running extremes of the outline points.
 struct OutlineExtremes {
     const DWQBSectionValues* r;
@@ -132,6 +102,32 @@ double Ratio(double a, double b) {
 
 }  // namespace
 
+void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double* alpha, double* I1,
+                              double* I2) {
+    double a = 0.0, i1 = Iy, i2 = Iz;
+    if (std::fabs(Iyz) > 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
+        const double theta = std::atan2(-2.0 * Iyz, Iy - Iz);
+        const double D = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
+        a = theta / 2.0;
+        i1 = (Iy + Iz + D) / 2.0;
+        i2 = (Iy + Iz - D) / 2.0;
+        if (theta >= kPi) {
+            a = theta / 2.0 - kPi;
+            std::swap(i1, i2);
+        } else if (theta <= -kPi) {
+            a = theta / 2.0 + kPi;
+            std::swap(i1, i2);
+        }
+        if (a < -kPi / 4.0 || a > kPi / 4.0) {
+            std::swap(i1, i2);
+            a += a > kPi / 4.0 ? -kPi / 2.0 : kPi / 2.0;
+        }
+    }
+    if (alpha) *alpha = a;
+    if (I1) *I1 = i1;
+    if (I2) *I2 = i2;
+}
+
 DWQBSectionValues* Get_DWQB_Principal_Axis_Record(void) {
     return principal_axes;
 }
@@ -184,7 +180,7 @@ void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double* b,
         r->I_z = DWQB_Value(b, DWQB_V_INT_YY);
         r->I_yz = DWQB_Value(b, DWQB_V_INT_YZ);
     }
-    PrincipalAxes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
+    Calc_DWQB_Principal_Axes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
 
     const double c = std::cos(r->alpha), s = std::sin(r->alpha);
     const double T_eta = Ty * c + Tz * s;

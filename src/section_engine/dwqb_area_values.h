@@ -38,6 +38,13 @@ enum {
     DWQB_SHEAR_CENTRE_VALUES  // nine doubles
 };
 
+// Principal axes of the centroidal moments (I_y, I_z, I_yz): eta at alpha from y, zeta at alpha
+// from z, I_1 about eta, I_2 about zeta; alpha within [-pi/4, pi/4], so I_1 is not always the
+// larger.  alpha 0 and I_1 = I_y, I_2 = I_z when |I_yz| <= 1e-6 (|I_y| + |I_z|).  Any out
+// pointer may be null.
+void Calc_DWQB_Principal_Axes(double I_y, double I_z, double I_yz, double* alpha, double* I_1,
+                              double* I_2);
+
 // The current principal-axis record, or null when there is none.
 DWQBSectionValues* Get_DWQB_Principal_Axis_Record(void);
 // Points the principal-axis record elsewhere for a while (null: none).

@@ -64,6 +64,14 @@ bool Cells(void* item, LineCells* c) {
     return true;
 }
 
+// Calls f(cell index, sigma) for the cell on the right side of the line, then for the one on
+// its left side, where they exist.
+template <typename F>
+void ForEachCell(const LineCells& c, F f) {
+    if (c.right >= 0) f(c.right, c.sigma_R);
+    if (c.left >= 0) f(c.left, c.sigma_L);
+}
+
 void AddFlexibility(const LineCells& c, double f) {
     const int n = cells.count;
     if (c.right >= 0) cells.F[c.right * n + c.right] += f;
@@ -149,16 +157,11 @@ int Assemble_Cell_Shear_Line(void* item, int, void*) {
     const double c1 = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_Q1);
     const double c2 = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_Q2);
     const double torsion = DWQB_Value(c.leaf, DWQB_V_OMEGA_A) - DWQB_Value(c.leaf, DWQB_V_OMEGA_E);
-    if (c.right >= 0) {
-        cells.b1[c.right] += c.sigma_R * c1;
-        cells.b2[c.right] += c.sigma_R * c2;
-        cells.b3[c.right] += c.sigma_R * torsion;
-    }
-    if (c.left >= 0) {
-        cells.b1[c.left] += c.sigma_L * c1;
-        cells.b2[c.left] += c.sigma_L * c2;
-        cells.b3[c.left] += c.sigma_L * torsion;
-    }
+    ForEachCell(c, [&](int i, double sigma) {
+        cells.b1[i] += sigma * c1;
+        cells.b2[i] += sigma * c2;
+        cells.b3[i] += sigma * torsion;
+    });
     AddFlexibility(c, f);
     return 1;
 }
@@ -167,10 +170,8 @@ int Apply_Cell_Shear_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
     const double f = DWQB_Value(c.leaf, DWQB_V_FLEXIBILITY);
-    for (int side = 0; side < 2; ++side) {
-        const int i = side == 0 ? c.right : c.left;
-        if (i < 0) continue;
-        const double tau = -(side == 0 ? c.sigma_R : c.sigma_L);
+    ForEachCell(c, [&](int i, double sigma) {
+        const double tau = -sigma;
         DWQB_Value(c.leaf, DWQB_V_Q1_START) += tau * cells.b1[i];
         DWQB_Value(c.leaf, DWQB_V_Q1_END) += tau * cells.b1[i];
         DWQB_Value(c.leaf, DWQB_V_Q2_START) += tau * cells.b2[i];
@@ -178,7 +179,7 @@ int Apply_Cell_Shear_Line(void* item, int, void*) {
         DWQB_Value(c.leaf, DWQB_V_QT) += tau * cells.b3[i];
         DWQB_Value(c.leaf, DWQB_V_QT_CELL) += tau * cells.b3[i];
         DWQB_Value(c.leaf, DWQB_V_OMEGA_E) -= tau * f * cells.b3[i];
-    }
+    });
     return 1;
 }
 
@@ -186,8 +187,7 @@ int Assemble_Cell_Warping_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
     const double cw = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_QW);
-    if (c.right >= 0) cells.b1[c.right] += c.sigma_R * cw;
-    if (c.left >= 0) cells.b1[c.left] += c.sigma_L * cw;
+    ForEachCell(c, [&](int i, double sigma) { cells.b1[i] += sigma * cw; });
     AddFlexibility(c, DWQB_Value(c.leaf, DWQB_V_FLEXIBILITY));
     return 1;
 }
@@ -195,13 +195,11 @@ int Assemble_Cell_Warping_Line(void* item, int, void*) {
 int Apply_Cell_Warping_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
-    for (int side = 0; side < 2; ++side) {
-        const int i = side == 0 ? c.right : c.left;
-        if (i < 0) continue;
-        const double tau = -(side == 0 ? c.sigma_R : c.sigma_L);
+    ForEachCell(c, [&](int i, double sigma) {
+        const double tau = -sigma;
         DWQB_Value(c.leaf, DWQB_V_QW_START) += tau * cells.b1[i];
         DWQB_Value(c.leaf, DWQB_V_QW_END) += tau * cells.b1[i];
-    }
+    });
     return 1;
 }
 

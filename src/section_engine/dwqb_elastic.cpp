@@ -10,11 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 double Ratio(double a, double b) {
     return b != 0.0 ? a / b : 0.0;
@@ -23,6 +20,14 @@ double Ratio(double a, double b) {
 // Modulus I / distance, 0 when the distance is within 0.001 of zero.
 double Modulus(double I, double distance) {
     return std::fabs(distance) > 0.001 ? I / distance : 0.0;
+}
+
+// The elastic moduli of one axis as summary values: both magnitudes and the governing
+// (smaller) one.
+void SummaryModuli(double* v, int max_at, int min_at, int governing_at, double W_max, double W_min) {
+    v[max_at] = std::fabs(W_max);
+    v[min_at] = std::fabs(W_min);
+    v[governing_at] = std::min(std::fabs(W_min), std::fabs(W_max));
 }
 
 // Running extremes of principal coordinates.
@@ -44,32 +49,6 @@ struct Extremes {
 };
 
 }  // namespace
-
-void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double* alpha, double* I1,
-                              double* I2) {
-    double a = 0.0, i1 = Iy, i2 = Iz;
-    if (std::fabs(Iyz) > 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-        const double theta = std::atan2(-2.0 * Iyz, Iy - Iz);
-        const double D = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
-        a = theta / 2.0;
-        i1 = (Iy + Iz + D) / 2.0;
-        i2 = (Iy + Iz - D) / 2.0;
-        if (theta >= kPi) {
-            a = theta / 2.0 - kPi;
-            std::swap(i1, i2);
-        } else if (theta <= -kPi) {
-            a = theta / 2.0 + kPi;
-            std::swap(i1, i2);
-        }
-        if (a < -kPi / 4.0 || a > kPi / 4.0) {
-            std::swap(i1, i2);
-            a += a > kPi / 4.0 ? -kPi / 2.0 : kPi / 2.0;
-        }
-    }
-    if (alpha) *alpha = a;
-    if (I1) *I1 = i1;
-    if (I2) *I2 = i2;
-}
 
 void Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e, double t,
                                  double* Z, double* Y, double* YZ) {
@@ -312,12 +291,8 @@ int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_I_Y_RADIUS] = root_sqrt(P->I_y * inv_A);
     v[DWQB_SUM_I_Z_RADIUS] = root_sqrt(P->I_z * inv_A);
     v[DWQB_SUM_I_YZ_RADIUS] = root_sqrt(P->I_yz * inv_A);
-    v[DWQB_SUM_W_Y_MAX] = std::fabs(P->W_y_max);
-    v[DWQB_SUM_W_Y_MIN] = std::fabs(P->W_y_min);
-    v[DWQB_SUM_W_Z_MAX] = std::fabs(P->W_z_max);
-    v[DWQB_SUM_W_Z_MIN] = std::fabs(P->W_z_min);
-    v[DWQB_SUM_W_Y] = std::min(std::fabs(P->W_y_min), std::fabs(P->W_y_max));
-    v[DWQB_SUM_W_Z] = std::min(std::fabs(P->W_z_min), std::fabs(P->W_z_max));
+    SummaryModuli(v, DWQB_SUM_W_Y_MAX, DWQB_SUM_W_Y_MIN, DWQB_SUM_W_Y, P->W_y_max, P->W_y_min);
+    SummaryModuli(v, DWQB_SUM_W_Z_MAX, DWQB_SUM_W_Z_MIN, DWQB_SUM_W_Z, P->W_z_max, P->W_z_min);
     const double Ip = P->I_1 + P->I_2;
     v[DWQB_SUM_I_1] = P->I_1;
     v[DWQB_SUM_I_2] = P->I_2;
@@ -332,12 +307,8 @@ int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_I_1_RADIUS] = root_sqrt(P->I_1 * inv_A);
     v[DWQB_SUM_I_2_RADIUS] = root_sqrt(P->I_2 * inv_A);
     v[DWQB_SUM_I_P_RADIUS] = root_sqrt(Ip * inv_A);
-    v[DWQB_SUM_W_1_MAX] = std::fabs(P->W_1_max);
-    v[DWQB_SUM_W_1_MIN] = std::fabs(P->W_1_min);
-    v[DWQB_SUM_W_2_MAX] = std::fabs(P->W_2_max);
-    v[DWQB_SUM_W_2_MIN] = std::fabs(P->W_2_min);
-    v[DWQB_SUM_W_1] = std::min(std::fabs(P->W_1_min), std::fabs(P->W_1_max));
-    v[DWQB_SUM_W_2] = std::min(std::fabs(P->W_2_min), std::fabs(P->W_2_max));
+    SummaryModuli(v, DWQB_SUM_W_1_MAX, DWQB_SUM_W_1_MIN, DWQB_SUM_W_1, P->W_1_max, P->W_1_min);
+    SummaryModuli(v, DWQB_SUM_W_2_MAX, DWQB_SUM_W_2_MIN, DWQB_SUM_W_2, P->W_2_max, P->W_2_min);
     v[DWQB_SUM_Y_M] = yM;
     v[DWQB_SUM_Z_M] = zM;
     v[DWQB_SUM_DY_M] = yM - P->y_s;

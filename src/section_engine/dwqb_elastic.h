@@ -10,11 +10,6 @@
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_results.h"
 
-// Principal axes of the centroidal moments (I_y, I_z, I_yz) in the convention above; alpha 0
-// and I_1 = I_y, I_2 = I_z when |I_yz| <= 1e-6 (|I_y| + |I_z|).
-void Calc_DWQB_Principal_Axes(double I_y, double I_z, double I_yz, double* alpha, double* I_1,
-                              double* I_2);
-
 // Second moments, principal axes, principal node coordinates (node work[0], work[1]),
 // elastic moduli and asymmetry values of the line model (chords with mean thickness and the
 // lines' areas set by the driver) into DWQBResults; keeps the thin-walled centroidal moments in

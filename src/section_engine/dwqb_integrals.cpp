@@ -42,30 +42,24 @@ double TriangleMoment(int a, int b, double y1, double z1, double y2, double z2) 
     return 2.0 * s * factorial[a] * factorial[b] / factorial[a + b + 2] * sum;
 }
 
-// Child callback (item: the line): widens the record's extremes by the line's point values at
-// n points from u = -1 to 1; a missing line counts as zeros.  Returns 1.
+// Search record of the shear extremes.
+struct DWQBShearSearch {
+    int mode;
+    int n;  // sample points per line
+    int selector;
+    double angle;
+    DWQBPointExtremes extremes;
+};
+
+// Child callback (item: the line): widens the record's extremes by the line's point values.
+// Returns 1.
 int Line_Shear_Extremes(void* item, int kind, void* user) {
     auto* s = static_cast<DWQBShearSearch*>(user);
     if (!s || kind == DWQB_KIND_GROUP) return 1;
     const DWQBLine* line = static_cast<const DWQBLine*>(item);
-    const int n = s->n > 1 ? s->n : 11;
-    for (int k = 0; k < n; ++k) {
-        double v[DWQB_POINT_VALUES] = {0.0, 0.0, 0.0, 0.0, 0.0};
-        const double u = -1.0 + 2.0 * k / (n - 1);
+    Sample_Point_Extremes(&s->extremes, s->n, [&](double u, double* v) {
         if (line) Line_Shear_Point_Values(line, s->mode, v, u, s->angle, s->selector);
-        if (!s->initialised) {
-            for (int i = 0; i < DWQB_POINT_VALUES; ++i) s->minima[i] = s->maxima[i] = v[i];
-            s->initialised = 1;
-            continue;
-        }
-        for (int i = 0; i < DWQB_POINT_VALUES; ++i) {
-            if (v[i] < s->minima[i]) {
-                s->minima[i] = v[i];
-            } else if (v[i] > s->maxima[i]) {
-                s->maxima[i] = v[i];
-            }
-        }
-    }
+    });
     return 1;
 }
 
@@ -203,22 +197,28 @@ int Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[DWQB_POIN
     return 1;
 }
 
+int Walk_Point_Extremes(int (*child)(void*, int, void*), void* search,
+                        const DWQBPointExtremes* extremes, double minima[DWQB_POINT_VALUES],
+                        double maxima[DWQB_POINT_VALUES]) {
+    DWQBVisitor visitor{};
+    visitor.child = child;
+    visitor.child_user = search;
+    Walk_Result_Tree(&visitor);
+    for (int i = 0; i < DWQB_POINT_VALUES; ++i) {
+        if (minima) minima[i] = extremes->minima[i];
+        if (maxima) maxima[i] = extremes->maxima[i];
+    }
+    return 1;
+}
+
 int Find_Shear_Extremes(int mode, int n, double minima[DWQB_POINT_VALUES], double angle,
                         double maxima[DWQB_POINT_VALUES], int selector) {
     DWQBShearSearch search{};
     search.mode = mode;
-    search.n = n < 2 ? 11 : n;
+    search.n = n;
     search.selector = selector;
     search.angle = angle;
-    DWQBVisitor visitor{};
-    visitor.child = Line_Shear_Extremes;
-    visitor.child_user = &search;
-    Walk_Result_Tree(&visitor);
-    for (int i = 0; i < DWQB_POINT_VALUES; ++i) {
-        if (minima) minima[i] = search.minima[i];
-        if (maxima) maxima[i] = search.maxima[i];
-    }
-    return 1;
+    return Walk_Point_Extremes(Line_Shear_Extremes, &search, &search.extremes, minima, maxima);
 }
 
 void Point_Normal_Stress_Factors(double out[DWQB_UNIT_STRESSES], double y, double z) {

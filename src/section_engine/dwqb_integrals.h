@@ -71,19 +71,45 @@ double Interpolate_Leaf_Flow(const DWQBResultNode* leaf, int start, double u);
 int Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[DWQB_POINT_VALUES],
                             double u, double angle, int selector);
 
-// Search record of the shear extremes.
-struct DWQBShearSearch {
+// Running extremes of the five point values (shear or warping) over sample points of lines.
+struct DWQBPointExtremes {
     int initialised;
-    int mode;
-    int n;             // sample points per line
-    int selector;
-    double angle;
     double minima[DWQB_POINT_VALUES];
     double maxima[DWQB_POINT_VALUES];
 };
 
-// Extremes of the point shear values over all lines of the result buffer (n < 2: 11 points).
-// Returns 1.
+// Widens the extremes by the point values at n points u = -1 + 2k/(n - 1), k = 0 .. n - 1
+// (n < 2: 11), that values_at(u, values) writes into values cleared before each point (a
+// missing line leaves them zero).  The very first point sets the minima and maxima; after that
+// a value below its minimum replaces it, otherwise a value above its maximum replaces that.
+template <typename ValuesAt>
+void Sample_Point_Extremes(DWQBPointExtremes* extremes, int n, ValuesAt values_at) {
+    if (n < 2) n = 11;
+    for (int k = 0; k < n; ++k) {
+        double v[DWQB_POINT_VALUES] = {0.0, 0.0, 0.0, 0.0, 0.0};
+        values_at(-1.0 + 2.0 * k / (n - 1), v);
+        for (int i = 0; i < DWQB_POINT_VALUES; ++i) {
+            if (!extremes->initialised) {
+                extremes->minima[i] = extremes->maxima[i] = v[i];
+            } else if (v[i] < extremes->minima[i]) {
+                extremes->minima[i] = v[i];
+            } else if (v[i] > extremes->maxima[i]) {
+                extremes->maxima[i] = v[i];
+            }
+        }
+        extremes->initialised = 1;
+    }
+}
+
+// Walks every line of the result buffer with the child callback (item: the line) and its
+// search record, then copies the extremes that the record keeps out; either output may be
+// null.  Returns 1.
+int Walk_Point_Extremes(int (*child)(void* line, int kind, void* search), void* search,
+                        const DWQBPointExtremes* extremes, double minima[DWQB_POINT_VALUES],
+                        double maxima[DWQB_POINT_VALUES]);
+
+// Extremes of the point shear values over all lines of the result buffer (n < 2: 11 points);
+// either output may be null.  Returns 1.
 int Find_Shear_Extremes(int mode, int n, double minima[DWQB_POINT_VALUES], double angle,
                         double maxima[DWQB_POINT_VALUES], int selector);
 

@@ -5,44 +5,13 @@
 #include "section_engine/dwqb_line_queries.h"
 
 #include "section_engine/dwqb_integrals.h"
-#include "section_engine/dwqb_tree.h"
 #include "section_engine/dwqb_warping.h"
 
 namespace {
 
 int Clear(double out[DWQB_POINT_VALUES]) {
     if (!out) return 0;
-    for (int i = 0; i < 5; ++i) out[i] = 0.0;
-    return 1;
-}
-
-int ShearExtremes(int mode, double angle, int n, double minima[DWQB_POINT_VALUES],
-                  double maxima[DWQB_POINT_VALUES], int selector) {
-    double lo[5], hi[5];
-    Find_Shear_Extremes(mode, n, lo, angle, hi, selector);
-    for (int i = 0; i < 5; ++i) {
-        if (minima) minima[i] = lo[i];
-        if (maxima) maxima[i] = hi[i];
-    }
-    return 1;
-}
-
-int WarpingExtremes(int mode, double y, double z, int n, double minima[DWQB_POINT_VALUES],
-                    double maxima[DWQB_POINT_VALUES], int flag) {
-    DWQBWarpingSearch search{};
-    search.mode = mode;
-    search.n = n < 2 ? 11 : n;
-    search.flag = flag;
-    search.y_0 = y;
-    search.z_0 = z;
-    DWQBVisitor visitor{};
-    visitor.child = Line_Warping_Extremes;
-    visitor.child_user = &search;
-    Walk_Result_Tree(&visitor);
-    for (int i = 0; i < 5; ++i) {
-        if (minima) minima[i] = search.minima[i];
-        if (maxima) maxima[i] = search.maxima[i];
-    }
+    for (int i = 0; i < DWQB_POINT_VALUES; ++i) out[i] = 0.0;
     return 1;
 }
 
@@ -74,22 +43,22 @@ int Calc_DWQB_Line_Warping_Stresses(const DWQBLine* line, double u, double out[D
 int Get_DWQB_Shear_Flow_Extremes(int axis_mode, double angle, int n,
                                  double minima[DWQB_POINT_VALUES],
                                  double maxima[DWQB_POINT_VALUES]) {
-    return ShearExtremes(axis_mode, angle, n, minima, maxima, 0);
+    return Find_Shear_Extremes(axis_mode, n, minima, angle, maxima, 0);
 }
 
 int Get_DWQB_Shear_Stress_Extremes(int axis_mode, double angle, int n,
                                    double minima[DWQB_POINT_VALUES],
                                    double maxima[DWQB_POINT_VALUES]) {
-    return ShearExtremes(axis_mode, angle, n, minima, maxima, 1);
+    return Find_Shear_Extremes(axis_mode, n, minima, angle, maxima, 1);
 }
 
 int Get_DWQB_Warping_Extremes(int torsion_point_mode, double y, double z, int n,
                               double minima[DWQB_POINT_VALUES], double maxima[DWQB_POINT_VALUES]) {
-    return WarpingExtremes(torsion_point_mode, y, z, n, minima, maxima, 0);
+    return Find_Warping_Extremes(torsion_point_mode, y, z, n, 0, minima, maxima);
 }
 
 int Get_DWQB_Warping_Stress_Extremes(int torsion_point_mode, double y, double z, int n,
                                      double minima[DWQB_POINT_VALUES],
                                      double maxima[DWQB_POINT_VALUES]) {
-    return WarpingExtremes(torsion_point_mode, y, z, n, minima, maxima, 1);
+    return Find_Warping_Extremes(torsion_point_mode, y, z, n, 1, minima, maxima);
 }

@@ -59,24 +59,6 @@ void Calc_Line_Geometry(double y_a, double z_a, double y_e, double z_e, double a
     g->length = std::fabs(2.0 * g->radius * g->half_angle);
 }
 
-void Line_Geometry_Point(const DWQBLineGeometry* g, double u, double* z, double* y) {
-    double yy = 0.0, zz = 0.0;
-    if (g) {
-        double f, e;
-        if (g->half_angle != 0.0) {
-            f = g->radius * std::sin(u * g->half_angle);
-            e = g->radius * std::cos(u * g->half_angle);
-        } else {
-            f = u * g->half_chord;
-            e = g->radius;
-        }
-        yy = g->y_m + f * g->cos_a - e * g->sin_a;
-        zz = g->z_m + f * g->sin_a + e * g->cos_a;
-    }
-    if (y) *y = yy;
-    if (z) *z = zz;
-}
-
 void Line_Geometry_Offset_Point(double u, double v, const DWQBLineGeometry* g, double* y,
                                 double* z) {
     double yy = 0.0, zz = 0.0;
@@ -97,6 +79,10 @@ void Line_Geometry_Offset_Point(double u, double v, const DWQBLineGeometry* g, d
     }
     if (y) *y = yy;
     if (z) *z = zz;
+}
+
+void Line_Geometry_Point(const DWQBLineGeometry* g, double u, double* z, double* y) {
+    Line_Geometry_Offset_Point(u, 0.0, g, y, z);
 }
 
 void Line_Geometry_Tangent(double u, double v, const DWQBLineGeometry* g, double* dy,

@@ -51,6 +51,56 @@ DWQBLine* Lookup(int id) {
     return nullptr;
 }
 
+// Node and line records: doubly linked lists in insertion order, recycled through a free list
+// that links by `next`.
+
+// Moves the whole list in front of the free list and empties it.
+template <typename T>
+void Recycle(T** head, T** tail, T** free_list) {
+    if (*tail) {
+        (*tail)->next = *free_list;
+        *free_list = *head;
+    } else {
+        while (*head) {
+            T* r = *head;
+            *head = r->next;
+            r->next = *free_list;
+            *free_list = r;
+        }
+    }
+    *head = *tail = nullptr;
+}
+
+// A cleared record from the free list or newly allocated; null with DWQBStatus 10 when no
+// record can be had.
+template <typename T>
+T* NewRecord(T** free_list) {
+    T* r = *free_list;
+    if (r) {
+        *free_list = r->next;
+    } else {
+        r = static_cast<T*>(Alloc_Mem(kSourceFile, __LINE__, "null", sizeof(T)));
+        if (!r) {
+            model.DWQBStatus = DWQB_STATUS_NO_MEMORY;
+            return nullptr;
+        }
+    }
+    std::memset(r, 0, sizeof *r);
+    return r;
+}
+
+// Appends the record to the list.
+template <typename T>
+void Append(T* r, T** head, T** tail) {
+    r->prev = *tail;
+    if (*tail) {
+        (*tail)->next = r;
+    } else {
+        *head = r;
+    }
+    *tail = r;
+}
+
 void InitSegment(DWQBOutlineSegment* s) {
     std::memset(s, 0, sizeof *s);
     s->flags = DWQB_SEGMENT_EMPTY;
@@ -75,32 +125,8 @@ void DWQB_Console(const char* format, ...) {
 }
 
 void Reset_DWQB_Model(void) {
-    // Lines: the whole list in front of the free list.
-    if (model.line_tail) {
-        model.line_tail->next = model.line_free;
-        model.line_free = model.line_head;
-    } else {
-        while (model.line_head) {
-            DWQBLine* l = model.line_head;
-            model.line_head = l->next;
-            l->next = model.line_free;
-            model.line_free = l;
-        }
-    }
-    model.line_head = model.line_tail = nullptr;
-
-    if (model.node_tail) {
-        model.node_tail->next = model.node_free;
-        model.node_free = model.node_head;
-    } else {
-        while (model.node_head) {
-            DWQBNode* n = model.node_head;
-            model.node_head = n->next;
-            n->next = model.node_free;
-            model.node_free = n;
-        }
-    }
-    model.node_head = model.node_tail = nullptr;
+    Recycle(&model.line_head, &model.line_tail, &model.line_free);
+    Recycle(&model.node_head, &model.node_tail, &model.node_free);
 
     model.DWQBStatus = DWQB_STATUS_OK;
     model.cache_id = 0;
@@ -128,42 +154,18 @@ void Reset_DWQB_Model(void) {
 }
 
 DWQBNode* Add_DWQB_Node(int id, double y, double z) {
-    DWQBNode* n = model.node_free;
-    if (n) {
-        model.node_free = n->next;
-    } else {
-        n = static_cast<DWQBNode*>(Alloc_Mem(kSourceFile, __LINE__, "null", sizeof(DWQBNode)));
-        if (!n) {
-            model.DWQBStatus = DWQB_STATUS_NO_MEMORY;
-            return nullptr;
-        }
-    }
-    std::memset(n, 0, sizeof *n);
+    DWQBNode* n = NewRecord(&model.node_free);
+    if (!n) return nullptr;
     n->id = id;
     n->y = y;
     n->z = z;
-    n->prev = model.node_tail;
-    if (model.node_tail) {
-        model.node_tail->next = n;
-    } else {
-        model.node_head = n;
-    }
-    model.node_tail = n;
+    Append(n, &model.node_head, &model.node_tail);
     return n;
 }
 
 DWQBLine* Add_DWQB_Line(int id, int type, int start_id, int end_id, const double* values) {
-    DWQBLine* l = model.line_free;
-    if (l) {
-        model.line_free = l->next;
-    } else {
-        l = static_cast<DWQBLine*>(Alloc_Mem(kSourceFile, __LINE__, "null", sizeof(DWQBLine)));
-        if (!l) {
-            model.DWQBStatus = DWQB_STATUS_NO_MEMORY;
-            return nullptr;
-        }
-    }
-    std::memset(l, 0, sizeof *l);
+    DWQBLine* l = NewRecord(&model.line_free);
+    if (!l) return nullptr;
     l->id = id;
     l->type = type;
     double v[DWQB_INPUT_VALUES] = {0.0};
@@ -176,13 +178,7 @@ DWQBLine* Add_DWQB_Line(int id, int type, int start_id, int end_id, const double
     l->geometry.tolerance = 0.001;
     for (auto& s : l->outline) InitSegment(&s);
 
-    l->prev = model.line_tail;
-    if (model.line_tail) {
-        model.line_tail->next = l;
-    } else {
-        model.line_head = l;
-    }
-    model.line_tail = l;
+    Append(l, &model.line_head, &model.line_tail);
 
     l->start = FindNode(start_id);
     l->end = FindNode(end_id);

@@ -333,48 +333,52 @@ void WriteEdge(DWQBLine* l, int slot, int from, int to) {
     }
 }
 
-// Builds the slots of one line that are not yet set; false on inconsistent links.
-bool BuildLine(DWQBLine* l, int n_lines) {
+// Slots of a corner at a joint side (Line_Outline): line A's fillet half and node cut, line
+// B's node cut and fillet half.
+int FilletSlotA(int side) {
+    return side == 5 ? 3 : 8;
+}
+int CutSlotA(int side) {
+    return side == 5 ? 4 : 9;
+}
+int CutSlotB(int side) {
+    return side == 5 ? 0 : 5;
+}
+int FilletSlotB(int side) {
+    return side == 5 ? 1 : 6;
+}
+
+// Builds the slots of one side of a line that are not yet set: side 5 (v = -1) runs out of the
+// start node (the line is B of that corner, its partner A) into the end node (the line is A,
+// the partner B), side 10 (v = +1) the other way round; then the edge between the corners.
+// false on inconsistent links.
+bool BuildSide(DWQBLine* l, int side, int n_lines) {
+    DWQBNode* out_of = side == 5 ? l->start : l->end;
+    DWQBNode* into = side == 5 ? l->end : l->start;
     DWQBLine* partner = nullptr;
-    // Start node, side v = -1: the line is B (side 5), the partner is A.
-    if (!IsSet(l->outline[0])) {
-        if (!FindPartner(l, l->start, true, n_lines, &partner)) return false;
-        const int side = partner && partner->end == l->start ? 5 : 10;
-        Line_Outline(l->start, partner, side, side == 5 ? 3 : 8, side == 5 ? 4 : 9, l, 5, 0, 1);
+    if (!IsSet(l->outline[CutSlotB(side)])) {
+        if (!FindPartner(l, out_of, true, n_lines, &partner)) return false;
+        const int p = partner && partner->end == out_of ? 5 : 10;
+        Line_Outline(out_of, partner, p, FilletSlotA(p), CutSlotA(p), l, side, CutSlotB(side), FilletSlotB(side));
     }
-    // End node, side v = -1: the line is A (side 5), the partner is B.
-    if (!IsSet(l->outline[4])) {
-        if (!FindPartner(l, l->end, false, n_lines, &partner)) return false;
-        const int side = partner && partner->start == l->end ? 5 : 10;
-        Line_Outline(l->end, l, 5, 3, 4, partner, side, side == 5 ? 0 : 5, side == 5 ? 1 : 6);
+    if (!IsSet(l->outline[CutSlotA(side)])) {
+        if (!FindPartner(l, into, false, n_lines, &partner)) return false;
+        const int p = partner && partner->start == into ? 5 : 10;
+        Line_Outline(into, l, side, FilletSlotA(side), CutSlotA(side), partner, p, CutSlotB(p), FilletSlotB(p));
     }
-    if (!IsSet(l->outline[2])) {
-        if (!IsSet(l->outline[0]) || !IsSet(l->outline[1]) || !IsSet(l->outline[3]) ||
-            !IsSet(l->outline[4])) {
-            return false;
+    const int edge = side == 5 ? 2 : 7;
+    if (!IsSet(l->outline[edge])) {
+        for (int slot : {CutSlotB(side), FilletSlotB(side), FilletSlotA(side), CutSlotA(side)}) {
+            if (!IsSet(l->outline[slot])) return false;
         }
-        WriteEdge(l, 2, 1, 3);
-    }
-    // End node, side v = +1: the line is B (side 10), the partner is A.
-    if (!IsSet(l->outline[5])) {
-        if (!FindPartner(l, l->end, true, n_lines, &partner)) return false;
-        const int side = partner && partner->end == l->end ? 5 : 10;
-        Line_Outline(l->end, partner, side, side == 5 ? 3 : 8, side == 5 ? 4 : 9, l, 10, 5, 6);
-    }
-    // Start node, side v = +1: the line is A (side 10), the partner is B.
-    if (!IsSet(l->outline[9])) {
-        if (!FindPartner(l, l->start, false, n_lines, &partner)) return false;
-        const int side = partner && partner->start == l->start ? 5 : 10;
-        Line_Outline(l->start, l, 10, 8, 9, partner, side, side == 5 ? 0 : 5, side == 5 ? 1 : 6);
-    }
-    if (!IsSet(l->outline[7])) {
-        if (!IsSet(l->outline[5]) || !IsSet(l->outline[6]) || !IsSet(l->outline[8]) ||
-            !IsSet(l->outline[9])) {
-            return false;
-        }
-        WriteEdge(l, 7, 6, 8);
+        WriteEdge(l, edge, FilletSlotB(side), FilletSlotA(side));
     }
     return true;
+}
+
+// Builds the slots of one line that are not yet set; false on inconsistent links.
+bool BuildLine(DWQBLine* l, int n_lines) {
+    return BuildSide(l, 5, n_lines) && BuildSide(l, 10, n_lines);
 }
 
 }  // namespace

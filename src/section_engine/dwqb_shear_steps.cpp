@@ -76,6 +76,17 @@ enum {
 static_assert(static_cast<int>(kWarpingIntegrands) <= static_cast<int>(kShearIntegrands),
               "Integrate_DWQB_Line's buffer");
 
+// The tangent of the centre line at u scaled to the line's length (0 where it vanishes).
+void LengthTangent(const DWQBLine* line, double u, double* Ty, double* Tz) {
+    const double L = line->geometry.length;
+    Line_Geometry_Tangent(u, 0.0, &line->geometry, Ty, Tz);
+    const double norm = std::hypot(*Ty, *Tz);
+    if (norm > 0.0) {
+        *Ty *= L / norm;
+        *Tz *= L / norm;
+    }
+}
+
 // The first `count` shear integrand values at u.
 void Shear_Flow_Integrand(const DWQBLine* line, int count, double u, double* values) {
     double p[DWQB_POINT_VALUES] = {0.0, 0.0, 0.0, 0.0, 0.0};
@@ -84,14 +95,7 @@ void Shear_Flow_Integrand(const DWQBLine* line, int count, double u, double* val
     const double inv_t = p[DWQB_SHEAR_INV_T];
     const double L = line->geometry.length;
     double Ty = 0.0, Tz = 0.0, y = 0.0, z = 0.0;
-    if (count > kForceYVy) {
-        Line_Geometry_Tangent(u, 0.0, &line->geometry, &Ty, &Tz);
-        const double norm = std::hypot(Ty, Tz);
-        if (norm > 0.0) {
-            Ty *= L / norm;
-            Tz *= L / norm;
-        }
-    }
+    if (count > kForceYVy) LengthTangent(line, u, &Ty, &Tz);
     if (count > kCellMoment) Line_Geometry_Point(&line->geometry, u, &z, &y);
     const double all[kShearIntegrands] = {q1 * L * inv_t,      q2 * L * inv_t,      L * inv_t,
                                           Ty * q1,             Ty * q2,             Tz * q1,
@@ -101,7 +105,7 @@ void Shear_Flow_Integrand(const DWQBLine* line, int count, double u, double* val
 }
 
 // The first `count` warping integrand values at u.
-void Warping_Flow_Integrand(double* values, int count, const DWQBLine* line, double u) {
+void Warping_Flow_Integrand(const DWQBLine* line, int count, double u, double* values) {
     double p[DWQB_POINT_VALUES] = {0.0, 0.0, 0.0, 0.0, 0.0};
     Line_Warping_Point_Values(line, 2, p, u, 0.0, 0.0, 0);
     const double qw = p[DWQB_WARPING_FLOW], inv_t = p[DWQB_WARPING_INV_T];
@@ -109,21 +113,12 @@ void Warping_Flow_Integrand(double* values, int count, const DWQBLine* line, dou
     const double L = line->geometry.length;
     double Ty = 0.0, Tz = 0.0, y = 0.0, z = 0.0;
     if (count > kWarpingMoment) {
-        Line_Geometry_Tangent(u, 0.0, &line->geometry, &Ty, &Tz);
-        const double norm = std::hypot(Ty, Tz);
-        if (norm > 0.0) {
-            Ty *= L / norm;
-            Tz *= L / norm;
-        }
+        LengthTangent(line, u, &Ty, &Tz);
         Line_Geometry_Point(&line->geometry, u, &z, &y);
     }
     const double Fy = qw * Ty, Fz = qw * Tz;
     const double all[kWarpingIntegrands] = {qw * L * inv_t, (y - py) * Fz + (pz - z) * Fy, Fy, Fz, qw * qw * L * inv_t};
     for (int k = 0; k < count && k < kWarpingIntegrands; ++k) values[k] = all[k];
-}
-
-void WarpingIntegrand(const DWQBLine* line, int count, double u, double* values) {
-    Warping_Flow_Integrand(values, count, line, u);
 }
 
 // Sectorial integrals of one leaf (positions 29-35).
@@ -197,22 +192,8 @@ void Normalise_Part_Warping(DWQBResultNode* N, DWQBNormalisation* P) {
         P->o_2 = s * DWQB_Value(v, DWQB_V_CL_INT_Z);
     }
     P->m = m;
-    if (ref) {
-        DWQB_Value(ref, DWQB_V_INT_WW) += (k * m - 2.0 * b) * m;
-        DWQB_Value(ref, DWQB_V_INT_W) -= m * k;
-        DWQB_Value(ref, DWQB_V_INT_YW) -= m * DWQB_Value(v, DWQB_V_CL_INT_Y);
-        DWQB_Value(ref, DWQB_V_INT_ZW) -= m * DWQB_Value(v, DWQB_V_CL_INT_Z);
-        DWQB_Value(ref, DWQB_V_INT_WYY) -= m * DWQB_Value(v, DWQB_V_CL_INT_YY);
-        DWQB_Value(ref, DWQB_V_INT_WYZ) -= m * DWQB_Value(v, DWQB_V_CL_INT_YZ);
-        DWQB_Value(ref, DWQB_V_INT_WZZ) -= m * DWQB_Value(v, DWQB_V_CL_INT_ZZ);
-    }
-    DWQB_Value(v, DWQB_V_INT_WW) += (k * m - 2.0 * b) * m;
-    DWQB_Value(v, DWQB_V_INT_W) = b - k * m;
-    DWQB_Value(v, DWQB_V_INT_YW) -= m * DWQB_Value(v, DWQB_V_CL_INT_Y);
-    DWQB_Value(v, DWQB_V_INT_ZW) -= m * DWQB_Value(v, DWQB_V_CL_INT_Z);
-    DWQB_Value(v, DWQB_V_INT_WYY) -= m * DWQB_Value(v, DWQB_V_CL_INT_YY);
-    DWQB_Value(v, DWQB_V_INT_WYZ) -= m * DWQB_Value(v, DWQB_V_CL_INT_YZ);
-    DWQB_Value(v, DWQB_V_INT_WZZ) -= m * DWQB_Value(v, DWQB_V_CL_INT_ZZ);
+    if (ref) Shift_Sectorial_Integrals(ref, v, m);
+    Shift_Sectorial_Integrals(v, v, m);
 
     if (P->mode != 1 && P->parts > 1) {
         DWQBSectionValues centre_line, outline;
@@ -265,7 +246,7 @@ int Part_Warping_Shear_Step(DWQBResultNode* part, void* user) {
         ForEachPathLeaf(part, [&](DWQBLine* l, DWQBResultNode* leaf) {
             for (int k = 0; k < DWQB_FLOW_VALUES; ++k) DWQB_Value(leaf, DWQB_V_QW_START + k) *= s;
             double v[kWarpingCirculation + 1];
-            Integrate_DWQB_Line(l, kWarpingCirculation + 1, WarpingIntegrand, v);
+            Integrate_DWQB_Line(l, kWarpingCirculation + 1, Warping_Flow_Integrand, v);
             DWQB_Value(leaf, DWQB_V_CIRCULATION_QW) = v[kWarpingCirculation];
         });
     }
@@ -282,7 +263,7 @@ int Part_Warping_Shear_Step(DWQBResultNode* part, void* user) {
     // 3. Forces of the warping flows.
     ForEachPathLeaf(part, [&](DWQBLine* l, DWQBResultNode* leaf) {
         double v[kWarpingIntegrands];
-        Integrate_DWQB_Line(l, kWarpingIntegrands, WarpingIntegrand, v);
+        Integrate_DWQB_Line(l, kWarpingIntegrands, Warping_Flow_Integrand, v);
         DWQB_Value(leaf, DWQB_V_CIRCULATION_QW) = v[kWarpingCirculation];
         DWQB_Value(leaf, DWQB_V_FY_MW) = v[kWarpingForceY];
         DWQB_Value(leaf, DWQB_V_FZ_MW) = v[kWarpingForceZ];

@@ -48,62 +48,55 @@ double LineShoelace(const DWQBLine* l) {
     return sum;
 }
 
+// The step of a face walk from one side state (side bits and turn bit): the node it reaches,
+// the angular neighbour it follows there, and the state after the step when there is no
+// neighbour (the walk turns back on the line), when the neighbour ends at the node, and when
+// it starts there.
+struct WalkStep {
+    unsigned int walk;
+    bool at_end;                // the node is the line's end node, else its start node
+    DWQBLine* DWQBLine::*link;  // the neighbour at that node
+    unsigned int free_end, on_end, on_start;
+};
+
+constexpr unsigned int kLeft = DWQB_SIDE_LEFT_WALK, kRight = DWQB_SIDE_RIGHT_WALK;
+constexpr unsigned int kTurn4 = DWQB_SIDE_TURN_4, kTurn8 = DWQB_SIDE_TURN_8;
+
+const WalkStep kWalkSteps[] = {
+    {kLeft | kTurn8, true, &DWQBLine::end_prev, kRight | kTurn4, kRight | kTurn4, kLeft | kTurn8},
+    {kLeft | kTurn4, true, &DWQBLine::end_next, kRight | kTurn8, kRight | kTurn8, kLeft | kTurn4},
+    {kRight | kTurn4, false, &DWQBLine::start_prev, kLeft | kTurn8, kRight | kTurn4, kLeft | kTurn8},
+    {kRight | kTurn8, false, &DWQBLine::start_next, kLeft | kTurn4, kRight | kTurn8, kLeft | kTurn4},
+};
+
 // One step of a face walk: the next line and state after (line, state); false on an
 // inconsistent link or state (the diagnostic is printed).
 bool NextWingedOutlineLine(DWQBLine** line, unsigned int* state) {
     DWQBLine* l = *line;
     const unsigned int s = *state;
     const unsigned int tag = s & DWQB_SIDE_TAGS;
-    const unsigned int walk = s & 0xF;
-    DWQBLine* next = nullptr;
-    DWQBNode* node = nullptr;
-    unsigned int on_end = 0, on_start = 0, free_end = 0;
-    switch (walk) {
-        case 0x1 | 0x8:  // left, 0x8
-            node = l->end;
-            next = l->end_prev;
-            free_end = 0x2 | 0x4;
-            on_end = 0x2 | 0x4;
-            on_start = 0x1 | 0x8;
-            break;
-        case 0x1 | 0x4:  // left, 0x4
-            node = l->end;
-            next = l->end_next;
-            free_end = 0x2 | 0x8;
-            on_end = 0x2 | 0x8;
-            on_start = 0x1 | 0x4;
-            break;
-        case 0x2 | 0x4:  // right, 0x4
-            node = l->start;
-            next = l->start_prev;
-            free_end = 0x1 | 0x8;
-            on_end = 0x2 | 0x4;
-            on_start = 0x1 | 0x8;
-            break;
-        case 0x2 | 0x8:  // right, 0x8
-            node = l->start;
-            next = l->start_next;
-            free_end = 0x1 | 0x4;
-            on_end = 0x2 | 0x8;
-            on_start = 0x1 | 0x4;
-            break;
-        default:
-            DWQB_Console("Fehler in Next_Winged_Outline_Line: line %d, flags = 0x%x\n", l->id, s);
-            return false;
+    const unsigned int walk = s & (kLeft | kRight | kTurn4 | kTurn8);
+    const WalkStep* step = nullptr;
+    for (const WalkStep& w : kWalkSteps) {
+        if (w.walk == walk) step = &w;
     }
-    if (!next) {
-        *state = tag | free_end;
-        return true;
-    }
-    if (next->end == node) {
-        *line = next;
-        *state = tag | on_end;
-        return true;
-    }
-    if (next->start == node) {
-        *line = next;
-        *state = tag | on_start;
-        return true;
+    if (step) {
+        const DWQBNode* node = step->at_end ? l->end : l->start;
+        DWQBLine* next = l->*(step->link);
+        if (!next) {
+            *state = tag | step->free_end;
+            return true;
+        }
+        if (next->end == node) {
+            *line = next;
+            *state = tag | step->on_end;
+            return true;
+        }
+        if (next->start == node) {
+            *line = next;
+            *state = tag | step->on_start;
+            return true;
+        }
     }
     DWQB_Console("Fehler in Next_Winged_Outline_Line: line %d, flags = 0x%x\n", l->id, s);
     return false;
@@ -250,35 +243,30 @@ int Winged_Edge_Outline(DWQBLine* start, unsigned int start_state) {
             DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
             return 0;
         }
-        if (state & DWQB_SIDE_LEFT_WALK) {
-            if (l->left_face) {
-                DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
-                return 0;
-            }
-            l->left_flags = state;
-            l->left_face = start;
-            if (l->right_face == start && ((l->left_flags ^ l->right_flags) & DWQB_SIDE_TAGS) == 0) {
-                --n;
-            } else {
-                ++n;
-            }
-            area += LineShoelace(l);
-        } else if (state & DWQB_SIDE_RIGHT_WALK) {
-            if (l->right_face) {
-                DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
-                return 0;
-            }
-            l->right_flags = state;
-            l->right_face = start;
-            if (l->left_face == start && ((l->left_flags ^ l->right_flags) & DWQB_SIDE_TAGS) == 0) {
-                --n;
-            } else {
-                ++n;
-            }
-            area -= LineShoelace(l);
-        } else {
+        const bool left = (state & DWQB_SIDE_LEFT_WALK) != 0;
+        if (!left && !(state & DWQB_SIDE_RIGHT_WALK)) {
             DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
             return 0;
+        }
+        // The side walked: its face and flags; the other side's face.
+        DWQBLine*& face = left ? l->left_face : l->right_face;
+        unsigned int& flags = left ? l->left_flags : l->right_flags;
+        const DWQBLine* other_face = left ? l->right_face : l->left_face;
+        if (face) {
+            DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
+            return 0;
+        }
+        flags = state;
+        face = start;
+        if (other_face == start && ((l->left_flags ^ l->right_flags) & DWQB_SIDE_TAGS) == 0) {
+            --n;
+        } else {
+            ++n;
+        }
+        if (left) {
+            area += LineShoelace(l);
+        } else {
+            area -= LineShoelace(l);
         }
         if (!NextWingedOutlineLine(&l, &state)) {
             DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);

@@ -83,6 +83,27 @@ double SectorialFlow(const DWQBLine* l, double u, double yM, double zM) {
     return sum * l->geometry.length * (u + 1.0) / 2.0;
 }
 
+// Search record of the warping extremes.
+struct DWQBWarpingSearch {
+    int mode;
+    int n;            // sample points per line
+    int flag;         // 0 ordinates and flows, 1 unit stresses
+    double y_0, z_0;  // torsion point
+    DWQBPointExtremes extremes;
+};
+
+// Child callback (item: the line): widens the record's extremes by the line's point values.
+// Returns 1.
+int Line_Warping_Extremes(void* item, int kind, void* user) {
+    auto* s = static_cast<DWQBWarpingSearch*>(user);
+    if (!s || kind == DWQB_KIND_GROUP) return 1;
+    const DWQBLine* line = static_cast<const DWQBLine*>(item);
+    Sample_Point_Extremes(&s->extremes, s->n, [&](double u, double* v) {
+        if (line) Line_Warping_Point_Values(line, s->mode, v, u, s->y_0, s->z_0, s->flag);
+    });
+    return 1;
+}
+
 }  // namespace
 
 int Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_given, double u[20],
@@ -331,18 +352,15 @@ void Calc_Part_Warping(DWQBResultNode* part) {
                 const double shift = far->work[2] - (backward ? wa : we);
                 wa += shift;
                 we += shift;
-            } else if (ka && !ke) {
-                const double shift = l->start->work[2] - wa;
+            } else if (ka != ke) {
+                // Matched at the known end; the other end becomes known.
+                DWQBNode* known = ka ? l->start : l->end;
+                DWQBNode* other = ka ? l->end : l->start;
+                const double shift = known->work[2] - (ka ? wa : we);
                 wa += shift;
                 we += shift;
-                l->end->mark |= kNodeKnown;
-                l->end->work[2] = we;
-            } else if (ke && !ka) {
-                const double shift = l->end->work[2] - we;
-                wa += shift;
-                we += shift;
-                l->start->mark |= kNodeKnown;
-                l->start->work[2] = wa;
+                other->mark |= kNodeKnown;
+                other->work[2] = ka ? we : wa;
             } else {
                 continue;
             }
@@ -432,6 +450,17 @@ int Warping_Part_Enter(DWQBResultNode* part, void* user) {
     return 1;
 }
 
+void Shift_Sectorial_Integrals(double* target, const double* values, double m) {
+    const double A = DWQB_Value(values, DWQB_V_CL_A);
+    DWQB_Value(target, DWQB_V_INT_WW) += m * (m * A - 2.0 * DWQB_Value(values, DWQB_V_INT_W));
+    DWQB_Value(target, DWQB_V_INT_W) -= m * A;
+    DWQB_Value(target, DWQB_V_INT_YW) -= m * DWQB_Value(values, DWQB_V_CL_INT_Y);
+    DWQB_Value(target, DWQB_V_INT_ZW) -= m * DWQB_Value(values, DWQB_V_CL_INT_Z);
+    DWQB_Value(target, DWQB_V_INT_WYY) -= m * DWQB_Value(values, DWQB_V_CL_INT_YY);
+    DWQB_Value(target, DWQB_V_INT_WYZ) -= m * DWQB_Value(values, DWQB_V_CL_INT_YZ);
+    DWQB_Value(target, DWQB_V_INT_WZZ) -= m * DWQB_Value(values, DWQB_V_CL_INT_ZZ);
+}
+
 int Shift_Leaf_Warping(DWQBPathEntry* entry, void* user) {
     auto* s = static_cast<DWQBNormalisation*>(user);
     if (!entry || !entry->line || !entry->line->leaf || !s) return 1;
@@ -442,14 +471,7 @@ int Shift_Leaf_Warping(DWQBPathEntry* entry, void* user) {
     DWQB_Value(v, DWQB_V_OMEGA_E) -= m;
     DWQB_Value(v, DWQB_V_REF_Y) = s->o_1;
     DWQB_Value(v, DWQB_V_REF_Z) = s->o_2;
-    const double A = DWQB_Value(v, DWQB_V_CL_A);
-    DWQB_Value(v, DWQB_V_INT_WW) += m * (m * A - 2.0 * DWQB_Value(v, DWQB_V_INT_W));
-    DWQB_Value(v, DWQB_V_INT_W) -= m * A;
-    DWQB_Value(v, DWQB_V_INT_YW) -= m * DWQB_Value(v, DWQB_V_CL_INT_Y);
-    DWQB_Value(v, DWQB_V_INT_ZW) -= m * DWQB_Value(v, DWQB_V_CL_INT_Z);
-    DWQB_Value(v, DWQB_V_INT_WYY) -= m * DWQB_Value(v, DWQB_V_CL_INT_YY);
-    DWQB_Value(v, DWQB_V_INT_WYZ) -= m * DWQB_Value(v, DWQB_V_CL_INT_YZ);
-    DWQB_Value(v, DWQB_V_INT_WZZ) -= m * DWQB_Value(v, DWQB_V_CL_INT_ZZ);
+    Shift_Sectorial_Integrals(v, v, m);
     return 1;
 }
 
@@ -554,25 +576,13 @@ int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[DWQB_PO
     return 1;
 }
 
-int Line_Warping_Extremes(void* item, int kind, void* user) {
-    auto* s = static_cast<DWQBWarpingSearch*>(user);
-    if (!s || kind == DWQB_KIND_GROUP) return 1;
-    const DWQBLine* line = static_cast<const DWQBLine*>(item);
-    const int n = s->n > 1 ? s->n : 11;
-    for (int k = 0; k < n; ++k) {
-        double v[DWQB_POINT_VALUES] = {0.0, 0.0, 0.0, 0.0, 0.0};
-        const double u = -1.0 + 2.0 * k / (n - 1);
-        if (line) Line_Warping_Point_Values(line, s->mode, v, u, s->y_0, s->z_0, s->flag);
-        for (int i = 0; i < 5; ++i) {
-            if (!s->initialised) {
-                s->minima[i] = s->maxima[i] = v[i];
-            } else if (v[i] < s->minima[i]) {
-                s->minima[i] = v[i];
-            } else if (v[i] > s->maxima[i]) {
-                s->maxima[i] = v[i];
-            }
-        }
-        s->initialised = 1;
-    }
-    return 1;
+int Find_Warping_Extremes(int mode, double y_0, double z_0, int n, int flag,
+                          double minima[DWQB_POINT_VALUES], double maxima[DWQB_POINT_VALUES]) {
+    DWQBWarpingSearch search{};
+    search.mode = mode;
+    search.n = n;
+    search.flag = flag;
+    search.y_0 = y_0;
+    search.z_0 = z_0;
+    return Walk_Point_Extremes(Line_Warping_Extremes, &search, &search.extremes, minima, maxima);
 }

@@ -90,6 +90,12 @@ int Warping_Root_Enter(DWQBResultNode* root, void* pass);
 // shear-centre record.  Returns 1.
 int Warping_Part_Enter(DWQBResultNode* part, void* pass);
 
+// The sectorial integrals (DWQB_V_INT_W to DWQB_V_INT_WZZ) of the target block when the warping
+// ordinates of the node whose block is `values` lose the constant m: int omega^2 dA by
+// m (m A - 2 int omega dA), the others by m times A and the centre-line moments, all taken from
+// `values` (which may be the target).
+void Shift_Sectorial_Integrals(double* target, const double* values, double m);
+
 // Path-entry callback: the leaf's ordinates and sectorial integrals lose the shift m of the
 // normalisation record; its reference point becomes the record's pole offsets.  Returns 1.
 int Shift_Leaf_Warping(DWQBPathEntry* entry, void* normalisation);
@@ -111,17 +117,8 @@ int Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* pass);
 int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[DWQB_POINT_VALUES],
                               double u, double y_0, double z_0, int flag);
 
-// Search record of the warping extremes.
-struct DWQBWarpingSearch {
-    int initialised;
-    int mode;
-    int n;            // sample points per line
-    int flag;         // 0 ordinates and flows, 1 unit stresses
-    double y_0, z_0;  // torsion point
-    double minima[DWQB_POINT_VALUES];
-    double maxima[DWQB_POINT_VALUES];
-};
-
-// Child callback (item: the line): widens the record's extremes by the point values at n
-// points from u = -1 to 1; a missing line counts as zeros.  Returns 1.
-int Line_Warping_Extremes(void* line, int kind, void* search);
+// Extremes of the point warping values (mode, torsion point and flag as for
+// Line_Warping_Point_Values) over all lines of the result buffer (n < 2: 11 points); either
+// output may be null.  Returns 1.
+int Find_Warping_Extremes(int mode, double y_0, double z_0, int n, int flag,
+                          double minima[DWQB_POINT_VALUES], double maxima[DWQB_POINT_VALUES]);

@@ -361,12 +361,8 @@ TEST(DwqbAnalysis, FailuresLeaveTheCallersResults) {
 TEST(DwqbAnalysis, GivenValuesAreKept) {
     // Option bits keep values the caller wrote into the results after the reset.
     for (int outline : {0, 1}) {
-        Reset_DWQB_Model();
+        Load(ISection(20, 40, 1, 0.5), outline);
         DWQBModel* m = Get_DWQB_Model();
-        m->DWQBOutlineMode = outline;
-        const Section s = ISection(20, 40, 1, 0.5);
-        for (const Node& n : s.nodes) Add_DWQB_Node(n.id, n.y, n.z);
-        for (const Line& l : s.lines) Add_DWQB_Line_Thickness(l.id, l.a, l.e, l.t);
         m->DWQBOptions = DWQB_OPTION_GIVEN_IT | DWQB_OPTION_GIVEN_IW | DWQB_OPTION_GIVEN_PLASTIC;
         m->results.I_t = 20.0;
         m->results.I_w = 600000.0;
@@ -381,12 +377,8 @@ TEST(DwqbAnalysis, GivenValuesAreKept) {
     }
     // Given elastic values: A, centroid, alpha, I_1, I_2 survive, I_y, I_z, I_yz follow.
     for (int outline : {0, 1}) {
-        Reset_DWQB_Model();
+        Load(Channel(20, 40, 1, 0.5), outline);
         DWQBModel* m = Get_DWQB_Model();
-        m->DWQBOutlineMode = outline;
-        const Section s = Channel(20, 40, 1, 0.5);
-        for (const Node& n : s.nodes) Add_DWQB_Node(n.id, n.y, n.z);
-        for (const Line& l : s.lines) Add_DWQB_Line_Thickness(l.id, l.a, l.e, l.t);
         m->DWQBOptions = DWQB_OPTION_GIVEN_ELASTIC;
         m->results.A = 70.0;
         m->results.y_s = 7.0;

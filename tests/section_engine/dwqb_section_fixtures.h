@@ -33,9 +33,8 @@ struct Section {
     std::vector<Line> lines;
 };
 
-// Resets the engine, builds the section and analyses it in outline (1) or classic (0) mode;
-// returns the analysis result.  The console output of the engine is swallowed.
-inline int Analyse(const Section& s, int outline, unsigned int options = 0) {
+// Resets the engine and builds the section for an analysis in outline (1) or classic (0) mode.
+inline void Load(const Section& s, int outline) {
     Reset_DWQB_Model();
     DWQBModel* m = Get_DWQB_Model();
     m->DWQBOutlineMode = outline;
@@ -46,7 +45,12 @@ inline int Analyse(const Section& s, int outline, unsigned int options = 0) {
                                              l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
         Add_DWQB_Line(l.id, l.type, l.a, l.e, v);
     }
-    m->DWQBOptions |= options;
+}
+
+// Loads the section and analyses it; returns the analysis result.
+inline int Analyse(const Section& s, int outline, unsigned int options = 0) {
+    Load(s, outline);
+    Get_DWQB_Model()->DWQBOptions |= options;
     return Calc_DWQB_Model();
 }
 
