@@ -48,7 +48,7 @@ struct DWQBShearChain {
     int started;
     double parameter;     // the chain's parameter (for the console)
     double y_last, z_last;
-    double sums[DWQB_POLYGON_Z + 1];  // int dA, int y dA, int z dA (DWQB_POLYGON_A, _Y, _Z)
+    double sums[DWQB_POLYGON_Z + 1];  // int dA, int y dA, int z dA (DWQB_POLYGON_A to DWQB_POLYGON_Z)
 };
 
 // Chord callback: adds the edge's int dA, int y dA, int z dA to the chain and checks that it
