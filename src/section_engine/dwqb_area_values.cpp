@@ -128,6 +128,28 @@ void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double* alpha, d
     if (I2) *I2 = i2;
 }
 
+void Calc_DWQB_Centroidal_Values(double A, double int_y, double int_z, double int_yy,
+                                 double int_yz, double int_zz, DWQBSectionValues* r) {
+    r->A = A;
+    r->int_y = int_y;
+    r->int_z = int_z;
+    r->int_yy = int_yy;
+    r->int_yz = int_yz;
+    r->int_zz = int_zz;
+    if (A > 0.0) {
+        r->y_s = int_y / A;
+        r->z_s = int_z / A;
+        r->I_y = int_zz - A * r->z_s * r->z_s;
+        r->I_z = int_yy - A * r->y_s * r->y_s;
+        r->I_yz = int_yz - A * r->y_s * r->z_s;
+    } else {
+        r->I_y = int_zz;
+        r->I_z = int_yy;
+        r->I_yz = int_yz;
+    }
+    Calc_DWQB_Principal_Axes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
+}
+
 DWQBSectionValues* Get_DWQB_Principal_Axis_Record(void) {
     return principal_axes;
 }
@@ -157,30 +179,17 @@ void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double* b,
     std::memset(r, 0, sizeof *r);
     if (!b) return;
     const double A = DWQB_Value(b, DWQB_V_A);
-    r->A = A;
-    r->int_y = DWQB_Value(b, DWQB_V_INT_Y);
-    r->int_z = DWQB_Value(b, DWQB_V_INT_Z);
-    r->int_zz = DWQB_Value(b, DWQB_V_INT_ZZ);
-    r->int_yy = DWQB_Value(b, DWQB_V_INT_YY);
-    r->int_yz = DWQB_Value(b, DWQB_V_INT_YZ);
+    Calc_DWQB_Centroidal_Values(A, DWQB_Value(b, DWQB_V_INT_Y), DWQB_Value(b, DWQB_V_INT_Z),
+                                DWQB_Value(b, DWQB_V_INT_YY), DWQB_Value(b, DWQB_V_INT_YZ),
+                                DWQB_Value(b, DWQB_V_INT_ZZ), r);
     const double Py = DWQB_Value(b, DWQB_V_INT_YYY) + DWQB_Value(b, DWQB_V_INT_YZZ);
     const double Pz = DWQB_Value(b, DWQB_V_INT_YYZ) + DWQB_Value(b, DWQB_V_INT_ZZZ);
     double Ty = Py, Tz = Pz;
     if (A > 0.0) {
-        r->y_s = DWQB_Value(b, DWQB_V_INT_Y) / A;
-        r->z_s = DWQB_Value(b, DWQB_V_INT_Z) / A;
-        r->I_y = DWQB_Value(b, DWQB_V_INT_ZZ) - A * r->z_s * r->z_s;
-        r->I_z = DWQB_Value(b, DWQB_V_INT_YY) - A * r->y_s * r->y_s;
-        r->I_yz = DWQB_Value(b, DWQB_V_INT_YZ) - A * r->y_s * r->z_s;
-        const double polar = DWQB_Value(b, DWQB_V_INT_YY) + DWQB_Value(b, DWQB_V_INT_ZZ);
+        const double polar = r->int_yy + r->int_zz;
         Ty = Py - 2.0 * r->y_s * r->I_z - 2.0 * r->z_s * r->I_yz - r->y_s * polar;
         Tz = Pz - 2.0 * r->y_s * r->I_yz - 2.0 * r->z_s * r->I_y - r->z_s * polar;
-    } else {
-        r->I_y = DWQB_Value(b, DWQB_V_INT_ZZ);
-        r->I_z = DWQB_Value(b, DWQB_V_INT_YY);
-        r->I_yz = DWQB_Value(b, DWQB_V_INT_YZ);
     }
-    Calc_DWQB_Principal_Axes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
 
     const double c = std::cos(r->alpha), s = std::sin(r->alpha);
     const double T_eta = Ty * c + Tz * s;

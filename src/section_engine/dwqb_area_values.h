@@ -45,6 +45,12 @@ enum {
 void Calc_DWQB_Principal_Axes(double I_y, double I_z, double I_yz, double* alpha, double* I_1,
                               double* I_2);
 
+// The record's area and first and second moments about the origin as given, its centroid (a
+// positive area only), its centroidal second moments (the given ones when the area is not
+// positive) and its principal axes; the record's other values stay.
+void Calc_DWQB_Centroidal_Values(double A, double int_y, double int_z, double int_yy,
+                                 double int_yz, double int_zz, DWQBSectionValues* record);
+
 // The current principal-axis record, or null when there is none.
 DWQBSectionValues* Get_DWQB_Principal_Axis_Record(void);
 // Points the principal-axis record elsewhere for a while (null: none).

@@ -195,25 +195,9 @@ void Calc_Part_Principal_Values(const double* v, DWQBSectionValues* r) {
     if (!r) return;
     std::memset(r, 0, sizeof *r);
     if (!v) return;
-    const double A = DWQB_Value(v, DWQB_V_CL_A);
-    r->A = A;
-    r->int_y = DWQB_Value(v, DWQB_V_CL_INT_Y);
-    r->int_z = DWQB_Value(v, DWQB_V_CL_INT_Z);
-    r->int_yy = DWQB_Value(v, DWQB_V_CL_INT_YY);
-    r->int_yz = DWQB_Value(v, DWQB_V_CL_INT_YZ);
-    r->int_zz = DWQB_Value(v, DWQB_V_CL_INT_ZZ);
-    if (A > 0.0) {
-        r->y_s = r->int_y / A;
-        r->z_s = r->int_z / A;
-        r->I_y = r->int_zz - A * r->z_s * r->z_s;
-        r->I_z = r->int_yy - A * r->y_s * r->y_s;
-        r->I_yz = r->int_yz - A * r->y_s * r->z_s;
-    } else {
-        r->I_y = r->int_zz;
-        r->I_z = r->int_yy;
-        r->I_yz = r->int_yz;
-    }
-    Calc_DWQB_Principal_Axes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
+    Calc_DWQB_Centroidal_Values(DWQB_Value(v, DWQB_V_CL_A), DWQB_Value(v, DWQB_V_CL_INT_Y),
+                                DWQB_Value(v, DWQB_V_CL_INT_Z), DWQB_Value(v, DWQB_V_CL_INT_YY),
+                                DWQB_Value(v, DWQB_V_CL_INT_YZ), DWQB_Value(v, DWQB_V_CL_INT_ZZ), r);
 }
 
 int Regularize_Moment_Matrix(double* Iaa, double* Ibb, double* Iab, double* d) {
