@@ -10,9 +10,13 @@
 #include "section_engine/dwqb_classic.h"
 #include "section_engine/dwqb_elastic.h"
 #include "section_engine/dwqb_integrals.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_outlines.h"
+#include "section_engine/dwqb_outlines_internal.h"
 #include "section_engine/dwqb_plastic.h"
 #include "section_engine/dwqb_plate_elements.h"
+#include "section_engine/dwqb_plate_elements_internal.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_shear_pass.h"
 #include "section_engine/dwqb_topology.h"
 #include "section_engine/dwqb_tree.h"
@@ -41,7 +45,7 @@ void SegmentChords(const DWQBOutlineSegment& s, F chord) {
     const int n = std::max(1, (s.flags & DWQB_SEGMENT_INNER_CUT) ? s.point_count : 2 * s.point_count);
     // The points as Calc_DWQB_Outline_Segment_Point gives them, the arc's geometry made once.
     DWQBLineGeometry arc;
-    if (!s.carrying_line) _Calc_Line_Geometry(s.y_a, s.z_a, s.y_e, s.z_e, s.arc_height, 0.0, 0.0, 0.001, &arc);
+    if (!s.carrying_line) Calc_Line_Geometry(s.y_a, s.z_a, s.y_e, s.z_e, s.arc_height, 0.0, 0.0, 0.001, &arc);
     double y0 = s.y_a, z0 = s.z_a;
     for (int k = 1; k <= n; ++k) {
         double y = s.y_e, z = s.z_e;
@@ -50,9 +54,9 @@ void SegmentChords(const DWQBOutlineSegment& s, F chord) {
             if (s.carrying_line) {
                 const double u = ((s.u_e - s.u_a) * p + (s.u_a + s.u_e)) / 2.0;
                 const double v = ((s.v_e - s.v_a) * p + (s.v_a + s.v_e)) / 2.0;
-                _Line_Geometry_Offset_Point(u, v, &s.carrying_line->geometry, &y, &z);
+                Line_Geometry_Offset_Point(u, v, &s.carrying_line->geometry, &y, &z);
             } else {
-                _Line_Geometry_Point(&arc, p, &z, &y);
+                Line_Geometry_Point(&arc, p, &z, &y);
             }
         }
         chord(y0, z0, y, z);
@@ -63,10 +67,27 @@ void SegmentChords(const DWQBOutlineSegment& s, F chord) {
 
 void FillGivenValues(DWQBModel* m) {
     const DWQBResults& r = m->results;
-    const double given[20] = {r.A,       r.y_s,     r.z_s,        r.alpha,      r.I_1,   r.I_2,   r.W_1_top,
-                              r.W_1_bottom, r.W_2_top, r.W_2_bottom, r.I_t,        r.I_w,   r.I_w_S, r.y_M,
-                              r.z_M,     r.r_omega, r.R_omega_z,  r.R_omega_y,  r.W_pl_y, r.W_pl_z};
-    std::memcpy(m->DWQBGivenValues, given, sizeof given);
+    double* given = m->DWQBGivenValues;
+    given[DWQB_GIVEN_A] = r.A;
+    given[DWQB_GIVEN_Y_S] = r.y_s;
+    given[DWQB_GIVEN_Z_S] = r.z_s;
+    given[DWQB_GIVEN_ALPHA] = r.alpha;
+    given[DWQB_GIVEN_I_1] = r.I_1;
+    given[DWQB_GIVEN_I_2] = r.I_2;
+    given[DWQB_GIVEN_W_1_TOP] = r.W_1_top;
+    given[DWQB_GIVEN_W_1_BOTTOM] = r.W_1_bottom;
+    given[DWQB_GIVEN_W_2_TOP] = r.W_2_top;
+    given[DWQB_GIVEN_W_2_BOTTOM] = r.W_2_bottom;
+    given[DWQB_GIVEN_I_T] = r.I_t;
+    given[DWQB_GIVEN_I_W] = r.I_w;
+    given[DWQB_GIVEN_I_W_S] = r.I_w_S;
+    given[DWQB_GIVEN_Y_M] = r.y_M;
+    given[DWQB_GIVEN_Z_M] = r.z_M;
+    given[DWQB_GIVEN_R_OMEGA] = r.r_omega;
+    given[DWQB_GIVEN_R_OMEGA_Z] = r.R_omega_z;
+    given[DWQB_GIVEN_R_OMEGA_Y] = r.R_omega_y;
+    given[DWQB_GIVEN_W_PL_Y] = r.W_pl_y;
+    given[DWQB_GIVEN_W_PL_Z] = r.W_pl_z;
 }
 
 // Step 10: the values of one line leaf.
@@ -86,7 +107,7 @@ void LeafValues(DWQBResultNode* leaf) {
         if (!InUse(s)) continue;
         double length = 0.0;
         SegmentChords(s, [&](double y1, double z1, double y2, double z2) {
-            _Add_Polygon_Edge(&region, &first, y1, z1, y2, z2);
+            Add_Polygon_Edge(&region, &first, y1, z1, y2, z2);
             length += std::hypot(y2 - y1, z2 - z1);
         });
         if (leaf->kind != DWQB_KIND_LINE) continue;
@@ -97,42 +118,42 @@ void LeafValues(DWQBResultNode* leaf) {
         const DWQBLine* face = right ? l->right_face : l->left_face;
         ((side & DWQB_SIDE_CELL) && face ? inner : outer) += length;
     }
-    for (int k = 0; k < 10; ++k) v[k] = region.values[k];
-    v[10] = region.y_min;
-    v[11] = region.y_max;
-    v[12] = region.z_min;
-    v[13] = region.z_max;
-    v[14] = std::min(l->t_a, l->t_e);
-    v[15] = std::max(l->t_a, l->t_e);
+    for (int k = 0; k < DWQB_POLYGON_VALUES; ++k) DWQB_Value(v, DWQB_V_A + k) = region.values[k];
+    DWQB_Value(v, DWQB_V_Y_MIN) = region.y_min;
+    DWQB_Value(v, DWQB_V_Y_MAX) = region.y_max;
+    DWQB_Value(v, DWQB_V_Z_MIN) = region.z_min;
+    DWQB_Value(v, DWQB_V_Z_MAX) = region.z_max;
+    DWQB_Value(v, DWQB_V_T_MIN) = std::min(l->t_a, l->t_e);
+    DWQB_Value(v, DWQB_V_T_MAX) = std::max(l->t_a, l->t_e);
 
     // Centre-line values.
     double A, Sy, Sz, Iyy, Izz, Iyz;
-    _Calc_Line_Part_Values(l, 1.0, &A, &Sy, &Sz, &Iyy, &Izz, &Iyz);
-    v[18] = A;
-    v[19] = Sy;
-    v[20] = Sz;
-    v[21] = Iyy;
-    v[22] = Iyz;
-    v[23] = Izz;
+    Calc_Line_Part_Values(l, 1.0, &A, &Sy, &Sz, &Iyy, &Izz, &Iyz);
+    DWQB_Value(v, DWQB_V_CL_A) = A;
+    DWQB_Value(v, DWQB_V_CL_INT_Y) = Sy;
+    DWQB_Value(v, DWQB_V_CL_INT_Z) = Sz;
+    DWQB_Value(v, DWQB_V_CL_INT_YY) = Iyy;
+    DWQB_Value(v, DWQB_V_CL_INT_YZ) = Iyz;
+    DWQB_Value(v, DWQB_V_CL_INT_ZZ) = Izz;
     double pu[20], pw[20];
-    const int n = _Line_Gauss_Points(l, -1.0, 1.0, 0, pu, pw);
+    const int n = Line_Gauss_Points(l, -1.0, 1.0, 0, pu, pw);
     const double L = l->geometry.length;
     for (int i = 0; i < n; ++i) {
         double y, z;
-        _Line_Geometry_Point(&l->geometry, pu[i], &z, &y);
+        Line_Geometry_Point(&l->geometry, pu[i], &z, &y);
         const double dA = (l->t_a * (1.0 - pu[i]) + l->t_e * (1.0 + pu[i])) / 2.0 * L * pw[i];
-        v[24] += y * y * y * dA;
-        v[25] += y * y * z * dA;
-        v[26] += y * z * z * dA;
-        v[27] += z * z * z * dA;
+        DWQB_Value(v, DWQB_V_CL_INT_YYY) += y * y * y * dA;
+        DWQB_Value(v, DWQB_V_CL_INT_YYZ) += y * y * z * dA;
+        DWQB_Value(v, DWQB_V_CL_INT_YZZ) += y * z * z * dA;
+        DWQB_Value(v, DWQB_V_CL_INT_ZZZ) += z * z * z * dA;
     }
 
     // Torsion pieces, perimeters.
     const double dt = l->t_e - l->t_a;
-    v[45] = L * l->t_m * (l->t_m * l->t_m + dt * dt / 4.0) / 3.0;
-    Calc_DWQB_Line_Torsion_Piece(l, &v[47]);
-    v[48] = outer;
-    v[49] = inner;
+    DWQB_Value(v, DWQB_V_IT_OPEN) = L * l->t_m * (l->t_m * l->t_m + dt * dt / 4.0) / 3.0;
+    Calc_DWQB_Line_Torsion_Piece(l, &DWQB_Value(v, DWQB_V_IT_WIDENED));
+    DWQB_Value(v, DWQB_V_PERIMETER_OUTER) = outer;
+    DWQB_Value(v, DWQB_V_PERIMETER_INNER) = inner;
 }
 
 // Adoption of the results of the outline analysis.
@@ -148,16 +169,16 @@ int AdoptResults(DWQBModel* m) {
 
     // 2. Given elastic values.
     if (flags.options & DWQB_OPTION_GIVEN_ELASTIC) {
-        W.A = given[0];
-        W.y_s = given[1];
-        W.z_s = given[2];
-        W.alpha = given[3];
-        W.I_1 = given[4];
-        W.I_2 = given[5];
-        W.W_1_max = given[6];
-        W.W_1_min = given[7];
-        W.W_2_max = given[8];
-        W.W_2_min = given[9];
+        W.A = given[DWQB_GIVEN_A];
+        W.y_s = given[DWQB_GIVEN_Y_S];
+        W.z_s = given[DWQB_GIVEN_Z_S];
+        W.alpha = given[DWQB_GIVEN_ALPHA];
+        W.I_1 = given[DWQB_GIVEN_I_1];
+        W.I_2 = given[DWQB_GIVEN_I_2];
+        W.W_1_max = given[DWQB_GIVEN_W_1_TOP];
+        W.W_1_min = given[DWQB_GIVEN_W_1_BOTTOM];
+        W.W_2_max = given[DWQB_GIVEN_W_2_TOP];
+        W.W_2_min = given[DWQB_GIVEN_W_2_BOTTOM];
         const double c = std::cos(W.alpha), s = std::sin(W.alpha);
         W.I_y = W.I_1 * c * c + W.I_2 * s * s;
         W.I_z = W.I_1 * s * s + W.I_2 * c * c;
@@ -171,23 +192,24 @@ int AdoptResults(DWQBModel* m) {
 
     // 3. Summary.
     DWQBSectionSummary S;
-    if (!_Fill_Section_Summary(&S, root, &W, Get_DWQB_Shear_Centre_Record())) return DWQB_STATUS_NO_MEMORY;
+    if (!Fill_Section_Summary(&S, root, &W, Get_DWQB_Shear_Centre_Record())) return DWQB_STATUS_NO_MEMORY;
     double* v = S.values;
 
     // 4. Given torsion and warping values.
-    if ((flags.options & DWQB_OPTION_GIVEN_IT) && given[10] > 0.0) v[DWQB_SUM_I_T] = given[10];
-    if ((flags.options & DWQB_OPTION_GIVEN_IW) && given[11] > 0.0) {
-        v[DWQB_SUM_I_W] = given[11];
-        v[DWQB_SUM_I_W_S] = std::max(given[11], given[11] + (v[DWQB_SUM_Y_M] - v[DWQB_SUM_Y_S]) * v[DWQB_SUM_R_OMEGA_Z] +
-                                                    (v[DWQB_SUM_Z_S] - v[DWQB_SUM_Z_M]) * v[DWQB_SUM_R_OMEGA_Y]);
+    const double It_given = given[DWQB_GIVEN_I_T], Iw_given = given[DWQB_GIVEN_I_W];
+    if ((flags.options & DWQB_OPTION_GIVEN_IT) && It_given > 0.0) v[DWQB_SUM_I_T] = It_given;
+    if ((flags.options & DWQB_OPTION_GIVEN_IW) && Iw_given > 0.0) {
+        v[DWQB_SUM_I_W] = Iw_given;
+        v[DWQB_SUM_I_W_S] = std::max(Iw_given, Iw_given + (v[DWQB_SUM_Y_M] - v[DWQB_SUM_Y_S]) * v[DWQB_SUM_R_OMEGA_Z] +
+                                                   (v[DWQB_SUM_Z_S] - v[DWQB_SUM_Z_M]) * v[DWQB_SUM_R_OMEGA_Y]);
     }
     if (flags.options & DWQB_OPTION_GIVEN_SHEAR_CENTRE) {
-        v[DWQB_SUM_Y_M] = given[13];
-        v[DWQB_SUM_Z_M] = given[14];
-        v[DWQB_SUM_R_OMEGA] = given[15];
-        v[DWQB_SUM_R_OMEGA_Z] = given[16];
-        v[DWQB_SUM_R_OMEGA_Y] = given[17];
-        v[DWQB_SUM_I_W_S] = given[12];
+        v[DWQB_SUM_Y_M] = given[DWQB_GIVEN_Y_M];
+        v[DWQB_SUM_Z_M] = given[DWQB_GIVEN_Z_M];
+        v[DWQB_SUM_R_OMEGA] = given[DWQB_GIVEN_R_OMEGA];
+        v[DWQB_SUM_R_OMEGA_Z] = given[DWQB_GIVEN_R_OMEGA_Z];
+        v[DWQB_SUM_R_OMEGA_Y] = given[DWQB_GIVEN_R_OMEGA_Y];
+        v[DWQB_SUM_I_W_S] = given[DWQB_GIVEN_I_W_S];
     }
 
     // 5. Into the results.
@@ -233,28 +255,30 @@ int AdoptResults(DWQBModel* m) {
     r.i_p2 = std::fabs(r.A) > 0.001 ? r.I_p / r.A : 0.0;
 
     // 6. Extremes of the St Venant flows, unit shear flows and unit shear stresses.
-    double min_s[5], max_s[5], min_f[5], max_f[5];
-    _Find_Shear_Extremes(2, 11, min_s, 0.0, max_s, 1);
-    _Find_Shear_Extremes(2, 11, min_f, 0.0, max_f, 0);
-    r.warping_value_min = min_s[2];
-    r.warping_value_max = max_s[2];
-    r.q_min = -std::max(max_f[0], max_f[1]);
-    r.q_max = -std::min(min_f[0], min_f[1]);
-    r.tau_min = -std::max(max_s[0], max_s[1]);
-    r.tau_max = -std::min(min_s[0], min_s[1]);
+    double min_s[DWQB_POINT_VALUES], max_s[DWQB_POINT_VALUES];  // stresses
+    double min_f[DWQB_POINT_VALUES], max_f[DWQB_POINT_VALUES];  // flows
+    Find_Shear_Extremes(2, 11, min_s, 0.0, max_s, 1);
+    Find_Shear_Extremes(2, 11, min_f, 0.0, max_f, 0);
+    r.warping_value_min = min_s[DWQB_SHEAR_Q_T];
+    r.warping_value_max = max_s[DWQB_SHEAR_Q_T];
+    r.q_min = -std::max(max_f[DWQB_SHEAR_Q_1], max_f[DWQB_SHEAR_Q_2]);
+    r.q_max = -std::min(min_f[DWQB_SHEAR_Q_1], min_f[DWQB_SHEAR_Q_2]);
+    r.tau_min = -std::max(max_s[DWQB_SHEAR_Q_1], max_s[DWQB_SHEAR_Q_2]);
+    r.tau_max = -std::min(min_s[DWQB_SHEAR_Q_1], min_s[DWQB_SHEAR_Q_2]);
 
     // 7. Plastic moduli of the line model.
-    if (!((flags.options & DWQB_OPTION_GIVEN_PLASTIC) && given[18] != 0.0 && given[19] != 0.0)) {
-        _Calc_Plastic_Axes(DWQB_Value(root, 19), r.y_s, r.z_s);
+    if (!((flags.options & DWQB_OPTION_GIVEN_PLASTIC) && given[DWQB_GIVEN_W_PL_Y] != 0.0 &&
+          given[DWQB_GIVEN_W_PL_Z] != 0.0)) {
+        Calc_Plastic_Axes(DWQB_Value(root, DWQB_V_CL_A), r.y_s, r.z_s);
     }
 
     // The lines' warping ordinates about the shear centre at their ends.
     for (DWQBLine* l = m->line_head; l; l = l->next) {
-        double p[5] = {0, 0, 0, 0, 0};
-        _Line_Warping_Point_Values(l, 2, p, -1.0, 0.0, 0.0, 0);
-        l->omega_a = p[0];
-        _Line_Warping_Point_Values(l, 2, p, 1.0, 0.0, 0.0, 0);
-        l->omega_e = p[0];
+        double p[DWQB_POINT_VALUES] = {0, 0, 0, 0, 0};
+        Line_Warping_Point_Values(l, 2, p, -1.0, 0.0, 0.0, 0);
+        l->omega_a = p[DWQB_WARPING_OMEGA];
+        Line_Warping_Point_Values(l, 2, p, 1.0, 0.0, 0.0, 0);
+        l->omega_e = p[DWQB_WARPING_OMEGA];
     }
     if (std::fabs(r.I_1) < 0.0001 || std::fabs(r.I_2) < 0.0001) m->DWQBStatus = DWQB_STATUS_SINGULAR;
     return DWQB_STATUS_OK;
@@ -262,14 +286,14 @@ int AdoptResults(DWQBModel* m) {
 
 int OutlineAnalysis(DWQBModel* m) {
     // 5. Topology and outlines.
-    int status = _Winged_Edge_Structure();
+    int status = Winged_Edge_Structure();
     if (status != DWQB_STATUS_OK) return status;
-    status = _Set_Line_Outlines();
+    status = Set_Line_Outlines();
     if (status != DWQB_STATUS_OK) return status;
 
     // 6. Fresh coordinate records, no tree, clean node work values.
     Reset_DWQB_Coordinate_Records();
-    _Clear_Result_Buffer();
+    Clear_Result_Buffer();
     for (DWQBNode* n = m->node_head; n; n = n->next) {
         n->index = n->use_count;
         n->mark = 0;
@@ -277,7 +301,7 @@ int OutlineAnalysis(DWQBModel* m) {
     }
 
     // 7.-9. Result buffer with parts, leaves and shear paths.
-    status = _Init_Result_Buffer();
+    status = Init_Result_Buffer();
     if (status != DWQB_STATUS_OK) return status;
     DWQBResultBuffer* buffer = Get_DWQB_Result_Buffer();
     if (!buffer->root || !buffer->flat_root) return DWQB_STATUS_NO_MEMORY;
@@ -292,9 +316,9 @@ int OutlineAnalysis(DWQBModel* m) {
     }
 
     // 11. Sums and the section values of the whole.
-    _Sum_Part_Values(buffer->root);
+    Sum_Part_Values(buffer->root);
     Calc_DWQB_Sum_Section_Values(buffer->root, buffer->root->values, Get_DWQB_Principal_Axis_Record());
-    _Calc_Part_Principal_Values(buffer->root->values, &centre_line_axes);
+    Calc_Part_Principal_Values(buffer->root->values, &centre_line_axes);
 
     // 12. Shear pass, warping step.
     Get_DWQB_Cell_Buffer()->failed = 0;
@@ -349,11 +373,11 @@ int Calc_DWQB_Analysis(void) {
     const DWQBResults saved = m->results;
     if (!flags.outline) {
         // No part tree and no coordinate records after a classic analysis.
-        _Clear_Result_Buffer();
+        Clear_Result_Buffer();
         Set_DWQB_Principal_Axis_Record(nullptr);
         Set_DWQB_Shear_Centre_Record(nullptr);
     }
-    status = flags.outline ? OutlineAnalysis(m) : _Calc_Classic_Analysis();
+    status = flags.outline ? OutlineAnalysis(m) : Calc_Classic_Analysis();
     if (status != DWQB_STATUS_OK) {
         m->results = saved;
         m->DWQBStatus = status;
@@ -362,11 +386,11 @@ int Calc_DWQB_Analysis(void) {
 
     // Plate elements for the c/t classification.
     if (flags.outline) {
-        const int elements = _Calc_Plate_Elements(1, 0);
+        const int elements = Calc_Plate_Elements(1, 0);
         const DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
-        if (elements == 2 && root && root->count == 1) _Calc_Plate_Elements(1, 1);
+        if (elements == 2 && root && root->count == 1) Calc_Plate_Elements(1, 1);
     } else {
-        _Calc_Plate_Elements(0, 0);
+        Calc_Plate_Elements(0, 0);
     }
     return DWQB_STATUS_OK;
 }
@@ -382,5 +406,5 @@ int Get_DWQB_Section_Summary(DWQBSectionSummary* summary) {
     const DWQBSectionValues* axes = Get_DWQB_Principal_Axis_Record();
     const double* sc = Get_DWQB_Shear_Centre_Record();
     if (!root || !axes || !sc) return 0;
-    return _Fill_Section_Summary(summary, root, axes, sc);
+    return Fill_Section_Summary(summary, root, axes, sc);
 }

@@ -5,6 +5,7 @@
 // may point them elsewhere for a while; Reset_DWQB_Coordinate_Records points them back.
 #include "section_engine/dwqb_area_values.h"
 
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_outlines.h"
 #include "section_engine/dwqb_tree.h"
 
@@ -21,36 +22,6 @@ DWQBSectionValues principal_axes_storage;
 double shear_centre_storage[DWQB_SHEAR_CENTRE_VALUES];
 DWQBSectionValues* principal_axes = nullptr;
 double* shear_centre = nullptr;
-
-// Principal axes of (I_y, I_z, I_yz): eta at alpha from y, I_1 about eta, alpha within
-// [-pi/4, pi/4] (so I_1 is not always the larger value).
-void PrincipalAxes(double Iy, double Iz, double Iyz, double* alpha, double* I1, double* I2) {
-    if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-        *alpha = 0.0;
-        *I1 = Iy;
-        *I2 = Iz;
-        return;
-    }
-    const double theta = std::atan2(-2.0 * Iyz, Iy - Iz);
-    double a = theta / 2.0;
-    const double D = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
-    double i1 = (Iy + Iz + D) / 2.0;
-    double i2 = (Iy + Iz - D) / 2.0;
-    if (theta >= kPi) {
-        a = theta / 2.0 - kPi;
-        std::swap(i1, i2);
-    } else if (theta <= -kPi) {
-        a = theta / 2.0 + kPi;
-        std::swap(i1, i2);
-    }
-    if (a < -kPi / 4.0 || a > kPi / 4.0) {
-        std::swap(i1, i2);
-        a += a > kPi / 4.0 ? -kPi / 2.0 : kPi / 2.0;
-    }
-    *alpha = a;
-    *I1 = i1;
-    *I2 = i2;
-}
 
 // Running extremes of the outline points.
 struct OutlineExtremes {
@@ -131,6 +102,54 @@ double Ratio(double a, double b) {
 
 }  // namespace
 
+void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double* alpha, double* I1,
+                              double* I2) {
+    double a = 0.0, i1 = Iy, i2 = Iz;
+    if (std::fabs(Iyz) > 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
+        const double theta = std::atan2(-2.0 * Iyz, Iy - Iz);
+        const double D = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
+        a = theta / 2.0;
+        i1 = (Iy + Iz + D) / 2.0;
+        i2 = (Iy + Iz - D) / 2.0;
+        if (theta >= kPi) {
+            a = theta / 2.0 - kPi;
+            std::swap(i1, i2);
+        } else if (theta <= -kPi) {
+            a = theta / 2.0 + kPi;
+            std::swap(i1, i2);
+        }
+        if (a < -kPi / 4.0 || a > kPi / 4.0) {
+            std::swap(i1, i2);
+            a += a > kPi / 4.0 ? -kPi / 2.0 : kPi / 2.0;
+        }
+    }
+    if (alpha) *alpha = a;
+    if (I1) *I1 = i1;
+    if (I2) *I2 = i2;
+}
+
+void Calc_DWQB_Centroidal_Values(double A, double int_y, double int_z, double int_yy,
+                                 double int_yz, double int_zz, DWQBSectionValues* r) {
+    r->A = A;
+    r->int_y = int_y;
+    r->int_z = int_z;
+    r->int_yy = int_yy;
+    r->int_yz = int_yz;
+    r->int_zz = int_zz;
+    if (A > 0.0) {
+        r->y_s = int_y / A;
+        r->z_s = int_z / A;
+        r->I_y = int_zz - A * r->z_s * r->z_s;
+        r->I_z = int_yy - A * r->y_s * r->y_s;
+        r->I_yz = int_yz - A * r->y_s * r->z_s;
+    } else {
+        r->I_y = int_zz;
+        r->I_z = int_yy;
+        r->I_yz = int_yz;
+    }
+    Calc_DWQB_Principal_Axes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
+}
+
 DWQBSectionValues* Get_DWQB_Principal_Axis_Record(void) {
     return principal_axes;
 }
@@ -154,36 +173,23 @@ void Reset_DWQB_Coordinate_Records(void) {
     shear_centre = shear_centre_storage;
 }
 
-void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double b[16],
+void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double* b,
                                   DWQBSectionValues* r) {
     if (!r) return;
     std::memset(r, 0, sizeof *r);
     if (!b) return;
-    const double A = b[0];
-    r->A = A;
-    r->int_y = b[1];
-    r->int_z = b[2];
-    r->int_zz = b[5];
-    r->int_yy = b[3];
-    r->int_yz = b[4];
-    const double Py = b[6] + b[8];  // int y^3 + int y z^2
-    const double Pz = b[7] + b[9];  // int y^2 z + int z^3
+    const double A = DWQB_Value(b, DWQB_V_A);
+    Calc_DWQB_Centroidal_Values(A, DWQB_Value(b, DWQB_V_INT_Y), DWQB_Value(b, DWQB_V_INT_Z),
+                                DWQB_Value(b, DWQB_V_INT_YY), DWQB_Value(b, DWQB_V_INT_YZ),
+                                DWQB_Value(b, DWQB_V_INT_ZZ), r);
+    const double Py = DWQB_Value(b, DWQB_V_INT_YYY) + DWQB_Value(b, DWQB_V_INT_YZZ);
+    const double Pz = DWQB_Value(b, DWQB_V_INT_YYZ) + DWQB_Value(b, DWQB_V_INT_ZZZ);
     double Ty = Py, Tz = Pz;
     if (A > 0.0) {
-        r->y_s = b[1] / A;
-        r->z_s = b[2] / A;
-        r->I_y = b[5] - A * r->z_s * r->z_s;
-        r->I_z = b[3] - A * r->y_s * r->y_s;
-        r->I_yz = b[4] - A * r->y_s * r->z_s;
-        const double polar = b[3] + b[5];
+        const double polar = r->int_yy + r->int_zz;
         Ty = Py - 2.0 * r->y_s * r->I_z - 2.0 * r->z_s * r->I_yz - r->y_s * polar;
         Tz = Pz - 2.0 * r->y_s * r->I_yz - 2.0 * r->z_s * r->I_y - r->z_s * polar;
-    } else {
-        r->I_y = b[5];
-        r->I_z = b[3];
-        r->I_yz = b[4];
     }
-    PrincipalAxes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
 
     const double c = std::cos(r->alpha), s = std::sin(r->alpha);
     const double T_eta = Ty * c + Tz * s;
@@ -191,12 +197,12 @@ void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double b[16]
     if (r->I_2 > 0.0) r->r_2 = T_eta / r->I_2;
     if (r->I_1 > 0.0) r->r_1 = T_zeta / r->I_1;
 
-    r->dy_min = b[10] - r->y_s;
-    r->dy_max = b[11] - r->y_s;
-    r->dz_min = b[12] - r->z_s;
-    r->dz_max = b[13] - r->z_s;
-    r->t_min = b[14];
-    r->t_max = b[15];
+    r->dy_min = DWQB_Value(b, DWQB_V_Y_MIN) - r->y_s;
+    r->dy_max = DWQB_Value(b, DWQB_V_Y_MAX) - r->y_s;
+    r->dz_min = DWQB_Value(b, DWQB_V_Z_MIN) - r->z_s;
+    r->dz_max = DWQB_Value(b, DWQB_V_Z_MAX) - r->z_s;
+    r->t_min = DWQB_Value(b, DWQB_V_T_MIN);
+    r->t_max = DWQB_Value(b, DWQB_V_T_MAX);
     r->W_y_min = Ratio(r->I_y, r->dz_min);
     r->W_y_max = Ratio(r->I_y, r->dz_max);
     r->W_z_min = Ratio(r->I_z, r->dy_min);
@@ -223,15 +229,15 @@ void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double b[16]
 
 void Calc_DWQB_Unit_Normal_Stresses(int force_point_mode, double force_y, double force_z,
                                     int axis_mode, double axis_angle, double y, double z,
-                                    double out[3]) {
-    out[0] = out[1] = out[2] = 0.0;
+                                    double out[DWQB_UNIT_STRESSES]) {
+    out[DWQB_UNIT_N] = out[DWQB_UNIT_MY] = out[DWQB_UNIT_MZ] = 0.0;
     const DWQBSectionValues* r = principal_axes;
     if (!r) return;
     // Force point and point relative to the centroid.
     double py = force_y, pz = force_z;
     if (force_point_mode == 2) {
-        const double yM = shear_centre ? shear_centre[0] : r->y_s;
-        const double zM = shear_centre ? shear_centre[1] : r->z_s;
+        const double yM = shear_centre ? shear_centre[DWQB_SC_Y_M] : r->y_s;
+        const double zM = shear_centre ? shear_centre[DWQB_SC_Z_M] : r->z_s;
         py += yM - r->y_s;
         pz += zM - r->z_s;
     } else if (force_point_mode != 1) {
@@ -254,15 +260,15 @@ void Calc_DWQB_Unit_Normal_Stresses(int force_point_mode, double force_y, double
     const double k2 = r->I_2 != 0.0 ? -qy / r->I_2 : 0.0;
     // N acting at the force point adds the moments M_1 = N zeta_p and M_2 = -N eta_p about
     // the centroid to the moments taken about the force point.
-    out[0] = (r->A != 0.0 ? 1.0 / r->A : 0.0) + pz * k1 - py * k2;
+    out[DWQB_UNIT_N] = (r->A != 0.0 ? 1.0 / r->A : 0.0) + pz * k1 - py * k2;
     const double theta = axis_mode == 1 ? axis_angle + a : axis_angle;
     if (theta - a != 0.0) {
         const double d = a - theta;
-        out[1] = k1 * std::cos(d) - k2 * std::sin(d);
-        out[2] = k2 * std::cos(d) + k1 * std::sin(d);
+        out[DWQB_UNIT_MY] = k1 * std::cos(d) - k2 * std::sin(d);
+        out[DWQB_UNIT_MZ] = k2 * std::cos(d) + k1 * std::sin(d);
     } else {
-        out[1] = k1;
-        out[2] = k2;
+        out[DWQB_UNIT_MY] = k1;
+        out[DWQB_UNIT_MZ] = k2;
     }
 }
 
@@ -272,13 +278,13 @@ struct StressSearch {
     int force_point_mode, axis_mode;
     double force_y, force_z, axis_angle;
     bool first = true;
-    double minima[3] = {0, 0, 0};
-    double maxima[3] = {0, 0, 0};
+    double minima[DWQB_UNIT_STRESSES] = {0, 0, 0};
+    double maxima[DWQB_UNIT_STRESSES] = {0, 0, 0};
 
     void Add(double y, double z) {
-        double v[3];
+        double v[DWQB_UNIT_STRESSES];
         Calc_DWQB_Unit_Normal_Stresses(force_point_mode, force_y, force_z, axis_mode, axis_angle, y, z, v);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < DWQB_UNIT_STRESSES; ++i) {
             if (first) {
                 minima[i] = maxima[i] = v[i];
             } else {
@@ -314,8 +320,9 @@ int StressExtremesOfLine(void* item, int kind, void* user) {
 }  // namespace
 
 int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, double force_z,
-                                     int axis_mode, double axis_angle, double minima[3],
-                                     double maxima[3]) {
+                                     int axis_mode, double axis_angle,
+                                     double minima[DWQB_UNIT_STRESSES],
+                                     double maxima[DWQB_UNIT_STRESSES]) {
     StressSearch search;
     search.force_point_mode = force_point_mode;
     search.force_y = force_y;
@@ -325,18 +332,18 @@ int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, doubl
     DWQBVisitor visitor{};
     visitor.child = StressExtremesOfLine;
     visitor.child_user = &search;
-    _Walk_Result_Tree(&visitor);
-    for (int i = 0; i < 3; ++i) {
+    Walk_Result_Tree(&visitor);
+    for (int i = 0; i < DWQB_UNIT_STRESSES; ++i) {
         if (minima) minima[i] = search.minima[i];
         if (maxima) maxima[i] = search.maxima[i];
     }
     return 1;
 }
 
-int _Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
-                                    int (*callback)(double, double, double, double, double,
-                                                    double, void*),
-                                    void* user) {
+int Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
+                                   int (*callback)(double, double, double, double, double,
+                                                   double, void*),
+                                   void* user) {
     if (!line || !callback) return 0;
     struct Chord {
         double ya, za, ye, ze, ua, ue;
@@ -358,7 +365,7 @@ int _Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
         }
     }
     double cy, cz;
-    _Line_Geometry_Point(&line->geometry, std::clamp(u_limit, -1.0, 1.0), &cz, &cy);
+    Line_Geometry_Point(&line->geometry, std::clamp(u_limit, -1.0, 1.0), &cz, &cy);
     const double L = u_limit;
     for (const Chord& c : chords) {
         const bool a_below = c.ua <= L;

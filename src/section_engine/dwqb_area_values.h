@@ -24,9 +24,32 @@ struct DWQBSectionValues {
 };
 static_assert(sizeof(DWQBSectionValues) == 38 * sizeof(double), "38 section values");
 
-// Number of doubles of the shear-centre record: y_M, z_M, two copied extremes, I_w, I_w,S,
-// P_z, P_y, r_omega.
-constexpr int DWQB_SHEAR_CENTRE_VALUES = 9;
+// Positions of the shear-centre record.
+enum {
+    DWQB_SC_Y_M,
+    DWQB_SC_Z_M,
+    DWQB_SC_OMEGA_MIN,  // copied from value positions 17, 18
+    DWQB_SC_OMEGA_MAX,
+    DWQB_SC_I_W,        // about the shear centre
+    DWQB_SC_I_W_S,      // about the centroid
+    DWQB_SC_P_Z,        // centroidal sectorial products
+    DWQB_SC_P_Y,
+    DWQB_SC_R_OMEGA,
+    DWQB_SHEAR_CENTRE_VALUES  // nine doubles
+};
+
+// Principal axes of the centroidal moments (I_y, I_z, I_yz): eta at alpha from y, zeta at alpha
+// from z, I_1 about eta, I_2 about zeta; alpha within [-pi/4, pi/4], so I_1 is not always the
+// larger.  alpha 0 and I_1 = I_y, I_2 = I_z when |I_yz| <= 1e-6 (|I_y| + |I_z|).  Any out
+// pointer may be null.
+void Calc_DWQB_Principal_Axes(double I_y, double I_z, double I_yz, double* alpha, double* I_1,
+                              double* I_2);
+
+// The record's area and first and second moments about the origin as given, its centroid (a
+// positive area only), its centroidal second moments (the given ones when the area is not
+// positive) and its principal axes; the record's other values stay.
+void Calc_DWQB_Centroidal_Values(double A, double int_y, double int_z, double int_yy,
+                                 double int_yz, double int_zz, DWQBSectionValues* record);
 
 // The current principal-axis record, or null when there is none.
 DWQBSectionValues* Get_DWQB_Principal_Axis_Record(void);
@@ -39,11 +62,20 @@ void Set_DWQB_Shear_Centre_Record(double* record);
 // pointers back at them (start of every outline analysis).
 void Reset_DWQB_Coordinate_Records(void);
 
-// Fills the record (zeroed first) from a block of 16 area integrals: A, int y, int z, int y^2,
-// int yz, int z^2, int y^3, int y^2 z, int y z^2, int z^3, y_min, y_max, z_min, z_max, t_min,
-// t_max.  With a tree node also values 27-38 from its outline.  A null record does nothing.
-void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double block[16],
+// Fills the record (zeroed first) from an area-integral block, laid out as value positions
+// 1-16 (DWQB_V_A to DWQB_V_T_MAX): A, int y, int z, int y^2, int yz, int z^2, int y^3,
+// int y^2 z, int y z^2, int z^3, y_min, y_max, z_min, z_max, t_min, t_max.  With a tree node
+// also values 27-38 from its outline.  A null record does nothing.
+void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double* block,
                                   DWQBSectionValues* record);
+
+// Positions of the three unit normal stresses of a point.
+enum {
+    DWQB_UNIT_N,   // per unit N
+    DWQB_UNIT_MY,  // per unit M_y (M_1 with axis mode 1)
+    DWQB_UNIT_MZ,  // per unit M_z (M_2)
+    DWQB_UNIT_STRESSES
+};
 
 // Unit normal stresses (per N, per M_y, per M_z) at (y, z) from the principal-axis record, for
 // a force point (mode 0 absolute, 1 relative to the centroid, 2 to the shear centre) where N
@@ -51,18 +83,19 @@ void Calc_DWQB_Sum_Section_Values(const DWQBResultNode* node, const double block
 // to the principal axes, else to y).  All 0 without the record.
 void Calc_DWQB_Unit_Normal_Stresses(int force_point_mode, double force_y, double force_z,
                                     int axis_mode, double axis_angle, double y, double z,
-                                    double out[3]);
+                                    double out[DWQB_UNIT_STRESSES]);
 
 // Smallest and largest unit normal stresses over all outline points of all lines except shear
 // lines; either out array (three doubles) may be null.  Returns 1.
 int Get_DWQB_Outline_Stress_Extremes(int force_point_mode, double force_y, double force_z,
-                                     int axis_mode, double axis_angle, double minima[3],
-                                     double maxima[3]);
+                                     int axis_mode, double axis_angle,
+                                     double minima[DWQB_UNIT_STRESSES],
+                                     double maxima[DWQB_UNIT_STRESSES]);
 
 // The part of the line's outline region with u not above u_limit, as chords
 // callback(y_a, z_a, y_e, z_e, u_a, u_e, user), closed through the centre line at the limit.
 // 1 when done; 0 for a null line or when a callback returned 0.
-int _Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
-                                    int (*callback)(double, double, double, double, double,
-                                                    double, void*),
-                                    void* user);
+int Walk_Line_Outline_Chords_Below(const DWQBLine* line, double u_limit,
+                                   int (*callback)(double, double, double, double, double,
+                                                   double, void*),
+                                   void* user);

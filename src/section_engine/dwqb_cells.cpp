@@ -64,6 +64,14 @@ bool Cells(void* item, LineCells* c) {
     return true;
 }
 
+// Calls f(cell index, sigma) for the cell on the right side of the line, then for the one on
+// its left side, where they exist.
+template <typename F>
+void ForEachCell(const LineCells& c, F f) {
+    if (c.right >= 0) f(c.right, c.sigma_R);
+    if (c.left >= 0) f(c.left, c.sigma_L);
+}
+
 void AddFlexibility(const LineCells& c, double f) {
     const int n = cells.count;
     if (c.right >= 0) cells.F[c.right * n + c.right] += f;
@@ -142,74 +150,65 @@ void Clear_DWQB_Cell_System(void) {
     if (cells.F) std::memset(cells.F, 0, cells.doubles * sizeof(double));
 }
 
-int _Assemble_Cell_Shear_Line(void* item, int, void*) {
+int Assemble_Cell_Shear_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
-    const double f = DWQB_Value(c.leaf, 75);
-    const double c1 = DWQB_Value(c.leaf, 76), c2 = DWQB_Value(c.leaf, 77);
-    const double torsion = DWQB_Value(c.leaf, 51) - DWQB_Value(c.leaf, 52);
-    if (c.right >= 0) {
-        cells.b1[c.right] += c.sigma_R * c1;
-        cells.b2[c.right] += c.sigma_R * c2;
-        cells.b3[c.right] += c.sigma_R * torsion;
-    }
-    if (c.left >= 0) {
-        cells.b1[c.left] += c.sigma_L * c1;
-        cells.b2[c.left] += c.sigma_L * c2;
-        cells.b3[c.left] += c.sigma_L * torsion;
-    }
+    const double f = DWQB_Value(c.leaf, DWQB_V_FLEXIBILITY);
+    const double c1 = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_Q1);
+    const double c2 = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_Q2);
+    const double torsion = DWQB_Value(c.leaf, DWQB_V_OMEGA_A) - DWQB_Value(c.leaf, DWQB_V_OMEGA_E);
+    ForEachCell(c, [&](int i, double sigma) {
+        cells.b1[i] += sigma * c1;
+        cells.b2[i] += sigma * c2;
+        cells.b3[i] += sigma * torsion;
+    });
     AddFlexibility(c, f);
     return 1;
 }
 
-int _Apply_Cell_Shear_Line(void* item, int, void*) {
+int Apply_Cell_Shear_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
-    const double f = DWQB_Value(c.leaf, 75);
-    for (int side = 0; side < 2; ++side) {
-        const int i = side == 0 ? c.right : c.left;
-        if (i < 0) continue;
-        const double tau = -(side == 0 ? c.sigma_R : c.sigma_L);
-        DWQB_Value(c.leaf, 55) += tau * cells.b1[i];
-        DWQB_Value(c.leaf, 56) += tau * cells.b1[i];
-        DWQB_Value(c.leaf, 61) += tau * cells.b2[i];
-        DWQB_Value(c.leaf, 62) += tau * cells.b2[i];
-        DWQB_Value(c.leaf, 73) += tau * cells.b3[i];
-        DWQB_Value(c.leaf, 74) += tau * cells.b3[i];
-        DWQB_Value(c.leaf, 52) -= tau * f * cells.b3[i];
-    }
+    const double f = DWQB_Value(c.leaf, DWQB_V_FLEXIBILITY);
+    ForEachCell(c, [&](int i, double sigma) {
+        const double tau = -sigma;
+        DWQB_Value(c.leaf, DWQB_V_Q1_START) += tau * cells.b1[i];
+        DWQB_Value(c.leaf, DWQB_V_Q1_END) += tau * cells.b1[i];
+        DWQB_Value(c.leaf, DWQB_V_Q2_START) += tau * cells.b2[i];
+        DWQB_Value(c.leaf, DWQB_V_Q2_END) += tau * cells.b2[i];
+        DWQB_Value(c.leaf, DWQB_V_QT) += tau * cells.b3[i];
+        DWQB_Value(c.leaf, DWQB_V_QT_CELL) += tau * cells.b3[i];
+        DWQB_Value(c.leaf, DWQB_V_OMEGA_E) -= tau * f * cells.b3[i];
+    });
     return 1;
 }
 
-int _Assemble_Cell_Warping_Line(void* item, int, void*) {
+int Assemble_Cell_Warping_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
-    const double cw = DWQB_Value(c.leaf, 78);
-    if (c.right >= 0) cells.b1[c.right] += c.sigma_R * cw;
-    if (c.left >= 0) cells.b1[c.left] += c.sigma_L * cw;
-    AddFlexibility(c, DWQB_Value(c.leaf, 75));
+    const double cw = DWQB_Value(c.leaf, DWQB_V_CIRCULATION_QW);
+    ForEachCell(c, [&](int i, double sigma) { cells.b1[i] += sigma * cw; });
+    AddFlexibility(c, DWQB_Value(c.leaf, DWQB_V_FLEXIBILITY));
     return 1;
 }
 
-int _Apply_Cell_Warping_Line(void* item, int, void*) {
+int Apply_Cell_Warping_Line(void* item, int, void*) {
     LineCells c;
     if (!Cells(item, &c) || cells.count == 0) return 1;
-    for (int side = 0; side < 2; ++side) {
-        const int i = side == 0 ? c.right : c.left;
-        if (i < 0) continue;
-        const double tau = -(side == 0 ? c.sigma_R : c.sigma_L);
-        DWQB_Value(c.leaf, 67) += tau * cells.b1[i];
-        DWQB_Value(c.leaf, 68) += tau * cells.b1[i];
-    }
+    ForEachCell(c, [&](int i, double sigma) {
+        const double tau = -sigma;
+        DWQB_Value(c.leaf, DWQB_V_QW_START) += tau * cells.b1[i];
+        DWQB_Value(c.leaf, DWQB_V_QW_END) += tau * cells.b1[i];
+    });
     return 1;
 }
 
-void _Solve_Cell_System(double* F, double* b1, double* b2, double* b3, int n, int mode) {
+void Solve_Cell_System(double* F, double* b1, double* b2, double* b3, int n, int mode) {
     if (!F || !b1 || n <= 0) return;
     double* b[3] = {b1, b2, b3};
     Eliminate(F, b, mode == 3 && b2 && b3 ? 3 : 1, n);
 }
 
-void _Solve_Cell_System_1(double* F, double* b, int n) {
-    _Solve_Cell_System(F, b, nullptr, nullptr, n, 1);
+void Solve_Cell_System_1(double* F, double* b, int n) {
+    Solve_Cell_System(F, b, nullptr, nullptr, n, 1);
 }

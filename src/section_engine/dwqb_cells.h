@@ -46,14 +46,14 @@ void Clear_DWQB_Cell_System(void);
 // 77) and the sectorial increment (51, 52) to the system; the distribution adds the solved
 // cell flows to the line's shear flows (55, 56, 61, 62), to both St Venant flows (73, 74) and
 // corrects its end warping ordinate (52).  Both return 1.
-int _Assemble_Cell_Shear_Line(void* line, int kind, void* user);
-int _Apply_Cell_Shear_Line(void* line, int kind, void* user);
+int Assemble_Cell_Shear_Line(void* line, int kind, void* user);
+int Apply_Cell_Shear_Line(void* line, int kind, void* user);
 
 // The same for the warping shear flow (circulation at 78, flows at 67, 68).
-int _Assemble_Cell_Warping_Line(void* line, int kind, void* user);
-int _Apply_Cell_Warping_Line(void* line, int kind, void* user);
+int Assemble_Cell_Warping_Line(void* line, int kind, void* user);
+int Apply_Cell_Warping_Line(void* line, int kind, void* user);
 
 // Gaussian elimination without pivoting, in place: F x = b for b1 (and b2, b3 when mode is 3);
 // the solutions replace the right-hand sides.  A zero diagonal removes its unknown (x = 0).
-void _Solve_Cell_System(double* F, double* b1, double* b2, double* b3, int n, int mode);
-void _Solve_Cell_System_1(double* F, double* b, int n);
+void Solve_Cell_System(double* F, double* b1, double* b2, double* b3, int n, int mode);
+void Solve_Cell_System_1(double* F, double* b, int n);

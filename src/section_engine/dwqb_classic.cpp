@@ -87,12 +87,12 @@ bool OpenSectionWalk(DWQBModel* m, const WalkValues* q, int nq) {
         l->mark = 0;
         ++n_lines;
     }
-    _Restart_Walk_Starts();
+    Restart_Walk_Starts();
     DWQBLine* last = m->line_head;
     int finished = 0;
     for (int guard = 0; guard < 4 * n_lines + 16; ++guard) {
         DWQBLine* line = nullptr;
-        DWQBNode* node = _Next_Walk_Start(&line);
+        DWQBNode* node = Next_Walk_Start(&line);
         if (!node) break;
         if (line && (line->mark || (line->start != node && line->end != node))) line = nullptr;
         if (!line) {
@@ -151,9 +151,9 @@ void AssembleFlexibility(int n) {
     std::memset(matrix, 0, (n + 4) * n * sizeof(double));
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            _Start_Cycle_Lines(i, i == j ? -1 : j);
+            Start_Cycle_Lines(i, i == j ? -1 : j);
             double sign;
-            for (DWQBLine* l; (l = _Next_Cycle_Line(&sign));) {
+            for (DWQBLine* l; (l = Next_Cycle_Line(&sign));) {
                 const double f = l->t_m > 0.0 ? l->length / l->t_m : 0.0;
                 matrix[i * n + j] += i == j ? f : sign * f;
             }
@@ -164,8 +164,8 @@ void AssembleFlexibility(int n) {
 // Circulation of a station table around cell i (Simpson, direction signs).
 double Circulation(int i, int table) {
     double sum = 0.0, sign;
-    _Start_Cycle_Lines(i, -1);
-    for (DWQBLine* l; (l = _Next_Cycle_Line(&sign));) {
+    Start_Cycle_Lines(i, -1);
+    for (DWQBLine* l; (l = Next_Cycle_Line(&sign));) {
         if (l->t_m > 0.0) sum += sign * l->length / l->t_m * Simpson(l->stations[table]);
     }
     return sum;
@@ -174,15 +174,15 @@ double Circulation(int i, int table) {
 // Subtracts the cell flow x of cell i from a station table of its lines.
 void SubtractCellFlow(int i, int table, double x) {
     double sign;
-    _Start_Cycle_Lines(i, -1);
-    for (DWQBLine* l; (l = _Next_Cycle_Line(&sign));) {
+    Start_Cycle_Lines(i, -1);
+    for (DWQBLine* l; (l = Next_Cycle_Line(&sign));) {
         for (double& q : l->stations[table]) q -= sign * x;
     }
 }
 
 }  // namespace
 
-int _Calc_Classic_Analysis(void) {
+int Calc_Classic_Analysis(void) {
     DWQBModel* m = Get_DWQB_Model();
     DWQBResults& r = m->results;
     DWQBAnalysisFlags& f = *Get_DWQB_Analysis_Flags();
@@ -191,16 +191,16 @@ int _Calc_Classic_Analysis(void) {
     if (!Connected(m)) return DWQB_STATUS_DISCONNECTED;
 
     // 6. Closed cells of the line graph.
-    const int cycles = _Build_Cell_Cycles();
+    const int cycles = Build_Cell_Cycles();
     if (cycles != DWQB_STATUS_OK) return cycles;
     const int n = m->cell_count;
     if (n > DWQB_CLASSIC_MAX_CELLS) {
-        DWQB_Console("_Calc_Classic_Analysis: %d Zellen, hoechstens %d\n", n, DWQB_CLASSIC_MAX_CELLS);
-        _Release_Cell_Cycles();
+        DWQB_Console("Calc_Classic_Analysis: %d Zellen, hoechstens %d\n", n, DWQB_CLASSIC_MAX_CELLS);
+        Release_Cell_Cycles();
         return DWQB_STATUS_LIMIT;
     }
     if (n > 0 && !GrowMatrix(n)) {
-        _Release_Cell_Cycles();
+        Release_Cell_Cycles();
         return DWQB_STATUS_NO_MEMORY;
     }
 
@@ -243,7 +243,7 @@ int _Calc_Classic_Analysis(void) {
     r.t_max = t_max;
 
     // 8. Second moments, principal axes, moduli.
-    _Calc_Section_Moments();
+    Calc_Section_Moments();
 
     // 9./10. First moments of the open section.
     for (DWQBNode* p = m->node_head; p; p = p->next) {
@@ -253,13 +253,13 @@ int _Calc_Classic_Analysis(void) {
     const WalkValues moments[2] = {{DWQB_STATION_Q_Y, RelZ, &DWQBNode::sum_y},
                                    {DWQB_STATION_Q_Z, RelY, &DWQBNode::sum_z}};
     if (!OpenSectionWalk(m, moments, 2)) {
-        _Release_Cell_Cycles();
+        Release_Cell_Cycles();
         return DWQB_STATUS_SHEAR_PATHS;
     }
 
     // 11. Unit shear flows of the open section.
     double Iy = m->thin_I_y, Iz = m->thin_I_z, Iyz = m->thin_I_yz, d = 0.0;
-    _Regularize_Moment_Matrix(&Iy, &Iz, &Iyz, &d);
+    Regularize_Moment_Matrix(&Iy, &Iz, &Iyz, &d);
     for (DWQBLine* l = m->line_head; l; l = l->next) {
         for (int s = 0; s <= 10; ++s) {
             const double Qy = l->stations[DWQB_STATION_Q_Y][s], Qz = l->stations[DWQB_STATION_Q_Z][s];
@@ -282,15 +282,15 @@ int _Calc_Classic_Analysis(void) {
             b1[i] = Circulation(i, DWQB_STATION_Q_1);
             b2[i] = Circulation(i, DWQB_STATION_Q_2);
             double area2 = 0.0, sign;
-            _Start_Cycle_Lines(i, -1);
-            for (DWQBLine* l; (l = _Next_Cycle_Line(&sign));) {
+            Start_Cycle_Lines(i, -1);
+            for (DWQBLine* l; (l = Next_Cycle_Line(&sign));) {
                 area2 += sign * (l->start->y * l->end->z - l->end->y * l->start->z);
             }
             b3[i] = area2;
         }
         double rhs3[DWQB_CLASSIC_MAX_CELLS];
         std::memcpy(rhs3, b3, n * sizeof(double));
-        _Solve_Cell_System(matrix, b1, b2, b3, n, 3);
+        Solve_Cell_System(matrix, b1, b2, b3, n, 3);
         for (int i = 0; i < n; ++i) {
             SubtractCellFlow(i, DWQB_STATION_Q_1, b1[i]);
             SubtractCellFlow(i, DWQB_STATION_Q_2, b2[i]);
@@ -300,7 +300,7 @@ int _Calc_Classic_Analysis(void) {
     }
 
     // 14. Torsion constant.
-    if (!((f.options & DWQB_OPTION_GIVEN_IT) && m->DWQBGivenValues[10] > 0.0)) r.I_t = It;
+    if (!((f.options & DWQB_OPTION_GIVEN_IT) && m->DWQBGivenValues[DWQB_GIVEN_I_T] > 0.0)) r.I_t = It;
 
     // 15. Shear deformation coefficients.
     if (r.A != 0.0) {
@@ -342,18 +342,18 @@ int _Calc_Classic_Analysis(void) {
     }
 
     // 17. Warping ordinates and warping constant.
-    _Calc_Warping_Ordinates(n > 0 ? psi : nullptr, n);
+    Calc_Warping_Ordinates(n > 0 ? psi : nullptr, n);
     if (f.options & DWQB_OPTION_GIVEN_SHEAR_CENTRE) {
-        r.I_w_S = m->DWQBGivenValues[12];
-        r.r_omega = m->DWQBGivenValues[15];
-        r.R_omega_z = m->DWQBGivenValues[16];
-        r.R_omega_y = m->DWQBGivenValues[17];
+        r.I_w_S = m->DWQBGivenValues[DWQB_GIVEN_I_W_S];
+        r.r_omega = m->DWQBGivenValues[DWQB_GIVEN_R_OMEGA];
+        r.R_omega_z = m->DWQBGivenValues[DWQB_GIVEN_R_OMEGA_Z];
+        r.R_omega_y = m->DWQBGivenValues[DWQB_GIVEN_R_OMEGA_Y];
     }
 
     // 18. Sectorial first moments and unit warping shear flows.
     const WalkValues sectorial[1] = {{DWQB_STATION_S_OMEGA, Omega, &DWQBNode::sectorial_sum}};
     if (!OpenSectionWalk(m, sectorial, 1)) {
-        _Release_Cell_Cycles();
+        Release_Cell_Cycles();
         return DWQB_STATUS_SHEAR_PATHS;
     }
     const double inv_Iw = m->computed_I_w != 0.0 ? 1.0 / m->computed_I_w : 0.0;
@@ -368,16 +368,16 @@ int _Calc_Classic_Analysis(void) {
         AssembleFlexibility(n);
         double* b = matrix + n * n;
         for (int i = 0; i < n; ++i) b[i] = Circulation(i, DWQB_STATION_Q_OMEGA);
-        _Solve_Cell_System_1(matrix, b, n);
+        Solve_Cell_System_1(matrix, b, n);
         for (int i = 0; i < n; ++i) SubtractCellFlow(i, DWQB_STATION_Q_OMEGA, b[i]);
     }
 
     // 20. Cycles released for the next run.
-    _Release_Cell_Cycles();
+    Release_Cell_Cycles();
 
     // 21. Plastic moduli.
     if (!((f.options & DWQB_OPTION_GIVEN_PLASTIC) && r.W_pl_y != 0.0 && r.W_pl_z != 0.0)) {
-        _Calc_Plastic_Axes(A, f.y_s, f.z_s);
+        Calc_Plastic_Axes(A, f.y_s, f.z_s);
     }
     return DWQB_STATUS_OK;
 }

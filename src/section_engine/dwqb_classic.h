@@ -22,4 +22,4 @@ enum {
 // Returns DWQB_STATUS_OK (DWQBStatus may then hold 5), DWQB_STATUS_DISCONNECTED,
 // DWQB_STATUS_NO_MEMORY or DWQB_STATUS_LIMIT (more than 99 cells or a spanning-tree table
 // limit); DWQBResults is then incomplete and the caller restores it.
-int _Calc_Classic_Analysis(void);
+int Calc_Classic_Analysis(void);

@@ -8,26 +8,20 @@
 
 // Sets the edge-intersection context: edge v_a of geometry a, edge v_b of geometry b, and the
 // tolerance of the squared residual (1e-10 in the outline build).
-void _Set_Edge_Intersection(const DWQBLineGeometry* a, double v_a, const DWQBLineGeometry* b,
-                            double v_b, double tolerance);
-
-// Equation function for the solver (HybrjFunction form), x = (u_a, u_b).  iflag 1:
-// f = P_a(u_a, v_a) - P_b(u_b, v_b), and iflag -1 once |f|^2 <= tolerance; iflag 2: the
-// Jacobian columns dP_a/du_a and -dP_b/du_b; other flags change nothing.
-void _Edge_Intersection_Equations(int n, const double* x, double* f, double* J, int ldJ,
-                                  int* iflag);
+void Set_Edge_Intersection(const DWQBLineGeometry* a, double v_a, const DWQBLineGeometry* b,
+                           double v_b, double tolerance);
 
 // Solves the current context from (start_a, start_b); 1 on success, else 0.  The out values
 // receive the solver's final point in either case.
-int _Solve_Edge_Intersection(double* u_a, double* u_b, double start_a, double start_b);
+int Solve_Edge_Intersection(double* u_a, double* u_b, double start_a, double start_b);
 
 // Where the edge v of the line meets the straight through the node perpendicular to the
 // direction theta: 1 with *u set (starting from *u), 0 after a console message.
-int _Calc_Line_Node_Rot_Outline(const DWQBNode* node, double* u, const DWQBLine* line,
-                                double theta, double v);
+int Calc_Line_Node_Rot_Outline(const DWQBNode* node, double* u, const DWQBLine* line,
+                               double theta, double v);
 
 // Corner check of two outline segments meeting at a node, seen from the origin: when A's
 // start, or else B's end, lies on the wrong side of the axis origin -> B's start (by more
 // than 1e-7), the shared point (B's start and A's end) moves onto it.
-void _Check_Outline_Corner(DWQBOutlineSegment* a, DWQBOutlineSegment* b, double origin_y,
-                           double origin_z);
+void Check_Outline_Corner(DWQBOutlineSegment* a, DWQBOutlineSegment* b, double origin_y,
+                          double origin_z);

@@ -10,11 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 double Ratio(double a, double b) {
     return b != 0.0 ? a / b : 0.0;
@@ -23,6 +20,14 @@ double Ratio(double a, double b) {
 // Modulus I / distance, 0 when the distance is within 0.001 of zero.
 double Modulus(double I, double distance) {
     return std::fabs(distance) > 0.001 ? I / distance : 0.0;
+}
+
+// The elastic moduli of one axis as summary values: both magnitudes and the governing
+// (smaller) one.
+void SummaryModuli(double* v, int max_at, int min_at, int governing_at, double W_max, double W_min) {
+    v[max_at] = std::fabs(W_max);
+    v[min_at] = std::fabs(W_min);
+    v[governing_at] = std::min(std::fabs(W_min), std::fabs(W_max));
 }
 
 // Running extremes of principal coordinates.
@@ -45,34 +50,8 @@ struct Extremes {
 
 }  // namespace
 
-void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double* alpha, double* I1,
-                              double* I2) {
-    double a = 0.0, i1 = Iy, i2 = Iz;
-    if (std::fabs(Iyz) > 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-        const double theta = std::atan2(-2.0 * Iyz, Iy - Iz);
-        const double D = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
-        a = theta / 2.0;
-        i1 = (Iy + Iz + D) / 2.0;
-        i2 = (Iy + Iz - D) / 2.0;
-        if (theta >= kPi) {
-            a = theta / 2.0 - kPi;
-            std::swap(i1, i2);
-        } else if (theta <= -kPi) {
-            a = theta / 2.0 + kPi;
-            std::swap(i1, i2);
-        }
-        if (a < -kPi / 4.0 || a > kPi / 4.0) {
-            std::swap(i1, i2);
-            a += a > kPi / 4.0 ? -kPi / 2.0 : kPi / 2.0;
-        }
-    }
-    if (alpha) *alpha = a;
-    if (I1) *I1 = i1;
-    if (I2) *I2 = i2;
-}
-
-void _Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e, double t,
-                                  double* Z, double* Y, double* YZ) {
+void Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e, double t,
+                                 double* Z, double* Y, double* YZ) {
     double z_sum = 0.0, y_sum = 0.0, yz_sum = 0.0;
     const double dy = y_e - y_a, dz = z_e - z_a;
     const double L = std::sqrt(dy * dy + dz * dz);
@@ -93,7 +72,7 @@ void _Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e
     if (YZ) *YZ = yz_sum;
 }
 
-void _Calc_Section_Moments(void) {
+void Calc_Section_Moments(void) {
     DWQBModel* m = Get_DWQB_Model();
     DWQBResults& r = m->results;
     const DWQBAnalysisFlags& f = *Get_DWQB_Analysis_Flags();
@@ -123,12 +102,12 @@ void _Calc_Section_Moments(void) {
         for (const DWQBLine* l = m->line_head; l; l = l->next) {
             if (!l->start || !l->end) continue;
             double z, y, yz;
-            _Calc_Line_Rectangle_Moments(l->start->y, l->end->y, l->start->z, l->end->z, l->t_m, &z, &y, &yz);
+            Calc_Line_Rectangle_Moments(l->start->y, l->end->y, l->start->z, l->end->z, l->t_m, &z, &y, &yz);
             Z0 += z;
             Y0 += y;
             YZ0 += yz;
-            _Calc_Line_Rectangle_Moments(l->start->y - ys, l->end->y - ys, l->start->z - zs, l->end->z - zs,
-                                         l->t_m, &z, &y, &yz);
+            Calc_Line_Rectangle_Moments(l->start->y - ys, l->end->y - ys, l->start->z - zs, l->end->z - zs,
+                                        l->t_m, &z, &y, &yz);
             Zc += z;
             Yc += y;
             YZc += yz;
@@ -212,33 +191,16 @@ void _Calc_Section_Moments(void) {
     r.r_2 = std::fabs(r.I_2) > 0.001 ? s2 / r.I_2 : 0.0;
 }
 
-void _Calc_Part_Principal_Values(const double* v, DWQBSectionValues* r) {
+void Calc_Part_Principal_Values(const double* v, DWQBSectionValues* r) {
     if (!r) return;
     std::memset(r, 0, sizeof *r);
     if (!v) return;
-    // Centre-line integrals at positions 19-24: A, int y, int z, int y^2, int yz, int z^2.
-    const double A = v[18];
-    r->A = A;
-    r->int_y = v[19];
-    r->int_z = v[20];
-    r->int_yy = v[21];
-    r->int_yz = v[22];
-    r->int_zz = v[23];
-    if (A > 0.0) {
-        r->y_s = r->int_y / A;
-        r->z_s = r->int_z / A;
-        r->I_y = r->int_zz - A * r->z_s * r->z_s;
-        r->I_z = r->int_yy - A * r->y_s * r->y_s;
-        r->I_yz = r->int_yz - A * r->y_s * r->z_s;
-    } else {
-        r->I_y = r->int_zz;
-        r->I_z = r->int_yy;
-        r->I_yz = r->int_yz;
-    }
-    Calc_DWQB_Principal_Axes(r->I_y, r->I_z, r->I_yz, &r->alpha, &r->I_1, &r->I_2);
+    Calc_DWQB_Centroidal_Values(DWQB_Value(v, DWQB_V_CL_A), DWQB_Value(v, DWQB_V_CL_INT_Y),
+                                DWQB_Value(v, DWQB_V_CL_INT_Z), DWQB_Value(v, DWQB_V_CL_INT_YY),
+                                DWQB_Value(v, DWQB_V_CL_INT_YZ), DWQB_Value(v, DWQB_V_CL_INT_ZZ), r);
 }
 
-int _Regularize_Moment_Matrix(double* Iaa, double* Ibb, double* Iab, double* d) {
+int Regularize_Moment_Matrix(double* Iaa, double* Ibb, double* Iab, double* d) {
     const double a = *Iaa, b = *Ibb, ab = *Iab;
     const double D = std::sqrt((a - b) * (a - b) + 4.0 * ab * ab);
     double p = (a + b + D) / 2.0;
@@ -265,21 +227,21 @@ int _Regularize_Moment_Matrix(double* Iaa, double* Ibb, double* Iab, double* d) 
     return 0;
 }
 
-int _Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
-                          const DWQBSectionValues* P, const double* S) {
+int Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
+                         const DWQBSectionValues* P, const double* S) {
     if (!s) return 0;
     std::memset(s, 0, sizeof *s);
     if (!root || !P || !S) return 0;
     double* v = s->values;
-    auto pos = [&](int p) { return root->values[p - 1]; };
+    auto pos = [&](int p) { return DWQB_Value(root, p); };
     auto root_sqrt = [](double x) { return std::sqrt(std::fabs(x)); };
 
     s->parts = root->count;
     s->cells = root->cells;
-    v[DWQB_SUM_Y_MIN] = pos(11);
-    v[DWQB_SUM_Y_MAX] = pos(12);
-    v[DWQB_SUM_Z_MIN] = pos(13);
-    v[DWQB_SUM_Z_MAX] = pos(14);
+    v[DWQB_SUM_Y_MIN] = pos(DWQB_V_Y_MIN);
+    v[DWQB_SUM_Y_MAX] = pos(DWQB_V_Y_MAX);
+    v[DWQB_SUM_Z_MIN] = pos(DWQB_V_Z_MIN);
+    v[DWQB_SUM_Z_MAX] = pos(DWQB_V_Z_MAX);
     v[DWQB_SUM_DY_MIN] = P->dy_min;
     v[DWQB_SUM_DY_MAX] = P->dy_max;
     v[DWQB_SUM_DZ_MIN] = P->dz_min;
@@ -288,15 +250,15 @@ int _Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_ETA_MAX] = P->eta_max;
     v[DWQB_SUM_ZETA_MIN] = P->zeta_min;
     v[DWQB_SUM_ZETA_MAX] = P->zeta_max;
-    v[DWQB_SUM_WIDTH_Y] = pos(12) - pos(11);
-    v[DWQB_SUM_WIDTH_Z] = pos(14) - pos(13);
+    v[DWQB_SUM_WIDTH_Y] = pos(DWQB_V_Y_MAX) - pos(DWQB_V_Y_MIN);
+    v[DWQB_SUM_WIDTH_Z] = pos(DWQB_V_Z_MAX) - pos(DWQB_V_Z_MIN);
     v[DWQB_SUM_WIDTH_ETA] = P->eta_max - P->eta_min;
     v[DWQB_SUM_WIDTH_ZETA] = P->zeta_max - P->zeta_min;
-    v[DWQB_SUM_T_MIN] = pos(15);
-    v[DWQB_SUM_T_MAX] = pos(16);
-    v[DWQB_SUM_PERIMETER_OUTER] = pos(49);
-    v[DWQB_SUM_PERIMETER_INNER] = pos(50);
-    v[DWQB_SUM_PERIMETER] = pos(49) + pos(50);
+    v[DWQB_SUM_T_MIN] = pos(DWQB_V_T_MIN);
+    v[DWQB_SUM_T_MAX] = pos(DWQB_V_T_MAX);
+    v[DWQB_SUM_PERIMETER_OUTER] = pos(DWQB_V_PERIMETER_OUTER);
+    v[DWQB_SUM_PERIMETER_INNER] = pos(DWQB_V_PERIMETER_INNER);
+    v[DWQB_SUM_PERIMETER] = pos(DWQB_V_PERIMETER_OUTER) + pos(DWQB_V_PERIMETER_INNER);
 
     const double A = P->A;
     const double inv_A = std::fabs(A) > 0.001 ? 1.0 / A : 0.0;
@@ -313,18 +275,14 @@ int _Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_I_Y_RADIUS] = root_sqrt(P->I_y * inv_A);
     v[DWQB_SUM_I_Z_RADIUS] = root_sqrt(P->I_z * inv_A);
     v[DWQB_SUM_I_YZ_RADIUS] = root_sqrt(P->I_yz * inv_A);
-    v[DWQB_SUM_W_Y_MAX] = std::fabs(P->W_y_max);
-    v[DWQB_SUM_W_Y_MIN] = std::fabs(P->W_y_min);
-    v[DWQB_SUM_W_Z_MAX] = std::fabs(P->W_z_max);
-    v[DWQB_SUM_W_Z_MIN] = std::fabs(P->W_z_min);
-    v[DWQB_SUM_W_Y] = std::min(std::fabs(P->W_y_min), std::fabs(P->W_y_max));
-    v[DWQB_SUM_W_Z] = std::min(std::fabs(P->W_z_min), std::fabs(P->W_z_max));
+    SummaryModuli(v, DWQB_SUM_W_Y_MAX, DWQB_SUM_W_Y_MIN, DWQB_SUM_W_Y, P->W_y_max, P->W_y_min);
+    SummaryModuli(v, DWQB_SUM_W_Z_MAX, DWQB_SUM_W_Z_MIN, DWQB_SUM_W_Z, P->W_z_max, P->W_z_min);
     const double Ip = P->I_1 + P->I_2;
     v[DWQB_SUM_I_1] = P->I_1;
     v[DWQB_SUM_I_2] = P->I_2;
     v[DWQB_SUM_I_P] = Ip;
 
-    const double yM = S[0], zM = S[1];
+    const double yM = S[DWQB_SC_Y_M], zM = S[DWQB_SC_Z_M];
     const double c = std::cos(P->alpha), sn = std::sin(P->alpha);
     const double eta_M = (yM - P->y_s) * c + (zM - P->z_s) * sn;
     const double zeta_M = (zM - P->z_s) * c - (yM - P->y_s) * sn;
@@ -333,32 +291,28 @@ int _Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_I_1_RADIUS] = root_sqrt(P->I_1 * inv_A);
     v[DWQB_SUM_I_2_RADIUS] = root_sqrt(P->I_2 * inv_A);
     v[DWQB_SUM_I_P_RADIUS] = root_sqrt(Ip * inv_A);
-    v[DWQB_SUM_W_1_MAX] = std::fabs(P->W_1_max);
-    v[DWQB_SUM_W_1_MIN] = std::fabs(P->W_1_min);
-    v[DWQB_SUM_W_2_MAX] = std::fabs(P->W_2_max);
-    v[DWQB_SUM_W_2_MIN] = std::fabs(P->W_2_min);
-    v[DWQB_SUM_W_1] = std::min(std::fabs(P->W_1_min), std::fabs(P->W_1_max));
-    v[DWQB_SUM_W_2] = std::min(std::fabs(P->W_2_min), std::fabs(P->W_2_max));
+    SummaryModuli(v, DWQB_SUM_W_1_MAX, DWQB_SUM_W_1_MIN, DWQB_SUM_W_1, P->W_1_max, P->W_1_min);
+    SummaryModuli(v, DWQB_SUM_W_2_MAX, DWQB_SUM_W_2_MIN, DWQB_SUM_W_2, P->W_2_max, P->W_2_min);
     v[DWQB_SUM_Y_M] = yM;
     v[DWQB_SUM_Z_M] = zM;
     v[DWQB_SUM_DY_M] = yM - P->y_s;
     v[DWQB_SUM_DZ_M] = zM - P->z_s;
     v[DWQB_SUM_ETA_M] = eta_M;
     v[DWQB_SUM_ZETA_M] = zeta_M;
-    v[DWQB_SUM_I_W_S] = S[5];
-    v[DWQB_SUM_I_W] = S[4];
-    v[DWQB_SUM_I_W_RADIUS] = IpM != 0.0 ? root_sqrt(S[4] / IpM) : 0.0;
-    v[DWQB_SUM_R_OMEGA_Z] = S[6];
-    v[DWQB_SUM_R_OMEGA_Y] = S[7];
-    v[DWQB_SUM_OMEGA_MIN] = S[2];
-    v[DWQB_SUM_OMEGA_MAX] = S[3];
-    v[DWQB_SUM_W_OMEGA_MIN] = std::fabs(Ratio(S[4], S[2]));
-    v[DWQB_SUM_W_OMEGA_MAX] = std::fabs(Ratio(S[4], S[3]));
+    v[DWQB_SUM_I_W_S] = S[DWQB_SC_I_W_S];
+    v[DWQB_SUM_I_W] = S[DWQB_SC_I_W];
+    v[DWQB_SUM_I_W_RADIUS] = IpM != 0.0 ? root_sqrt(S[DWQB_SC_I_W] / IpM) : 0.0;
+    v[DWQB_SUM_R_OMEGA_Z] = S[DWQB_SC_P_Z];
+    v[DWQB_SUM_R_OMEGA_Y] = S[DWQB_SC_P_Y];
+    v[DWQB_SUM_OMEGA_MIN] = S[DWQB_SC_OMEGA_MIN];
+    v[DWQB_SUM_OMEGA_MAX] = S[DWQB_SC_OMEGA_MAX];
+    v[DWQB_SUM_W_OMEGA_MIN] = std::fabs(Ratio(S[DWQB_SC_I_W], S[DWQB_SC_OMEGA_MIN]));
+    v[DWQB_SUM_W_OMEGA_MAX] = std::fabs(Ratio(S[DWQB_SC_I_W], S[DWQB_SC_OMEGA_MAX]));
     v[DWQB_SUM_W_OMEGA] = std::min(v[DWQB_SUM_W_OMEGA_MIN], v[DWQB_SUM_W_OMEGA_MAX]);
-    v[DWQB_SUM_I_T] = pos(46) + pos(47);
-    v[DWQB_SUM_I_T_OPEN] = pos(46);
-    v[DWQB_SUM_I_T_CELLS] = pos(47);
-    const double ky = pos(42), kz = pos(44), kyz = pos(43);
+    v[DWQB_SUM_I_T] = pos(DWQB_V_IT_OPEN) + pos(DWQB_V_IT_CELLS);
+    v[DWQB_SUM_I_T_OPEN] = pos(DWQB_V_IT_OPEN);
+    v[DWQB_SUM_I_T_CELLS] = pos(DWQB_V_IT_CELLS);
+    const double ky = pos(DWQB_V_KAPPA_Y), kz = pos(DWQB_V_KAPPA_Z), kyz = pos(DWQB_V_KAPPA_YZ);
     v[DWQB_SUM_KAPPA_Y] = ky;
     v[DWQB_SUM_KAPPA_Z] = kz;
     v[DWQB_SUM_KAPPA_YZ] = kyz;
@@ -373,6 +327,6 @@ int _Fill_Section_Summary(DWQBSectionSummary* s, const DWQBResultNode* root,
     v[DWQB_SUM_I_PM_RADIUS] = std::sqrt(std::fabs(IpM * inv_A));
     v[DWQB_SUM_BETA_ETA] = P->r_2 - 2.0 * eta_M;
     v[DWQB_SUM_BETA_ZETA] = P->r_1 - 2.0 * zeta_M;
-    v[DWQB_SUM_R_OMEGA] = S[8];
+    v[DWQB_SUM_R_OMEGA] = S[DWQB_SC_R_OMEGA];
     return 1;
 }

@@ -10,32 +10,27 @@
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_results.h"
 
-// Principal axes of the centroidal moments (I_y, I_z, I_yz) in the convention above; alpha 0
-// and I_1 = I_y, I_2 = I_z when |I_yz| <= 1e-6 (|I_y| + |I_z|).
-void Calc_DWQB_Principal_Axes(double I_y, double I_z, double I_yz, double* alpha, double* I_1,
-                              double* I_2);
-
 // Second moments, principal axes, principal node coordinates (node work[0], work[1]),
 // elastic moduli and asymmetry values of the line model (chords with mean thickness and the
 // lines' areas set by the driver) into DWQBResults; keeps the thin-walled centroidal moments in
 // the model for the shear flows.  Reads the analysis flags (computed A and centroid, the own
 // moments switch, option 0x2).  Sets DWQBStatus 5 when |I_1| or |I_2| < 0.0001.
-void _Calc_Section_Moments(void);
+void Calc_Section_Moments(void);
 
 // Twelve times int z^2, int y^2 and int yz dA about the origin of the rectangle of width t
 // around the chord (y_a, z_a) -> (y_e, z_e); all 0 for a chord of zero length.
-void _Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e, double t,
-                                  double* Z, double* Y, double* YZ);
+void Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e, double t,
+                                 double* Z, double* Y, double* YZ);
 
 // Part principal record (the first 14 values of DWQBSectionValues, the rest cleared) from the
 // centre-line integrals at value positions 19-24 of a tree node's value block; a null record
 // does nothing.
-void _Calc_Part_Principal_Values(const double* values, DWQBSectionValues* record);
+void Calc_Part_Principal_Values(const double* values, DWQBSectionValues* record);
 
 // Regularises the symmetric matrix (I_aa, I_bb; I_ab): when one principal value is below 1e-6
 // times the other it is lifted to that and the matrix rebuilt (result 0), else the matrix stays
 // (result 1).  *d receives the product p q of the principal values, or 1 / (p q) when positive.
-int _Regularize_Moment_Matrix(double* I_aa, double* I_bb, double* I_ab, double* d);
+int Regularize_Moment_Matrix(double* I_aa, double* I_bb, double* I_ab, double* d);
 
 // Positions of the section summary's values (value k of the record is values[k]).
 enum {
@@ -79,5 +74,5 @@ struct DWQBSectionSummary {
 // Fills the summary (cleared first) from the root group's value block, the principal-axis
 // record and the shear-centre record (nine doubles).  Returns 1; 0 and nothing filled when an
 // argument is null.
-int _Fill_Section_Summary(DWQBSectionSummary* summary, const DWQBResultNode* root,
-                          const DWQBSectionValues* axes, const double* shear_centre);
+int Fill_Section_Summary(DWQBSectionSummary* summary, const DWQBResultNode* root,
+                         const DWQBSectionValues* axes, const double* shear_centre);

@@ -3,26 +3,44 @@
 // part analysis stored for every line leaf.
 #pragma once
 
+#include "section_engine/dwqb_area_values.h"
+#include "section_engine/dwqb_line_queries.h"
 #include "section_engine/dwqb_results.h"
 
-// int dA, int y, int z, int y^2, int yz, int z^2, int y^3, int y^2 z, int y z^2, int z^3, then
-// the bounding box.  Signed: a counter-clockwise boundary gives a positive area.
+// Positions of the polygon integrals (the order of value positions 1-10).
+enum {
+    DWQB_POLYGON_A,      // int dA
+    DWQB_POLYGON_Y,      // int y dA
+    DWQB_POLYGON_Z,
+    DWQB_POLYGON_YY,     // int y^2 dA
+    DWQB_POLYGON_YZ,
+    DWQB_POLYGON_ZZ,
+    DWQB_POLYGON_YYY,    // int y^3 dA
+    DWQB_POLYGON_YYZ,
+    DWQB_POLYGON_YZZ,
+    DWQB_POLYGON_ZZZ,
+    DWQB_POLYGON_VALUES  // ten integrals
+};
+static_assert(DWQB_V_INT_ZZZ - DWQB_V_A == DWQB_POLYGON_ZZZ, "polygon integrals as value positions 1-10");
+
+// The integrals (DWQB_POLYGON_*), then the bounding box.  Signed: a counter-clockwise boundary
+// gives a positive area.
 struct DWQBPolygonIntegrals {
-    double values[10];
+    double values[DWQB_POLYGON_VALUES];
     double y_min, y_max, z_min, z_max;
 };
 
 // Contribution of the edge (y1, z1) -> (y2, z2) to int z^k dA (k 0..3), int y z^k dA
 // (k 0..2), int y^2 z^k dA (k 0..1) and int y^3 dA over the region the edge bounds.
-double _Polygon_Area_Integral_Z(int k, double y1, double z1, double y2, double z2);
-double _Polygon_Area_Integral_YZ(int k, double y1, double z1, double y2, double z2);
-double _Polygon_Area_Integral_YYZ(int k, double y1, double z1, double y2, double z2);
-double _Polygon_Area_Integral_YYY(double y1, double z1, double y2, double z2);
+double Polygon_Area_Integral_Z(int k, double y1, double z1, double y2, double z2);
+double Polygon_Area_Integral_YZ(int k, double y1, double z1, double y2, double z2);
+double Polygon_Area_Integral_YYZ(int k, double y1, double z1, double y2, double z2);
+double Polygon_Area_Integral_YYY(double y1, double z1, double y2, double z2);
 
 // Adds the edge's ten contributions and widens the bounding box; *first == 0 sets the box
 // from this edge and sets *first to 1.
-void _Add_Polygon_Edge(DWQBPolygonIntegrals* record, int* first, double y1, double z1,
-                       double y2, double z2);
+void Add_Polygon_Edge(DWQBPolygonIntegrals* record, int* first, double y1, double z1,
+                      double y2, double z2);
 
 // Chain of edges along one line for the shear constants.
 struct DWQBShearChain {
@@ -30,7 +48,7 @@ struct DWQBShearChain {
     int started;
     double parameter;     // the chain's parameter (for the console)
     double y_last, z_last;
-    double sums[3];       // int dA, int y dA, int z dA
+    double sums[DWQB_POLYGON_Z + 1];  // int dA, int y dA, int z dA (DWQB_POLYGON_A to DWQB_POLYGON_Z)
 };
 
 // Chord callback: adds the edge's int dA, int y dA, int z dA to the chain and checks that it
@@ -40,34 +58,61 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
 
 // Fifth-degree interpolation from the end values a (u = -1), b (u = +1) and the deviations
 // d[0..3] from the straight line at u = -0.6, -0.2, 0.2, 0.6.
-double _Interpolate_Line_Values(const double d[4], double a, double b, double u);
+double Interpolate_Line_Values(const double d[4], double a, double b, double u);
+
+// A flow kept in a leaf's work positions (start at position `start`, end at start + 1, the
+// four deviations from start + 2 on: DWQB_V_Q1_START, DWQB_V_Q2_START or DWQB_V_QW_START)
+// interpolated at u with Interpolate_Line_Values.
+double Interpolate_Leaf_Flow(const DWQBResultNode* leaf, int start, double u);
 
 // Point shear values of a line at u: out = {q_y, q_z, q_t, open-wall torsion value, 1/t}
 // (1/t not written where t = 0; callers clear out first).  mode 1 adds the principal angle to
 // angle; selector != 0 gives stresses (flows times 1/t).  Returns 1.
-int _Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
-                             double angle, int selector);
+int Line_Shear_Point_Values(const DWQBLine* line, int mode, double out[DWQB_POINT_VALUES],
+                            double u, double angle, int selector);
 
-// Search record of the shear extremes.
-struct DWQBShearSearch {
+// Running extremes of the five point values (shear or warping) over sample points of lines.
+struct DWQBPointExtremes {
     int initialised;
-    int mode;
-    int n;             // sample points per line
-    int selector;
-    double angle;
-    double minima[5];
-    double maxima[5];
+    double minima[DWQB_POINT_VALUES];
+    double maxima[DWQB_POINT_VALUES];
 };
 
-// Child callback (item: the line): widens the record's extremes by the line's point values at
-// n points from u = -1 to 1; a missing line counts as zeros.  Returns 1.
-int _Line_Shear_Extremes(void* line, int kind, void* search);
+// Widens the extremes by the point values at n points u = -1 + 2k/(n - 1), k = 0 .. n - 1
+// (n < 2: 11), that values_at(u, values) writes into values cleared before each point (a
+// missing line leaves them zero).  The very first point sets the minima and maxima; after that
+// a value below its minimum replaces it, otherwise a value above its maximum replaces that.
+template <typename ValuesAt>
+void Sample_Point_Extremes(DWQBPointExtremes* extremes, int n, ValuesAt values_at) {
+    if (n < 2) n = 11;
+    for (int k = 0; k < n; ++k) {
+        double v[DWQB_POINT_VALUES] = {0.0, 0.0, 0.0, 0.0, 0.0};
+        values_at(-1.0 + 2.0 * k / (n - 1), v);
+        for (int i = 0; i < DWQB_POINT_VALUES; ++i) {
+            if (!extremes->initialised) {
+                extremes->minima[i] = extremes->maxima[i] = v[i];
+            } else if (v[i] < extremes->minima[i]) {
+                extremes->minima[i] = v[i];
+            } else if (v[i] > extremes->maxima[i]) {
+                extremes->maxima[i] = v[i];
+            }
+        }
+        extremes->initialised = 1;
+    }
+}
 
-// Extremes of the point shear values over all lines of the result buffer (n < 2: 11 points).
-// Returns 1.
-int _Find_Shear_Extremes(int mode, int n, double minima[5], double angle, double maxima[5],
-                         int selector);
+// Walks every line of the result buffer with the child callback (item: the line) and its
+// search record, then copies the extremes that the record keeps out; either output may be
+// null.  Returns 1.
+int Walk_Point_Extremes(int (*child)(void* line, int kind, void* search), void* search,
+                        const DWQBPointExtremes* extremes, double minima[DWQB_POINT_VALUES],
+                        double maxima[DWQB_POINT_VALUES]);
+
+// Extremes of the point shear values over all lines of the result buffer (n < 2: 11 points);
+// either output may be null.  Returns 1.
+int Find_Shear_Extremes(int mode, int n, double minima[DWQB_POINT_VALUES], double angle,
+                        double maxima[DWQB_POINT_VALUES], int selector);
 
 // Unit normal stresses at (y, z) from the principal-axis record: 1/A, zeta/I_1, -eta/I_2
 // (each 0 for a zero divisor; all 0 without the record).
-void _Point_Normal_Stress_Factors(double out[3], double y, double z);
+void Point_Normal_Stress_Factors(double out[DWQB_UNIT_STRESSES], double y, double z);

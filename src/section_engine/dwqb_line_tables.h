@@ -6,6 +6,23 @@
 
 #include "section_engine/dwqb_tree.h"
 
+// Positions of the totals of a line value table: sums over all entries.
+enum {
+    DWQB_TOTAL_FY_VY,     // F_y of the forces for a unit V_y,
+    DWQB_TOTAL_FY_VZ,     // for a unit V_z,
+    DWQB_TOTAL_FY_MW,     // for a unit warping torsional moment,
+    DWQB_TOTAL_FY_CELLS,  // and of the cell forces
+    DWQB_TOTAL_FZ_VY,     // the same for F_z
+    DWQB_TOTAL_FZ_VZ,
+    DWQB_TOTAL_FZ_MW,
+    DWQB_TOTAL_FZ_CELLS,
+    DWQB_TOTAL_M_VY,      // moments about the reference point of the V_y forces,
+    DWQB_TOTAL_M_VZ,      // of the V_z forces
+    DWQB_TOTAL_M_MW,      // and of the warping forces; positions 11-14 stay 0
+    DWQB_TOTAL_TORSION = 15,  // the M_t shares and the moments of the cell forces
+    DWQB_TOTALS               // sixteen totals
+};
+
 // One block: this header followed directly by its entries.
 struct DWQBLineValueTable {
     DWQBLineValueEntry* items;  // the first entry
@@ -13,10 +30,7 @@ struct DWQBLineValueTable {
     int capacity;
     int cells;                  // closed cells of the model
     double y_ref, z_ref;        // the shear centre
-    // Sums over all entries: F_y of V_y, V_z, the warping pair and the cell forces; the same
-    // for F_z; the moments about the reference point of the V_y, V_z and warping forces; four
-    // zeros; the torsion sum (M_t shares and moments of the cell forces).
-    double totals[16];
+    double totals[DWQB_TOTALS];  // DWQB_TOTAL_*
 };
 
 // Makes or reuses a table of at least max(n, number of lines) entries and fills it from the
@@ -33,13 +47,6 @@ void Free_DWQB_Line_Value_Table(DWQBLineValueTable* table);
 
 // Frees one entry's sub-line list and clears the pointer.
 void Free_DWQB_Line_Value_Entry_Sublines(DWQBLineValueEntry* entry);
-
-// Child callback (item: the line, user: the table): fills the next entry from the line.  0
-// when the table is full or filling failed, 1 otherwise (also when there is nothing to do).
-int _Add_Line_Value_Entry(void* line, int kind, void* table);
-
-// Fills one entry from the line's leaf (the entry is expected cleared).  Returns 1.
-int _Fill_Line_Value_Entry(const DWQBLine* line, DWQBLineValueEntry* entry);
 
 // Clears the entry and fills it from the line; 0 for a null line.
 int Clear_DWQB_Line_Value_Entry(const DWQBLine* line, DWQBLineValueEntry* entry);

@@ -4,13 +4,14 @@
 // when its line is added to the model and then only read.
 #include "section_engine/dwqb_lines.h"
 
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_model.h"
 
 #include <cmath>
 #include <cstring>
 
-void _Calc_Line_Geometry(double y_a, double z_a, double y_e, double z_e, double arc_height,
-                         double t_a, double t_e, double arc_tolerance, DWQBLineGeometry* g) {
+void Calc_Line_Geometry(double y_a, double z_a, double y_e, double z_e, double arc_height,
+                        double t_a, double t_e, double arc_tolerance, DWQBLineGeometry* g) {
     if (!g) return;
     std::memset(g, 0, sizeof *g);
     g->tolerance = 0.001;
@@ -58,26 +59,8 @@ void _Calc_Line_Geometry(double y_a, double z_a, double y_e, double z_e, double 
     g->length = std::fabs(2.0 * g->radius * g->half_angle);
 }
 
-void _Line_Geometry_Point(const DWQBLineGeometry* g, double u, double* z, double* y) {
-    double yy = 0.0, zz = 0.0;
-    if (g) {
-        double f, e;
-        if (g->half_angle != 0.0) {
-            f = g->radius * std::sin(u * g->half_angle);
-            e = g->radius * std::cos(u * g->half_angle);
-        } else {
-            f = u * g->half_chord;
-            e = g->radius;
-        }
-        yy = g->y_m + f * g->cos_a - e * g->sin_a;
-        zz = g->z_m + f * g->sin_a + e * g->cos_a;
-    }
-    if (y) *y = yy;
-    if (z) *z = zz;
-}
-
-void _Line_Geometry_Offset_Point(double u, double v, const DWQBLineGeometry* g, double* y,
-                                 double* z) {
+void Line_Geometry_Offset_Point(double u, double v, const DWQBLineGeometry* g, double* y,
+                                double* z) {
     double yy = 0.0, zz = 0.0;
     if (g) {
         const double h = g->half_mean_thickness + u * g->half_thickness_slope;
@@ -98,8 +81,12 @@ void _Line_Geometry_Offset_Point(double u, double v, const DWQBLineGeometry* g, 
     if (z) *z = zz;
 }
 
-void _Line_Geometry_Tangent(double u, double v, const DWQBLineGeometry* g, double* dy,
-                            double* dz) {
+void Line_Geometry_Point(const DWQBLineGeometry* g, double u, double* z, double* y) {
+    Line_Geometry_Offset_Point(u, 0.0, g, y, z);
+}
+
+void Line_Geometry_Tangent(double u, double v, const DWQBLineGeometry* g, double* dy,
+                           double* dz) {
     double ty = 0.0, tz = 0.0;
     if (g) {
         const double h = g->half_mean_thickness + u * g->half_thickness_slope;
@@ -122,8 +109,8 @@ void _Line_Geometry_Tangent(double u, double v, const DWQBLineGeometry* g, doubl
     if (dz) *dz = tz;
 }
 
-void _Line_Geometry_Parameters(double y, double z, const DWQBLineGeometry* g, double* u,
-                               double* v) {
+void Line_Geometry_Parameters(double y, double z, const DWQBLineGeometry* g, double* u,
+                              double* v) {
     double uu = 0.0, vv = 0.0;
     if (g) {
         const double dy = y - g->y_m;
@@ -151,8 +138,8 @@ void _Line_Geometry_Parameters(double y, double z, const DWQBLineGeometry* g, do
     if (v) *v = vv;
 }
 
-void _Calc_Line_Part_Values(const DWQBLine* line, double u, double* A, double* S_y,
-                            double* S_z, double* I_yy, double* I_zz, double* I_yz) {
+void Calc_Line_Part_Values(const DWQBLine* line, double u, double* A, double* S_y,
+                           double* S_z, double* I_yy, double* I_zz, double* I_yz) {
     double area = 0.0, fy = 0.0, fz = 0.0;  // area and first moment about the reference point
     double myy = 0.0, mzz = 0.0, myz = 0.0; // second moments about the reference point
     double py = 0.0, pz = 0.0;              // reference point

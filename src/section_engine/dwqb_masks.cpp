@@ -83,15 +83,17 @@ bool Add_Edge(BuildRecord* b, MaskNode* from, MaskNode* to) {
 void Fit_Line_Own_Strain(BuildRecord* b, DWQBResultNode* leaf) {
     auto v = [&](int p) { return DWQB_Value(leaf, p); };
     const double yM = b->y_M, zM = b->z_M;
-    const double c = v(54) * yM - v(53) * zM;
-    // centre-line integrals (19-24) and sectorial integrals (29-32)
-    const double Al = v(19), Ly = v(20), Lz = v(21), Lyy = v(22), Lyz = v(23), Lzz = v(24);
-    const double Iw = v(29), Iyw = v(30), Izw = v(31), Iww = v(32);
+    const double c = v(DWQB_V_REF_Z) * yM - v(DWQB_V_REF_Y) * zM;
+    // centre-line integrals and sectorial integrals
+    const double Al = v(DWQB_V_CL_A), Ly = v(DWQB_V_CL_INT_Y), Lz = v(DWQB_V_CL_INT_Z);
+    const double Lyy = v(DWQB_V_CL_INT_YY), Lyz = v(DWQB_V_CL_INT_YZ), Lzz = v(DWQB_V_CL_INT_ZZ);
+    const double Iw = v(DWQB_V_INT_W), Iyw = v(DWQB_V_INT_YW), Izw = v(DWQB_V_INT_ZW), Iww = v(DWQB_V_INT_WW);
     const double F0 = Iw + c * Al - yM * Lz + zM * Ly;
     const double F1 = Iyw + c * Ly - yM * Lyz + zM * Lyy;
     const double F2 = Izw + c * Lz - yM * Lzz + zM * Lyz;
-    // region integrals (1-6)
-    const double A = v(1), S1 = v(2), S2 = v(3), I11 = v(4), I12 = v(5), I22 = v(6);
+    // integrals of the region
+    const double A = v(DWQB_V_A), S1 = v(DWQB_V_INT_Y), S2 = v(DWQB_V_INT_Z);
+    const double I11 = v(DWQB_V_INT_YY), I12 = v(DWQB_V_INT_YZ), I22 = v(DWQB_V_INT_ZZ);
     const double D11 = A * I11 - S1 * S1, D12 = A * I12 - S1 * S2, D22 = A * I22 - S2 * S2;
     const double G1 = A * F1 - S1 * F0, G2 = A * F2 - S2 * F0;
     const double D = D11 * D22 - D12 * D12;
@@ -173,8 +175,10 @@ int Add_Line_To_Mask(DWQBPathEntry* entry, void* user) {
 // same work as the warping ordinates about the shear centre.
 int Balance_Mask_Prestrains(DWQBResultNode* root, void* user) {
     BuildRecord* b = static_cast<BuildRecord*>(user);
-    auto v = [&](int p) { return DWQB_Value(root, p); };
-    const double K[3][3] = {{v(1), v(2), v(3)}, {v(2), v(4), v(5)}, {v(3), v(5), v(6)}};
+    const double A = DWQB_Value(root, DWQB_V_A), Sy = DWQB_Value(root, DWQB_V_INT_Y);
+    const double Sz = DWQB_Value(root, DWQB_V_INT_Z), Iyy = DWQB_Value(root, DWQB_V_INT_YY);
+    const double Iyz = DWQB_Value(root, DWQB_V_INT_YZ), Izz = DWQB_Value(root, DWQB_V_INT_ZZ);
+    const double K[3][3] = {{A, Sy, Sz}, {Sy, Iyy, Iyz}, {Sz, Iyz, Izz}};
     auto det3 = [](const double m[3][3]) {
         return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
                m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
@@ -304,8 +308,8 @@ int Build_DWQB_Outline_Mask(const double* law) {
     b.law = law;
     const double* centre = Get_DWQB_Shear_Centre_Record();
     if (centre != nullptr) {
-        b.y_M = centre[0];
-        b.z_M = centre[1];
+        b.y_M = centre[DWQB_SC_Y_M];
+        b.z_M = centre[DWQB_SC_Z_M];
     }
     DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
     bool ok = root != nullptr && root->kind == DWQB_KIND_GROUP && Mask_Enter_Root(root, &b);
@@ -317,7 +321,7 @@ int Build_DWQB_Outline_Mask(const double* law) {
         visitor.root_user = &b;
         visitor.path_user = &b;
         for (int i = 0; ok && i < root->count; i++)
-            if (root->children[i] != nullptr && !_Walk_Part(root->children[i], &visitor))
+            if (root->children[i] != nullptr && !Walk_Part(root->children[i], &visitor))
                 ok = false;
     }
     if (ok) {

@@ -9,8 +9,10 @@
 #include "base/base.h"
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_hooks.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_masks.h"
 #include "section_engine/dwqb_results.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <cstdarg>
@@ -49,6 +51,56 @@ DWQBLine* Lookup(int id) {
     return nullptr;
 }
 
+// Node and line records: doubly linked lists in insertion order, recycled through a free list
+// that links by `next`.
+
+// Moves the whole list in front of the free list and empties it.
+template <typename T>
+void Recycle(T** head, T** tail, T** free_list) {
+    if (*tail) {
+        (*tail)->next = *free_list;
+        *free_list = *head;
+    } else {
+        while (*head) {
+            T* r = *head;
+            *head = r->next;
+            r->next = *free_list;
+            *free_list = r;
+        }
+    }
+    *head = *tail = nullptr;
+}
+
+// A cleared record from the free list or newly allocated; null with DWQBStatus 10 when no
+// record can be had.
+template <typename T>
+T* NewRecord(T** free_list) {
+    T* r = *free_list;
+    if (r) {
+        *free_list = r->next;
+    } else {
+        r = static_cast<T*>(Alloc_Mem(kSourceFile, __LINE__, "null", sizeof(T)));
+        if (!r) {
+            model.DWQBStatus = DWQB_STATUS_NO_MEMORY;
+            return nullptr;
+        }
+    }
+    std::memset(r, 0, sizeof *r);
+    return r;
+}
+
+// Appends the record to the list.
+template <typename T>
+void Append(T* r, T** head, T** tail) {
+    r->prev = *tail;
+    if (*tail) {
+        (*tail)->next = r;
+    } else {
+        *head = r;
+    }
+    *tail = r;
+}
+
 void InitSegment(DWQBOutlineSegment* s) {
     std::memset(s, 0, sizeof *s);
     s->flags = DWQB_SEGMENT_EMPTY;
@@ -73,32 +125,8 @@ void DWQB_Console(const char* format, ...) {
 }
 
 void Reset_DWQB_Model(void) {
-    // Lines: the whole list in front of the free list.
-    if (model.line_tail) {
-        model.line_tail->next = model.line_free;
-        model.line_free = model.line_head;
-    } else {
-        while (model.line_head) {
-            DWQBLine* l = model.line_head;
-            model.line_head = l->next;
-            l->next = model.line_free;
-            model.line_free = l;
-        }
-    }
-    model.line_head = model.line_tail = nullptr;
-
-    if (model.node_tail) {
-        model.node_tail->next = model.node_free;
-        model.node_free = model.node_head;
-    } else {
-        while (model.node_head) {
-            DWQBNode* n = model.node_head;
-            model.node_head = n->next;
-            n->next = model.node_free;
-            model.node_free = n;
-        }
-    }
-    model.node_head = model.node_tail = nullptr;
+    Recycle(&model.line_head, &model.line_tail, &model.line_free);
+    Recycle(&model.node_head, &model.node_tail, &model.node_free);
 
     model.DWQBStatus = DWQB_STATUS_OK;
     model.cache_id = 0;
@@ -116,8 +144,8 @@ void Reset_DWQB_Model(void) {
 
     // The tree, the cycles and the coordinate records of the last analysis refer to the
     // records just recycled.
-    _Clear_Result_Buffer();
-    _Release_Cell_Cycles();
+    Clear_Result_Buffer();
+    Release_Cell_Cycles();
     Set_DWQB_Principal_Axis_Record(nullptr);
     Set_DWQB_Shear_Centre_Record(nullptr);
     Release_DWQB_Hook_Handle();
@@ -126,69 +154,39 @@ void Reset_DWQB_Model(void) {
 }
 
 DWQBNode* Add_DWQB_Node(int id, double y, double z) {
-    DWQBNode* n = model.node_free;
-    if (n) {
-        model.node_free = n->next;
-    } else {
-        n = static_cast<DWQBNode*>(Alloc_Mem(kSourceFile, __LINE__, "null", sizeof(DWQBNode)));
-        if (!n) {
-            model.DWQBStatus = DWQB_STATUS_NO_MEMORY;
-            return nullptr;
-        }
-    }
-    std::memset(n, 0, sizeof *n);
+    DWQBNode* n = NewRecord(&model.node_free);
+    if (!n) return nullptr;
     n->id = id;
     n->y = y;
     n->z = z;
-    n->prev = model.node_tail;
-    if (model.node_tail) {
-        model.node_tail->next = n;
-    } else {
-        model.node_head = n;
-    }
-    model.node_tail = n;
+    Append(n, &model.node_head, &model.node_tail);
     return n;
 }
 
 DWQBLine* Add_DWQB_Line(int id, int type, int start_id, int end_id, const double* values) {
-    DWQBLine* l = model.line_free;
-    if (l) {
-        model.line_free = l->next;
-    } else {
-        l = static_cast<DWQBLine*>(Alloc_Mem(kSourceFile, __LINE__, "null", sizeof(DWQBLine)));
-        if (!l) {
-            model.DWQBStatus = DWQB_STATUS_NO_MEMORY;
-            return nullptr;
-        }
-    }
-    std::memset(l, 0, sizeof *l);
+    DWQBLine* l = NewRecord(&model.line_free);
+    if (!l) return nullptr;
     l->id = id;
     l->type = type;
-    double v[9] = {0.0};
+    double v[DWQB_INPUT_VALUES] = {0.0};
     if (values) std::memcpy(v, values, sizeof v);
-    l->t_a = v[0];
-    l->t_e = v[1];
-    for (int k = 0; k < 6; ++k) l->line_values[k] = v[3 + k];
+    l->t_a = v[DWQB_INPUT_T_A];
+    l->t_e = v[DWQB_INPUT_T_E];
+    for (int k = 0; k < DWQB_LINE_VALUES; ++k) l->line_values[k] = v[DWQB_INPUT_LINE_VALUES + k];
     l->t_m = 0.5 * (l->t_a + l->t_e);
     l->geometry.cos_a = 1.0;
     l->geometry.tolerance = 0.001;
     for (auto& s : l->outline) InitSegment(&s);
 
-    l->prev = model.line_tail;
-    if (model.line_tail) {
-        model.line_tail->next = l;
-    } else {
-        model.line_head = l;
-    }
-    model.line_tail = l;
+    Append(l, &model.line_head, &model.line_tail);
 
     l->start = FindNode(start_id);
     l->end = FindNode(end_id);
     if (l->start) ++l->start->use_count;
     if (l->end) ++l->end->use_count;
     if (l->start && l->end) {
-        _Calc_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, v[2], l->t_a,
-                            l->t_e, 0.001, &l->geometry);
+        Calc_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, v[DWQB_INPUT_SAGITTA],
+                           l->t_a, l->t_e, 0.001, &l->geometry);
     } else {
         model.DWQBStatus = DWQB_STATUS_UNKNOWN_NODE;
     }
@@ -196,7 +194,8 @@ DWQBLine* Add_DWQB_Line(int id, int type, int start_id, int end_id, const double
 }
 
 DWQBLine* Add_DWQB_Line_Thickness(int id, int start_id, int end_id, double t) {
-    const double values[9] = {t, t, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    double values[DWQB_INPUT_VALUES] = {0.0};
+    values[DWQB_INPUT_T_A] = values[DWQB_INPUT_T_E] = t;
     return Add_DWQB_Line(id, 0, start_id, end_id, values);
 }
 
@@ -245,11 +244,11 @@ int Get_DWQB_Lines(int* ids, int* types, int* start_ids, int* end_ids, double* v
         types[i] = l->type;
         start_ids[i] = l->start->id;
         end_ids[i] = l->end->id;
-        double* v = values + 9 * i;
-        v[0] = l->t_a;
-        v[1] = l->t_e;
-        v[2] = 0.0;
-        for (int k = 0; k < 6; ++k) v[3 + k] = l->line_values[k];
+        double* v = values + DWQB_INPUT_VALUES * i;
+        v[DWQB_INPUT_T_A] = l->t_a;
+        v[DWQB_INPUT_T_E] = l->t_e;
+        v[DWQB_INPUT_SAGITTA] = 0.0;
+        for (int k = 0; k < DWQB_LINE_VALUES; ++k) v[DWQB_INPUT_LINE_VALUES + k] = l->line_values[k];
     }
     return count;
 }

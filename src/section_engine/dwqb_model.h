@@ -75,14 +75,35 @@ struct DWQBOutlineSegment {
     DWQBLine* carrying_line;
 };
 
+// Positions of a line's own values (DWQBLine::line_values): the cut angles of its free ends
+// and the fillet radii of its four corners (v = +1 the left edge seen along start -> end).
+enum {
+    DWQB_LINE_CUT_START,
+    DWQB_LINE_CUT_END,
+    DWQB_LINE_RADIUS_START_LEFT,   // start node, v = +1
+    DWQB_LINE_RADIUS_START_RIGHT,  // start node, v = -1
+    DWQB_LINE_RADIUS_END_LEFT,     // end node, v = +1
+    DWQB_LINE_RADIUS_END_RIGHT,    // end node, v = -1
+    DWQB_LINE_VALUES               // six values
+};
+
+// Positions of the nine input values of a line (Add_DWQB_Line, Get_DWQB_Lines): the end
+// thicknesses, the sagitta, then the line's own values in their order.
+enum {
+    DWQB_INPUT_T_A,
+    DWQB_INPUT_T_E,
+    DWQB_INPUT_SAGITTA,
+    DWQB_INPUT_LINE_VALUES,  // the first of the DWQB_LINE_VALUES values
+    DWQB_INPUT_VALUES = DWQB_INPUT_LINE_VALUES + DWQB_LINE_VALUES
+};
+
 struct DWQBLine {
     int id;
     DWQBNode* start;        // null when the id was not found
     DWQBNode* end;
     int type;               // 1 marks a shear line
     double t_a, t_e;
-    double line_values[6];  // line values 4..9: cut angles at start and end, fillet radii
-                            // start v=+1, start v=-1, end v=+1, end v=-1
+    double line_values[DWQB_LINE_VALUES];  // input values 4..9 (DWQB_LINE_*)
     int mark;
     int element_first_reversed, element_last_forward;  // plate-element chain (c/t)
     int element_first_chain, element_last_chain, element_kind;
@@ -107,6 +128,32 @@ struct DWQBLine {
     DWQBOutlineSegment outline[10];
     DWQBResultNode* leaf;   // the line's leaf in the result buffer
     double deductions[2];   // end deductions of the plate element
+};
+
+// Positions of the given section values (DWQBGivenValues): the results that the options
+// 0x2-0x20 keep as the caller gave them.
+enum {
+    DWQB_GIVEN_A,
+    DWQB_GIVEN_Y_S,
+    DWQB_GIVEN_Z_S,
+    DWQB_GIVEN_ALPHA,
+    DWQB_GIVEN_I_1,
+    DWQB_GIVEN_I_2,
+    DWQB_GIVEN_W_1_TOP,
+    DWQB_GIVEN_W_1_BOTTOM,
+    DWQB_GIVEN_W_2_TOP,
+    DWQB_GIVEN_W_2_BOTTOM,
+    DWQB_GIVEN_I_T,
+    DWQB_GIVEN_I_W,
+    DWQB_GIVEN_I_W_S,
+    DWQB_GIVEN_Y_M,
+    DWQB_GIVEN_Z_M,
+    DWQB_GIVEN_R_OMEGA,
+    DWQB_GIVEN_R_OMEGA_Z,
+    DWQB_GIVEN_R_OMEGA_Y,
+    DWQB_GIVEN_W_PL_Y,
+    DWQB_GIVEN_W_PL_Z,
+    DWQB_GIVEN_VALUES  // twenty values
 };
 
 // The 49 result values, in this order.
@@ -167,7 +214,7 @@ struct DWQBModel {
     DWQBLine* line_free;
     int cache_id;                    // one-entry lookup cache
     DWQBLine* cache_line;
-    double DWQBGivenValues[20];
+    double DWQBGivenValues[DWQB_GIVEN_VALUES];  // DWQB_GIVEN_*, filled at the start of each analysis
     double thin_I_y, thin_I_z, thin_I_yz;  // thin-walled centroidal moments for the driver
     double computed_I_w;                   // I_w before scaling to a given value
 };

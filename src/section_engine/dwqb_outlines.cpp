@@ -7,6 +7,8 @@
 #include "section_engine/dwqb_outlines.h"
 
 #include "section_engine/dwqb_cuts.h"
+#include "section_engine/dwqb_lines_internal.h"
+#include "section_engine/dwqb_outlines_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +22,7 @@ struct Point {
 
 Point EdgePoint(const DWQBLineGeometry& g, double u, double v) {
     Point p;
-    _Line_Geometry_Offset_Point(u, v, &g, &p.y, &p.z);
+    Line_Geometry_Offset_Point(u, v, &g, &p.y, &p.z);
     return p;
 }
 
@@ -91,8 +93,10 @@ void WriteFillet(DWQBOutlineSegment* s, Point a, Point e, double r, double u_a, 
 
 // Corner radius of a line at the corner of the given joint side.
 double CornerRadius(const DWQBLine* l, bool as_a, int side) {
-    if (as_a) return side == 5 ? l->line_values[5] : l->line_values[2];
-    return side == 5 ? l->line_values[3] : l->line_values[4];
+    if (as_a) {
+        return side == 5 ? l->line_values[DWQB_LINE_RADIUS_END_RIGHT] : l->line_values[DWQB_LINE_RADIUS_START_LEFT];
+    }
+    return side == 5 ? l->line_values[DWQB_LINE_RADIUS_START_RIGHT] : l->line_values[DWQB_LINE_RADIUS_END_LEFT];
 }
 
 // The corner between two lines that are both present.
@@ -106,8 +110,8 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
 
     // Tangents of both edges at the node, along the outline's sense.
     double tAy, tAz, tBy, tBz;
-    _Line_Geometry_Tangent(uA0, vA, &A->geometry, &tAy, &tAz);
-    _Line_Geometry_Tangent(uB0, vB, &B->geometry, &tBy, &tBz);
+    Line_Geometry_Tangent(uA0, vA, &A->geometry, &tAy, &tAz);
+    Line_Geometry_Tangent(uB0, vB, &B->geometry, &tBy, &tBz);
     if (A->geometry.length > 0.0) {
         tAy /= A->geometry.length;
         tAz /= A->geometry.length;
@@ -129,14 +133,14 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
     double uAP = uA0, uBP = uB0;
     bool common = false;
     if (std::fabs(cross) > 0.01) {
-        _Set_Edge_Intersection(&A->geometry, vA, &B->geometry, vB, 1e-10);
+        Set_Edge_Intersection(&A->geometry, vA, &B->geometry, vB, 1e-10);
         double ua, ub;
-        if (_Solve_Edge_Intersection(&ua, &ub, uA0, uB0)) {
+        if (Solve_Edge_Intersection(&ua, &ub, uA0, uB0)) {
             uAP = ua;
             uBP = ub;
             common = true;
         } else {
-            DWQB_Console("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
+            DWQB_Console("Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
                          node->id, A->id, B->id);
         }
     }
@@ -147,8 +151,8 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
         const double sy = tAy + tBy, sz = tAz + tBz;
         if (std::fabs(sy) + std::fabs(sz) > 1e-6) {
             const double theta = std::atan2(sz, sy);
-            _Calc_Line_Node_Rot_Outline(node, &uAP, A, theta, vA);
-            _Calc_Line_Node_Rot_Outline(node, &uBP, B, theta, vB);
+            Calc_Line_Node_Rot_Outline(node, &uAP, A, theta, vA);
+            Calc_Line_Node_Rot_Outline(node, &uBP, B, theta, vB);
         }
         const Point cA = EdgePoint(A->geometry, uAP, vA);
         const Point cB = EdgePoint(B->geometry, uBP, vB);
@@ -164,7 +168,7 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
     const double rB = CornerRadius(B, false, side_b);
     double r = rA;
     if (std::fabs(rA - rB) > 1e-6) {
-        DWQB_Console("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", A->id, B->id, rA, rB);
+        DWQB_Console("Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", A->id, B->id, rA, rB);
         r = 0.5 * (rA + rB);
     }
 
@@ -175,9 +179,9 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
         DWQBLineGeometry gB = B->geometry;
         gA.radius += side_a == 10 ? -r : r;
         gB.radius += side_b == 10 ? -r : r;
-        _Set_Edge_Intersection(&gA, vA, &gB, vB, 1e-10);
+        Set_Edge_Intersection(&gA, vA, &gB, vB, 1e-10);
         double uAC, uBC;
-        if (_Solve_Edge_Intersection(&uAC, &uBC, uAP, uBP)) {
+        if (Solve_Edge_Intersection(&uAC, &uBC, uAP, uBP)) {
             const Point TA = EdgePoint(A->geometry, uAC, vA);
             const Point TB = EdgePoint(B->geometry, uBC, vB);
             const Point M = ArcMiddle(TA, TB, FilletHeight(r, Distance(TA, TB)));
@@ -187,7 +191,7 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
             WriteFillet(&B->outline[b2], M, TB, r, uBP, uBC, vB / 2.0, vB);
             return;
         }
-        DWQB_Console("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
+        DWQB_Console("Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
                      node->id, A->id, B->id);
     }
 
@@ -199,7 +203,7 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
 
 // Line coordinates of a point of the line's plate.
 void Parameters(const DWQBLine* l, const Point& p, double* u, double* v) {
-    _Line_Geometry_Parameters(p.y, p.z, &l->geometry, u, v);
+    Line_Geometry_Parameters(p.y, p.z, &l->geometry, u, v);
 }
 
 // A free end of line X at the node: X is line A (its edge runs into the end) or line B (its
@@ -215,12 +219,12 @@ void FreeEndOutline(const DWQBNode* node, DWQBLine* X, bool as_a, int side, int 
     double r = 0.0;
 
     if (X->type != 1) {
-        const double angle = u0 < 0.0 ? X->line_values[0] : X->line_values[1];
+        const double angle = u0 < 0.0 ? X->line_values[DWQB_LINE_CUT_START] : X->line_values[DWQB_LINE_CUT_END];
         if (std::fabs(angle) > 1e-6) {
             const double theta = u0 < 0.0 ? angle + g.chord_angle + g.half_angle
                                            : angle + g.chord_angle - g.half_angle;
-            if (!_Calc_Line_Node_Rot_Outline(node, &u, X, theta, v)) {
-                DWQB_Console("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", X->id);
+            if (!Calc_Line_Node_Rot_Outline(node, &u, X, theta, v)) {
+                DWQB_Console("Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", X->id);
                 u = u0;
                 cut_failed = true;
             }
@@ -234,9 +238,9 @@ void FreeEndOutline(const DWQBNode* node, DWQBLine* X, bool as_a, int side, int 
         // their intersection is the fillet's centre.
         DWQBLineGeometry face, face_offset;
         if (as_a) {
-            _Calc_Line_Geometry(C.y, C.z, N.y, N.z, 0.0, 0.0, 0.0, 0.001, &face);
+            Calc_Line_Geometry(C.y, C.z, N.y, N.z, 0.0, 0.0, 0.0, 0.001, &face);
         } else {
-            _Calc_Line_Geometry(N.y, N.z, C.y, C.z, 0.0, 0.0, 0.0, 0.001, &face);
+            Calc_Line_Geometry(N.y, N.z, C.y, C.z, 0.0, 0.0, 0.0, 0.001, &face);
         }
         face_offset = face;
         face_offset.radius += r;
@@ -245,15 +249,15 @@ void FreeEndOutline(const DWQBNode* node, DWQBLine* X, bool as_a, int side, int 
         double u_face = 0.0, u_line = 0.0;
         bool solved;
         if (as_a) {
-            _Set_Edge_Intersection(&line_offset, v, &face_offset, 0.0, 1e-10);
-            solved = _Solve_Edge_Intersection(&u_line, &u_face, u, -1.0) != 0;
+            Set_Edge_Intersection(&line_offset, v, &face_offset, 0.0, 1e-10);
+            solved = Solve_Edge_Intersection(&u_line, &u_face, u, -1.0) != 0;
         } else {
-            _Set_Edge_Intersection(&face_offset, 0.0, &line_offset, v, 1e-10);
-            solved = _Solve_Edge_Intersection(&u_face, &u_line, 1.0, u) != 0;
+            Set_Edge_Intersection(&face_offset, 0.0, &line_offset, v, 1e-10);
+            solved = Solve_Edge_Intersection(&u_face, &u_line, 1.0, u) != 0;
         }
         if (solved) {
             Point T_face;
-            _Line_Geometry_Offset_Point(u_face, 0.0, &face, &T_face.y, &T_face.z);
+            Line_Geometry_Offset_Point(u_face, 0.0, &face, &T_face.y, &T_face.z);
             const Point T_edge = EdgePoint(g, u_line, v);
             double uf, vf;
             Parameters(X, T_face, &uf, &vf);
@@ -268,10 +272,10 @@ void FreeEndOutline(const DWQBNode* node, DWQBLine* X, bool as_a, int side, int 
             return;
         }
         if (as_a) {
-            DWQB_Console("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n",
+            DWQB_Console("Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n",
                          X->id, node->id);
         } else {
-            DWQB_Console("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n",
+            DWQB_Console("Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n",
                          node->id, X->id);
         }
     }
@@ -329,54 +333,58 @@ void WriteEdge(DWQBLine* l, int slot, int from, int to) {
     }
 }
 
-// Builds the slots of one line that are not yet set; false on inconsistent links.
-bool BuildLine(DWQBLine* l, int n_lines) {
+// Slots of a corner at a joint side (Line_Outline): line A's fillet half and node cut, line
+// B's node cut and fillet half.
+int FilletSlotA(int side) {
+    return side == 5 ? 3 : 8;
+}
+int CutSlotA(int side) {
+    return side == 5 ? 4 : 9;
+}
+int CutSlotB(int side) {
+    return side == 5 ? 0 : 5;
+}
+int FilletSlotB(int side) {
+    return side == 5 ? 1 : 6;
+}
+
+// Builds the slots of one side of a line that are not yet set: side 5 (v = -1) runs out of the
+// start node (the line is B of that corner, its partner A) into the end node (the line is A,
+// the partner B), side 10 (v = +1) the other way round; then the edge between the corners.
+// false on inconsistent links.
+bool BuildSide(DWQBLine* l, int side, int n_lines) {
+    DWQBNode* out_of = side == 5 ? l->start : l->end;
+    DWQBNode* into = side == 5 ? l->end : l->start;
     DWQBLine* partner = nullptr;
-    // Start node, side v = -1: the line is B (side 5), the partner is A.
-    if (!IsSet(l->outline[0])) {
-        if (!FindPartner(l, l->start, true, n_lines, &partner)) return false;
-        const int side = partner && partner->end == l->start ? 5 : 10;
-        _Line_Outline(l->start, partner, side, side == 5 ? 3 : 8, side == 5 ? 4 : 9, l, 5, 0, 1);
+    if (!IsSet(l->outline[CutSlotB(side)])) {
+        if (!FindPartner(l, out_of, true, n_lines, &partner)) return false;
+        const int p = partner && partner->end == out_of ? 5 : 10;
+        Line_Outline(out_of, partner, p, FilletSlotA(p), CutSlotA(p), l, side, CutSlotB(side), FilletSlotB(side));
     }
-    // End node, side v = -1: the line is A (side 5), the partner is B.
-    if (!IsSet(l->outline[4])) {
-        if (!FindPartner(l, l->end, false, n_lines, &partner)) return false;
-        const int side = partner && partner->start == l->end ? 5 : 10;
-        _Line_Outline(l->end, l, 5, 3, 4, partner, side, side == 5 ? 0 : 5, side == 5 ? 1 : 6);
+    if (!IsSet(l->outline[CutSlotA(side)])) {
+        if (!FindPartner(l, into, false, n_lines, &partner)) return false;
+        const int p = partner && partner->start == into ? 5 : 10;
+        Line_Outline(into, l, side, FilletSlotA(side), CutSlotA(side), partner, p, CutSlotB(p), FilletSlotB(p));
     }
-    if (!IsSet(l->outline[2])) {
-        if (!IsSet(l->outline[0]) || !IsSet(l->outline[1]) || !IsSet(l->outline[3]) ||
-            !IsSet(l->outline[4])) {
-            return false;
+    const int edge = side == 5 ? 2 : 7;
+    if (!IsSet(l->outline[edge])) {
+        for (int slot : {CutSlotB(side), FilletSlotB(side), FilletSlotA(side), CutSlotA(side)}) {
+            if (!IsSet(l->outline[slot])) return false;
         }
-        WriteEdge(l, 2, 1, 3);
-    }
-    // End node, side v = +1: the line is B (side 10), the partner is A.
-    if (!IsSet(l->outline[5])) {
-        if (!FindPartner(l, l->end, true, n_lines, &partner)) return false;
-        const int side = partner && partner->end == l->end ? 5 : 10;
-        _Line_Outline(l->end, partner, side, side == 5 ? 3 : 8, side == 5 ? 4 : 9, l, 10, 5, 6);
-    }
-    // Start node, side v = +1: the line is A (side 10), the partner is B.
-    if (!IsSet(l->outline[9])) {
-        if (!FindPartner(l, l->start, false, n_lines, &partner)) return false;
-        const int side = partner && partner->start == l->start ? 5 : 10;
-        _Line_Outline(l->start, l, 10, 8, 9, partner, side, side == 5 ? 0 : 5, side == 5 ? 1 : 6);
-    }
-    if (!IsSet(l->outline[7])) {
-        if (!IsSet(l->outline[5]) || !IsSet(l->outline[6]) || !IsSet(l->outline[8]) ||
-            !IsSet(l->outline[9])) {
-            return false;
-        }
-        WriteEdge(l, 7, 6, 8);
+        WriteEdge(l, edge, FilletSlotB(side), FilletSlotA(side));
     }
     return true;
 }
 
+// Builds the slots of one line that are not yet set; false on inconsistent links.
+bool BuildLine(DWQBLine* l, int n_lines) {
+    return BuildSide(l, 5, n_lines) && BuildSide(l, 10, n_lines);
+}
+
 }  // namespace
 
-void _Line_Outline(const DWQBNode* node, DWQBLine* a, int side_a, int a1, int a2, DWQBLine* b,
-                   int side_b, int b1, int b2) {
+void Line_Outline(const DWQBNode* node, DWQBLine* a, int side_a, int a1, int a2, DWQBLine* b,
+                  int side_b, int b1, int b2) {
     if (a && b && a->type != 1 && b->type != 1) {
         JointOutline(node, a, side_a, a1, a2, b, side_b, b1, b2);
     } else if (a && (a->type != 1 || !b)) {
@@ -386,7 +394,7 @@ void _Line_Outline(const DWQBNode* node, DWQBLine* a, int side_a, int a1, int a2
     }
 }
 
-int _Set_Line_Outlines(void) {
+int Set_Line_Outlines(void) {
     DWQBModel* m = Get_DWQB_Model();
     int n_lines = 0;
     for (DWQBLine* l = m->line_head; l; l = l->next) {
@@ -397,7 +405,7 @@ int _Set_Line_Outlines(void) {
     int status = DWQB_STATUS_OK;
     for (DWQBLine* l = m->line_head; l; l = l->next) {
         if (!l->start || !l->end || !BuildLine(l, n_lines)) {
-            DWQB_Console("Fehler in _Set_Line_Outlines: line %d\n", l->id);
+            DWQB_Console("Fehler in Set_Line_Outlines: line %d\n", l->id);
             status = DWQB_STATUS_TOPOLOGY;
         }
     }
@@ -418,10 +426,10 @@ int _Set_Line_Outlines(void) {
     for (DWQBLine* l = m->line_head; l; l = l->next) {
         if (!l->start || !l->end) continue;
         if (IsSet(l->outline[9]) && IsSet(l->outline[0])) {
-            _Check_Outline_Corner(&l->outline[9], &l->outline[0], l->end->y, l->end->z);
+            Check_Outline_Corner(&l->outline[9], &l->outline[0], l->end->y, l->end->z);
         }
         if (IsSet(l->outline[4]) && IsSet(l->outline[5])) {
-            _Check_Outline_Corner(&l->outline[4], &l->outline[5], l->start->y, l->start->z);
+            Check_Outline_Corner(&l->outline[4], &l->outline[5], l->start->y, l->start->z);
         }
     }
     return status;
@@ -437,20 +445,20 @@ void Calc_DWQB_Outline_Segment_Point(double s, const DWQBOutlineSegment* seg, do
         } else if (seg->carrying_line) {
             const double u = ((seg->u_e - seg->u_a) * s + (seg->u_a + seg->u_e)) / 2.0;
             const double v = ((seg->v_e - seg->v_a) * s + (seg->v_a + seg->v_e)) / 2.0;
-            _Line_Geometry_Offset_Point(u, v, &seg->carrying_line->geometry, &yy, &zz);
+            Line_Geometry_Offset_Point(u, v, &seg->carrying_line->geometry, &yy, &zz);
         } else {
             DWQBLineGeometry g;
-            _Calc_Line_Geometry(seg->y_a, seg->z_a, seg->y_e, seg->z_e, seg->arc_height, 0.0, 0.0,
-                                0.001, &g);
-            _Line_Geometry_Point(&g, s, &zz, &yy);
+            Calc_Line_Geometry(seg->y_a, seg->z_a, seg->y_e, seg->z_e, seg->arc_height, 0.0, 0.0,
+                               0.001, &g);
+            Line_Geometry_Point(&g, s, &zz, &yy);
         }
     }
     if (y) *y = yy;
     if (z) *z = zz;
 }
 
-int _Walk_Line_Geometry_Chords(const DWQBLineGeometry* g, int n, DWQBChordCallback callback,
-                               void* user) {
+int Walk_Line_Geometry_Chords(const DWQBLineGeometry* g, int n, DWQBChordCallback callback,
+                              void* user) {
     if (!g || !callback) return 0;
     if (n < 0) n = g->segments;
     if (n < 1) n = 1;
@@ -463,7 +471,7 @@ int _Walk_Line_Geometry_Chords(const DWQBLineGeometry* g, int n, DWQBChordCallba
             y = g->y_e;
             z = g->z_e;
         } else {
-            _Line_Geometry_Point(g, u, &z, &y);
+            Line_Geometry_Point(g, u, &z, &y);
         }
         result = callback(y0, z0, y, z, u0, u, user);
         if (!result) return 0;

@@ -107,7 +107,7 @@ double PlasticModulus(const DWQBModel* model, bool along_y, double m) {
 
 }  // namespace
 
-void _Calc_Plastic_Axes(double A, double y_0, double z_0) {
+void Calc_Plastic_Axes(double A, double y_0, double z_0) {
     DWQBModel* model = Get_DWQB_Model();
     DWQBResults& r = model->results;
     r.y_pl = HalvingPosition(model, true, A, y_0);

@@ -7,4 +7,4 @@
 // mean thickness) by a safeguarded false-position search from (y_0, z_0), A being the total
 // area of the lines, and writes y_pl, z_pl, W_pl,z (cut y = y_pl) and W_pl,y (cut z = z_pl)
 // into DWQBResults.  Without lines both moduli are 0.
-void _Calc_Plastic_Axes(double A, double y_0, double z_0);
+void Calc_Plastic_Axes(double A, double y_0, double z_0);

@@ -13,7 +13,7 @@
 
 namespace {
 
-double KeptMaterial[5];
+double KeptMaterial[DWQB_MATERIAL_VALUES];
 bool MaterialKept = false;
 
 bool Outline_Mode_On() {
@@ -40,17 +40,17 @@ int Calc_DWQB_Plastic_Moduli(DWQBPlasticModuli* record) {
         z_s = axes->z_s;
         alpha = axes->alpha;
     }
-    const double theta[4] = {0.0, std::numbers::pi / 2, alpha, alpha + std::numbers::pi / 2};
-    for (int k = 0; k < 4; k++)
-        Calc_DWQB_Mask_Plastic_Values(mask, &record->blocks[k], &record->blocks[k + 4], sigma, y_s,
-                                      z_s, theta[k]);
+    const double theta[DWQB_MODULI_FREE] = {0.0, std::numbers::pi / 2, alpha, alpha + std::numbers::pi / 2};
+    for (int k = 0; k < DWQB_MODULI_FREE; k++)
+        Calc_DWQB_Mask_Plastic_Values(mask, &record->blocks[k], &record->blocks[DWQB_MODULI_FREE + k],
+                                      sigma, y_s, z_s, theta[k]);
     return 1;
 }
 
 MaskSection* Get_DWQB_Material_Mask(const DWQBMaterialValues* material) {
     if (material == nullptr || !Outline_Mode_On()) return nullptr;
     bool same = MaterialKept;
-    for (int i = 0; same && i < 5; i++)
+    for (int i = 0; same && i < DWQB_MATERIAL_VALUES; i++)
         if (std::fabs(material->v[i] - KeptMaterial[i]) > 1e-8) same = false;
     if (same && Get_DWQB_Mask(DWQB_MASK_MATERIAL) == nullptr &&
         !Get_DWQB_Mask_Failed(DWQB_MASK_MATERIAL))
@@ -60,19 +60,20 @@ MaskSection* Get_DWQB_Material_Mask(const DWQBMaterialValues* material) {
         return Get_DWQB_Mask(DWQB_MASK_MATERIAL);
     }
     Free_DWQB_Mask(DWQB_MASK_MATERIAL);
-    for (int i = 0; i < 5; i++) KeptMaterial[i] = material->v[i];
+    for (int i = 0; i < DWQB_MATERIAL_VALUES; i++) KeptMaterial[i] = material->v[i];
     MaterialKept = true;
 
-    const double f = 10.0 * material->v[0], E = 10.0 * material->v[1];
-    const double eu = material->v[2] > 0.0 ? material->v[2] : 150.0;
+    const double* v = material->v;
+    const double f = 10.0 * v[DWQB_MATERIAL_F], E = 10.0 * v[DWQB_MATERIAL_E];
+    const double eu = v[DWQB_MATERIAL_LIMIT] > 0.0 ? v[DWQB_MATERIAL_LIMIT] : 150.0;
     double law[14];
-    Make_Bilinear_Steel_Law(E, f, eu, material->v[3] * f * 1000.0 / eu, law);
+    Make_Bilinear_Steel_Law(E, f, eu, v[DWQB_MATERIAL_HARDENING] * f * 1000.0 / eu, law);
     if (!Build_DWQB_Outline_Mask(law)) return nullptr;
     MaskSection* mask = Get_DWQB_Mask(DWQB_MASK_MATERIAL);
     MaskCalcOptions options;
     if (!Get_Mask_Calc_Options(mask, &options)) return mask;
-    options.factor = material->v[4];
-    if (material->v[4] > 0.0)
+    options.factor = v[DWQB_MATERIAL_STIFFNESS];
+    if (v[DWQB_MATERIAL_STIFFNESS] > 0.0)
         options.flags |= 0x1;
     else
         options.flags &= ~0x1;

@@ -6,18 +6,35 @@
 
 #include "section_engine/dwqb_masks.h"
 
-// Eight blocks: bending directions theta = 0, pi/2, alpha, alpha + pi/2 (alpha the principal
-// angle) with the neutral axis parallel to the bending axis (blocks 1 to 4), and the same
-// directions with the neutral axis free (blocks 5 to 8).  W_pl is the fourth value of a block.
-struct DWQBPlasticModuli {
-    DWQBPlasticValues blocks[8];
+// Positions of the blocks of DWQBPlasticModuli: the bending directions with the neutral axis
+// parallel to the bending axis, then the same directions with the neutral axis free.
+enum {
+    DWQB_MODULI_Y,     // theta = 0
+    DWQB_MODULI_Z,     // theta = pi/2
+    DWQB_MODULI_1,     // theta = alpha (the principal angle)
+    DWQB_MODULI_2,     // theta = alpha + pi/2
+    DWQB_MODULI_FREE,  // added to a direction: the same with the neutral axis free
+    DWQB_MODULI_BLOCKS = 2 * DWQB_MODULI_FREE
 };
 
-// Material values: strength f and modulus E in kN/cm^2, limit strain in per mille (not
-// positive: 150), hardening ratio (slope = ratio * 10 f * 1000 / eps_u), stiffness factor beyond
-// the limit strains (> 0: option 0x1 of the mask with that factor).
+// Eight blocks (DWQB_MODULI_*).  W_pl is the fourth value of a block.
+struct DWQBPlasticModuli {
+    DWQBPlasticValues blocks[DWQB_MODULI_BLOCKS];
+};
+
+// Positions of the material values.
+enum {
+    DWQB_MATERIAL_F,          // strength f in kN/cm^2
+    DWQB_MATERIAL_E,          // modulus E in kN/cm^2
+    DWQB_MATERIAL_LIMIT,      // limit strain eps_u in per mille (not positive: 150)
+    DWQB_MATERIAL_HARDENING,  // hardening ratio: slope = ratio * 10 f * 1000 / eps_u
+    DWQB_MATERIAL_STIFFNESS,  // stiffness factor beyond the limit strains (> 0: option 0x1 of
+                              // the mask with that factor)
+    DWQB_MATERIAL_VALUES      // five values
+};
+
 struct DWQBMaterialValues {
-    double v[5];
+    double v[DWQB_MATERIAL_VALUES];
 };
 
 // Fills the record from the default mask of the last outline analysis (built on first need);

@@ -4,6 +4,7 @@
 // fields of every line (mark: element number; kind, chain positions, cuts, c and t).
 #include "section_engine/dwqb_plate_elements.h"
 
+#include "section_engine/dwqb_plate_elements_internal.h"
 #include "section_engine/dwqb_results.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ int Position(const DWQBLine* line) {
 
 }  // namespace
 
-DWQBLine* _Find_Straight_Continuation(const DWQBLine* first, const DWQBLine* current,
-                                      const DWQBNode* node) {
+DWQBLine* Find_Straight_Continuation(const DWQBLine* first, const DWQBLine* current,
+                                     const DWQBNode* node) {
     if (!first || !node || !first->start || !first->end) return nullptr;
     const double a_first = FoldedAngle(first);
     for (DWQBLine* l = Get_DWQB_Model()->line_head; l; l = l->next) {
@@ -63,7 +64,7 @@ DWQBLine* _Find_Straight_Continuation(const DWQBLine* first, const DWQBLine* cur
     return nullptr;
 }
 
-int _Calc_Plate_Elements(int outline, int minimum) {
+int Calc_Plate_Elements(int outline, int minimum) {
     DWQBModel* m = Get_DWQB_Model();
     for (DWQBLine* l = m->line_head; l; l = l->next) l->mark = 0;
     int number = 1;
@@ -83,7 +84,7 @@ int _Calc_Plate_Elements(int outline, int minimum) {
             DWQBLine* cur = P;
             *last = P;
             while (node && node->use_count == 2) {
-                DWQBLine* next = _Find_Straight_Continuation(P, cur, node);
+                DWQBLine* next = Find_Straight_Continuation(P, cur, node);
                 if (!next || next->mark != 0 || !next->start || !next->end) break;
                 next->mark = number;
                 ell += next->length;

@@ -46,11 +46,31 @@ int Calc_DWQB_Point_Stresses(int line_id, double y, double z, int flags, int for
                              int torsion_point_mode, double torsion_y, double torsion_z,
                              DWQBPointStresses* record);
 
-// result = {sigma, tau, sigma_v} for the forces N, M_y, M_z, V_y, V_z, M_t, M_w, M_t,w (model
-// units); sigma_v = sqrt(sigma^2 + 3 tau^2).  1, or 0 (result zeroed when given) for a null
-// pointer.
-int Combine_DWQB_Point_Stresses(const DWQBPointStresses* record, const double forces[8],
-                                double result[3]);
+// Positions of the internal forces of a combination (model units).
+enum {
+    DWQB_FORCE_N,
+    DWQB_FORCE_MY,
+    DWQB_FORCE_MZ,
+    DWQB_FORCE_VY,
+    DWQB_FORCE_VZ,
+    DWQB_FORCE_MT,
+    DWQB_FORCE_MW,   // bimoment
+    DWQB_FORCE_MTW,  // warping torsional moment
+    DWQB_FORCES      // eight forces
+};
+
+// Positions of the combined stresses.
+enum {
+    DWQB_STRESS_SIGMA,
+    DWQB_STRESS_TAU,
+    DWQB_STRESS_SIGMA_V,  // sqrt(sigma^2 + 3 tau^2)
+    DWQB_STRESSES
+};
+
+// The stresses (DWQB_STRESS_*) for the forces (DWQB_FORCE_*).  1, or 0 (result zeroed when
+// given) for a null pointer.
+int Combine_DWQB_Point_Stresses(const DWQBPointStresses* record, const double forces[DWQB_FORCES],
+                                double result[DWQB_STRESSES]);
 
 // A point given in mode 0, 1 or 2 in the model's system (1); other modes pass it through (0).
 int Get_DWQB_Absolute_Point(int mode, double y, double z, double* y_out, double* z_out);

@@ -2,13 +2,14 @@
 // paths of every part.
 //
 // State: one DWQBResultBuffer.  Its three storage arrays grow and never shrink; the tree in
-// them is rebuilt by every _Init_Result_Buffer and forgotten by _Clear_Result_Buffer.  While a
+// them is rebuilt by every Init_Result_Buffer and forgotten by Clear_Result_Buffer.  While a
 // tree exists, every line of the model points to its leaf and every placed leaf to its path
 // entry.  Path building places one line per step and stops with a status when a line cannot
 // be placed, so it always ends.
 #include "section_engine/dwqb_results.h"
 
 #include "base/base.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <cstring>
@@ -135,7 +136,7 @@ bool BuildPartPaths(DWQBResultNode* part, int* total, int capacity) {
         for (;;) {
             if (!line->start || !line->end || line->start->index <= 0 || line->end->index <= 0 ||
                 part->path_count >= part->count || *total >= capacity) {
-                DWQB_Console("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
+                DWQB_Console("Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
                              line->id);
                 return false;
             }
@@ -174,14 +175,14 @@ DWQBResultBuffer* Get_DWQB_Result_Buffer(void) {
     return &buffer;
 }
 
-void _Clear_Result_Buffer(void) {
+void Clear_Result_Buffer(void) {
     buffer.root = nullptr;
     buffer.flat_root = nullptr;
 }
 
-int _Init_Result_Buffer(void) {
+int Init_Result_Buffer(void) {
     DWQBModel* m = Get_DWQB_Model();
-    _Clear_Result_Buffer();
+    Clear_Result_Buffer();
 
     // 1. Counts and tree.
     int n_l = 0, n_p = 0;
@@ -238,7 +239,7 @@ int _Init_Result_Buffer(void) {
 
     // 3. Every line in one leaf and one path entry.
     if (root->count != n_p || flat->count != n_l || total != n_l) {
-        DWQB_Console("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
+        DWQB_Console("Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
                      root->count, flat->count, total, n_p, n_l, n_l);
         return DWQB_STATUS_SHEAR_PATHS;
     }

@@ -57,22 +57,25 @@ void ResetNodeWork() {
     }
 }
 
-}  // namespace
-
-int _Part_Values_In_System(DWQBResultNode* part, void* user) {
+// Root-enter callback: the group's section values (from its area-integral block) into the
+// pass's system record, and cleared node work values (index = use count).  Returns 1.
+int Part_Values_In_System(DWQBResultNode* part, void* user) {
     auto* pass = static_cast<DWQBShearPass*>(user);
     if (part && pass) Calc_DWQB_Sum_Section_Values(nullptr, part->values, &pass->system);
     ResetNodeWork();
     return 1;
 }
 
-int _Part_Values_At_Point(DWQBResultNode* part, void* user) {
+// Part-enter callback: the part's outline values into the pass's part record with the part's
+// centre-line centroid and principal values, and its second moments about the reference point
+// (the system's centroid).  Returns 1.
+int Part_Values_At_Point(DWQBResultNode* part, void* user) {
     auto* pass = static_cast<DWQBShearPass*>(user);
     if (!part || !pass) return 1;
     DWQBSectionValues& r = pass->part;
     Calc_DWQB_Sum_Section_Values(nullptr, part->values, &r);
     DWQBSectionValues centre_line;
-    _Calc_Part_Principal_Values(part->values, &centre_line);
+    Calc_Part_Principal_Values(part->values, &centre_line);
     r.y_s = centre_line.y_s;
     r.z_s = centre_line.z_s;
     r.alpha = centre_line.alpha;
@@ -85,13 +88,15 @@ int _Part_Values_At_Point(DWQBResultNode* part, void* user) {
     return 1;
 }
 
+}  // namespace
+
 int Run_DWQB_Shear_Pass(void) {
     DWQBShearPass pass{};
     DWQBVisitor visitor{};
-    visitor.root_enter = _Part_Values_In_System;
-    visitor.part_enter = _Part_Values_At_Point;
-    visitor.path_entry = _Line_Static_Moments_Step;
-    visitor.part_leave = _Part_Shear_Flow_Step;
+    visitor.root_enter = Part_Values_In_System;
+    visitor.part_enter = Part_Values_At_Point;
+    visitor.path_entry = Line_Static_Moments_Step;
+    visitor.part_leave = Part_Shear_Flow_Step;
     visitor.root_user = visitor.part_user = visitor.path_user = &pass;
 
     DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
@@ -100,26 +105,26 @@ int Run_DWQB_Shear_Pass(void) {
         return 1;
     }
     if (root->kind == DWQB_KIND_GROUP) {
-        _Part_Values_In_System(root, &pass);
+        Part_Values_In_System(root, &pass);
         for (int i = 0; i < root->count; ++i) {
             DWQBResultNode* part = root->children ? root->children[i] : nullptr;
-            if (part && !_Walk_Part(part, &visitor)) break;
+            if (part && !Walk_Part(part, &visitor)) break;
         }
     }
-    for (int k = 0; k < 4; ++k) DWQB_Value(root, 36 + k) = pass.forces[k];
-    const double A = DWQB_Value(root, 19);
-    for (int k = 0; k < 3; ++k) DWQB_Value(root, 42 + k) = pass.shear_area[k] * A;
-    DWQB_Value(root, 47) = pass.c;
+    for (int k = 0; k < 4; ++k) DWQB_Value(root, DWQB_V_FY_VY + k) = pass.forces[k];
+    const double A = DWQB_Value(root, DWQB_V_CL_A);
+    for (int k = 0; k < 3; ++k) DWQB_Value(root, DWQB_V_KAPPA_Y + k) = pass.shear_area[k] * A;
+    DWQB_Value(root, DWQB_V_IT_CELLS) = pass.c;
     root->cells = pass.cells;
 
     // St Venant circulation flows per unit torque: the cells carry c / I_t of it, the open
     // walls the rest, I_t being the whole torsion constant.
-    const double It = DWQB_Value(root, 46) + DWQB_Value(root, 47);
+    const double It = DWQB_Value(root, DWQB_V_IT_OPEN) + DWQB_Value(root, DWQB_V_IT_CELLS);
     double factor = It != 0.0 ? 1.0 / It : 0.0;
     DWQBVisitor scale{};
-    scale.path_entry = _Scale_Leaf_Torsion_Flow;
+    scale.path_entry = Scale_Leaf_Torsion_Flow;
     scale.path_user = &factor;
-    _Walk_Result_Tree(&scale);
+    Walk_Result_Tree(&scale);
 
     Calc_DWQB_Leaf_Sectorial_Integrals();
     return 1;

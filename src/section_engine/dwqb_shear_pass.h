@@ -10,15 +10,6 @@
 // sectorial integrals; without a root only the closing step runs.  Returns 1.
 int Run_DWQB_Shear_Pass(void);
 
-// Root-enter callback: the group's section values (from its area-integral block) into the
-// pass's system record, and cleared node work values (index = use count).  Returns 1.
-int _Part_Values_In_System(DWQBResultNode* part, void* pass);
-
-// Part-enter callback: the part's outline values into the pass's part record with the part's
-// centre-line centroid and principal values, and its second moments about the reference point
-// (the system's centroid).  Returns 1.
-int _Part_Values_At_Point(DWQBResultNode* part, void* pass);
-
 // The torsion piece of the line with its widened ends (fillets and node regions) into *out;
 // 0 for a null line.
 void Calc_DWQB_Line_Torsion_Piece(const DWQBLine* line, double* out);

@@ -4,11 +4,9 @@
 // part by part, and the warping step with the warping shear flows, their closed-cell
 // corrections and forces.
 //
-// Work positions of a line leaf (after the value block 1-50): 51, 52 warping ordinates at the
-// ends; 53, 54 their reference point; 55-60 the flow for a unit V_y (start, end, deviations at
-// u = -0.6, -0.2, 0.2, 0.6), 61-66 for a unit V_z; 67-72 the warping flow; 73 the St Venant
-// circulation flow per unit torque, 74 the cell flow as solved; 75-77 int ds/t, int q_1/t ds,
-// int q_2/t ds; 78 int q_w/t ds.
+// The steps write the work positions of the line leaves (DWQB_V_OMEGA_A to
+// DWQB_V_CIRCULATION_QW, dwqb_results.h) and the shear and warping positions of the value
+// blocks.
 #pragma once
 
 #include "section_engine/dwqb_area_values.h"
@@ -28,17 +26,12 @@ struct DWQBShearPass {
 // Path-entry callback of the shear pass: the static moments of the entry's line about the
 // part's centroid in its principal directions, accumulated along the path (positions 55-66),
 // and the line's sectorial increment about the origin (position 52).  Returns 1.
-int _Line_Static_Moments_Step(DWQBPathEntry* entry, void* pass);
+int Line_Static_Moments_Step(DWQBPathEntry* entry, void* pass);
 
 // Part-leave callback of the shear pass: unit shear flows of the part, their integrals, the
 // part's warping ordinates with the closed-cell correction, and the forces, shear areas and
 // circulation moments of its lines.  Returns 1 (also when an argument is missing).
-int _Part_Shear_Flow_Step(DWQBResultNode* part, void* pass);
-
-// Integrand values of the shear flows at u (count 1 to 11): q_1 L/t, q_2 L/t, L/t, T_y q_1,
-// T_y q_2, T_z q_1, T_z q_2, (y T_z - z T_y) q_c, q_1^2 L/t, q_2^2 L/t, q_1 q_2 L/t (T the
-// tangent scaled to the line's length L).
-void _Shear_Flow_Integrand(const DWQBLine* line, int count, double u, double* values);
+int Part_Shear_Flow_Step(DWQBResultNode* part, void* pass);
 
 // Closing step of the shear pass: sectorial integrals of every leaf (positions 29-35), their
 // sums up the tree, mean-free ordinates per part (a section of several parts referred to one
@@ -46,25 +39,9 @@ void _Shear_Flow_Integrand(const DWQBLine* line, int count, double u, double* va
 // record.  Returns 1.
 int Calc_DWQB_Leaf_Sectorial_Integrals(void);
 
-// Part-enter callback of the normalisation (user word: DWQBNormalisation); calls
-// _Normalise_Part_Warping when both are given.  Returns 1.
-int _Normalise_Part_Warping_Callback(DWQBResultNode* part, void* normalisation);
-
-// Makes the part's ordinates mean-free (mode 0) or refers them to the record's common point
-// (mode 1): sets the record's shift and pole offsets and shifts the part's and the reference
-// record's sectorial sums; in mode 0 with several parts adds the part's terms to the sums.
-void _Normalise_Part_Warping(DWQBResultNode* part, DWQBNormalisation* normalisation);
-
 // Warping step: the warping shear flows of every part with their closed-cell corrections and
 // forces, and the shear centre and warping constant of the whole.  Returns 1.
 int Calc_DWQB_Tree_Warping(void);
-
-// Part-leave callback of the warping step.  Returns 1.
-int _Part_Warping_Shear_Step(DWQBResultNode* part, void* pass);
-
-// Integrand values of the warping flow at u (count 1 to 5): q_w L/t, the moment of the flow
-// force about the shear centre, F_y, F_z, q_w^2 L/t.
-void _Warping_Flow_Integrand(double* values, int count, const DWQBLine* line, double u);
 
 // Integrates `count` integrand values along the whole line with the line's Gauss rule.
 void Integrate_DWQB_Line(const DWQBLine* line, int count,

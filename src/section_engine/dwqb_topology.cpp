@@ -6,6 +6,7 @@
 // Every walk is bounded by the number of lines, so an inconsistent model ends in a status
 // instead of an endless loop.
 #include "section_engine/dwqb_topology.h"
+#include "section_engine/dwqb_lines_internal.h"
 
 #include "base/base.h"
 
@@ -36,10 +37,10 @@ double LineShoelace(const DWQBLine* l) {
     const int k = g.segments > 0 ? g.segments : 1;
     double sum = 0.0;
     double y0, z0;
-    _Line_Geometry_Point(&g, -1.0, &z0, &y0);
+    Line_Geometry_Point(&g, -1.0, &z0, &y0);
     for (int i = 1; i <= k; ++i) {
         double y1, z1;
-        _Line_Geometry_Point(&g, -1.0 + 2.0 * i / k, &z1, &y1);
+        Line_Geometry_Point(&g, -1.0 + 2.0 * i / k, &z1, &y1);
         sum += 0.5 * (y0 * z1 - y1 * z0);
         y0 = y1;
         z0 = z1;
@@ -47,64 +48,57 @@ double LineShoelace(const DWQBLine* l) {
     return sum;
 }
 
+// The step of a face walk from one side state (side bits and turn bit): the node it reaches,
+// the angular neighbour it follows there, and the state after the step when there is no
+// neighbour (the walk turns back on the line), when the neighbour ends at the node, and when
+// it starts there.
+struct WalkStep {
+    unsigned int walk;
+    bool at_end;                // the node is the line's end node, else its start node
+    DWQBLine* DWQBLine::*link;  // the neighbour at that node
+    unsigned int free_end, on_end, on_start;
+};
+
+constexpr unsigned int kLeft = DWQB_SIDE_LEFT_WALK, kRight = DWQB_SIDE_RIGHT_WALK;
+constexpr unsigned int kTurn4 = DWQB_SIDE_TURN_4, kTurn8 = DWQB_SIDE_TURN_8;
+
+const WalkStep kWalkSteps[] = {
+    {kLeft | kTurn8, true, &DWQBLine::end_prev, kRight | kTurn4, kRight | kTurn4, kLeft | kTurn8},
+    {kLeft | kTurn4, true, &DWQBLine::end_next, kRight | kTurn8, kRight | kTurn8, kLeft | kTurn4},
+    {kRight | kTurn4, false, &DWQBLine::start_prev, kLeft | kTurn8, kRight | kTurn4, kLeft | kTurn8},
+    {kRight | kTurn8, false, &DWQBLine::start_next, kLeft | kTurn4, kRight | kTurn8, kLeft | kTurn4},
+};
+
 // One step of a face walk: the next line and state after (line, state); false on an
 // inconsistent link or state (the diagnostic is printed).
 bool NextWingedOutlineLine(DWQBLine** line, unsigned int* state) {
     DWQBLine* l = *line;
     const unsigned int s = *state;
     const unsigned int tag = s & DWQB_SIDE_TAGS;
-    const unsigned int walk = s & 0xF;
-    DWQBLine* next = nullptr;
-    DWQBNode* node = nullptr;
-    unsigned int on_end = 0, on_start = 0, free_end = 0;
-    switch (walk) {
-        case 0x1 | 0x8:  // left, 0x8
-            node = l->end;
-            next = l->end_prev;
-            free_end = 0x2 | 0x4;
-            on_end = 0x2 | 0x4;
-            on_start = 0x1 | 0x8;
-            break;
-        case 0x1 | 0x4:  // left, 0x4
-            node = l->end;
-            next = l->end_next;
-            free_end = 0x2 | 0x8;
-            on_end = 0x2 | 0x8;
-            on_start = 0x1 | 0x4;
-            break;
-        case 0x2 | 0x4:  // right, 0x4
-            node = l->start;
-            next = l->start_prev;
-            free_end = 0x1 | 0x8;
-            on_end = 0x2 | 0x4;
-            on_start = 0x1 | 0x8;
-            break;
-        case 0x2 | 0x8:  // right, 0x8
-            node = l->start;
-            next = l->start_next;
-            free_end = 0x1 | 0x4;
-            on_end = 0x2 | 0x8;
-            on_start = 0x1 | 0x4;
-            break;
-        default:
-            DWQB_Console("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", l->id, s);
-            return false;
+    const unsigned int walk = s & (kLeft | kRight | kTurn4 | kTurn8);
+    const WalkStep* step = nullptr;
+    for (const WalkStep& w : kWalkSteps) {
+        if (w.walk == walk) step = &w;
     }
-    if (!next) {
-        *state = tag | free_end;
-        return true;
+    if (step) {
+        const DWQBNode* node = step->at_end ? l->end : l->start;
+        DWQBLine* next = l->*(step->link);
+        if (!next) {
+            *state = tag | step->free_end;
+            return true;
+        }
+        if (next->end == node) {
+            *line = next;
+            *state = tag | step->on_end;
+            return true;
+        }
+        if (next->start == node) {
+            *line = next;
+            *state = tag | step->on_start;
+            return true;
+        }
     }
-    if (next->end == node) {
-        *line = next;
-        *state = tag | on_end;
-        return true;
-    }
-    if (next->start == node) {
-        *line = next;
-        *state = tag | on_start;
-        return true;
-    }
-    DWQB_Console("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", l->id, s);
+    DWQB_Console("Fehler in Next_Winged_Outline_Line: line %d, flags = 0x%x\n", l->id, s);
     return false;
 }
 
@@ -235,7 +229,7 @@ bool EdgeRunsFromStart(const DWQBCycleEdge* e) {
 
 }  // namespace
 
-int _Winged_Edge_Outline(DWQBLine* start, unsigned int start_state) {
+int Winged_Edge_Outline(DWQBLine* start, unsigned int start_state) {
     DWQBLine* l = start;
     unsigned int state = start_state;
     int n = 0;
@@ -246,41 +240,36 @@ int _Winged_Edge_Outline(DWQBLine* start, unsigned int start_state) {
     const long cap = 2L * n_lines + 2;
     for (long step = 0;; ++step) {
         if (step > cap) {
-            DWQB_Console("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
+            DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
             return 0;
         }
-        if (state & DWQB_SIDE_LEFT_WALK) {
-            if (l->left_face) {
-                DWQB_Console("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
-                return 0;
-            }
-            l->left_flags = state;
-            l->left_face = start;
-            if (l->right_face == start && ((l->left_flags ^ l->right_flags) & DWQB_SIDE_TAGS) == 0) {
-                --n;
-            } else {
-                ++n;
-            }
-            area += LineShoelace(l);
-        } else if (state & DWQB_SIDE_RIGHT_WALK) {
-            if (l->right_face) {
-                DWQB_Console("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
-                return 0;
-            }
-            l->right_flags = state;
-            l->right_face = start;
-            if (l->left_face == start && ((l->left_flags ^ l->right_flags) & DWQB_SIDE_TAGS) == 0) {
-                --n;
-            } else {
-                ++n;
-            }
-            area -= LineShoelace(l);
-        } else {
-            DWQB_Console("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
+        const bool left = (state & DWQB_SIDE_LEFT_WALK) != 0;
+        if (!left && !(state & DWQB_SIDE_RIGHT_WALK)) {
+            DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
             return 0;
+        }
+        // The side walked: its face and flags; the other side's face.
+        DWQBLine*& face = left ? l->left_face : l->right_face;
+        unsigned int& flags = left ? l->left_flags : l->right_flags;
+        const DWQBLine* other_face = left ? l->right_face : l->left_face;
+        if (face) {
+            DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
+            return 0;
+        }
+        flags = state;
+        face = start;
+        if (other_face == start && ((l->left_flags ^ l->right_flags) & DWQB_SIDE_TAGS) == 0) {
+            --n;
+        } else {
+            ++n;
+        }
+        if (left) {
+            area += LineShoelace(l);
+        } else {
+            area -= LineShoelace(l);
         }
         if (!NextWingedOutlineLine(&l, &state)) {
-            DWQB_Console("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
+            DWQB_Console("Fehler in Winged_Edge_Outline: line %d\n", start->id);
             return 0;
         }
         if (l == start && state == start_state) break;
@@ -294,7 +283,7 @@ int _Winged_Edge_Outline(DWQBLine* start, unsigned int start_state) {
     return 1;
 }
 
-int _Winged_Edge_Structure(void) {
+int Winged_Edge_Structure(void) {
     DWQBModel* m = Get_DWQB_Model();
     int status = DWQB_STATUS_OK;
     counts = DWQBTopologyCounts{};
@@ -318,7 +307,7 @@ int _Winged_Edge_Structure(void) {
         for (DWQBLine* l = m->line_head; l; l = l->next) {
             if (l->start != node && l->end != node) continue;
             if (k == kMaxLinesAtNode) {
-                DWQB_Console("_Winged_Edge_Structure: Knoten %d hat mehr als %d Linien\n", node->id,
+                DWQB_Console("Winged_Edge_Structure: Knoten %d hat mehr als %d Linien\n", node->id,
                              kMaxLinesAtNode);
                 status = DWQB_STATUS_LIMIT;
                 break;
@@ -340,7 +329,7 @@ int _Winged_Edge_Structure(void) {
                 l->end_prev = prev;
                 l->end_next = next;
             } else {
-                DWQB_Console("Fehler in _Winged_Edge_Structure: node %d, line %d\n", node->id, l->id);
+                DWQB_Console("Fehler in Winged_Edge_Structure: node %d, line %d\n", node->id, l->id);
                 status = DWQB_STATUS_TOPOLOGY;
             }
         }
@@ -373,11 +362,11 @@ int _Winged_Edge_Structure(void) {
     // 4. Faces.
     for (DWQBLine* l = m->line_head; l; l = l->next) {
         if (!l->left_face) {
-            if (!_Winged_Edge_Outline(l, 0x29)) status = DWQB_STATUS_TOPOLOGY;
+            if (!Winged_Edge_Outline(l, 0x29)) status = DWQB_STATUS_TOPOLOGY;
             if (l->left_flags & DWQB_SIDE_CELL) ++counts.cells;
         }
         if (!l->right_face) {
-            if (!_Winged_Edge_Outline(l, 0x16)) status = DWQB_STATUS_TOPOLOGY;
+            if (!Winged_Edge_Outline(l, 0x16)) status = DWQB_STATUS_TOPOLOGY;
             if (l->right_flags & DWQB_SIDE_CELL) ++counts.cells;
         }
     }
@@ -388,8 +377,8 @@ int _Winged_Edge_Structure(void) {
             DWQBLine* face = side == 0 ? l->right_face : l->left_face;
             unsigned int& flags = side == 0 ? l->right_flags : l->left_flags;
             if (!face) {
-                DWQB_Console(side == 0 ? "_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n"
-                                       : "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
+                DWQB_Console(side == 0 ? "Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n"
+                                       : "Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
                              l->id);
                 status = DWQB_STATUS_TOPOLOGY;
                 continue;
@@ -407,7 +396,7 @@ int _Winged_Edge_Structure(void) {
     // 6. Euler's relation for plane graphs.
     const int diff = counts.nodes + counts.cells - counts.lines - counts.parts;
     if (diff != 0) {
-        DWQB_Console("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
+        DWQB_Console("Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
                      counts.nodes, counts.cells, counts.lines, counts.parts, diff);
         // Nodes without lines are parts of their own and harmless.
         if (diff != isolated && status == DWQB_STATUS_OK) status = DWQB_STATUS_EULER;
@@ -419,9 +408,9 @@ DWQBTopologyCounts Get_DWQB_Topology_Counts(void) {
     return counts;
 }
 
-int _Build_Cell_Cycles(void) {
+int Build_Cell_Cycles(void) {
     DWQBModel* m = Get_DWQB_Model();
-    _Release_Cell_Cycles();
+    Release_Cell_Cycles();
 
     int n_nodes = 0;
     for (DWQBNode* node = m->node_head; node; node = node->next) {
@@ -491,7 +480,7 @@ int _Build_Cell_Cycles(void) {
         }
     }
     if (status != DWQB_STATUS_OK) {
-        _Release_Cell_Cycles();
+        Release_Cell_Cycles();
         cs.size = 0;
         m->cell_count = status == DWQB_STATUS_NO_MEMORY ? -2 : status == DWQB_STATUS_LIMIT ? -3 : -1;
         return status;
@@ -500,16 +489,16 @@ int _Build_Cell_Cycles(void) {
     return DWQB_STATUS_OK;
 }
 
-DWQBCycleEdge* _Get_Cycle_Edges(int j) {
+DWQBCycleEdge* Get_Cycle_Edges(int j) {
     return j >= 0 && j < cs.n_cycles ? cs.cycles[j] : nullptr;
 }
 
-void _Start_Cycle_Lines(int j, int selector) {
-    cs.cursor = _Get_Cycle_Edges(j);
+void Start_Cycle_Lines(int j, int selector) {
+    cs.cursor = Get_Cycle_Edges(j);
     cs.selector = selector;
 }
 
-DWQBLine* _Next_Cycle_Line(double* orientation) {
+DWQBLine* Next_Cycle_Line(double* orientation) {
     while (cs.cursor) {
         DWQBCycleEdge* e = cs.cursor;
         cs.cursor = e->next;
@@ -517,7 +506,7 @@ DWQBLine* _Next_Cycle_Line(double* orientation) {
             if (orientation) *orientation = EdgeRunsFromStart(e) ? 1.0 : -1.0;
             return e->line;
         }
-        for (DWQBCycleEdge* f = _Get_Cycle_Edges(cs.selector); f; f = f->next) {
+        for (DWQBCycleEdge* f = Get_Cycle_Edges(cs.selector); f; f = f->next) {
             if (f->line == e->line) {
                 if (orientation) *orientation = EdgeRunsFromStart(e) == EdgeRunsFromStart(f) ? 1.0 : -1.0;
                 return e->line;
@@ -527,7 +516,7 @@ DWQBLine* _Next_Cycle_Line(double* orientation) {
     return nullptr;
 }
 
-DWQBNode* _Next_Walk_Start(DWQBLine** line) {
+DWQBNode* Next_Walk_Start(DWQBLine** line) {
     if (line) *line = nullptr;
     for (DWQBNode* node = Get_DWQB_Model()->node_head; node; node = node->next) {
         if (node->index == 1) return node;
@@ -543,11 +532,11 @@ DWQBNode* _Next_Walk_Start(DWQBLine** line) {
     return nullptr;
 }
 
-void _Restart_Walk_Starts(void) {
+void Restart_Walk_Starts(void) {
     for (int i = 0; i < cs.size; ++i) cs.entries[i].working_parents = cs.entries[i].n_parents;
 }
 
-void _Release_Cell_Cycles(void) {
+void Release_Cell_Cycles(void) {
     for (int j = 0; j < cs.n_cycles; ++j) {
         FreeEdgeList(cs.cycles[j]);
         cs.cycles[j] = nullptr;

@@ -31,14 +31,14 @@ struct DWQBTopologyCounts {
 // DWQB_STATUS_LIMIT when a node joins more than 100 lines, DWQB_STATUS_EULER when
 // nodes + cells - lines != parts (nodes without lines counted as parts of their own).
 // The console diagnostics are printed in every case; the links are built as far as possible.
-int _Winged_Edge_Structure(void);
+int Winged_Edge_Structure(void);
 
-// Counts of the last _Winged_Edge_Structure.
+// Counts of the last Winged_Edge_Structure.
 DWQBTopologyCounts Get_DWQB_Topology_Counts(void);
 
 // Traces one face from one side of a line (0x29: left side, 0x16: right side) and marks its
 // start side as cell or outer face.  1 when the walk closed, 0 when it failed.
-int _Winged_Edge_Outline(DWQBLine* start, unsigned int start_state);
+int Winged_Edge_Outline(DWQBLine* start, unsigned int start_state);
 
 // One edge of a fundamental cycle: from node a to node b along line.
 struct DWQBCycleEdge {
@@ -56,29 +56,29 @@ constexpr int DWQB_MAX_TREE_LINKS = 50;
 // stores the cycle count in the model's cell count (-1 not connected, -2 no memory, -3 a table
 // limit exceeded: more than 100 cycles or 50 parents / children of a node).  Returns
 // DWQB_STATUS_OK, DWQB_STATUS_DISCONNECTED, DWQB_STATUS_NO_MEMORY or DWQB_STATUS_LIMIT.
-int _Build_Cell_Cycles(void);
+int Build_Cell_Cycles(void);
 
 // The first edge of cycle j (0-based) or null.
-DWQBCycleEdge* _Get_Cycle_Edges(int j);
+DWQBCycleEdge* Get_Cycle_Edges(int j);
 
 // Sets the cycle iterator: cursor at the first edge of cycle j; selector < 0 iterates every
 // line of the cycle, selector k only the lines that cycle k shares with it.
-void _Start_Cycle_Lines(int j, int selector);
+void Start_Cycle_Lines(int j, int selector);
 
 // Next line of the iteration, or null at the end.  Selector < 0: orientation +1 when the edge
 // runs from the line's start node, else -1.  Selector k: +1 when both cycles run through the
 // line in the same direction, else -1.
-DWQBLine* _Next_Cycle_Line(double* orientation);
+DWQBLine* Next_Cycle_Line(double* orientation);
 
 // Next start of an open-section walk: the first node in model order whose remaining-line
 // counter (index) is exactly 1 (line null); otherwise the node of the first tree entry with an
 // unconsumed closing line, with that line (consumed, last first); null when nothing is left.
-DWQBNode* _Next_Walk_Start(DWQBLine** line);
+DWQBNode* Next_Walk_Start(DWQBLine** line);
 
-// Makes every tree entry's closing lines available to _Next_Walk_Start again (for a second
+// Makes every tree entry's closing lines available to Next_Walk_Start again (for a second
 // walk over the same spanning tree).
-void _Restart_Walk_Starts(void);
+void Restart_Walk_Starts(void);
 
 // Returns the edges of all cycles to the free list, restarts the numbering and empties the
 // spanning tree.
-void _Release_Cell_Cycles(void);
+void Release_Cell_Cycles(void);

@@ -31,37 +31,33 @@ struct DWQBCellVisitor {
 // Walks one group: part-enter, the child callback for every non-null child, the path-entry
 // callback for every path entry, part-leave.  0 for a null node or a node that is not a group,
 // or as soon as a callback returns 0; otherwise part-leave's result (1 when absent).
-int _Walk_Part(DWQBResultNode* group, const DWQBVisitor* visitor);
+int Walk_Part(DWQBResultNode* group, const DWQBVisitor* visitor);
 
-// Walks the whole tree: root-enter, every part as _Walk_Part (only when a part-level callback
+// Walks the whole tree: root-enter, every part as Walk_Part (only when a part-level callback
 // is set; then every child of the root must be a group, else 0), root-leave's result (1 when
 // absent).  0 when there is no root.
-int _Walk_Result_Tree(const DWQBVisitor* visitor);
+int Walk_Result_Tree(const DWQBVisitor* visitor);
 
 // Visits every closed cell bordered by the group's lines (each cell once per side tag);
 // 0 for a node that is not a group or has no children, or when a callback stopped; else 1.
-int _Walk_Part_Cells(DWQBResultNode* group, const DWQBCellVisitor* visitor);
-
-// One cell: cell-enter, cell-line for every child line side on that face, cell-leave.
-int _Walk_Cell(DWQBResultNode** children, int count, DWQBLine* cell_line,
-               unsigned int side_flags, const DWQBCellVisitor* visitor);
+int Walk_Part_Cells(DWQBResultNode* group, const DWQBCellVisitor* visitor);
 
 // Recursive sum of the value blocks into the group (cleared first): outline integrals and
 // extremes from every child except shear lines, centre-line integrals (19-28) and positions
 // 46, 48, 49, 50 from every child.
-void _Sum_Part_Values(DWQBResultNode* group);
+void Sum_Part_Values(DWQBResultNode* group);
 
 // Recursive sum of the seven sectorial integrals (29-35) into the group (not cleared first).
-void _Sum_Part_Sectorial_Values(DWQBResultNode* group);
+void Sum_Part_Sectorial_Values(DWQBResultNode* group);
 
 // Path-entry callback: multiplies the St Venant circulation flow of the entry's leaf
 // (position 73) by *factor (a double).  Returns 1.
-int _Scale_Leaf_Torsion_Flow(DWQBPathEntry* entry, void* factor);
+int Scale_Leaf_Torsion_Flow(DWQBPathEntry* entry, void* factor);
 
 // Path-entry callback: adds 1 to *counter (an int) for every entry that has a line.  Returns 1.
-int _Count_Path_Entries(DWQBPathEntry* entry, void* counter);
+int Count_Path_Entries(DWQBPathEntry* entry, void* counter);
 
-// Search record of _Find_Path_Entry_Code.
+// Search record of Find_Path_Entry_Code.
 struct DWQBPathCodeSearch {
     const DWQBLine* line;   // the line sought
     int position;           // running position; the code once found
@@ -71,10 +67,10 @@ struct DWQBPathCodeSearch {
 // Path-entry callback: counts the entries; at the entry of the line sought stores the code
 // (position, +1000 path start, +2000 last entry, +10000 branching start, negated when walked
 // backwards) and the direction, and returns 0 to stop.  Else 1.
-int _Find_Path_Entry_Code(DWQBPathEntry* entry, void* search);
+int Find_Path_Entry_Code(DWQBPathEntry* entry, void* search);
 
 // qsort comparison of records by their leading int.
-int _Compare_Ints(const void* a, const void* b);
+int Compare_Ints(const void* a, const void* b);
 
 struct DWQBLineValueList;
 
@@ -108,11 +104,11 @@ struct DWQBLineValueList {
 
 // Adds d_k * A to the four shear-transfer values F_y(V_y), F_y(V_z), F_z(V_y), F_z(V_z) of
 // every sub-line record at every depth and of the entry itself (A: each record's own area).
-void _Shift_Line_Value_Entry(DWQBLineValueEntry* entry, double d1, double d2, double d3,
-                             double d4);
+void Shift_Line_Value_Entry(DWQBLineValueEntry* entry, double d1, double d2, double d3,
+                            double d4);
 
 // Adds the entry (or, when it has sub-lines, every record without sub-lines below it) to the
-// 16 totals of a line value table: the eight forces, the three moments about (p_y, p_z), and
-// the torsion sum (position 16); the records' areas go to *extra.
-void _Sum_Line_Value_Entries(double totals[16], double* extra, const DWQBLineValueEntry* entry,
-                             double p_y, double p_z);
+// totals of a line value table (DWQB_TOTAL_* of dwqb_line_tables.h): the eight forces, the
+// three moments about (p_y, p_z), and the torsion sum; the records' areas go to *extra.
+void Sum_Line_Value_Entries(double* totals, double* extra, const DWQBLineValueEntry* entry,
+                            double p_y, double p_z);

@@ -9,6 +9,7 @@
 #include "section_engine/dwqb_analysis.h"
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_integrals.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ double Thickness(const DWQBLine* l, double u) {
 }
 
 void CentrePoint(const DWQBLine* l, double u, double* y, double* z) {
-    _Line_Geometry_Point(&l->geometry, u, z, y);
+    Line_Geometry_Point(&l->geometry, u, z, y);
 }
 
 // Sectorial area swept about the origin from the start of the line to u, int (y dz - z dy);
@@ -52,20 +53,13 @@ double MeanInverseThickness(const DWQBLine* l, double u) {
     return sum;
 }
 
-double Interpolate(const DWQBResultNode* leaf, int first, double u) {
-    return _Interpolate_Line_Values(&leaf->values[first + 1], leaf->values[first - 1],
-                                    leaf->values[first], u);
-}
-
-double MeanInverseThickness(const DWQBLine* l, double u);
-
 // Warping ordinate about the origin at u and the centre-line point there.
 double OrdinateAndPoint(const DWQBLine* l, double u, double* y, double* z) {
     CentrePoint(l, u, y, z);
     const DWQBResultNode* leaf = l->leaf;
     if (!leaf) return ((1.0 - u) * l->omega_a + (1.0 + u) * l->omega_e) / 2.0;
-    double w = leaf->values[50] + SweptArea(l, u, *y, *z);
-    const double qc = leaf->values[73];  // the cell flow as solved, position 74
+    double w = DWQB_Value(leaf, DWQB_V_OMEGA_A) + SweptArea(l, u, *y, *z);
+    const double qc = DWQB_Value(leaf, DWQB_V_QT_CELL);
     if (qc != 0.0) w -= qc * l->geometry.length * (u + 1.0) / 2.0 * MeanInverseThickness(l, u);
     return w;
 }
@@ -75,24 +69,45 @@ double OmegaAbout(const DWQBLine* l, double u, double y0, double z0) {
     double y, z;
     const double w = OrdinateAndPoint(l, u, &y, &z);
     const DWQBResultNode* leaf = l->leaf;
-    const double ry = leaf ? leaf->values[52] : 0.0;
-    const double rz = leaf ? leaf->values[53] : 0.0;
+    const double ry = leaf ? DWQB_Value(leaf, DWQB_V_REF_Y) : 0.0;
+    const double rz = leaf ? DWQB_Value(leaf, DWQB_V_REF_Z) : 0.0;
     return w + y0 * (rz - z) + z0 * (y - ry);
 }
 
 // Integral of t omega_M over the portion [-1, u] of the line.
 double SectorialFlow(const DWQBLine* l, double u, double yM, double zM) {
     double pu[20], pw[20];
-    const int n = _Line_Gauss_Points(l, -1.0, u, 0, pu, pw);
+    const int n = Line_Gauss_Points(l, -1.0, u, 0, pu, pw);
     double sum = 0.0;
     for (int i = 0; i < n; ++i) sum += pw[i] * Thickness(l, pu[i]) * OmegaAbout(l, pu[i], yM, zM);
     return sum * l->geometry.length * (u + 1.0) / 2.0;
 }
 
+// Search record of the warping extremes.
+struct DWQBWarpingSearch {
+    int mode;
+    int n;            // sample points per line
+    int flag;         // 0 ordinates and flows, 1 unit stresses
+    double y_0, z_0;  // torsion point
+    DWQBPointExtremes extremes;
+};
+
+// Child callback (item: the line): widens the record's extremes by the line's point values.
+// Returns 1.
+int Line_Warping_Extremes(void* item, int kind, void* user) {
+    auto* s = static_cast<DWQBWarpingSearch*>(user);
+    if (!s || kind == DWQB_KIND_GROUP) return 1;
+    const DWQBLine* line = static_cast<const DWQBLine*>(item);
+    Sample_Point_Extremes(&s->extremes, s->n, [&](double u, double* v) {
+        if (line) Line_Warping_Point_Values(line, s->mode, v, u, s->y_0, s->z_0, s->flag);
+    });
+    return 1;
+}
+
 }  // namespace
 
-int _Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_given,
-                       double u[20], double w[20]) {
+int Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_given, double u[20],
+                      double w[20]) {
     int k = k_given;
     if (k <= 0) k = line && line->geometry.half_angle != 0.0 ? std::clamp(line->geometry.segments, 1, 4) : 1;
     k = std::min(k, 4);
@@ -111,7 +126,7 @@ int _Line_Gauss_Points(const DWQBLine* line, double u_from, double u_to, int k_g
 
 // ---- classic analysis ----
 
-void _Calc_Warping_Ordinates(const double* psi, int n_cells) {
+void Calc_Warping_Ordinates(const double* psi, int n_cells) {
     DWQBModel* m = Get_DWQB_Model();
     DWQBResults& r = m->results;
     const DWQBAnalysisFlags& f = *Get_DWQB_Analysis_Flags();
@@ -143,7 +158,7 @@ void _Calc_Warping_Ordinates(const double* psi, int n_cells) {
                 if (!F) continue;
                 double wF = N->work[2] + (zP - N->z) * (F->y - N->y) - (yP - N->y) * (F->z - N->z);
                 for (int j = 0; psi && j < n_cells; ++j) {
-                    for (const DWQBCycleEdge* e = _Get_Cycle_Edges(j); e; e = e->next) {
+                    for (const DWQBCycleEdge* e = Get_Cycle_Edges(j); e; e = e->next) {
                         if (e->line != l) continue;
                         const double sigma = e->a == N ? 1.0 : -1.0;
                         if (l->t_m != 0.0) wF -= sigma * psi[j] * l->length / l->t_m;
@@ -241,7 +256,7 @@ void _Calc_Warping_Ordinates(const double* psi, int n_cells) {
     }
 
     // 7. A given warping constant scales the ordinates.
-    const double Iw_given = m->DWQBGivenValues[11];
+    const double Iw_given = m->DWQBGivenValues[DWQB_GIVEN_I_W];
     if ((f.options & DWQB_OPTION_GIVEN_IW) && Iw_given > 0.0) {
         if (std::fabs(Iw) > 0.001) {
             const double k = std::sqrt(std::fabs(Iw_given / Iw));
@@ -269,7 +284,7 @@ void _Calc_Warping_Ordinates(const double* psi, int n_cells) {
 
 // ---- outline analysis ----
 
-void _Calc_Part_Warping(DWQBResultNode* part) {
+void Calc_Part_Warping(DWQBResultNode* part) {
     if (!part || part->kind != DWQB_KIND_GROUP || !part->paths) return;
     const int n = part->path_count;
     DWQBPathEntry* entries = part->paths;
@@ -291,7 +306,8 @@ void _Calc_Part_Warping(DWQBResultNode* part) {
     for (int i = 0; i < n && !started; ++i) {
         const DWQBLine* l = entries[i].line;
         if (!l || !l->leaf || (!l->start && !l->end)) continue;
-        const double wa = DWQB_Value(l->leaf, 51), we = DWQB_Value(l->leaf, 52);
+        const double wa = DWQB_Value(l->leaf, DWQB_V_OMEGA_A);
+        const double we = DWQB_Value(l->leaf, DWQB_V_OMEGA_E);
         DWQBNode* node;
         double w;
         if (entries[i].flags & DWQB_PATH_BRANCH_START) {
@@ -324,8 +340,8 @@ void _Calc_Part_Warping(DWQBResultNode* part) {
             DWQBPathEntry& e = entries[i];
             DWQBLine* l = e.line;
             if ((e.flags & kEntryDone) || !l || !l->leaf || !l->start || !l->end) continue;
-            double& wa = DWQB_Value(l->leaf, 51);
-            double& we = DWQB_Value(l->leaf, 52);
+            double& wa = DWQB_Value(l->leaf, DWQB_V_OMEGA_A);
+            double& we = DWQB_Value(l->leaf, DWQB_V_OMEGA_E);
             const bool ka = (l->start->mark & kNodeKnown) != 0;
             const bool ke = (l->end->mark & kNodeKnown) != 0;
             if (e.flags & DWQB_PATH_BRANCH_START) {
@@ -336,18 +352,15 @@ void _Calc_Part_Warping(DWQBResultNode* part) {
                 const double shift = far->work[2] - (backward ? wa : we);
                 wa += shift;
                 we += shift;
-            } else if (ka && !ke) {
-                const double shift = l->start->work[2] - wa;
+            } else if (ka != ke) {
+                // Matched at the known end; the other end becomes known.
+                DWQBNode* known = ka ? l->start : l->end;
+                DWQBNode* other = ka ? l->end : l->start;
+                const double shift = known->work[2] - (ka ? wa : we);
                 wa += shift;
                 we += shift;
-                l->end->mark |= kNodeKnown;
-                l->end->work[2] = we;
-            } else if (ke && !ka) {
-                const double shift = l->end->work[2] - we;
-                wa += shift;
-                we += shift;
-                l->start->mark |= kNodeKnown;
-                l->start->work[2] = wa;
+                other->mark |= kNodeKnown;
+                other->work[2] = ka ? we : wa;
             } else {
                 continue;
             }
@@ -356,19 +369,23 @@ void _Calc_Part_Warping(DWQBResultNode* part) {
             progress = true;
         }
     }
-    if (done != n) DWQB_Console("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, n);
+    if (done != n) DWQB_Console("Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, n);
 }
 
-void _Calc_Part_Shear_Centre(const double* v, double* rec) {
+void Calc_Part_Shear_Centre(const double* v, double* rec) {
     if (!rec) return;
-    std::memset(rec, 0, 9 * sizeof(double));
+    std::memset(rec, 0, DWQB_SHEAR_CENTRE_VALUES * sizeof(double));
     if (!v) return;
-    const double A = v[18];
+    const double A = DWQB_Value(v, DWQB_V_CL_A);
     if (A == 0.0) return;
-    const double Sy = v[19], Sz = v[20], Syy = v[21], Syz = v[22], Szz = v[23];
-    const double c1 = v[24], c2 = v[25], c3 = v[26], c4 = v[27];
-    const double Sw = v[28], Syw = v[29], Szw = v[30], Sww = v[31];
-    const double Swyy = v[32], Swzz = v[34];
+    const double Sy = DWQB_Value(v, DWQB_V_CL_INT_Y), Sz = DWQB_Value(v, DWQB_V_CL_INT_Z);
+    const double Syy = DWQB_Value(v, DWQB_V_CL_INT_YY), Syz = DWQB_Value(v, DWQB_V_CL_INT_YZ);
+    const double Szz = DWQB_Value(v, DWQB_V_CL_INT_ZZ);
+    const double c1 = DWQB_Value(v, DWQB_V_CL_INT_YYY), c2 = DWQB_Value(v, DWQB_V_CL_INT_YYZ);
+    const double c3 = DWQB_Value(v, DWQB_V_CL_INT_YZZ), c4 = DWQB_Value(v, DWQB_V_CL_INT_ZZZ);
+    const double Sw = DWQB_Value(v, DWQB_V_INT_W), Syw = DWQB_Value(v, DWQB_V_INT_YW);
+    const double Szw = DWQB_Value(v, DWQB_V_INT_ZW), Sww = DWQB_Value(v, DWQB_V_INT_WW);
+    const double Swyy = DWQB_Value(v, DWQB_V_INT_WYY), Swzz = DWQB_Value(v, DWQB_V_INT_WZZ);
     const double ys = Sy / A, zs = Sz / A;
     const double Iy = Szz - A * zs * zs, Iz = Syy - A * ys * ys, Iyz = Syz - A * ys * zs;
     const double wbar = Sw / A;
@@ -385,34 +402,36 @@ void _Calc_Part_Shear_Centre(const double* v, double* rec) {
         zM = (Iyz * Izw - Iy * Iyw) * d;
         correction = (yM - ys) * Pz + (zs - zM) * Py;
     }
-    rec[0] = yM;
-    rec[1] = zM;
-    rec[2] = v[16];
-    rec[3] = v[17];
-    rec[6] = Pz;
-    rec[7] = Py;
+    rec[DWQB_SC_Y_M] = yM;
+    rec[DWQB_SC_Z_M] = zM;
+    rec[DWQB_SC_OMEGA_MIN] = DWQB_Value(v, DWQB_V_OMEGA_MIN);
+    rec[DWQB_SC_OMEGA_MAX] = DWQB_Value(v, DWQB_V_OMEGA_MAX);
+    rec[DWQB_SC_P_Z] = Pz;
+    rec[DWQB_SC_P_Y] = Py;
     const double Iw = Sww - A * wbar * wbar - (zM * (ys * Sw - Syw) + yM * (Szw - zs * Sw));
-    if (Iw >= 1e-6 * A * (v[45] + v[46])) {
-        rec[4] = Iw;
-        rec[5] = Iw + correction;
+    if (Iw >= 1e-6 * A * (DWQB_Value(v, DWQB_V_IT_OPEN) + DWQB_Value(v, DWQB_V_IT_CELLS))) {
+        rec[DWQB_SC_I_W] = Iw;
+        rec[DWQB_SC_I_W_S] = Iw + correction;
         if (Iw > 0.0) {
-            rec[8] = (Swyy + Swzz - yM * (c2 + c4) + zM * (c1 + c3) - (wbar + ys * zM - yM * zs) * (Syy + Szz)) / Iw;
+            rec[DWQB_SC_R_OMEGA] =
+                (Swyy + Swzz - yM * (c2 + c4) + zM * (c1 + c3) - (wbar + ys * zM - yM * zs) * (Syy + Szz)) / Iw;
         }
     } else {
-        rec[4] = 0.0;
-        rec[5] = correction;
+        rec[DWQB_SC_I_W] = 0.0;
+        rec[DWQB_SC_I_W_S] = correction;
     }
 }
 
-int _Warping_Root_Enter(DWQBResultNode* root, void* user) {
+int Warping_Root_Enter(DWQBResultNode* root, void* user) {
     auto* pass = static_cast<DWQBWarpingPass*>(user);
     if (!pass) return 1;
     pass->flag = 0;
     pass->root = root;
-    _Calc_Part_Shear_Centre(root ? root->values : nullptr, pass->root_centre);
+    Calc_Part_Shear_Centre(root ? root->values : nullptr, pass->root_centre);
     if (root) {
-        const double A = DWQB_Value(root, 19);
-        if (std::fabs(pass->root_centre[4]) < 1e-6 * std::fabs(A * A * A)) pass->root_centre[4] = 0.0;
+        const double A = DWQB_Value(root, DWQB_V_CL_A);
+        double& Iw = pass->root_centre[DWQB_SC_I_W];
+        if (std::fabs(Iw) < 1e-6 * std::fabs(A * A * A)) Iw = 0.0;
     }
     for (DWQBNode* n = Get_DWQB_Model()->node_head; n; n = n->next) {
         n->mark = 0;
@@ -422,55 +441,60 @@ int _Warping_Root_Enter(DWQBResultNode* root, void* user) {
     return 1;
 }
 
-int _Warping_Part_Enter(DWQBResultNode* part, void* user) {
+int Warping_Part_Enter(DWQBResultNode* part, void* user) {
     auto* pass = static_cast<DWQBWarpingPass*>(user);
     if (!pass) return 1;
     pass->have_extremes = 0;
     pass->omega_min = pass->omega_max = 0.0;
-    _Calc_Part_Shear_Centre(part ? part->values : nullptr, pass->part_centre);
+    Calc_Part_Shear_Centre(part ? part->values : nullptr, pass->part_centre);
     return 1;
 }
 
-int _Shift_Leaf_Warping(DWQBPathEntry* entry, void* user) {
+void Shift_Sectorial_Integrals(double* target, const double* values, double m) {
+    const double A = DWQB_Value(values, DWQB_V_CL_A);
+    DWQB_Value(target, DWQB_V_INT_WW) += m * (m * A - 2.0 * DWQB_Value(values, DWQB_V_INT_W));
+    DWQB_Value(target, DWQB_V_INT_W) -= m * A;
+    DWQB_Value(target, DWQB_V_INT_YW) -= m * DWQB_Value(values, DWQB_V_CL_INT_Y);
+    DWQB_Value(target, DWQB_V_INT_ZW) -= m * DWQB_Value(values, DWQB_V_CL_INT_Z);
+    DWQB_Value(target, DWQB_V_INT_WYY) -= m * DWQB_Value(values, DWQB_V_CL_INT_YY);
+    DWQB_Value(target, DWQB_V_INT_WYZ) -= m * DWQB_Value(values, DWQB_V_CL_INT_YZ);
+    DWQB_Value(target, DWQB_V_INT_WZZ) -= m * DWQB_Value(values, DWQB_V_CL_INT_ZZ);
+}
+
+int Shift_Leaf_Warping(DWQBPathEntry* entry, void* user) {
     auto* s = static_cast<DWQBNormalisation*>(user);
     if (!entry || !entry->line || !entry->line->leaf || !s) return 1;
     DWQBResultNode* leaf = entry->line->leaf;
     const double m = s->m;
     double* v = leaf->values;
-    v[50] -= m;  // omega_a
-    v[51] -= m;  // omega_e
-    v[52] = s->o_1;
-    v[53] = s->o_2;
-    const double A = v[18];
-    v[31] += m * (m * A - 2.0 * v[28]);  // int omega^2
-    v[28] -= m * A;                      // int omega
-    v[29] -= m * v[19];                  // int y omega
-    v[30] -= m * v[20];                  // int z omega
-    v[32] -= m * v[21];                  // int omega y^2
-    v[33] -= m * v[22];                  // int omega yz
-    v[34] -= m * v[23];                  // int omega z^2
+    DWQB_Value(v, DWQB_V_OMEGA_A) -= m;
+    DWQB_Value(v, DWQB_V_OMEGA_E) -= m;
+    DWQB_Value(v, DWQB_V_REF_Y) = s->o_1;
+    DWQB_Value(v, DWQB_V_REF_Z) = s->o_2;
+    Shift_Sectorial_Integrals(v, v, m);
     return 1;
 }
 
-double _Line_Warping_Ordinate(const DWQBLine* line, double u) {
+double Line_Warping_Ordinate(const DWQBLine* line, double u) {
     if (!line) return 0.0;
     double y, z;
     return OrdinateAndPoint(line, u, &y, &z);
 }
 
-int _Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
+int Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
     auto* pass = static_cast<DWQBWarpingPass*>(user);
     if (!entry || !pass || !entry->line || !entry->line->leaf) return 1;
     DWQBLine* l = entry->line;
     DWQBResultNode* leaf = l->leaf;
     // Ordinates about the shear centre of the whole section.
-    const double yM = pass->root_centre[0], zM = pass->root_centre[1];
+    const double yM = pass->root_centre[DWQB_SC_Y_M], zM = pass->root_centre[DWQB_SC_Z_M];
 
     // 1./2. Sectorial flow over the line and its deviations from the chord.
     const double Q = SectorialFlow(l, 1.0, yM, zM);
-    const double samples[4] = {-0.6, -0.2, 0.2, 0.6};
-    for (int i = 0; i < 4; ++i) {
-        DWQB_Value(leaf, 69 + i) = SectorialFlow(l, samples[i], yM, zM) - (samples[i] + 1.0) / 2.0 * Q;
+    const double samples[DWQB_FLOW_DEVIATIONS] = {-0.6, -0.2, 0.2, 0.6};
+    for (int i = 0; i < DWQB_FLOW_DEVIATIONS; ++i) {
+        DWQB_Value(leaf, DWQB_V_QW_DEVIATIONS + i) =
+            SectorialFlow(l, samples[i], yM, zM) - (samples[i] + 1.0) / 2.0 * Q;
     }
 
     // 3. End values along the walking direction.
@@ -479,11 +503,11 @@ int _Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
     DWQBNode* out = backward ? l->start : l->end;
     const double f = (entry->flags & DWQB_PATH_BRANCH_START) || !in ? 0.0 : in->work[3];
     if (backward) {
-        DWQB_Value(leaf, 68) = -f;
-        DWQB_Value(leaf, 67) = -(f + Q);
+        DWQB_Value(leaf, DWQB_V_QW_END) = -f;
+        DWQB_Value(leaf, DWQB_V_QW_START) = -(f + Q);
     } else {
-        DWQB_Value(leaf, 67) = f;
-        DWQB_Value(leaf, 68) = f + Q;
+        DWQB_Value(leaf, DWQB_V_QW_START) = f;
+        DWQB_Value(leaf, DWQB_V_QW_END) = f + Q;
     }
     if (in) in->mark |= kNodeVisited;
     if (out) {
@@ -502,8 +526,8 @@ int _Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
             hi = std::max(hi, w);
         }
     }
-    DWQB_Value(leaf, 17) = lo;
-    DWQB_Value(leaf, 18) = hi;
+    DWQB_Value(leaf, DWQB_V_OMEGA_MIN) = lo;
+    DWQB_Value(leaf, DWQB_V_OMEGA_MAX) = hi;
     if (!pass->have_extremes) {
         pass->omega_min = lo;
         pass->omega_max = hi;
@@ -515,18 +539,18 @@ int _Calc_Line_Warping_Flow(DWQBPathEntry* entry, void* user) {
     return 1;
 }
 
-int _Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[5], double u,
-                               double y0, double z0, int flag) {
+int Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[DWQB_POINT_VALUES],
+                              double u, double y0, double z0, int flag) {
     if (!line || !out) return 1;
     const DWQBResultNode* leaf = line->leaf;
-    const double flow = leaf ? Interpolate(leaf, 67, u) : 0.0;
+    const double flow = leaf ? Interpolate_Leaf_Flow(leaf, DWQB_V_QW_START, u) : 0.0;
     const double twice_t = line->t_a * (1.0 - u) + line->t_e * (1.0 + u);
     double inv_t = 0.0;
     if (twice_t != 0.0) {
         inv_t = 2.0 / twice_t;
-        out[4] = inv_t;
+        out[DWQB_WARPING_INV_T] = inv_t;
     }
-    out[3] = flow;
+    out[DWQB_WARPING_FLOW] = flow;
     const double* sc = Get_DWQB_Shear_Centre_Record();
     if (flag == 0) {
         double py = y0, pz = z0;
@@ -535,42 +559,30 @@ int _Line_Warping_Point_Values(const DWQBLine* line, int mode, double out[5], do
             py += axes->y_s;
             pz += axes->z_s;
         } else if (mode == 2 && sc) {
-            py += sc[0];
-            pz += sc[1];
+            py += sc[DWQB_SC_Y_M];
+            pz += sc[DWQB_SC_Z_M];
         }
-        out[1] = py;
-        out[2] = pz;
-        out[0] = OmegaAbout(line, u, py, pz);
+        out[DWQB_WARPING_Y] = py;
+        out[DWQB_WARPING_Z] = pz;
+        out[DWQB_WARPING_OMEGA] = OmegaAbout(line, u, py, pz);
         return 1;
     }
-    out[3] = flow * inv_t;
-    if (sc && sc[4] > 0.0) {
-        out[1] = sc[0];
-        out[2] = sc[1];
-        out[0] = OmegaAbout(line, u, sc[0], sc[1]) / sc[4];
+    out[DWQB_WARPING_FLOW] = flow * inv_t;
+    if (sc && sc[DWQB_SC_I_W] > 0.0) {
+        out[DWQB_WARPING_Y] = sc[DWQB_SC_Y_M];
+        out[DWQB_WARPING_Z] = sc[DWQB_SC_Z_M];
+        out[DWQB_WARPING_OMEGA] = OmegaAbout(line, u, sc[DWQB_SC_Y_M], sc[DWQB_SC_Z_M]) / sc[DWQB_SC_I_W];
     }
     return 1;
 }
 
-int _Line_Warping_Extremes(void* item, int kind, void* user) {
-    auto* s = static_cast<DWQBWarpingSearch*>(user);
-    if (!s || kind == DWQB_KIND_GROUP) return 1;
-    const DWQBLine* line = static_cast<const DWQBLine*>(item);
-    const int n = s->n > 1 ? s->n : 11;
-    for (int k = 0; k < n; ++k) {
-        double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
-        const double u = -1.0 + 2.0 * k / (n - 1);
-        if (line) _Line_Warping_Point_Values(line, s->mode, v, u, s->y_0, s->z_0, s->flag);
-        for (int i = 0; i < 5; ++i) {
-            if (!s->initialised) {
-                s->minima[i] = s->maxima[i] = v[i];
-            } else if (v[i] < s->minima[i]) {
-                s->minima[i] = v[i];
-            } else if (v[i] > s->maxima[i]) {
-                s->maxima[i] = v[i];
-            }
-        }
-        s->initialised = 1;
-    }
-    return 1;
+int Find_Warping_Extremes(int mode, double y_0, double z_0, int n, int flag,
+                          double minima[DWQB_POINT_VALUES], double maxima[DWQB_POINT_VALUES]) {
+    DWQBWarpingSearch search{};
+    search.mode = mode;
+    search.n = n;
+    search.flag = flag;
+    search.y_0 = y_0;
+    search.z_0 = z_0;
+    return Walk_Point_Extremes(Line_Warping_Extremes, &search, &search.extremes, minima, maxima);
 }

@@ -361,12 +361,8 @@ TEST(DwqbAnalysis, FailuresLeaveTheCallersResults) {
 TEST(DwqbAnalysis, GivenValuesAreKept) {
     // Option bits keep values the caller wrote into the results after the reset.
     for (int outline : {0, 1}) {
-        Reset_DWQB_Model();
+        Load(ISection(20, 40, 1, 0.5), outline);
         DWQBModel* m = Get_DWQB_Model();
-        m->DWQBOutlineMode = outline;
-        const Section s = ISection(20, 40, 1, 0.5);
-        for (const Node& n : s.nodes) Add_DWQB_Node(n.id, n.y, n.z);
-        for (const Line& l : s.lines) Add_DWQB_Line_Thickness(l.id, l.a, l.e, l.t);
         m->DWQBOptions = DWQB_OPTION_GIVEN_IT | DWQB_OPTION_GIVEN_IW | DWQB_OPTION_GIVEN_PLASTIC;
         m->results.I_t = 20.0;
         m->results.I_w = 600000.0;
@@ -381,12 +377,8 @@ TEST(DwqbAnalysis, GivenValuesAreKept) {
     }
     // Given elastic values: A, centroid, alpha, I_1, I_2 survive, I_y, I_z, I_yz follow.
     for (int outline : {0, 1}) {
-        Reset_DWQB_Model();
+        Load(Channel(20, 40, 1, 0.5), outline);
         DWQBModel* m = Get_DWQB_Model();
-        m->DWQBOutlineMode = outline;
-        const Section s = Channel(20, 40, 1, 0.5);
-        for (const Node& n : s.nodes) Add_DWQB_Node(n.id, n.y, n.z);
-        for (const Line& l : s.lines) Add_DWQB_Line_Thickness(l.id, l.a, l.e, l.t);
         m->DWQBOptions = DWQB_OPTION_GIVEN_ELASTIC;
         m->results.A = 70.0;
         m->results.y_s = 7.0;
@@ -424,19 +416,21 @@ TEST(DwqbAnalysis, SummaryTorsionPiecesAndMeanFreeOrdinates) {
     EXPECT_NEAR(s.values[DWQB_SUM_I_PM], r.I_p + r.A * (r.y_M - r.y_s) * (r.y_M - r.y_s), 1e-9);
     // The ordinates of a single part are mean-free: int omega dA of the root is 0.
     DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
-    EXPECT_NEAR(DWQB_Value(root, 29), 0.0, 1e-9);
+    EXPECT_NEAR(DWQB_Value(root, DWQB_V_INT_W), 0.0, 1e-9);
     // A lone tapered plate: the torsion piece with widened ends has no ends to widen,
     // L t_m (t_m^2 + dt^2 / 4) / 3.
     Reset_DWQB_Model();
     Get_DWQB_Model()->DWQBOutlineMode = 1;
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 0, 10);
-    const double v[9] = {1.0, 0.6, 0, 0, 0, 0, 0, 0, 0};
+    double v[DWQB_INPUT_VALUES] = {};
+    v[DWQB_INPUT_T_A] = 1.0;
+    v[DWQB_INPUT_T_E] = 0.6;
     Add_DWQB_Line(1, 0, 1, 2, v);
     ASSERT_EQ(Calc_DWQB_Model(), DWQB_STATUS_OK);
     const DWQBResultNode* leaf = Find_DWQB_Line(1)->leaf;
-    EXPECT_NEAR(leaf->values[47], 10 * 0.8 * (0.64 + 0.16 / 4) / 3, 1e-12);
-    EXPECT_NEAR(leaf->values[45], 10 * 0.8 * (0.64 + 0.16 / 4) / 3, 1e-12);
+    EXPECT_NEAR(DWQB_Value(leaf, DWQB_V_IT_WIDENED), 10 * 0.8 * (0.64 + 0.16 / 4) / 3, 1e-12);
+    EXPECT_NEAR(DWQB_Value(leaf, DWQB_V_IT_OPEN), 10 * 0.8 * (0.64 + 0.16 / 4) / 3, 1e-12);
     EXPECT_NEAR(Get_DWQB_Model()->results.A, 8.0, 1e-12);
     // Reset and nothing else: no summary.
     Reset_DWQB_Model();

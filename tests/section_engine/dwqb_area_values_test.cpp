@@ -3,6 +3,8 @@
 #include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_integrals.h"
 #include "section_engine/dwqb_outlines.h"
+#include "section_engine/dwqb_outlines_internal.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
 #include "section_engine/dwqb_tree.h"
 
@@ -24,10 +26,10 @@ std::vector<double> Block(const std::vector<Polygon>& rings, double t_min = 0, d
         for (size_t i = 0; i < p.size(); ++i) {
             const auto& a = p[i];
             const auto& e = p[(i + 1) % p.size()];
-            _Add_Polygon_Edge(&r, &first, a.first, a.second, e.first, e.second);
+            Add_Polygon_Edge(&r, &first, a.first, a.second, e.first, e.second);
         }
     }
-    std::vector<double> b(r.values, r.values + 10);
+    std::vector<double> b(r.values, r.values + DWQB_POLYGON_VALUES);
     b.insert(b.end(), {r.y_min, r.y_max, r.z_min, r.z_max, t_min, t_max});
     return b;
 }
@@ -134,9 +136,10 @@ TEST(DwqbAreaValues, AsymmetryValuesOfAnAngle) {
         turned.push_back({dy * c + dz * s, dz * c - dy * s});
     }
     const std::vector<double> t = Block({turned});
-    EXPECT_NEAR(t[4], 0.0, 1e-6);                            // no product in principal axes
-    const double int_zeta = t[7] + t[9];                     // int eta^2 zeta + int zeta^3
-    const double int_eta = t[6] + t[8];                      // int eta^3 + int eta zeta^2
+    auto at = [&](int p) { return DWQB_Value(t.data(), p); };
+    EXPECT_NEAR(at(DWQB_V_INT_YZ), 0.0, 1e-6);  // no product in principal axes
+    const double int_zeta = at(DWQB_V_INT_YYZ) + at(DWQB_V_INT_ZZZ);  // int eta^2 zeta + int zeta^3
+    const double int_eta = at(DWQB_V_INT_YYY) + at(DWQB_V_INT_YZZ);   // int eta^3 + int eta zeta^2
     EXPECT_NEAR(v.r_1, int_zeta / v.I_1, 1e-9 * std::fabs(int_zeta / v.I_1));
     EXPECT_NEAR(v.r_2, int_eta / v.I_2, 1e-9 * std::fabs(int_eta / v.I_2));
     EXPECT_GT(std::fabs(v.r_1), 1.0);
@@ -153,25 +156,26 @@ struct DwqbStripFixture : public ::testing::Test {
         Add_DWQB_Node(1, -4, 1);
         Add_DWQB_Node(2, 4, 1);
         Add_DWQB_Line_Thickness(1, 1, 2, 2.0);
-        ASSERT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
-        ASSERT_EQ(_Set_Line_Outlines(), DWQB_STATUS_OK);
-        ASSERT_EQ(_Init_Result_Buffer(), DWQB_STATUS_OK);
+        ASSERT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
+        ASSERT_EQ(Set_Line_Outlines(), DWQB_STATUS_OK);
+        ASSERT_EQ(Init_Result_Buffer(), DWQB_STATUS_OK);
         DWQBLine* l = Find_DWQB_Line(1);
         DWQBPolygonIntegrals r{};
         int first = 0;
         for (const auto& s : l->outline) {
             if ((s.flags & DWQB_SEGMENT_EMPTY) || !(s.flags & DWQB_SEGMENT_SET)) continue;
-            _Add_Polygon_Edge(&r, &first, s.y_a, s.z_a, s.y_e, s.z_e);
+            Add_Polygon_Edge(&r, &first, s.y_a, s.z_a, s.y_e, s.z_e);
         }
-        for (int i = 0; i < 10; ++i) l->leaf->values[i] = r.values[i];
-        l->leaf->values[10] = r.y_min;
-        l->leaf->values[11] = r.y_max;
-        l->leaf->values[12] = r.z_min;
-        l->leaf->values[13] = r.z_max;
-        l->leaf->values[14] = 2.0;
-        l->leaf->values[15] = 2.0;
+        DWQBResultNode* leaf = l->leaf;
+        for (int i = 0; i < DWQB_POLYGON_VALUES; ++i) DWQB_Value(leaf, DWQB_V_A + i) = r.values[i];
+        DWQB_Value(leaf, DWQB_V_Y_MIN) = r.y_min;
+        DWQB_Value(leaf, DWQB_V_Y_MAX) = r.y_max;
+        DWQB_Value(leaf, DWQB_V_Z_MIN) = r.z_min;
+        DWQB_Value(leaf, DWQB_V_Z_MAX) = r.z_max;
+        DWQB_Value(leaf, DWQB_V_T_MIN) = 2.0;
+        DWQB_Value(leaf, DWQB_V_T_MAX) = 2.0;
         root = Get_DWQB_Result_Buffer()->root;
-        _Sum_Part_Values(root);
+        Sum_Part_Values(root);
         Calc_DWQB_Sum_Section_Values(root, root->values, Get_DWQB_Principal_Axis_Record());
     }
     DWQBResultNode* root = nullptr;
@@ -199,25 +203,25 @@ TEST_F(DwqbStripFixture, OutlineExtremesAndModuli) {
     // For M_z the unit stress is -y / I_z.
     EXPECT_NEAR(v->W_Mz_min, -1024.0 / 48, 1e-12);
 
-    double mins[3], maxs[3];
+    double mins[DWQB_UNIT_STRESSES], maxs[DWQB_UNIT_STRESSES];
     EXPECT_EQ(Get_DWQB_Outline_Stress_Extremes(1, 0, 0, 0, 0.0, mins, maxs), 1);
-    EXPECT_NEAR(mins[0], 1.0 / 16, 1e-14);
-    EXPECT_NEAR(maxs[0], 1.0 / 16, 1e-14);
-    EXPECT_NEAR(maxs[1], 12.0 / 64, 1e-12);
-    EXPECT_NEAR(mins[2], -4.0 * 12 / 1024, 1e-12);
+    EXPECT_NEAR(mins[DWQB_UNIT_N], 1.0 / 16, 1e-14);
+    EXPECT_NEAR(maxs[DWQB_UNIT_N], 1.0 / 16, 1e-14);
+    EXPECT_NEAR(maxs[DWQB_UNIT_MY], 12.0 / 64, 1e-12);
+    EXPECT_NEAR(mins[DWQB_UNIT_MZ], -4.0 * 12 / 1024, 1e-12);
 }
 
 TEST_F(DwqbStripFixture, UnitNormalStressesOfAnEccentricForce) {
     // N at the force point (0, 2) relative to the centroid (mode 1), i.e. 2 above it, and
     // moments taken about that point: at the top fibre (z = 2) sigma per N = 1/A + 2 * 1/I_y.
-    double out[3];
+    double out[DWQB_UNIT_STRESSES];
     Calc_DWQB_Unit_Normal_Stresses(1, 0.0, 2.0, 0, 0.0, 0.0, 2.0, out);
-    EXPECT_NEAR(out[0], 1.0 / 16 + 2.0 * 1.0 / (64.0 / 12), 1e-12);
-    EXPECT_NEAR(out[1], 1.0 / (64.0 / 12), 1e-12);
-    EXPECT_NEAR(out[2], 0.0, 1e-12);
+    EXPECT_NEAR(out[DWQB_UNIT_N], 1.0 / 16 + 2.0 * 1.0 / (64.0 / 12), 1e-12);
+    EXPECT_NEAR(out[DWQB_UNIT_MY], 1.0 / (64.0 / 12), 1e-12);
+    EXPECT_NEAR(out[DWQB_UNIT_MZ], 0.0, 1e-12);
     // Axes turned by 90 degrees: "M_y" now bends about z.
     Calc_DWQB_Unit_Normal_Stresses(1, 0.0, 0.0, 0, kPi / 2, 3.0, 1.0, out);
-    EXPECT_NEAR(out[1], -3.0 / (1024.0 / 12), 1e-12);
+    EXPECT_NEAR(out[DWQB_UNIT_MY], -3.0 / (1024.0 / 12), 1e-12);
 }
 
 TEST_F(DwqbStripFixture, OutlineChordsBelowALimit) {
@@ -229,13 +233,13 @@ TEST_F(DwqbStripFixture, OutlineChordsBelowALimit) {
     };
     const DWQBLine* l = Find_DWQB_Line(1);
     double area = 0.0;
-    EXPECT_EQ(_Walk_Line_Outline_Chords_Below(l, 0.0, shoelace, &area), 1);
+    EXPECT_EQ(Walk_Line_Outline_Chords_Below(l, 0.0, shoelace, &area), 1);
     EXPECT_NEAR(area, 8.0, 1e-12);
     area = 0.0;
-    EXPECT_EQ(_Walk_Line_Outline_Chords_Below(l, 1.0, shoelace, &area), 1);
+    EXPECT_EQ(Walk_Line_Outline_Chords_Below(l, 1.0, shoelace, &area), 1);
     EXPECT_NEAR(area, 16.0, 1e-12);
     area = 0.0;
-    EXPECT_EQ(_Walk_Line_Outline_Chords_Below(l, -0.5, shoelace, &area), 1);
+    EXPECT_EQ(Walk_Line_Outline_Chords_Below(l, -0.5, shoelace, &area), 1);
     EXPECT_NEAR(area, 4.0, 1e-12);
-    EXPECT_EQ(_Walk_Line_Outline_Chords_Below(nullptr, 0.0, shoelace, &area), 0);
+    EXPECT_EQ(Walk_Line_Outline_Chords_Below(nullptr, 0.0, shoelace, &area), 0);
 }

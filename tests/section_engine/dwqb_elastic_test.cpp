@@ -22,14 +22,14 @@ TEST(DwqbElastic, RegularizeMomentMatrix) {
     };
     for (const Case& c : cases) {
         double aa = c.aa, bb = c.bb, ab = c.ab, d = 0;
-        EXPECT_EQ(_Regularize_Moment_Matrix(&aa, &bb, &ab, &d), c.kept) << c.aa << "," << c.bb;
+        EXPECT_EQ(Regularize_Moment_Matrix(&aa, &bb, &ab, &d), c.kept) << c.aa << "," << c.bb;
         EXPECT_NEAR(d, c.d, 1e-9 * std::fabs(c.d)) << c.aa << "," << c.bb;
         EXPECT_NEAR(aa, c.aa_out, 1e-12) << c.aa << "," << c.bb;
         EXPECT_NEAR(bb, c.bb_out, 1e-12) << c.aa << "," << c.bb;
     }
     // A singular matrix with a product term keeps its principal directions.
     double aa = 1, bb = 1, ab = 1, d = 0;
-    EXPECT_EQ(_Regularize_Moment_Matrix(&aa, &bb, &ab, &d), 0);
+    EXPECT_EQ(Regularize_Moment_Matrix(&aa, &bb, &ab, &d), 0);
     EXPECT_NEAR(aa + bb, 2 + 1e-6 * 2, 1e-12);  // trace p + q with q = 1e-6 p
     EXPECT_NEAR(aa * bb - ab * ab, 2 * 2e-6, 1e-12);
 }
@@ -38,25 +38,25 @@ TEST(DwqbElastic, RectangleMomentsAndPartPrincipalValues) {
     // The rectangle 10 x 2 around the chord (0,0) -> (10,0): int z^2 = 10 * 8 / 12, int y^2 =
     // 2 * 1000 / 3, int yz = 0; twelve times each.
     double Z, Y, YZ;
-    _Calc_Line_Rectangle_Moments(0, 10, 0, 0, 2, &Z, &Y, &YZ);
+    Calc_Line_Rectangle_Moments(0, 10, 0, 0, 2, &Z, &Y, &YZ);
     EXPECT_NEAR(Z / 12, 10 * 8 / 12.0, 1e-12);
     EXPECT_NEAR(Y / 12, 2 * 1000 / 3.0, 1e-9);
     EXPECT_NEAR(YZ / 12, 0.0, 1e-12);
-    _Calc_Line_Rectangle_Moments(1, 1, 1, 1, 2, &Z, &Y, &YZ);
+    Calc_Line_Rectangle_Moments(1, 1, 1, 1, 2, &Z, &Y, &YZ);
     EXPECT_EQ(Z, 0.0);
 
-    // Part principal record from centre-line integrals (positions 19-24): a thin line from
+    // Part principal record from centre-line integrals: a thin line from
     // (0,0) to (4,3), t = 1: A = 5, centroid (2, 1.5), I_y = 5 * 9 / 12, I_z = 5 * 16 / 12,
     // I_yz = 5 * 12 / 12; eta runs along the line (I_1 = 0) at atan(3/4), within pi/4.
     double v[DWQB_LEAF_VALUES] = {0};
-    v[18] = 5;
-    v[19] = 10;
-    v[20] = 7.5;
-    v[21] = 5 * (16 / 3.0);   // int y^2
-    v[22] = 5 * (12 / 3.0);   // int yz
-    v[23] = 5 * (9 / 3.0);    // int z^2
+    DWQB_Value(v, DWQB_V_CL_A) = 5;
+    DWQB_Value(v, DWQB_V_CL_INT_Y) = 10;
+    DWQB_Value(v, DWQB_V_CL_INT_Z) = 7.5;
+    DWQB_Value(v, DWQB_V_CL_INT_YY) = 5 * (16 / 3.0);
+    DWQB_Value(v, DWQB_V_CL_INT_YZ) = 5 * (12 / 3.0);
+    DWQB_Value(v, DWQB_V_CL_INT_ZZ) = 5 * (9 / 3.0);
     DWQBSectionValues r;
-    _Calc_Part_Principal_Values(v, &r);
+    Calc_Part_Principal_Values(v, &r);
     EXPECT_NEAR(r.y_s, 2, 1e-12);
     EXPECT_NEAR(r.z_s, 1.5, 1e-12);
     EXPECT_NEAR(r.I_y, 5 * 9 / 12.0, 1e-12);
@@ -91,14 +91,14 @@ TEST(DwqbPlastic, AreaHalvingSearch) {
     // Nodes all on y = 0: the bracket is empty and the start value stays.
     const Section plate{"plate", {{1, 0, -5}, {2, 0, 5}}, {{1, 1, 2, 0.2}}};
     ASSERT_EQ(Analyse(plate, 0), DWQB_STATUS_OK);
-    _Calc_Plastic_Axes(2.0, 0.3, 1.0);
+    Calc_Plastic_Axes(2.0, 0.3, 1.0);
     const DWQBResults& r = Get_DWQB_Model()->results;
     EXPECT_EQ(r.y_pl, 0.3);
     EXPECT_NEAR(r.z_pl, 0.0, 1e-4 * 10);
     EXPECT_NEAR(r.W_pl_y, 0.2 * 100 / 4, 1e-3);
     // Without lines both moduli are 0.
     Reset_DWQB_Model();
-    _Calc_Plastic_Axes(0.0, 0.0, 0.0);
+    Calc_Plastic_Axes(0.0, 0.0, 0.0);
     EXPECT_EQ(Get_DWQB_Model()->results.W_pl_y, 0.0);
     EXPECT_EQ(Get_DWQB_Model()->results.W_pl_z, 0.0);
 }
@@ -107,7 +107,7 @@ TEST(DwqbCells, EliminationSolver) {
     // [[4, -1], [-1, 3]] x = b for three right-hand sides.
     double F[4] = {4, -1, -1, 3};
     double b1[2] = {3, 2}, b2[2] = {4, -1}, b3[2] = {0, 11};
-    _Solve_Cell_System(F, b1, b2, b3, 2, 3);
+    Solve_Cell_System(F, b1, b2, b3, 2, 3);
     EXPECT_NEAR(b1[0], 1, 1e-12);
     EXPECT_NEAR(b1[1], 1, 1e-12);
     EXPECT_NEAR(b2[0], 1, 1e-12);
@@ -116,7 +116,7 @@ TEST(DwqbCells, EliminationSolver) {
     EXPECT_NEAR(b3[1], 4, 1e-12);
     // A zero diagonal removes its unknown.
     double G[4] = {0, 0, 0, 2}, c[2] = {5, 4};
-    _Solve_Cell_System_1(G, c, 2);
+    Solve_Cell_System_1(G, c, 2);
     EXPECT_EQ(c[0], 0.0);
     EXPECT_EQ(c[1], 2.0);
 }

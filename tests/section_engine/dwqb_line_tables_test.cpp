@@ -17,21 +17,21 @@ TEST(DwqbLineTables, UnitForcesSumToOne) {
         // The shear flows themselves carry the unit forces before any correction: exactly on
         // straight lines, within the quintic interpolation of the static moments on arcs.
         const DWQBResultNode* root = Get_DWQB_Result_Buffer()->root;
-        EXPECT_NEAR(DWQB_Value(const_cast<DWQBResultNode*>(root), 36), 1.0, 1e-3) << s.name;
-        EXPECT_NEAR(DWQB_Value(const_cast<DWQBResultNode*>(root), 39), 1.0, 1e-3) << s.name;
+        EXPECT_NEAR(DWQB_Value(root, DWQB_V_FY_VY), 1.0, 1e-3) << s.name;
+        EXPECT_NEAR(DWQB_Value(root, DWQB_V_FZ_VZ), 1.0, 1e-3) << s.name;
         DWQBLineValueTable* t = nullptr;
         ASSERT_EQ(Fill_DWQB_Line_Value_Table(&t, 0), 1) << s.name;
         EXPECT_EQ(t->count, static_cast<int>(s.lines.size())) << s.name;
-        EXPECT_NEAR(t->totals[0], 1.0, 1e-12) << s.name;  // F_y of V_y
-        EXPECT_NEAR(t->totals[1], 0.0, 1e-12) << s.name;  // F_y of V_z
-        EXPECT_NEAR(t->totals[4], 0.0, 1e-12) << s.name;  // F_z of V_y
-        EXPECT_NEAR(t->totals[5], 1.0, 1e-12) << s.name;  // F_z of V_z
+        EXPECT_NEAR(t->totals[DWQB_TOTAL_FY_VY], 1.0, 1e-12) << s.name;
+        EXPECT_NEAR(t->totals[DWQB_TOTAL_FY_VZ], 0.0, 1e-12) << s.name;
+        EXPECT_NEAR(t->totals[DWQB_TOTAL_FZ_VY], 0.0, 1e-12) << s.name;
+        EXPECT_NEAR(t->totals[DWQB_TOTAL_FZ_VZ], 1.0, 1e-12) << s.name;
         // The forces act through the shear centre (the reference point); the table places
         // them at the centroids of the line regions, off the centre lines by parts of t.
-        EXPECT_NEAR(t->totals[8], 0.0, 1e-2) << s.name;
-        EXPECT_NEAR(t->totals[9], 0.0, 1e-2) << s.name;
+        EXPECT_NEAR(t->totals[DWQB_TOTAL_M_VY], 0.0, 1e-2) << s.name;
+        EXPECT_NEAR(t->totals[DWQB_TOTAL_M_VZ], 0.0, 1e-2) << s.name;
         // St Venant torsion: open shares and circulations together carry a unit torque.
-        EXPECT_NEAR(t->totals[15], 1.0, 2e-2) << s.name;
+        EXPECT_NEAR(t->totals[DWQB_TOTAL_TORSION], 1.0, 2e-2) << s.name;
         EXPECT_EQ(Sort_DWQB_Line_Value_Table(t), t->count);
         for (int i = 1; i < t->count; ++i) EXPECT_LT(t->items[i - 1].line_id, t->items[i].line_id) << s.name;
         Free_DWQB_Line_Value_Table(t);
@@ -43,7 +43,7 @@ TEST(DwqbLineTables, UnitForcesSumToOne) {
     Sort_DWQB_Line_Value_Table(t);
     EXPECT_NEAR(t->items[0].F_y_3 + t->items[1].F_y_3, -1.0 / 40, 1e-9);
     EXPECT_NEAR(t->items[2].F_y_3 + t->items[3].F_y_3, 1.0 / 40, 1e-9);
-    EXPECT_NEAR(t->totals[10], 1.0, 1e-3);
+    EXPECT_NEAR(t->totals[DWQB_TOTAL_M_MW], 1.0, 1e-3);
     EXPECT_NEAR(t->items[4].Mt_share, 40 * 0.125 / 3 / 15, 1e-12);  // web L t^3 / 3 over I_t
     Free_DWQB_Line_Value_Table(t);
 }

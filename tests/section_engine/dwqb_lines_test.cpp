@@ -1,5 +1,6 @@
 // Line geometry and line section values against closed forms and numeric integration.
 #include "section_engine/dwqb_lines.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_model.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ protected:
         const int e = next_id_++;
         Add_DWQB_Node(a, ya, za);
         Add_DWQB_Node(e, ye, ze);
-        const double values[9] = {t_a, t_e, sagitta, 0, 0, 0, 0, 0, 0};
+        const double values[DWQB_INPUT_VALUES] = {t_a, t_e, sagitta, 0, 0, 0, 0, 0, 0};
         return Add_DWQB_Line(a, 0, a, e, values);
     }
     int next_id_ = 1;
@@ -34,7 +35,7 @@ struct PartValues {
 
 PartValues Part(const DWQBLine* l, double u) {
     PartValues p{};
-    _Calc_Line_Part_Values(l, u, &p.A, &p.Sy, &p.Sz, &p.Iyy, &p.Izz, &p.Iyz);
+    Calc_Line_Part_Values(l, u, &p.A, &p.Sy, &p.Sz, &p.Iyy, &p.Izz, &p.Iyz);
     return p;
 }
 
@@ -141,7 +142,7 @@ TEST_F(DwqbLines, SemicircleGeometryAndValues) {
     EXPECT_NEAR(g.length, kPi * R, 1e-12);
     EXPECT_DOUBLE_EQ(g.half_chord, 0.0);
     double y, z;
-    _Line_Geometry_Point(&g, 0.0, &z, &y);  // the crown lies at the sagitta over the midpoint
+    Line_Geometry_Point(&g, 0.0, &z, &y);  // the crown lies at the sagitta over the midpoint
     EXPECT_NEAR(y, 0.0, 1e-12);
     EXPECT_NEAR(z, R, 1e-12);
 
@@ -179,7 +180,7 @@ TEST_F(DwqbLines, StraightOrArcByTheSagitta) {
             EXPECT_EQ(g.radius > 0.0 ? 1.0 : -1.0, c.half_angle_sign) << "sagitta " << c.sagitta;
             EXPECT_GT(g.length, 4.0) << "sagitta " << c.sagitta;
             double y, z;
-            _Line_Geometry_Point(&g, 0.0, &z, &y);
+            Line_Geometry_Point(&g, 0.0, &z, &y);
             EXPECT_NEAR(y, 2.0, 1e-12) << "sagitta " << c.sagitta;
             EXPECT_NEAR(z, c.sagitta, 1e-12) << "sagitta " << c.sagitta;
         } else {
@@ -207,7 +208,7 @@ TEST_F(DwqbLines, DegenerateLines) {
     // Null line and null geometry.
     ExpectValues(Part(nullptr, 1.0), {0, 0, 0, 0, 0, 0}, 0.0, "null line");
     double y = 7, zz = 7;
-    _Line_Geometry_Point(nullptr, 0.3, &zz, &y);
+    Line_Geometry_Point(nullptr, 0.3, &zz, &y);
     EXPECT_EQ(y, 0.0);
     EXPECT_EQ(zz, 0.0);
 }
@@ -227,25 +228,25 @@ TEST_F(DwqbLines, LineCoordinatesRoundTripAndTangent) {
         const DWQBLineGeometry* g = &l->geometry;
         for (const auto& p : uv) {
             double y, z, u, v;
-            _Line_Geometry_Offset_Point(p[0], p[1], g, &y, &z);
-            _Line_Geometry_Parameters(y, z, g, &u, &v);
+            Line_Geometry_Offset_Point(p[0], p[1], g, &y, &z);
+            Line_Geometry_Parameters(y, z, g, &u, &v);
             EXPECT_NEAR(u, p[0], 1e-12) << c.name << " u " << p[0] << " v " << p[1];
             EXPECT_NEAR(v, p[1], 1e-12) << c.name << " u " << p[0] << " v " << p[1];
 
             // Tangent against a central difference of the point.
             const double h = 1e-6;
             double y1, z1, y2, z2, dy, dz;
-            _Line_Geometry_Offset_Point(p[0] - h, p[1], g, &y1, &z1);
-            _Line_Geometry_Offset_Point(p[0] + h, p[1], g, &y2, &z2);
-            _Line_Geometry_Tangent(p[0], p[1], g, &dy, &dz);
+            Line_Geometry_Offset_Point(p[0] - h, p[1], g, &y1, &z1);
+            Line_Geometry_Offset_Point(p[0] + h, p[1], g, &y2, &z2);
+            Line_Geometry_Tangent(p[0], p[1], g, &dy, &dz);
             EXPECT_NEAR(dy, (y2 - y1) / (2 * h), 1e-7) << c.name << " u " << p[0];
             EXPECT_NEAR(dz, (z2 - z1) / (2 * h), 1e-7) << c.name << " u " << p[0];
         }
         // Edge v = +1 lies on the left of start -> end, at half the thickness.
         double y, z;
-        _Line_Geometry_Offset_Point(-1.0, 1.0, g, &y, &z);
+        Line_Geometry_Offset_Point(-1.0, 1.0, g, &y, &z);
         double ty, tz;
-        _Line_Geometry_Tangent(-1.0, 0.0, g, &ty, &tz);
+        Line_Geometry_Tangent(-1.0, 0.0, g, &ty, &tz);
         const double side = (y - c.ya) * (-tz) + (z - c.za) * ty;  // > 0: left of the tangent
         EXPECT_GT(side, 0.0) << c.name;
         EXPECT_NEAR(std::hypot(y - c.ya, z - c.za), c.t_a / 2, 1e-12) << c.name;

@@ -67,7 +67,7 @@ TEST_F(DwqbModel, AddingLines) {
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 0, 10);
     Add_DWQB_Node(2, 3, 0);  // duplicate id: the last node with the id is taken
-    const double values[9] = {1.0, 2.0, 0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
+    const double values[DWQB_INPUT_VALUES] = {1.0, 2.0, 0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
     DWQBLine* l = Add_DWQB_Line(7, 1, 1, 2, values);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(m->DWQBStatus, DWQB_STATUS_OK);
@@ -77,7 +77,7 @@ TEST_F(DwqbModel, AddingLines) {
     EXPECT_EQ(l->start->use_count, 1);
     EXPECT_EQ(m->node_head->next->use_count, 0);
     EXPECT_DOUBLE_EQ(l->geometry.length, 3.0);
-    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(l->line_values[k], 0.1 * (k + 1));
+    for (int k = 0; k < DWQB_LINE_VALUES; ++k) EXPECT_DOUBLE_EQ(l->line_values[k], 0.1 * (k + 1));
     for (const auto& s : l->outline) EXPECT_EQ(s.flags, DWQB_SEGMENT_EMPTY);
 
     // Null values: thickness 0 (the analysis rejects it later), geometry still computed.
@@ -130,18 +130,18 @@ TEST_F(DwqbModel, NodeAndLineListsRoundTrip) {
     EXPECT_EQ(Get_DWQB_Nodes(ids, y, z, 2), -1);
     EXPECT_EQ(Get_DWQB_Nodes(nullptr, y, z, 4), -1);
 
-    const double values[9] = {0.8, 1.2, 0.5, 0.01, 0.02, 0.3, 0.4, 0.5, 0.6};
+    const double values[DWQB_INPUT_VALUES] = {0.8, 1.2, 0.5, 0.01, 0.02, 0.3, 0.4, 0.5, 0.6};
     Add_DWQB_Line(5, 0, 11, 12, values);
     Add_DWQB_Line_Thickness(6, 12, 13, 2.0);
     int lids[3], types[3], starts[3], ends[3];
-    double lvalues[27];
+    double lvalues[3 * DWQB_INPUT_VALUES];
     ASSERT_EQ(Get_DWQB_Lines(lids, types, starts, ends, lvalues, 3), 2);
     EXPECT_EQ(lids[0], 5);
     EXPECT_EQ(starts[0], 11);
     EXPECT_EQ(ends[1], 13);
-    const double expected[9] = {0.8, 1.2, 0.0, 0.01, 0.02, 0.3, 0.4, 0.5, 0.6};  // sagitta as 0
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(lvalues[k], expected[k]) << "value " << k + 1;
-    EXPECT_EQ(lvalues[9], 2.0);
+    const double expected[DWQB_INPUT_VALUES] = {0.8, 1.2, 0.0, 0.01, 0.02, 0.3, 0.4, 0.5, 0.6};  // sagitta as 0
+    for (int k = 0; k < DWQB_INPUT_VALUES; ++k) EXPECT_EQ(lvalues[k], expected[k]) << "value " << k + 1;
+    EXPECT_EQ(lvalues[DWQB_INPUT_VALUES + DWQB_INPUT_T_A], 2.0);  // the second line
     EXPECT_EQ(Get_DWQB_Lines(lids, types, starts, ends, lvalues, 1), -1);
 
     // A line with a missing node cannot be exported by ids.

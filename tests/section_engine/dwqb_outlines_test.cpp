@@ -2,7 +2,9 @@
 // the closed-form areas of the sections, plus the edge-intersection solver, node cuts and the
 // corner check.
 #include "section_engine/dwqb_cuts.h"
+#include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_outlines.h"
+#include "section_engine/dwqb_outlines_internal.h"
 #include "section_engine/dwqb_topology.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +36,13 @@ int BuildOutlines(const std::vector<NodeDef>& nodes, const std::vector<LineDef>&
     Reset_DWQB_Model();
     for (const auto& n : nodes) Add_DWQB_Node(n.id, n.y, n.z);
     for (const auto& l : lines) {
-        const double values[9] = {l.t_a, l.t_e, l.sagitta, l.cut_start, l.cut_end,
-                                  l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
+        const double values[DWQB_INPUT_VALUES] = {l.t_a,       l.t_e,       l.sagitta,   l.cut_start, l.cut_end,
+                                                  l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
         Add_DWQB_Line(l.id, l.type, l.a, l.e, values);
     }
     testing::internal::CaptureStdout();
-    EXPECT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
-    const int status = _Set_Line_Outlines();
+    EXPECT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
+    const int status = Set_Line_Outlines();
     const std::string out = testing::internal::GetCapturedStdout();
     if (console) *console = out;
     return status;
@@ -283,7 +285,7 @@ TEST(DwqbOutlines, UnequalRadiiUseTheirMean) {
     ASSERT_EQ(BuildOutlines({{1, -5, 0}, {2, 0, 0}, {3, 0, 4}}, {Line(1, 1, 2, 1.0, ra), Line(2, 2, 3, 1.0, rb)},
                             &console),
               DWQB_STATUS_OK);
-    EXPECT_EQ(console, "_Line_Outline(2->1): rad_l = 0.600 != rad_r = 0.400\n");
+    EXPECT_EQ(console, "Line_Outline(2->1): rad_l = 0.600 != rad_r = 0.400\n");
     EXPECT_NEAR(TotalArea(), 9.0 + (1 - kPi / 4) * 0.25, 1e-9);
 }
 
@@ -297,11 +299,11 @@ TEST(DwqbCuts, EdgeIntersectionAndNodeCuts) {
     Add_DWQB_Node(4, 0, 4);
     const DWQBLine* h = Add_DWQB_Line_Thickness(1, 1, 2, 0.5);
     const DWQBLine* v = Add_DWQB_Line_Thickness(2, 3, 4, 0.5);
-    _Set_Edge_Intersection(&h->geometry, 1.0, &v->geometry, -1.0, 1e-10);
+    Set_Edge_Intersection(&h->geometry, 1.0, &v->geometry, -1.0, 1e-10);
     double ua = 0, ub = 0;
-    ASSERT_EQ(_Solve_Edge_Intersection(&ua, &ub, 0.5, -0.5), 1);
+    ASSERT_EQ(Solve_Edge_Intersection(&ua, &ub, 0.5, -0.5), 1);
     double y, z;
-    _Line_Geometry_Offset_Point(ua, 1.0, &h->geometry, &y, &z);
+    Line_Geometry_Offset_Point(ua, 1.0, &h->geometry, &y, &z);
     EXPECT_NEAR(y, 0.25, 1e-5);
     EXPECT_NEAR(z, 0.25, 1e-5);
     EXPECT_NEAR(ua, 0.25 / 4, 1e-5);
@@ -310,15 +312,15 @@ TEST(DwqbCuts, EdgeIntersectionAndNodeCuts) {
     // Node cut of the horizontal strip's edge v = -1 by the straight through node 2 at
     // theta = 0 (perpendicular to y): u = +1.
     double u = 0.0;
-    EXPECT_EQ(_Calc_Line_Node_Rot_Outline(Get_DWQB_Model()->node_head->next, &u, h, 0.0, -1.0), 1);
+    EXPECT_EQ(Calc_Line_Node_Rot_Outline(Get_DWQB_Model()->node_head->next, &u, h, 0.0, -1.0), 1);
     EXPECT_NEAR(u, 1.0, 1e-6);
 
     // A cut straight parallel to the edge cannot meet it.
     testing::internal::CaptureStdout();
     u = 0.0;
-    EXPECT_EQ(_Calc_Line_Node_Rot_Outline(Get_DWQB_Model()->node_head->next, &u, h, kPi / 2, -1.0), 0);
+    EXPECT_EQ(Calc_Line_Node_Rot_Outline(Get_DWQB_Model()->node_head->next, &u, h, kPi / 2, -1.0), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 2, Rot = 1.571, Linie 1\n");
+              "Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 2, Rot = 1.571, Linie 1\n");
 }
 
 TEST(DwqbCuts, CornerCheck) {
@@ -344,7 +346,7 @@ TEST(DwqbCuts, CornerCheck) {
         B.z_a = 0.0;
         B.y_e = 3.0;
         B.z_e = c.b_end_z;
-        _Check_Outline_Corner(&A, &B, 10.0, 0.0);
+        Check_Outline_Corner(&A, &B, 10.0, 0.0);
         EXPECT_DOUBLE_EQ(B.y_a, c.shared_y) << c.name;
         EXPECT_DOUBLE_EQ(B.z_a, c.shared_z) << c.name;
         EXPECT_DOUBLE_EQ(A.y_e, c.shared_y) << c.name;
@@ -380,7 +382,7 @@ TEST(DwqbOutlines, SegmentPointsAndChords) {
 
     // Chords of a semicircle centre line: 20 chords from the start point to the end point.
     DWQBLineGeometry g;
-    _Calc_Line_Geometry(-2, 0, 2, 0, 2.0, 0.1, 0.1, 0.001, &g);
+    Calc_Line_Geometry(-2, 0, 2, 0, 2.0, 0.1, 0.1, 0.001, &g);
     struct Walk {
         int n = 0;
         double length = 0, last_y = 0, last_z = 0, first_y = 0;
@@ -393,11 +395,11 @@ TEST(DwqbOutlines, SegmentPointsAndChords) {
         w->last_z = z1;
         return 1;
     };
-    EXPECT_EQ(_Walk_Line_Geometry_Chords(&g, -1, cb, &walk), 1);
+    EXPECT_EQ(Walk_Line_Geometry_Chords(&g, -1, cb, &walk), 1);
     EXPECT_EQ(walk.n, 20);
     EXPECT_EQ(walk.first_y, -2.0);
     EXPECT_EQ(walk.last_y, 2.0);
     EXPECT_EQ(walk.last_z, 0.0);
     EXPECT_NEAR(walk.length, 40 * 2.0 * std::sin(kPi / 40), 1e-12);  // 20 chords of 9 degrees
-    EXPECT_EQ(_Walk_Line_Geometry_Chords(nullptr, 3, cb, &walk), 0);
+    EXPECT_EQ(Walk_Line_Geometry_Chords(nullptr, 3, cb, &walk), 0);
 }

@@ -62,18 +62,18 @@ TEST_F(DWQBPlasticModuliTest, RectangleIsBhSquaredOverFour) {
         DWQBPlasticModuli pm;
         ASSERT_EQ(Calc_DWQB_Plastic_Moduli(&pm), 1) << c.b << " x " << c.h;
         const double Wy = c.b * c.h * c.h / 4, Wz = c.h * c.b * c.b / 4;
-        EXPECT_NEAR(pm.blocks[0].W_pl, Wy, 0.005 * Wy) << c.b << " x " << c.h;
-        EXPECT_NEAR(pm.blocks[1].W_pl, Wz, 0.005 * Wz) << c.b << " x " << c.h;
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_Y].W_pl, Wy, 0.005 * Wy) << c.b << " x " << c.h;
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_Z].W_pl, Wz, 0.005 * Wz) << c.b << " x " << c.h;
         // the free neutral axis of a doubly symmetric section is the same
-        EXPECT_NEAR(pm.blocks[4].W_pl, Wy, 0.005 * Wy);
-        EXPECT_NEAR(pm.blocks[5].W_pl, Wz, 0.005 * Wz);
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_FREE + DWQB_MODULI_Y].W_pl, Wy, 0.005 * Wy);
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_FREE + DWQB_MODULI_Z].W_pl, Wz, 0.005 * Wz);
         // principal directions: alpha = 0
-        EXPECT_NEAR(pm.blocks[2].W_pl, Wy, 0.005 * Wy);
-        EXPECT_NEAR(pm.blocks[3].W_pl, Wz, 0.005 * Wz);
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_1].W_pl, Wy, 0.005 * Wy);
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_2].W_pl, Wz, 0.005 * Wz);
         // the neutral axis runs through the centroid along the bending axis
-        EXPECT_NEAR(pm.blocks[0].z_A, 0.0, 1e-3 * c.h);
-        EXPECT_NEAR(std::remainder(pm.blocks[0].phi_A, kPi), 0.0, 1e-6);
-        EXPECT_EQ(pm.blocks[1].theta, kPi / 2);
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_Y].z_A, 0.0, 1e-3 * c.h);
+        EXPECT_NEAR(std::remainder(pm.blocks[DWQB_MODULI_Y].phi_A, kPi), 0.0, 1e-6);
+        EXPECT_EQ(pm.blocks[DWQB_MODULI_Z].theta, kPi / 2);
     }
 }
 
@@ -96,8 +96,8 @@ TEST_F(DWQBPlasticModuliTest, RolledIWithRootFillets) {
             << c.name;
         DWQBPlasticModuli pm;
         ASSERT_EQ(Calc_DWQB_Plastic_Moduli(&pm), 1) << c.name;
-        EXPECT_NEAR(pm.blocks[0].W_pl, c.p.Wy(), 0.005 * c.p.Wy()) << c.name;
-        EXPECT_NEAR(pm.blocks[1].W_pl, c.p.Wz(), 0.005 * c.p.Wz()) << c.name;
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_Y].W_pl, c.p.Wy(), 0.005 * c.p.Wy()) << c.name;
+        EXPECT_NEAR(pm.blocks[DWQB_MODULI_Z].W_pl, c.p.Wz(), 0.005 * c.p.Wz()) << c.name;
     }
 }
 
@@ -111,8 +111,8 @@ TEST_F(DWQBPlasticModuliTest, TeeAboutTheAreaHalvingAxis) {
     const double Wy = 20 * (0.5 * 0.5 / 2 + 1.5 * 1.5 / 2) + 20 * (z_pl - 10.0);
     DWQBPlasticModuli pm;
     ASSERT_EQ(Calc_DWQB_Plastic_Moduli(&pm), 1);
-    EXPECT_NEAR(pm.blocks[0].W_pl, Wy, 0.005 * Wy);
-    EXPECT_NEAR(pm.blocks[0].z_A, z_pl, 0.02);
+    EXPECT_NEAR(pm.blocks[DWQB_MODULI_Y].W_pl, Wy, 0.005 * Wy);
+    EXPECT_NEAR(pm.blocks[DWQB_MODULI_Y].z_A, z_pl, 0.02);
 }
 
 // The mask of a single straight line: six used slots of one step each give seven nodes and
@@ -219,12 +219,12 @@ TEST_F(DWQBPlasticModuliTest, MaterialMask) {
 
     mask->header.external_number = 4711;  // mark the kept mask
     DWQBMaterialValues near = steel;
-    near.v[0] += 1e-9;
+    near.v[DWQB_MATERIAL_F] += 1e-9;
     EXPECT_EQ(Get_DWQB_Material_Mask(&near), mask);
     EXPECT_EQ(mask->header.external_number, 4711);
     DWQBMaterialValues other = steel;
-    other.v[4] = 0.0;
-    other.v[0] += 1e-7;
+    other.v[DWQB_MATERIAL_STIFFNESS] = 0.0;
+    other.v[DWQB_MATERIAL_F] += 1e-7;
     MaskSection* rebuilt = Get_DWQB_Material_Mask(&other);
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt->header.external_number, 4711);

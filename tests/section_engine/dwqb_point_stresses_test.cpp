@@ -21,11 +21,13 @@ DWQBPointStresses At(int line, double y, double z, int flags = 0) {
     return p;
 }
 
-double Stress(const DWQBPointStresses& p, int k, double value = 1.0) {
-    double F[8] = {0, 0, 0, 0, 0, 0, 0, 0}, s[3];
-    F[k] = value;
+// The normal stress (N, M_y, M_z, M_w) or shear stress (the other forces) of one unit force.
+double Stress(const DWQBPointStresses& p, int force, double value = 1.0) {
+    double F[DWQB_FORCES] = {0, 0, 0, 0, 0, 0, 0, 0}, s[DWQB_STRESSES];
+    F[force] = value;
     EXPECT_EQ(Combine_DWQB_Point_Stresses(&p, F, s), 1);
-    return k < 3 || k == 6 ? s[0] : s[1];
+    const bool normal = force <= DWQB_FORCE_MZ || force == DWQB_FORCE_MW;
+    return normal ? s[DWQB_STRESS_SIGMA] : s[DWQB_STRESS_TAU];
 }
 
 }  // namespace
@@ -45,12 +47,13 @@ TEST(DwqbPointStresses, NormalForceAndBendingAboutTurnedAxes) {
     for (const auto& q : points) {
         const DWQBPointStresses p = At(q.line, q.y, q.z);
         const double dy = q.y - r.y_s, dz = q.z - r.z_s;
-        double F[8] = {50, 0, 0, 0, 0, 0, 0, 0}, s[3];
+        double F[DWQB_FORCES] = {}, s[DWQB_STRESSES];
+        F[DWQB_FORCE_N] = 50;
         ASSERT_EQ(Combine_DWQB_Point_Stresses(&p, F, s), 1);
-        EXPECT_NEAR(s[0], 50 / r.A, 1e-12) << q.y << "," << q.z;
-        EXPECT_NEAR(s[2], std::fabs(s[0]), 1e-12);
-        EXPECT_NEAR(Stress(p, 1), (r.I_z * dz - r.I_yz * dy) / D, 1e-12) << q.y << "," << q.z;
-        EXPECT_NEAR(Stress(p, 2), -(r.I_y * dy - r.I_yz * dz) / D, 1e-12) << q.y << "," << q.z;
+        EXPECT_NEAR(s[DWQB_STRESS_SIGMA], 50 / r.A, 1e-12) << q.y << "," << q.z;
+        EXPECT_NEAR(s[DWQB_STRESS_SIGMA_V], std::fabs(s[DWQB_STRESS_SIGMA]), 1e-12);
+        EXPECT_NEAR(Stress(p, DWQB_FORCE_MY), (r.I_z * dz - r.I_yz * dy) / D, 1e-12) << q.y << "," << q.z;
+        EXPECT_NEAR(Stress(p, DWQB_FORCE_MZ), -(r.I_y * dy - r.I_yz * dz) / D, 1e-12) << q.y << "," << q.z;
     }
     // N acting away from the centroid adds its moments: at (e_y, e_z) relative to it,
     // sigma = N/A + N e_z sigma(M_y = 1) - N e_y sigma(M_z = 1)... with M_z = -N e_y.
@@ -69,26 +72,26 @@ TEST(DwqbPointStresses, ShearTorsionAndWarping) {
     const double I_thin = 2 * b * tf * h * h / 4 + tw * h * h * h / 12;
     const double S = b * tf * h / 2 + tw * (h / 2) * (h / 2) / 2;
     const DWQBPointStresses web = At(5, 0, 0);
-    EXPECT_NEAR(Stress(web, 4), S / (I_thin * tw), 1e-9);
-    EXPECT_NEAR(Stress(web, 3), 0.0, 1e-12);
+    EXPECT_NEAR(Stress(web, DWQB_FORCE_VZ), S / (I_thin * tw), 1e-9);
+    EXPECT_NEAR(Stress(web, DWQB_FORCE_VY), 0.0, 1e-12);
     EXPECT_NEAR(web.sigma_My, 0.0, 1e-12);
     // Open walls in torsion: tau = M_t t / I_t at the surface, 0 in the middle.
     const DWQBPointStresses surface = At(1, -5, h / 2 + tf / 2);
     EXPECT_NEAR(surface.v, 1.0, 1e-12);
-    EXPECT_NEAR(std::fabs(Stress(surface, 5)), tf / r.I_t, 1e-12);
+    EXPECT_NEAR(std::fabs(Stress(surface, DWQB_FORCE_MT)), tf / r.I_t, 1e-12);
     EXPECT_NEAR(At(1, -5, h / 2).tau_Mt, 0.0, 1e-12);
     // A point beyond the wall is clamped to the surface.
     EXPECT_EQ(At(1, -5, h / 2 + 3 * tf).v, 1.0);
     // Warping: omega at the flange tips is +-(b/2)(h/2) about the shear centre,
     // sigma = M_w omega / I_w, opposite at the two tips of a flange.
     const DWQBPointStresses left = At(1, -b / 2, h / 2), right = At(2, b / 2, h / 2);
-    EXPECT_NEAR(std::fabs(Stress(left, 6)), b * h / 4 / r.I_w, 1e-12);
-    EXPECT_NEAR(Stress(left, 6), -Stress(right, 6), 1e-12);
+    EXPECT_NEAR(std::fabs(Stress(left, DWQB_FORCE_MW)), b * h / 4 / r.I_w, 1e-12);
+    EXPECT_NEAR(Stress(left, DWQB_FORCE_MW), -Stress(right, DWQB_FORCE_MW), 1e-12);
     EXPECT_NEAR(std::fabs(left.omega), b * h / 4, 1e-9);
     // Warping shear: the flanges carry M_t,w / h each; in the middle of a flange
     // tau = (M_t,w / h) (3 / 2) / (b tf).
     const DWQBPointStresses mid = At(1, -1e-9, h / 2);
-    EXPECT_NEAR(std::fabs(Stress(mid, 7)), 1.5 / h / (b * tf), 1e-9);
+    EXPECT_NEAR(std::fabs(Stress(mid, DWQB_FORCE_MTW)), 1.5 / h / (b * tf), 1e-9);
 
     // Box in torsion (Bredt): q = M_t / (2 A_m) shared with the open walls in the ratio of the
     // torsion constants, tau = q / t in the middle of the wall.
@@ -96,8 +99,8 @@ TEST(DwqbPointStresses, ShearTorsionAndWarping) {
     ASSERT_EQ(Analyse(Box(B, H, TF, TW), 1), DWQB_STATUS_OK);
     const double ds_t = 2 * B / TF + 2 * H / TW, It_cells = 4 * B * H * B * H / ds_t;
     const double q = 1 / (2 * B * H) * It_cells / Get_DWQB_Model()->results.I_t;
-    EXPECT_NEAR(std::fabs(Stress(At(1, 0, -H / 2), 5)), q / TF, 1e-12);
-    EXPECT_NEAR(std::fabs(Stress(At(2, B / 2, 5), 5)), q / TW, 1e-12);
+    EXPECT_NEAR(std::fabs(Stress(At(1, 0, -H / 2), DWQB_FORCE_MT)), q / TF, 1e-12);
+    EXPECT_NEAR(std::fabs(Stress(At(2, B / 2, 5), DWQB_FORCE_MT)), q / TW, 1e-12);
 }
 
 TEST(DwqbPointStresses, FlagsFailuresAndQueries) {
@@ -110,9 +113,9 @@ TEST(DwqbPointStresses, FlagsFailuresAndQueries) {
     EXPECT_EQ(p.inv_t, 0.0);
     EXPECT_EQ(p.tau_Vz, 0.0);
     EXPECT_EQ(p.sigma_Mw, 0.0);
-    double F[8] = {1, 2, 3, 4, 5, 6, 7, 8}, s[3] = {9, 9, 9};
+    double F[DWQB_FORCES] = {1, 2, 3, 4, 5, 6, 7, 8}, s[DWQB_STRESSES] = {9, 9, 9};
     EXPECT_EQ(Combine_DWQB_Point_Stresses(&p, F, s), 1);
-    EXPECT_EQ(s[1], 0.0);
+    EXPECT_EQ(s[DWQB_STRESS_TAU], 0.0);
     // Failures: unknown line, null record, null forces.
     DWQBPointStresses q;
     q.sigma_N = 5;
@@ -120,7 +123,7 @@ TEST(DwqbPointStresses, FlagsFailuresAndQueries) {
     EXPECT_EQ(q.sigma_N, 0.0);
     EXPECT_EQ(Calc_DWQB_Point_Stresses(2, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0, 0, nullptr), 0);
     EXPECT_EQ(Combine_DWQB_Point_Stresses(&p, nullptr, s), 0);
-    EXPECT_EQ(s[0], 0.0);
+    EXPECT_EQ(s[DWQB_STRESS_SIGMA], 0.0);
     // After a classic analysis no line has the outline results: the point fails.
     ASSERT_EQ(Analyse(Channel(20, 40, 1, 0.5), 0), DWQB_STATUS_OK);
     EXPECT_EQ(Calc_DWQB_Point_Stresses(2, 0, 10, 0, 1, 0, 0, 0, 0, 2, 0, 0, &q), 0);
@@ -150,43 +153,43 @@ TEST(DwqbPointStresses, FlagsFailuresAndQueries) {
 
     // Line queries: the ends return the stored values, n below 2 samples 11 points.
     const DWQBLine* web = Find_DWQB_Line(2);
-    double out[5], turned[5];
+    double out[DWQB_POINT_VALUES], turned[DWQB_POINT_VALUES];
     ASSERT_EQ(Calc_DWQB_Line_Shear_Flows(web, -1.0, 0, 0.0, out), 1);
-    EXPECT_NEAR(out[1], DWQB_Value(web->leaf, 61), 1e-15);
-    EXPECT_NEAR(out[4], 1 / 0.5, 1e-15);
+    EXPECT_NEAR(out[DWQB_SHEAR_Q_2], DWQB_Value(web->leaf, DWQB_V_Q2_START), 1e-15);
+    EXPECT_NEAR(out[DWQB_SHEAR_INV_T], 1 / 0.5, 1e-15);
     ASSERT_EQ(Calc_DWQB_Line_Shear_Flows(web, 1.0, 0, 0.0, out), 1);
-    EXPECT_NEAR(out[1], DWQB_Value(web->leaf, 62), 1e-15);
+    EXPECT_NEAR(out[DWQB_SHEAR_Q_2], DWQB_Value(web->leaf, DWQB_V_Q2_END), 1e-15);
     // Turning the axes by 90 degrees turns the flows.
     ASSERT_EQ(Calc_DWQB_Line_Shear_Flows(web, 0.3, 0, kPi / 2, turned), 1);
     ASSERT_EQ(Calc_DWQB_Line_Shear_Flows(web, 0.3, 0, 0.0, out), 1);
-    EXPECT_NEAR(turned[0], out[1], 1e-12);
-    EXPECT_NEAR(turned[1], -out[0], 1e-12);
+    EXPECT_NEAR(turned[DWQB_SHEAR_Q_1], out[DWQB_SHEAR_Q_2], 1e-12);
+    EXPECT_NEAR(turned[DWQB_SHEAR_Q_2], -out[DWQB_SHEAR_Q_1], 1e-12);
     ASSERT_EQ(Calc_DWQB_Line_Shear_Stresses(web, 0.3, 0, 0.0, turned), 1);
-    EXPECT_NEAR(turned[1], out[1] / 0.5, 1e-12);
-    double lo11[5], hi11[5], lo0[5], hi0[5];
+    EXPECT_NEAR(turned[DWQB_SHEAR_Q_2], out[DWQB_SHEAR_Q_2] / 0.5, 1e-12);
+    double lo11[DWQB_POINT_VALUES], hi11[DWQB_POINT_VALUES], lo0[DWQB_POINT_VALUES], hi0[DWQB_POINT_VALUES];
     Get_DWQB_Shear_Flow_Extremes(0, 0.0, 11, lo11, hi11);
     Get_DWQB_Shear_Flow_Extremes(0, 0.0, 0, lo0, hi0);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DWQB_POINT_VALUES; ++i) {
         EXPECT_EQ(lo11[i], lo0[i]);
         EXPECT_EQ(hi11[i], hi0[i]);
     }
     // The web's flow for V_z is largest in its middle: V S / I with S of the centre lines.
     const double I_thin = 2 * 20 * 1 * 400 + 0.5 * 64000 / 12.0, S = 20 * 20 + 0.5 * 400 / 2;
-    EXPECT_NEAR(std::max(std::fabs(lo11[1]), std::fabs(hi11[1])), S / I_thin, 1e-9);
+    EXPECT_NEAR(std::max(std::fabs(lo11[DWQB_SHEAR_Q_2]), std::fabs(hi11[DWQB_SHEAR_Q_2])), S / I_thin, 1e-9);
     // Channel warping ordinates about the shear centre (e from the web): e h/2 at the
     // flange-web corner, (b - e) h/2 at the tip, of opposite signs.
     const double e = 3 * 400 * 1 / (6 * 20 * 1 + 40 * 0.5);
-    double ws[5], wt[5];
+    double ws[DWQB_POINT_VALUES], wt[DWQB_POINT_VALUES];
     ASSERT_EQ(Calc_DWQB_Line_Warping_Stresses(Find_DWQB_Line(1), 1.0, ws), 1);
     ASSERT_EQ(Calc_DWQB_Line_Warping_Stresses(Find_DWQB_Line(1), -1.0, wt), 1);
-    EXPECT_NEAR(ws[1], -e, 1e-9);
-    EXPECT_NEAR(std::fabs(ws[0]) * r.I_w, e * 20, 1e-9);
-    EXPECT_NEAR(std::fabs(wt[0]) * r.I_w, (20 - e) * 20, 1e-9);
-    EXPECT_LT(ws[0] * wt[0], 0.0);
-    double wl[5], wh[5];
+    EXPECT_NEAR(ws[DWQB_WARPING_Y], -e, 1e-9);
+    EXPECT_NEAR(std::fabs(ws[DWQB_WARPING_OMEGA]) * r.I_w, e * 20, 1e-9);
+    EXPECT_NEAR(std::fabs(wt[DWQB_WARPING_OMEGA]) * r.I_w, (20 - e) * 20, 1e-9);
+    EXPECT_LT(ws[DWQB_WARPING_OMEGA] * wt[DWQB_WARPING_OMEGA], 0.0);
+    double wl[DWQB_POINT_VALUES], wh[DWQB_POINT_VALUES];
     Get_DWQB_Warping_Extremes(2, 0, 0, 0, wl, wh);
-    EXPECT_NEAR(wl[0], r.omega_min, 1e-9);
-    EXPECT_NEAR(wh[0], r.omega_max, 1e-9);
+    EXPECT_NEAR(wl[DWQB_WARPING_OMEGA], r.omega_min, 1e-9);
+    EXPECT_NEAR(wh[DWQB_WARPING_OMEGA], r.omega_max, 1e-9);
     EXPECT_EQ(Calc_DWQB_Line_Warping_Flow(nullptr, 0, 0, 0, 0, ws), 0);
 }
 

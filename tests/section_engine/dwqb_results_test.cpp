@@ -1,5 +1,7 @@
 // Result buffer (part tree and shear paths) and its walkers and sums.
+#include "section_engine/dwqb_line_tables.h"
 #include "section_engine/dwqb_results.h"
+#include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
 #include "section_engine/dwqb_tree.h"
 
@@ -23,11 +25,11 @@ int Build(const std::vector<NodeDef>& nodes, const std::vector<LineDef>& lines) 
     Reset_DWQB_Model();
     for (const auto& n : nodes) Add_DWQB_Node(n.id, n.y, n.z);
     for (const auto& l : lines) {
-        const double values[9] = {0.2, 0.2, 0, 0, 0, 0, 0, 0, 0};
+        const double values[DWQB_INPUT_VALUES] = {0.2, 0.2, 0, 0, 0, 0, 0, 0, 0};
         Add_DWQB_Line(l.id, l.type, l.a, l.e, values);
     }
-    EXPECT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
-    return _Init_Result_Buffer();
+    EXPECT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
+    return Init_Result_Buffer();
 }
 
 // The path entries of all parts as (line id, flags).
@@ -136,12 +138,12 @@ TEST(DwqbResults, PartsShearLinesAndFailures) {
     Add_DWQB_Node(3, 1, 1);
     Add_DWQB_Line_Thickness(1, 1, 2, 0.2);
     Add_DWQB_Line_Thickness(2, 2, 3, 0.2);
-    ASSERT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
+    ASSERT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
     Find_DWQB_Line(2)->end->use_count = 0;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(_Init_Result_Buffer(), DWQB_STATUS_SHEAR_PATHS);
+    EXPECT_EQ(Init_Result_Buffer(), DWQB_STATUS_SHEAR_PATHS);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "_Init_Result_Buffer: Linie 2 kann nicht in Schub-Gruppe eingefuegt werden\n");
+    EXPECT_EQ(out, "Init_Result_Buffer: Linie 2 kann nicht in Schub-Gruppe eingefuegt werden\n");
 
     // A reset forgets the tree.
     Reset_DWQB_Model();
@@ -199,15 +201,15 @@ TEST(DwqbTree, WalkersVisitAndStop) {
     v.path_entry = Path;
     v.part_leave = Leave;
     v.part_user = v.child_user = v.path_user = &log;
-    EXPECT_EQ(_Walk_Part(part, &v), 1);
+    EXPECT_EQ(Walk_Part(part, &v), 1);
     EXPECT_EQ(log.text, "Ec1k1c2k1p1p2L");
 
     // A part-enter that stops ends the walk at once; part-leave is not called.
     log.text.clear();
     v.part_enter = Stop;
-    EXPECT_EQ(_Walk_Part(part, &v), 0);
+    EXPECT_EQ(Walk_Part(part, &v), 0);
     EXPECT_EQ(log.text, "S");
-    EXPECT_EQ(_Walk_Part(nullptr, &v), 0);
+    EXPECT_EQ(Walk_Part(nullptr, &v), 0);
 
     // Only root callbacks: the parts are not touched.
     log.text.clear();
@@ -215,7 +217,7 @@ TEST(DwqbTree, WalkersVisitAndStop) {
     r.root_enter = Enter;
     r.root_leave = Leave;
     r.root_user = &log;
-    EXPECT_EQ(_Walk_Result_Tree(&r), 1);
+    EXPECT_EQ(Walk_Result_Tree(&r), 1);
     EXPECT_EQ(log.text, "EL");
 
     // A root child that is not a group fails a walk with part-level callbacks.
@@ -223,9 +225,9 @@ TEST(DwqbTree, WalkersVisitAndStop) {
     DWQBResultNode* saved = root->children[0];
     root->children[0] = saved->children[0];  // a leaf in the place of the part
     v.part_enter = Enter;
-    EXPECT_EQ(_Walk_Result_Tree(&v), 0);
+    EXPECT_EQ(Walk_Result_Tree(&v), 0);
     root->children[0] = saved;
-    EXPECT_EQ(_Walk_Result_Tree(&v), 1);
+    EXPECT_EQ(Walk_Result_Tree(&v), 1);
 }
 
 TEST(DwqbTree, CellWalkerReportsASharedWebForBothCells) {
@@ -233,7 +235,7 @@ TEST(DwqbTree, CellWalkerReportsASharedWebForBothCells) {
     DWQBResultNode* part = Get_DWQB_Result_Buffer()->root->children[0];
     Log log;
     DWQBCellVisitor v{CellEnter, CellLine, CellLeave, &log, &log};
-    EXPECT_EQ(_Walk_Part_Cells(part, &v), 1);
+    EXPECT_EQ(Walk_Part_Cells(part, &v), 1);
     // Two cells, each listing its four lines; the web (5) appears in both.
     int cells = 0, webs = 0;
     for (size_t i = 0; i < log.text.size(); ++i) {
@@ -254,30 +256,30 @@ TEST(DwqbTree, SumsOfValueBlocks) {
     DWQBResultBuffer* b = Get_DWQB_Result_Buffer();
     // Leaf values: outline area and extremes, centre-line integrals, torsion pieces.
     const double leaf_values[3][6] = {
-        // area, y_min, y_max, 19 (A), 46, 50
+        // area, y_min, y_max, centre-line area, plain torsion piece, inner perimeter
         {2.0, -1.0, 4.0, 0.5, 0.1, 3.0},
         {7.0, -9.0, 9.0, 0.25, 0.2, 4.0},  // shear line: no outline values
         {3.0, 0.5, 6.0, 1.0, 0.4, 5.0},
     };
     for (int i = 0; i < 3; ++i) {
         DWQBResultNode* leaf = b->flat_root->children[i];
-        DWQB_Value(leaf, 1) = leaf_values[i][0];
-        DWQB_Value(leaf, 11) = leaf_values[i][1];
-        DWQB_Value(leaf, 12) = leaf_values[i][2];
-        DWQB_Value(leaf, 19) = leaf_values[i][3];
-        DWQB_Value(leaf, 46) = leaf_values[i][4];
-        DWQB_Value(leaf, 50) = leaf_values[i][5];
-        DWQB_Value(leaf, 29) = 1.0 + i;  // int omega dA
+        DWQB_Value(leaf, DWQB_V_A) = leaf_values[i][0];
+        DWQB_Value(leaf, DWQB_V_Y_MIN) = leaf_values[i][1];
+        DWQB_Value(leaf, DWQB_V_Y_MAX) = leaf_values[i][2];
+        DWQB_Value(leaf, DWQB_V_CL_A) = leaf_values[i][3];
+        DWQB_Value(leaf, DWQB_V_IT_OPEN) = leaf_values[i][4];
+        DWQB_Value(leaf, DWQB_V_PERIMETER_INNER) = leaf_values[i][5];
+        DWQB_Value(leaf, DWQB_V_INT_W) = 1.0 + i;  // int omega dA
     }
-    DWQB_Value(b->root, 1) = 99.0;  // cleared by the sum
-    _Sum_Part_Values(b->root);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 1), 5.0);   // shear line excluded
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 11), -1.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 12), 6.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 19), 1.75);  // every child
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 46), 0.7);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 50), 12.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[0], 1), 2.0);
+    DWQB_Value(b->root, DWQB_V_A) = 99.0;  // cleared by the sum
+    Sum_Part_Values(b->root);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_A), 5.0);  // shear line excluded
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_Y_MIN), -1.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_Y_MAX), 6.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_CL_A), 1.75);  // every child
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_IT_OPEN), 0.7);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_PERIMETER_INNER), 12.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[0], DWQB_V_A), 2.0);
 
     // A group of shear lines only keeps its outline values at 0.
     DWQBResultNode group{};
@@ -285,18 +287,18 @@ TEST(DwqbTree, SumsOfValueBlocks) {
     group.kind = DWQB_KIND_GROUP;
     group.count = 1;
     group.children = only_shear;
-    _Sum_Part_Values(&group);
-    EXPECT_EQ(DWQB_Value(&group, 1), 0.0);
-    EXPECT_EQ(DWQB_Value(&group, 11), 0.0);
-    EXPECT_EQ(DWQB_Value(&group, 19), 0.25);
+    Sum_Part_Values(&group);
+    EXPECT_EQ(DWQB_Value(&group, DWQB_V_A), 0.0);
+    EXPECT_EQ(DWQB_Value(&group, DWQB_V_Y_MIN), 0.0);
+    EXPECT_EQ(DWQB_Value(&group, DWQB_V_CL_A), 0.25);
 
     // Sectorial sums add up without clearing.
-    DWQB_Value(b->root, 29) = 10.0;
-    for (int i = 0; i < b->root->count; ++i) DWQB_Value(b->root->children[i], 29) = 0.0;
-    _Sum_Part_Sectorial_Values(b->root);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[0], 29), 3.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[1], 29), 3.0);
-    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, 29), 16.0);
+    DWQB_Value(b->root, DWQB_V_INT_W) = 10.0;
+    for (int i = 0; i < b->root->count; ++i) DWQB_Value(b->root->children[i], DWQB_V_INT_W) = 0.0;
+    Sum_Part_Sectorial_Values(b->root);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[0], DWQB_V_INT_W), 3.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root->children[1], DWQB_V_INT_W), 3.0);
+    EXPECT_DOUBLE_EQ(DWQB_Value(b->root, DWQB_V_INT_W), 16.0);
 }
 
 TEST(DwqbTree, PathEntryCallbacks) {
@@ -304,18 +306,18 @@ TEST(DwqbTree, PathEntryCallbacks) {
               DWQB_STATUS_OK);
     int counter = 0;
     DWQBVisitor v{};
-    v.path_entry = _Count_Path_Entries;
+    v.path_entry = Count_Path_Entries;
     v.path_user = &counter;
-    EXPECT_EQ(_Walk_Result_Tree(&v), 1);
+    EXPECT_EQ(Walk_Result_Tree(&v), 1);
     EXPECT_EQ(counter, 3);
 
     DWQBLine* l3 = Find_DWQB_Line(3);
-    DWQB_Value(l3->leaf, 73) = 0.25;
+    DWQB_Value(l3->leaf, DWQB_V_QT) = 0.25;
     double factor = 4.0;
-    v.path_entry = _Scale_Leaf_Torsion_Flow;
+    v.path_entry = Scale_Leaf_Torsion_Flow;
     v.path_user = &factor;
-    _Walk_Result_Tree(&v);
-    EXPECT_DOUBLE_EQ(DWQB_Value(l3->leaf, 73), 1.0);
+    Walk_Result_Tree(&v);
+    EXPECT_DOUBLE_EQ(DWQB_Value(l3->leaf, DWQB_V_QT), 1.0);
 
     // The third entry of a path, starting a path at a free end and walked backwards.
     DWQBPathEntry entries[3] = {{0x20000 | 1, Find_DWQB_Line(1)}, {0x40000 | 1, Find_DWQB_Line(2)},
@@ -323,7 +325,7 @@ TEST(DwqbTree, PathEntryCallbacks) {
     DWQBPathCodeSearch search{l3, 0, 0};
     int result = 1;
     for (auto& e : entries) {
-        result = _Find_Path_Entry_Code(&e, &search);
+        result = Find_Path_Entry_Code(&e, &search);
         if (!result) break;
     }
     EXPECT_EQ(result, 0);
@@ -331,7 +333,7 @@ TEST(DwqbTree, PathEntryCallbacks) {
     EXPECT_EQ(search.direction, -1);
 
     int ints[] = {5, 1, 3};
-    std::qsort(ints, 3, sizeof(int), _Compare_Ints);
+    std::qsort(ints, 3, sizeof(int), Compare_Ints);
     EXPECT_EQ(ints[0], 1);
     EXPECT_EQ(ints[2], 5);
 }
@@ -359,23 +361,23 @@ TEST(DwqbTree, LineValueEntriesShiftAndSum) {
     straight.F_z_Vy = 0.25;
     straight.Mt_share = 0.5;
 
-    _Shift_Line_Value_Entry(&curved, 0.1, 0.0, 0.0, -0.05);
+    Shift_Line_Value_Entry(&curved, 0.1, 0.0, 0.0, -0.05);
     EXPECT_DOUBLE_EQ(pieces[0].F_y_Vy, 0.1);          // 0.1 x A = 1
     EXPECT_DOUBLE_EQ(pieces[1].F_y_Vy, 0.5 + 0.3);    // 0.1 x A = 3
     EXPECT_DOUBLE_EQ(pieces[0].F_z_Vz, 0.2 - 0.05);
     EXPECT_DOUBLE_EQ(curved.F_y_Vy, 0.4);             // the entry itself, 0.1 x 4
 
-    double totals[16] = {};
+    double totals[DWQB_TOTALS] = {};
     double area = 0.0;
-    _Sum_Line_Value_Entries(totals, &area, &curved, 0.0, 0.0);  // only the pieces count
-    _Sum_Line_Value_Entries(totals, &area, &straight, 0.0, 0.0);
+    Sum_Line_Value_Entries(totals, &area, &curved, 0.0, 0.0);  // only the pieces count
+    Sum_Line_Value_Entries(totals, &area, &straight, 0.0, 0.0);
     EXPECT_DOUBLE_EQ(area, 1.0 + 3.0 + 2.0);
-    EXPECT_DOUBLE_EQ(totals[0], 0.1 + 0.8);               // sum F_y(V_y) of the pieces
-    EXPECT_DOUBLE_EQ(totals[3], 1.0);                     // cell force y
-    EXPECT_DOUBLE_EQ(totals[4], 0.25);                    // F_z(V_y) of the straight line
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_FY_VY], 0.1 + 0.8);  // of the pieces
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_FY_CELLS], 1.0);
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_FZ_VY], 0.25);       // of the straight line
     // Moment of the V_y forces: F_z dy - F_y dz = (0 - 0.1 * 0) + (0 - 0.8 * 2) + (0.25 * -1).
-    EXPECT_DOUBLE_EQ(totals[8], -1.6 - 0.25);
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_M_VY], -1.6 - 0.25);
     // Torsion: dy F_cz - dz F_cy + share = -(2 * 1) + 0.5.
-    EXPECT_DOUBLE_EQ(totals[15], -2.0 + 0.5);
-    EXPECT_EQ(totals[11], 0.0);
+    EXPECT_DOUBLE_EQ(totals[DWQB_TOTAL_TORSION], -2.0 + 0.5);
+    EXPECT_EQ(totals[DWQB_TOTAL_M_MW + 1], 0.0);  // one of the positions that stay 0
 }

@@ -33,19 +33,24 @@ struct Section {
     std::vector<Line> lines;
 };
 
-// Resets the engine, builds the section and analyses it in outline (1) or classic (0) mode;
-// returns the analysis result.  The console output of the engine is swallowed.
-inline int Analyse(const Section& s, int outline, unsigned int options = 0) {
+// Resets the engine and builds the section for an analysis in outline (1) or classic (0) mode.
+inline void Load(const Section& s, int outline) {
     Reset_DWQB_Model();
     DWQBModel* m = Get_DWQB_Model();
     m->DWQBOutlineMode = outline;
     m->DWQBStartupFlag = 0;
     for (const Node& n : s.nodes) Add_DWQB_Node(n.id, n.y, n.z);
     for (const Line& l : s.lines) {
-        const double v[9] = {l.t, l.t, l.sagitta, 0, 0, l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
+        const double v[DWQB_INPUT_VALUES] = {l.t, l.t, l.sagitta, 0, 0,
+                                             l.radius[0], l.radius[1], l.radius[2], l.radius[3]};
         Add_DWQB_Line(l.id, l.type, l.a, l.e, v);
     }
-    m->DWQBOptions |= options;
+}
+
+// Loads the section and analyses it; returns the analysis result.
+inline int Analyse(const Section& s, int outline, unsigned int options = 0) {
+    Load(s, outline);
+    Get_DWQB_Model()->DWQBOptions |= options;
     return Calc_DWQB_Model();
 }
 

@@ -24,7 +24,7 @@ void Build(const std::vector<NodeDef>& nodes, const std::vector<LineDef>& lines)
     Reset_DWQB_Model();
     for (const auto& n : nodes) Add_DWQB_Node(n.id, n.y, n.z);
     for (const auto& l : lines) {
-        const double values[9] = {0.2, 0.2, l.sagitta, 0, 0, 0, 0, 0, 0};
+        const double values[DWQB_INPUT_VALUES] = {0.2, 0.2, l.sagitta, 0, 0, 0, 0, 0, 0};
         Add_DWQB_Line(l.id, 0, l.a, l.e, values);
     }
 }
@@ -84,7 +84,7 @@ TEST(DwqbTopology, PartsCellsAndEuler) {
     for (const auto& c : cases) {
         Build(c.nodes, c.lines);
         testing::internal::CaptureStdout();
-        const int status = _Winged_Edge_Structure();
+        const int status = Winged_Edge_Structure();
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(status, DWQB_STATUS_OK) << c.name;
         EXPECT_EQ(out, "") << c.name;
@@ -108,7 +108,7 @@ TEST(DwqbTopology, PartsCellsAndEuler) {
 TEST(DwqbTopology, CellSidesOfSingleAndTwoCellBoxes) {
     // Counter-clockwise box: the interior lies on every line's left.
     Box(false);
-    ASSERT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
+    ASSERT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
     for (DWQBLine* l = Get_DWQB_Model()->line_head; l; l = l->next) {
         EXPECT_TRUE(l->left_flags & DWQB_SIDE_CELL) << "line " << l->id;
         EXPECT_TRUE(l->right_flags & DWQB_SIDE_OUTER) << "line " << l->id;
@@ -118,7 +118,7 @@ TEST(DwqbTopology, CellSidesOfSingleAndTwoCellBoxes) {
 
     // With the middle web: two cells, the web borders both (6 + 2 - 7 = 1).
     Box(true);
-    ASSERT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
+    ASSERT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
     EXPECT_EQ(Get_DWQB_Topology_Counts().cells, 2);
     const DWQBLine* web = Find_DWQB_Line(5);
     ASSERT_NE(web, nullptr);
@@ -138,28 +138,28 @@ TEST(DwqbTopology, InconsistenciesReturnAStatus) {
     Build({{1, 0, 0}, {2, 4, 0}, {3, 4, 2}, {4, 0, 2}},
           {{1, 1, 2, 0}, {2, 2, 3, 0}, {3, 3, 4, 0}, {4, 4, 1, 0}, {5, 1, 3, 0}, {6, 2, 4, 0}});
     testing::internal::CaptureStdout();
-    EXPECT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_EULER);
+    EXPECT_EQ(Winged_Edge_Structure(), DWQB_STATUS_EULER);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 4 + "),
+    EXPECT_NE(out.find("Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 4 + "),
               std::string::npos)
         << out;
 
     // A node that no line uses prints the Euler line but does not fail the topology.
     Build({{1, 0, 0}, {2, 4, 0}, {9, 7, 7}}, {{1, 1, 2, 0}});
     testing::internal::CaptureStdout();
-    EXPECT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
+    EXPECT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
     out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 3 + 0 - 1 - 1 = 1 != 0\n");
+    EXPECT_EQ(out, "Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 3 + 0 - 1 - 1 = 1 != 0\n");
 
     // Walking a side twice, or a state without a side, is refused.
     Box(false);
-    ASSERT_EQ(_Winged_Edge_Structure(), DWQB_STATUS_OK);
+    ASSERT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
     DWQBLine* first = Get_DWQB_Model()->line_head;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(_Winged_Edge_Outline(first, 0x29), 0);
-    EXPECT_EQ(_Winged_Edge_Outline(first, 0x20), 0);
+    EXPECT_EQ(Winged_Edge_Outline(first, 0x29), 0);
+    EXPECT_EQ(Winged_Edge_Outline(first, 0x20), 0);
     out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "Fehler in _Winged_Edge_Outline: line 1\nFehler in _Winged_Edge_Outline: line 1\n");
+    EXPECT_EQ(out, "Fehler in Winged_Edge_Outline: line 1\nFehler in Winged_Edge_Outline: line 1\n");
 }
 
 TEST(DwqbTopology, MoreThan100LinesAtANodeIsALimitError) {
@@ -170,7 +170,7 @@ TEST(DwqbTopology, MoreThan100LinesAtANodeIsALimitError) {
         Add_DWQB_Line_Thickness(i, 0, i, 0.01);
     }
     testing::internal::CaptureStdout();
-    const int status = _Winged_Edge_Structure();
+    const int status = Winged_Edge_Structure();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(status, DWQB_STATUS_OK);
     EXPECT_NE(out.find("Knoten 0 hat mehr als 100 Linien"), std::string::npos) << out;
@@ -182,11 +182,11 @@ TEST(DwqbTopology, MoreThan100LinesAtANodeIsALimitError) {
 
 TEST(DwqbTopology, CyclesOfTheSpanningTree) {
     Box(false);
-    ASSERT_EQ(_Build_Cell_Cycles(), DWQB_STATUS_OK);
+    ASSERT_EQ(Build_Cell_Cycles(), DWQB_STATUS_OK);
     EXPECT_EQ(Get_DWQB_Model()->cell_count, 1);
     int edges = 0;
     double twice_area = 0.0;
-    for (DWQBCycleEdge* e = _Get_Cycle_Edges(0); e; e = e->next) {
+    for (DWQBCycleEdge* e = Get_Cycle_Edges(0); e; e = e->next) {
         ++edges;
         EXPECT_TRUE((e->line->start == e->a && e->line->end == e->b) ||
                     (e->line->start == e->b && e->line->end == e->a));
@@ -197,10 +197,10 @@ TEST(DwqbTopology, CyclesOfTheSpanningTree) {
 
     // The iterator gives every line once with its direction along the cycle: the signed
     // shoelace terms of the lines times their orientation add up to the same area.
-    _Start_Cycle_Lines(0, -1);
+    Start_Cycle_Lines(0, -1);
     double o = 0, sum = 0;
     int n = 0;
-    while (DWQBLine* l = _Next_Cycle_Line(&o)) {
+    while (DWQBLine* l = Next_Cycle_Line(&o)) {
         sum += o * (l->start->y * l->end->z - l->end->y * l->start->z);
         ++n;
     }
@@ -209,11 +209,11 @@ TEST(DwqbTopology, CyclesOfTheSpanningTree) {
 
     // Two cells: the web is their only common line, run in opposite senses.
     Box(true);
-    ASSERT_EQ(_Build_Cell_Cycles(), DWQB_STATUS_OK);
+    ASSERT_EQ(Build_Cell_Cycles(), DWQB_STATUS_OK);
     EXPECT_EQ(Get_DWQB_Model()->cell_count, 2);
-    _Start_Cycle_Lines(0, 1);
+    Start_Cycle_Lines(0, 1);
     std::vector<int> shared;
-    while (DWQBLine* l = _Next_Cycle_Line(&o)) {
+    while (DWQBLine* l = Next_Cycle_Line(&o)) {
         shared.push_back(l->id);
         EXPECT_EQ(o, -1.0);
     }
@@ -221,14 +221,14 @@ TEST(DwqbTopology, CyclesOfTheSpanningTree) {
 
     // The tube of two arcs between the same nodes: one cycle through both arcs.
     Build({{1, -3, 0}, {2, 3, 0}}, {{1, 1, 2, 3.0}, {2, 2, 1, 3.0}});
-    ASSERT_EQ(_Build_Cell_Cycles(), DWQB_STATUS_OK);
+    ASSERT_EQ(Build_Cell_Cycles(), DWQB_STATUS_OK);
     std::set<int> lines;
-    for (DWQBCycleEdge* e = _Get_Cycle_Edges(0); e; e = e->next) lines.insert(e->line->id);
+    for (DWQBCycleEdge* e = Get_Cycle_Edges(0); e; e = e->next) lines.insert(e->line->id);
     EXPECT_EQ(lines, (std::set<int>{1, 2}));
 
     // A model in two pieces.
     Build({{1, 0, 0}, {2, 1, 0}, {3, 5, 0}, {4, 6, 0}}, {{1, 1, 2, 0}, {2, 3, 4, 0}});
-    EXPECT_EQ(_Build_Cell_Cycles(), DWQB_STATUS_DISCONNECTED);
+    EXPECT_EQ(Build_Cell_Cycles(), DWQB_STATUS_DISCONNECTED);
     EXPECT_EQ(Get_DWQB_Model()->cell_count, -1);
 }
 
@@ -236,18 +236,18 @@ TEST(DwqbTopology, WalkStartsCutEveryCellOpen) {
     // Box with an outstand: the free end comes first, then the closing line of the cell.
     Build({{1, 0, 0}, {2, 4, 0}, {3, 4, 2}, {4, 0, 2}, {5, -2, 2}},
           {{1, 1, 2, 0}, {2, 2, 3, 0}, {3, 3, 4, 0}, {4, 4, 1, 0}, {5, 4, 5, 0}});
-    ASSERT_EQ(_Build_Cell_Cycles(), DWQB_STATUS_OK);
+    ASSERT_EQ(Build_Cell_Cycles(), DWQB_STATUS_OK);
     for (DWQBNode* n = Get_DWQB_Model()->node_head; n; n = n->next) n->index = n->use_count;
     DWQBLine* line = nullptr;
-    DWQBNode* node = _Next_Walk_Start(&line);
+    DWQBNode* node = Next_Walk_Start(&line);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->id, 5);
     EXPECT_EQ(line, nullptr);
     node->index = 0;  // the walk consumed the free end
-    node = _Next_Walk_Start(&line);
+    node = Next_Walk_Start(&line);
     ASSERT_NE(node, nullptr);
     ASSERT_NE(line, nullptr);
     // The closing line joins the returned node to a node reached earlier.
     EXPECT_TRUE(line->start == node || line->end == node);
-    EXPECT_EQ(_Next_Walk_Start(&line), nullptr);
+    EXPECT_EQ(Next_Walk_Start(&line), nullptr);
 }
