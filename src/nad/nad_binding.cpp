@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "base/base.h"
 #include "nad/nad_set.h"
+#include "nad/nad_set_flags.h"
 #include "nad/nad_set_file.h"
 
 const char* const OwnNADSetName = "lokale Definitionen";
@@ -220,12 +221,7 @@ void Fill_NAD_Set_From_Old_NAD(NADSet* set) {
         }
     for (int r = 0; r < 12; ++r)
         for (int j = 0; j < 3; ++j) set->ec0.building_psi[r][j] = d->load_factors.triples[r][j];
-    Apply_NAD_Flags_EC1(&set->ec1, set->flags);
-    Apply_NAD_Flags_EC2(&set->ec2, set->flags);
-    Apply_NAD_Flags_EC3(&set->ec3, set->flags);
-    Apply_NAD_Flags_EC5(&set->ec5, set->flags);
-    Apply_NAD_Flags_EC6(&set->ec6, set->flags);
-    Apply_NAD_Flags_EC9(&set->ec9, set->flags);
+    Apply_NAD_Set_Flags(set);
 }
 
 int Write_Old_NAD_Block(FILE* stream) {

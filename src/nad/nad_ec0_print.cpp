@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
 #include "printlist/printlist.h"
 
@@ -104,13 +105,9 @@ const char* const kSituationHeadings[4] = {
     " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n"_cp,
 };
 
+// The heading table; position slot 4 keeps the top of the first pair of factor tables.
 void Heading_Table(FILE* stream, const char* title) {
-    StdioFprintf out = RVQ_Fprintf();
-    out(stream, "#SHOWTABLE\n1 1 0\n");
-    out(stream, "%s", title);
-    out(stream, " %s\n", Get_NAD_Name());
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Write_NAD_Heading_Table(stream, title);
     OLI_storeYPosition(stream, 4);
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
 }
@@ -179,12 +176,27 @@ void Print_Buildings(FILE* stream, const NADEC0Record* r) {
     OLI_resetMaxMargin(stream);
 }
 
-void Psi_Column_Line(FILE* stream, int width) {
-    RVQ_Fprintf()(stream, " %-*s   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n"_cp, width, "Einwirkung");
+// Head of a table of combination factors: the title, the tab stops and the column line with an
+// action column of the given width.
+void Psi_Table_Head(FILE* stream, const char* title, const char* tabs, int width) {
+    StdioFprintf out = RVQ_Fprintf();
+    out(stream, "#SHOWTABLE\n0 1 0\n");
+    out(stream, "%s", title);
+    out(stream, "%s", tabs);
+    out(stream, " %-*s   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n"_cp, width, "Einwirkung");
 }
 
 void Psi_Row(FILE* stream, int width, const char* text, const double* psi) {
     RVQ_Fprintf()(stream, " %-*s %5.2lf %5.2lf %5.2lf\n", width, text, psi[0], psi[1], psi[2]);
+}
+
+// A table of combination factors of bridges, one row per action; row_width is the width of the
+// action column in the rows.
+void Psi_Table(FILE* stream, const char* title, const char* const* texts, const double (*psi)[3], int rows,
+               int row_width) {
+    Psi_Table_Head(stream, title, "1 0 -1 -1 3\n 34 40 46\n", 33);
+    for (int row = 0; row < rows; ++row) Psi_Row(stream, row_width, texts[row], psi[row]);
+    RVQ_Fprintf()(stream, "#END_OF_TEXT\n");
 }
 
 // Railway bridges: psi1 of LM 71, SW/0 and the earth pressure row is the factor a.
@@ -193,10 +205,7 @@ void Print_Railway_Table(FILE* stream, const NADEC0Record* r) {
     const double(*psi)[3] = r->railway_bridge_psi;
     const char* const* text = EC0RailwayBridgeActionTexts;
     OLI_reserveSpaceCM(stream, 12.0f);
-    out(stream, "#SHOWTABLE\n0 1 0\n");
-    out(stream, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n"_cp);
-    out(stream, "1 0 -1 -1 3\n 35 41 47\n");
-    Psi_Column_Line(stream, 34);
+    Psi_Table_Head(stream, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n"_cp, "1 0 -1 -1 3\n 35 41 47\n", 34);
     for (int row = 0; row <= 25; ++row) {
         if (row == 0 || row == 1 || row == 8)
             out(stream, " %-34s %5.2lf   a   %5.2lf\n", text[row], psi[row][0], psi[row][2]);
@@ -226,18 +235,10 @@ void Print_Bridges(FILE* stream, const NADEC0Record* r) {
         After_Factor_Table(stream, s, 9.0f, true);
     }
     OLI_reserveSpaceCM(stream, 11.0f);
-    out(stream, "#SHOWTABLE\n0 1 0\n");
-    out(stream, " ╬HKombinationsbeiwerte Straßenbrücken\n"_cp);
-    out(stream, "1 0 -1 -1 3\n 34 40 46\n");
-    Psi_Column_Line(stream, 33);
-    for (int row = 0; row < 14; ++row) Psi_Row(stream, 33, EC0RoadBridgeActionTexts[row], r->road_bridge_psi[row]);
-    out(stream, "#END_OF_TEXT\n");
-    out(stream, "#SHOWTABLE\n0 1 0\n");
-    out(stream, " ╬HKombinationsbeiwerte Fußgängerbrücken\n"_cp);
-    out(stream, "1 0 -1 -1 3\n 34 40 46\n");
-    Psi_Column_Line(stream, 33);
-    for (int row = 0; row < 7; ++row) Psi_Row(stream, 37, EC0FootbridgeActionTexts[row], r->footbridge_psi[row]);
-    out(stream, "#END_OF_TEXT\n");
+    Psi_Table(stream, " ╬HKombinationsbeiwerte Straßenbrücken\n"_cp, EC0RoadBridgeActionTexts, r->road_bridge_psi,
+              EC0_ROAD_ACTIONS, 33);
+    Psi_Table(stream, " ╬HKombinationsbeiwerte Fußgängerbrücken\n"_cp, EC0FootbridgeActionTexts, r->footbridge_psi,
+              EC0_FOOTBRIDGE_ACTIONS, 37);
     OLI_restoreYPosition(stream, 4);
     OLI_setMarginsCM(stream, 65537, 9.0f, 0.0f);
     Print_Railway_Table(stream, r);

@@ -8,8 +8,8 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
-#include "nad/standards_catalogue.h"
 #include "printlist/printlist.h"
 
 namespace {
@@ -30,24 +30,6 @@ void Situation_Rows(FILE* stream, const double* gamma_c, const double* gamma_s, 
     out(stream, kSituationRows[0], gamma_c[0], gamma_s[0]);
     if (S[1])
         for (int i = 1; i < 4; ++i) out(stream, kSituationRows[i], gamma_c[i], gamma_s[i]);
-}
-
-// Heading table of one code and the head of its parameter table.
-void Table_Frame(FILE* stream, int type, bool with_set_name) {
-    StdioFprintf out = RVQ_Fprintf();
-    out(stream, "#SHOWTABLE\n0 0 1\n");
-    if (with_set_name) {
-        out(stream, " %s", Get_Standard_Short_Name(type, 0, 0));
-        out(stream, ", NA %s", Get_NAD_Name());
-        out(stream, "\n");
-    } else {
-        out(stream, " %s\n", Get_Standard_Short_Name(type, 0, 0));
-    }
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
-    if (!with_set_name) OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
-    out(stream, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    out(stream, " Kapitel      Wert                          Bedeutung\n");
 }
 
 // Shear of members without shear reinforcement, 6.2.2(1) / 6.2.2(101).
@@ -355,15 +337,8 @@ const EC2DisplaySwitches* Compute_EC2_Display_Switches(void) {
 
 void Print_NAD_EC2_Tables(FILE* stream) {
     if (stream == nullptr) return;
-    StdioFprintf out = RVQ_Fprintf();
-    Close_OLI_Open_Text(stream);
-    OLI_setFlags(stream, 0x380);
-    OLI_reserveSpaceCM(stream, 6.0f);
-    out(stream, "#SHOWTABLE\n1 1 0\n");
-    out(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    out(stream, " %s\n", Get_NAD_Name());
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Open_NAD_Block(stream, false);
+    Write_NAD_Parameter_Heading(stream);
     Compute_EC2_Display_Switches();
     Print_NAD_EN1992_1_1(stream);
     if (switches.S[27]) Print_NAD_EN1992_1_2(stream);
@@ -376,7 +351,7 @@ void Print_NAD_EN1992_1_1(FILE* stream) {
     if (r == nullptr) return;
     const int* S = Compute_EC2_Display_Switches()->S;
     Close_OLI_Open_Text(stream);
-    Table_Frame(stream, 4, true);
+    Write_Code_Table_Frame(stream, 4, true);
     Rows_Of_Buildings_1(stream, r, S);
     Rows_Of_Buildings_2(stream, r, S);
     Rows_Of_Buildings_3(stream, r, S);
@@ -392,7 +367,7 @@ void Print_NAD_EN1992_1_2(FILE* stream) {
     StdioFprintf out = RVQ_Fprintf();
     Close_OLI_Open_Text(stream);
     OLI_reserveSpaceCM(stream, 4.0f);
-    Table_Frame(stream, 10, false);
+    Write_Code_Table_Frame(stream, 10, false);
     out(stream, " 2.3(2)       └╬\\M,fi╬r = %-5.2lf                 Materialsicherheitsbeiwert\n"_cp, r->gamma_m_fi);
     out(stream, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
         r->steel_class_fire == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
@@ -428,7 +403,7 @@ void Print_NAD_EN1992_2(FILE* stream) {
     StdioFprintf out = RVQ_Fprintf();
     Close_OLI_Open_Text(stream);
     OLI_reserveSpaceCM(stream, 4.0f);
-    Table_Frame(stream, 21, false);
+    Write_Code_Table_Frame(stream, 21, false);
     if (S[0]) {
         Situation_Rows(stream, r->gamma_c_bridge, r->gamma_s_bridge, S);
         out(stream, " 5.10.9(1)P                                 Streuung der Vorspannkraft\n");

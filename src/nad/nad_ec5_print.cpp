@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
 #include "printlist/printlist.h"
 
@@ -43,8 +44,7 @@ void Switch_Line(FILE* stream, const char* format, int on, const char* on_text, 
 // The chapter table of EN 1995-1-1; the German annex's rows only for a German-annex set.
 void Chapter_Table(FILE* stream, const NADEC5Record* r, bool crack_table_printed) {
     StdioFprintf out = RVQ_Fprintf();
-    out(stream, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    out(stream, " Kapitel      Wert                          Bedeutung\n");
+    Write_Chapter_Table_Head(stream);
     out(stream, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
         r->na1_load_duration ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
     out(stream, "\n");
@@ -136,10 +136,7 @@ int Print_NAD_EN1995_1_1(FILE* stream) {
     if (r == nullptr) return 0;
     const int* T = Compute_EC5_Display_Switches()->T;
     StdioFprintf out = RVQ_Fprintf();
-    Close_OLI_Open_Text(stream);
-    OLI_setFlags(stream, 896);
-    OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
-    OLI_reserveSpaceCM(stream, 6.0f);
+    Open_NAD_Block(stream, true);
     if (T[2] || T[3] || T[4] || T[5] || T[6] || T[7] || T[8] || T[9]) {
         out(stream, "#SHOWTABLE\n1 3 0\n");
         out(stream, " Ausgewählte Nachweisparameter des nationalen Anhangs\n"_cp);

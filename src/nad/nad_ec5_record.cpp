@@ -6,15 +6,54 @@
 #include "nad/nad_ec5_record.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 
 namespace {
 
-const double kKmod[5][3] = {
-    {0.60, 0.60, 0.50}, {0.70, 0.70, 0.55}, {0.80, 0.80, 0.65}, {0.90, 0.90, 0.70}, {1.10, 1.10, 0.90},
+// Every field after a reset.
+const NADEC5Record kDefaults = {
+    .flags = 0,
+    .version = EC5_RECORD_VERSION,
+    .na1_load_duration = 0,
+    .na11_nail_penetration = 0,
+    .gamma_M_lvl = 1.20,
+    .gamma_M_particle = 1.30,
+    .gamma_M_hard_fibre = 1.30,
+    .gamma_M_medium_fibre = 1.30,
+    .gamma_M_mdf = 1.30,
+    .gamma_M_soft_fibre = 1.30,
+    .gamma_M_connections = 1.30,
+    .gamma_M_punched_plates = 1.25,
+    .gamma_M_steel = 1.30,
+    .gamma_M_gypsum = 1.30,
+    .na4_kmod = 0,
+    .na15_nails = 0,
+    .threaded_rods_na = 0,
+    .ltb_na = 0,
+    .simplified_fasteners_na = 0,
+    .na1_index_b = 0,
+    .fire_option = 1,
+    .gamma_M_solid = 1.30,
+    .gamma_M_glulam = 1.30,
+    .gamma_M_accidental = 1.00,
+    .gamma_M_fire = 1.00,
+    .k_mod = {{0.60, 0.60, 0.50}, {0.70, 0.70, 0.55}, {0.80, 0.80, 0.65}, {0.90, 0.90, 0.70}, {1.10, 1.10, 0.90}},
+    .k_def = {0.60, 0.80, 2.00},
+    .w_limits = {{300, 150}, {200, 100}, {300, 150}},
+    .k_cr_mode = 1,
+    .w_net_fin_combination = 1,
+    .k_cr_solid = 0.67,
+    .k_cr_other = 1.00,
+    .na20_reduction = 0,
+    .na21_increase = 0,
+    .na816_tension = 0,
+    .na86_hole = 0,
+    .k_shape_factor = 0.15,
+    .k_shape_max = 2.00,
+    .nci_633_factor = 1.00,
+    .gamma_M_clt = 1.30,
 };
 
 // The groups of the section from version 1 on; false at the first scan that does not yield all
@@ -99,50 +138,7 @@ void Complete_Older_Section(NADEC5Record* r, int v) {
 }  // namespace
 
 NADEC5Record* Reset_NAD_EC5(NADEC5Record* r) {
-    if (r == nullptr) return nullptr;
-    r->flags = 0;
-    r->version = EC5_RECORD_VERSION;
-    r->na1_load_duration = 0;
-    r->na11_nail_penetration = 0;
-    r->gamma_M_lvl = 1.20;
-    r->gamma_M_particle = 1.30;
-    r->gamma_M_hard_fibre = 1.30;
-    r->gamma_M_medium_fibre = 1.30;
-    r->gamma_M_mdf = 1.30;
-    r->gamma_M_soft_fibre = 1.30;
-    r->gamma_M_connections = 1.30;
-    r->gamma_M_punched_plates = 1.25;
-    r->gamma_M_steel = 1.30;
-    r->gamma_M_gypsum = 1.30;
-    r->na4_kmod = 0;
-    r->na15_nails = 0;
-    r->threaded_rods_na = 0;
-    r->ltb_na = 0;
-    r->simplified_fasteners_na = 0;
-    r->na1_index_b = 0;
-    r->fire_option = 1;
-    r->gamma_M_solid = 1.30;
-    r->gamma_M_glulam = 1.30;
-    r->gamma_M_accidental = 1.00;
-    r->gamma_M_fire = 1.00;
-    std::memcpy(r->k_mod, kKmod, sizeof kKmod);
-    r->k_def[0] = 0.60;
-    r->k_def[1] = 0.80;
-    r->k_def[2] = 2.00;
-    const double limits[3][2] = {{300, 150}, {200, 100}, {300, 150}};
-    std::memcpy(r->w_limits, limits, sizeof limits);
-    r->k_cr_mode = 1;
-    r->w_net_fin_combination = 1;
-    r->k_cr_solid = 0.67;
-    r->k_cr_other = 1.00;
-    r->na20_reduction = 0;
-    r->na21_increase = 0;
-    r->na816_tension = 0;
-    r->na86_hole = 0;
-    r->k_shape_factor = 0.15;
-    r->k_shape_max = 2.00;
-    r->nci_633_factor = 1.00;
-    r->gamma_M_clt = 1.30;
+    if (r != nullptr) *r = kDefaults;
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include "nad/display_options.h"
 #include "nad/nad_binding.h"
 #include "nad/nad_set_file.h"
+#include "nad/nad_set_flags.h"
 #include "platform/platform.h"
 
 int NADTraceSwitch = 0;
@@ -166,6 +167,15 @@ void Set_NAD_Neutral_Defaults(NADSet* set) {
     Reset_NAD_EC5(&set->ec5);
     Reset_NAD_EC6(&set->ec6);
     Reset_NAD_EC9(&set->ec9);
+}
+
+void Apply_NAD_Set_Flags(NADSet* set) {
+    Apply_NAD_Flags_EC1(&set->ec1, set->flags);
+    Apply_NAD_Flags_EC2(&set->ec2, set->flags);
+    Apply_NAD_Flags_EC3(&set->ec3, set->flags);
+    Apply_NAD_Flags_EC5(&set->ec5, set->flags);
+    Apply_NAD_Flags_EC6(&set->ec6, set->flags);
+    Apply_NAD_Flags_EC9(&set->ec9, set->flags);
 }
 
 NADEC0Record* Get_NAD_EC0(void) { return &Prepared_Set()->ec0; }
