@@ -10,18 +10,11 @@
 namespace {
 
 std::string Written(const NADEC0Record& record) {
-    FILE* f = std::tmpfile();
-    EXPECT_GT(Write_NAD_EC0(f, &record), 0);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { EXPECT_GT(Write_NAD_EC0(f, &record), 0); });
 }
 
 void Read_Into(const std::string& text, NADEC0Record* record) {
-    FILE* f = Stream_Of(text);
-    Read_NAD_EC0(f, record, 1);
-    std::fclose(f);
+    Read_From_Text(text, [&](FILE* f) { return Read_NAD_EC0(f, record, 1); });
 }
 
 std::string Line_Of(double a, double b) {
@@ -166,9 +159,7 @@ TEST(NadEc0Record, OldStoreBlockWithBlockVersionZero) {
     block += "#NAD 19\n";
     NADEC0Record r;
     Reset_NAD_EC0(&r);
-    FILE* f = Stream_Of(block);
-    EXPECT_EQ(Read_NAD_EC0(f, &r, 0), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_From_Text(block, [&](FILE* f) { return Read_NAD_EC0(f, &r, 0); }), 0);
     EXPECT_EQ(r.version, 2);
     EXPECT_DOUBLE_EQ(r.building_factors[0][6][0], 1.16);
     EXPECT_DOUBLE_EQ(r.building_factors[0][6][1], 0.9);
@@ -194,12 +185,9 @@ TEST(NadEc0Record, StatusOfDamagedAndNewerSections) {
     Reset_NAD_EC0(&a);
     std::string text = Written(a);
     Reset_NAD_EC0(&r);
-    FILE* f = Stream_Of(text.substr(0, text.size() / 2));
-    EXPECT_EQ(Read_NAD_EC0(f, &r, 1), 1);
-    std::fclose(f);
+    auto read = [&](FILE* f) { return Read_NAD_EC0(f, &r, 1); };
+    EXPECT_EQ(Read_From_Text(text.substr(0, text.size() / 2), read), 1);
     std::string newer = text;
     newer.replace(newer.find("\n 5\n"), 4, "\n 6\n");
-    f = Stream_Of(newer);
-    EXPECT_EQ(Read_NAD_EC0(f, &r, 1), 2);
-    std::fclose(f);
+    EXPECT_EQ(Read_From_Text(newer, read), 2);
 }

@@ -142,10 +142,7 @@ TEST_F(NadEc1Tables, WritesTheValuesAndReadsThemBack) {
     Write_File(folder.file("NAD/KAFT-Tabs.val"), "#NAD\nEC-Standardparameter\n1\n~TAB1\nSchnee\n 0.8 1.25 2\n 3 4 5\n");
     Reset_Load_Tables(&tables);
     tables.selection[0] = 4;
-    FILE* f = std::tmpfile();
-    Write_Load_Table_Values(f, &tables);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
+    std::string text = Text_Written_By([&](FILE* f) { Write_Load_Table_Values(f, &tables); });
     EXPECT_EQ(text,
               "~DATA\n1 2 2\n\n~TAB1\nSchnee\n  0.800  1.250  2.000\n  3.000  4.000  5.000\n\n"
               "~TAB99\n 10 0 4 0 0 0 0 0 0 0 0 0\n\n");
@@ -161,7 +158,6 @@ TEST_F(NadEc1Tables, WritesTheValuesAndReadsThemBack) {
     back.tables[8]->loaded = 1;
     EXPECT_EQ(Compare_Load_Tables(&tables, &back), 1);
     Free_Load_Tables(&back);
-    std::fclose(f);
 }
 
 TEST_F(NadEc1Tables, CopyMarksTheValuesAsUserDefined) {

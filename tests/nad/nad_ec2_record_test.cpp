@@ -67,20 +67,13 @@ std::string Section_Of_Version(int v, std::vector<std::string> lines) {
 }
 
 std::string Written(const NADEC2Record& record) {
-    FILE* f = std::tmpfile();
-    Write_NAD_EC2(f, &record);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { Write_NAD_EC2(f, &record); });
 }
 
 NADEC2Record Read_From(const std::string& text, int* result = nullptr) {
     NADEC2Record record;
-    FILE* f = Stream_Of(text);
-    int r = Read_NAD_EC2(f, &record);
+    int r = Read_From_Text(text, [&](FILE* f) { return Read_NAD_EC2(f, &record); });
     if (result != nullptr) *result = r;
-    std::fclose(f);
     return record;
 }
 

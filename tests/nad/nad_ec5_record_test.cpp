@@ -10,20 +10,13 @@
 namespace {
 
 std::string Written(const NADEC5Record& record) {
-    FILE* f = std::tmpfile();
-    EXPECT_GT(Write_NAD_EC5(f, &record), 0);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { EXPECT_GT(Write_NAD_EC5(f, &record), 0); });
 }
 
 NADEC5Record Read_From(const std::string& text, int* result = nullptr) {
     NADEC5Record record;
-    FILE* f = Stream_Of(text);
-    int r = Read_NAD_EC5(f, &record, 1);
+    int r = Read_From_Text(text, [&](FILE* f) { return Read_NAD_EC5(f, &record, 1); });
     if (result != nullptr) *result = r;
-    std::fclose(f);
     return record;
 }
 
@@ -210,14 +203,12 @@ TEST(NadEc5Record, CompareSkipsOldVersionsAndTheFireValues) {
 TEST(NadEc5Record, OldStoreBlockBehindItsKeyword) {
     std::string block = " EC3-8 Parameter\n 1\n EC5 Parameter\n" + Section_Of_Version(7, 1) + "\n Lastfaktoren 1\n";
     NADEC5Record r;
-    FILE* f = Stream_Of(block);
-    EXPECT_EQ(Read_NAD_EC5(f, &r, 0), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_From_Text(block, [&](FILE* f) { return Read_NAD_EC5(f, &r, 0); }), 0);
     EXPECT_EQ(r.version, 7);
     EXPECT_DOUBLE_EQ(r.gamma_M_solid, 1.31);
     EXPECT_EQ(r.na86_hole, 1);
     // Without the keyword before the next definition: the defaults, and nothing consumed.
-    f = Stream_Of(" EC3-8 Parameter\n#NAD 3\n EC5 Parameter\n 17 1\n");
+    FILE* f = Stream_Of(" EC3-8 Parameter\n#NAD 3\n EC5 Parameter\n 17 1\n");
     EXPECT_EQ(Read_NAD_EC5(f, &r, 0), 1);
     EXPECT_EQ(Rest_Of(f), " EC3-8 Parameter\n#NAD 3\n EC5 Parameter\n 17 1\n");
     std::fclose(f);

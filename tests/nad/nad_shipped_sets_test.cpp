@@ -22,12 +22,7 @@ std::string Rewritten(const std::string& path) {
     Set_NAD_Neutral_Defaults(&set);
     EXPECT_EQ(Read_NAD_Set_File(in, &set), NAD_SET_FILE_READ) << path;
     std::fclose(in);
-    FILE* out = std::tmpfile();
-    EXPECT_EQ(Write_NAD_Set_File(out, &set), 0);
-    std::rewind(out);
-    std::string text = Rest_Of(out);
-    std::fclose(out);
-    return text;
+    return Text_Written_By([](FILE* out) { EXPECT_EQ(Write_NAD_Set_File(out, &set), 0); });
 }
 
 }  // namespace
