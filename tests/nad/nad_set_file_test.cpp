@@ -36,6 +36,27 @@ std::string Section_Of(Write write, const Record& record) {
     return Text_Written_By([&](FILE* f) { write(f, &record); });
 }
 
+// A set file and the status that reading it must give.
+struct FileCase {
+    std::string text;
+    int status;
+};
+
+// Reads each file; one read soundly holds the neutral EN 1996 factors, as it carries no "#EC6"
+// section or a short one.
+template <std::size_t N>
+void Expect_Read_Statuses(const FileCase (&cases)[N]) {
+    for (const FileCase& c : cases) {
+        NADSet set;
+        EXPECT_EQ(Read(c.text, &set), c.status) << c.text;
+        if (c.status == NAD_SET_FILE_READ) {
+            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_persistent, 1.5);
+            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_seismic, 1.5);
+            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_sls, 1.0);
+        }
+    }
+}
+
 using NadSetFile = NADFixture;
 
 }  // namespace
@@ -108,10 +129,7 @@ TEST_F(NadSetFile, AnotherVersionNumberOfTheFirstLineIsAccepted) {
 }
 
 TEST_F(NadSetFile, DamagedOrNewerFilesAreNotReportedAsRead) {
-    struct Case {
-        std::string text;
-        int status;
-    } cases[] = {
+    const FileCase cases[] = {
         {"NAD Version 1\n\n 5 \xAE" "Ost\xAF 0\n", NAD_SET_FILE_DAMAGED},                   // first line
         {"NAD/Version 1\n\n", NAD_SET_FILE_DAMAGED},                                          // no header
         {Header(-3, "Ost", 0), NAD_SET_FILE_DAMAGED},                                          // negative number
@@ -124,15 +142,7 @@ TEST_F(NadSetFile, DamagedOrNewerFilesAreNotReportedAsRead) {
          NAD_SET_FILE_DAMAGED},  // γM1 = 0
         {Header(5, "Ost", 1), NAD_SET_FILE_READ},
     };
-    for (const auto& c : cases) {
-        NADSet set;
-        EXPECT_EQ(Read(c.text, &set), c.status) << c.text;
-        if (c.status == NAD_SET_FILE_READ) {
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_persistent, 1.5);
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_seismic, 1.5);
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_sls, 1.0);
-        }
-    }
+    Expect_Read_Statuses(cases);
 }
 
 TEST_F(NadSetFile, UnfilledAluminiumSectionOfAMovedSetGivesTheNeutralValues) {
@@ -267,23 +277,12 @@ TEST_F(NadSetFile, DamagedSectionsOfTheOtherPartsAreReported) {
     ec2.gamma_c[3] = 0.0;
     ec5.gamma_M_glulam = 0.0;
     std::string head = Header(5, "Ost", 0) + "\n\n#EC3\n" + kEc3German;
-    struct Case {
-        std::string text;
-        int status;
-    } cases[] = {
+    const FileCase cases[] = {
         {head + "\n\n#EC2\n" + good2 + "\n\n#EC5\n" + good5 + "\n\n#EC6\n 1\n 0\n 1.5\n", NAD_SET_FILE_READ},
         {head + "\n\n#EC2\n" + good2.substr(0, good2.size() / 2), NAD_SET_FILE_DAMAGED},
         {head + "\n\n#EC2\n" + Section_Of(Write_NAD_EC2, ec2), NAD_SET_FILE_DAMAGED},
         {head + "\n\n#EC5\n" + Section_Of(Write_NAD_EC5, ec5), NAD_SET_FILE_DAMAGED},
         {head + "\n\n#EC5\n 18\n 0\n" + good5.substr(good5.find(" 0\n 0\n") + 5), NAD_SET_FILE_NEWER},
     };
-    for (const auto& c : cases) {
-        NADSet set;
-        EXPECT_EQ(Read(c.text, &set), c.status) << c.text;
-        if (c.status == NAD_SET_FILE_READ) {
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_persistent, 1.5);
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_seismic, 1.5);
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_sls, 1.0);
-        }
-    }
+    Expect_Read_Statuses(cases);
 }

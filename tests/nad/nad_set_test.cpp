@@ -73,6 +73,16 @@ void Expect_Neutral_Values(const NADEC3Record* ec3, const NADEC9Record* ec9) {
     EXPECT_DOUBLE_EQ(ec9->gamma_Ma, 3.00);
 }
 
+// The one box shown so far and the one notice of the load.
+void Expect_Box_And_Notice(const std::string& title, const std::string& text, const char* notice) {
+    ASSERT_EQ(Platform_Messages().size(), 1u);
+    EXPECT_EQ(Platform_Messages()[0].title, title);
+    EXPECT_EQ(Platform_Messages()[0].text, text);
+    const char* notices[2];
+    ASSERT_EQ(Get_NAD_Load_Notices(notices), 1);
+    EXPECT_STREQ(notices[0], notice);
+}
+
 }  // namespace
 
 TEST_F(NadSet, FirstAccessorLoadsTheGermanSetFromData) {
@@ -103,14 +113,10 @@ TEST_F(NadSet, MissingSetFileGivesNeutralValuesUnderTheirOwnName) {
     EXPECT_STREQ(Get_NAD_Label(), "EC-Standardparameter");
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");  // the position keeps its choice
     EXPECT_EQ(Get_NAD_Load_Problems(), NAD_PROBLEM_FILE_UNREADABLE);
-    ASSERT_EQ(Platform_Messages().size(), 1u);
-    EXPECT_EQ(Platform_Messages()[0].title, "Lesefehler");
-    EXPECT_EQ(Platform_Messages()[0].text, "Die Datei des nationalen Anhangs \"Deutschland\"\n" + empty.path() +
-                                               "/NAD/Deutschland.NAD\nkann nicht gelesen werden.\n"
-                                               "Es gelten die EC-Standardparameter.");
-    const char* notices[2];
-    ASSERT_EQ(Get_NAD_Load_Notices(notices), 1);
-    EXPECT_STREQ(notices[0], "Die Datei des NAD \"Deutschland\" ist nicht lesbar, es gelten die EC-Standardparameter");
+    Expect_Box_And_Notice("Lesefehler",
+                          "Die Datei des nationalen Anhangs \"Deutschland\"\n" + empty.path() +
+                              "/NAD/Deutschland.NAD\nkann nicht gelesen werden.\nEs gelten die EC-Standardparameter.",
+                          "Die Datei des NAD \"Deutschland\" ist nicht lesbar, es gelten die EC-Standardparameter");
 }
 
 TEST_F(NadSet, BatchRunShowsNoBoxButKeepsTheNotice) {
@@ -189,15 +195,11 @@ TEST_F(NadSet, UnknownSetFallsBackToDeutschlandWithTheWarningSheet) {
     EXPECT_EQ(Select_NAD_By_Name("Anderer Rechner"), 0);
     Expect_German_Values(Get_NAD_EC3(), Get_NAD_EC9());
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
-    ASSERT_EQ(Platform_Messages().size(), 1u);
-    EXPECT_EQ(Platform_Messages()[0].title, "Warnung");
-    EXPECT_EQ(Platform_Messages()[0].text,
-              "Das mit dem Programm verkn\x81pfte NAD\nAnderer Rechner\nkann nicht gefunden werden.\n"
-              "Um die Stabilit\x84t des Programms zu\ngew\x84hrleisten, wird auf das NAD\nDeutschland\n"
-              "umgeschaltet. Wenn Sie dies\nnicht w\x81nschen, w\x84hlen Sie\nbitte ein anderes NAD aus.");
-    const char* notices[2];
-    ASSERT_EQ(Get_NAD_Load_Notices(notices), 1);
-    EXPECT_STREQ(notices[0], "Das NAD \"Anderer Rechner\" kann nicht gefunden werden, es gilt das NAD \"Deutschland\"");
+    Expect_Box_And_Notice("Warnung",
+                          "Das mit dem Programm verkn\x81pfte NAD\nAnderer Rechner\nkann nicht gefunden werden.\n"
+                          "Um die Stabilit\x84t des Programms zu\ngew\x84hrleisten, wird auf das NAD\nDeutschland\n"
+                          "umgeschaltet. Wenn Sie dies\nnicht w\x81nschen, w\x84hlen Sie\nbitte ein anderes NAD aus.",
+                          "Das NAD \"Anderer Rechner\" kann nicht gefunden werden, es gilt das NAD \"Deutschland\"");
 }
 
 TEST_F(NadSet, UnknownSetInTheBatchRunDoesNotWait) {
