@@ -160,7 +160,8 @@ ReadEnd Read_Section_Body(FILE* f, NADEC2Record* r, int* version) {
         }
     }
     if (V < 4) return UPGRADE_1;
-    if (!Scan(f, "%lf%lf%lf%lf%lf", &r->k_span[0], &r->k_span[1], &r->k_span[2], &r->k_span[3], &r->k_span[4]))
+    if (!Scan(f, "%lf%lf%lf%lf%lf", &r->k_span[EC2_SPAN_SIMPLY_SUPPORTED], &r->k_span[EC2_SPAN_END],
+              &r->k_span[EC2_SPAN_INTERIOR], &r->k_span[EC2_SPAN_FLAT_SLAB], &r->k_span[EC2_SPAN_CANTILEVER]))
         return READ_FAILED;
     if (V < 5) return UPGRADE_1;
     if (!Scan(f, "%lf%lf%lf", &r->alpha_cc, &r->alpha_cc_pl, &r->alpha_ct_pl)) return READ_FAILED;
@@ -174,7 +175,8 @@ ReadEnd Read_Section_Body(FILE* f, NADEC2Record* r, int* version) {
     for (int i = 0; i < 4; ++i)
         if (!Scan(f, "%lf%lf", &r->gamma_c[i], &r->gamma_s[i])) return READ_FAILED;
     if (!Scan(f, "%d%d", &r->spare_switch, &r->flags)) return READ_FAILED;
-    if (!Scan(f, "%lf%lf%lf%lf", &r->joint_nu[0], &r->joint_nu[1], &r->joint_nu[2], &r->joint_nu[3]))
+    if (!Scan(f, "%lf%lf%lf%lf", &r->joint_nu[EC2_JOINT_INDENTED], &r->joint_nu[EC2_JOINT_ROUGH],
+              &r->joint_nu[EC2_JOINT_SMOOTH], &r->joint_nu[EC2_JOINT_VERY_SMOOTH]))
         return READ_FAILED;
     if (!Scan(f, "%lf%lf", &r->alpha_lcc, &r->alpha_lct)) return READ_FAILED;
     if (V < 8) return UPGRADE_2;

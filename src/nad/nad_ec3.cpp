@@ -142,8 +142,8 @@ int Write_NAD_EC3_Parts(FILE* stream, const NADEC3PartsRecord* p) {
     bad |= std::fprintf(stream, " %d %lf %lf %lf %lf %lf %lf\n", NAD_EC3_RECORD_VERSION, p->gamma_M3,
                         p->gamma_M4, p->gamma_M5, p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser) < 0;
     bad |= std::fprintf(stream, " %d %lf\n", p->shear_lag_note, p->eta) < 0;
-    bad |= std::fprintf(stream, " %lf %lf %lf %lf\n", p->gamma_Mf[0], p->gamma_Mf[1], p->gamma_Mf[2],
-                        p->gamma_Mf[3]) < 0;
+    for (double value : p->gamma_Mf) bad |= std::fprintf(stream, " %lf", value) < 0;
+    bad |= std::fprintf(stream, "\n") < 0;
     bad |= std::fprintf(stream, " %lf %lf\n", p->gamma_M_ser, p->gamma_Mu) < 0;
     return bad ? 1 : 0;
 }
@@ -244,9 +244,10 @@ int Has_Valid_NAD_EC3_Factors(const NADEC3Record* record) {
     const NADEC3PartsRecord& p = record->parts;
     const double factors[] = {g.gamma_M0, g.gamma_M1,     g.gamma_M2, g.gamma_M0_acc, g.gamma_M1_acc,
                               g.gamma_M2_acc, g.gamma_M_fi, p.gamma_M3, p.gamma_M4,     p.gamma_M5,
-                              p.gamma_M6_ser, p.gamma_M7,   p.gamma_M3_ser, p.gamma_Mf[0], p.gamma_Mf[1],
-                              p.gamma_Mf[2], p.gamma_Mf[3], p.gamma_M_ser, p.gamma_Mu};
+                              p.gamma_M6_ser, p.gamma_M7,   p.gamma_M3_ser, p.gamma_M_ser, p.gamma_Mu};
     for (double f : factors)
+        if (!(f > 0.0)) return 0;
+    for (double f : p.gamma_Mf)
         if (!(f > 0.0)) return 0;
     return 1;
 }
@@ -272,13 +273,13 @@ int Compare_NAD_EC3_Parts(const NADEC3PartsRecord* a, const NADEC3PartsRecord* b
     if (a == nullptr || b == nullptr) return 1;
     if (a->version <= 0 || b->version <= 0) return 0;
     const double ra[] = {a->gamma_M3, a->gamma_M4, a->gamma_M5, a->gamma_M6_ser, a->gamma_M7, a->gamma_M3_ser,
-                         a->eta, a->gamma_Mf[0], a->gamma_Mf[1], a->gamma_Mf[2], a->gamma_Mf[3],
-                         a->gamma_M_ser, a->gamma_Mu};
+                         a->eta, a->gamma_M_ser, a->gamma_Mu};
     const double rb[] = {b->gamma_M3, b->gamma_M4, b->gamma_M5, b->gamma_M6_ser, b->gamma_M7, b->gamma_M3_ser,
-                         b->eta, b->gamma_Mf[0], b->gamma_Mf[1], b->gamma_Mf[2], b->gamma_Mf[3],
-                         b->gamma_M_ser, b->gamma_Mu};
+                         b->eta, b->gamma_M_ser, b->gamma_Mu};
     for (std::size_t k = 0; k < sizeof ra / sizeof ra[0]; ++k)
         if (Differs(ra[k], rb[k])) return 1;
+    for (int k = 0; k < 4; ++k)
+        if (Differs(a->gamma_Mf[k], b->gamma_Mf[k])) return 1;
     return a->shear_lag_note != b->shear_lag_note ? 1 : 0;
 }
 

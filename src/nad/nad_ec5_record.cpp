@@ -88,12 +88,16 @@ bool Read_Versioned_Groups(FILE* stream, NADEC5Record* r, int v) {
                     &r->gamma_M_accidental) != 4)
         return false;
     for (int c = 0; c < 3; ++c)
-        if (std::fscanf(stream, "%lf%lf%lf%lf%lf", &r->k_mod[0][c], &r->k_mod[1][c], &r->k_mod[2][c],
-                        &r->k_mod[3][c], &r->k_mod[4][c]) != 5)
+        if (std::fscanf(stream, "%lf%lf%lf%lf%lf", &r->k_mod[EC5_PERMANENT][c], &r->k_mod[EC5_LONG_TERM][c],
+                        &r->k_mod[EC5_MEDIUM_TERM][c], &r->k_mod[EC5_SHORT_TERM][c],
+                        &r->k_mod[EC5_INSTANTANEOUS][c]) != 5)
             return false;
-    if (std::fscanf(stream, "%lf%lf%lf", &r->k_def[0], &r->k_def[1], &r->k_def[2]) != 3) return false;
+    if (std::fscanf(stream, "%lf%lf%lf", &r->k_def[EC5_SERVICE_CLASS_1], &r->k_def[EC5_SERVICE_CLASS_2],
+                    &r->k_def[EC5_SERVICE_CLASS_3]) != 3)
+        return false;
     for (int span = 0; span < 2; ++span)
-        if (std::fscanf(stream, "%lf%lf%lf", &r->w_limits[0][span], &r->w_limits[1][span], &r->w_limits[2][span]) != 3)
+        if (std::fscanf(stream, "%lf%lf%lf", &r->w_limits[EC5_W_INST][span], &r->w_limits[EC5_W_FIN][span],
+                        &r->w_limits[EC5_W_NET_FIN][span]) != 3)
             return false;
     if (v < 8) return true;
     if (std::fscanf(stream, "%d%lf%lf", &r->k_cr_mode, &r->k_cr_solid, &r->k_cr_other) != 3) return false;
@@ -172,12 +176,14 @@ int Write_NAD_EC5(FILE* stream, const NADEC5Record* r) {
               row(std::fprintf(stream, " %d %.2f %.2f %.2f\n", r->na1_index_b, r->gamma_M_solid, r->gamma_M_glulam,
                                r->gamma_M_accidental));
     for (int c = 0; ok && c < 3; ++c)
-        ok = row(std::fprintf(stream, " %.2f %.2f %.2f %.2f %.2f\n", r->k_mod[0][c], r->k_mod[1][c], r->k_mod[2][c],
-                              r->k_mod[3][c], r->k_mod[4][c]));
-    ok = ok && row(std::fprintf(stream, " %.2f %.2f %.2f\n", r->k_def[0], r->k_def[1], r->k_def[2]));
+        ok = row(std::fprintf(stream, " %.2f %.2f %.2f %.2f %.2f\n", r->k_mod[EC5_PERMANENT][c],
+                              r->k_mod[EC5_LONG_TERM][c], r->k_mod[EC5_MEDIUM_TERM][c], r->k_mod[EC5_SHORT_TERM][c],
+                              r->k_mod[EC5_INSTANTANEOUS][c]));
+    ok = ok && row(std::fprintf(stream, " %.2f %.2f %.2f\n", r->k_def[EC5_SERVICE_CLASS_1],
+                                r->k_def[EC5_SERVICE_CLASS_2], r->k_def[EC5_SERVICE_CLASS_3]));
     for (int span = 0; ok && span < 2; ++span)
-        ok = row(std::fprintf(stream, " %.0f %.0f %.0f", r->w_limits[0][span], r->w_limits[1][span],
-                              r->w_limits[2][span]));
+        ok = row(std::fprintf(stream, " %.0f %.0f %.0f", r->w_limits[EC5_W_INST][span], r->w_limits[EC5_W_FIN][span],
+                              r->w_limits[EC5_W_NET_FIN][span]));
     ok = ok && row(std::fprintf(stream, " %d %.2f %.2f", r->k_cr_mode, r->k_cr_solid, r->k_cr_other)) &&
          row(std::fprintf(stream, " %d", r->w_net_fin_combination)) &&
          row(std::fprintf(stream, " %d %.2f\n", r->fire_option, r->gamma_M_fire)) &&

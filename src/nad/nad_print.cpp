@@ -151,9 +151,10 @@ void Print_NAD_EN1993_1_9(FILE* stream) {
     out(stream, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
     out(stream, "              niedrig        hoch           \n");
     // Columns: low and high consequence; rows: damage tolerant and safe life.
-    out(stream, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp, f[0], f[2]);
-    out(stream, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n"_cp, f[1],
-        f[3]);
+    out(stream, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp,
+        f[EC3_MF_DAMAGE_TOLERANT_LOW], f[EC3_MF_DAMAGE_TOLERANT_HIGH]);
+    out(stream, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n"_cp,
+        f[EC3_MF_SAFE_LIFE_LOW], f[EC3_MF_SAFE_LIFE_HIGH]);
     Table_End(stream);
 }
 

@@ -79,8 +79,8 @@ void Keep_Shipped_Entries(void) {
         Add_Catalogue_Entry(kGermany, 18, 0);
         return;
     }
-    for (int i = 2; i < catalogue.count; ++i) Free_Mem(MEM_HERE, catalogue.name[i]);
-    if (catalogue.count > 2) catalogue.count = 2;
+    for (int i = NAD_CATALOGUE_SHIPPED; i < catalogue.count; ++i) Free_Mem(MEM_HERE, catalogue.name[i]);
+    if (catalogue.count > NAD_CATALOGUE_SHIPPED) catalogue.count = NAD_CATALOGUE_SHIPPED;
 }
 
 void Lazy_Start(void) {
@@ -247,15 +247,15 @@ int Load_Active_NAD_Set(void) {
     if (index >= 0) {
         active_number = catalogue.set_number[index];
         file_number = catalogue.user_file[index];
-        if (file_number == 0 && index == 0) base = "Standard";
+        if (file_number == 0 && index == NAD_CATALOGUE_STANDARD) base = "Standard";
     } else {
         if (NADTraceSwitch) std::printf("Can't find %s, taking Deutschland instead\n", active_name);
         load_problems |= NAD_PROBLEM_SET_NOT_FOUND;
         std::snprintf(notice_not_found, sizeof notice_not_found,
                       "Das NAD \"%s\" kann nicht gefunden werden, es gilt das NAD \"Deutschland\"", active_name);
         Set_Active_Name(kGermany);
-        active_number = catalogue.set_number[1];
-        file_number = catalogue.user_file[1];
+        active_number = catalogue.set_number[NAD_CATALOGUE_GERMANY];
+        file_number = catalogue.user_file[NAD_CATALOGUE_GERMANY];
     }
     if (first_use) Read_Load_Table_Definitions(&active_set.ec1);
     first_use = 0;

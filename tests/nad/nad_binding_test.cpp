@@ -20,7 +20,7 @@ const char* const kTriples =
 std::string Written_EC2(double gamma_c) {
     NADEC2Record r;
     Reset_NAD_EC2(&r);
-    r.gamma_c[0] = gamma_c;
+    r.gamma_c[EC2_PERSISTENT] = gamma_c;
     return Text_Written_By([&](FILE* f) { Write_NAD_EC2(f, &r); });
 }
 
@@ -148,9 +148,10 @@ TEST_F(NadBinding, UnmatchedBlockIsBoundToItsOwnValues) {
     EXPECT_STREQ(Get_NAD_Name(), "lokale Definitionen");
     EXPECT_EQ(Is_Own_NAD_Set_Active(), 1);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->general.gamma_M1, 1.3);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.4);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_factors[0][0][0], 1.45);  // the load factors
-    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_psi[2][2], 0.8);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[EC2_PERSISTENT], 1.4);
+    // the load factors
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_factors[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.45);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_psi[EC0_CATEGORY_E][EC0_PSI2], 0.8);
     EXPECT_EQ(Get_NAD_Set_Flags(), 1);
     EXPECT_EQ(Get_NAD_EC2()->flags, 1);
     EXPECT_DOUBLE_EQ(Get_NAD_EC6()->gamma_M_persistent, 1.5);  // parts the block lacks: neutral
@@ -169,8 +170,8 @@ TEST_F(NadBinding, UnmatchedBlockIsBoundToItsOwnValues) {
     EXPECT_EQ(Select_NAD_By_Name(Get_Old_NAD_Name()), 0);
     EXPECT_STREQ(Get_NAD_Name(), "lokale Definitionen");
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->general.gamma_M1, 1.3);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.4);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_factors[0][0][0], 1.45);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[EC2_PERSISTENT], 1.4);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_factors[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.45);
     EXPECT_EQ(Get_NAD_Load_Notices(texts), 1);
 }
 
@@ -195,15 +196,15 @@ TEST_F(NadBinding, LoadFactorBlockNeedsItsKeyword) {
     Set_Load_Factor_Defaults(&block);
     auto read = [&](FILE* f) { return Read_Load_Factor_Block(f, &block); };
     EXPECT_EQ(Read_From_Text(" Faktoren 0 9 9 9\n", read), 1);
-    EXPECT_DOUBLE_EQ(block.groups[0][0], 1.35);
-    EXPECT_DOUBLE_EQ(block.groups[0][2], 1.5);
-    EXPECT_DOUBLE_EQ(block.triples[11][2], 0.5);
+    EXPECT_DOUBLE_EQ(block.groups[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.35);
+    EXPECT_DOUBLE_EQ(block.groups[EC0_PERSISTENT][EC0_BUILDING_VARIABLE][EC0_SUP], 1.5);
+    EXPECT_DOUBLE_EQ(block.triples[EC0_OTHER_ACTIONS][EC0_PSI2], 0.5);
 
     // Count 1: all four groups follow.
     std::string all = " Lastfaktoren 1\n";
     for (int g = 0; g < 4; ++g) all += " 2 2 2 2 2 2 2 2 2 2 2 2 2 2\n";
     all += kTriples;
     EXPECT_EQ(Read_From_Text(all, read), 3);
-    EXPECT_DOUBLE_EQ(block.groups[3][13], 2.0);
-    EXPECT_DOUBLE_EQ(block.triples[2][1], 0.9);
+    EXPECT_DOUBLE_EQ(block.groups[EC0_SERVICEABILITY][EC0_BUILDING_SEISMIC][EC0_INF], 2.0);
+    EXPECT_DOUBLE_EQ(block.triples[EC0_CATEGORY_E][EC0_PSI1], 0.9);
 }

@@ -63,7 +63,7 @@ TEST(NadEc3, PartsRecordReadsAllFifteenValuesOrFailsWhenCutOff) {
     EXPECT_DOUBLE_EQ(p.gamma_M3_ser, 1.12);
     EXPECT_EQ(p.shear_lag_note, 2);
     EXPECT_DOUBLE_EQ(p.eta, 1.0);
-    EXPECT_DOUBLE_EQ(p.gamma_Mf[3], 1.4);
+    EXPECT_DOUBLE_EQ(p.gamma_Mf[EC3_MF_SAFE_LIFE_HIGH], 1.4);
     EXPECT_DOUBLE_EQ(p.gamma_M_ser, 1.02);
     EXPECT_DOUBLE_EQ(p.gamma_Mu, 1.15);
 
@@ -105,7 +105,7 @@ TEST(NadEc3, SectionWrittenAndReadBackIsEqual) {
     r.general.kc_from_table = 0;
     r.general.kc_value = 0.94;
     r.parts.shear_lag_note = 2;
-    r.parts.gamma_Mf[2] = 1.25;
+    r.parts.gamma_Mf[EC3_MF_DAMAGE_TOLERANT_HIGH] = 1.25;
     NADEC3Record back;
     EXPECT_EQ(Read_From_Text(Written(r), [&](FILE* f) { return Read_NAD_EC3(f, &back, 1); }), 0);
     back.flags = r.flags;  // the section does not carry the flags word

@@ -101,14 +101,14 @@ TEST_F(NadSetFile, SectionsAreFoundInAnyOrderAndMissingOnesStayNeutral) {
     NADSet set;
     NADEC0Record ec0;
     Reset_NAD_EC0(&ec0);
-    ec0.building_factors[0][1][0] = 1.45;
+    ec0.building_factors[EC0_PERSISTENT][EC0_BUILDING_VARIABLE][EC0_SUP] = 1.45;
     std::string ec0_section = Section_Of(Write_NAD_EC0, ec0);
     std::string reversed =
         Header(7, "Nord", 0) + "\n\n#EC9\n" + kEc9 + "\n\n#EC3\n" + kEc3German + "\n\n#EC0\n" + ec0_section;
     EXPECT_EQ(Read(reversed, &set), NAD_SET_FILE_READ);
     EXPECT_DOUBLE_EQ(set.ec3.general.gamma_M1, 1.1);
     EXPECT_DOUBLE_EQ(set.ec9.gamma_M1, 1.05);
-    EXPECT_DOUBLE_EQ(set.ec0.building_factors[0][1][0], 1.45);
+    EXPECT_DOUBLE_EQ(set.ec0.building_factors[EC0_PERSISTENT][EC0_BUILDING_VARIABLE][EC0_SUP], 1.45);
     EXPECT_EQ(set.ec0.version, 5);
     EXPECT_EQ(set.ec2.version, 20);  // no "#EC2": neutral
     EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 1.0);
@@ -215,7 +215,7 @@ TEST_F(NadSetFile, OldStoreMovesIntoUserSets) {
     NADEC5Record ec5;
     Reset_NAD_EC5(&ec5);
     auto definition = [&](int number, const char* name, int flags, double gamma_M1, double gamma_c, double gamma_G) {
-        ec2.gamma_c[0] = gamma_c;
+        ec2.gamma_c[EC2_PERSISTENT] = gamma_c;
         return "#NAD\n " + std::to_string(number) + " \xAE" + name + "\xAF\n" + Section_Of(Write_NAD_EC2, ec2) +
                " EC3 Parameter\n " + std::to_string(flags) + "\n EC3-1 Parameter\n 2 1.0 " + std::to_string(gamma_M1) +
                " 1.25 1.0 1.0 1.15 1\n EC3-8 Parameter\n 2 1.25 1 1 1 1.1 1.1 3 1.2\n EC5 Parameter\n" +
@@ -234,9 +234,10 @@ TEST_F(NadSetFile, OldStoreMovesIntoUserSets) {
     EXPECT_STREQ(set.name, "Firma");
     EXPECT_EQ(set.flags, 1);
     EXPECT_DOUBLE_EQ(set.ec3.general.gamma_M1, 1.1);
-    EXPECT_DOUBLE_EQ(set.ec2.gamma_c[0], 1.45);
-    EXPECT_DOUBLE_EQ(set.ec0.building_factors[0][0][0], 1.40);
-    EXPECT_DOUBLE_EQ(set.ec0.building_factors[1][0][0], 1.00);  // block version 0: persistent pairs only
+    EXPECT_DOUBLE_EQ(set.ec2.gamma_c[EC2_PERSISTENT], 1.45);
+    EXPECT_DOUBLE_EQ(set.ec0.building_factors[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.40);
+    // block version 0: persistent pairs only
+    EXPECT_DOUBLE_EQ(set.ec0.building_factors[EC0_ACCIDENTAL][EC0_BUILDING_PERMANENT][EC0_SUP], 1.00);
     EXPECT_DOUBLE_EQ(set.ec6.gamma_M_persistent, 1.5);          // never carried by the old store
     EXPECT_DOUBLE_EQ(set.ec9.gamma_M1, 1.10);
     ASSERT_EQ(Load_NAD_Set_File(1, nullptr, &set), 1);
@@ -274,7 +275,7 @@ TEST_F(NadSetFile, DamagedSectionsOfTheOtherPartsAreReported) {
     Reset_NAD_EC5(&ec5);
     std::string good2 = Section_Of(Write_NAD_EC2, ec2);
     std::string good5 = Section_Of(Write_NAD_EC5, ec5);
-    ec2.gamma_c[3] = 0.0;
+    ec2.gamma_c[EC2_ACCIDENTAL] = 0.0;
     ec5.gamma_M_glulam = 0.0;
     std::string head = Header(5, "Ost", 0) + "\n\n#EC3\n" + kEc3German;
     const FileCase cases[] = {

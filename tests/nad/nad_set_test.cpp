@@ -166,8 +166,8 @@ TEST_F(NadSet, UserSetsAreListedUpToTheFirstGap) {
     Scan_NAD_Catalogue();
     const NADCatalogue* catalogue = Get_NAD_Catalogue();
     ASSERT_EQ(catalogue->count, 4);
-    EXPECT_STREQ(catalogue->name[0], "EC-Standardparameter");
-    EXPECT_STREQ(catalogue->name[1], "Deutschland");
+    EXPECT_STREQ(catalogue->name[NAD_CATALOGUE_STANDARD], "EC-Standardparameter");
+    EXPECT_STREQ(catalogue->name[NAD_CATALOGUE_GERMANY], "Deutschland");
     EXPECT_STREQ(catalogue->name[2], "B\x81ro Nord");
     EXPECT_EQ(catalogue->user_file[3], 2);
     EXPECT_EQ(catalogue->set_number[3], 21);
