@@ -1,4 +1,5 @@
-// Small helpers shared by the tests: temporary folders and files, reading files back.
+// Small helpers shared by the tests: temporary folders and files, streams over a text, the text a
+// writer writes and the result of a reader on a text.
 #pragma once
 
 #include <cstdio>
@@ -53,4 +54,24 @@ inline std::string Rest_Of(FILE* f) {
     int c;
     while ((c = std::fgetc(f)) != EOF) rest += static_cast<char>(c);
     return rest;
+}
+
+// Everything that write(FILE*) puts into a fresh temporary file.
+template <typename Write>
+std::string Text_Written_By(Write write) {
+    FILE* f = std::tmpfile();
+    write(f);
+    std::rewind(f);
+    std::string text = Rest_Of(f);
+    std::fclose(f);
+    return text;
+}
+
+// What read(FILE*) returns on a stream over the given text; the stream is closed afterwards.
+template <typename Read>
+auto Read_From_Text(const std::string& text, Read read) {
+    FILE* f = Stream_Of(text);
+    auto result = read(f);
+    std::fclose(f);
+    return result;
 }

@@ -101,13 +101,15 @@ int Emit_Formatted_In_Mode(int mode, const char* text) {
     return result;
 }
 
-int Emit_Framed(int mode, const char* frame, const char* format, va_list args) {
+// Formats the message, sets it into the frame ("%s" for none) and emits it in the given output
+// mode (in_mode), else in the current one.
+int Emit_Framed(bool in_mode, int mode, const char* frame, const char* format, va_list args) {
     if (!state.on || format == nullptr || *format == '\0') return 0;
     char inner[MESSAGE_LENGTH + 1];
     std::vsnprintf(inner, sizeof inner, format, args);
     char framed[MESSAGE_LENGTH + 1];
     std::snprintf(framed, sizeof framed, frame, inner);
-    return mode < 0 ? Emit_Text(framed) : Emit_Formatted_In_Mode(mode, framed);
+    return in_mode ? Emit_Formatted_In_Mode(mode, framed) : Emit_Text(framed);
 }
 
 }  // namespace
@@ -127,51 +129,25 @@ int Set_Message_Output_Mode(int mode) {
 int Get_Message_Output_Mode(void) { return state.mode; }
 void Set_Message_Console_Redirect(int value) { state.console_redirect = value; }
 
-int Emit_Message(const char* format, ...) {
-    if (!state.on || format == nullptr || *format == '\0') return 0;
-    char text[MESSAGE_LENGTH + 1];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return Emit_Text(text);
-}
-
-int Emit_Message_In_Mode(int mode, const char* format, ...) {
-    if (!state.on || format == nullptr || *format == '\0') return 0;
-    char text[MESSAGE_LENGTH + 1];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return Emit_Formatted_In_Mode(mode, text);
-}
-
-int Collect_Message(const char* format, ...) {
-    if (!state.on || format == nullptr || *format == '\0') return 0;
-    char text[MESSAGE_LENGTH + 1];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return Emit_Formatted_In_Mode(2, text);
-}
-
-#define FRAMED(name, mode_expr, frame)                          \
-    int name {                                                  \
-        va_list args;                                           \
-        va_start(args, format);                                 \
-        int result = Emit_Framed(mode_expr, frame, format, args); \
-        va_end(args);                                           \
-        return result;                                          \
+#define FRAMED(name, in_mode, mode_expr, frame)                              \
+    int name {                                                              \
+        va_list args;                                                       \
+        va_start(args, format);                                             \
+        int result = Emit_Framed(in_mode, mode_expr, frame, format, args);  \
+        va_end(args);                                                       \
+        return result;                                                      \
     }
 
-FRAMED(Emit_Error_Message(const char* format, ...), -1, "^bFEHLER: %s!")
-FRAMED(Emit_Warning_Message(const char* format, ...), -1, "^bWARNUNG: %s!")
-FRAMED(Emit_Hint_Message(const char* format, ...), -1, "^bHINWEIS: %s.")
-FRAMED(Emit_Error_Message_In_Mode(int mode, const char* format, ...), mode, "^bFEHLER: %s!")
-FRAMED(Emit_Warning_Message_In_Mode(int mode, const char* format, ...), mode, "^bWARNUNG: %s!")
-FRAMED(Emit_Hint_Message_In_Mode(int mode, const char* format, ...), mode, "^bHINWEIS: %s.")
+// The framed messages take a negative mode for the current output mode.
+FRAMED(Emit_Message(const char* format, ...), false, 0, "%s")
+FRAMED(Emit_Message_In_Mode(int mode, const char* format, ...), true, mode, "%s")
+FRAMED(Collect_Message(const char* format, ...), true, 2, "%s")
+FRAMED(Emit_Error_Message(const char* format, ...), false, 0, "^bFEHLER: %s!")
+FRAMED(Emit_Warning_Message(const char* format, ...), false, 0, "^bWARNUNG: %s!")
+FRAMED(Emit_Hint_Message(const char* format, ...), false, 0, "^bHINWEIS: %s.")
+FRAMED(Emit_Error_Message_In_Mode(int mode, const char* format, ...), mode >= 0, mode, "^bFEHLER: %s!")
+FRAMED(Emit_Warning_Message_In_Mode(int mode, const char* format, ...), mode >= 0, mode, "^bWARNUNG: %s!")
+FRAMED(Emit_Hint_Message_In_Mode(int mode, const char* format, ...), mode >= 0, mode, "^bHINWEIS: %s.")
 #undef FRAMED
 
 int Open_Message_List(void) {

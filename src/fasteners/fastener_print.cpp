@@ -36,14 +36,21 @@ void Print_Table_Material_Block(const FastenerRecord* r, FILE* stream, const cha
     Indent(-0.3);
 }
 
-void Print_Rivet(const FastenerRecord* r, FILE* stream, int level) {
+// The material of a rivet or pin: an own material (choice 2) as a material record, else the
+// line "<label>: <table text>" and, in the detailed print, its parameter block.
+void Print_Fastener_Material(const FastenerRecord* r, FILE* stream, int level, const char* index, const char* label,
+                             const char* (*table_text)(int)) {
     if (level != 0) Write_OLI_Line(stream, "\n");
     if (r->material_choice == 2) {
-        Print_Material_Record(&r->material, stream, 0, level, "r");
+        Print_Material_Record(&r->material, stream, 0, level, index);
     } else {
-        Write_OLI_Line(stream, "%sNietwerkstoff: %s\n", LinePrefixText, Get_Rivet_Steel_Text(r->material_choice));
-        if (level != 0) Print_Table_Material_Block(r, stream, "r");
+        Write_OLI_Line(stream, "%s%s: %s\n", LinePrefixText, label, table_text(r->material_choice));
+        if (level != 0) Print_Table_Material_Block(r, stream, index);
     }
+}
+
+void Print_Rivet(const FastenerRecord* r, FILE* stream, int level) {
+    Print_Fastener_Material(r, stream, level, "r", "Nietwerkstoff", Get_Rivet_Steel_Text);
     Write_OLI_Line(stream, "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm"_cp, LinePrefixText, r->d0);
     if (r->countersunk) {
         Write_OLI_Line(stream, ", Senkniet (");
@@ -53,13 +60,7 @@ void Print_Rivet(const FastenerRecord* r, FILE* stream, int level) {
 }
 
 void Print_Pin(const FastenerRecord* r, FILE* stream, int level) {
-    if (level != 0) Write_OLI_Line(stream, "\n");
-    if (r->material_choice == 2) {
-        Print_Material_Record(&r->material, stream, 0, level, "p");
-    } else {
-        Write_OLI_Line(stream, "%sBolzenwerkstoff: %s\n", LinePrefixText, Get_Pin_Material_Text(r->material_choice));
-        if (level != 0) Print_Table_Material_Block(r, stream, "p");
-    }
+    Print_Fastener_Material(r, stream, level, "p", "Bolzenwerkstoff", Get_Pin_Material_Text);
     Write_OLI_Line(stream, "%sDurchmesser des Bolzens d = %.1lf mm\n", LinePrefixText, r->d_pin);
     Write_OLI_Line(stream, "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp, LinePrefixText, r->d0);
 }

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "base/base.h"
 #include "nad/nad_set.h"
+#include "nad/nad_set_flags.h"
 #include "nad/nad_set_file.h"
 
 const char* const OwnNADSetName = "lokale Definitionen";
@@ -21,13 +22,13 @@ namespace {
 
 LegacyNADList legacy = {nullptr, nullptr, nullptr, 0, 0};
 
-const double kGroupDefaults[4][14] = {
-    {1.35, 1.0, 1.5, 0, 1.35, 0, 1.0, 0, 1.0, 1.0, 0, 0, 0, 0},
-    {1.0, 1.0, 1.0, 0, 1.0, 0, 1.0, 0, 1.0, 1.0, 1.0, 1.0, 0, 0},
-    {1.0, 1.0, 1.0, 0, 1.0, 0, 1.0, 0, 1.0, 1.0, 0, 0, 1.0, 1.0},
-    {1.0, 1.0, 1.0, 0, 1.0, 0, 1.0, 0, 1.0, 1.0, 0, 0, 0, 0},
+const double kGroupDefaults[EC0_SITUATIONS][EC0_BUILDING_KINDS][2] = {
+    {{1.35, 1.0}, {1.5, 0}, {1.35, 0}, {1.0, 0}, {1.0, 1.0}, {0, 0}, {0, 0}},
+    {{1.0, 1.0}, {1.0, 0}, {1.0, 0}, {1.0, 0}, {1.0, 1.0}, {1.0, 1.0}, {0, 0}},
+    {{1.0, 1.0}, {1.0, 0}, {1.0, 0}, {1.0, 0}, {1.0, 1.0}, {0, 0}, {1.0, 1.0}},
+    {{1.0, 1.0}, {1.0, 0}, {1.0, 0}, {1.0, 0}, {1.0, 1.0}, {0, 0}, {0, 0}},
 };
-const double kTripleDefaults[12][3] = {
+const double kTripleDefaults[EC0_BUILDING_ACTIONS][3] = {
     {0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8}, {0.7, 0.7, 0.6}, {0.7, 0.5, 0.3}, {0, 0, 0},
     {0.5, 0.2, 0},   {0.7, 0.5, 0.2}, {0.6, 0.2, 0},   {0.6, 0.5, 0},   {1.0, 1.0, 1.0}, {0.8, 0.7, 0.5},
 };
@@ -95,12 +96,13 @@ void Read_Definition_Parts(FILE* stream, LegacyNADDefinition* d) {
 }
 
 bool Load_Factors_Agree(const LoadFactorBlock& a, const LoadFactorBlock& b) {
-    for (int g = 0; g < 4; ++g)
-        for (int k = 0; k < 14; ++k)
-            if (std::fabs(a.groups[g][k] - b.groups[g][k]) > 0.0001) return false;
-    for (int t = 0; t < 12; ++t)
-        for (int k = 0; k < 3; ++k)
-            if (std::fabs(a.triples[t][k] - b.triples[t][k]) > 0.0001) return false;
+    for (int s = 0; s < EC0_SITUATIONS; ++s)
+        for (int k = 0; k < EC0_BUILDING_KINDS; ++k)
+            for (int j : {EC0_SUP, EC0_INF})
+                if (std::fabs(a.groups[s][k][j] - b.groups[s][k][j]) > 0.0001) return false;
+    for (int t = 0; t < EC0_BUILDING_ACTIONS; ++t)
+        for (int j : {EC0_PSI0, EC0_PSI1, EC0_PSI2})
+            if (std::fabs(a.triples[t][j] - b.triples[t][j]) > 0.0001) return false;
     return true;
 }
 
@@ -178,12 +180,11 @@ int Read_Load_Factor_Block(FILE* stream, LoadFactorBlock* block) {
     if (r != 1 || std::strcmp(word, "Lastfaktoren") != 0) return r;
     int count = 0;
     r = std::fscanf(stream, "%d", &count);
-    int groups = count > 0 ? 4 : 1;
-    for (int g = 0; g < groups; ++g)
-        for (int k = 0; k < 7; ++k)
-            r = std::fscanf(stream, "%lf%lf", &block->groups[g][2 * k], &block->groups[g][2 * k + 1]);
-    for (int t = 0; t < 12; ++t)
-        r = std::fscanf(stream, "%lf%lf%lf", &block->triples[t][0], &block->triples[t][1], &block->triples[t][2]);
+    int groups = count > 0 ? EC0_SITUATIONS : 1;
+    for (int s = 0; s < groups; ++s)
+        for (double* pair : block->groups[s]) r = std::fscanf(stream, "%lf%lf", &pair[EC0_SUP], &pair[EC0_INF]);
+    for (double* psi : block->triples)
+        r = std::fscanf(stream, "%lf%lf%lf", &psi[EC0_PSI0], &psi[EC0_PSI1], &psi[EC0_PSI2]);
     return r;
 }
 
@@ -213,19 +214,10 @@ void Fill_NAD_Set_From_Old_NAD(NADSet* set) {
     set->ec3 = d->ec3;
     set->ec5 = d->ec5;
     // The load factors are the partial factors and combination factors of buildings.
-    for (int s = 0; s < 4; ++s)
-        for (int k = 0; k < 7; ++k) {
-            set->ec0.building_factors[s][k][0] = d->load_factors.groups[s][2 * k];
-            set->ec0.building_factors[s][k][1] = d->load_factors.groups[s][2 * k + 1];
-        }
-    for (int r = 0; r < 12; ++r)
-        for (int j = 0; j < 3; ++j) set->ec0.building_psi[r][j] = d->load_factors.triples[r][j];
-    Apply_NAD_Flags_EC1(&set->ec1, set->flags);
-    Apply_NAD_Flags_EC2(&set->ec2, set->flags);
-    Apply_NAD_Flags_EC3(&set->ec3, set->flags);
-    Apply_NAD_Flags_EC5(&set->ec5, set->flags);
-    Apply_NAD_Flags_EC6(&set->ec6, set->flags);
-    Apply_NAD_Flags_EC9(&set->ec9, set->flags);
+    std::memcpy(set->ec0.building_factors, d->load_factors.groups, sizeof set->ec0.building_factors);
+    for (int r = 0; r < EC0_BUILDING_ACTIONS; ++r)
+        for (int j : {EC0_PSI0, EC0_PSI1, EC0_PSI2}) set->ec0.building_psi[r][j] = d->load_factors.triples[r][j];
+    Apply_NAD_Set_Flags(set);
 }
 
 int Write_Old_NAD_Block(FILE* stream) {
@@ -239,11 +231,11 @@ int Write_Old_NAD_Block(FILE* stream) {
     bad |= Write_NAD_EC5(stream, &d->ec5) < 0;
     bad |= std::fprintf(stream, " Lastfaktoren 1\n") < 0;
     for (const auto& group : d->load_factors.groups) {
-        for (double value : group) bad |= std::fprintf(stream, " %lf", value) < 0;
+        for (const double* pair : group) bad |= std::fprintf(stream, " %lf %lf", pair[EC0_SUP], pair[EC0_INF]) < 0;
         bad |= std::fprintf(stream, "\n") < 0;
     }
-    for (const auto& triple : d->load_factors.triples)
-        bad |= std::fprintf(stream, " %lf %lf %lf\n", triple[0], triple[1], triple[2]) < 0;
+    for (const double* psi : d->load_factors.triples)
+        bad |= std::fprintf(stream, " %lf %lf %lf\n", psi[EC0_PSI0], psi[EC0_PSI1], psi[EC0_PSI2]) < 0;
     bad |= std::ferror(stream) != 0;
     return bad ? 1 : 0;
 }

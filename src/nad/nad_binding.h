@@ -17,14 +17,16 @@
 
 #include "nad/nad_ec2_record.h"
 #include "nad/nad_ec3.h"
+#include "nad/nad_ec0_record.h"
 #include "nad/nad_ec5_record.h"
 
 struct NADSet;
 
-// Load factors of the old store: four groups of seven factor pairs and twelve triples.
+// Load factors of the old store: four groups of seven factor pairs and twelve triples, with the
+// slots of the EN 1990 factors of buildings (EC0_* of nad_ec0_record.h).
 struct LoadFactorBlock {
-    double groups[4][14];
-    double triples[12][3];
+    double groups[EC0_SITUATIONS][EC0_BUILDING_KINDS][2];  // gamma_F,sup / gamma_F,inf per situation and kind
+    double triples[EC0_BUILDING_ACTIONS][3];               // psi0, psi1, psi2 per action
 };
 
 // One definition of the old format; definitions are told apart by all their values.

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
 #include "printlist/printlist.h"
 
@@ -104,30 +105,28 @@ const char* const kSituationHeadings[4] = {
     " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n"_cp,
 };
 
+// The heading table; position slot 4 keeps the top of the first pair of factor tables.
 void Heading_Table(FILE* stream, const char* title) {
-    StdioFprintf out = RVQ_Fprintf();
-    out(stream, "#SHOWTABLE\n1 1 0\n");
-    out(stream, "%s", title);
-    out(stream, " %s\n", Get_NAD_Name());
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Write_NAD_Heading_Table(stream, title);
     OLI_storeYPosition(stream, 4);
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
 }
 
-// One factor table: the rows of the given kinds of situation s.  width is the width of the
-// action column (33 for buildings, 37 for bridges).
+// One factor table of situation s: the rows of the first kinds, then that of the extra kind
+// (none when negative).  width is the width of the action column (33 for buildings, 37 for
+// bridges).
 void Factor_Table(FILE* stream, int s, const char* layout, int width, const char* const* texts,
-                  const double (*factors)[2], const int* kinds, int kind_count) {
+                  const double (*factors)[2], int first_kinds, int extra_kind) {
     StdioFprintf out = RVQ_Fprintf();
     out(stream, "#SHOWTABLE\n0 1 1\n");
     out(stream, "%s", kSituationHeadings[s]);
     out(stream, "%s", layout);
     out(stream, " %-*s  └╬\\Fsup╬r └╬\\Finf╬r\n"_cp, width, "Einwirkungsart");
-    for (int i = 0; i < kind_count; ++i) {
-        int k = kinds[i];
-        out(stream, " %-*s %5.2lf %5.2lf\n", width, texts[k], factors[k][0], factors[k][1]);
-    }
+    auto row = [&](int k) {
+        out(stream, " %-*s %5.2lf %5.2lf\n", width, texts[k], factors[k][EC0_SUP], factors[k][EC0_INF]);
+    };
+    for (int k = 0; k < first_kinds; ++k) row(k);
+    if (extra_kind >= 0) row(extra_kind);
     out(stream, "#END_OF_TEXT\n");
 }
 
@@ -154,11 +153,14 @@ void Print_Buildings(FILE* stream, const NADEC0Record* r) {
     OLI_setFlags(stream, 896);
     OLI_reserveSpaceCM(stream, 6.0f);
     Heading_Table(stream, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
-    static const int kinds[4][6] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 6}, {0, 1, 2, 3, 4}};
-    static const int counts[4] = {5, 6, 6, 5};
-    for (int s = 0; s < 4; ++s) {
-        Factor_Table(stream, s, "1 0 -1 -1 2\n 34 40\n", 33, EC0BuildingKindTexts, r->building_factors[s], kinds[s],
-                     counts[s]);
+    for (int s = 0; s < EC0_SITUATIONS; ++s) {
+        // The kinds up to prestress in every situation; the accidental actions and the earthquake
+        // in their own situation only.
+        int extra_kind = s == EC0_ACCIDENTAL ? EC0_BUILDING_ACCIDENTAL
+                         : s == EC0_SEISMIC  ? EC0_BUILDING_SEISMIC
+                                             : -1;
+        Factor_Table(stream, s, "1 0 -1 -1 2\n 34 40\n", 33, EC0BuildingKindTexts, r->building_factors[s],
+                     EC0_BUILDING_PRESTRESS + 1, extra_kind);
         After_Factor_Table(stream, s, 9.5f, false);
     }
     OLI_reserveSpaceCM(stream, 8.0f);
@@ -167,10 +169,11 @@ void Print_Buildings(FILE* stream, const NADEC0Record* r) {
     out(stream, " Die Werte in der ©╬\\2E╬r-Spalte sind die ©╬\\2╬r-Werte für die Erdbebenbemessungssituation\n"_cp);
     out(stream, "1 0 -1 -1 4\n 30 41 47 53\n");
     out(stream, " %-30s %-10s  ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r    ©╬\\2E╬r \n"_cp, "Einwirkung", "Kategorie");
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < EC0_BUILDING_ACTIONS; ++i) {
+        const double* psi = r->building_psi[i];
         out(stream, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", EC0BuildingActionTexts[i],
-            EC0BuildingCategoryTexts[i], r->building_psi[i][0], r->building_psi[i][1], r->building_psi[i][2],
-            r->building_psi[i][3]);
+            EC0BuildingCategoryTexts[i], psi[EC0_PSI0], psi[EC0_PSI1], psi[EC0_PSI2], psi[EC0_PSI2_SEISMIC]);
+    }
     out(stream, "#END_OF_TEXT\n");
     out(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
     out(stream, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n"_cp);
@@ -179,12 +182,27 @@ void Print_Buildings(FILE* stream, const NADEC0Record* r) {
     OLI_resetMaxMargin(stream);
 }
 
-void Psi_Column_Line(FILE* stream, int width) {
-    RVQ_Fprintf()(stream, " %-*s   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n"_cp, width, "Einwirkung");
+// Head of a table of combination factors: the title, the tab stops and the column line with an
+// action column of the given width.
+void Psi_Table_Head(FILE* stream, const char* title, const char* tabs, int width) {
+    StdioFprintf out = RVQ_Fprintf();
+    out(stream, "#SHOWTABLE\n0 1 0\n");
+    out(stream, "%s", title);
+    out(stream, "%s", tabs);
+    out(stream, " %-*s   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n"_cp, width, "Einwirkung");
 }
 
 void Psi_Row(FILE* stream, int width, const char* text, const double* psi) {
-    RVQ_Fprintf()(stream, " %-*s %5.2lf %5.2lf %5.2lf\n", width, text, psi[0], psi[1], psi[2]);
+    RVQ_Fprintf()(stream, " %-*s %5.2lf %5.2lf %5.2lf\n", width, text, psi[EC0_PSI0], psi[EC0_PSI1], psi[EC0_PSI2]);
+}
+
+// A table of combination factors of bridges, one row per action; row_width is the width of the
+// action column in the rows.
+void Psi_Table(FILE* stream, const char* title, const char* const* texts, const double (*psi)[3], int rows,
+               int row_width) {
+    Psi_Table_Head(stream, title, "1 0 -1 -1 3\n 34 40 46\n", 33);
+    for (int row = 0; row < rows; ++row) Psi_Row(stream, row_width, texts[row], psi[row]);
+    RVQ_Fprintf()(stream, "#END_OF_TEXT\n");
 }
 
 // Railway bridges: psi1 of LM 71, SW/0 and the earth pressure row is the factor a.
@@ -193,20 +211,18 @@ void Print_Railway_Table(FILE* stream, const NADEC0Record* r) {
     const double(*psi)[3] = r->railway_bridge_psi;
     const char* const* text = EC0RailwayBridgeActionTexts;
     OLI_reserveSpaceCM(stream, 12.0f);
-    out(stream, "#SHOWTABLE\n0 1 0\n");
-    out(stream, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n"_cp);
-    out(stream, "1 0 -1 -1 3\n 35 41 47\n");
-    Psi_Column_Line(stream, 34);
-    for (int row = 0; row <= 25; ++row) {
-        if (row == 0 || row == 1 || row == 8)
-            out(stream, " %-34s %5.2lf   a   %5.2lf\n", text[row], psi[row][0], psi[row][2]);
+    Psi_Table_Head(stream, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n"_cp, "1 0 -1 -1 3\n 35 41 47\n", 34);
+    for (int row = 0; row < EC0_RAIL_WIND; ++row) {
+        if (row == EC0_RAIL_LM71 || row == EC0_RAIL_SW0 || row == EC0_RAIL_EARTH_PRESSURE)
+            out(stream, " %-34s %5.2lf   a   %5.2lf\n", text[row], psi[row][EC0_PSI0], psi[row][EC0_PSI2]);
         else
             Psi_Row(stream, 34, text[row], psi[row]);
-        if (row == 8) out(stream, " %-34s\n", "Überschreitung der Verkehrslasten"_cp);
-        if (row == 25) out(stream, " %-34s\n", "Instandhaltung für Dienstgehwege"_cp);
+        if (row == EC0_RAIL_EARTH_PRESSURE) out(stream, " %-34s\n", "Überschreitung der Verkehrslasten"_cp);
+        if (row == EC0_RAIL_MAINTENANCE) out(stream, " %-34s\n", "Instandhaltung für Dienstgehwege"_cp);
     }
     // The texts of the last rows carry mark-up bytes, which the wider columns make up for.
-    for (int row = 26; row < 31; ++row) Psi_Row(stream, row == 27 ? 40 : 38, text[row], psi[row]);
+    for (int row = EC0_RAIL_WIND; row < EC0_RAILWAY_ACTIONS; ++row)
+        Psi_Row(stream, row == EC0_RAIL_WIND_WITH_TRAFFIC ? 40 : 38, text[row], psi[row]);
     out(stream, "#END_OF_TEXT\n");
 }
 
@@ -220,31 +236,25 @@ void Print_Bridges(FILE* stream, const NADEC0Record* r) {
         out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
     }
     Heading_Table(stream, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n"_cp);
-    static const int kinds[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-    for (int s = 0; s < 4; ++s) {
-        Factor_Table(stream, s, "1 0 -1 -1 2\n 38 44\n", 37, EC0BridgeKindTexts, r->bridge_factors[s], kinds, 12);
+    for (int s = 0; s < EC0_SITUATIONS; ++s) {
+        // Every kind up to the variable loads, then temperature (no row of execution, accidental
+        // actions or earthquake).
+        Factor_Table(stream, s, "1 0 -1 -1 2\n 38 44\n", 37, EC0BridgeKindTexts, r->bridge_factors[s],
+                     EC0_BRIDGE_VARIABLE + 1, EC0_BRIDGE_TEMPERATURE);
         After_Factor_Table(stream, s, 9.0f, true);
     }
     OLI_reserveSpaceCM(stream, 11.0f);
-    out(stream, "#SHOWTABLE\n0 1 0\n");
-    out(stream, " ╬HKombinationsbeiwerte Straßenbrücken\n"_cp);
-    out(stream, "1 0 -1 -1 3\n 34 40 46\n");
-    Psi_Column_Line(stream, 33);
-    for (int row = 0; row < 14; ++row) Psi_Row(stream, 33, EC0RoadBridgeActionTexts[row], r->road_bridge_psi[row]);
-    out(stream, "#END_OF_TEXT\n");
-    out(stream, "#SHOWTABLE\n0 1 0\n");
-    out(stream, " ╬HKombinationsbeiwerte Fußgängerbrücken\n"_cp);
-    out(stream, "1 0 -1 -1 3\n 34 40 46\n");
-    Psi_Column_Line(stream, 33);
-    for (int row = 0; row < 7; ++row) Psi_Row(stream, 37, EC0FootbridgeActionTexts[row], r->footbridge_psi[row]);
-    out(stream, "#END_OF_TEXT\n");
+    Psi_Table(stream, " ╬HKombinationsbeiwerte Straßenbrücken\n"_cp, EC0RoadBridgeActionTexts, r->road_bridge_psi,
+              EC0_ROAD_ACTIONS, 33);
+    Psi_Table(stream, " ╬HKombinationsbeiwerte Fußgängerbrücken\n"_cp, EC0FootbridgeActionTexts, r->footbridge_psi,
+              EC0_FOOTBRIDGE_ACTIONS, 37);
     OLI_restoreYPosition(stream, 4);
     OLI_setMarginsCM(stream, 65537, 9.0f, 0.0f);
     Print_Railway_Table(stream, r);
     out(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-    out(stream, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n"_cp, r->railway_a[0]);
-    out(stream, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", r->railway_a[1]);
-    out(stream, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", r->railway_a[2]);
+    out(stream, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n"_cp, r->railway_a[EC0_ONE_TRACK]);
+    out(stream, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", r->railway_a[EC0_TWO_TRACKS]);
+    out(stream, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", r->railway_a[EC0_THREE_OR_MORE_TRACKS]);
     out(stream, "    belastet werden\n");
     out(stream, "#END_OF_TEXT\n");
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);

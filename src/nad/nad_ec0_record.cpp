@@ -15,7 +15,8 @@
 
 namespace {
 
-// gamma_F,sup / gamma_F,inf per action kind (rows) and design situation (column pairs).
+// gamma_F,sup / gamma_F,inf per action kind (rows, EC0_BUILDING_*) and design situation (column
+// pairs).
 const double kBuildingFactors[EC0_BUILDING_KINDS][EC0_SITUATIONS][2] = {
     {{1.35, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.00, 1.00}},  // permanent
     {{1.50, 0.00}, {1.00, 0.00}, {1.00, 0.00}, {1.00, 0.00}},  // variable
@@ -34,7 +35,7 @@ const double kBuildingPsi[EC0_BUILDING_ACTIONS][4] = {
 };
 
 // Bridges: the persistent pair per kind; the other situations carry 1.00 with the same
-// gamma_F,inf, except the accidental and seismic kinds 13 and 14 (zero throughout).
+// gamma_F,inf, except the accidental and seismic kinds (zero throughout).
 const double kBridgePersistent[EC0_BRIDGE_KINDS][2] = {
     {1.35, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.20, 1.00}, {1.20, 0.00},
     {1.35, 0.00}, {1.50, 0.00}, {1.50, 0.00}, {1.45, 0.00}, {1.20, 0.00},
@@ -130,12 +131,14 @@ int Read_Values(FILE* stream, NADEC0Record* record, int block_version) {
     record->version = version;
     for (int s = 0; s < EC0_SITUATIONS; ++s) {
         for (int k = 0; k < EC0_BRIDGE_KINDS; ++k) {
-            if (version <= 3 && k == 7) continue;  // no footbridge pair in the older layout
+            if (version <= 3 && k == EC0_BRIDGE_PEDESTRIAN_TRAFFIC) continue;  // no footbridge pair yet
             Scan_Pair(stream, record->bridge_factors[s][k], &failures);
         }
         if (version <= 3) {
-            record->bridge_factors[s][7][0] = record->bridge_factors[s][6][0];
-            record->bridge_factors[s][7][1] = record->bridge_factors[s][6][1];
+            double* footbridge = record->bridge_factors[s][EC0_BRIDGE_PEDESTRIAN_TRAFFIC];
+            const double* road = record->bridge_factors[s][EC0_BRIDGE_ROAD_TRAFFIC];
+            footbridge[EC0_SUP] = road[EC0_SUP];
+            footbridge[EC0_INF] = road[EC0_INF];
         }
     }
     for (auto& row : record->road_bridge_psi) Scan_Triple(stream, row, &failures);
@@ -146,7 +149,7 @@ int Read_Values(FILE* stream, NADEC0Record* record, int block_version) {
         for (auto& row : record->building_psi) {
             double value;
             if (std::fscanf(stream, "%lf", &value) == 1)
-                row[3] = value;
+                row[EC0_PSI2_SEISMIC] = value;
             else
                 ++failures;
         }
@@ -163,9 +166,10 @@ void Reset_NAD_EC0(NADEC0Record* record) {
         for (int k = 0; k < EC0_BUILDING_KINDS; ++k)
             for (int j = 0; j < 2; ++j) record->building_factors[s][k][j] = kBuildingFactors[k][s][j];
         for (int k = 0; k < EC0_BRIDGE_KINDS; ++k) {
-            bool zero_kind = k >= 13;
-            record->bridge_factors[s][k][0] = s == 0 || zero_kind ? kBridgePersistent[k][0] : 1.00;
-            record->bridge_factors[s][k][1] = kBridgePersistent[k][1];
+            bool zero_kind = k >= EC0_BRIDGE_ACCIDENTAL;
+            bool own_value = s == EC0_PERSISTENT || zero_kind;
+            record->bridge_factors[s][k][EC0_SUP] = own_value ? kBridgePersistent[k][EC0_SUP] : 1.00;
+            record->bridge_factors[s][k][EC0_INF] = kBridgePersistent[k][EC0_INF];
         }
     }
     std::memcpy(record->building_psi, kBuildingPsi, sizeof kBuildingPsi);
@@ -188,7 +192,7 @@ int Write_NAD_EC0(FILE* stream, const NADEC0Record* record) {
     for (const auto& row : record->footbridge_psi) result = Write_Triple(stream, row);
     for (const auto& row : record->railway_bridge_psi) result = Write_Triple(stream, row);
     result = Write_Triple(stream, record->railway_a);
-    for (const auto& row : record->building_psi) result = std::fprintf(stream, " %.2f", row[3]);
+    for (const auto& row : record->building_psi) result = std::fprintf(stream, " %.2f", row[EC0_PSI2_SEISMIC]);
     return result;
 }
 

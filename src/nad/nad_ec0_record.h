@@ -22,6 +22,70 @@ enum {
     EC0_RECORD_VERSION = 5,  // version of the section written
 };
 
+// The slots of the tables, in the order of the section and the print tables.
+// Design situations (first index of the factor tables).
+enum { EC0_PERSISTENT = 0, EC0_ACCIDENTAL = 1, EC0_SEISMIC = 2, EC0_SERVICEABILITY = 3 };
+// The pair of a factor table: gamma_F,sup and gamma_F,inf.
+enum { EC0_SUP = 0, EC0_INF = 1 };
+// Columns of the psi tables; psi2 of the seismic situation only for buildings.
+enum { EC0_PSI0 = 0, EC0_PSI1 = 1, EC0_PSI2 = 2, EC0_PSI2_SEISMIC = 3 };
+// Kinds of action of buildings (rows of building_factors).
+enum {
+    EC0_BUILDING_PERMANENT = 0,
+    EC0_BUILDING_VARIABLE = 1,
+    EC0_BUILDING_FLUID_PRESSURE = 2,  // fluid pressure and machinery
+    EC0_BUILDING_RESTRAINT = 3,
+    EC0_BUILDING_PRESTRESS = 4,
+    EC0_BUILDING_ACCIDENTAL = 5,
+    EC0_BUILDING_SEISMIC = 6,
+};
+// Actions of the combination factors of buildings (rows of building_psi).
+enum {
+    EC0_CATEGORY_A_B = 0,  // domestic, residential and office areas
+    EC0_CATEGORY_C_D = 1,  // congregation and shopping areas
+    EC0_CATEGORY_E = 2,    // storage areas
+    EC0_CATEGORY_F = 3,    // traffic, vehicles up to 30 kN
+    EC0_CATEGORY_G = 4,    // traffic, vehicles up to 160 kN
+    EC0_CATEGORY_H = 5,    // roofs
+    EC0_SNOW_UP_TO_1000_M = 6,
+    EC0_SNOW_ABOVE_1000_M = 7,
+    EC0_WIND = 8,
+    EC0_TEMPERATURE = 9,
+    EC0_SETTLEMENTS = 10,
+    EC0_OTHER_ACTIONS = 11,
+};
+// Kinds of action of bridges (rows of bridge_factors).
+enum {
+    EC0_BRIDGE_PERMANENT = 0,
+    EC0_BRIDGE_PRESTRESS_LINEAR = 1,
+    EC0_BRIDGE_PRESTRESS_NONLINEAR = 2,
+    EC0_BRIDGE_PRESTRESS_LOCAL = 3,
+    EC0_BRIDGE_SETTLEMENT_LINEAR = 4,
+    EC0_BRIDGE_SETTLEMENT_NONLINEAR = 5,
+    EC0_BRIDGE_ROAD_TRAFFIC = 6,
+    EC0_BRIDGE_PEDESTRIAN_TRAFFIC = 7,
+    EC0_BRIDGE_RAIL_TRAFFIC = 8,      // load groups 11 to 31
+    EC0_BRIDGE_RAIL_TRAFFIC_SW2 = 9,  // load groups 16, 17 and SW/2
+    EC0_BRIDGE_VARIABLE = 10,
+    EC0_BRIDGE_EXECUTION = 11,
+    EC0_BRIDGE_TEMPERATURE = 12,
+    EC0_BRIDGE_ACCIDENTAL = 13,
+    EC0_BRIDGE_SEISMIC = 14,
+};
+// Rows of road_bridge_psi and railway_bridge_psi that are addressed one by one.
+enum {
+    EC0_ROAD_GR1A_TANDEM = 0,         // gr1a, tandem system
+    EC0_RAIL_LM71 = 0,                // psi1 holds the marker of the factor a
+    EC0_RAIL_SW0 = 1,                 // likewise
+    EC0_RAIL_EARTH_PRESSURE = 8,      // horizontal earth pressure from traffic; likewise
+    EC0_RAIL_MAINTENANCE = 25,        // general loads from maintenance of service walkways
+    EC0_RAIL_WIND = 26,               // first of the five rows of wind, temperature, snow, construction
+    EC0_RAIL_WIND_WITH_TRAFFIC = 27,  // F_W**
+    EC0_RAIL_CONSTRUCTION = 30,       // Q_c
+};
+// Factor a of railway bridges (railway_a) by the number of tracks loaded.
+enum { EC0_ONE_TRACK = 0, EC0_TWO_TRACKS = 1, EC0_THREE_OR_MORE_TRACKS = 2 };
+
 struct NADEC0Record {
     int version;  // version of the last section read; 0 after a reset
     double building_factors[EC0_SITUATIONS][EC0_BUILDING_KINDS][2];

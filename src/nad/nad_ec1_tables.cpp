@@ -173,8 +173,8 @@ void Reset_Load_Tables(NADEC1Tables* tables) {
         std::memset(table->values, 0, sizeof(double) * table->rows * table->columns);
     }
     std::memset(tables->selection, 0, sizeof tables->selection);
-    tables->numbers[0] = 2;
-    tables->numbers[1] = 2;
+    tables->numbers[EC1_DATA_SECOND] = 2;
+    tables->numbers[EC1_DATA_THIRD] = 2;
     std::string path = Path_Below("DATA", "/NAD/KAFT-Tabs.val");
     if (!path.empty()) Read_Load_Table_Values_Of_Set(path.c_str(), "EC-Standardparameter", tables);
 }
@@ -227,8 +227,8 @@ int Read_Load_Table_Values(FILE* stream, NADEC1Tables* tables) {
         } else if (Starts_With(line, "~DATA")) {
             int ignored, first, second;
             if (std::fscanf(stream, "%d%d%d", &ignored, &first, &second) == 3) {
-                tables->numbers[0] = first;
-                tables->numbers[1] = second;
+                tables->numbers[EC1_DATA_SECOND] = first;
+                tables->numbers[EC1_DATA_THIRD] = second;
             }
         }
     }
@@ -239,13 +239,13 @@ int Read_Load_Table_Values(FILE* stream, NADEC1Tables* tables) {
 void Apply_NAD_Flags_EC1(NADEC1Tables* tables, int flags) {
     if (tables == nullptr) return;
     tables->variant = flags != 0 ? 2 : 1;
-    Drop_Values(tables->tables[flags != 0 ? 8 : 7]);
+    Drop_Values(tables->tables[(flags != 0 ? EC1_NEUTRAL_TABLE : EC1_GERMAN_TABLE) - 1]);
 }
 
 void Write_Load_Table_Values(FILE* stream, const NADEC1Tables* tables) {
     if (stream == nullptr || tables == nullptr) return;
     std::fprintf(stream, "~DATA\n");
-    std::fprintf(stream, "%d %d %d\n\n", 1, tables->numbers[0], tables->numbers[1]);
+    std::fprintf(stream, "%d %d %d\n\n", 1, tables->numbers[EC1_DATA_SECOND], tables->numbers[EC1_DATA_THIRD]);
     for (int n = 1; n <= EC1_TABLE_COUNT; ++n) {
         const EC1LoadTable* table = tables->tables[n - 1];
         if (table == nullptr || !table->loaded) continue;
@@ -290,7 +290,10 @@ int Compare_Load_Tables(const NADEC1Tables* a, const NADEC1Tables* b) {
     }
     for (int i = 0; i < EC1_SELECTION_COUNT; ++i)
         if (a->selection[i] != b->selection[i]) return 1;
-    return a->numbers[0] != b->numbers[0] || a->numbers[1] != b->numbers[1] ? 1 : 0;
+    return a->numbers[EC1_DATA_SECOND] != b->numbers[EC1_DATA_SECOND] ||
+                   a->numbers[EC1_DATA_THIRD] != b->numbers[EC1_DATA_THIRD]
+               ? 1
+               : 0;
 }
 
 void Copy_Load_Tables(NADEC1Tables* destination, const NADEC1Tables* source) {
@@ -312,8 +315,8 @@ void Copy_Load_Tables(NADEC1Tables* destination, const NADEC1Tables* source) {
         to->loaded = 1;
     }
     std::memcpy(destination->selection, source->selection, sizeof destination->selection);
-    destination->numbers[0] = source->numbers[0];
-    destination->numbers[1] = source->numbers[1];
+    destination->numbers[EC1_DATA_SECOND] = source->numbers[EC1_DATA_SECOND];
+    destination->numbers[EC1_DATA_THIRD] = source->numbers[EC1_DATA_THIRD];
 }
 
 void Read_NAD_EC1_Tables_By_Name(void) {

@@ -8,6 +8,11 @@
 #include <cstdio>
 
 enum { EC1_TABLE_COUNT = 10, EC1_SELECTION_COUNT = 10 };
+// Tables of one annex only (their numbers as the files give them): table 8 belongs to the German
+// annex, table 9 to the sets without it.
+enum { EC1_GERMAN_TABLE = 8, EC1_NEUTRAL_TABLE = 9 };
+// Slots of NADEC1Tables::numbers: the second and third number of the "~DATA" line.
+enum { EC1_DATA_SECOND = 0, EC1_DATA_THIRD = 1 };
 
 struct EC1LoadTable {
     char* title_1;         // first line after #TAB<n> in the definition file

@@ -8,8 +8,8 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
-#include "nad/standards_catalogue.h"
 #include "printlist/printlist.h"
 
 namespace {
@@ -27,27 +27,9 @@ const char* const kSituationRows[4] = {
 void Situation_Rows(FILE* stream, const double* gamma_c, const double* gamma_s, const int* S) {
     StdioFprintf out = RVQ_Fprintf();
     out(stream, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"_cp);
-    out(stream, kSituationRows[0], gamma_c[0], gamma_s[0]);
+    out(stream, kSituationRows[EC2_PERSISTENT], gamma_c[EC2_PERSISTENT], gamma_s[EC2_PERSISTENT]);
     if (S[1])
-        for (int i = 1; i < 4; ++i) out(stream, kSituationRows[i], gamma_c[i], gamma_s[i]);
-}
-
-// Heading table of one code and the head of its parameter table.
-void Table_Frame(FILE* stream, int type, bool with_set_name) {
-    StdioFprintf out = RVQ_Fprintf();
-    out(stream, "#SHOWTABLE\n0 0 1\n");
-    if (with_set_name) {
-        out(stream, " %s", Get_Standard_Short_Name(type, 0, 0));
-        out(stream, ", NA %s", Get_NAD_Name());
-        out(stream, "\n");
-    } else {
-        out(stream, " %s\n", Get_Standard_Short_Name(type, 0, 0));
-    }
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
-    if (!with_set_name) OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
-    out(stream, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    out(stream, " Kapitel      Wert                          Bedeutung\n");
+        for (int i = EC2_FATIGUE; i <= EC2_ACCIDENTAL; ++i) out(stream, kSituationRows[i], gamma_c[i], gamma_s[i]);
 }
 
 // Shear of members without shear reinforcement, 6.2.2(1) / 6.2.2(101).
@@ -103,10 +85,11 @@ void Rows_Of_Buildings_1(FILE* stream, const NADEC2Record* r, const int* S) {
     if (S[6]) {
         out(stream, " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  úc╬\\dur,└╬r    Mindestbetondeckung in Abhängigkeit von der\n"_cp);
         out(stream, "              %5s      %-5.2lf     %-5.2lf    Expositionsklasse C╬\\min,dur╬r [cm]\n"_cp,
-            r->exposure_class_names[0], r->c_min_dur[0], r->dc_dur_gamma[0]);
+            r->exposure_class_names[EC2_NO_EXPOSURE_CLASS], r->c_min_dur[EC2_NO_EXPOSURE_CLASS],
+            r->dc_dur_gamma[EC2_NO_EXPOSURE_CLASS]);
         out(stream, " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement úc╬\\dur,└╬r [cm]\n"_cp,
-            r->exposure_class_names[1], r->c_min_dur[1], r->dc_dur_gamma[1]);
-        for (int i = 2; i < 12; ++i)
+            r->exposure_class_names[EC2_X0], r->c_min_dur[EC2_X0], r->dc_dur_gamma[EC2_X0]);
+        for (int i = EC2_XC1; i <= EC2_XS3; ++i)
             out(stream, "              %5s      %-5.2lf     %-5.2lf    \n", r->exposure_class_names[i], r->c_min_dur[i],
                 r->dc_dur_gamma[i]);
         out(stream, " 4.4.1.2(7)   úc╬\\dur,st╬r  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]\n"_cp,
@@ -187,8 +170,9 @@ void Rows_Of_Buildings_2(FILE* stream, const NADEC2Record* r, const int* S) {
     }
     if (S[10] && S[16]) {
         out(stream, " 6.2.5(1)     c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n"_cp,
-            r->joint_c[0], r->joint_mu[0], r->joint_nu[0], r->joint_surface_names[0]);
-        for (int i = 1; i < 4; ++i)
+            r->joint_c[EC2_JOINT_INDENTED], r->joint_mu[EC2_JOINT_INDENTED], r->joint_nu[EC2_JOINT_INDENTED],
+            r->joint_surface_names[EC2_JOINT_INDENTED]);
+        for (int i = EC2_JOINT_ROUGH; i <= EC2_JOINT_VERY_SMOOTH; ++i)
             out(stream, "              c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf         %se Fugen\n"_cp, r->joint_c[i],
                 r->joint_mu[i], r->joint_nu[i], r->joint_surface_names[i]);
     }
@@ -210,10 +194,10 @@ void Rows_Of_Buildings_2(FILE* stream, const NADEC2Record* r, const int* S) {
     }
     if (S[19]) {
         out(stream, " 7.4.2(2)     K╬\\%-11.11s╬r = %-5.2lf          Verformungen ohne direkte Berechnung (Biegeschlankheit):\n"_cp,
-            EC2SpanSystemNames[0], r->k_span[0]);
+            EC2SpanSystemNames[EC2_SPAN_SIMPLY_SUPPORTED], r->k_span[EC2_SPAN_SIMPLY_SUPPORTED]);
         out(stream, "              K╬\\%-11.11s╬r = %-5.2lf          Beiwert zur Berücksichtigung des statischen Systems\n"_cp,
-            EC2SpanSystemNames[1], r->k_span[1]);
-        for (int i = 2; i < 5; ++i)
+            EC2SpanSystemNames[EC2_SPAN_END], r->k_span[EC2_SPAN_END]);
+        for (int i = EC2_SPAN_INTERIOR; i <= EC2_SPAN_CANTILEVER; ++i)
             out(stream, "              K╬\\%-11.11s╬r = %-5.2lf\n"_cp, EC2SpanSystemNames[i], r->k_span[i]);
     }
     if (S[20]) {
@@ -355,15 +339,8 @@ const EC2DisplaySwitches* Compute_EC2_Display_Switches(void) {
 
 void Print_NAD_EC2_Tables(FILE* stream) {
     if (stream == nullptr) return;
-    StdioFprintf out = RVQ_Fprintf();
-    Close_OLI_Open_Text(stream);
-    OLI_setFlags(stream, 0x380);
-    OLI_reserveSpaceCM(stream, 6.0f);
-    out(stream, "#SHOWTABLE\n1 1 0\n");
-    out(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    out(stream, " %s\n", Get_NAD_Name());
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Open_NAD_Block(stream, false);
+    Write_NAD_Parameter_Heading(stream);
     Compute_EC2_Display_Switches();
     Print_NAD_EN1992_1_1(stream);
     if (switches.S[27]) Print_NAD_EN1992_1_2(stream);
@@ -376,7 +353,7 @@ void Print_NAD_EN1992_1_1(FILE* stream) {
     if (r == nullptr) return;
     const int* S = Compute_EC2_Display_Switches()->S;
     Close_OLI_Open_Text(stream);
-    Table_Frame(stream, 4, true);
+    Write_Code_Table_Frame(stream, 4, true);
     Rows_Of_Buildings_1(stream, r, S);
     Rows_Of_Buildings_2(stream, r, S);
     Rows_Of_Buildings_3(stream, r, S);
@@ -392,7 +369,7 @@ void Print_NAD_EN1992_1_2(FILE* stream) {
     StdioFprintf out = RVQ_Fprintf();
     Close_OLI_Open_Text(stream);
     OLI_reserveSpaceCM(stream, 4.0f);
-    Table_Frame(stream, 10, false);
+    Write_Code_Table_Frame(stream, 10, false);
     out(stream, " 2.3(2)       └╬\\M,fi╬r = %-5.2lf                 Materialsicherheitsbeiwert\n"_cp, r->gamma_m_fi);
     out(stream, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
         r->steel_class_fire == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
@@ -428,7 +405,7 @@ void Print_NAD_EN1992_2(FILE* stream) {
     StdioFprintf out = RVQ_Fprintf();
     Close_OLI_Open_Text(stream);
     OLI_reserveSpaceCM(stream, 4.0f);
-    Table_Frame(stream, 21, false);
+    Write_Code_Table_Frame(stream, 21, false);
     if (S[0]) {
         Situation_Rows(stream, r->gamma_c_bridge, r->gamma_s_bridge, S);
         out(stream, " 5.10.9(1)P                                 Streuung der Vorspannkraft\n");

@@ -61,6 +61,10 @@ const double* Doubles_At(const NADEC2Record* r, const DoubleField& field) {
     return reinterpret_cast<const double*>(reinterpret_cast<const char*>(r) + field.offset);
 }
 
+double* Doubles_At(NADEC2Record* r, const DoubleField& field) {
+    return reinterpret_cast<double*>(reinterpret_cast<char*>(r) + field.offset);
+}
+
 // The flags word, the switches and the choice fields, compared exactly.
 void Switches_Of(const NADEC2Record* r, int (&out)[21]) {
     const int values[21] = {r->flags,           r->as_min_beam_mode,  r->as_min_column_mode, r->as_vmin_wall_mode,
@@ -156,7 +160,8 @@ ReadEnd Read_Section_Body(FILE* f, NADEC2Record* r, int* version) {
         }
     }
     if (V < 4) return UPGRADE_1;
-    if (!Scan(f, "%lf%lf%lf%lf%lf", &r->k_span[0], &r->k_span[1], &r->k_span[2], &r->k_span[3], &r->k_span[4]))
+    if (!Scan(f, "%lf%lf%lf%lf%lf", &r->k_span[EC2_SPAN_SIMPLY_SUPPORTED], &r->k_span[EC2_SPAN_END],
+              &r->k_span[EC2_SPAN_INTERIOR], &r->k_span[EC2_SPAN_FLAT_SLAB], &r->k_span[EC2_SPAN_CANTILEVER]))
         return READ_FAILED;
     if (V < 5) return UPGRADE_1;
     if (!Scan(f, "%lf%lf%lf", &r->alpha_cc, &r->alpha_cc_pl, &r->alpha_ct_pl)) return READ_FAILED;
@@ -170,7 +175,8 @@ ReadEnd Read_Section_Body(FILE* f, NADEC2Record* r, int* version) {
     for (int i = 0; i < 4; ++i)
         if (!Scan(f, "%lf%lf", &r->gamma_c[i], &r->gamma_s[i])) return READ_FAILED;
     if (!Scan(f, "%d%d", &r->spare_switch, &r->flags)) return READ_FAILED;
-    if (!Scan(f, "%lf%lf%lf%lf", &r->joint_nu[0], &r->joint_nu[1], &r->joint_nu[2], &r->joint_nu[3]))
+    if (!Scan(f, "%lf%lf%lf%lf", &r->joint_nu[EC2_JOINT_INDENTED], &r->joint_nu[EC2_JOINT_ROUGH],
+              &r->joint_nu[EC2_JOINT_SMOOTH], &r->joint_nu[EC2_JOINT_VERY_SMOOTH]))
         return READ_FAILED;
     if (!Scan(f, "%lf%lf", &r->alpha_lcc, &r->alpha_lct)) return READ_FAILED;
     if (V < 8) return UPGRADE_2;
@@ -277,112 +283,159 @@ void Upgrade_Older_Section(NADEC2Record* r, ReadEnd from) {
     }
 }
 
-// The national preset of every value that Preset_NAD_EC2 sets.
-void Set_National_Values(NADEC2Record* r, int older_editions) {
-    Set(r->c_min_dur, {0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4});
-    Set(r->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0});
-    Set(r->gamma_c, {1.5, 1.5, 1.5, 1.3});
-    Set(r->gamma_s, {1.15, 1.15, 1.15, 1.0});
-    r->gamma_c_sls = 1.0;
-    r->gamma_s_sls = 1.0;
-    r->dc_dev = 1.5;
-    r->dc_dur_st = 0.0;
-    r->dc_dur_add = 0.0;
-    r->alpha_cc = 0.85;
-    r->alpha_ct = 1.0;
-    r->alpha_cc_pl = 0.85;
-    r->alpha_ct_pl = 1.0;
-    r->alpha_lcc = 0.75;
-    r->alpha_lct = 1.0;
-    r->gamma_ce = 1.5;
-    r->as_min_beam = 1.0;
-    r->as_min_column = 0.15;
-    r->as_vmin_wall = 0.0015;
-    r->as_min_beam_floor = 0.0;
-    r->as_min_column_floor = 0.0;
-    r->k1_redistribution = 0.64;
-    r->k2_redistribution = 0.8;
-    r->k3_redistribution = 0.72;
-    r->k4_redistribution = 0.8;
-    r->k5_redistribution = 0.7;
-    r->k6_redistribution = 0.85;
-    r->spare_factor = 0.8;
-    r->c_rd_c = 0.15;
-    r->v_min = 0.0;
-    r->k1_shear = 0.12;
-    r->nu_v = 0.75;
-    r->nu_t = 0.75;
-    r->c_lrd_c = 0.15;
-    r->v_l_min = 0.0;
-    r->k_l1 = 0.12;
-    r->nu_l = 0.75;
-    r->nu_l_torsion = 0.75;
-    r->cot_theta_min = 1.0 / std::sqrt(3.0);
-    r->cot_theta_max = 3.0;
-    r->nu_1 = 0.75;
-    r->nu_1l = 0.75;
-    r->alpha_cw = 1.0;
-    r->k_flange = 0.0;
-    if (older_editions == 1) {
-        Set(r->joint_c, {2.4, 2.0, 1.4, 0.0});
-        Set(r->joint_mu, {1.0, 0.7, 0.6, 0.5});
-        Set(r->joint_nu, {0.75, 0.75, 0.75, 0.75});
-    } else {
-        Set(r->joint_c, {0.5, 0.4, 0.2, 0.0});
-        Set(r->joint_mu, {0.9, 0.7, 0.6, 0.5});
-        Set(r->joint_nu, {0.7, 0.5, 0.2, 0.0});
-    }
-    r->rho_w_min = 0.16;
-    r->cot_theta_f_tension = 1.0;
-    r->cot_theta_f_compression = 1.2;
-    r->k_p = 1.0;
-    r->k3_crack = 0.0;
-    r->k4_crack = 1.0 / 3.6;
-    r->k1_fatigue = 1.0;
-    r->gamma_f_fat = 1.0;
-    Set(r->k_span, {1.0, 0.8, 0.6, 0.7, 2.4});
-    r->k1_bar_spacing = 1.0;
-    r->beta_1 = 0.25;
-    r->beta_2 = 0.25;
-    r->theta_0_denominator = 200.0;
-    r->gamma_m_fi = 1.0;
-    r->lambda_c_factor = 0.0;
-    r->k_hsc = 1.0;
-    r->k_m_hsc = 1.0;
-    r->lambda_lim = 16.0;
-    Set(r->gamma_c_bridge, {1.5, 1.5, 1.5, 1.3});
-    Set(r->gamma_s_bridge, {1.15, 1.15, 1.15, 1.0});
-    r->alpha_cc_bridge = 0.85;
-    r->alpha_ct_bridge = 1.0;
-    r->c_rd_c_bridge = 0.15;
-    r->v_min_bridge = 0.0;
-    r->k1_shear_bridge = 0.12;
-    r->cot_theta_min_bridge = 1.0 / std::sqrt(3.0);
-    r->cot_theta_max_bridge = 3.0;
-    r->alpha_cw_bridge = 1.0;
-    r->nu_1_bridge = 0.75;
-    r->k1_fatigue_bridge = 1.0;
-    r->as_min_column_bridge = 0.15;
-    r->as_min_column_floor_bridge = 0.0;
-    r->as_min_beam_mode = 2;
-    r->as_min_column_mode = 2;
-    r->as_vmin_wall_mode = 2;
-    r->k2_mode = 1;
-    r->k4_mode = 1;
-    r->v_min_mode = 2;
-    r->nu_v_mode = 2;
-    r->v_l_min_mode = 2;
-    r->nu_l_mode = 2;
-    r->nu_1_mode = 2;
-    r->nu_1l_mode = 2;
-    r->rho_w_min_mode = 2;
-    r->lambda_c_mode = 1;
-    r->steel_class_fire = 0;
-    r->hsc_class = 1;
-    r->lambda_lim_mode = 2;
-    r->as_min_column_bridge_mode = 2;
-    r->v_min_bridge_mode = 2;
-    r->nu_1_bridge_mode = 2;
+// The two presets of the doubles: the neutral value of Reset_NAD_EC2 beside the national value
+// of Preset_NAD_EC2 (joint factors of the newer editions; see Preset_NAD_EC2).
+struct PresetRow {
+    DoubleField field;
+    double neutral[12];
+    double national[12];
+};
+
+#define EC2_FIELD(name, count) {offsetof(NADEC2Record, name), count}
+const PresetRow kPresetRows[] = {
+    {EC2_FIELD(c_min_dur, 12),
+     {0, 1, 1.5, 2.5, 2.5, 3, 3.5, 4, 4.5, 3.5, 4, 4.5},
+     {0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4}},
+    {EC2_FIELD(dc_dur_gamma, 12), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0}},
+    {EC2_FIELD(gamma_c, 4), {1.5, 1.5, 1.5, 1.2}, {1.5, 1.5, 1.5, 1.3}},
+    {EC2_FIELD(gamma_s, 4), {1.15, 1.15, 1.15, 1.0}, {1.15, 1.15, 1.15, 1.0}},
+    {EC2_FIELD(gamma_c_sls, 1), {1.0}, {1.0}},
+    {EC2_FIELD(gamma_s_sls, 1), {1.0}, {1.0}},
+    {EC2_FIELD(dc_dev, 1), {1.0}, {1.5}},
+    {EC2_FIELD(dc_dur_st, 1), {0.0}, {0.0}},
+    {EC2_FIELD(dc_dur_add, 1), {0.0}, {0.0}},
+    {EC2_FIELD(alpha_cc, 1), {1.0}, {0.85}},
+    {EC2_FIELD(alpha_ct, 1), {1.0}, {1.0}},
+    {EC2_FIELD(alpha_cc_pl, 1), {0.8}, {0.85}},
+    {EC2_FIELD(alpha_ct_pl, 1), {0.8}, {1.0}},
+    {EC2_FIELD(alpha_lcc, 1), {0.85}, {0.75}},
+    {EC2_FIELD(alpha_lct, 1), {0.85}, {1.0}},
+    {EC2_FIELD(gamma_ce, 1), {1.2}, {1.5}},
+    {EC2_FIELD(as_min_beam, 1), {0.26}, {1.0}},
+    {EC2_FIELD(as_min_column, 1), {0.1}, {0.15}},
+    {EC2_FIELD(as_vmin_wall, 1), {0.002}, {0.0015}},
+    {EC2_FIELD(as_min_beam_floor, 1), {0.0013}, {0.0}},
+    {EC2_FIELD(as_min_column_floor, 1), {0.002}, {0.0}},
+    {EC2_FIELD(k1_redistribution, 1), {0.44}, {0.64}},
+    {EC2_FIELD(k2_redistribution, 1), {1.25}, {0.8}},
+    {EC2_FIELD(k3_redistribution, 1), {0.54}, {0.72}},
+    {EC2_FIELD(k4_redistribution, 1), {1.25}, {0.8}},
+    {EC2_FIELD(k5_redistribution, 1), {0.7}, {0.7}},
+    {EC2_FIELD(k6_redistribution, 1), {0.8}, {0.85}},
+    {EC2_FIELD(spare_factor, 1), {0.7}, {0.8}},
+    {EC2_FIELD(c_rd_c, 1), {0.18}, {0.15}},
+    {EC2_FIELD(v_min, 1), {0.0525}, {0.0}},
+    {EC2_FIELD(k1_shear, 1), {0.15}, {0.12}},
+    {EC2_FIELD(nu_v, 1), {0.6}, {0.75}},
+    {EC2_FIELD(nu_t, 1), {0.6}, {0.75}},
+    {EC2_FIELD(c_lrd_c, 1), {0.15}, {0.15}},
+    {EC2_FIELD(v_l_min, 1), {0.042}, {0.0}},
+    {EC2_FIELD(k_l1, 1), {0.15}, {0.12}},
+    {EC2_FIELD(nu_l, 1), {0.5}, {0.75}},
+    {EC2_FIELD(nu_l_torsion, 1), {0.5}, {0.75}},
+    {EC2_FIELD(cot_theta_min, 1), {1.0}, {1.0 / std::sqrt(3.0)}},
+    {EC2_FIELD(cot_theta_max, 1), {2.5}, {3.0}},
+    {EC2_FIELD(nu_1, 1), {0.6}, {0.75}},
+    {EC2_FIELD(nu_1l, 1), {0.5}, {0.75}},
+    {EC2_FIELD(alpha_cw, 1), {1.0}, {1.0}},
+    {EC2_FIELD(k_flange, 1), {0.4}, {0.0}},
+    {EC2_FIELD(joint_c, 4), {0.5, 0.4, 0.2, 0.05}, {0.5, 0.4, 0.2, 0.0}},
+    {EC2_FIELD(joint_mu, 4), {0.9, 0.7, 0.6, 0.5}, {0.9, 0.7, 0.6, 0.5}},
+    {EC2_FIELD(joint_nu, 4), {0.6, 0.6, 0.6, 0.6}, {0.7, 0.5, 0.2, 0.0}},
+    {EC2_FIELD(rho_w_min, 1), {0.08}, {0.16}},
+    {EC2_FIELD(cot_theta_f_tension, 1), {1.0}, {1.0}},
+    {EC2_FIELD(cot_theta_f_compression, 1), {1.2}, {1.2}},
+    {EC2_FIELD(k_p, 1), {1.5}, {1.0}},
+    {EC2_FIELD(k3_crack, 1), {3.4}, {0.0}},
+    {EC2_FIELD(k4_crack, 1), {0.425}, {1.0 / 3.6}},
+    {EC2_FIELD(k1_fatigue, 1), {0.85}, {1.0}},
+    {EC2_FIELD(gamma_f_fat, 1), {1.0}, {1.0}},
+    {EC2_FIELD(k_span, 5), {1.0, 1.3, 1.5, 1.2, 0.4}, {1.0, 0.8, 0.6, 0.7, 2.4}},
+    {EC2_FIELD(k1_bar_spacing, 1), {1.0}, {1.0}},
+    {EC2_FIELD(beta_1, 1), {0.15}, {0.25}},
+    {EC2_FIELD(beta_2, 1), {0.25}, {0.25}},
+    {EC2_FIELD(theta_0_denominator, 1), {200.0}, {200.0}},
+    {EC2_FIELD(gamma_m_fi, 1), {1.0}, {1.0}},
+    {EC2_FIELD(lambda_c_factor, 1), {0.5}, {0.0}},
+    {EC2_FIELD(k_hsc, 1), {1.1}, {1.0}},
+    {EC2_FIELD(k_m_hsc, 1), {0.95}, {1.0}},
+    {EC2_FIELD(lambda_lim, 1), {10.78}, {16.0}},
+    {EC2_FIELD(gamma_c_bridge, 4), {1.5, 1.5, 1.5, 1.2}, {1.5, 1.5, 1.5, 1.3}},
+    {EC2_FIELD(gamma_s_bridge, 4), {1.15, 1.15, 1.15, 1.0}, {1.15, 1.15, 1.15, 1.0}},
+    {EC2_FIELD(alpha_cc_bridge, 1), {0.85}, {0.85}},
+    {EC2_FIELD(alpha_ct_bridge, 1), {1.0}, {1.0}},
+    {EC2_FIELD(c_rd_c_bridge, 1), {0.18}, {0.15}},
+    {EC2_FIELD(v_min_bridge, 1), {0.0525}, {0.0}},
+    {EC2_FIELD(k1_shear_bridge, 1), {0.15}, {0.12}},
+    {EC2_FIELD(cot_theta_min_bridge, 1), {1.0}, {1.0 / std::sqrt(3.0)}},
+    {EC2_FIELD(cot_theta_max_bridge, 1), {2.5}, {3.0}},
+    {EC2_FIELD(alpha_cw_bridge, 1), {1.0}, {1.0}},
+    {EC2_FIELD(nu_1_bridge, 1), {0.6}, {0.75}},
+    {EC2_FIELD(k1_fatigue_bridge, 1), {0.85}, {1.0}},
+    {EC2_FIELD(as_min_column_bridge, 1), {0.1}, {0.15}},
+    {EC2_FIELD(as_min_column_floor_bridge, 1), {0.002}, {0.0}},
+};
+
+// The EN 1992-2 stress and prestress factors: neutral values only, the national preset keeps
+// what the record holds.
+const PresetRow kNeutralOnlyRows[] = {
+    {EC2_FIELD(k1_stress, 1), {0.6}, {}},
+    {EC2_FIELD(k2_stress, 1), {0.45}, {}},
+    {EC2_FIELD(k3_stress, 1), {0.8}, {}},
+    {EC2_FIELD(k4_stress, 1), {1.0}, {}},
+    {EC2_FIELD(k5_stress, 1), {0.65}, {}},
+    {EC2_FIELD(r_sup_immediate, 1), {1.05}, {}},
+    {EC2_FIELD(r_sup_post, 1), {1.1}, {}},
+    {EC2_FIELD(r_inf_immediate, 1), {0.95}, {}},
+    {EC2_FIELD(r_inf_post, 1), {0.9}, {}},
+};
+#undef EC2_FIELD
+
+// The two presets of the formula switches and choice fields.
+struct SwitchPreset {
+    int NADEC2Record::*field;
+    int neutral;
+    int national;
+};
+
+const SwitchPreset kSwitchPresets[] = {
+    {&NADEC2Record::as_min_beam_mode, 2, 2},
+    {&NADEC2Record::as_min_column_mode, 2, 2},
+    {&NADEC2Record::as_vmin_wall_mode, 2, 2},
+    {&NADEC2Record::k2_mode, 2, 1},
+    {&NADEC2Record::k4_mode, 2, 1},
+    {&NADEC2Record::v_min_mode, 2, 2},
+    {&NADEC2Record::nu_v_mode, 2, 2},
+    {&NADEC2Record::v_l_min_mode, 2, 2},
+    {&NADEC2Record::nu_l_mode, 2, 2},
+    {&NADEC2Record::nu_1_mode, 2, 2},
+    {&NADEC2Record::nu_1l_mode, 2, 2},
+    {&NADEC2Record::rho_w_min_mode, 2, 2},
+    {&NADEC2Record::lambda_c_mode, 1, 1},
+    {&NADEC2Record::steel_class_fire, 0, 0},
+    {&NADEC2Record::hsc_class, 1, 1},
+    {&NADEC2Record::lambda_lim_mode, 2, 2},
+    {&NADEC2Record::as_min_column_bridge_mode, 2, 2},
+    {&NADEC2Record::v_min_bridge_mode, 2, 2},
+    {&NADEC2Record::nu_1_bridge_mode, 2, 2},
+};
+
+void Set_Preset_Doubles(NADEC2Record* r, const PresetRow& row, bool national) {
+    std::memcpy(Doubles_At(r, row.field), national ? row.national : row.neutral, row.field.count * sizeof(double));
+}
+
+// Flags word, spare values, version and texts as after a reset, then every value of the preset.
+void Set_Preset(NADEC2Record* r, bool national) {
+    r->flags = 0;
+    r->spare_value_2 = 0.0;
+    r->spare_value_1 = 0.0;
+    r->spare_switch = 0;
+    r->version = EC2_RECORD_VERSION;
+    Set_Fixed_Texts(r);
+    for (const PresetRow& row : kPresetRows) Set_Preset_Doubles(r, row, national);
+    if (!national)
+        for (const PresetRow& row : kNeutralOnlyRows) Set_Preset_Doubles(r, row, false);
+    for (const SwitchPreset& preset : kSwitchPresets) r->*preset.field = national ? preset.national : preset.neutral;
 }
 
 // The EN 1992 record of the shipped German set, once per run.
@@ -399,20 +452,12 @@ void Preset_NAD_EC2(int type, NADEC2Record* r) {
         Reset_NAD_EC2(r);
         return;
     }
-    // The EN 1992-2 stress and prestress factors are not part of the national preset.
-    const double kept[9] = {r->k1_stress, r->k2_stress, r->k3_stress, r->k4_stress, r->k5_stress,
-                            r->r_sup_immediate, r->r_sup_post, r->r_inf_immediate, r->r_inf_post};
-    Reset_NAD_EC2(r);
-    Set_National_Values(r, Get_Older_Concrete_Editions());
-    r->k1_stress = kept[0];
-    r->k2_stress = kept[1];
-    r->k3_stress = kept[2];
-    r->k4_stress = kept[3];
-    r->k5_stress = kept[4];
-    r->r_sup_immediate = kept[5];
-    r->r_sup_post = kept[6];
-    r->r_inf_immediate = kept[7];
-    r->r_inf_post = kept[8];
+    Set_Preset(r, true);
+    if (Get_Older_Concrete_Editions() == 1) {
+        Set(r->joint_c, {2.4, 2.0, 1.4, 0.0});
+        Set(r->joint_mu, {1.0, 0.7, 0.6, 0.5});
+        Set(r->joint_nu, {0.75, 0.75, 0.75, 0.75});
+    }
 }
 
 void Load_German_NAD_EC2(NADEC2Record* record) {
@@ -437,120 +482,7 @@ void Load_German_NAD_EC2(NADEC2Record* record) {
 void Reset_German_NAD_EC2(void) { german.loaded = 0; }
 
 void Reset_NAD_EC2(NADEC2Record* r) {
-    if (r == nullptr) return;
-    r->flags = 0;
-    r->spare_value_2 = 0.0;
-    r->spare_value_1 = 0.0;
-    r->spare_switch = 0;
-    r->version = EC2_RECORD_VERSION;
-    Set_Fixed_Texts(r);
-    Set(r->c_min_dur, {0, 1, 1.5, 2.5, 2.5, 3, 3.5, 4, 4.5, 3.5, 4, 4.5});
-    Set(r->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    Set(r->gamma_c, {1.5, 1.5, 1.5, 1.2});
-    Set(r->gamma_s, {1.15, 1.15, 1.15, 1.0});
-    r->gamma_c_sls = 1.0;
-    r->gamma_s_sls = 1.0;
-    r->dc_dev = 1.0;
-    r->dc_dur_st = 0.0;
-    r->dc_dur_add = 0.0;
-    r->alpha_cc = 1.0;
-    r->alpha_ct = 1.0;
-    r->alpha_cc_pl = 0.8;
-    r->alpha_ct_pl = 0.8;
-    r->alpha_lcc = 0.85;
-    r->alpha_lct = 0.85;
-    r->gamma_ce = 1.2;
-    r->as_min_beam = 0.26;
-    r->as_min_column = 0.1;
-    r->as_vmin_wall = 0.002;
-    r->as_min_beam_floor = 0.0013;
-    r->as_min_column_floor = 0.002;
-    r->k1_redistribution = 0.44;
-    r->k2_redistribution = 1.25;
-    r->k3_redistribution = 0.54;
-    r->k4_redistribution = 1.25;
-    r->k5_redistribution = 0.7;
-    r->k6_redistribution = 0.8;
-    r->spare_factor = 0.7;
-    r->c_rd_c = 0.18;
-    r->v_min = 0.0525;
-    r->k1_shear = 0.15;
-    r->nu_v = 0.6;
-    r->nu_t = 0.6;
-    r->c_lrd_c = 0.15;
-    r->v_l_min = 0.042;
-    r->k_l1 = 0.15;
-    r->nu_l = 0.5;
-    r->nu_l_torsion = 0.5;
-    r->cot_theta_min = 1.0;
-    r->cot_theta_max = 2.5;
-    r->nu_1 = 0.6;
-    r->nu_1l = 0.5;
-    r->alpha_cw = 1.0;
-    r->k_flange = 0.4;
-    Set(r->joint_c, {0.5, 0.4, 0.2, 0.05});
-    Set(r->joint_mu, {0.9, 0.7, 0.6, 0.5});
-    Set(r->joint_nu, {0.6, 0.6, 0.6, 0.6});
-    r->rho_w_min = 0.08;
-    r->cot_theta_f_tension = 1.0;
-    r->cot_theta_f_compression = 1.2;
-    r->k_p = 1.5;
-    r->k3_crack = 3.4;
-    r->k4_crack = 0.425;
-    r->k1_fatigue = 0.85;
-    r->gamma_f_fat = 1.0;
-    Set(r->k_span, {1.0, 1.3, 1.5, 1.2, 0.4});
-    r->k1_bar_spacing = 1.0;
-    r->beta_1 = 0.15;
-    r->beta_2 = 0.25;
-    r->theta_0_denominator = 200.0;
-    r->gamma_m_fi = 1.0;
-    r->lambda_c_factor = 0.5;
-    r->k_hsc = 1.1;
-    r->k_m_hsc = 0.95;
-    r->lambda_lim = 10.78;
-    Set(r->gamma_c_bridge, {1.5, 1.5, 1.5, 1.2});
-    Set(r->gamma_s_bridge, {1.15, 1.15, 1.15, 1.0});
-    r->alpha_cc_bridge = 0.85;
-    r->alpha_ct_bridge = 1.0;
-    r->c_rd_c_bridge = 0.18;
-    r->v_min_bridge = 0.0525;
-    r->k1_shear_bridge = 0.15;
-    r->cot_theta_min_bridge = 1.0;
-    r->cot_theta_max_bridge = 2.5;
-    r->alpha_cw_bridge = 1.0;
-    r->nu_1_bridge = 0.6;
-    r->k1_fatigue_bridge = 0.85;
-    r->k1_stress = 0.6;
-    r->k2_stress = 0.45;
-    r->k3_stress = 0.8;
-    r->k4_stress = 1.0;
-    r->k5_stress = 0.65;
-    r->as_min_column_bridge = 0.1;
-    r->as_min_column_floor_bridge = 0.002;
-    r->r_sup_immediate = 1.05;
-    r->r_sup_post = 1.1;
-    r->r_inf_immediate = 0.95;
-    r->r_inf_post = 0.9;
-    r->as_min_beam_mode = 2;
-    r->as_min_column_mode = 2;
-    r->as_vmin_wall_mode = 2;
-    r->k2_mode = 2;
-    r->k4_mode = 2;
-    r->v_min_mode = 2;
-    r->nu_v_mode = 2;
-    r->v_l_min_mode = 2;
-    r->nu_l_mode = 2;
-    r->nu_1_mode = 2;
-    r->nu_1l_mode = 2;
-    r->rho_w_min_mode = 2;
-    r->lambda_c_mode = 1;
-    r->steel_class_fire = 0;
-    r->hsc_class = 1;
-    r->lambda_lim_mode = 2;
-    r->as_min_column_bridge_mode = 2;
-    r->v_min_bridge_mode = 2;
-    r->nu_1_bridge_mode = 2;
+    if (r != nullptr) Set_Preset(r, false);
 }
 
 void Write_NAD_EC2(FILE* f, const NADEC2Record* r) {

@@ -10,6 +10,36 @@
 
 enum { EC2_RECORD_VERSION = 20 };
 
+// Design situations of 2.4.2.4(1): the slots of gamma_c, gamma_s, their bridge forms and
+// situation_names.
+enum { EC2_PERSISTENT = 0, EC2_FATIGUE = 1, EC2_SEISMIC = 2, EC2_ACCIDENTAL = 3 };
+// Exposure classes of 4.4.1.2(5): the slots of c_min_dur, dc_dur_gamma and exposure_class_names
+// (slot 0 is the empty class "---").
+enum {
+    EC2_NO_EXPOSURE_CLASS = 0,
+    EC2_X0 = 1,
+    EC2_XC1 = 2,
+    EC2_XC2 = 3,
+    EC2_XC3 = 4,
+    EC2_XC4 = 5,
+    EC2_XD1 = 6,
+    EC2_XD2 = 7,
+    EC2_XD3 = 8,
+    EC2_XS1 = 9,
+    EC2_XS2 = 10,
+    EC2_XS3 = 11,
+};
+// Joint surfaces of 6.2.5(1): the slots of joint_c, joint_mu, joint_nu and joint_surface_names.
+enum { EC2_JOINT_INDENTED = 0, EC2_JOINT_ROUGH = 1, EC2_JOINT_SMOOTH = 2, EC2_JOINT_VERY_SMOOTH = 3 };
+// Structural systems of 7.4.2(2): the slots of k_span and EC2SpanSystemNames.
+enum {
+    EC2_SPAN_SIMPLY_SUPPORTED = 0,
+    EC2_SPAN_END = 1,
+    EC2_SPAN_INTERIOR = 2,
+    EC2_SPAN_FLAT_SLAB = 3,
+    EC2_SPAN_CANTILEVER = 4,
+};
+
 struct NADEC2Record {
     int flags;    // flags word of the set; non-zero selects the German annex's own rules
     int version;  // 20 after a reset or preset, the section version after a read

@@ -11,8 +11,41 @@
 
 namespace {
 
-const double kE0ElasticDefault[5] = {350, 300, 250, 200, 150};
-const double kE0PlasticDefault[5] = {300, 250, 200, 150, 100};
+const NADEC3GeneralRecord kGeneralDefaults = {
+    .version = NAD_EC3_RECORD_VERSION,
+    .gamma_M0 = 1.0,
+    .gamma_M1 = 1.0,
+    .gamma_M2 = 1.25,
+    .gamma_M0_acc = 1.0,
+    .gamma_M1_acc = 1.0,
+    .gamma_M2_acc = 1.25,
+    .use_f_for_chi_LT = 0,
+    .gamma_M_fi = 1.0,
+    .lambda_LT0 = 0.4,
+    .beta_LT = 0.75,
+    .f_given = 0,
+    .f_value = 1.0,
+    .kc_from_table = 1,
+    .kc_value = 1.0,
+    .e0_elastic = {350, 300, 250, 200, 150},
+    .e0_plastic = {300, 250, 200, 150, 100},
+};
+
+const NADEC3PartsRecord kPartsDefaults = {
+    .version = NAD_EC3_RECORD_VERSION,
+    .gamma_M3 = 1.25,
+    .gamma_M4 = 1.0,
+    .gamma_M5 = 1.0,
+    .gamma_M6_ser = 1.0,
+    .gamma_M7 = 1.1,
+    .gamma_M3_ser = 1.1,
+    .shear_lag_note = 3,
+    .eta = 1.2,
+    .gamma_Mf = {1.0, 1.15, 1.15, 1.35},
+    .gamma_M_ser = 1.0,
+    .gamma_Mu = 1.1,
+};
+
 // German annex: the same ratio for elastic and plastic analysis.
 const double kE0NationalDE[5] = {600, 550, 350, 250, 150};
 
@@ -48,45 +81,11 @@ void Start_Read(NADEC3Record* record) {
 }  // namespace
 
 void Reset_NAD_EC3_General(NADEC3GeneralRecord* part) {
-    if (part == nullptr) return;
-    part->version = NAD_EC3_RECORD_VERSION;
-    part->gamma_M0 = 1.0;
-    part->gamma_M1 = 1.0;
-    part->gamma_M2 = 1.25;
-    part->gamma_M0_acc = 1.0;
-    part->gamma_M1_acc = 1.0;
-    part->gamma_M2_acc = 1.25;
-    part->use_f_for_chi_LT = 0;
-    part->gamma_M_fi = 1.0;
-    part->lambda_LT0 = 0.4;
-    part->beta_LT = 0.75;
-    part->f_given = 0;
-    part->f_value = 1.0;
-    part->kc_from_table = 1;
-    part->kc_value = 1.0;
-    for (int k = 0; k < 5; ++k) {
-        part->e0_elastic[k] = kE0ElasticDefault[k];
-        part->e0_plastic[k] = kE0PlasticDefault[k];
-    }
+    if (part != nullptr) *part = kGeneralDefaults;
 }
 
 void Reset_NAD_EC3_Parts(NADEC3PartsRecord* part) {
-    if (part == nullptr) return;
-    part->version = NAD_EC3_RECORD_VERSION;
-    part->gamma_M3 = 1.25;
-    part->gamma_M4 = 1.0;
-    part->gamma_M5 = 1.0;
-    part->gamma_M6_ser = 1.0;
-    part->gamma_M7 = 1.1;
-    part->gamma_M3_ser = 1.1;
-    part->shear_lag_note = 3;
-    part->eta = 1.2;
-    part->gamma_Mf[0] = 1.0;
-    part->gamma_Mf[1] = 1.15;
-    part->gamma_Mf[2] = 1.15;
-    part->gamma_Mf[3] = 1.35;
-    part->gamma_M_ser = 1.0;
-    part->gamma_Mu = 1.1;
+    if (part != nullptr) *part = kPartsDefaults;
 }
 
 void Reset_NAD_EC3(NADEC3Record* record) {
@@ -143,8 +142,8 @@ int Write_NAD_EC3_Parts(FILE* stream, const NADEC3PartsRecord* p) {
     bad |= std::fprintf(stream, " %d %lf %lf %lf %lf %lf %lf\n", NAD_EC3_RECORD_VERSION, p->gamma_M3,
                         p->gamma_M4, p->gamma_M5, p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser) < 0;
     bad |= std::fprintf(stream, " %d %lf\n", p->shear_lag_note, p->eta) < 0;
-    bad |= std::fprintf(stream, " %lf %lf %lf %lf\n", p->gamma_Mf[0], p->gamma_Mf[1], p->gamma_Mf[2],
-                        p->gamma_Mf[3]) < 0;
+    for (double value : p->gamma_Mf) bad |= std::fprintf(stream, " %lf", value) < 0;
+    bad |= std::fprintf(stream, "\n") < 0;
     bad |= std::fprintf(stream, " %lf %lf\n", p->gamma_M_ser, p->gamma_Mu) < 0;
     return bad ? 1 : 0;
 }
@@ -245,9 +244,10 @@ int Has_Valid_NAD_EC3_Factors(const NADEC3Record* record) {
     const NADEC3PartsRecord& p = record->parts;
     const double factors[] = {g.gamma_M0, g.gamma_M1,     g.gamma_M2, g.gamma_M0_acc, g.gamma_M1_acc,
                               g.gamma_M2_acc, g.gamma_M_fi, p.gamma_M3, p.gamma_M4,     p.gamma_M5,
-                              p.gamma_M6_ser, p.gamma_M7,   p.gamma_M3_ser, p.gamma_Mf[0], p.gamma_Mf[1],
-                              p.gamma_Mf[2], p.gamma_Mf[3], p.gamma_M_ser, p.gamma_Mu};
+                              p.gamma_M6_ser, p.gamma_M7,   p.gamma_M3_ser, p.gamma_M_ser, p.gamma_Mu};
     for (double f : factors)
+        if (!(f > 0.0)) return 0;
+    for (double f : p.gamma_Mf)
         if (!(f > 0.0)) return 0;
     return 1;
 }
@@ -273,13 +273,13 @@ int Compare_NAD_EC3_Parts(const NADEC3PartsRecord* a, const NADEC3PartsRecord* b
     if (a == nullptr || b == nullptr) return 1;
     if (a->version <= 0 || b->version <= 0) return 0;
     const double ra[] = {a->gamma_M3, a->gamma_M4, a->gamma_M5, a->gamma_M6_ser, a->gamma_M7, a->gamma_M3_ser,
-                         a->eta, a->gamma_Mf[0], a->gamma_Mf[1], a->gamma_Mf[2], a->gamma_Mf[3],
-                         a->gamma_M_ser, a->gamma_Mu};
+                         a->eta, a->gamma_M_ser, a->gamma_Mu};
     const double rb[] = {b->gamma_M3, b->gamma_M4, b->gamma_M5, b->gamma_M6_ser, b->gamma_M7, b->gamma_M3_ser,
-                         b->eta, b->gamma_Mf[0], b->gamma_Mf[1], b->gamma_Mf[2], b->gamma_Mf[3],
-                         b->gamma_M_ser, b->gamma_Mu};
+                         b->eta, b->gamma_M_ser, b->gamma_Mu};
     for (std::size_t k = 0; k < sizeof ra / sizeof ra[0]; ++k)
         if (Differs(ra[k], rb[k])) return 1;
+    for (int k = 0; k < 4; ++k)
+        if (Differs(a->gamma_Mf[k], b->gamma_Mf[k])) return 1;
     return a->shear_lag_note != b->shear_lag_note ? 1 : 0;
 }
 

@@ -38,9 +38,18 @@ struct NADEC3PartsRecord {
     double gamma_M3_ser;      // slip resistance, category B, SLS
     int shear_lag_note;       // EN 1993-1-5 3.1(1): note by which shear lag is allowed for
     double eta;               // EN 1993-1-5 5.1(2)
-    double gamma_Mf[4];       // EN 1993-1-9 3(7): index 2 x consequence class + concept
+    double gamma_Mf[4];       // EN 1993-1-9 3(7): index 2 x consequence class + concept (EC3_MF_*)
     double gamma_M_ser;       // EN 1993-6 7.5(1)
     double gamma_Mu;          // anchorages
+};
+
+// Slots of gamma_Mf: the assessment concept (damage tolerant, safe life) with low and high
+// consequence.
+enum {
+    EC3_MF_DAMAGE_TOLERANT_LOW = 0,
+    EC3_MF_SAFE_LIFE_LOW = 1,
+    EC3_MF_DAMAGE_TOLERANT_HIGH = 2,
+    EC3_MF_SAFE_LIFE_HIGH = 3,
 };
 
 struct NADEC3Record {

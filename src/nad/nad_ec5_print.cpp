@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
 #include "printlist/printlist.h"
 
@@ -43,8 +44,7 @@ void Switch_Line(FILE* stream, const char* format, int on, const char* on_text, 
 // The chapter table of EN 1995-1-1; the German annex's rows only for a German-annex set.
 void Chapter_Table(FILE* stream, const NADEC5Record* r, bool crack_table_printed) {
     StdioFprintf out = RVQ_Fprintf();
-    out(stream, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    out(stream, " Kapitel      Wert                          Bedeutung\n");
+    Write_Chapter_Table_Head(stream);
     out(stream, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
         r->na1_load_duration ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
     out(stream, "\n");
@@ -136,10 +136,7 @@ int Print_NAD_EN1995_1_1(FILE* stream) {
     if (r == nullptr) return 0;
     const int* T = Compute_EC5_Display_Switches()->T;
     StdioFprintf out = RVQ_Fprintf();
-    Close_OLI_Open_Text(stream);
-    OLI_setFlags(stream, 896);
-    OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
-    OLI_reserveSpaceCM(stream, 6.0f);
+    Open_NAD_Block(stream, true);
     if (T[2] || T[3] || T[4] || T[5] || T[6] || T[7] || T[8] || T[9]) {
         out(stream, "#SHOWTABLE\n1 3 0\n");
         out(stream, " Ausgewählte Nachweisparameter des nationalen Anhangs\n"_cp);
@@ -174,7 +171,9 @@ int Print_NAD_EN1995_1_1(FILE* stream) {
         const char* const rows[5] = {" ständig    %.2f  %.2f  %.2f\n"_cp, " lange      %.2f  %.2f  %.2f\n",
                                      " mittel     %.2f  %.2f  %.2f\n", " kurz       %.2f  %.2f  %.2f\n",
                                      " sehr kurz  %.2f  %.2f  %.2f\n"};
-        for (int d = 0; d < 5; ++d) out(stream, rows[d], r->k_mod[d][0], r->k_mod[d][1], r->k_mod[d][2]);
+        for (int d = EC5_PERMANENT; d <= EC5_INSTANTANEOUS; ++d)
+            out(stream, rows[d], r->k_mod[d][EC5_SERVICE_CLASS_1], r->k_mod[d][EC5_SERVICE_CLASS_2],
+                r->k_mod[d][EC5_SERVICE_CLASS_3]);
         out(stream, "#END_OF_TEXT\n");
     }
     if (T[6]) {
@@ -183,7 +182,8 @@ int Print_NAD_EN1995_1_1(FILE* stream) {
         out(stream, "2 0 -1 -1 1\n 10\n");
         out(stream, "            Nutzungsklasse\n");
         out(stream, " KLED        1     2     3\n");
-        out(stream, " k╬\\def╬r =     %.2f  %.2f  %.2f\n"_cp, r->k_def[0], r->k_def[1], r->k_def[2]);
+        out(stream, " k╬\\def╬r =     %.2f  %.2f  %.2f\n"_cp, r->k_def[EC5_SERVICE_CLASS_1], r->k_def[EC5_SERVICE_CLASS_2],
+            r->k_def[EC5_SERVICE_CLASS_3]);
         out(stream, "#END_OF_TEXT\n");
     }
     if (T[5]) {
@@ -192,9 +192,11 @@ int Print_NAD_EN1995_1_1(FILE* stream) {
         out(stream, " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_cp);
         out(stream, "1 0 -1 -1 1\n 10\n");
         out(stream, " Nachweis     normal    Kragarm\n");
-        out(stream, " w╬\\inst╬r         l/%3.0f    l/%3.0f\n"_cp, r->w_limits[0][0], r->w_limits[0][1]);
-        out(stream, " w╬\\fin╬r          l/%3.0f    l/%3.0f\n"_cp, r->w_limits[1][0], r->w_limits[1][1]);
-        out(stream, " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n"_cp, r->w_limits[2][0], r->w_limits[2][1]);
+        const char* const rows[3] = {" w╬\\inst╬r         l/%3.0f    l/%3.0f\n"_cp,
+                                     " w╬\\fin╬r          l/%3.0f    l/%3.0f\n"_cp,
+                                     " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n"_cp};
+        for (int w = EC5_W_INST; w <= EC5_W_NET_FIN; ++w)
+            out(stream, rows[w], r->w_limits[w][EC5_SPAN], r->w_limits[w][EC5_CANTILEVER]);
         out(stream, "#END_OF_TEXT\n");
         if (T[9]) {
             OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);

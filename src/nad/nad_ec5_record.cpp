@@ -6,15 +6,54 @@
 #include "nad/nad_ec5_record.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 
 namespace {
 
-const double kKmod[5][3] = {
-    {0.60, 0.60, 0.50}, {0.70, 0.70, 0.55}, {0.80, 0.80, 0.65}, {0.90, 0.90, 0.70}, {1.10, 1.10, 0.90},
+// Every field after a reset.
+const NADEC5Record kDefaults = {
+    .flags = 0,
+    .version = EC5_RECORD_VERSION,
+    .na1_load_duration = 0,
+    .na11_nail_penetration = 0,
+    .gamma_M_lvl = 1.20,
+    .gamma_M_particle = 1.30,
+    .gamma_M_hard_fibre = 1.30,
+    .gamma_M_medium_fibre = 1.30,
+    .gamma_M_mdf = 1.30,
+    .gamma_M_soft_fibre = 1.30,
+    .gamma_M_connections = 1.30,
+    .gamma_M_punched_plates = 1.25,
+    .gamma_M_steel = 1.30,
+    .gamma_M_gypsum = 1.30,
+    .na4_kmod = 0,
+    .na15_nails = 0,
+    .threaded_rods_na = 0,
+    .ltb_na = 0,
+    .simplified_fasteners_na = 0,
+    .na1_index_b = 0,
+    .fire_option = 1,
+    .gamma_M_solid = 1.30,
+    .gamma_M_glulam = 1.30,
+    .gamma_M_accidental = 1.00,
+    .gamma_M_fire = 1.00,
+    .k_mod = {{0.60, 0.60, 0.50}, {0.70, 0.70, 0.55}, {0.80, 0.80, 0.65}, {0.90, 0.90, 0.70}, {1.10, 1.10, 0.90}},
+    .k_def = {0.60, 0.80, 2.00},
+    .w_limits = {{300, 150}, {200, 100}, {300, 150}},
+    .k_cr_mode = 1,
+    .w_net_fin_combination = 1,
+    .k_cr_solid = 0.67,
+    .k_cr_other = 1.00,
+    .na20_reduction = 0,
+    .na21_increase = 0,
+    .na816_tension = 0,
+    .na86_hole = 0,
+    .k_shape_factor = 0.15,
+    .k_shape_max = 2.00,
+    .nci_633_factor = 1.00,
+    .gamma_M_clt = 1.30,
 };
 
 // The groups of the section from version 1 on; false at the first scan that does not yield all
@@ -49,12 +88,16 @@ bool Read_Versioned_Groups(FILE* stream, NADEC5Record* r, int v) {
                     &r->gamma_M_accidental) != 4)
         return false;
     for (int c = 0; c < 3; ++c)
-        if (std::fscanf(stream, "%lf%lf%lf%lf%lf", &r->k_mod[0][c], &r->k_mod[1][c], &r->k_mod[2][c],
-                        &r->k_mod[3][c], &r->k_mod[4][c]) != 5)
+        if (std::fscanf(stream, "%lf%lf%lf%lf%lf", &r->k_mod[EC5_PERMANENT][c], &r->k_mod[EC5_LONG_TERM][c],
+                        &r->k_mod[EC5_MEDIUM_TERM][c], &r->k_mod[EC5_SHORT_TERM][c],
+                        &r->k_mod[EC5_INSTANTANEOUS][c]) != 5)
             return false;
-    if (std::fscanf(stream, "%lf%lf%lf", &r->k_def[0], &r->k_def[1], &r->k_def[2]) != 3) return false;
+    if (std::fscanf(stream, "%lf%lf%lf", &r->k_def[EC5_SERVICE_CLASS_1], &r->k_def[EC5_SERVICE_CLASS_2],
+                    &r->k_def[EC5_SERVICE_CLASS_3]) != 3)
+        return false;
     for (int span = 0; span < 2; ++span)
-        if (std::fscanf(stream, "%lf%lf%lf", &r->w_limits[0][span], &r->w_limits[1][span], &r->w_limits[2][span]) != 3)
+        if (std::fscanf(stream, "%lf%lf%lf", &r->w_limits[EC5_W_INST][span], &r->w_limits[EC5_W_FIN][span],
+                        &r->w_limits[EC5_W_NET_FIN][span]) != 3)
             return false;
     if (v < 8) return true;
     if (std::fscanf(stream, "%d%lf%lf", &r->k_cr_mode, &r->k_cr_solid, &r->k_cr_other) != 3) return false;
@@ -99,50 +142,7 @@ void Complete_Older_Section(NADEC5Record* r, int v) {
 }  // namespace
 
 NADEC5Record* Reset_NAD_EC5(NADEC5Record* r) {
-    if (r == nullptr) return nullptr;
-    r->flags = 0;
-    r->version = EC5_RECORD_VERSION;
-    r->na1_load_duration = 0;
-    r->na11_nail_penetration = 0;
-    r->gamma_M_lvl = 1.20;
-    r->gamma_M_particle = 1.30;
-    r->gamma_M_hard_fibre = 1.30;
-    r->gamma_M_medium_fibre = 1.30;
-    r->gamma_M_mdf = 1.30;
-    r->gamma_M_soft_fibre = 1.30;
-    r->gamma_M_connections = 1.30;
-    r->gamma_M_punched_plates = 1.25;
-    r->gamma_M_steel = 1.30;
-    r->gamma_M_gypsum = 1.30;
-    r->na4_kmod = 0;
-    r->na15_nails = 0;
-    r->threaded_rods_na = 0;
-    r->ltb_na = 0;
-    r->simplified_fasteners_na = 0;
-    r->na1_index_b = 0;
-    r->fire_option = 1;
-    r->gamma_M_solid = 1.30;
-    r->gamma_M_glulam = 1.30;
-    r->gamma_M_accidental = 1.00;
-    r->gamma_M_fire = 1.00;
-    std::memcpy(r->k_mod, kKmod, sizeof kKmod);
-    r->k_def[0] = 0.60;
-    r->k_def[1] = 0.80;
-    r->k_def[2] = 2.00;
-    const double limits[3][2] = {{300, 150}, {200, 100}, {300, 150}};
-    std::memcpy(r->w_limits, limits, sizeof limits);
-    r->k_cr_mode = 1;
-    r->w_net_fin_combination = 1;
-    r->k_cr_solid = 0.67;
-    r->k_cr_other = 1.00;
-    r->na20_reduction = 0;
-    r->na21_increase = 0;
-    r->na816_tension = 0;
-    r->na86_hole = 0;
-    r->k_shape_factor = 0.15;
-    r->k_shape_max = 2.00;
-    r->nci_633_factor = 1.00;
-    r->gamma_M_clt = 1.30;
+    if (r != nullptr) *r = kDefaults;
     return r;
 }
 
@@ -176,12 +176,14 @@ int Write_NAD_EC5(FILE* stream, const NADEC5Record* r) {
               row(std::fprintf(stream, " %d %.2f %.2f %.2f\n", r->na1_index_b, r->gamma_M_solid, r->gamma_M_glulam,
                                r->gamma_M_accidental));
     for (int c = 0; ok && c < 3; ++c)
-        ok = row(std::fprintf(stream, " %.2f %.2f %.2f %.2f %.2f\n", r->k_mod[0][c], r->k_mod[1][c], r->k_mod[2][c],
-                              r->k_mod[3][c], r->k_mod[4][c]));
-    ok = ok && row(std::fprintf(stream, " %.2f %.2f %.2f\n", r->k_def[0], r->k_def[1], r->k_def[2]));
+        ok = row(std::fprintf(stream, " %.2f %.2f %.2f %.2f %.2f\n", r->k_mod[EC5_PERMANENT][c],
+                              r->k_mod[EC5_LONG_TERM][c], r->k_mod[EC5_MEDIUM_TERM][c], r->k_mod[EC5_SHORT_TERM][c],
+                              r->k_mod[EC5_INSTANTANEOUS][c]));
+    ok = ok && row(std::fprintf(stream, " %.2f %.2f %.2f\n", r->k_def[EC5_SERVICE_CLASS_1],
+                                r->k_def[EC5_SERVICE_CLASS_2], r->k_def[EC5_SERVICE_CLASS_3]));
     for (int span = 0; ok && span < 2; ++span)
-        ok = row(std::fprintf(stream, " %.0f %.0f %.0f", r->w_limits[0][span], r->w_limits[1][span],
-                              r->w_limits[2][span]));
+        ok = row(std::fprintf(stream, " %.0f %.0f %.0f", r->w_limits[EC5_W_INST][span], r->w_limits[EC5_W_FIN][span],
+                              r->w_limits[EC5_W_NET_FIN][span]));
     ok = ok && row(std::fprintf(stream, " %d %.2f %.2f", r->k_cr_mode, r->k_cr_solid, r->k_cr_other)) &&
          row(std::fprintf(stream, " %d", r->w_net_fin_combination)) &&
          row(std::fprintf(stream, " %d %.2f\n", r->fire_option, r->gamma_M_fire)) &&

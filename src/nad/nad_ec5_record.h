@@ -7,6 +7,14 @@
 
 enum { EC5_RECORD_VERSION = 17 };
 
+// Load-duration classes (first slot of k_mod).
+enum { EC5_PERMANENT = 0, EC5_LONG_TERM = 1, EC5_MEDIUM_TERM = 2, EC5_SHORT_TERM = 3, EC5_INSTANTANEOUS = 4 };
+// Service classes (second slot of k_mod, slot of k_def).
+enum { EC5_SERVICE_CLASS_1 = 0, EC5_SERVICE_CLASS_2 = 1, EC5_SERVICE_CLASS_3 = 2 };
+// Deflections (first slot of w_limits) and spans (second slot).
+enum { EC5_W_INST = 0, EC5_W_FIN = 1, EC5_W_NET_FIN = 2 };
+enum { EC5_SPAN = 0, EC5_CANTILEVER = 1 };
+
 struct NADEC5Record {
     int flags;    // flags word of the set; non-zero marks a German-annex set
     int version;  // record version

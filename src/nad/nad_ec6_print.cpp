@@ -4,8 +4,8 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
-#include "nad/standards_catalogue.h"
 #include "printlist/printlist.h"
 
 namespace {
@@ -33,21 +33,9 @@ void Print_NAD_EN1996_1_1(FILE* stream) {
     if (r == nullptr) return;
     const EC6DisplaySwitches* s = Compute_EC6_Display_Switches();
     StdioFprintf out = RVQ_Fprintf();
-    Close_OLI_Open_Text(stream);
-    OLI_setFlags(stream, 896);
-    OLI_reserveSpaceCM(stream, 6.0f);
-    out(stream, "#SHOWTABLE\n1 1 0\n");
-    out(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    out(stream, " %s\n", Get_NAD_Name());
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
-    out(stream, "#SHOWTABLE\n0 0 1\n");
-    out(stream, " %s\n", Get_Standard_Short_Name(22, 0, 0));
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
-    OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
-    out(stream, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    out(stream, " Kapitel      Wert                          Bedeutung\n");
+    Open_NAD_Block(stream, false);
+    Write_NAD_Parameter_Heading(stream);
+    Write_Code_Table_Frame(stream, 22, false);
     if (s->U1) {
         out(stream, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"_cp);
         out(stream, "                                            im Grenzzustand der Tragfähigkeit für die\n"_cp);

@@ -17,27 +17,22 @@ double* Factor(NADEC6Record* record, int i) {
     }
 }
 
+// The neutral values and those of the German annex.
+const NADEC6Record kNeutral = {
+    .flags = 0, .gamma_M_persistent = 1.50, .gamma_M_accidental = 1.50, .gamma_M_seismic = 1.50, .gamma_M_sls = 1.00};
+const NADEC6Record kGermanAnnex = {
+    .flags = 1, .gamma_M_persistent = 1.50, .gamma_M_accidental = 1.30, .gamma_M_seismic = 1.20, .gamma_M_sls = 1.00};
+
+NADEC6Record* Preset(NADEC6Record* record, const NADEC6Record& values) {
+    if (record != nullptr) *record = values;
+    return record;
+}
+
 }  // namespace
 
-NADEC6Record* Reset_NAD_EC6(NADEC6Record* record) {
-    if (record == nullptr) return nullptr;
-    record->flags = 0;
-    record->gamma_M_persistent = 1.50;
-    record->gamma_M_accidental = 1.50;
-    record->gamma_M_seismic = 1.50;
-    record->gamma_M_sls = 1.00;
-    return record;
-}
+NADEC6Record* Reset_NAD_EC6(NADEC6Record* record) { return Preset(record, kNeutral); }
 
-NADEC6Record* Set_NAD_EC6_NA_DE_Defaults(NADEC6Record* record) {
-    if (record == nullptr) return nullptr;
-    record->flags = 1;
-    record->gamma_M_persistent = 1.50;
-    record->gamma_M_accidental = 1.30;
-    record->gamma_M_seismic = 1.20;
-    record->gamma_M_sls = 1.00;
-    return record;
-}
+NADEC6Record* Set_NAD_EC6_NA_DE_Defaults(NADEC6Record* record) { return Preset(record, kGermanAnnex); }
 
 void Apply_NAD_Flags_EC6(NADEC6Record* record, int flags) {
     if (record != nullptr) record->flags = flags;
@@ -58,8 +53,7 @@ int Read_NAD_EC6(FILE* stream, NADEC6Record* record) {
     if (stream == nullptr || record == nullptr) return 1;
     // The neutral values stand for whatever the section does not carry: a zero partial factor
     // would make every masonry resistance infinite.
-    NADEC6Record neutral;
-    Reset_NAD_EC6(&neutral);
+    NADEC6Record neutral = kNeutral;
     Reset_NAD_EC6(record);
     int version = 0;
     if (std::fscanf(stream, "%d", &version) != 1) return 1;
@@ -87,9 +81,5 @@ int Equal_NAD_EC6(const NADEC6Record* a, const NADEC6Record* b) {
 
 void Copy_NAD_EC6(NADEC6Record* destination, const NADEC6Record* source) {
     if (destination == nullptr || source == nullptr) return;
-    destination->flags = source->flags;
-    destination->gamma_M_persistent = source->gamma_M_persistent;
-    destination->gamma_M_accidental = source->gamma_M_accidental;
-    destination->gamma_M_seismic = source->gamma_M_seismic;
-    destination->gamma_M_sls = source->gamma_M_sls;
+    *destination = *source;  // flags and the four factors are the whole record
 }

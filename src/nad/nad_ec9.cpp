@@ -6,36 +6,33 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
-#include "nad/standards_catalogue.h"
 #include "printlist/printlist.h"
 
 namespace {
 
 EC9DisplaySwitches switches = {};
 
-const char* const kFactorRow = "              %-11.11s = %-5.2lf               %-40s\n";
-
-void Print_Factor(FILE* stream, const char* symbol, double value, const char* meaning) {
-    RVQ_Fprintf()(stream, kFactorRow, symbol, value, meaning);
-}
+const NADEC9Record kDefaults = {
+    .flags = 0,
+    .version = NAD_EC9_RECORD_VERSION,
+    .gamma_M0 = 1.10,
+    .gamma_M1 = 1.10,
+    .gamma_M2 = 1.25,
+    .gamma_Mp = 1.25,
+    .gamma_Mw = 1.25,
+    .gamma_Ms_ser = 1.10,
+    .gamma_Ms_ult = 1.25,
+    .gamma_Ma = 3.00,
+    .gamma_Mp_ser = 1.00,
+    .C_6_15 = 1.20,
+};
 
 }  // namespace
 
 NADEC9Record* Reset_NAD_EC9(NADEC9Record* r) {
-    if (r == nullptr) return nullptr;
-    r->flags = 0;
-    r->version = NAD_EC9_RECORD_VERSION;
-    r->gamma_M0 = 1.10;
-    r->gamma_M1 = 1.10;
-    r->gamma_M2 = 1.25;
-    r->gamma_Mp = 1.25;
-    r->gamma_Mw = 1.25;
-    r->gamma_Ms_ser = 1.10;
-    r->gamma_Ms_ult = 1.25;
-    r->gamma_Ma = 3.00;
-    r->gamma_Mp_ser = 1.00;
-    r->C_6_15 = 1.20;
+    if (r != nullptr) *r = kDefaults;
     return r;
 }
 
@@ -135,32 +132,26 @@ void Print_NAD_EN1999_1_1(FILE* stream) {
     if (stream == nullptr || r == nullptr) return;
     const EC9DisplaySwitches* s = Compute_EC9_Display_Switches();
     StdioFprintf out = RVQ_Fprintf();
-    Close_OLI_Open_Text(stream);
-    OLI_setFlags(stream, 896);
-    OLI_reserveSpaceCM(stream, 6.0f);
-    out(stream, "#SHOWTABLE\n0 0 1\n");
-    out(stream, " %s\n", Get_Standard_Short_Name(29, 0, 0));
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
-    out(stream, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    out(stream, " Kapitel      Wert                          Bedeutung\n");
+    Open_NAD_Block(stream, false);
+    Write_Code_Title_Table(stream, 29, false);
+    Write_Chapter_Table_Head(stream);
     if (s->S[1]) {
         out(stream, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"_cp);
-        Print_Factor(stream, "└╬\\M0╬r"_cp, r->gamma_M0, "Querschnittsversagen");
-        Print_Factor(stream, "└╬\\M1╬r"_cp, r->gamma_M1, "Stabilitätsversagen"_cp);
-        if (s->S[2]) Print_Factor(stream, "└╬\\M2╬r"_cp, r->gamma_M2, "Bruchversagen infolge Zug");
+        Write_Factor_Row(stream, "└╬\\M0╬r"_cp, r->gamma_M0, "Querschnittsversagen");
+        Write_Factor_Row(stream, "└╬\\M1╬r"_cp, r->gamma_M1, "Stabilitätsversagen"_cp);
+        if (s->S[2]) Write_Factor_Row(stream, "└╬\\M2╬r"_cp, r->gamma_M2, "Bruchversagen infolge Zug");
     }
     out(stream, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
     out(stream, "              %-7.7s = %-5.2lf               %-40s\n", "C", r->C_6_15,
                  "Konstante, ANMERKUNG 2");
     if (s->S[1] && s->S[3]) {
         out(stream, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_cp);
-        Print_Factor(stream, "└╬\\Mp╬r"_cp, r->gamma_Mp, "Bolzenverbindungen");
-        Print_Factor(stream, "└╬\\Mw╬r"_cp, r->gamma_Mw, "Schweißverbindungen"_cp);
-        Print_Factor(stream, "└╬\\Ms,ser╬r"_cp, r->gamma_Ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
-        Print_Factor(stream, "└╬\\Ms,ult╬r"_cp, r->gamma_Ms_ult, "Gleitwiderstand im GZ d. Tragf.");
-        Print_Factor(stream, "└╬\\Ma╬r"_cp, r->gamma_Ma, "Geklebte Verbindungen");
-        Print_Factor(stream, "└╬\\Mp,ser╬r"_cp, r->gamma_Mp_ser, "Bolzen im GZ d. Gebrauchst.");
+        Write_Factor_Row(stream, "└╬\\Mp╬r"_cp, r->gamma_Mp, "Bolzenverbindungen");
+        Write_Factor_Row(stream, "└╬\\Mw╬r"_cp, r->gamma_Mw, "Schweißverbindungen"_cp);
+        Write_Factor_Row(stream, "└╬\\Ms,ser╬r"_cp, r->gamma_Ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
+        Write_Factor_Row(stream, "└╬\\Ms,ult╬r"_cp, r->gamma_Ms_ult, "Gleitwiderstand im GZ d. Tragf.");
+        Write_Factor_Row(stream, "└╬\\Ma╬r"_cp, r->gamma_Ma, "Geklebte Verbindungen");
+        Write_Factor_Row(stream, "└╬\\Mp,ser╬r"_cp, r->gamma_Mp_ser, "Bolzen im GZ d. Gebrauchst.");
     }
     out(stream, "\n#END_OF_TEXT\n");
 }

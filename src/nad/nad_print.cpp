@@ -10,8 +10,8 @@
 #include "nad/nad_ec5_print.h"
 #include "nad/nad_ec6_print.h"
 #include "nad/nad_ec9.h"
+#include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
-#include "nad/standards_catalogue.h"
 #include "printlist/printlist.h"
 
 namespace {
@@ -30,26 +30,13 @@ int Count_Users(const int (&numbers)[N]) {
     return n;
 }
 
-const char* const kFactorRow = "              %-11.11s = %-5.2lf               %-40s\n";
-
-// Heading table of one code and the head of its parameter table.
+// Title table of one code with the set name and the head of its chapter table.
 void Table_Frame(FILE* stream, int code) {
-    StdioFprintf out = RVQ_Fprintf();
     Close_OLI_Open_Text(stream);
-    out(stream, "#SHOWTABLE\n0 0 1\n");
-    out(stream, " %s", Get_Standard_Short_Name(code, 0, 0));
-    out(stream, ", NA %s", Get_NAD_Name());
-    out(stream, "\n0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
-    out(stream, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    out(stream, " Kapitel      Wert                          Bedeutung\n");
+    Write_Code_Table_Frame(stream, code, true);
 }
 
 void Table_End(FILE* stream) { RVQ_Fprintf()(stream, "#END_OF_TEXT\n"); }
-
-void Factor(FILE* stream, const char* symbol, double value, const char* meaning) {
-    RVQ_Fprintf()(stream, kFactorRow, symbol, value, meaning);
-}
 
 // The record to print, with the switches recomputed; null when nothing is printed.
 const NADEC3Record* Prepare(FILE* stream, const EC3DisplaySwitches** switches) {
@@ -83,10 +70,10 @@ void Print_NAD_EN1993_1_1(FILE* stream) {
             out(stream, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp);
         else
             out(stream, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-        Factor(stream, "└╬\\M0╬r"_cp, g.gamma_M0, "Querschnittsversagen");
-        Factor(stream, "└╬\\M1╬r"_cp, g.gamma_M1, "Stabilitätsversagen"_cp);
+        Write_Factor_Row(stream, "└╬\\M0╬r"_cp, g.gamma_M0, "Querschnittsversagen");
+        Write_Factor_Row(stream, "└╬\\M1╬r"_cp, g.gamma_M1, "Stabilitätsversagen"_cp);
         if (S[9]) {
-            Factor(stream, "└╬\\M2╬r"_cp, g.gamma_M2, "Bruchversagen infolge Zug");
+            Write_Factor_Row(stream, "└╬\\M2╬r"_cp, g.gamma_M2, "Bruchversagen infolge Zug");
             if (S[8]) {
                 out(stream, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
                 out(stream, "                                            Schweißnähten, Blechen auf Lochleibung\n"_cp);
@@ -94,9 +81,9 @@ void Print_NAD_EN1993_1_1(FILE* stream) {
         }
         if (S[6]) {
             out(stream, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-            Factor(stream, "└╬\\M0╬r"_cp, g.gamma_M0_acc, "Querschnittsversagen");
-            Factor(stream, "└╬\\M1╬r"_cp, g.gamma_M1_acc, "Stabilitätsversagen"_cp);
-            if (S[9]) Factor(stream, "└╬\\M2╬r"_cp, g.gamma_M2_acc, "Bruchversagen infolge Zug");
+            Write_Factor_Row(stream, "└╬\\M0╬r"_cp, g.gamma_M0_acc, "Querschnittsversagen");
+            Write_Factor_Row(stream, "└╬\\M1╬r"_cp, g.gamma_M1_acc, "Stabilitätsversagen"_cp);
+            if (S[9]) Write_Factor_Row(stream, "└╬\\M2╬r"_cp, g.gamma_M2_acc, "Bruchversagen infolge Zug");
         }
     }
     if (S[5]) {
@@ -120,7 +107,7 @@ void Print_NAD_EN1993_1_1(FILE* stream) {
     if (S[1]) {
         Table_Frame(stream, 31);
         out(stream, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp);
-        Factor(stream, "└╬\\M,fi╬r"_cp, g.gamma_M_fi, "mechanisches Versagen");
+        Write_Factor_Row(stream, "└╬\\M,fi╬r"_cp, g.gamma_M_fi, "mechanisches Versagen");
         Table_End(stream);
     }
 }
@@ -132,12 +119,12 @@ void Print_NAD_EN1993_1_8(FILE* stream) {
     const NADEC3PartsRecord& p = record->parts;
     Table_Frame(stream, 13);
     RVQ_Fprintf()(stream, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
-    Factor(stream, "└╬\\M3╬r"_cp, p.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
-    Factor(stream, "└╬\\M3,ser╬r"_cp, p.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
-    Factor(stream, "└╬\\M4╬r"_cp, p.gamma_M4, "Injektionsschrauben");
-    Factor(stream, "└╬\\M6,ser╬r"_cp, p.gamma_M6_ser, "Bolzen (GZG)");
-    Factor(stream, "└╬\\M7╬r"_cp, p.gamma_M7, "Vorspannung hochfester Schrauben");
-    Factor(stream, "└╬\\M5╬r"_cp, p.gamma_M5, "Hohlprofile in Fachwerken");
+    Write_Factor_Row(stream, "└╬\\M3╬r"_cp, p.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
+    Write_Factor_Row(stream, "└╬\\M3,ser╬r"_cp, p.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+    Write_Factor_Row(stream, "└╬\\M4╬r"_cp, p.gamma_M4, "Injektionsschrauben");
+    Write_Factor_Row(stream, "└╬\\M6,ser╬r"_cp, p.gamma_M6_ser, "Bolzen (GZG)");
+    Write_Factor_Row(stream, "└╬\\M7╬r"_cp, p.gamma_M7, "Vorspannung hochfester Schrauben");
+    Write_Factor_Row(stream, "└╬\\M5╬r"_cp, p.gamma_M5, "Hohlprofile in Fachwerken");
     Table_End(stream);
 }
 
@@ -164,9 +151,10 @@ void Print_NAD_EN1993_1_9(FILE* stream) {
     out(stream, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
     out(stream, "              niedrig        hoch           \n");
     // Columns: low and high consequence; rows: damage tolerant and safe life.
-    out(stream, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp, f[0], f[2]);
-    out(stream, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n"_cp, f[1],
-        f[3]);
+    out(stream, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp,
+        f[EC3_MF_DAMAGE_TOLERANT_LOW], f[EC3_MF_DAMAGE_TOLERANT_HIGH]);
+    out(stream, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n"_cp,
+        f[EC3_MF_SAFE_LIFE_LOW], f[EC3_MF_SAFE_LIFE_HIGH]);
     Table_End(stream);
 }
 
@@ -182,16 +170,8 @@ void Print_NAD_EN1993_6(FILE* stream) {
 
 void Print_NAD_EC3_Tables(FILE* stream) {
     if (stream == nullptr || Get_NAD_EC3() == nullptr) return;
-    StdioFprintf out = RVQ_Fprintf();
-    Close_OLI_Open_Text(stream);
-    OLI_setFlags(stream, 896);
-    OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
-    OLI_reserveSpaceCM(stream, 6.0f);
-    out(stream, "#SHOWTABLE\n1 1 0\n");
-    out(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    out(stream, " %s\n", Get_NAD_Name());
-    out(stream, "0 0 -1 -1\n#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Open_NAD_Block(stream, true);
+    Write_NAD_Parameter_Heading(stream);
     Print_NAD_EN1993_1_1(stream);
     Print_NAD_EN1993_1_8(stream);
     Print_NAD_EN1993_1_5(stream);

@@ -14,6 +14,7 @@
 #include "nad/display_options.h"
 #include "nad/nad_binding.h"
 #include "nad/nad_set_file.h"
+#include "nad/nad_set_flags.h"
 #include "platform/platform.h"
 
 int NADTraceSwitch = 0;
@@ -78,8 +79,8 @@ void Keep_Shipped_Entries(void) {
         Add_Catalogue_Entry(kGermany, 18, 0);
         return;
     }
-    for (int i = 2; i < catalogue.count; ++i) Free_Mem(MEM_HERE, catalogue.name[i]);
-    if (catalogue.count > 2) catalogue.count = 2;
+    for (int i = NAD_CATALOGUE_SHIPPED; i < catalogue.count; ++i) Free_Mem(MEM_HERE, catalogue.name[i]);
+    if (catalogue.count > NAD_CATALOGUE_SHIPPED) catalogue.count = NAD_CATALOGUE_SHIPPED;
 }
 
 void Lazy_Start(void) {
@@ -168,6 +169,15 @@ void Set_NAD_Neutral_Defaults(NADSet* set) {
     Reset_NAD_EC9(&set->ec9);
 }
 
+void Apply_NAD_Set_Flags(NADSet* set) {
+    Apply_NAD_Flags_EC1(&set->ec1, set->flags);
+    Apply_NAD_Flags_EC2(&set->ec2, set->flags);
+    Apply_NAD_Flags_EC3(&set->ec3, set->flags);
+    Apply_NAD_Flags_EC5(&set->ec5, set->flags);
+    Apply_NAD_Flags_EC6(&set->ec6, set->flags);
+    Apply_NAD_Flags_EC9(&set->ec9, set->flags);
+}
+
 NADEC0Record* Get_NAD_EC0(void) { return &Prepared_Set()->ec0; }
 NADEC1Tables* Get_NAD_EC1_Tables(void) { return &Prepared_Set()->ec1; }
 NADEC2Record* Get_NAD_EC2(void) { return &Prepared_Set()->ec2; }
@@ -237,15 +247,15 @@ int Load_Active_NAD_Set(void) {
     if (index >= 0) {
         active_number = catalogue.set_number[index];
         file_number = catalogue.user_file[index];
-        if (file_number == 0 && index == 0) base = "Standard";
+        if (file_number == 0 && index == NAD_CATALOGUE_STANDARD) base = "Standard";
     } else {
         if (NADTraceSwitch) std::printf("Can't find %s, taking Deutschland instead\n", active_name);
         load_problems |= NAD_PROBLEM_SET_NOT_FOUND;
         std::snprintf(notice_not_found, sizeof notice_not_found,
                       "Das NAD \"%s\" kann nicht gefunden werden, es gilt das NAD \"Deutschland\"", active_name);
         Set_Active_Name(kGermany);
-        active_number = catalogue.set_number[1];
-        file_number = catalogue.user_file[1];
+        active_number = catalogue.set_number[NAD_CATALOGUE_GERMANY];
+        file_number = catalogue.user_file[NAD_CATALOGUE_GERMANY];
     }
     if (first_use) Read_Load_Table_Definitions(&active_set.ec1);
     first_use = 0;

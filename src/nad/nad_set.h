@@ -46,6 +46,9 @@ struct NADSet {
     NADEC9Record ec9;
 };
 
+// The two shipped sets stand first in the catalogue; the user's sets follow.
+enum { NAD_CATALOGUE_STANDARD = 0, NAD_CATALOGUE_GERMANY = 1, NAD_CATALOGUE_SHIPPED = 2 };
+
 struct NADCatalogue {
     int count;
     int set_number[NAD_CATALOGUE_MAX];

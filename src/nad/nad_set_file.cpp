@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "base/base.h"
 #include "nad/nad_set.h"
+#include "nad/nad_set_flags.h"
 
 namespace {
 
@@ -111,12 +112,7 @@ int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set
     }
     set->user_set = file_number > 0 ? 1 : 0;
     Read_NAD_EC1_Tables(file_number, set->name, &set->ec1);
-    Apply_NAD_Flags_EC1(&set->ec1, set->flags);
-    Apply_NAD_Flags_EC2(&set->ec2, set->flags);
-    Apply_NAD_Flags_EC3(&set->ec3, set->flags);
-    Apply_NAD_Flags_EC5(&set->ec5, set->flags);
-    Apply_NAD_Flags_EC6(&set->ec6, set->flags);
-    Apply_NAD_Flags_EC9(&set->ec9, set->flags);
+    Apply_NAD_Set_Flags(set);
     std::fclose(file);
     return NAD_SET_FILE_READ;
 }

@@ -28,9 +28,10 @@ enum {
 int Load_NAD_Set_File(int file_number, const char* base_name, NADSet* set);
 // The same, telling why a load failed (NAD_SET_FILE_*) and which path it tried (cut to size).
 int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set, char* path, int size);
-// Reads an open set file into the set: NAD_SET_FILE_READ, _DAMAGED (the first line is not
-// "NAD/Version <n>", the header lacks its number, a negative number or the flags word, or the
-// EC3 or EC9 section is damaged) or _NEWER.  The version number of the first line is not checked.
+// Reads an open set file into the set: NAD_SET_FILE_READ, NAD_SET_FILE_DAMAGED (the first line
+// is not "NAD/Version <n>", the header lacks its number, a negative number or the flags word, or
+// the EC3 or EC9 section is damaged) or NAD_SET_FILE_NEWER.  The version number of the first line
+// is not checked.
 int Read_NAD_Set_File(FILE* stream, NADSet* set);
 // Writes the file: version line, header and the sections of the parts a set holds here
 // ("#EC3", "#EC9"); 0 on success, 1 on a write error.
@@ -38,8 +39,8 @@ int Write_NAD_Set_File(FILE* stream, const NADSet* set);
 // Writes user set n to %DRAM%/NADS/<n>.NAD, or deletes that file for a null set.  1 when the
 // file was written completely (or deleted), 0 otherwise.
 int Store_User_NAD_Set(int file_number, const NADSet* set);
-// Writes the active set to <stem>_EC2.NAD; 1 when written, 0 when the file cannot be opened or
-// a write failed.
+// Writes the active set to the file path_stem_EC2.NAD (the stem as given, e.g. "P1" gives
+// "P1_EC2.NAD"); 1 when written, 0 when the file cannot be opened or a write failed.
 int Write_Active_NAD_Set_File(const char* path_stem);
 // Reads lines (at most 300 characters) from the current position until one begins with the
 // keyword: 1, the stream behind that line, and "%d" behind the keyword stored in out when it

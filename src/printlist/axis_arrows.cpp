@@ -105,6 +105,35 @@ void Draw_Axis(double x, double y, double angle, double* px, double* py, double 
 
 bool Has_Text(const char* text) { return text != nullptr && text[0] != '\0'; }
 
+// A load arrow with its tip at (x, y) and its shaft along y (vertical) or along x: the filled
+// head, the shaft up to the given length and the text beyond its end.
+void Draw_Load_Arrow(double x, double y, double length, bool vertical, const char* text) {
+    Save_OLI_Graphic_State();
+    if (Get_OLI_Graphic_State().plot_flip == 2) length = -length;
+    Write_Pen(2);
+    Set_OLI_Line_Type(0);
+    Set_OLI_Hatch_Pattern(55);
+    double h = 0.15 * length, half = h / 2.0;
+    if (vertical)
+        Draw_OLI_Line(x, y + h, x, y + length);
+    else
+        Draw_OLI_Line(x + h, y, x + length, y);
+    if (Patterns_On()) {
+        double xs[3] = {x, vertical ? x + half : x + h, vertical ? x - half : x + h};
+        double ys[3] = {y, vertical ? y + h : y + half, vertical ? y + h : y - half};
+        Fill_OLI_Triangle(xs, ys);
+    }
+    if (Has_Text(text)) {
+        Write_Text_Height(0.22);
+        Write_Command_8(6);
+        if (vertical)
+            Write_OLI_Text_Rotated_Aligned(x, y + length + 1.5 * h, 4, 4, "%s", text);
+        else
+            Write_OLI_Text_Rotated_Aligned(x + length + 1.5 * h, y, 2, 4, "%s", text);
+    }
+    Restore_OLI_Graphic_State();
+}
+
 }  // namespace
 
 void Draw_OLI_Axis_Cross(double x, double y, const char* first_label, const char* second_label, double length,
@@ -200,41 +229,9 @@ void Draw_OLI_Arc_Arrow(double x, double y, double radius, double start_angle, d
 }
 
 void Draw_OLI_Vertical_Load_Arrow(double x, double y, double length, const char* text) {
-    Save_OLI_Graphic_State();
-    if (Get_OLI_Graphic_State().plot_flip == 2) length = -length;
-    Write_Pen(2);
-    Set_OLI_Line_Type(0);
-    Set_OLI_Hatch_Pattern(55);
-    double h = 0.15 * length;
-    Draw_OLI_Line(x, y + h, x, y + length);
-    if (Patterns_On()) {
-        double xs[3] = {x, x + h / 2.0, x - h / 2.0}, ys[3] = {y, y + h, y + h};
-        Fill_OLI_Triangle(xs, ys);
-    }
-    if (Has_Text(text)) {
-        Write_Text_Height(0.22);
-        Write_Command_8(6);
-        Write_OLI_Text_Rotated_Aligned(x, y + length + 1.5 * h, 4, 4, "%s", text);
-    }
-    Restore_OLI_Graphic_State();
+    Draw_Load_Arrow(x, y, length, true, text);
 }
 
 void Draw_OLI_Horizontal_Load_Arrow(double x, double y, double length, const char* text) {
-    Save_OLI_Graphic_State();
-    if (Get_OLI_Graphic_State().plot_flip == 2) length = -length;
-    Write_Pen(2);
-    Set_OLI_Line_Type(0);
-    Set_OLI_Hatch_Pattern(55);
-    double h = 0.15 * length;
-    Draw_OLI_Line(x + h, y, x + length, y);
-    if (Patterns_On()) {
-        double xs[3] = {x, x + h, x + h}, ys[3] = {y, y + h / 2.0, y - h / 2.0};
-        Fill_OLI_Triangle(xs, ys);
-    }
-    if (Has_Text(text)) {
-        Write_Text_Height(0.22);
-        Write_Command_8(6);
-        Write_OLI_Text_Rotated_Aligned(x + length + 1.5 * h, y, 2, 4, "%s", text);
-    }
-    Restore_OLI_Graphic_State();
+    Draw_Load_Arrow(x, y, length, false, text);
 }

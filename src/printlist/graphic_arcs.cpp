@@ -54,6 +54,18 @@ void Walk_Arc(double a0, double a1, double step, Segment segment) {
     segment(previous, a1);
 }
 
+// The segments of an arc from start over sweep (degrees) as one plot group: steps of 1/32 of the
+// circle up to a half circle, else of 1/16.
+template <typename Segment>
+void Draw_Arc_Segments(double start, double sweep, Segment segment) {
+    double step = sweep <= 180.0 ? kStep32 : kStep16;
+    Write_Plenko_Group_Open();
+    double a0, a1;
+    Normalise_Range(start, sweep, &a0, &a1);
+    Walk_Arc(a0, a1, step, segment);
+    Write_Plenko_Group_Close();
+}
+
 void Write_Point(FILE* stream, double x, double y) {
     const OliGraphicState& g = Get_OLI_Graphic_State();
     Write_OLI_Graphic_Command(stream, " %lf %lf", x * g.x_scale, y * g.y_scale);
@@ -96,27 +108,17 @@ std::vector<std::pair<double, double>> Slot_Points(double x, double y, double w,
 }  // namespace
 
 void Draw_OLI_Arc(double x, double y, double diameter, double start, double sweep) {
-    double step = sweep <= 180.0 ? kStep32 : kStep16;
     double r = diameter / 2.0;
-    Write_Plenko_Group_Open();
-    double a0, a1;
-    Normalise_Range(start, sweep, &a0, &a1);
-    Walk_Arc(a0, a1, step, [&](double from, double to) {
+    Draw_Arc_Segments(start, sweep, [&](double from, double to) {
         Draw_OLI_Line(x + r * std::cos(from), y + r * std::sin(from), x + r * std::cos(to), y + r * std::sin(to));
     });
-    Write_Plenko_Group_Close();
 }
 
 void Draw_OLI_Arc_From_Centre(double x, double y, double diameter, double start, double sweep) {
-    double step = sweep <= 180.0 ? kStep32 : kStep16;
     double r = diameter / 2.0;
-    Write_Plenko_Group_Open();
-    double a0, a1;
-    Normalise_Range(start, sweep, &a0, &a1);
-    Walk_Arc(a0, a1, step, [&](double from, double to) {
+    Draw_Arc_Segments(start, sweep, [&](double from, double to) {
         Draw_OLI_Offset_Line(r * std::cos(from), r * std::sin(from), r * std::cos(to), r * std::sin(to), x, y);
     });
-    Write_Plenko_Group_Close();
 }
 
 void Fill_OLI_Sector(double x, double y, double diameter, double start, double sweep) {

@@ -33,6 +33,25 @@ void Write_Colour_Command(const char* command, const OliColour& c) {
     Write_OLI_Graphic_Command(g.stream, "%s %d %d %d\n", command, r, gr, b);
 }
 
+// The two colours of the state differ only in their slot and command ("50" and "51").
+void Set_Colour(OliColour& colour, const char* command, int red, int green, int blue) {
+    colour.red = red;
+    colour.green = green;
+    colour.blue = blue;
+    Write_Colour_Command(command, colour);
+}
+
+void Set_Packed_Colour(OliColour& colour, const char* command, int packed) {
+    int r, gr, b;
+    Unpack_RGB_Colour(packed, &r, &gr, &b);
+    Set_Colour(colour, command, r, gr, b);
+}
+
+void Set_Colour_Lightness(OliColour& colour, const char* command, double percent) {
+    colour.lightness_percent = percent;
+    Write_Colour_Command(command, colour);
+}
+
 // The window extent of the turned corners, each axis keeping its direction.
 void Turn_Window(double* x0, double* y0, double* x1, double* y1, double angle) {
     double xs[4] = {*x0, *x1, *x1, *x0};
@@ -194,43 +213,19 @@ void Set_OLI_Line_Type(int type) {
     Write_OLI_Graphic_Command(g.stream, " 38 %d %s %d\n", d.count, d.list, 0);
 }
 
-void Set_OLI_Colour(int packed) {
-    int r, gr, b;
-    Unpack_RGB_Colour(packed, &r, &gr, &b);
-    Set_OLI_Colour_RGB(r, gr, b);
-}
+void Set_OLI_Colour(int packed) { Set_Packed_Colour(g.colour, "50", packed); }
 
-void Set_OLI_Colour_RGB(int red, int green, int blue) {
-    g.colour.red = red;
-    g.colour.green = green;
-    g.colour.blue = blue;
-    Write_Colour_Command("50", g.colour);
-}
+void Set_OLI_Colour_RGB(int red, int green, int blue) { Set_Colour(g.colour, "50", red, green, blue); }
 
 void Set_OLI_Fill_Colour_RGB(int red, int green, int blue) { Set_OLI_Colour_RGB(red, green, blue); }
 
-void Set_OLI_Colour_Lightness(double percent) {
-    g.colour.lightness_percent = percent;
-    Write_Colour_Command("50", g.colour);
-}
+void Set_OLI_Colour_Lightness(double percent) { Set_Colour_Lightness(g.colour, "50", percent); }
 
-void Set_OLI_Second_Colour(int packed) {
-    int r, gr, b;
-    Unpack_RGB_Colour(packed, &r, &gr, &b);
-    Set_OLI_Second_Colour_RGB(r, gr, b);
-}
+void Set_OLI_Second_Colour(int packed) { Set_Packed_Colour(g.second_colour, "51", packed); }
 
-void Set_OLI_Second_Colour_RGB(int red, int green, int blue) {
-    g.second_colour.red = red;
-    g.second_colour.green = green;
-    g.second_colour.blue = blue;
-    Write_Colour_Command("51", g.second_colour);
-}
+void Set_OLI_Second_Colour_RGB(int red, int green, int blue) { Set_Colour(g.second_colour, "51", red, green, blue); }
 
-void Set_OLI_Second_Colour_Lightness(double percent) {
-    g.second_colour.lightness_percent = percent;
-    Write_Colour_Command("51", g.second_colour);
-}
+void Set_OLI_Second_Colour_Lightness(double percent) { Set_Colour_Lightness(g.second_colour, "51", percent); }
 
 int Get_Lighter_Colour(int packed, double percent) {
     int r, gr, b;

@@ -1,4 +1,4 @@
-// Print-list writer: the paragraph state of the open print list ("_NN.OLI").
+// Print-list writer: the paragraph state of the open print list (the position's .OLI file).
 //
 // Callers set properties of the wanted paragraph format and write text lines with
 // Write_OLI_Line; the writer decides when a "#SHOWPARA" block is opened, when a format change

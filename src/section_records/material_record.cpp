@@ -251,45 +251,47 @@ void Print_Strength_Lines(const MaterialRecord* m, FILE* stream, int flags, cons
     Indent(-0.3);
 }
 
-void Print_Steel(const MaterialRecord* m, FILE* stream, int flags, int with_parameters, const char* index,
-                 bool alpha_line) {
+void Steel_Designation(const MaterialRecord* m, FILE* stream) {
+    Write_OLI_Line(stream, "%sStahlgüte %s"_cp, LinePrefixText, Get_Steel_Grade_List_Name(0, m->grade));
+}
+
+void Aluminium_Designation(const MaterialRecord* m, FILE* stream) {
+    Write_OLI_Line(stream, "%sLegierung %s, %s", LinePrefixText, Get_Alu_Grade_Alloy(m->grade),
+                   Get_Alu_Grade_Temper(m->grade));
+}
+
+// The first line of a material: with user values its name and the given words, else the grade's
+// designation, the name in brackets and, when the parameters follow, ", Rechenparameter:".
+// False when no parameter lines are to follow.
+bool Print_Heading(const MaterialRecord* m, FILE* stream, int with_parameters, const char* user_words,
+                   void (*designation)(const MaterialRecord*, FILE*)) {
     char name[MATERIAL_NAME_SIZE];
     bool named = Trimmed_Name(m, name);
     if (m->user_values) {
         Write_OLI_Line(stream, "%s", LinePrefixText);
         if (named) Write_OLI_Line(stream, "%s, ", name);
-        Write_OLI_Line(stream, "Stahlparameter:\n");
-    } else {
-        Write_OLI_Line(stream, "%sStahlgüte %s"_cp, LinePrefixText, Get_Steel_Grade_List_Name(0, m->grade));
-        if (named) Write_OLI_Line(stream, "  (%s)", name);
-        if (!with_parameters) {
-            Write_OLI_Line(stream, "\n");
-            return;
-        }
-        Write_OLI_Line(stream, ", Rechenparameter:");
-        Write_OLI_Line(stream, "\n");
+        Write_OLI_Line(stream, "%s", user_words);
+        return true;
     }
-    Print_Strength_Lines(m, stream, flags, index, alpha_line);
+    designation(m, stream);
+    if (named) Write_OLI_Line(stream, "  (%s)", name);
+    if (!with_parameters) {
+        Write_OLI_Line(stream, "\n");
+        return false;
+    }
+    Write_OLI_Line(stream, ", Rechenparameter:");
+    Write_OLI_Line(stream, "\n");
+    return true;
+}
+
+void Print_Steel(const MaterialRecord* m, FILE* stream, int flags, int with_parameters, const char* index,
+                 bool alpha_line) {
+    if (Print_Heading(m, stream, with_parameters, "Stahlparameter:\n", Steel_Designation))
+        Print_Strength_Lines(m, stream, flags, index, alpha_line);
 }
 
 void Print_Aluminium(const MaterialRecord* m, FILE* stream, int flags, int with_parameters, const char* index) {
-    char name[MATERIAL_NAME_SIZE];
-    bool named = Trimmed_Name(m, name);
-    if (m->user_values) {
-        Write_OLI_Line(stream, "%s", LinePrefixText);
-        if (named) Write_OLI_Line(stream, "%s, ", name);
-        Write_OLI_Line(stream, "Parameter:\n");
-    } else {
-        Write_OLI_Line(stream, "%sLegierung %s, %s", LinePrefixText, Get_Alu_Grade_Alloy(m->grade),
-                       Get_Alu_Grade_Temper(m->grade));
-        if (named) Write_OLI_Line(stream, "  (%s)", name);
-        if (!with_parameters) {
-            Write_OLI_Line(stream, "\n");
-            return;
-        }
-        Write_OLI_Line(stream, ", Rechenparameter:");
-        Write_OLI_Line(stream, "\n");
-    }
+    if (!Print_Heading(m, stream, with_parameters, "Parameter:\n", Aluminium_Designation)) return;
     Indent(0.3);
     Write_OLI_Line(stream, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n"_cp, LinePrefixText, m->f_y);
     Write_OLI_Line(stream, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, LinePrefixText, index, m->f_u);

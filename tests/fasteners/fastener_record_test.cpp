@@ -14,30 +14,11 @@ namespace {
 using FastenerFile = RecordsFixture;
 
 std::string Text_Of_Record(const FastenerRecord& r) {
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Write_Fastener_Record(f, &r), 0);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
-}
-
-std::string Reset_Material_Text() {
-    MaterialRecord m;
-    Reset_Material_Record(&m);
-    FILE* f = std::tmpfile();
-    Write_Material_Record(f, &m);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Fastener_Record(f, &r), 0); });
 }
 
 int Read_From(const std::string& text, FastenerRecord* r) {
-    FILE* f = Stream_Of(text);
-    int result = Read_Fastener_Record(f, r);
-    std::fclose(f);
-    return result;
+    return Read_From_Text(text, [&](FILE* f) { return Read_Fastener_Record(f, r); });
 }
 
 // The 28 values of positions 1 to 28: a bolt M20 (size index 6, or 2 in version 0) 8.8.

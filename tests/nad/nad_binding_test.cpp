@@ -20,25 +20,15 @@ const char* const kTriples =
 std::string Written_EC2(double gamma_c) {
     NADEC2Record r;
     Reset_NAD_EC2(&r);
-    r.gamma_c[0] = gamma_c;
-    FILE* f = std::tmpfile();
-    Write_NAD_EC2(f, &r);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    r.gamma_c[EC2_PERSISTENT] = gamma_c;
+    return Text_Written_By([&](FILE* f) { Write_NAD_EC2(f, &r); });
 }
 
 std::string Written_EC5(double gamma_M_solid) {
     NADEC5Record r;
     Reset_NAD_EC5(&r);
     r.gamma_M_solid = gamma_M_solid;
-    FILE* f = std::tmpfile();
-    Write_NAD_EC5(f, &r);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { Write_NAD_EC5(f, &r); });
 }
 
 // One definition's parts in the old layout: the EN 1992 content, EN 1993 with its flags word,
@@ -59,10 +49,12 @@ std::string Old_Store(void) {
 }
 
 int Read_Old_Position(const std::string& block) {
-    FILE* f = Stream_Of("22\n 1 2 3\nTEXT\n" + std::string("ACTIV_NAD_EC2\n") + block);
-    int found = Read_Position_Old_NAD(f);
-    std::fclose(f);
-    return found;
+    return Read_From_Text("22\n 1 2 3\nTEXT\n" + std::string("ACTIV_NAD_EC2\n") + block, Read_Position_Old_NAD);
+}
+
+// The position's section as Write_Position_NAD writes it (successfully).
+std::string Position_Section(void) {
+    return Text_Written_By([](FILE* f) { EXPECT_EQ(Write_Position_NAD(f), 0); });
 }
 
 }  // namespace
@@ -95,11 +87,7 @@ TEST_F(NadBinding, SectionNamesTheChosenSetAndReadsBack) {
 }
 
 TEST_F(NadBinding, PositionSavedBeforeAnyChoiceCarriesDeutschland) {
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Write_Position_NAD(f), 0);
-    std::rewind(f);
-    EXPECT_EQ(Rest_Of(f), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
-    std::fclose(f);
+    EXPECT_EQ(Position_Section(), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
 }
 
 TEST_F(NadBinding, EmptyOrMissingSectionActivatesDeutschlandWithoutWarning) {
@@ -120,11 +108,7 @@ TEST_F(NadBinding, UnreadableSetKeepsThePositionsChoice) {
     std::string before = Read_File(dram.path() + "/NADS/1.NAD");
     EXPECT_EQ(Select_NAD_By_Name("Werk 2"), 0);
     EXPECT_STREQ(Get_NAD_Label(), "EC-Standardparameter");
-    FILE* f = std::tmpfile();
-    Write_Position_NAD(f);
-    std::rewind(f);
-    EXPECT_EQ(Rest_Of(f), "\n\nACTIV_NADNAME\n\xAE" "Werk 2\xAF\n");
-    std::fclose(f);
+    EXPECT_EQ(Position_Section(), "\n\nACTIV_NADNAME\n\xAE" "Werk 2\xAF\n");
     EXPECT_EQ(Read_File(dram.path() + "/NADS/1.NAD"), before);
 }
 
@@ -164,9 +148,10 @@ TEST_F(NadBinding, UnmatchedBlockIsBoundToItsOwnValues) {
     EXPECT_STREQ(Get_NAD_Name(), "lokale Definitionen");
     EXPECT_EQ(Is_Own_NAD_Set_Active(), 1);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->general.gamma_M1, 1.3);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.4);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_factors[0][0][0], 1.45);  // the load factors
-    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_psi[2][2], 0.8);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[EC2_PERSISTENT], 1.4);
+    // the load factors
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_factors[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.45);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_psi[EC0_CATEGORY_E][EC0_PSI2], 0.8);
     EXPECT_EQ(Get_NAD_Set_Flags(), 1);
     EXPECT_EQ(Get_NAD_EC2()->flags, 1);
     EXPECT_DOUBLE_EQ(Get_NAD_EC6()->gamma_M_persistent, 1.5);  // parts the block lacks: neutral
@@ -176,23 +161,17 @@ TEST_F(NadBinding, UnmatchedBlockIsBoundToItsOwnValues) {
     EXPECT_NE(std::string(texts[0]).find("entsprechen keinem NAD"), std::string::npos);
 
     // Saved, the position keeps its values: a later run reads them back from the old block.
-    FILE* f = std::tmpfile();
-    ASSERT_EQ(Write_Position_NAD(f), 0);
-    std::rewind(f);
-    std::string saved = Rest_Of(f);
-    std::fclose(f);
+    std::string saved = Position_Section();
     EXPECT_EQ(saved.rfind("\n\nACTIV_NADNAME\n\xAElokale Definitionen\xAF\n\nACTIV_NAD_EC2\n", 0), 0u) << saved;
     Reset_NAD_Module();
     Reset_Legacy_NAD_List();
     Set_Batch_Refresh_Flag(1);
-    FILE* again = Stream_Of("22\n 1 2 3\n" + saved);
-    ASSERT_EQ(Read_Position_Old_NAD(again), 1);
-    std::fclose(again);
+    ASSERT_EQ(Read_From_Text("22\n 1 2 3\n" + saved, Read_Position_Old_NAD), 1);
     EXPECT_EQ(Select_NAD_By_Name(Get_Old_NAD_Name()), 0);
     EXPECT_STREQ(Get_NAD_Name(), "lokale Definitionen");
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->general.gamma_M1, 1.3);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[0], 1.4);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_factors[0][0][0], 1.45);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[EC2_PERSISTENT], 1.4);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->building_factors[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.45);
     EXPECT_EQ(Get_NAD_Load_Notices(texts), 1);
 }
 
@@ -204,37 +183,28 @@ TEST_F(NadBinding, ChoosingASetLeavesTheOwnValues) {
     EXPECT_EQ(Select_NAD_By_Name("Deutschland"), 0);
     EXPECT_EQ(Is_Own_NAD_Set_Active(), 0);
     EXPECT_EQ(Get_NAD_Load_Problems(), 0);
-    FILE* f = std::tmpfile();
-    ASSERT_EQ(Write_Position_NAD(f), 0);
-    std::rewind(f);
-    EXPECT_EQ(Rest_Of(f), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
-    std::fclose(f);
+    EXPECT_EQ(Position_Section(), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
 }
 
 TEST_F(NadBinding, FileWithoutOldBlockIsNotOld) {
-    FILE* f = Stream_Of("22\nTEXT\n\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
-    EXPECT_EQ(Read_Position_Old_NAD(f), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_From_Text("22\nTEXT\n\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n", Read_Position_Old_NAD), 0);
     EXPECT_STREQ(Get_Old_NAD_Name(), "EC-Standardparameter");  // no old store: the neutral one
 }
 
 TEST_F(NadBinding, LoadFactorBlockNeedsItsKeyword) {
     LoadFactorBlock block;
     Set_Load_Factor_Defaults(&block);
-    FILE* other = Stream_Of(" Faktoren 0 9 9 9\n");
-    EXPECT_EQ(Read_Load_Factor_Block(other, &block), 1);
-    EXPECT_DOUBLE_EQ(block.groups[0][0], 1.35);
-    EXPECT_DOUBLE_EQ(block.groups[0][2], 1.5);
-    EXPECT_DOUBLE_EQ(block.triples[11][2], 0.5);
-    std::fclose(other);
+    auto read = [&](FILE* f) { return Read_Load_Factor_Block(f, &block); };
+    EXPECT_EQ(Read_From_Text(" Faktoren 0 9 9 9\n", read), 1);
+    EXPECT_DOUBLE_EQ(block.groups[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.35);
+    EXPECT_DOUBLE_EQ(block.groups[EC0_PERSISTENT][EC0_BUILDING_VARIABLE][EC0_SUP], 1.5);
+    EXPECT_DOUBLE_EQ(block.triples[EC0_OTHER_ACTIONS][EC0_PSI2], 0.5);
 
     // Count 1: all four groups follow.
     std::string all = " Lastfaktoren 1\n";
     for (int g = 0; g < 4; ++g) all += " 2 2 2 2 2 2 2 2 2 2 2 2 2 2\n";
     all += kTriples;
-    FILE* full = Stream_Of(all);
-    EXPECT_EQ(Read_Load_Factor_Block(full, &block), 3);
-    EXPECT_DOUBLE_EQ(block.groups[3][13], 2.0);
-    EXPECT_DOUBLE_EQ(block.triples[2][1], 0.9);
-    std::fclose(full);
+    EXPECT_EQ(Read_From_Text(all, read), 3);
+    EXPECT_DOUBLE_EQ(block.groups[EC0_SERVICEABILITY][EC0_BUILDING_SEISMIC][EC0_INF], 2.0);
+    EXPECT_DOUBLE_EQ(block.triples[EC0_CATEGORY_E][EC0_PSI1], 0.9);
 }

@@ -84,8 +84,8 @@ TEST_F(NadEc0Print, GermanBuildingsBlockIsByteExact) {
 TEST_F(NadEc0Print, BridgeBlockAlone) {
     Use_Rules("#NADS -1\n 01 0 0 0 0 0 0 0 0 0\n");  // bridges only: it starts the print
     NADEC0Record* r = Get_NAD_EC0();
-    r->railway_bridge_psi[0][1] = 0.55;  // the stored marker never shows: "a" stands there
-    r->railway_a[1] = 0.75;
+    r->railway_bridge_psi[EC0_RAIL_LM71][EC0_PSI1] = 0.55;  // the stored marker never shows: "a" stands there
+    r->railway_a[EC0_TWO_TRACKS] = 0.75;
     Print_NAD_EN1990(out.stream());
     std::string text = out.Text();
     EXPECT_EQ(text.find("#LAYOUT flags 0x380\n#LAYOUT reserve 6\n"

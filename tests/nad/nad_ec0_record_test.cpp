@@ -10,18 +10,11 @@
 namespace {
 
 std::string Written(const NADEC0Record& record) {
-    FILE* f = std::tmpfile();
-    EXPECT_GT(Write_NAD_EC0(f, &record), 0);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { EXPECT_GT(Write_NAD_EC0(f, &record), 0); });
 }
 
 void Read_Into(const std::string& text, NADEC0Record* record) {
-    FILE* f = Stream_Of(text);
-    Read_NAD_EC0(f, record, 1);
-    std::fclose(f);
+    Read_From_Text(text, [&](FILE* f) { return Read_NAD_EC0(f, record, 1); });
 }
 
 std::string Line_Of(double a, double b) {
@@ -72,24 +65,24 @@ TEST(NadEc0Record, WritesTheSectionLayout) {
 TEST(NadEc0Record, WritesAndReadsBackEqual) {
     NADEC0Record a, b;
     Reset_NAD_EC0(&a);
-    a.bridge_factors[2][7][0] = 1.11;
-    a.building_psi[6][3] = 0.44;
-    a.railway_a[2] = 0.55;
+    a.bridge_factors[EC0_SEISMIC][EC0_BRIDGE_PEDESTRIAN_TRAFFIC][EC0_SUP] = 1.11;
+    a.building_psi[EC0_SNOW_UP_TO_1000_M][EC0_PSI2_SEISMIC] = 0.44;
+    a.railway_a[EC0_THREE_OR_MORE_TRACKS] = 0.55;
     Reset_NAD_EC0(&b);
     Read_Into(Written(a), &b);
     EXPECT_EQ(b.version, 5);
     EXPECT_EQ(Compare_NAD_EC0(&a, &b), 0);
-    EXPECT_DOUBLE_EQ(b.bridge_factors[2][7][0], 1.11);
-    EXPECT_DOUBLE_EQ(b.building_psi[6][3], 0.44);
+    EXPECT_DOUBLE_EQ(b.bridge_factors[EC0_SEISMIC][EC0_BRIDGE_PEDESTRIAN_TRAFFIC][EC0_SUP], 1.11);
+    EXPECT_DOUBLE_EQ(b.building_psi[EC0_SNOW_UP_TO_1000_M][EC0_PSI2_SEISMIC], 0.44);
 }
 
 TEST(NadEc0Record, ValuesAreStoredWithTwoDecimals) {
     NADEC0Record a, b;
     Reset_NAD_EC0(&a);
-    a.road_bridge_psi[0][0] = 0.7468;
+    a.road_bridge_psi[EC0_ROAD_GR1A_TANDEM][EC0_PSI0] = 0.7468;
     Reset_NAD_EC0(&b);
     Read_Into(Written(a), &b);
-    EXPECT_DOUBLE_EQ(b.road_bridge_psi[0][0], 0.75);
+    EXPECT_DOUBLE_EQ(b.road_bridge_psi[EC0_ROAD_GR1A_TANDEM][EC0_PSI0], 0.75);
 }
 
 // Version 3: 14 bridge pairs per situation (no footbridge pair); the footbridge pair is the
@@ -102,20 +95,20 @@ TEST(NadEc0Record, VersionThreeCopiesRoadTrafficIntoFootbridges) {
     text += Psi_Tail();
     NADEC0Record r;
     Reset_NAD_EC0(&r);
-    r.building_psi[3][3] = 0.99;
+    r.building_psi[EC0_CATEGORY_F][EC0_PSI2_SEISMIC] = 0.99;
     Read_Into(text, &r);
     EXPECT_EQ(r.version, 3);
     for (int s = 0; s < 4; ++s) {
-        EXPECT_DOUBLE_EQ(r.bridge_factors[s][6][0], 2.06 + s) << s;
-        EXPECT_DOUBLE_EQ(r.bridge_factors[s][7][0], 2.06 + s) << s;
-        EXPECT_DOUBLE_EQ(r.bridge_factors[s][7][1], 0.1 * s) << s;
-        EXPECT_DOUBLE_EQ(r.bridge_factors[s][8][0], 2.08 + s) << s;
-        EXPECT_DOUBLE_EQ(r.bridge_factors[s][14][0], 2.14 + s) << s;
+        EXPECT_DOUBLE_EQ(r.bridge_factors[s][EC0_BRIDGE_ROAD_TRAFFIC][EC0_SUP], 2.06 + s) << s;
+        EXPECT_DOUBLE_EQ(r.bridge_factors[s][EC0_BRIDGE_PEDESTRIAN_TRAFFIC][EC0_SUP], 2.06 + s) << s;
+        EXPECT_DOUBLE_EQ(r.bridge_factors[s][EC0_BRIDGE_PEDESTRIAN_TRAFFIC][EC0_INF], 0.1 * s) << s;
+        EXPECT_DOUBLE_EQ(r.bridge_factors[s][EC0_BRIDGE_RAIL_TRAFFIC][EC0_SUP], 2.08 + s) << s;
+        EXPECT_DOUBLE_EQ(r.bridge_factors[s][EC0_BRIDGE_SEISMIC][EC0_SUP], 2.14 + s) << s;
     }
-    EXPECT_DOUBLE_EQ(r.building_factors[3][6][0], 1.28);
-    EXPECT_DOUBLE_EQ(r.building_psi[11][2], 1.13);
-    EXPECT_DOUBLE_EQ(r.building_psi[3][3], 0.99);
-    EXPECT_DOUBLE_EQ(r.railway_a[2], 0.33);
+    EXPECT_DOUBLE_EQ(r.building_factors[EC0_SERVICEABILITY][EC0_BUILDING_SEISMIC][EC0_SUP], 1.28);
+    EXPECT_DOUBLE_EQ(r.building_psi[EC0_OTHER_ACTIONS][EC0_PSI2], 1.13);
+    EXPECT_DOUBLE_EQ(r.building_psi[EC0_CATEGORY_F][EC0_PSI2_SEISMIC], 0.99);
+    EXPECT_DOUBLE_EQ(r.railway_a[EC0_THREE_OR_MORE_TRACKS], 0.33);
 }
 
 TEST(NadEc0Record, VersionFourHasNoSeismicColumn) {
@@ -126,9 +119,9 @@ TEST(NadEc0Record, VersionFourHasNoSeismicColumn) {
     Reset_NAD_EC0(&r);
     Read_Into(text, &r);
     EXPECT_EQ(r.version, 4);
-    EXPECT_DOUBLE_EQ(r.bridge_factors[3][14][0], 1.7);
-    EXPECT_DOUBLE_EQ(r.building_psi[6][3], 0.50);  // default seismic psi2 of snow
-    EXPECT_DOUBLE_EQ(r.building_psi[0][3], 0.30);
+    EXPECT_DOUBLE_EQ(r.bridge_factors[EC0_SERVICEABILITY][EC0_BRIDGE_SEISMIC][EC0_SUP], 1.7);
+    EXPECT_DOUBLE_EQ(r.building_psi[EC0_SNOW_UP_TO_1000_M][EC0_PSI2_SEISMIC], 0.50);  // default seismic psi2 of snow
+    EXPECT_DOUBLE_EQ(r.building_psi[EC0_CATEGORY_A_B][EC0_PSI2_SEISMIC], 0.30);
 }
 
 TEST(NadEc0Record, SectionWithoutVersionLineStopsAfterTheBuildingFactors) {
@@ -136,9 +129,9 @@ TEST(NadEc0Record, SectionWithoutVersionLineStopsAfterTheBuildingFactors) {
     Reset_NAD_EC0(&r);
     Read_Into(Head_Of_Section(-1) + "\n\n#EC2\n", &r);
     EXPECT_EQ(r.version, 2);
-    EXPECT_DOUBLE_EQ(r.building_factors[0][0][0], 1.01);
-    EXPECT_DOUBLE_EQ(r.building_psi[0][1], 0.02);
-    EXPECT_DOUBLE_EQ(r.bridge_factors[0][0][0], 1.35);  // untouched
+    EXPECT_DOUBLE_EQ(r.building_factors[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.01);
+    EXPECT_DOUBLE_EQ(r.building_psi[EC0_CATEGORY_A_B][EC0_PSI1], 0.02);
+    EXPECT_DOUBLE_EQ(r.bridge_factors[EC0_PERSISTENT][EC0_BRIDGE_PERMANENT][EC0_SUP], 1.35);  // untouched
 }
 
 TEST(NadEc0Record, CompareToleranceAndCopy) {
@@ -147,9 +140,9 @@ TEST(NadEc0Record, CompareToleranceAndCopy) {
     Reset_NAD_EC0(&b);
     b.version = 5;
     EXPECT_EQ(Compare_NAD_EC0(&a, &b), 0);
-    b.railway_bridge_psi[30][2] = 1.0001;
+    b.railway_bridge_psi[EC0_RAIL_CONSTRUCTION][EC0_PSI2] = 1.0001;
     EXPECT_EQ(Compare_NAD_EC0(&a, &b), 0);
-    b.railway_bridge_psi[30][2] = 1.0002;
+    b.railway_bridge_psi[EC0_RAIL_CONSTRUCTION][EC0_PSI2] = 1.0002;
     EXPECT_EQ(Compare_NAD_EC0(&a, &b), 1);
     b.version = 3;
     Copy_NAD_EC0(&a, &b);
@@ -166,15 +159,14 @@ TEST(NadEc0Record, OldStoreBlockWithBlockVersionZero) {
     block += "#NAD 19\n";
     NADEC0Record r;
     Reset_NAD_EC0(&r);
-    FILE* f = Stream_Of(block);
-    EXPECT_EQ(Read_NAD_EC0(f, &r, 0), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_From_Text(block, [&](FILE* f) { return Read_NAD_EC0(f, &r, 0); }), 0);
     EXPECT_EQ(r.version, 2);
-    EXPECT_DOUBLE_EQ(r.building_factors[0][6][0], 1.16);
-    EXPECT_DOUBLE_EQ(r.building_factors[0][6][1], 0.9);
-    EXPECT_DOUBLE_EQ(r.building_factors[1][0][0], 1.00);  // accidental pairs untouched
-    EXPECT_DOUBLE_EQ(r.building_psi[11][2], 0.33);
-    EXPECT_DOUBLE_EQ(r.building_psi[11][3], 0.50);
+    EXPECT_DOUBLE_EQ(r.building_factors[EC0_PERSISTENT][EC0_BUILDING_SEISMIC][EC0_SUP], 1.16);
+    EXPECT_DOUBLE_EQ(r.building_factors[EC0_PERSISTENT][EC0_BUILDING_SEISMIC][EC0_INF], 0.9);
+    // accidental pairs untouched
+    EXPECT_DOUBLE_EQ(r.building_factors[EC0_ACCIDENTAL][EC0_BUILDING_PERMANENT][EC0_SUP], 1.00);
+    EXPECT_DOUBLE_EQ(r.building_psi[EC0_OTHER_ACTIONS][EC0_PSI2], 0.33);
+    EXPECT_DOUBLE_EQ(r.building_psi[EC0_OTHER_ACTIONS][EC0_PSI2_SEISMIC], 0.50);
 }
 
 TEST(NadEc0Record, OldStoreBlockWithoutLoadFactorsLeavesTheRecord) {
@@ -186,7 +178,7 @@ TEST(NadEc0Record, OldStoreBlockWithoutLoadFactorsLeavesTheRecord) {
     EXPECT_EQ(Rest_Of(f), " EC5 Parameter\n 17 0\n#NAD 20\n Lastfaktoren 1\n 9.9 9.9\n");
     std::fclose(f);
     EXPECT_EQ(r.version, 5);
-    EXPECT_DOUBLE_EQ(r.building_factors[0][0][0], 1.35);
+    EXPECT_DOUBLE_EQ(r.building_factors[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.35);
 }
 
 TEST(NadEc0Record, StatusOfDamagedAndNewerSections) {
@@ -194,12 +186,9 @@ TEST(NadEc0Record, StatusOfDamagedAndNewerSections) {
     Reset_NAD_EC0(&a);
     std::string text = Written(a);
     Reset_NAD_EC0(&r);
-    FILE* f = Stream_Of(text.substr(0, text.size() / 2));
-    EXPECT_EQ(Read_NAD_EC0(f, &r, 1), 1);
-    std::fclose(f);
+    auto read = [&](FILE* f) { return Read_NAD_EC0(f, &r, 1); };
+    EXPECT_EQ(Read_From_Text(text.substr(0, text.size() / 2), read), 1);
     std::string newer = text;
     newer.replace(newer.find("\n 5\n"), 4, "\n 6\n");
-    f = Stream_Of(newer);
-    EXPECT_EQ(Read_NAD_EC0(f, &r, 1), 2);
-    std::fclose(f);
+    EXPECT_EQ(Read_From_Text(newer, read), 2);
 }

@@ -74,8 +74,8 @@ TEST_F(NadEc1Tables, ReadsTheDefinitionsUpToADamagedOne) {
     EXPECT_EQ(t.layout_b[2], 1);
     EXPECT_EQ(t.loaded, 0);
     EXPECT_DOUBLE_EQ(t.values[5], 0.0);
-    EXPECT_NE(tables.tables[7], nullptr);
-    EXPECT_NE(tables.tables[8], nullptr);
+    EXPECT_NE(tables.tables[EC1_GERMAN_TABLE - 1], nullptr);
+    EXPECT_NE(tables.tables[EC1_NEUTRAL_TABLE - 1], nullptr);
     EXPECT_EQ(tables.tables[4], nullptr);  // the damaged definition
 }
 
@@ -102,8 +102,8 @@ TEST_F(NadEc1Tables, ReadsTheBlocksOfTheSetByItsExactName) {
     EXPECT_DOUBLE_EQ(t.values[0], 1.5);
     EXPECT_DOUBLE_EQ(t.values[5], 6.25);
     EXPECT_EQ(tables.variant, 2);
-    EXPECT_EQ(tables.numbers[0], 5);
-    EXPECT_EQ(tables.numbers[1], 6);
+    EXPECT_EQ(tables.numbers[EC1_DATA_SECOND], 5);
+    EXPECT_EQ(tables.numbers[EC1_DATA_THIRD], 6);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(tables.selection[i], i + 1) << i;  // count 12 reads ten
 }
 
@@ -121,20 +121,20 @@ TEST_F(NadEc1Tables, ResetReadsTheNeutralSetAndFlagsDropATable) {
     Read_Load_Table_Definitions(&tables);
     Write_File(folder.file("NAD/KAFT-Tabs.val"),
                "#NAD\nEC-Standardparameter\n1\n~TAB8\nWind\n 0.5\n~TAB9\nWind\n 0.6\n 0.7\n");
-    tables.numbers[0] = tables.numbers[1] = 9;
+    tables.numbers[EC1_DATA_SECOND] = tables.numbers[EC1_DATA_THIRD] = 9;
     Reset_Load_Tables(&tables);
-    EXPECT_EQ(tables.numbers[0], 2);
-    EXPECT_EQ(tables.numbers[1], 2);
-    EXPECT_EQ(tables.tables[7]->loaded, 1);
-    EXPECT_EQ(tables.tables[8]->loaded, 1);
+    EXPECT_EQ(tables.numbers[EC1_DATA_SECOND], 2);
+    EXPECT_EQ(tables.numbers[EC1_DATA_THIRD], 2);
+    EXPECT_EQ(tables.tables[EC1_GERMAN_TABLE - 1]->loaded, 1);
+    EXPECT_EQ(tables.tables[EC1_NEUTRAL_TABLE - 1]->loaded, 1);
     Apply_NAD_Flags_EC1(&tables, 1);
     EXPECT_EQ(tables.variant, 2);
-    EXPECT_EQ(tables.tables[8]->loaded, 0);
-    EXPECT_EQ(tables.tables[8]->set_title, nullptr);
-    EXPECT_EQ(tables.tables[7]->loaded, 1);
+    EXPECT_EQ(tables.tables[EC1_NEUTRAL_TABLE - 1]->loaded, 0);
+    EXPECT_EQ(tables.tables[EC1_NEUTRAL_TABLE - 1]->set_title, nullptr);
+    EXPECT_EQ(tables.tables[EC1_GERMAN_TABLE - 1]->loaded, 1);
     Apply_NAD_Flags_EC1(&tables, 0);
     EXPECT_EQ(tables.variant, 1);
-    EXPECT_EQ(tables.tables[7]->loaded, 0);
+    EXPECT_EQ(tables.tables[EC1_GERMAN_TABLE - 1]->loaded, 0);
 }
 
 TEST_F(NadEc1Tables, WritesTheValuesAndReadsThemBack) {
@@ -142,10 +142,7 @@ TEST_F(NadEc1Tables, WritesTheValuesAndReadsThemBack) {
     Write_File(folder.file("NAD/KAFT-Tabs.val"), "#NAD\nEC-Standardparameter\n1\n~TAB1\nSchnee\n 0.8 1.25 2\n 3 4 5\n");
     Reset_Load_Tables(&tables);
     tables.selection[0] = 4;
-    FILE* f = std::tmpfile();
-    Write_Load_Table_Values(f, &tables);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
+    std::string text = Text_Written_By([&](FILE* f) { Write_Load_Table_Values(f, &tables); });
     EXPECT_EQ(text,
               "~DATA\n1 2 2\n\n~TAB1\nSchnee\n  0.800  1.250  2.000\n  3.000  4.000  5.000\n\n"
               "~TAB99\n 10 0 4 0 0 0 0 0 0 0 0 0\n\n");
@@ -158,10 +155,9 @@ TEST_F(NadEc1Tables, WritesTheValuesAndReadsThemBack) {
     back.tables[0]->values[4] += 0.0002;
     EXPECT_EQ(Compare_Load_Tables(&tables, &back), 1);
     back.tables[0]->values[4] = 4.0;
-    back.tables[8]->loaded = 1;
+    back.tables[EC1_NEUTRAL_TABLE - 1]->loaded = 1;
     EXPECT_EQ(Compare_Load_Tables(&tables, &back), 1);
     Free_Load_Tables(&back);
-    std::fclose(f);
 }
 
 TEST_F(NadEc1Tables, CopyMarksTheValuesAsUserDefined) {
@@ -171,15 +167,15 @@ TEST_F(NadEc1Tables, CopyMarksTheValuesAsUserDefined) {
     source.tables[0]->loaded = 1;
     source.tables[0]->values[2] = 7.5;
     source.selection[9] = 3;
-    source.numbers[1] = 4;
-    tables.tables[7]->loaded = 1;
+    source.numbers[EC1_DATA_THIRD] = 4;
+    tables.tables[EC1_GERMAN_TABLE - 1]->loaded = 1;
     Copy_Load_Tables(&tables, &source);
     EXPECT_STREQ(tables.tables[0]->set_title, "benutzerdefiniert, editierbar");
     EXPECT_DOUBLE_EQ(tables.tables[0]->values[2], 7.5);
     EXPECT_EQ(tables.tables[0]->loaded, 1);
-    EXPECT_EQ(tables.tables[7]->loaded, 0);
+    EXPECT_EQ(tables.tables[EC1_GERMAN_TABLE - 1]->loaded, 0);
     EXPECT_EQ(tables.selection[9], 3);
-    EXPECT_EQ(tables.numbers[1], 4);
+    EXPECT_EQ(tables.numbers[EC1_DATA_THIRD], 4);
     EXPECT_EQ(Compare_Load_Tables(&tables, &source), 0);
     Free_Load_Tables(&source);
 }
@@ -209,9 +205,9 @@ TEST_F(NadEc1TablesOfTheSet, GermanSetLoadsItsBlockAndDropsTable9) {
     EXPECT_EQ(t->variant, 2);
     EXPECT_EQ(t->tables[0]->loaded, 1);  // the neutral values under the German block
     EXPECT_STREQ(t->tables[0]->set_title, "neutral");
-    EXPECT_EQ(t->tables[7]->loaded, 1);
-    EXPECT_DOUBLE_EQ(t->tables[7]->values[0], 0.5);
-    EXPECT_EQ(t->tables[8]->loaded, 0);
+    EXPECT_EQ(t->tables[EC1_GERMAN_TABLE - 1]->loaded, 1);
+    EXPECT_DOUBLE_EQ(t->tables[EC1_GERMAN_TABLE - 1]->values[0], 0.5);
+    EXPECT_EQ(t->tables[EC1_NEUTRAL_TABLE - 1]->loaded, 0);
     Read_NAD_EC1_Tables_By_Name();
     EXPECT_STREQ(t->tables[0]->set_title, "alt");
     EXPECT_DOUBLE_EQ(t->tables[0]->values[5], 3.0);
@@ -222,8 +218,8 @@ TEST_F(NadEc1TablesOfTheSet, NoValueOfTheSetBeforeSurvivesALoad) {
     ASSERT_EQ(Select_NAD_By_Name("EC-Standardparameter"), 0);
     const NADEC1Tables* t = Get_NAD_EC1_Tables();
     EXPECT_EQ(t->variant, 1);
-    EXPECT_EQ(t->tables[7]->loaded, 0);  // the German table 8 is gone
-    EXPECT_DOUBLE_EQ(t->tables[7]->values[0], 0.0);
-    EXPECT_EQ(t->tables[8]->loaded, 1);
-    EXPECT_DOUBLE_EQ(t->tables[8]->values[1], 0.7);
+    EXPECT_EQ(t->tables[EC1_GERMAN_TABLE - 1]->loaded, 0);  // the German table 8 is gone
+    EXPECT_DOUBLE_EQ(t->tables[EC1_GERMAN_TABLE - 1]->values[0], 0.0);
+    EXPECT_EQ(t->tables[EC1_NEUTRAL_TABLE - 1]->loaded, 1);
+    EXPECT_DOUBLE_EQ(t->tables[EC1_NEUTRAL_TABLE - 1]->values[1], 0.7);
 }

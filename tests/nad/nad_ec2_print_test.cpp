@@ -38,12 +38,8 @@ TEST_F(NadEc2Print, ApplicationWithoutRuleStringsPrintsTheShortTable) {
     Use_Rules("#NADS 5\n");
     Print_NAD_EC2_Tables(out.stream());
     EXPECT_EQ(out.Text(),
-              "#LAYOUT flags 0x380\n#LAYOUT reserve 6\n"
-              "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n Deutschland\n"_cp
-              "0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT ypos 1 -0.5\n"
-              "#SHOWTABLE\n0 0 1\n EN 1992-1-1 (EC 2, Hochbau), NA Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n"
-              "#LAYOUT ypos 1 -0.5\n"
-              "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
+              "#LAYOUT flags 0x380\n#LAYOUT reserve 6\n" + Parameter_Heading_Text("Deutschland") +
+                  Code_Title_Text("EN 1992-1-1 (EC 2, Hochbau), NA Deutschland") + kChapterHeadText +
               " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"_cp
               "              └╬\\c╬r = 1.50   └╬\\s╬r = 1.15         ständige und vorübergehende Bemessungssituation\n"_cp
               " 2.4.2.4(2)   └╬\\c╬r = 1.00   └╬\\s╬r = 1.00         Grenzzustand der Gebrauchstauglichkeit\n"_cp
@@ -55,10 +51,8 @@ TEST_F(NadEc2Print, GermanFireTableIsByteExact) {
     Print_NAD_EC2_Tables(out.stream());
     std::string text = out.Text();
     std::string fire =
-        "#LAYOUT reserve 4\n"
-        "#SHOWTABLE\n0 0 1\n EN 1992-1-2 (EC 2, Brandfall)\n0 0 -1 -1\n#END_OF_TEXT\n"
-        "#LAYOUT ypos 1 -0.5\n#LAYOUT margins 1 0 0\n"
-        "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
+        "#LAYOUT reserve 4\n" + Code_Title_Text("EN 1992-1-2 (EC 2, Brandfall)") + "#LAYOUT margins 1 0 0\n" +
+        kChapterHeadText +
         " 2.3(2)       └╬\\M,fi╬r = 1.00                  Materialsicherheitsbeiwert\n"_cp
         " 3.2.3(5)     Klasse N (Tabelle 3.2a)       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n"
         "                                            beziehung bei erhöhten Temperaturen\n"_cp

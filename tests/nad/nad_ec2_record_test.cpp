@@ -67,20 +67,13 @@ std::string Section_Of_Version(int v, std::vector<std::string> lines) {
 }
 
 std::string Written(const NADEC2Record& record) {
-    FILE* f = std::tmpfile();
-    Write_NAD_EC2(f, &record);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { Write_NAD_EC2(f, &record); });
 }
 
 NADEC2Record Read_From(const std::string& text, int* result = nullptr) {
     NADEC2Record record;
-    FILE* f = Stream_Of(text);
-    int r = Read_NAD_EC2(f, &record);
+    int r = Read_From_Text(text, [&](FILE* f) { return Read_NAD_EC2(f, &record); });
     if (result != nullptr) *result = r;
-    std::fclose(f);
     return record;
 }
 
@@ -98,11 +91,11 @@ TEST(NadEc2Record, WritesAndReadsBackEqual) {
     NADEC2Record a;
     Reset_NAD_EC2(&a);
     a.flags = 1;
-    a.c_min_dur[11] = 5.5;
-    a.gamma_c[3] = 1.3;
+    a.c_min_dur[EC2_XS3] = 5.5;
+    a.gamma_c[EC2_ACCIDENTAL] = 1.3;
     a.v_min = 0.0375;
-    a.joint_nu[2] = 0.25;
-    a.k_span[4] = 2.4;
+    a.joint_nu[EC2_JOINT_SMOOTH] = 0.25;
+    a.k_span[EC2_SPAN_CANTILEVER] = 2.4;
     a.lambda_lim = 16;
     a.r_inf_post = 0.92;
     a.theta_0_denominator = 150;
@@ -123,7 +116,7 @@ TEST(NadEc2Record, WritesAndReadsBackEqual) {
     EXPECT_EQ(Compare_NAD_EC2(&a, &b), 0);
     EXPECT_DOUBLE_EQ(b.theta_0_denominator, 150);
     EXPECT_EQ(b.hsc_class, 3);
-    EXPECT_STREQ(b.joint_surface_names[3], "sehr glatt");
+    EXPECT_STREQ(b.joint_surface_names[EC2_JOINT_VERY_SMOOTH], "sehr glatt");
 }
 
 // Versions 0 to 20: what each reads and what the upgrades put in place of the rest.
@@ -172,7 +165,7 @@ TEST(NadEc2Record, ReadsOlderVersionsAndUpgradesThem) {
         EXPECT_DOUBLE_EQ(r.nu_t, c.nu_t) << name;
         EXPECT_DOUBLE_EQ(r.nu_l_torsion, c.nu_l_torsion) << name;
         EXPECT_DOUBLE_EQ(r.gamma_c_sls, c.gamma_c_sls) << name;
-        EXPECT_DOUBLE_EQ(r.gamma_c_bridge[3], c.gamma_c_bridge_acc) << name;
+        EXPECT_DOUBLE_EQ(r.gamma_c_bridge[EC2_ACCIDENTAL], c.gamma_c_bridge_acc) << name;
         EXPECT_DOUBLE_EQ(r.r_sup_immediate, c.r_sup_immediate) << name;
         EXPECT_DOUBLE_EQ(r.r_inf_post, c.r_inf_post) << name;
         EXPECT_DOUBLE_EQ(r.cot_theta_max_bridge, c.cot_theta_max_bridge) << name;
@@ -194,7 +187,7 @@ TEST(NadEc2Record, Version14GermanSetGetsTheBridgeValuesOfTheAnnex) {
     EXPECT_DOUBLE_EQ(r.as_min_column_floor_bridge, 0.003);
     EXPECT_DOUBLE_EQ(r.k5_stress, 0.65);
     EXPECT_DOUBLE_EQ(r.r_inf_immediate, 0.95);
-    EXPECT_DOUBLE_EQ(r.gamma_s_bridge[3], 1.0);
+    EXPECT_DOUBLE_EQ(r.gamma_s_bridge[EC2_ACCIDENTAL], 1.0);
     EXPECT_DOUBLE_EQ(r.k_hsc, 1.0);  // the German annex's fixed factors of EN 1992-1-2
     EXPECT_DOUBLE_EQ(r.k_m_hsc, 1.0);
 }
@@ -232,8 +225,8 @@ TEST(NadEc2Record, ShortSectionKeepsWhatItReadWithoutUpgrades) {
     NADEC2Record r = Read_From(section, &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(r.version, 20);
-    EXPECT_DOUBLE_EQ(r.gamma_c[0], 1.4);
-    EXPECT_DOUBLE_EQ(r.gamma_c[3], 1.3);
+    EXPECT_DOUBLE_EQ(r.gamma_c[EC2_PERSISTENT], 1.4);
+    EXPECT_DOUBLE_EQ(r.gamma_c[EC2_ACCIDENTAL], 1.3);
     EXPECT_DOUBLE_EQ(r.gamma_ce, 1.2);
     EXPECT_DOUBLE_EQ(r.gamma_m_fi, 1.0);
 }
@@ -307,19 +300,19 @@ TEST(NadEc2Record, PresetForEurocodeTypesIsTheResetAndOtherwiseNational) {
     EXPECT_DOUBLE_EQ(r.k1_stress, 0.5);  // the EN 1992-2 stress factors keep their values
     EXPECT_DOUBLE_EQ(r.r_inf_post, 0.85);
     EXPECT_DOUBLE_EQ(r.alpha_cc, 0.85);
-    EXPECT_DOUBLE_EQ(r.gamma_c[3], 1.3);
+    EXPECT_DOUBLE_EQ(r.gamma_c[EC2_ACCIDENTAL], 1.3);
     EXPECT_EQ(r.k2_mode, 1);
     EXPECT_NEAR(r.k4_crack * 3.6, 1.0, 1e-15);
     // Joint factors of the older DIN 1045-1 editions (switch on, the default) ...
-    EXPECT_DOUBLE_EQ(r.joint_c[0], 2.4);
-    EXPECT_DOUBLE_EQ(r.joint_mu[0], 1.0);
-    EXPECT_DOUBLE_EQ(r.joint_nu[3], 0.75);
+    EXPECT_DOUBLE_EQ(r.joint_c[EC2_JOINT_INDENTED], 2.4);
+    EXPECT_DOUBLE_EQ(r.joint_mu[EC2_JOINT_INDENTED], 1.0);
+    EXPECT_DOUBLE_EQ(r.joint_nu[EC2_JOINT_VERY_SMOOTH], 0.75);
     // ... and of the newer ones.
     Set_Older_Concrete_Editions(0);
     Preset_NAD_EC2(1, &r);
-    EXPECT_DOUBLE_EQ(r.joint_c[0], 0.5);
-    EXPECT_DOUBLE_EQ(r.joint_mu[0], 0.9);
-    EXPECT_DOUBLE_EQ(r.joint_nu[1], 0.5);
+    EXPECT_DOUBLE_EQ(r.joint_c[EC2_JOINT_INDENTED], 0.5);
+    EXPECT_DOUBLE_EQ(r.joint_mu[EC2_JOINT_INDENTED], 0.9);
+    EXPECT_DOUBLE_EQ(r.joint_nu[EC2_JOINT_ROUGH], 0.5);
     Reset_Standards_Editions();
 }
 
@@ -333,8 +326,8 @@ TEST_F(NadEc2German, GermanRecordComesFromTheShippedSet) {
     Load_German_NAD_EC2(&r);  // the first call resets the record before the copy
     EXPECT_EQ(r.version, 20);
     EXPECT_EQ(r.flags, 1);
-    EXPECT_DOUBLE_EQ(r.gamma_c[3], 1.3);
-    EXPECT_DOUBLE_EQ(r.joint_nu[0], 0.7);
+    EXPECT_DOUBLE_EQ(r.gamma_c[EC2_ACCIDENTAL], 1.3);
+    EXPECT_DOUBLE_EQ(r.joint_nu[EC2_JOINT_INDENTED], 0.7);
     // Read once per run: a missing file afterwards changes nothing.
     unsetenv("DATA");
     NADEC2Record again;

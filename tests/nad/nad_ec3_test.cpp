@@ -12,12 +12,7 @@
 namespace {
 
 std::string Written(const NADEC3Record& r) {
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Write_NAD_EC3(f, &r), 0);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_NAD_EC3(f, &r), 0); });
 }
 
 }  // namespace
@@ -43,9 +38,8 @@ TEST(NadEc3, GeneralPartReadsEachVersionAndKeepsDefaultsForTheRest) {
         {"4 1 1.1 1.25 1 1 1.15 1 1 0.2 0.75 0", 1, 0, 1.0, 1.1, 1.25, 1.15, 1, 1.0, 0.2, 0.75, 350, 100},
     };
     for (const auto& c : cases) {
-        FILE* f = Stream_Of(c.text);
         NADEC3GeneralRecord g;
-        EXPECT_EQ(Read_NAD_EC3_General(f, &g), c.result) << c.text;
+        EXPECT_EQ(Read_From_Text(c.text, [&](FILE* f) { return Read_NAD_EC3_General(f, &g); }), c.result) << c.text;
         EXPECT_EQ(g.version, c.version) << c.text;
         EXPECT_DOUBLE_EQ(g.gamma_M0, c.gM0) << c.text;
         EXPECT_DOUBLE_EQ(g.gamma_M1, c.gM1) << c.text;
@@ -57,27 +51,24 @@ TEST(NadEc3, GeneralPartReadsEachVersionAndKeepsDefaultsForTheRest) {
         EXPECT_DOUBLE_EQ(g.beta_LT, c.beta_LT) << c.text;
         EXPECT_DOUBLE_EQ(g.e0_elastic[0], c.e0_el_a0) << c.text;
         EXPECT_DOUBLE_EQ(g.e0_plastic[4], c.e0_pl_d) << c.text;
-        std::fclose(f);
     }
 }
 
 TEST(NadEc3, PartsRecordReadsAllFifteenValuesOrFailsWhenCutOff) {
-    FILE* full = Stream_Of("5 1.3 1.05 1.02 1.01 1.15 1.12\n 2 1.0\n 1.05 1.2 1.25 1.4\n 1.02 1.15\n");
     NADEC3PartsRecord p;
-    EXPECT_EQ(Read_NAD_EC3_Parts(full, &p), 0);
+    auto read = [&](FILE* f) { return Read_NAD_EC3_Parts(f, &p); };
+    EXPECT_EQ(Read_From_Text("5 1.3 1.05 1.02 1.01 1.15 1.12\n 2 1.0\n 1.05 1.2 1.25 1.4\n 1.02 1.15\n", read), 0);
     EXPECT_EQ(p.version, 5);
     EXPECT_DOUBLE_EQ(p.gamma_M3, 1.3);
     EXPECT_DOUBLE_EQ(p.gamma_M3_ser, 1.12);
     EXPECT_EQ(p.shear_lag_note, 2);
     EXPECT_DOUBLE_EQ(p.eta, 1.0);
-    EXPECT_DOUBLE_EQ(p.gamma_Mf[3], 1.4);
+    EXPECT_DOUBLE_EQ(p.gamma_Mf[EC3_MF_SAFE_LIFE_HIGH], 1.4);
     EXPECT_DOUBLE_EQ(p.gamma_M_ser, 1.02);
     EXPECT_DOUBLE_EQ(p.gamma_Mu, 1.15);
-    std::fclose(full);
 
     // Cut off behind shear_lag_note and eta: fields 2-9 read, the rest at the defaults.
-    FILE* cut = Stream_Of("5 1.3 1.05 1.02 1.01 1.15 1.12\n 2 1.0\n");
-    EXPECT_EQ(Read_NAD_EC3_Parts(cut, &p), 1);
+    EXPECT_EQ(Read_From_Text("5 1.3 1.05 1.02 1.01 1.15 1.12\n 2 1.0\n", read), 1);
     EXPECT_EQ(p.version, 0);
     EXPECT_DOUBLE_EQ(p.gamma_M3, 1.3);
     EXPECT_EQ(p.shear_lag_note, 2);
@@ -86,7 +77,6 @@ TEST(NadEc3, PartsRecordReadsAllFifteenValuesOrFailsWhenCutOff) {
     for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(p.gamma_Mf[k], gamma_Mf_defaults[k]) << k;
     EXPECT_DOUBLE_EQ(p.gamma_M_ser, 1.0);
     EXPECT_DOUBLE_EQ(p.gamma_Mu, 1.1);
-    std::fclose(cut);
 }
 
 TEST(NadEc3, WriterAlwaysWritesVersionFiveAndEveryField) {
@@ -115,34 +105,31 @@ TEST(NadEc3, SectionWrittenAndReadBackIsEqual) {
     r.general.kc_from_table = 0;
     r.general.kc_value = 0.94;
     r.parts.shear_lag_note = 2;
-    r.parts.gamma_Mf[2] = 1.25;
-    FILE* f = Stream_Of(Written(r));
+    r.parts.gamma_Mf[EC3_MF_DAMAGE_TOLERANT_HIGH] = 1.25;
     NADEC3Record back;
-    EXPECT_EQ(Read_NAD_EC3(f, &back, 1), 0);
+    EXPECT_EQ(Read_From_Text(Written(r), [&](FILE* f) { return Read_NAD_EC3(f, &back, 1); }), 0);
     back.flags = r.flags;  // the section does not carry the flags word
     EXPECT_EQ(Compare_NAD_EC3(&r, &back), 0);
     EXPECT_EQ(back.general.version, 5);
     EXPECT_EQ(back.parts.version, 5);
     EXPECT_DOUBLE_EQ(back.general.kc_value, 0.94);
-    std::fclose(f);
 }
 
 TEST(NadEc3, OldLayoutsCarryTheFlagsWord) {
     // " EC3 Parameter" with the flags word, then the two parts.
-    FILE* with_parts = Stream_Of(
-        " EC3 Parameter\n 1\n EC3-1 Parameter\n 1 1.0 1.1 1.25 1.0 1.0 1.15\n"
-        " EC3-8 Parameter\n 1 1.25 1.0 1.0 1.0 1.1 1.1\n");
     NADEC3Record r;
-    EXPECT_EQ(Read_NAD_EC3(with_parts, &r, 0), 0);
+    auto read_old = [&](FILE* f) { return Read_NAD_EC3(f, &r, 0); };
+    EXPECT_EQ(Read_From_Text(" EC3 Parameter\n 1\n EC3-1 Parameter\n 1 1.0 1.1 1.25 1.0 1.0 1.15\n"
+                             " EC3-8 Parameter\n 1 1.25 1.0 1.0 1.0 1.1 1.1\n",
+                             read_old),
+              0);
     EXPECT_EQ(r.flags, 1);
     EXPECT_DOUBLE_EQ(r.general.gamma_M1, 1.1);
     EXPECT_DOUBLE_EQ(r.general.gamma_M2_acc, 1.15);
     EXPECT_EQ(r.parts.version, 1);
-    std::fclose(with_parts);
 
     // The oldest layout: " EC3-8 Parameter", the flags word, the general part, six factors.
-    FILE* oldest = Stream_Of(" EC3-8 Parameter\n 1\n 0 1.0 1.1 1.25\n 1.3 1.05 1.02 1.01 1.15 1.12\n");
-    EXPECT_EQ(Read_NAD_EC3(oldest, &r, 0), 0);
+    EXPECT_EQ(Read_From_Text(" EC3-8 Parameter\n 1\n 0 1.0 1.1 1.25\n 1.3 1.05 1.02 1.01 1.15 1.12\n", read_old), 0);
     EXPECT_EQ(r.flags, 1);
     EXPECT_DOUBLE_EQ(r.general.gamma_M1, 1.1);
     const double joints[6] = {1.3, 1.05, 1.02, 1.01, 1.15, 1.12};
@@ -152,7 +139,6 @@ TEST(NadEc3, OldLayoutsCarryTheFlagsWord) {
     EXPECT_EQ(r.parts.shear_lag_note, 3);
     EXPECT_DOUBLE_EQ(r.parts.eta, 1.2);
     EXPECT_DOUBLE_EQ(r.parts.gamma_Mu, 1.1);
-    std::fclose(oldest);
 }
 
 TEST(NadEc3, SearchStopsAtTheNextDefinition) {
@@ -180,10 +166,8 @@ TEST(NadEc3, CheckedSectionReadTellsDamagedAndNewerSections) {
          2},  // a newer general part
     };
     for (const auto& c : cases) {
-        FILE* f = Stream_Of(c.text);
         NADEC3Record r;
-        EXPECT_EQ(Read_NAD_EC3_Section(f, &r), c.status) << c.text;
-        std::fclose(f);
+        EXPECT_EQ(Read_From_Text(c.text, [&](FILE* f) { return Read_NAD_EC3_Section(f, &r); }), c.status) << c.text;
     }
 }
 

@@ -23,8 +23,6 @@ const std::string kGermanNaDeCrackTable =
     " k╬\\cr╬r = 1.0        sonst\n"_cp
     "#END_OF_TEXT\n";
 
-const std::string kChapterHead =
-    "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
 
 std::string Materials(const char* na1, double lvl) {
     char lvl_row[140];
@@ -74,7 +72,7 @@ TEST_F(NadEc5Print, GermanSetWithEveryRuleIsByteExact) {
         "#SHOWTABLE\n0 2 0\n"
         " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_cp
         " Faktor gemäß NCI Zu 6.3.3(2) = 1.00\n0 0 0 0 0\n"_cp +
-        kChapterHead + Materials("Tabelle NA.1 anwenden        ", 1.30) +
+        kChapterHeadText + Materials("Tabelle NA.1 anwenden        ", 1.30) +
         "              └╬\\M╬r = 1.30                     Stahl in Verbindungen\n"_cp
         "              └╬\\M╬r = 1.30                     Gipskarton, etc.\n"_cp
         "\n"

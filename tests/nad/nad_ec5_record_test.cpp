@@ -10,20 +10,13 @@
 namespace {
 
 std::string Written(const NADEC5Record& record) {
-    FILE* f = std::tmpfile();
-    EXPECT_GT(Write_NAD_EC5(f, &record), 0);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { EXPECT_GT(Write_NAD_EC5(f, &record), 0); });
 }
 
 NADEC5Record Read_From(const std::string& text, int* result = nullptr) {
     NADEC5Record record;
-    FILE* f = Stream_Of(text);
-    int r = Read_NAD_EC5(f, &record, 1);
+    int r = Read_From_Text(text, [&](FILE* f) { return Read_NAD_EC5(f, &record, 1); });
     if (result != nullptr) *result = r;
-    std::fclose(f);
     return record;
 }
 
@@ -92,9 +85,9 @@ TEST(NadEc5Record, WritesAndReadsBackEqual) {
     a.gamma_M_accidental = 1.01;
     a.gamma_M_fire = 1.05;
     a.fire_option = 0;
-    a.k_mod[4][2] = 0.95;
-    a.k_def[1] = 0.85;
-    a.w_limits[2][1] = 175;
+    a.k_mod[EC5_INSTANTANEOUS][EC5_SERVICE_CLASS_3] = 0.95;
+    a.k_def[EC5_SERVICE_CLASS_2] = 0.85;
+    a.w_limits[EC5_W_NET_FIN][EC5_CANTILEVER] = 175;
     a.k_cr_mode = 2;
     a.w_net_fin_combination = 2;
     a.k_cr_solid = 0.7;
@@ -110,8 +103,8 @@ TEST(NadEc5Record, WritesAndReadsBackEqual) {
     EXPECT_EQ(Compare_NAD_EC5(&a, &b), 0);
     EXPECT_EQ(b.fire_option, 0);
     EXPECT_DOUBLE_EQ(b.gamma_M_fire, 1.05);
-    EXPECT_DOUBLE_EQ(b.w_limits[2][1], 175);
-    EXPECT_DOUBLE_EQ(b.k_mod[4][2], 0.95);
+    EXPECT_DOUBLE_EQ(b.w_limits[EC5_W_NET_FIN][EC5_CANTILEVER], 175);
+    EXPECT_DOUBLE_EQ(b.k_mod[EC5_INSTANTANEOUS][EC5_SERVICE_CLASS_3], 0.95);
 }
 
 // Per version and flags word: what the file gives and what the completion sets.
@@ -156,7 +149,7 @@ TEST(NadEc5Record, ReadsEveryVersionAndCompletesTheOlderOnes) {
         EXPECT_DOUBLE_EQ(r.k_shape_max, c.k_shape_max) << name;
         EXPECT_DOUBLE_EQ(r.gamma_M_lvl, c.gamma_M_lvl) << name;
         EXPECT_DOUBLE_EQ(r.gamma_M_solid, c.gamma_M_solid) << name;
-        EXPECT_DOUBLE_EQ(r.k_mod[0][0], c.k_mod_00) << name;
+        EXPECT_DOUBLE_EQ(r.k_mod[EC5_PERMANENT][EC5_SERVICE_CLASS_1], c.k_mod_00) << name;
         EXPECT_EQ(r.k_cr_mode, c.k_cr_mode) << name;
         EXPECT_DOUBLE_EQ(r.gamma_M_fire, c.gamma_M_fire) << name;
         EXPECT_DOUBLE_EQ(r.nci_633_factor, c.nci) << name;
@@ -166,12 +159,12 @@ TEST(NadEc5Record, ReadsEveryVersionAndCompletesTheOlderOnes) {
 
 TEST(NadEc5Record, Version7ReadsKmodPerServiceClassAndDeflectionLimitsPerSpan) {
     NADEC5Record r = Read_From(Section_Of_Version(7, 0));
-    EXPECT_DOUBLE_EQ(r.k_mod[4][0], 1.11);  // instantaneous, service class 1
-    EXPECT_DOUBLE_EQ(r.k_mod[1][1], 0.72);  // long-term, service class 2
-    EXPECT_DOUBLE_EQ(r.k_mod[2][2], 0.66);  // medium-term, service class 3
-    EXPECT_DOUBLE_EQ(r.k_def[2], 2.01);
-    EXPECT_DOUBLE_EQ(r.w_limits[1][0], 201);  // w_fin, normal span
-    EXPECT_DOUBLE_EQ(r.w_limits[2][1], 152);  // w_net,fin, cantilever
+    EXPECT_DOUBLE_EQ(r.k_mod[EC5_INSTANTANEOUS][EC5_SERVICE_CLASS_1], 1.11);
+    EXPECT_DOUBLE_EQ(r.k_mod[EC5_LONG_TERM][EC5_SERVICE_CLASS_2], 0.72);
+    EXPECT_DOUBLE_EQ(r.k_mod[EC5_MEDIUM_TERM][EC5_SERVICE_CLASS_3], 0.66);
+    EXPECT_DOUBLE_EQ(r.k_def[EC5_SERVICE_CLASS_3], 2.01);
+    EXPECT_DOUBLE_EQ(r.w_limits[EC5_W_FIN][EC5_SPAN], 201);
+    EXPECT_DOUBLE_EQ(r.w_limits[EC5_W_NET_FIN][EC5_CANTILEVER], 152);
     EXPECT_DOUBLE_EQ(r.gamma_M_accidental, 1.02);
     EXPECT_DOUBLE_EQ(r.gamma_M_punched_plates, 1.26);
 }
@@ -183,7 +176,7 @@ TEST(NadEc5Record, ShortSectionKeepsWhatItReadWithoutCompletion) {
     NADEC5Record r = Read_From(section, &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(r.version, 10);
-    EXPECT_DOUBLE_EQ(r.w_limits[2][1], 152);
+    EXPECT_DOUBLE_EQ(r.w_limits[EC5_W_NET_FIN][EC5_CANTILEVER], 152);
     EXPECT_EQ(r.k_cr_mode, 1);
     EXPECT_EQ(r.na20_reduction, 0);
     EXPECT_DOUBLE_EQ(r.k_shape_factor, 0.15);
@@ -196,7 +189,7 @@ TEST(NadEc5Record, CompareSkipsOldVersionsAndTheFireValues) {
     b.gamma_M_fire = 1.2;
     b.fire_option = 0;
     EXPECT_EQ(Compare_NAD_EC5(&a, &b), 0);
-    b.k_mod[2][1] += 0.0001;
+    b.k_mod[EC5_MEDIUM_TERM][EC5_SERVICE_CLASS_2] += 0.0001;
     EXPECT_EQ(Compare_NAD_EC5(&a, &b), 1);
     a.version = b.version = 9;
     EXPECT_EQ(Compare_NAD_EC5(&a, &b), 0);
@@ -210,14 +203,12 @@ TEST(NadEc5Record, CompareSkipsOldVersionsAndTheFireValues) {
 TEST(NadEc5Record, OldStoreBlockBehindItsKeyword) {
     std::string block = " EC3-8 Parameter\n 1\n EC5 Parameter\n" + Section_Of_Version(7, 1) + "\n Lastfaktoren 1\n";
     NADEC5Record r;
-    FILE* f = Stream_Of(block);
-    EXPECT_EQ(Read_NAD_EC5(f, &r, 0), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_From_Text(block, [&](FILE* f) { return Read_NAD_EC5(f, &r, 0); }), 0);
     EXPECT_EQ(r.version, 7);
     EXPECT_DOUBLE_EQ(r.gamma_M_solid, 1.31);
     EXPECT_EQ(r.na86_hole, 1);
     // Without the keyword before the next definition: the defaults, and nothing consumed.
-    f = Stream_Of(" EC3-8 Parameter\n#NAD 3\n EC5 Parameter\n 17 1\n");
+    FILE* f = Stream_Of(" EC3-8 Parameter\n#NAD 3\n EC5 Parameter\n 17 1\n");
     EXPECT_EQ(Read_NAD_EC5(f, &r, 0), 1);
     EXPECT_EQ(Rest_Of(f), " EC3-8 Parameter\n#NAD 3\n EC5 Parameter\n 17 1\n");
     std::fclose(f);

@@ -12,13 +12,8 @@ namespace {
 
 using NadEc6Print = NADPrintFixture;
 
-const std::string kHead =
-    "#LAYOUT flags 0x380\n#LAYOUT reserve 6\n"
-    "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n Deutschland\n"_cp
-    "0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT ypos 1 -0.5\n"
-    "#SHOWTABLE\n0 0 1\n EN 1996-1-1 (EC 6)\n0 0 -1 -1\n#END_OF_TEXT\n"
-    "#LAYOUT ypos 1 -0.5\n#LAYOUT margins 1 0 0\n"
-    "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
+const std::string kHead = "#LAYOUT flags 0x380\n#LAYOUT reserve 6\n" + Parameter_Heading_Text("Deutschland") +
+                          Code_Title_Text("EN 1996-1-1 (EC 6)") + "#LAYOUT margins 1 0 0\n" + kChapterHeadText;
 
 }  // namespace
 

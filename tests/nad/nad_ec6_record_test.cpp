@@ -10,21 +10,14 @@
 namespace {
 
 std::string Written(const NADEC6Record& record) {
-    FILE* f = std::tmpfile();
-    EXPECT_GT(Write_NAD_EC6(f, &record), 0);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { EXPECT_GT(Write_NAD_EC6(f, &record), 0); });
 }
 
 NADEC6Record Read_From(const std::string& text, int* result = nullptr) {
     NADEC6Record record;
     Reset_NAD_EC6(&record);
-    FILE* f = Stream_Of(text);
-    int r = Read_NAD_EC6(f, &record);
+    int r = Read_From_Text(text, [&](FILE* f) { return Read_NAD_EC6(f, &record); });
     if (result != nullptr) *result = r;
-    std::fclose(f);
     return record;
 }
 

@@ -28,9 +28,8 @@ TEST(NadEc9, SectionOfEachVersionReadsItsValuesInFileOrder) {
         {" 5\n 0\n 1.0 1.3 1.2 1.15\n", 0, 1.0, 1.0, 1.3, 1.2, 1.15, 1.0, 1.2},
     };
     for (const auto& c : cases) {
-        FILE* f = Stream_Of(c.text);
         NADEC9Record r;
-        EXPECT_EQ(Read_NAD_EC9(f, &r), c.result) << c.text;
+        EXPECT_EQ(Read_From_Text(c.text, [&](FILE* f) { return Read_NAD_EC9(f, &r); }), c.result) << c.text;
         EXPECT_DOUBLE_EQ(r.gamma_M0, c.gM0) << c.text;
         EXPECT_DOUBLE_EQ(r.gamma_M1, c.gM1) << c.text;
         EXPECT_DOUBLE_EQ(r.gamma_M2, c.gM2) << c.text;
@@ -38,24 +37,21 @@ TEST(NadEc9, SectionOfEachVersionReadsItsValuesInFileOrder) {
         EXPECT_DOUBLE_EQ(r.gamma_Mw, c.gMw) << c.text;
         EXPECT_DOUBLE_EQ(r.gamma_Mp_ser, c.gMp_ser) << c.text;
         EXPECT_DOUBLE_EQ(r.C_6_15, c.C) << c.text;
-        std::fclose(f);
     }
 }
 
 TEST(NadEc9, VersionZeroTakesTheFlagsWordOnly) {
-    FILE* f = Stream_Of(" 0\n 1\n");
     NADEC9Record r;
-    EXPECT_EQ(Read_NAD_EC9(f, &r), 1);
+    EXPECT_EQ(Read_From_Text(" 0\n 1\n", [&](FILE* f) { return Read_NAD_EC9(f, &r); }), 1);
     EXPECT_EQ(r.flags, 1);
     EXPECT_EQ(r.version, 0);
-    std::fclose(f);
 }
 
 TEST(NadEc9, NewerVersionIsReportedAsSuch) {
-    FILE* f = Stream_Of(" 6\n 0\n 1.0 1.3 1.25 1.25 1.1 1.25 3.0 1.0 1.2 1.05 7.5\n");
     NADEC9Record r;
-    EXPECT_EQ(Read_NAD_EC9(f, &r), 2);
-    std::fclose(f);
+    EXPECT_EQ(Read_From_Text(" 6\n 0\n 1.0 1.3 1.25 1.25 1.1 1.25 3.0 1.0 1.2 1.05 7.5\n",
+                             [&](FILE* f) { return Read_NAD_EC9(f, &r); }),
+              2);
 }
 
 TEST(NadEc9, WriterPutsGammaM1LastAndReadsBackEqual) {

@@ -1,5 +1,6 @@
 // Fixture of the national-annex print tables: the national-annex fixture with a fresh print-list
-// writer, a captured print list and display options from a catalogue entry of application 160.
+// writer, a captured print list and display options from a catalogue entry of application 160;
+// and the expected texts of the frames that the tables share.
 #pragma once
 
 #include <cstdlib>
@@ -27,3 +28,18 @@ protected:
     TempFolder exec;
     PrintListCapture out;
 };
+
+// The heading table of the parameter block, naming the set.
+inline std::string Parameter_Heading_Text(const std::string& set_name) {
+    return "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp + (" " + set_name) +
+           "\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT ypos 1 -0.5\n";
+}
+
+// The title table of a code, the title as printed (with ", NA <set>" where the table names it).
+inline std::string Code_Title_Text(const std::string& title) {
+    return "#SHOWTABLE\n0 0 1\n " + title + "\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT ypos 1 -0.5\n";
+}
+
+// The head of a chapter table.
+inline const std::string kChapterHeadText =
+    "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";

@@ -8,26 +8,14 @@
 
 #include "platform/platform.h"
 #include "nad/nad_ec9.h"
-#include "nad_fixture.h"
-#include "printlist/print_list_capture.h"
-#include "printlist/printlist.h"
+#include "nad_print_fixture.h"
 
 namespace {
 
 // The tables as the German set prints them with every rule shown; the values are those of the
 // German national annexes (γM0 1.00, γM1 1.10, γM2 1.25, accidental γM2 1.15, e0 = L/600 ...).
 const std::string kGerman_1_1 =
-    "#SHOWTABLE\n"
-    "0 0 1\n"
-    " EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n"
-    "0 0 -1 -1\n"
-    "#END_OF_TEXT\n"
-    "#LAYOUT ypos 1 -0.5\n"
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n"
+    Code_Title_Text("EN 1993-1-1 (EC 3, Hochbau), NA Deutschland") + kChapterHeadText +
     " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"_cp
     "              e╬\\0╬r/L = 1/600  e╬\\0╬r/L = 1/600    Knicklinie a0                           \n"_cp
     "              e╬\\0╬r/L = 1/550  e╬\\0╬r/L = 1/550    Knicklinie a                            \n"_cp
@@ -49,34 +37,14 @@ const std::string kGerman_1_1 =
     " 6.3.2.3(1)   ┼╬\\LT,0╬r = 0.40                  Schlankheitsgrad Gl. (6.57)\n"_cp
     "              ╗ = 0.75                      Korrekturfaktor Gl. (6.57)\n"_cp
     " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp
-    "#END_OF_TEXT\n"
-    "#SHOWTABLE\n"
-    "0 0 1\n"
-    " EN 1993-1-2 (EC 3, Brandfall), NA Deutschland\n"
-    "0 0 -1 -1\n"
-    "#END_OF_TEXT\n"
-    "#LAYOUT ypos 1 -0.5\n"
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n"
+    "#END_OF_TEXT\n" +
+    Code_Title_Text("EN 1993-1-2 (EC 3, Brandfall), NA Deutschland") + kChapterHeadText +
     " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp
     "              └╬\\M,fi╬r   = 1.00                mechanisches Versagen                   \n"_cp
     "#END_OF_TEXT\n";
 
 const std::string kGerman_1_8 =
-    "#SHOWTABLE\n"
-    "0 0 1\n"
-    " EN 1993-1-8 (EC 3, Anschlüsse), NA Deutschland\n"_cp
-    "0 0 -1 -1\n"
-    "#END_OF_TEXT\n"
-    "#LAYOUT ypos 1 -0.5\n"
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n"
+    Code_Title_Text("EN 1993-1-8 (EC 3, Anschlüsse), NA Deutschland"_cp) + kChapterHeadText +
     " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp
     "              └╬\\M3╬r     = 1.25                Gleitfestigkeit (Kat.C, GZT)            \n"_cp
     "              └╬\\M3,ser╬r = 1.10                Gleitfestigkeit (Kat.B, GZG)            \n"_cp
@@ -87,33 +55,13 @@ const std::string kGerman_1_8 =
     "#END_OF_TEXT\n";
 
 const std::string kGerman_1_5 =
-    "#SHOWTABLE\n"
-    "0 0 1\n"
-    " EN 1993-1-5 (EC 3, Plattenbeulen), NA Deutschland\n"
-    "0 0 -1 -1\n"
-    "#END_OF_TEXT\n"
-    "#LAYOUT ypos 1 -0.5\n"
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n"
+    Code_Title_Text("EN 1993-1-5 (EC 3, Plattenbeulen), NA Deutschland") + kChapterHeadText +
     " 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n"_cp
     " 5.1(2)       ┴ = 1.20                      Beiwert zur Berechnung des Schubbeulens\n"_cp
     "#END_OF_TEXT\n";
 
 const std::string kGerman_1_9 =
-    "#SHOWTABLE\n"
-    "0 0 1\n"
-    " EN 1993-1-9 (EC 3, Ermüdung), NA Deutschland\n"_cp
-    "0 0 -1 -1\n"
-    "#END_OF_TEXT\n"
-    "#LAYOUT ypos 1 -0.5\n"
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n"
+    Code_Title_Text("EN 1993-1-9 (EC 3, Ermüdung), NA Deutschland"_cp) + kChapterHeadText +
     " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp
     "              niedrig        hoch           \n"
     "              └╬\\Mf╬r = 1.00     └╬\\Mf╬r = 1.15     Schadenstoleranz\n"_cp
@@ -121,34 +69,14 @@ const std::string kGerman_1_9 =
     "#END_OF_TEXT\n";
 
 const std::string kGerman_6 =
-    "#SHOWTABLE\n"
-    "0 0 1\n"
-    " EN 1993-6 (EC 3, Kranbahnen), NA Deutschland\n"
-    "0 0 -1 -1\n"
-    "#END_OF_TEXT\n"
-    "#LAYOUT ypos 1 -0.5\n"
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n"
+    Code_Title_Text("EN 1993-6 (EC 3, Kranbahnen), NA Deutschland") + kChapterHeadText +
     " 7.5(1)       └╬\\M,ser╬r  = 1.00                Teilsicherheitsbeiwert (GZG)\n"_cp
     "#END_OF_TEXT\n";
 
 const std::string kGerman_EN1999 =
     "#LAYOUT flags 0x380\n"
-    "#LAYOUT reserve 6\n"
-    "#SHOWTABLE\n"
-    "0 0 1\n"
-    " EN 1999-1-1 (EC 9)\n"
-    "0 0 -1 -1\n"
-    "#END_OF_TEXT\n"
-    "#LAYOUT ypos 1 -0.5\n"
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n"
+    "#LAYOUT reserve 6\n" +
+    Code_Title_Text("EN 1999-1-1 (EC 9)") + kChapterHeadText +
     " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"_cp
     "              └╬\\M0╬r     = 1.10                Querschnittsversagen                    \n"_cp
     "              └╬\\M1╬r     = 1.10                Stabilitätsversagen                     \n"_cp
@@ -165,24 +93,7 @@ const std::string kGerman_EN1999 =
     "\n"
     "#END_OF_TEXT\n";
 
-class NadPrint : public NADFixture {
-protected:
-    void SetUp() override {
-        NADFixture::SetUp();
-        Reset_OLI_Writer();
-    }
-    // Display options from a catalogue entry of the running application 160.
-    void Use_Rules(const std::string& nads_line) {
-        setenv("EXEC", exec.path().c_str(), 1);
-        setenv("STEGBLECH_APPLICATION", "160", 1);
-        ASSERT_EQ(std::system(("mkdir -p '" + exec.file("Y3-EC370") + "'").c_str()), 0);
-        Write_File(exec.file("Y3-EC370/APP160.DEF"), nads_line);
-    }
-    TempFolder exec;
-    PrintListCapture out;
-};
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using NadPrint = NADPrintFixture;
 
 }  // namespace
 
@@ -211,9 +122,7 @@ TEST_F(NadPrint, GermanEn1999TableIsByteExact) {
 TEST_F(NadPrint, BlockHeadsTheFiveTablesWithTheSetsName) {
     Print_NAD_EC3_Tables(out.stream());
     EXPECT_EQ(out.Text(),
-              "#LAYOUT flags 0x380\n#LAYOUT margins 1 0 0\n#LAYOUT reserve 6\n"
-              "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n Deutschland\n"_cp
-              "0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT ypos 1 -0.5\n" +
+              "#LAYOUT flags 0x380\n#LAYOUT margins 1 0 0\n#LAYOUT reserve 6\n" + Parameter_Heading_Text("Deutschland") +
                   kGerman_1_1 + kGerman_1_8 + kGerman_1_5 + kGerman_1_9 + kGerman_6);
 
     Write_User_Set(1, "NAD/Version 1\n\n 20 \xAE" "Werk 2\xAF 0\n");
@@ -283,9 +192,7 @@ TEST_F(NadPrint, EveryRuleOffLeavesOnlyTheFrame) {
     Print_NAD_EN1993_1_9(out.stream());
     Print_NAD_EN1993_6(out.stream());
     EXPECT_EQ(out.Text(),
-              "#SHOWTABLE\n0 0 1\n EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n"
-              "#LAYOUT ypos 1 -0.5\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
-              " Kapitel      Wert                          Bedeutung\n#END_OF_TEXT\n");
+              Code_Title_Text("EN 1993-1-1 (EC 3, Hochbau), NA Deutschland") + kChapterHeadText + "#END_OF_TEXT\n");
 }
 
 TEST_F(NadPrint, AluminiumTableWithoutRule9Zero) {

@@ -27,10 +27,34 @@ std::string Header(int number, const char* name, int flags) {
 
 int Read(const std::string& content, NADSet* set) {
     Set_NAD_Neutral_Defaults(set);
-    FILE* f = Stream_Of(content);
-    int status = Read_NAD_Set_File(f, set);
-    std::fclose(f);
-    return status;
+    return Read_From_Text(content, [&](FILE* f) { return Read_NAD_Set_File(f, set); });
+}
+
+// The section content that the record's writer writes.
+template <typename Write, typename Record>
+std::string Section_Of(Write write, const Record& record) {
+    return Text_Written_By([&](FILE* f) { write(f, &record); });
+}
+
+// A set file and the status that reading it must give.
+struct FileCase {
+    std::string text;
+    int status;
+};
+
+// Reads each file; one read soundly holds the neutral EN 1996 factors, as it carries no "#EC6"
+// section or a short one.
+template <std::size_t N>
+void Expect_Read_Statuses(const FileCase (&cases)[N]) {
+    for (const FileCase& c : cases) {
+        NADSet set;
+        EXPECT_EQ(Read(c.text, &set), c.status) << c.text;
+        if (c.status == NAD_SET_FILE_READ) {
+            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_persistent, 1.5);
+            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_seismic, 1.5);
+            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_sls, 1.0);
+        }
+    }
 }
 
 using NadSetFile = NADFixture;
@@ -77,18 +101,14 @@ TEST_F(NadSetFile, SectionsAreFoundInAnyOrderAndMissingOnesStayNeutral) {
     NADSet set;
     NADEC0Record ec0;
     Reset_NAD_EC0(&ec0);
-    ec0.building_factors[0][1][0] = 1.45;
-    FILE* f = std::tmpfile();
-    Write_NAD_EC0(f, &ec0);
-    std::rewind(f);
-    std::string ec0_section = Rest_Of(f);
-    std::fclose(f);
+    ec0.building_factors[EC0_PERSISTENT][EC0_BUILDING_VARIABLE][EC0_SUP] = 1.45;
+    std::string ec0_section = Section_Of(Write_NAD_EC0, ec0);
     std::string reversed =
         Header(7, "Nord", 0) + "\n\n#EC9\n" + kEc9 + "\n\n#EC3\n" + kEc3German + "\n\n#EC0\n" + ec0_section;
     EXPECT_EQ(Read(reversed, &set), NAD_SET_FILE_READ);
     EXPECT_DOUBLE_EQ(set.ec3.general.gamma_M1, 1.1);
     EXPECT_DOUBLE_EQ(set.ec9.gamma_M1, 1.05);
-    EXPECT_DOUBLE_EQ(set.ec0.building_factors[0][1][0], 1.45);
+    EXPECT_DOUBLE_EQ(set.ec0.building_factors[EC0_PERSISTENT][EC0_BUILDING_VARIABLE][EC0_SUP], 1.45);
     EXPECT_EQ(set.ec0.version, 5);
     EXPECT_EQ(set.ec2.version, 20);  // no "#EC2": neutral
     EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 1.0);
@@ -109,10 +129,7 @@ TEST_F(NadSetFile, AnotherVersionNumberOfTheFirstLineIsAccepted) {
 }
 
 TEST_F(NadSetFile, DamagedOrNewerFilesAreNotReportedAsRead) {
-    struct Case {
-        std::string text;
-        int status;
-    } cases[] = {
+    const FileCase cases[] = {
         {"NAD Version 1\n\n 5 \xAE" "Ost\xAF 0\n", NAD_SET_FILE_DAMAGED},                   // first line
         {"NAD/Version 1\n\n", NAD_SET_FILE_DAMAGED},                                          // no header
         {Header(-3, "Ost", 0), NAD_SET_FILE_DAMAGED},                                          // negative number
@@ -125,15 +142,7 @@ TEST_F(NadSetFile, DamagedOrNewerFilesAreNotReportedAsRead) {
          NAD_SET_FILE_DAMAGED},  // γM1 = 0
         {Header(5, "Ost", 1), NAD_SET_FILE_READ},
     };
-    for (const auto& c : cases) {
-        NADSet set;
-        EXPECT_EQ(Read(c.text, &set), c.status) << c.text;
-        if (c.status == NAD_SET_FILE_READ) {
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_persistent, 1.5);
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_seismic, 1.5);
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_sls, 1.0);
-        }
-    }
+    Expect_Read_Statuses(cases);
 }
 
 TEST_F(NadSetFile, UnfilledAluminiumSectionOfAMovedSetGivesTheNeutralValues) {
@@ -201,24 +210,16 @@ TEST_F(NadSetFile, UserFolderIsSetUpOnce) {
 // The definitions of the old store become user sets 1, 2, 3 in their order, with every part
 // they carry and the neutral values of the parts they lack.
 TEST_F(NadSetFile, OldStoreMovesIntoUserSets) {
-    auto content_of = [](auto write, const auto& record) {
-        FILE* f = std::tmpfile();
-        write(f, &record);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
-    };
     NADEC2Record ec2;
     Reset_NAD_EC2(&ec2);
     NADEC5Record ec5;
     Reset_NAD_EC5(&ec5);
     auto definition = [&](int number, const char* name, int flags, double gamma_M1, double gamma_c, double gamma_G) {
-        ec2.gamma_c[0] = gamma_c;
-        return "#NAD\n " + std::to_string(number) + " \xAE" + name + "\xAF\n" + content_of(Write_NAD_EC2, ec2) +
+        ec2.gamma_c[EC2_PERSISTENT] = gamma_c;
+        return "#NAD\n " + std::to_string(number) + " \xAE" + name + "\xAF\n" + Section_Of(Write_NAD_EC2, ec2) +
                " EC3 Parameter\n " + std::to_string(flags) + "\n EC3-1 Parameter\n 2 1.0 " + std::to_string(gamma_M1) +
                " 1.25 1.0 1.0 1.15 1\n EC3-8 Parameter\n 2 1.25 1 1 1 1.1 1.1 3 1.2\n EC5 Parameter\n" +
-               content_of(Write_NAD_EC5, ec5) + " Lastfaktoren 0\n " + std::to_string(gamma_G) +
+               Section_Of(Write_NAD_EC5, ec5) + " Lastfaktoren 0\n " + std::to_string(gamma_G) +
                " 1.0 1.5 0 1.35 0 1.0 0 1.0 1.0 0 0 0 0\n"
                " 0.7 0.5 0.3 0.7 0.7 0.6 1.0 0.9 0.8 0.7 0.7 0.6 0.7 0.5 0.3 0 0 0\n"
                " 0.5 0.2 0 0.7 0.5 0.2 0.6 0.2 0 0.6 0.5 0 1.0 1.0 1.0 0.8 0.7 0.5\n";
@@ -233,9 +234,10 @@ TEST_F(NadSetFile, OldStoreMovesIntoUserSets) {
     EXPECT_STREQ(set.name, "Firma");
     EXPECT_EQ(set.flags, 1);
     EXPECT_DOUBLE_EQ(set.ec3.general.gamma_M1, 1.1);
-    EXPECT_DOUBLE_EQ(set.ec2.gamma_c[0], 1.45);
-    EXPECT_DOUBLE_EQ(set.ec0.building_factors[0][0][0], 1.40);
-    EXPECT_DOUBLE_EQ(set.ec0.building_factors[1][0][0], 1.00);  // block version 0: persistent pairs only
+    EXPECT_DOUBLE_EQ(set.ec2.gamma_c[EC2_PERSISTENT], 1.45);
+    EXPECT_DOUBLE_EQ(set.ec0.building_factors[EC0_PERSISTENT][EC0_BUILDING_PERMANENT][EC0_SUP], 1.40);
+    // block version 0: persistent pairs only
+    EXPECT_DOUBLE_EQ(set.ec0.building_factors[EC0_ACCIDENTAL][EC0_BUILDING_PERMANENT][EC0_SUP], 1.00);
     EXPECT_DOUBLE_EQ(set.ec6.gamma_M_persistent, 1.5);          // never carried by the old store
     EXPECT_DOUBLE_EQ(set.ec9.gamma_M1, 1.10);
     ASSERT_EQ(Load_NAD_Set_File(1, nullptr, &set), 1);
@@ -267,40 +269,21 @@ TEST_F(NadSetFile, StoringAUserSetWritesAndDeletesItsFile) {
 // A section of EN 1992 or EN 1995 that is short, newer or holds a partial factor of 0 makes the
 // file unusable, like one of EN 1993; the short EN 1996 section reads as the neutral values.
 TEST_F(NadSetFile, DamagedSectionsOfTheOtherPartsAreReported) {
-    auto section_of = [](auto write, const auto& record) {
-        FILE* f = std::tmpfile();
-        write(f, &record);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
-    };
     NADEC2Record ec2;
     Reset_NAD_EC2(&ec2);
     NADEC5Record ec5;
     Reset_NAD_EC5(&ec5);
-    std::string good2 = section_of(Write_NAD_EC2, ec2);
-    std::string good5 = section_of(Write_NAD_EC5, ec5);
-    ec2.gamma_c[3] = 0.0;
+    std::string good2 = Section_Of(Write_NAD_EC2, ec2);
+    std::string good5 = Section_Of(Write_NAD_EC5, ec5);
+    ec2.gamma_c[EC2_ACCIDENTAL] = 0.0;
     ec5.gamma_M_glulam = 0.0;
     std::string head = Header(5, "Ost", 0) + "\n\n#EC3\n" + kEc3German;
-    struct Case {
-        std::string text;
-        int status;
-    } cases[] = {
+    const FileCase cases[] = {
         {head + "\n\n#EC2\n" + good2 + "\n\n#EC5\n" + good5 + "\n\n#EC6\n 1\n 0\n 1.5\n", NAD_SET_FILE_READ},
         {head + "\n\n#EC2\n" + good2.substr(0, good2.size() / 2), NAD_SET_FILE_DAMAGED},
-        {head + "\n\n#EC2\n" + section_of(Write_NAD_EC2, ec2), NAD_SET_FILE_DAMAGED},
-        {head + "\n\n#EC5\n" + section_of(Write_NAD_EC5, ec5), NAD_SET_FILE_DAMAGED},
+        {head + "\n\n#EC2\n" + Section_Of(Write_NAD_EC2, ec2), NAD_SET_FILE_DAMAGED},
+        {head + "\n\n#EC5\n" + Section_Of(Write_NAD_EC5, ec5), NAD_SET_FILE_DAMAGED},
         {head + "\n\n#EC5\n 18\n 0\n" + good5.substr(good5.find(" 0\n 0\n") + 5), NAD_SET_FILE_NEWER},
     };
-    for (const auto& c : cases) {
-        NADSet set;
-        EXPECT_EQ(Read(c.text, &set), c.status) << c.text;
-        if (c.status == NAD_SET_FILE_READ) {
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_persistent, 1.5);
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_seismic, 1.5);
-            EXPECT_DOUBLE_EQ(set.ec6.gamma_M_sls, 1.0);
-        }
-    }
+    Expect_Read_Statuses(cases);
 }

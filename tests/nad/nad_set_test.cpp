@@ -20,22 +20,33 @@ std::string User_Set(int number, const std::string& name, double gamma_M1) {
            std::to_string(gamma_M1) + " 1.25\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n";
 }
 
+// The flags word and the EN 1993-1-1 values that both kinds of set are checked for.
+struct GeneralValues {
+    int flags;
+    double gamma_M0, gamma_M1, gamma_M2, gamma_M2_acc;
+    int use_f_for_chi_LT;
+    double e0_elastic[5], e0_plastic[5];
+};
+
+void Expect_General_Values(const NADEC3Record* ec3, const GeneralValues& v) {
+    EXPECT_EQ(ec3->flags, v.flags);
+    EXPECT_DOUBLE_EQ(ec3->general.gamma_M0, v.gamma_M0);
+    EXPECT_DOUBLE_EQ(ec3->general.gamma_M1, v.gamma_M1);
+    EXPECT_DOUBLE_EQ(ec3->general.gamma_M2, v.gamma_M2);
+    EXPECT_DOUBLE_EQ(ec3->general.gamma_M2_acc, v.gamma_M2_acc);
+    EXPECT_EQ(ec3->general.use_f_for_chi_LT, v.use_f_for_chi_LT);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(ec3->general.e0_elastic[k], v.e0_elastic[k]) << k;
+        EXPECT_DOUBLE_EQ(ec3->general.e0_plastic[k], v.e0_plastic[k]) << k;
+    }
+}
+
 // The partial factors of the German national annexes to EN 1993-1-1, -1-8, -1-9, -6 and to
 // EN 1999-1-1, and the neutral values of the Eurocodes' recommendations as this program ships
 // them, each written out here as the annex tables give them.
 void Expect_German_Values(const NADEC3Record* ec3, const NADEC9Record* ec9) {
     ASSERT_NE(ec3, nullptr);
-    EXPECT_EQ(ec3->flags, 1);
-    EXPECT_DOUBLE_EQ(ec3->general.gamma_M0, 1.00);
-    EXPECT_DOUBLE_EQ(ec3->general.gamma_M1, 1.10);
-    EXPECT_DOUBLE_EQ(ec3->general.gamma_M2, 1.25);
-    EXPECT_DOUBLE_EQ(ec3->general.gamma_M2_acc, 1.15);
-    EXPECT_EQ(ec3->general.use_f_for_chi_LT, 1);
-    const double e0[5] = {600, 550, 350, 250, 150};
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_DOUBLE_EQ(ec3->general.e0_elastic[k], e0[k]) << k;
-        EXPECT_DOUBLE_EQ(ec3->general.e0_plastic[k], e0[k]) << k;
-    }
+    Expect_General_Values(ec3, {1, 1.00, 1.10, 1.25, 1.15, 1, {600, 550, 350, 250, 150}, {600, 550, 350, 250, 150}});
     EXPECT_DOUBLE_EQ(ec3->parts.gamma_M3, 1.25);
     EXPECT_DOUBLE_EQ(ec3->parts.gamma_M3_ser, 1.10);
     EXPECT_DOUBLE_EQ(ec3->parts.gamma_M7, 1.10);
@@ -53,24 +64,23 @@ void Expect_German_Values(const NADEC3Record* ec3, const NADEC9Record* ec9) {
 
 void Expect_Neutral_Values(const NADEC3Record* ec3, const NADEC9Record* ec9) {
     ASSERT_NE(ec3, nullptr);
-    EXPECT_EQ(ec3->flags, 0);
-    EXPECT_DOUBLE_EQ(ec3->general.gamma_M0, 1.00);
-    EXPECT_DOUBLE_EQ(ec3->general.gamma_M1, 1.00);
-    EXPECT_DOUBLE_EQ(ec3->general.gamma_M2, 1.25);
-    EXPECT_DOUBLE_EQ(ec3->general.gamma_M2_acc, 1.25);
-    EXPECT_EQ(ec3->general.use_f_for_chi_LT, 0);
-    const double e0_elastic[5] = {350, 300, 250, 200, 150};
-    const double e0_plastic[5] = {300, 250, 200, 150, 100};
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_DOUBLE_EQ(ec3->general.e0_elastic[k], e0_elastic[k]) << k;
-        EXPECT_DOUBLE_EQ(ec3->general.e0_plastic[k], e0_plastic[k]) << k;
-    }
+    Expect_General_Values(ec3, {0, 1.00, 1.00, 1.25, 1.25, 0, {350, 300, 250, 200, 150}, {300, 250, 200, 150, 100}});
     EXPECT_DOUBLE_EQ(ec3->parts.gamma_M3, 1.25);
     EXPECT_DOUBLE_EQ(ec3->parts.eta, 1.2);
     ASSERT_NE(ec9, nullptr);
     EXPECT_EQ(ec9->flags, 0);
     EXPECT_DOUBLE_EQ(ec9->gamma_M0, 1.10);
     EXPECT_DOUBLE_EQ(ec9->gamma_Ma, 3.00);
+}
+
+// The one box shown so far and the one notice of the load.
+void Expect_Box_And_Notice(const std::string& title, const std::string& text, const char* notice) {
+    ASSERT_EQ(Platform_Messages().size(), 1u);
+    EXPECT_EQ(Platform_Messages()[0].title, title);
+    EXPECT_EQ(Platform_Messages()[0].text, text);
+    const char* notices[2];
+    ASSERT_EQ(Get_NAD_Load_Notices(notices), 1);
+    EXPECT_STREQ(notices[0], notice);
 }
 
 }  // namespace
@@ -103,14 +113,10 @@ TEST_F(NadSet, MissingSetFileGivesNeutralValuesUnderTheirOwnName) {
     EXPECT_STREQ(Get_NAD_Label(), "EC-Standardparameter");
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");  // the position keeps its choice
     EXPECT_EQ(Get_NAD_Load_Problems(), NAD_PROBLEM_FILE_UNREADABLE);
-    ASSERT_EQ(Platform_Messages().size(), 1u);
-    EXPECT_EQ(Platform_Messages()[0].title, "Lesefehler");
-    EXPECT_EQ(Platform_Messages()[0].text, "Die Datei des nationalen Anhangs \"Deutschland\"\n" + empty.path() +
-                                               "/NAD/Deutschland.NAD\nkann nicht gelesen werden.\n"
-                                               "Es gelten die EC-Standardparameter.");
-    const char* notices[2];
-    ASSERT_EQ(Get_NAD_Load_Notices(notices), 1);
-    EXPECT_STREQ(notices[0], "Die Datei des NAD \"Deutschland\" ist nicht lesbar, es gelten die EC-Standardparameter");
+    Expect_Box_And_Notice("Lesefehler",
+                          "Die Datei des nationalen Anhangs \"Deutschland\"\n" + empty.path() +
+                              "/NAD/Deutschland.NAD\nkann nicht gelesen werden.\nEs gelten die EC-Standardparameter.",
+                          "Die Datei des NAD \"Deutschland\" ist nicht lesbar, es gelten die EC-Standardparameter");
 }
 
 TEST_F(NadSet, BatchRunShowsNoBoxButKeepsTheNotice) {
@@ -160,8 +166,8 @@ TEST_F(NadSet, UserSetsAreListedUpToTheFirstGap) {
     Scan_NAD_Catalogue();
     const NADCatalogue* catalogue = Get_NAD_Catalogue();
     ASSERT_EQ(catalogue->count, 4);
-    EXPECT_STREQ(catalogue->name[0], "EC-Standardparameter");
-    EXPECT_STREQ(catalogue->name[1], "Deutschland");
+    EXPECT_STREQ(catalogue->name[NAD_CATALOGUE_STANDARD], "EC-Standardparameter");
+    EXPECT_STREQ(catalogue->name[NAD_CATALOGUE_GERMANY], "Deutschland");
     EXPECT_STREQ(catalogue->name[2], "B\x81ro Nord");
     EXPECT_EQ(catalogue->user_file[3], 2);
     EXPECT_EQ(catalogue->set_number[3], 21);
@@ -189,15 +195,11 @@ TEST_F(NadSet, UnknownSetFallsBackToDeutschlandWithTheWarningSheet) {
     EXPECT_EQ(Select_NAD_By_Name("Anderer Rechner"), 0);
     Expect_German_Values(Get_NAD_EC3(), Get_NAD_EC9());
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
-    ASSERT_EQ(Platform_Messages().size(), 1u);
-    EXPECT_EQ(Platform_Messages()[0].title, "Warnung");
-    EXPECT_EQ(Platform_Messages()[0].text,
-              "Das mit dem Programm verkn\x81pfte NAD\nAnderer Rechner\nkann nicht gefunden werden.\n"
-              "Um die Stabilit\x84t des Programms zu\ngew\x84hrleisten, wird auf das NAD\nDeutschland\n"
-              "umgeschaltet. Wenn Sie dies\nnicht w\x81nschen, w\x84hlen Sie\nbitte ein anderes NAD aus.");
-    const char* notices[2];
-    ASSERT_EQ(Get_NAD_Load_Notices(notices), 1);
-    EXPECT_STREQ(notices[0], "Das NAD \"Anderer Rechner\" kann nicht gefunden werden, es gilt das NAD \"Deutschland\"");
+    Expect_Box_And_Notice("Warnung",
+                          "Das mit dem Programm verkn\x81pfte NAD\nAnderer Rechner\nkann nicht gefunden werden.\n"
+                          "Um die Stabilit\x84t des Programms zu\ngew\x84hrleisten, wird auf das NAD\nDeutschland\n"
+                          "umgeschaltet. Wenn Sie dies\nnicht w\x81nschen, w\x84hlen Sie\nbitte ein anderes NAD aus.",
+                          "Das NAD \"Anderer Rechner\" kann nicht gefunden werden, es gilt das NAD \"Deutschland\"");
 }
 
 TEST_F(NadSet, UnknownSetInTheBatchRunDoesNotWait) {

@@ -270,9 +270,7 @@ TEST_F(Material, RecordVersionsZeroToThreeAndNewerRefused) {
         Reset_Material_Record(&m);
         std::memcpy(m.name, "alt", 3);
         m.buckling_class = 7;
-        FILE* file = Stream_Of(c.text);
-        EXPECT_EQ(Read_Material_Record(file, &m), c.result) << c.text;
-        std::fclose(file);
+        EXPECT_EQ(Read_From_Text(c.text, [&](FILE* f) { return Read_Material_Record(f, &m); }), c.result) << c.text;
         EXPECT_EQ(m.grade, 4) << c.text;
         EXPECT_DOUBLE_EQ(m.beta_w, 0.9) << c.text;
         EXPECT_DOUBLE_EQ(m.f_y_2, c.f_y_2) << c.text;
@@ -285,28 +283,25 @@ TEST_F(Material, RecordVersionsZeroToThreeAndNewerRefused) {
 
     MaterialRecord m;
     Reset_Material_Record(&m);
-    FILE* file = Stream_Of(" 4\n" + head);
-    EXPECT_EQ(Read_Material_Record(file, &m), 1);
-    std::fclose(file);
+    auto read = [&](FILE* f) { return Read_Material_Record(f, &m); };
+    EXPECT_EQ(Read_From_Text(" 4\n" + head, read), 1);
     EXPECT_EQ(m.grade, 0);  // nothing read behind the version
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(Boxes()[0].find("!! ACHTUNG !!"), std::string::npos);
 
     Reset_Platform();
     Set_Batch_Refresh_Flag(1);
-    file = Stream_Of(" 4\n" + head);
-    EXPECT_EQ(Read_Material_Record(file, &m), 1);
-    std::fclose(file);
+    EXPECT_EQ(Read_From_Text(" 4\n" + head, read), 1);
     EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(Material, LongNameTokenIsCut) {
     MaterialRecord m;
     Reset_Material_Record(&m);
-    FILE* file = Stream_Of(" 2\n 0 0 0 0 0.8\n 210000 0.3 80769.2 1.2\n 0 0 0 0 0 0\n "
-                           "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\n");
-    EXPECT_EQ(Read_Material_Record(file, &m), 0);
-    std::fclose(file);
+    EXPECT_EQ(Read_From_Text(" 2\n 0 0 0 0 0.8\n 210000 0.3 80769.2 1.2\n 0 0 0 0 0 0\n "
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\n",
+                             [&](FILE* f) { return Read_Material_Record(f, &m); }),
+              0);
     EXPECT_EQ(std::string(m.name), "ABCDEFGHIJKLMNOPQRSTUVWXY");
 }
 

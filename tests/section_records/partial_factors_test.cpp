@@ -162,9 +162,7 @@ TEST_F(PartialFactors, RecordFile) {
         PartialFactorSet s;
         Clear_Partial_Factor_Set(&s);
         s.gamma_M_ser = 9.0, s.gamma_M_fi = 8.0;
-        FILE* in = Stream_Of(c.text);
-        EXPECT_EQ(Read_Partial_Factor_Set(in, &s), c.result) << c.text;
-        std::fclose(in);
+        EXPECT_EQ(Read_From_Text(c.text, [&](FILE* f) { return Read_Partial_Factor_Set(f, &s); }), c.result) << c.text;
         EXPECT_DOUBLE_EQ(s.gamma_M_ser, c.gamma_M_ser) << c.text;
         EXPECT_DOUBLE_EQ(s.gamma_M_fi, c.gamma_M_fi) << c.text;
         if (c.text[1] != '4') {

@@ -126,12 +126,9 @@ TEST_F(Plate, RecordFile) {
     EXPECT_EQ(Compare_Plate_Records(&p, &r), 1);
     EXPECT_EQ(r.material.grade, 2);
 
-    FILE* newer = Stream_Of(" 1\n 12 200 1000\n");
-    EXPECT_EQ(Read_Plate_Record(newer, &r), 1);
-    std::fclose(newer);
-    FILE* shorter = Stream_Of(" 0\n 12 200\n");
-    EXPECT_EQ(Read_Plate_Record(shorter, &r), 1);
-    std::fclose(shorter);
+    auto read = [&](FILE* f) { return Read_Plate_Record(f, &r); };
+    EXPECT_EQ(Read_From_Text(" 1\n 12 200 1000\n", read), 1);  // newer
+    EXPECT_EQ(Read_From_Text(" 0\n 12 200\n", read), 1);       // shorter
 }
 
 TEST_F(Plate, PrintLines) {

@@ -26,28 +26,10 @@ protected:
         RecordsFixture::TearDown();
     }
     static std::string Text_Of(const ProfileRecord& p) {
-        FILE* f = std::tmpfile();
-        EXPECT_EQ(Write_Profile_Record(f, &p), 0);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
-    }
-    static std::string Material_Text() {
-        MaterialRecord m;
-        Reset_Material_Record(&m);
-        FILE* f = std::tmpfile();
-        Write_Material_Record(f, &m);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
+        return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Profile_Record(f, &p), 0); });
     }
     static int Read(const std::string& text, ProfileRecord* p) {
-        FILE* f = Stream_Of(text);
-        int result = Read_Profile_Record(f, p);
-        std::fclose(f);
-        return result;
+        return Read_From_Text(text, [&](FILE* f) { return Read_Profile_Record(f, p); });
     }
 };
 
@@ -59,7 +41,7 @@ TEST_F(ProfileFile, NameIsWrittenWithTildes) {
     std::memcpy(p.name, "HE280A", 6);
     std::string expected = " 11\n 0 4 300.000000 8.000000 200.000000 12.000000 200.000000 12.000000 0 0.000000 "
                            "4.000000 4.000000\n HE280A" +
-                           std::string(33, '~') + "\n" + Material_Text() +
+                           std::string(33, '~') + "\n" + Reset_Material_Text() +
                            " 0.000000 0\n 0.000000 0.000000 0 0\n 0 0.000000 0.000000\n";
     EXPECT_EQ(Text_Of(p), expected);
     EXPECT_EQ(std::string(p.name), "HE280A" + std::string(33, ' '));  // the record keeps its blanks
@@ -93,13 +75,13 @@ TEST_F(ProfileFile, OldVersions) {
         text[text.find(" 0 3 ") + 3] = static_cast<char>('0' + c.type_in);
         if (c.version > 0) text += " U~100\n";
         ProfileRecord p;
-        ASSERT_EQ(Read(text + Material_Text(), &p), 0) << c.version << " " << c.type_in;
+        ASSERT_EQ(Read(text + Reset_Material_Text(), &p), 0) << c.version << " " << c.type_in;
         EXPECT_EQ(p.type, c.type_out) << c.version << " " << c.type_in;
         EXPECT_DOUBLE_EQ(p.r_u, 7.0);  // r_u = r_o before version 11
         EXPECT_EQ(std::string(p.name), (c.version > 0 ? "U 100" + std::string(34, ' ') : std::string(39, ' ')));
     }
     ProfileRecord p;
-    std::string v10 = " 10\n" + line2 + " X\n" + Material_Text() + " 2.5 0\n 0.0 0.0 0 0\n 1";
+    std::string v10 = " 10\n" + line2 + " X\n" + Reset_Material_Text() + " 2.5 0\n 0.0 0.0 0 0\n 1";
     ASSERT_EQ(Read(v10, &p), 0);
     EXPECT_DOUBLE_EQ(p.r_u, 7.0);
     EXPECT_DOUBLE_EQ(p.r2_u, 2.5);
@@ -111,7 +93,7 @@ TEST_F(ProfileFile, OldVersions) {
 // Saved with the profile manager, read without it: parametric with the same dimensions; the
 // notice appears once per run and never in the batch run.
 TEST_F(ProfileFile, ProfileManagerMissing) {
-    std::string text = " 4\n 1 5 270.0 8.0 280.0 13.0 280.0 13.0 1 24.0 0.0 0.0\n HE280A\n" + Material_Text() + " 0.0 1\n";
+    std::string text = " 4\n 1 5 270.0 8.0 280.0 13.0 280.0 13.0 1 24.0 0.0 0.0\n HE280A\n" + Reset_Material_Text() + " 0.0 1\n";
     for (int i = 0; i < 2; ++i) {
         ProfileRecord p;
         ASSERT_EQ(Read(text, &p), 0);

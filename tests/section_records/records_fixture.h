@@ -20,6 +20,7 @@
 #include "section_engine/section_engine.h"
 #include "catalogues/catalogues.h"
 #include "section_records/rolled_profiles.h"
+#include "section_records/section_records.h"
 #include "base/base.h"
 #include "test_support.h"
 
@@ -47,6 +48,13 @@ protected:
         Reset_NAD_Module();
         Reset_Platform();
         Set_Batch_Refresh_Flag(0);
+    }
+
+    // The lines that a material record of the reset values writes into a position file.
+    static std::string Reset_Material_Text() {
+        MaterialRecord m;
+        Reset_Material_Record(&m);
+        return Text_Written_By([&](FILE* f) { Write_Material_Record(f, &m); });
     }
 
     // The text lines of the print list: the lines of its paragraph blocks that begin with the

@@ -22,18 +22,10 @@ protected:
         Init_Fatigue_Parameters(&p);
     }
     static std::string Text_Of(const FatigueParameters& parameters) {
-        FILE* f = std::tmpfile();
-        EXPECT_EQ(Write_Fatigue_Parameters(f, &parameters), 0);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
+        return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Fatigue_Parameters(f, &parameters), 0); });
     }
     int Read(const std::string& text, int version) {
-        FILE* f = Stream_Of(text);
-        int result = Read_Fatigue_Parameters(f, &p, version);
-        std::fclose(f);
-        return result;
+        return Read_From_Text(text, [&](FILE* f) { return Read_Fatigue_Parameters(f, &p, version); });
     }
     void Add_Point(int kind, int flags, double y, double z, double dx, double dtau, double dz, const char* text,
                    int selected = 1) {

@@ -34,26 +34,13 @@ protected:
         RecordsFixture::TearDown();
     }
     static std::string Text_Of(const LoadIntroductionParameters& parameters) {
-        FILE* f = std::tmpfile();
-        EXPECT_EQ(Write_Load_Introduction_Parameters(f, &parameters), 0);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
+        return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Load_Introduction_Parameters(f, &parameters), 0); });
     }
     static std::string Profile_Text(const ProfileRecord& profile) {
-        FILE* f = std::tmpfile();
-        Write_Profile_Record(f, &profile);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
+        return Text_Written_By([&](FILE* f) { Write_Profile_Record(f, &profile); });
     }
     int Read(const std::string& text, int version) {
-        FILE* f = Stream_Of(text);
-        int result = Read_Load_Introduction_Parameters(f, &p, version);
-        std::fclose(f);
-        return result;
+        return Read_From_Text(text, [&](FILE* f) { return Read_Load_Introduction_Parameters(f, &p, version); });
     }
     LoadIntroductionParameters p;
     ProfileRecord girder, rib;

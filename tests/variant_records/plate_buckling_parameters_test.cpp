@@ -30,29 +30,16 @@ protected:
         RecordsFixture::TearDown();
     }
     static std::string Text_Of(const PlateBucklingParameters& parameters) {
-        FILE* f = std::tmpfile();
-        EXPECT_EQ(Write_Plate_Buckling_Parameters(f, &parameters), 0);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
+        return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Plate_Buckling_Parameters(f, &parameters), 0); });
     }
     int Read(const std::string& text, int version) {
-        FILE* f = Stream_Of(text);
-        int result = Read_Plate_Buckling_Parameters(f, &p, &pos, version);
-        std::fclose(f);
-        return result;
+        return Read_From_Text(text, [&](FILE* f) { return Read_Plate_Buckling_Parameters(f, &p, &pos, version); });
     }
     static std::string Flat_Bar_Text(double h) {
         ProfileRecord profile;
         Reset_Profile_Record(&profile);
         profile.type = PROFILE_FLAT_BAR, profile.h = h, profile.t_w = 10.0;
-        FILE* f = std::tmpfile();
-        Write_Profile_Record(f, &profile);
-        std::rewind(f);
-        std::string text = Rest_Of(f);
-        std::fclose(f);
-        return text;
+        return Text_Written_By([&](FILE* f) { Write_Profile_Record(f, &profile); });
     }
     PlateBucklingParameters p;
     PlateBucklingPositionFields pos;

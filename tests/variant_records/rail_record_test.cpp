@@ -17,12 +17,7 @@ namespace {
 using Rail = RecordsFixture;
 
 std::string Text_Of(const RailRecord& rail) {
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Write_Rail_Record(f, &rail), 0);
-    std::rewind(f);
-    std::string text = Rest_Of(f);
-    std::fclose(f);
-    return text;
+    return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Rail_Record(f, &rail), 0); });
 }
 
 // The text before the last line (crane class, head width, wear, height) and that line.
@@ -30,10 +25,7 @@ std::string Without_Last_Line(const std::string& text) { return text.substr(0, t
 std::string Last_Line(const std::string& text) { return text.substr(text.rfind('\n', text.size() - 2) + 1); }
 
 int Read_From(const std::string& text, RailRecord* rail, int version) {
-    FILE* f = Stream_Of(text);
-    int result = Read_Rail_Record(f, rail, version);
-    std::fclose(f);
-    return result;
+    return Read_From_Text(text, [&](FILE* f) { return Read_Rail_Record(f, rail, version); });
 }
 
 RailRecord Flat_Bar(double b, double h, int wear) {
@@ -243,14 +235,7 @@ TEST_F(Rail, OldVersionsAndReadErrors) {
     EXPECT_DOUBLE_EQ(r.head_width, 50.0);
 
     // Up to version 7: the first line, the material and the four fastening values only.
-    std::string material;
-    {
-        FILE* f = std::tmpfile();
-        Write_Material_Record(f, &full.material);
-        std::rewind(f);
-        material = Rest_Of(f);
-        std::fclose(f);
-    }
+    std::string material = Text_Written_By([&](FILE* f) { Write_Material_Record(f, &full.material); });
     Reset_Rail_Record(&r);
     std::string v7 = " 1 2 0.0 0.0 0.0 0.0 0.0 0.0\n" + material + " 2 1 5.0 60.0";
     ASSERT_EQ(Read_From(v7, &r, 7), 0);
