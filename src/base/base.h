@@ -23,3 +23,4 @@
 #include "base/program_version.h"
 #include "base/record_text.h"
 #include "base/text_services.h"
+#include "base/whole_files.h"

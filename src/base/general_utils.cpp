@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "base/numeric_helpers.h"
 #include "base/program_version.h"
+#include "base/whole_files.h"
 
 namespace {
 
@@ -398,44 +399,30 @@ int Replace_Text_In_File(const char* path, const char* find, const char* replace
     if (path == nullptr || find == nullptr || replacement == nullptr || find[0] == '\0') return -1;
     FILE* in = std::fopen(path, "rb");
     if (in == nullptr) return -1;
-    std::string temporary = std::string(path) + ".tmp";
-    FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (out == nullptr) {
-        std::fclose(in);
-        return -1;
-    }
-    // The copy keeps the original's permissions.
-    struct stat status;
-    if (fstat(fileno(in), &status) == 0) fchmod(fileno(out), status.st_mode & 07777);
-
     const std::size_t find_length = std::strlen(find);
     int count = 0;
-    bool failed = false;
-    std::string line;
-    char chunk[1024];
-    // Whole lines are searched, however long, so no occurrence is split between two reads.
-    while (!failed) {
-        line.clear();
-        while (std::fgets(chunk, sizeof chunk, in) != nullptr) {
-            line += chunk;
-            if (!line.empty() && line.back() == '\n') break;
+    int written = Write_Whole_File(path, [&](FILE* out) {
+        std::string line;
+        // Whole lines are searched, however long, so no occurrence is split between two reads;
+        // they are read byte by byte, so a zero byte is kept like any other.
+        while (true) {
+            line.clear();
+            for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
+                line.push_back(static_cast<char>(c));
+                if (c == '\n') break;
+            }
+            if (line.empty()) break;
+            for (std::size_t at = line.find(find); at != std::string::npos;
+                 at = line.find(find, at + std::strlen(replacement))) {
+                line.replace(at, find_length, replacement);
+                ++count;
+            }
+            if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) return 1;
         }
-        if (line.empty()) break;
-        for (std::size_t at = line.find(find); at != std::string::npos;
-             at = line.find(find, at + std::strlen(replacement))) {
-            line.replace(at, find_length, replacement);
-            ++count;
-        }
-        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) failed = true;
-    }
-    if (std::ferror(in)) failed = true;
+        return std::ferror(in) ? 1 : 0;
+    });
     std::fclose(in);
-    if (std::fclose(out) != 0) failed = true;
-    if (failed || std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
-        return -1;
-    }
-    return count;
+    return written ? count : -1;
 }
 
 long long Get_File_Time(const char* path) {

@@ -91,7 +91,7 @@ void Clear_Call_Sometimes_Funcs(void);
 // ---- Files ----
 
 // Replaces every occurrence of find by replacement in each line of the file.  The new text is
-// written to path + ".tmp" and then renamed over the file, so the file is either the old or the
+// written whole beside the file and then renamed over it, so the file is either the old or the
 // new one.  Returns the number of replacements, or -1 (null or empty arguments, file not
 // readable, write or rename failed; the file is then unchanged).
 int Replace_Text_In_File(const char* path, const char* find, const char* replacement);

@@ -146,22 +146,15 @@ int Store_User_NAD_Set(int file_number, const NADSet* set) {
     char path[1024];
     if (file_number <= 0 || !Build_Set_Path(file_number, nullptr, path, sizeof path)) return 0;
     if (set == nullptr) return std::remove(path) == 0 ? 1 : 0;
-    FILE* file = std::fopen(path, "w");
-    if (file == nullptr) return 0;
-    int bad = Write_NAD_Set_File(file, set);
-    bad |= std::fclose(file) != 0;
-    return bad ? 0 : 1;
+    // The user's set is replaced only by a completely written file.
+    return Write_Whole_File(path, [set](FILE* file) { return Write_NAD_Set_File(file, set); });
 }
 
 int Write_Active_NAD_Set_File(const char* path_stem) {
     if (path_stem == nullptr) return 0;
     const NADSet* set = Get_Active_NAD_Set();
     std::string path = std::string(path_stem) + "_EC2.NAD";
-    FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) return 0;
-    int bad = Write_NAD_Set_File(file, set);
-    bad |= std::fclose(file) != 0;
-    return bad ? 0 : 1;
+    return Write_Whole_File(path.c_str(), [set](FILE* file) { return Write_NAD_Set_File(file, set); });
 }
 
 int Skip_To_Keyword(FILE* stream, const char* keyword, const char* stop_keyword, int* out) {
@@ -241,13 +234,9 @@ void Safeguard_Proper_Version(void) {
         std::memcpy(scratch.name, name, n);
         scratch.name[n] = '\0';
         char path[1024];
-        if (std::snprintf(path, sizeof path, "%s/NADS/%d.NAD", dram, k) < static_cast<int>(sizeof path)) {
-            FILE* set_file = std::fopen(path, "w");
-            if (set_file != nullptr) {
-                Write_NAD_Set_File(set_file, &scratch);
-                std::fclose(set_file);
-            }
-        }
+        // A set that cannot be written completely is not left behind half written.
+        if (std::snprintf(path, sizeof path, "%s/NADS/%d.NAD", dram, k) < static_cast<int>(sizeof path))
+            Write_Whole_File(path, [](FILE* file) { return Write_NAD_Set_File(file, &scratch); });
         ++k;
     }
     // The old store stays; the folder NADS keeps the move from running again.

@@ -37,10 +37,11 @@ int Read_NAD_Set_File(FILE* stream, NADSet* set);
 // ("#EC3", "#EC9"); 0 on success, 1 on a write error.
 int Write_NAD_Set_File(FILE* stream, const NADSet* set);
 // Writes user set n to %DRAM%/NADS/<n>.NAD, or deletes that file for a null set.  1 when the
-// file was written completely (or deleted), 0 otherwise.
+// file was written completely (or deleted), 0 otherwise; a failed write leaves the file as it was.
 int Store_User_NAD_Set(int file_number, const NADSet* set);
 // Writes the active set to the file path_stem_EC2.NAD (the stem as given, e.g. "P1" gives
-// "P1_EC2.NAD"); 1 when written, 0 when the file cannot be opened or a write failed.
+// "P1_EC2.NAD"); 1 when written, 0 when the file cannot be made or a write failed (the file is
+// then as it was).
 int Write_Active_NAD_Set_File(const char* path_stem);
 // Reads lines (at most 300 characters) from the current position until one begins with the
 // keyword: 1, the stream behind that line, and "%d" behind the keyword stored in out when it

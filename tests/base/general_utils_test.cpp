@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/counting_allocator.h"
+#include "file_limit_support.h"
 #include "platform/platform.h"
 
 namespace {
@@ -310,16 +311,23 @@ TEST_F(GeneralUtilsTest, ReplaceTextInFile) {
     // no occurrence: rewritten unchanged, 0
     EXPECT_EQ(Replace_Text_In_File(file.c_str(), "nichts", "x"), 0);
     EXPECT_EQ(Read_All(file), "Q Q\nxyz\nQQ");
+
+    // a zero byte is text like any other: its line stays whole and the next one separate
+    const std::string with_zero("ab\0cd\nxy\n", 10);
+    std::string zero_file = folder.Write("zero.txt", with_zero);
+    EXPECT_EQ(Replace_Text_In_File(zero_file.c_str(), "xy", "Z"), 1);
+    EXPECT_EQ(Read_All(zero_file), std::string("ab\0cd\nZ\n", 9));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 4);  // no leftovers
 }
 
 TEST_F(GeneralUtilsTest, ReplaceTextInFileKeepsTheOriginalOnFailure) {
     TempFolder folder;
     std::string file = folder.Write("pos.txt", "alt\n");
-    // the copy cannot be written: a folder holds its name
-    fs::create_directory(file + ".tmp");
-    EXPECT_EQ(Replace_Text_In_File(file.c_str(), "alt", "neu"), -1);
-    EXPECT_EQ(Read_All(file), "alt\n");
-    fs::remove(file + ".tmp");
+    // the copy cannot be written: on a full disk (files may not grow past 16 bytes here)
+    std::string big = folder.Write("big.txt", std::string(100, 'a') + "\n");
+    EXPECT_EQ(Run_With_File_Size_Limit(16, [&] { return Replace_Text_In_File(big.c_str(), "a", "b") == -1; }), 1);
+    EXPECT_EQ(Read_All(big), std::string(100, 'a') + "\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 2);  // no leftovers
 
     EXPECT_EQ(Replace_Text_In_File((folder.path / "fehlt.txt").c_str(), "a", "b"), -1);
     EXPECT_FALSE(fs::exists(folder.path / "fehlt.txt.tmp"));

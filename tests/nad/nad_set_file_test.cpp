@@ -6,10 +6,12 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
 #include "nad/nad_set.h"
+#include "file_limit_support.h"
 #include "nad_fixture.h"
 #include "test_support.h"
 
@@ -264,6 +266,27 @@ TEST_F(NadSetFile, StoringAUserSetWritesAndDeletesItsFile) {
     EXPECT_EQ(Load_NAD_Set_File(3, nullptr, &back), 0);
     unsetenv("DRAM");
     EXPECT_EQ(Store_User_NAD_Set(3, &set), 0);
+}
+
+// On a full disk (files may not grow past 512 bytes; a set file is several kB) storing a set
+// fails and the user's set stays as it was, with no half-written file beside it.
+TEST_F(NadSetFile, AFailedStoreLeavesTheUsersSetAsItWas) {
+    NADSet set;
+    Set_NAD_Neutral_Defaults(&set);
+    Safeguard_Proper_Version();
+    std::snprintf(set.name, sizeof set.name, "%s", "Erste Fassung");
+    ASSERT_EQ(Store_User_NAD_Set(3, &set), 1);
+    const std::string path = dram.file("NADS/3.NAD");
+    const std::string before = Read_File(path);
+    ASSERT_GT(before.size(), 512u);
+    std::snprintf(set.name, sizeof set.name, "%s", "Zweite Fassung");
+    EXPECT_EQ(Run_With_File_Size_Limit(512, [&] { return Store_User_NAD_Set(3, &set); }), 0);
+    EXPECT_EQ(Read_File(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dram.file("NADS")),
+                            std::filesystem::directory_iterator{}), 1);
+    const std::string stem = dram.file("P1");
+    EXPECT_EQ(Run_With_File_Size_Limit(512, [&] { return Write_Active_NAD_Set_File(stem.c_str()); }), 0);
+    EXPECT_FALSE(std::filesystem::exists(stem + "_EC2.NAD"));
 }
 
 // A section of EN 1992 or EN 1995 that is short, newer or holds a partial factor of 0 makes the
