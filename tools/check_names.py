@@ -9,7 +9,7 @@ import re
 import sys
 
 RESERVED = re.compile(r"(?<![\w])(_[A-Z]\w*|__\w+)")
-ALLOWED = {"__attribute__", "__VA_ARGS__", "__FILE__", "__LINE__", "__func__", "__cplusplus",
+ALLOWED = {"_Exit", "__attribute__", "__VA_ARGS__", "__FILE__", "__LINE__", "__func__", "__cplusplus",
            "__GNUC__", "__has_include", "__builtin_expect", "__restrict"}
 
 

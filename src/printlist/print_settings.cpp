@@ -5,6 +5,7 @@
 // are replaced only through Reset_Print_Settings, Copy_Print_Settings and Read_Print_Settings.
 #include "printlist/print_settings.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -96,24 +97,28 @@ int Read_Print_Settings(FILE* stream, PrintSettings* s) {
     if (version >= 4 && !Read_Int(stream, &s->no_section_numbers)) return 1;
     if (version >= 6 && !Read_Int(stream, &s->extra_option)) return 1;
     if (version >= 7 && std::fscanf(stream, "%lf", &s->tolerance) != 1) return 1;
+    // A detail level outside 0 to 4 would choose no printer: the record is damaged.  A tolerance
+    // outside 0 to 10 % is held to that range, as the dialog holds it.
+    if (s->detail_level < 0 || s->detail_level > 4 || !std::isfinite(s->tolerance)) return 1;
+    Clamp_Tolerance_Percent(&s->tolerance);
     if (version < 5) return 0;
 
     int length = 0;
-    if (!Read_Int(stream, &length) || length < 0) return 1;
+    if (!Read_Int(stream, &length) || length < 0 || length > PRINT_SETTINGS_REMARKS_MAX) return 1;
     if (length == 0) return 0;
     if (std::fgetc(stream) == EOF) return 1;  // the separating blank
-    char* text = static_cast<char*>(Calloc_Mem(MEM_HERE, length + 1, 1));
-    if (text == nullptr) Abort_Out_Of_Memory();
+    // The text is collected first, so a damaged length allocates no more than the file holds.
+    std::string remarks;
     for (int i = 0; i < length; ++i) {
         int c = std::fgetc(stream);
-        if (c == EOF) {
-            Free_Mem(MEM_HERE, text);
-            return 1;
-        }
+        if (c == EOF) return 1;
         if (c == '~') c = ' ';
         else if (c == static_cast<unsigned char>(kStoredTilde)) c = '~';
-        text[i] = static_cast<char>(c);
+        remarks.push_back(static_cast<char>(c));
     }
+    char* text = static_cast<char*>(Calloc_Mem(MEM_HERE, remarks.size() + 1, 1));
+    if (text == nullptr) Abort_Out_Of_Memory();
+    std::memcpy(text, remarks.data(), remarks.size());
     Free_Mem(MEM_HERE, s->remarks);
     s->remarks = text;
     return 0;

@@ -165,6 +165,12 @@ TEST_F(PrintSettingsTest, ReadErrors) {
         {"empty", ""},
         {"short remarks", " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 0.000000\n 9 abc\n"},
         {"negative length", " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 0.000000\n -4\n"},
+        // a remarks length of 2^31 - 1 with one byte behind it: no allocation of that size
+        {"huge length", "7 1 0 1 2 2.0 0 1 1 1 1 1 0 2 0 2147483647b"},
+        {"length beyond the limit", " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 0.000000\n 2000000000 abc\n"},
+        {"detail level 5", " 7\n 1 0 1 1 5 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n"},
+        {"detail level -1", " 7\n 1 0 1 1 -1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n"},
+        {"tolerance not a number", " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 nan\n 0\n"},
     };
     for (const auto& c : cases) {
         Reset_Print_Settings(&read);
@@ -172,6 +178,20 @@ TEST_F(PrintSettingsTest, ReadErrors) {
         EXPECT_EQ(read.remarks, nullptr) << c.what;
     }
     ASSERT_EQ(Platform_Messages().size(), 1u);  // the newer version is reported
+}
+
+// A tolerance outside 0 to 10 % is held to the range, as the dialog holds it.
+TEST_F(PrintSettingsTest, ToleranceIsHeldToItsRangeOnRead) {
+    const struct {
+        const char* stored;
+        double read;
+    } cases[] = {{"-3.5", 0.0}, {"2.5", 2.5}, {"10.0", 10.0}, {"47", 10.0}, {"1e300", 10.0}};
+    for (const auto& c : cases) {
+        Reset_Print_Settings(&read);
+        std::string record = std::string(" 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 ") + c.stored + "\n 0\n";
+        ASSERT_EQ(Read_From(record), 0) << c.stored;
+        EXPECT_DOUBLE_EQ(read.tolerance, c.read) << c.stored;
+    }
 }
 
 TEST_F(PrintSettingsTest, CopyDuplicatesTheRemarks) {
