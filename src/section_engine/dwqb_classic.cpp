@@ -195,7 +195,7 @@ int Calc_Classic_Analysis(void) {
     if (cycles != DWQB_STATUS_OK) return cycles;
     const int n = m->cell_count;
     if (n > DWQB_CLASSIC_MAX_CELLS) {
-        DWQB_Console("Calc_Classic_Analysis: %d Zellen, hoechstens %d\n", n, DWQB_CLASSIC_MAX_CELLS);
+        DWQB_Console("_Calc_Classic_Analysis: %d Zellen, hoechstens %d\n", n, DWQB_CLASSIC_MAX_CELLS);
         Release_Cell_Cycles();
         return DWQB_STATUS_LIMIT;
     }

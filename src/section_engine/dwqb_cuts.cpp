@@ -82,7 +82,7 @@ int Calc_Line_Node_Rot_Outline(const DWQBNode* node, double* u, const DWQBLine* 
         *u = u_line;
         return 1;
     }
-    DWQB_Console("Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n",
+    DWQB_Console("_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n",
                  node->id, theta, line->id);
     return 0;
 }

@@ -140,7 +140,7 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
             uBP = ub;
             common = true;
         } else {
-            DWQB_Console("Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
+            DWQB_Console("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
                          node->id, A->id, B->id);
         }
     }
@@ -168,7 +168,7 @@ void JointOutline(const DWQBNode* node, DWQBLine* A, int side_a, int a1, int a2,
     const double rB = CornerRadius(B, false, side_b);
     double r = rA;
     if (std::fabs(rA - rB) > 1e-6) {
-        DWQB_Console("Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", A->id, B->id, rA, rB);
+        DWQB_Console("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", A->id, B->id, rA, rB);
         r = 0.5 * (rA + rB);
     }
 
@@ -224,7 +224,7 @@ void FreeEndOutline(const DWQBNode* node, DWQBLine* X, bool as_a, int side, int 
             const double theta = u0 < 0.0 ? angle + g.chord_angle + g.half_angle
                                            : angle + g.chord_angle - g.half_angle;
             if (!Calc_Line_Node_Rot_Outline(node, &u, X, theta, v)) {
-                DWQB_Console("Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", X->id);
+                DWQB_Console("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", X->id);
                 u = u0;
                 cut_failed = true;
             }

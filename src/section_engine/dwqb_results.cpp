@@ -136,7 +136,7 @@ bool BuildPartPaths(DWQBResultNode* part, int* total, int capacity) {
         for (;;) {
             if (!line->start || !line->end || line->start->index <= 0 || line->end->index <= 0 ||
                 part->path_count >= part->count || *total >= capacity) {
-                DWQB_Console("Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
+                DWQB_Console("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
                              line->id);
                 return false;
             }
@@ -239,7 +239,7 @@ int Init_Result_Buffer(void) {
 
     // 3. Every line in one leaf and one path entry.
     if (root->count != n_p || flat->count != n_l || total != n_l) {
-        DWQB_Console("Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
+        DWQB_Console("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
                      root->count, flat->count, total, n_p, n_l, n_l);
         return DWQB_STATUS_SHEAR_PATHS;
     }

@@ -307,7 +307,7 @@ int Winged_Edge_Structure(void) {
         for (DWQBLine* l = m->line_head; l; l = l->next) {
             if (l->start != node && l->end != node) continue;
             if (k == kMaxLinesAtNode) {
-                DWQB_Console("Winged_Edge_Structure: Knoten %d hat mehr als %d Linien\n", node->id,
+                DWQB_Console("_Winged_Edge_Structure: Knoten %d hat mehr als %d Linien\n", node->id,
                              kMaxLinesAtNode);
                 status = DWQB_STATUS_LIMIT;
                 break;
@@ -377,8 +377,8 @@ int Winged_Edge_Structure(void) {
             DWQBLine* face = side == 0 ? l->right_face : l->left_face;
             unsigned int& flags = side == 0 ? l->right_flags : l->left_flags;
             if (!face) {
-                DWQB_Console(side == 0 ? "Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n"
-                                       : "Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
+                DWQB_Console(side == 0 ? "_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n"
+                                       : "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
                              l->id);
                 status = DWQB_STATUS_TOPOLOGY;
                 continue;
@@ -396,7 +396,7 @@ int Winged_Edge_Structure(void) {
     // 6. Euler's relation for plane graphs.
     const int diff = counts.nodes + counts.cells - counts.lines - counts.parts;
     if (diff != 0) {
-        DWQB_Console("Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
+        DWQB_Console("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
                      counts.nodes, counts.cells, counts.lines, counts.parts, diff);
         // Nodes without lines are parts of their own and harmless.
         if (diff != isolated && status == DWQB_STATUS_OK) status = DWQB_STATUS_EULER;

@@ -369,7 +369,7 @@ void Calc_Part_Warping(DWQBResultNode* part) {
             progress = true;
         }
     }
-    if (done != n) DWQB_Console("Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, n);
+    if (done != n) DWQB_Console("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, n);
 }
 
 void Calc_Part_Shear_Centre(const double* v, double* rec) {

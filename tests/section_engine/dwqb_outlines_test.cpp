@@ -285,7 +285,7 @@ TEST(DwqbOutlines, UnequalRadiiUseTheirMean) {
     ASSERT_EQ(BuildOutlines({{1, -5, 0}, {2, 0, 0}, {3, 0, 4}}, {Line(1, 1, 2, 1.0, ra), Line(2, 2, 3, 1.0, rb)},
                             &console),
               DWQB_STATUS_OK);
-    EXPECT_EQ(console, "Line_Outline(2->1): rad_l = 0.600 != rad_r = 0.400\n");
+    EXPECT_EQ(console, "_Line_Outline(2->1): rad_l = 0.600 != rad_r = 0.400\n");
     EXPECT_NEAR(TotalArea(), 9.0 + (1 - kPi / 4) * 0.25, 1e-9);
 }
 
@@ -320,7 +320,7 @@ TEST(DwqbCuts, EdgeIntersectionAndNodeCuts) {
     u = 0.0;
     EXPECT_EQ(Calc_Line_Node_Rot_Outline(Get_DWQB_Model()->node_head->next, &u, h, kPi / 2, -1.0), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 2, Rot = 1.571, Linie 1\n");
+              "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 2, Rot = 1.571, Linie 1\n");
 }
 
 TEST(DwqbCuts, CornerCheck) {

@@ -143,7 +143,7 @@ TEST(DwqbResults, PartsShearLinesAndFailures) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Init_Result_Buffer(), DWQB_STATUS_SHEAR_PATHS);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "Init_Result_Buffer: Linie 2 kann nicht in Schub-Gruppe eingefuegt werden\n");
+    EXPECT_EQ(out, "_Init_Result_Buffer: Linie 2 kann nicht in Schub-Gruppe eingefuegt werden\n");
 
     // A reset forgets the tree.
     Reset_DWQB_Model();

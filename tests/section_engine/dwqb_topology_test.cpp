@@ -140,7 +140,7 @@ TEST(DwqbTopology, InconsistenciesReturnAStatus) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Winged_Edge_Structure(), DWQB_STATUS_EULER);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 4 + "),
+    EXPECT_NE(out.find("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 4 + "),
               std::string::npos)
         << out;
 
@@ -149,7 +149,7 @@ TEST(DwqbTopology, InconsistenciesReturnAStatus) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Winged_Edge_Structure(), DWQB_STATUS_OK);
     out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 3 + 0 - 1 - 1 = 1 != 0\n");
+    EXPECT_EQ(out, "_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = 3 + 0 - 1 - 1 = 1 != 0\n");
 
     // Walking a side twice, or a state without a side, is refused.
     Box(false);
