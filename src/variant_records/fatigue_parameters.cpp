@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/platform.h"
 #include "nad/nad.h"
@@ -27,7 +28,14 @@ GammaMfSettings GammaMfDialogValues = {0, 0, 0, 0.0};
 
 namespace {
 
-bool Is_Pair_Index(int value) { return value == 0 || value == 1; }
+// The pair indexes of gamma_Mf and the switches are 0 or 1.
+bool Is_Zero_Or_One(int value) { return value == 0 || value == 1; }
+
+bool All_Finite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}
 
 bool Is_Crane_Class(int crane_class) { return crane_class >= 0 && crane_class < 10; }
 
@@ -102,13 +110,17 @@ int Read_Fatigue_Parameters(FILE* stream, FatigueParameters* p, int version) {
     if (std::fscanf(stream, "%d%d%d%lf%d", &g.assessment_concept, &g.consequence_class, &g.gamma_Mf_standard,
                     &g.gamma_Mf, &p->lambda_standard) != 5)
         return 1;
-    if (!Is_Pair_Index(g.assessment_concept) || !Is_Pair_Index(g.consequence_class)) return 1;
+    if (!Is_Zero_Or_One(g.assessment_concept) || !Is_Zero_Or_One(g.consequence_class)) return 1;
+    if (!Is_Zero_Or_One(g.gamma_Mf_standard) || !Is_Zero_Or_One(p->lambda_standard)) return 1;
     if (std::fscanf(stream, "%lf%lf%lf%lf", &p->lambda_sigma, &p->lambda_tau, &p->lambda_sigma_plus,
                     &p->lambda_tau_plus) != 4)
         return 1;
+    if (!All_Finite({g.gamma_Mf, p->lambda_sigma, p->lambda_tau, p->lambda_sigma_plus, p->lambda_tau_plus})) return 1;
     if (std::fscanf(stream, "%d%d%d%d", &p->notch_categories_standard, &p->governing_points_only,
                     &p->notch_point_side, &p->notch_point_count) != 4)
         return 1;
+    if (!Is_Zero_Or_One(p->notch_categories_standard) || !Is_Zero_Or_One(p->governing_points_only)) return 1;
+    if (p->notch_point_side < 0 || p->notch_point_side > 2) return 1;
     // The count addresses the 50 slots: anything else is a damaged file, not a list to clip.
     if (p->notch_point_count < 0 || p->notch_point_count > NOTCH_POINT_SLOTS) return 1;
     for (int i = 0; i < p->notch_point_count; ++i) {
@@ -121,11 +133,14 @@ int Read_Fatigue_Parameters(FILE* stream, FatigueParameters* p, int version) {
         } else {
             n.delta_sigma_z_Rd = n.delta_sigma_x_Rd;
         }
+        if (!Is_Zero_Or_One(n.selected) || n.point_kind < NOTCH_FREE || n.point_kind > NOTCH_END_PLATE_CONNECTION)
+            return 1;
+        if (!All_Finite({n.y_f, n.z_f, n.delta_sigma_x_Rd, n.delta_tau_Rd, n.delta_sigma_z_Rd})) return 1;
     }
     if (version <= 10) return 0;
     if (std::fscanf(stream, "%d", &p->mean_stress_influence) != 1) return 1;
     if (version > 16 && std::fscanf(stream, "%d", &p->check_stress_ranges) != 1) return 1;
-    return 0;
+    return Is_Zero_Or_One(p->mean_stress_influence) && Is_Zero_Or_One(p->check_stress_ranges) ? 0 : 1;
 }
 
 void Set_Damage_Equivalence_Factors(FatigueParameters* p, int is_crane_runway, int crane_class, FILE* stream) {

@@ -35,39 +35,40 @@ enum {
     NOTCH_END_PLATE_CONNECTION = 4,
 };
 
+// The switches of both records (check boxes of the input pages) are 0 or 1.
 struct GammaMfSettings {
     int assessment_concept;  // 0 damage tolerant, 1 safe life
     int consequence_class;   // 0 low, 1 high
-    int gamma_Mf_standard;   // 1: the national-annex value of the pair
+    int gamma_Mf_standard;   // 1: the national-annex value of the pair, 0: the user's value
     double gamma_Mf;
 };
 
 struct NotchPoint {
-    int selected;
+    int selected;             // 1 checked, 0 switched off
     double delta_sigma_x_Rd;  // detail categories at 2e6 cycles (N/mm²); 0: none
     double delta_sigma_z_Rd;
     double delta_tau_Rd;
     double utilisation;       // result; below -0.001: no result
     int point_kind;           // NOTCH_FREE .. NOTCH_END_PLATE_CONNECTION
-    int location_flags;       // NOTCH_* bits
+    int location_flags;       // NOTCH_* bits and the check bits of the detail categories
     double y_f, z_f;          // position in the section (mm)
     char detail_text[NOTCH_DETAIL_TEXT_SIZE];  // catalogue case of EN 1993-1-9; not stored
 };
 
 struct FatigueParameters {
     GammaMfSettings gamma_mf_settings;
-    int lambda_standard;      // lambda from the crane class
+    int lambda_standard;      // 1: lambda from the crane class, 0: the user's values
     double lambda_sigma;
     double lambda_tau;
     double lambda_sigma_plus; // second pair
     double lambda_tau_plus;
-    int notch_categories_standard;
-    int governing_points_only;
+    int notch_categories_standard;  // switch
+    int governing_points_only;      // switch
     int notch_point_side;     // 0 both, 1 right, 2 left
     int notch_point_count;    // 0..50
     NotchPoint notch_points[NOTCH_POINT_SLOTS];
-    int mean_stress_influence;
-    int check_stress_ranges;
+    int mean_stress_influence;  // switch
+    int check_stress_ranges;    // switch
     double max_utilisation;   // result, not stored
     int governing_point;      // result: 1-based slot, -1 none; not stored
 };
@@ -91,7 +92,9 @@ double Get_NAD_Gamma_Mf(int assessment_concept, int consequence_class);
 // Lines in the position input file (no version line of its own).  Write: 0, or 1 on a failed
 // write.  Read: resets the record first; version is the position file's record version (the
 // caller reads no fatigue lines for versions up to 8).  0, or 1 on a short line, a concept or
-// consequence class outside 0..1 or a notch-point count outside 0..50.
+// consequence class outside 0..1, a switch other than 0 and 1, a notch-point side outside 0..2,
+// a notch-point count outside 0..50, a point kind outside -1..4 or a number that is no finite
+// value.  The location flags are not checked: they are bits, not an index.
 int Write_Fatigue_Parameters(FILE* stream, const FatigueParameters* parameters);
 int Read_Fatigue_Parameters(FILE* stream, FatigueParameters* parameters, int version);
 

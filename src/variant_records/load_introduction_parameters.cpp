@@ -9,6 +9,7 @@
 #include "variant_records/load_introduction_parameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "section_records/section_records.h"
@@ -29,6 +30,9 @@ double Larger_Fillet(const ProfileRecord* girder) {
 }
 
 double Clear_Web_Height(const ProfileRecord* girder) { return girder->h - girder->t_fo - girder->t_fu; }
+
+// The check switches and the rib switch are 0 or 1.
+bool Is_Zero_Or_One(int value) { return value == 0 || value == 1; }
 
 bool Usable(const LoadIntroductionPositionFields* pos) {
     return pos != nullptr && pos->girder_profile != nullptr && pos->transverse_stiffener_profile != nullptr &&
@@ -66,19 +70,24 @@ int Read_Load_Introduction_Parameters(FILE* stream, LoadIntroductionParameters* 
     if (stream == nullptr || p == nullptr) return 1;
     Init_Load_Introduction_Parameters(p);
     if (std::fscanf(stream, "%d%d", &p->check_uls, &p->check_sls) != 2) return 1;
+    if (!Is_Zero_Or_One(p->check_uls)) return 1;
     if (version <= 13) {
         p->check_sls = p->check_uls == 0 ? 1 : 0;
         return 0;
     }
+    if (!Is_Zero_Or_One(p->check_sls)) return 1;
     if (version < 18) return 0;
     if (std::fscanf(stream, "%d%d%d%lf%lf%lf", &p->check_patch_loading, &p->load_kind, &p->check_location,
                     &p->t_p_or_b_eff, &p->a_w, &p->end_distance) != 6)
         return 1;
+    if (!Is_Zero_Or_One(p->check_patch_loading)) return 1;
     if (p->load_kind < LOAD_CROSSING_GIRDER || p->load_kind > LOAD_OTHER) return 1;
     if (p->check_location < 0 || p->check_location > 2) return 1;
+    if (!std::isfinite(p->t_p_or_b_eff) || !std::isfinite(p->a_w) || !std::isfinite(p->end_distance)) return 1;
     if (Read_Profile_Record(stream, &p->load_carrier_profile) != 0) return 1;
     if (version == 18) return 0;
-    return std::fscanf(stream, "%d", &p->with_ribs) == 1 ? 0 : 1;
+    if (std::fscanf(stream, "%d", &p->with_ribs) != 1) return 1;
+    return Is_Zero_Or_One(p->with_ribs) ? 0 : 1;
 }
 
 int Validate_Load_Introduction_Input(LoadIntroductionParameters* p, const LoadIntroductionPositionFields* pos) {

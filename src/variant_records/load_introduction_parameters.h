@@ -19,6 +19,7 @@ enum {
     LOAD_OTHER = 3,             // "Sonstiges"
 };
 
+// The check switches and with_ribs are 0 or 1.
 struct LoadIntroductionParameters {
     int check_sls;                       // serviceability check of the load introduction
     int check_uls;                       // ultimate check (web crippling / bottom flange)
@@ -58,8 +59,9 @@ void Clear_Load_Introduction_Max_Utilisation(LoadIntroductionParameters* paramet
 
 // Lines in the position input file (no version line of its own).  Write: 0, or 1 when a line
 // fails.  Read: resets first; version is the position file's record version (the caller reads
-// nothing for versions up to 9); 0, or 1 on a short line, a failing profile, or a load kind or
-// check location outside its list.
+// nothing for versions up to 9); 0, or 1 on a short line, a failing profile, a switch other
+// than 0 and 1 (up to version 13 only the ultimate check is read), a load kind or check
+// location outside its list, or a length that is no finite value.
 int Write_Load_Introduction_Parameters(FILE* stream, const LoadIntroductionParameters* parameters);
 int Read_Load_Introduction_Parameters(FILE* stream, LoadIntroductionParameters* parameters, int version);
 

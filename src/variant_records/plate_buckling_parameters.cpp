@@ -23,6 +23,29 @@ int StressColumnFlagsSet = 0;
 
 namespace {
 
+bool Is_Zero_Or_One(int value) { return value == 0 || value == 1; }
+
+// The choices and switches of the section that the old-file adjustments read or keep: method
+// 1..2, coefficient source 0..2, check location 0..2, every switch 0 or 1, every number finite.
+// The support stiffener is checked after the adjustments, which derive it in old files.
+bool Options_In_Range(const PlateBucklingParameters* p) {
+    if (p->method != PLATE_BUCKLING_METHOD_EFFECTIVE_AREA && p->method != PLATE_BUCKLING_METHOD_REDUCED_STRESS)
+        return false;
+    if (p->coefficient_source < 0 || p->coefficient_source > 2) return false;
+    if (p->check_location < 0 || p->check_location > 2) return false;
+    for (int flag : {p->no_iteration, p->stability_check, p->separate_effective_values, p->shear_lag,
+                     p->tool_combined_loading, p->orthotropic_plate, p->suppress_local_buckling, p->given_stresses,
+                     p->transverse_load, p->skip_prerequisites, p->class4_only})
+        if (!Is_Zero_Or_One(flag)) return false;
+    for (double value : {p->shear_lag_length, p->free_edge_distance, p->flange_radius, p->given_alpha_cr[0],
+                         p->given_alpha_cr[1], p->given_alpha_cr[2]})
+        if (!std::isfinite(value)) return false;
+    for (int i = 0; i < PLATE_BUCKLING_STRESS_COMBINATIONS; ++i)
+        for (double value : {p->sigma_top[i], p->sigma_bottom[i], p->tau[i], p->sigma_z[i]})
+            if (!std::isfinite(value)) return false;
+    return true;
+}
+
 void Print_Alpha_Cr_Heading(FILE* stream, const char* plural) {
     Write_OLI_Line(stream,
                    "%sVergrößerungsfaktor%s zum Erreichen der elastischen Verzweigungslast (nur Gesamtfeld) "_cp,
@@ -113,16 +136,21 @@ int Read_Plate_Buckling_Parameters(FILE* stream, PlateBucklingParameters* p, Pla
                             &pos->stiffener_spacing[k], &p->given_alpha_cr[k]) != 4)
                 return 1;
             if (pos->stiffener_count[k] < 0 || pos->stiffener_count[k] > 199) return 1;
+            if (!std::isfinite(pos->stiffener_first_distance[k]) || !std::isfinite(pos->stiffener_spacing[k])) return 1;
             int discarded = 0;
             if ((v == 4 || v == 5) && std::fscanf(stream, "%d", &discarded) != 1) return 1;
             if (Read_Profile_Record(stream, &pos->stiffener_profile[k]) != 0) return 1;
         }
         if (std::fscanf(stream, "%d", &pos->has_longitudinal_stiffeners) != 1) return 1;
+        if (!Is_Zero_Or_One(pos->has_longitudinal_stiffeners)) return 1;
     } else {
         if (std::fscanf(stream, "%lf%lf%lf", &p->given_alpha_cr[0], &p->given_alpha_cr[1], &p->given_alpha_cr[2]) != 3)
             return 1;
     }
-    if (v <= 8 && std::fscanf(stream, "%lf", &pos->transverse_stiffener_spacing) != 1) return 1;
+    if (v <= 8) {
+        if (std::fscanf(stream, "%lf", &pos->transverse_stiffener_spacing) != 1) return 1;
+        if (!std::isfinite(pos->transverse_stiffener_spacing)) return 1;
+    }
     if (std::fscanf(stream, "%lf%d%lf%d%d%d%d%d%lf%d%d%d%d", &p->shear_lag_length, &p->check_location,
                     &p->free_edge_distance, &p->support_stiffener, &p->orthotropic_plate, &p->transverse_load,
                     &p->suppress_local_buckling, &p->method, &p->flange_radius, &p->class4_only, &p->no_iteration,
@@ -132,6 +160,7 @@ int Read_Plate_Buckling_Parameters(FILE* stream, PlateBucklingParameters* p, Pla
     if (v >= 1 && std::fscanf(stream, "%d%d", &p->shear_lag, &p->coefficient_source) != 2) return 1;
     if (v >= 2 && v <= 5) {
         if (std::fscanf(stream, "%d", &pos->has_transverse_stiffeners) != 1) return 1;
+        if (!Is_Zero_Or_One(pos->has_transverse_stiffeners)) return 1;
         if (Read_Profile_Record(stream, &pos->transverse_stiffener_profile) != 0) return 1;
     }
     if (v >= 3 && std::fscanf(stream, "%d%d", &p->tool_combined_loading, &p->skip_prerequisites) != 2) return 1;
@@ -140,6 +169,7 @@ int Read_Plate_Buckling_Parameters(FILE* stream, PlateBucklingParameters* p, Pla
     for (int i = 0; i < combinations; ++i)
         if (std::fscanf(stream, "%lf%lf%lf%lf", &p->sigma_top[i], &p->sigma_bottom[i], &p->tau[i], &p->sigma_z[i]) != 4)
             return 1;
+    if (!Options_In_Range(p)) return 1;
     if (v <= 10 && p->method == PLATE_BUCKLING_METHOD_EFFECTIVE_AREA && p->coefficient_source == 1) {
         if (!Get_Batch_Refresh_Flag())
             PrintMessage("Verfahren der wirksamen Fläche:\nDie Berechnung der Beulwerte mit dem Y3-Werkzeug\nwird "_cp
@@ -152,7 +182,7 @@ int Read_Plate_Buckling_Parameters(FILE* stream, PlateBucklingParameters* p, Pla
         else if (p->check_location == 2)
             p->support_stiffener = 0;
     }
-    return 0;
+    return p->support_stiffener >= 0 && p->support_stiffener <= 2 ? 0 : 1;
 }
 
 void Print_Plate_Buckling_Parameters(const PlateBucklingParameters* p, const PlateBucklingPositionFields* pos,

@@ -19,6 +19,8 @@ enum {
     PLATE_BUCKLING_METHOD_REDUCED_STRESS = 2,
 };
 
+// The int fields other than the four choices (check location, support stiffener, method,
+// coefficient source) are switches: 0 or 1.
 struct PlateBucklingParameters {
     double shear_lag_length;          // L_e between points of zero moment
     int check_location;               // 0 girder panel, 1 intermediate support, 2 free girder end
@@ -53,12 +55,12 @@ struct PlateBucklingPositionFields {
     int is_variant_160;
     int plate_field_mode;                       // a single buckling panel instead of a girder
     int girder_profile_type;                    // 16: box girder
-    int has_longitudinal_stiffeners;
+    int has_longitudinal_stiffeners;            // 0 or 1
     int stiffener_count[3];                     // web, top flange, bottom flange
     double stiffener_first_distance[3];
     double stiffener_spacing[3];
     ProfileRecord stiffener_profile[3];
-    int has_transverse_stiffeners;
+    int has_transverse_stiffeners;              // 0 or 1
     ProfileRecord transverse_stiffener_profile;
     double transverse_stiffener_spacing;        // panel length a
     int load_application_side;                  // 0 top flange, 1 bottom flange
@@ -82,8 +84,9 @@ PlateBucklingParameters* Clear_Plate_Buckling_Max_Utilisation(PlateBucklingParam
 int Write_Plate_Buckling_Parameters(FILE* stream, const PlateBucklingParameters* parameters);
 // Reads the section of a position file of record version `version` (currently 22); old versions
 // also fill `position` (stiffener rows, panel length, transverse stiffener).  The caller has
-// reset both before.  0, or 1 on a short read, a failing profile or a stiffener count outside
-// 0..199.
+// reset both before.  0, or 1 on a short read, a failing profile, a stiffener count outside
+// 0..199, a choice outside its list (after the adjustments of old files for the support
+// stiffener), a switch other than 0 and 1 or a number that is no finite value.
 int Read_Plate_Buckling_Parameters(FILE* stream, PlateBucklingParameters* parameters,
                                    PlateBucklingPositionFields* position, int version);
 

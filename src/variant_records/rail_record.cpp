@@ -8,6 +8,8 @@
 #include "variant_records/rail_record.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -78,11 +80,28 @@ void Take_Table_Values(RailRecord* rail, const CraneRailTable& row) {
     rail->I_t = s.I_t * 1e4;
 }
 
+bool Is_Rail_Kind(int kind) { return kind >= RAIL_FLAT_BAR && kind <= RAIL_SPECIAL; }
+
 bool Index_In_List(const RailRecord* rail) {
     if (rail->size_index < 0) return false;
     if (rail->kind == RAIL_FORM_A) return rail->size_index < RAIL_A_SIZE_COUNT;
     if (rail->kind == RAIL_FORM_F) return rail->size_index < RAIL_F_SIZE_COUNT;
     return true;  // not used by the other kinds
+}
+
+// A number as a save keeps it: written with "%lf" (six decimals) and read back.  The reader
+// takes every number so, and the section values derived from them are those the saved file gives.
+double As_Saved(double value) {
+    char text[400];  // "%lf" of the largest double: 309 digits, sign, point and six decimals
+    std::snprintf(text, sizeof text, "%lf", value);
+    return std::strtod(text, nullptr);
+}
+
+bool Numbers_Are_Finite(const RailRecord* r) {
+    for (double value : {r->head_width, r->foot_width, r->height, r->worn_height, r->area, r->I_y, r->I_z, r->I_t,
+                         r->weld_throat, r->weld_segment_length, r->bolt_edge_distance})
+        if (!std::isfinite(value)) return false;
+    return true;
 }
 
 bool Is_Flat_Bar_Print(int kind) { return kind != RAIL_FORM_A && kind != RAIL_FORM_F && kind != RAIL_SPECIAL; }
@@ -186,13 +205,15 @@ int Read_Rail_Record(FILE* stream, RailRecord* r, int version) {
     if (std::fscanf(stream, "%d%d%lf%lf%lf%lf%lf%lf", &r->kind, &r->size_index, &r->foot_width, &r->worn_height,
                     &r->I_y, &r->I_z, &r->I_t, &r->area) != 8)
         return 1;
-    if (!Index_In_List(r)) return 1;
+    if (!Is_Rail_Kind(r->kind) || !Index_In_List(r)) return 1;
     if (Read_Material_Record(stream, &r->material) != 0) return 1;
     if (std::fscanf(stream, "%d%d%lf%lf", &r->fastening, &r->connection, &r->weld_throat,
                     &r->weld_segment_length) != 4)
         return 1;
+    if (r->connection < 0 || r->connection > 3) return 1;
     if (version >= 8) {
         if (std::fscanf(stream, "%d%lf", &r->elastic_pad, &r->bolt_edge_distance) != 2) return 1;
+        if (r->elastic_pad != 0 && r->elastic_pad != 1) return 1;
         if (Read_Fastener_Record(stream, &r->clamp_bolts) != 0) return 1;
     }
     if (version >= 9) {
@@ -200,22 +221,32 @@ int Read_Rail_Record(FILE* stream, RailRecord* r, int version) {
         if (r->crane_class < 0 || r->crane_class >= CRANE_CLASS_COUNT) return 1;
     }
     if (version >= 12 && std::fscanf(stream, "%lf", &r->head_width) != 1) return 1;
-    if (version >= 15 && std::fscanf(stream, "%d", &r->wear) != 1) return 1;
+    if (version >= 15) {
+        if (std::fscanf(stream, "%d", &r->wear) != 1) return 1;
+        if (r->wear < 0 || r->wear > 2) return 1;
+    }
+    for (double* value : {&r->foot_width, &r->worn_height, &r->I_y, &r->I_z, &r->I_t, &r->area, &r->weld_throat,
+                          &r->weld_segment_length, &r->bolt_edge_distance, &r->head_width})
+        *value = As_Saved(*value);
     if (version >= 16) {
         if (std::fscanf(stream, "%lf", &r->height) != 1) return 1;
+        r->height = As_Saved(r->height);
     } else {
-        // Older files carry no height: it follows from the worn height or the tables.
+        // Older files carry no height: it follows from the worn height or the tables (and is
+        // taken as a save keeps it).
         switch (r->kind) {
-            case RAIL_FLAT_BAR: r->height = r->worn_height / Wear_Factor(r->wear); break;
+            case RAIL_FLAT_BAR: r->height = As_Saved(r->worn_height / Wear_Factor(r->wear)); break;
             case RAIL_FORM_A: r->height = FormARails[r->size_index].height; break;
             case RAIL_FORM_F: r->height = 80.0; break;
             case RAIL_SPECIAL: r->height = r->worn_height; break;
             default: break;
         }
     }
-    if (r->fastening == RAIL_FLOATING) r->connection = 0;
+    // The fastening is held to its range first, so that every rail that ends up floating sits
+    // on clamps, as a save keeps it.
     Calc_Rail_Properties(r);
-    return 0;
+    if (r->fastening == RAIL_FLOATING) r->connection = 0;
+    return Numbers_Are_Finite(r) ? 0 : 1;
 }
 
 void Print_Rail_Record(const RailRecord* r, int without_material, FILE* stream, int /*unused*/, int level) {

@@ -27,7 +27,7 @@ enum {
 
 struct RailRecord {
     int kind;                   // RAIL_FLAT_BAR, RAIL_FORM_A, RAIL_FORM_F, RAIL_SPECIAL
-    int size_index;             // form A 0..6, form F 0..1
+    int size_index;             // form A 0..6, form F 0..1; not used by the other kinds
     int wear;                   // 0 new, 1 12.5 %, 2 25 %
     MaterialRecord material;
     double head_width;          // b_k
@@ -41,7 +41,7 @@ struct RailRecord {
     int fastening;              // 1 shear-rigid, 2 floating
     int connection;             // shear-rigid: 0 HV bolts, 1 continuous welds, 2 intermittent opposite,
                                 // 3 intermittent staggered; floating: 0 clamps
-    int elastic_pad;            // floating rail on an elastic pad
+    int elastic_pad;            // 1: floating rail on an elastic pad, else 0
     double weld_throat;         // a_w
     double weld_segment_length; // l_w of intermittent welds
     FastenerRecord clamp_bolts;
@@ -69,9 +69,12 @@ void Calc_Rail_Properties(RailRecord* rail);
 
 // Lines of the rail in the position input file (no version line: the layout follows the
 // position file's version).  Write: 0, or 1 at the first failed write.  Read: version is the
-// position file's record version; 0, or 1 on a short read, a failing sub-record, a size index
-// outside its list or a crane class outside S0..S9.  Fields an older file lacks keep their
-// values; Calc_Rail_Properties runs at the end.
+// position file's record version; 0, or 1 on a short read, a failing sub-record, a kind outside
+// 0..3, a size index outside its list, a connection outside 0..3, a pad flag other than 0 and
+// 1, a crane class outside S0..S9, a wear outside 0..2 or a number that is no finite value
+// after the derivation.  Numbers are taken as a save keeps them (six decimals).  Fields an
+// older file lacks keep their values; Calc_Rail_Properties runs at the end (it holds the
+// fastening to 1..2), then a floating rail gets connection 0, its clamps.
 int Write_Rail_Record(FILE* stream, const RailRecord* rail);
 int Read_Rail_Record(FILE* stream, RailRecord* rail, int version);
 

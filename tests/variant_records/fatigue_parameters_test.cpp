@@ -126,6 +126,49 @@ TEST_F(Fatigue, CountsAndChoicesOutOfRange) {
     for (const auto& e : errors) EXPECT_EQ(Read(e.text, 22), 1) << e.text;
 }
 
+// The five lines of a record with one notch point, from the head line to the option line.
+std::string Fatigue_Lines(const char* head, const char* factors, const char* list, const char* point,
+                          const char* options) {
+    return std::string(" ") + head + "\n " + factors + "\n " + list + "\n " + point + "\n " + options + "\n";
+}
+
+// A switch other than 0 and 1, a notch-point side outside 0..2, a point kind outside -1..4 and a
+// number that is no finite value are read errors; the location flags are bits and read as stored.
+TEST_F(Fatigue, FieldsOutsideTheirRange) {
+    const char* head = "0 1 1 1.15 1";
+    const char* factors = "0 0 0 0";
+    const char* list = "1 1 0 1";
+    const char* point = "1 0 132 0.0 300.0 80.0 36.0 71.0";
+    const char* options = "0 1";
+    struct Case {
+        const char* field;
+        std::string text;
+        int result;
+    } cases[] = {
+        {"notch-point side 3", Fatigue_Lines(head, factors, "1 1 3 1", point, options), 1},
+        {"notch-point side -1", Fatigue_Lines(head, factors, "1 1 -1 1", point, options), 1},
+        {"notch-point side 2", Fatigue_Lines(head, factors, "1 1 2 1", point, options), 0},
+        {"point kind 5", Fatigue_Lines(head, factors, list, "1 5 132 0.0 300.0 80.0 36.0 71.0", options), 1},
+        {"point kind -2", Fatigue_Lines(head, factors, list, "1 -2 132 0.0 300.0 80.0 36.0 71.0", options), 1},
+        {"point kind -1", Fatigue_Lines(head, factors, list, "1 -1 132 0.0 300.0 80.0 36.0 71.0", options), 0},
+        {"point kind 4", Fatigue_Lines(head, factors, list, "1 4 132 0.0 300.0 80.0 36.0 71.0", options), 0},
+        {"point selected 2", Fatigue_Lines(head, factors, list, "2 0 132 0.0 300.0 80.0 36.0 71.0", options), 1},
+        {"gamma_Mf standard 2", Fatigue_Lines("0 1 2 1.15 1", factors, list, point, options), 1},
+        {"lambda standard -1", Fatigue_Lines("0 1 1 1.15 -1", factors, list, point, options), 1},
+        {"standard categories 2", Fatigue_Lines(head, factors, "2 1 0 1", point, options), 1},
+        {"governing points only 2", Fatigue_Lines(head, factors, "1 2 0 1", point, options), 1},
+        {"mean-stress influence 2", Fatigue_Lines(head, factors, list, point, "2 1"), 1},
+        {"stress-range check 2", Fatigue_Lines(head, factors, list, point, "0 2"), 1},
+        {"gamma_Mf nan", Fatigue_Lines("0 1 1 nan 1", factors, list, point, options), 1},
+        {"lambda_tau inf", Fatigue_Lines(head, "0 inf 0 0", list, point, options), 1},
+        {"category inf", Fatigue_Lines(head, factors, list, "1 0 132 0.0 300.0 inf 36.0 71.0", options), 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read(c.text, 22), c.result) << c.field;
+    // Bits 0x1 and 0x800 of the detail categories beside the documented ones: 7189 = 0x1c15.
+    ASSERT_EQ(Read(Fatigue_Lines(head, factors, list, "1 4 7189 0.0 300.0 80.0 36.0 71.0", options), 22), 0);
+    EXPECT_EQ(p.notch_points[0].location_flags, NOTCH_RIB | 0x800 | NOTCH_END_PLATE | NOTCH_BOLT | NOTCH_WELD | 0x1);
+}
+
 // EN 1993-6 Table 9.1: S3 0.397 / 0.575, S4 0.500 / 0.660, S9 1.587 / 1.320.
 TEST_F(Fatigue, DamageEquivalenceFactors) {
     Set_Damage_Equivalence_Factors(&p, 1, 3, f());

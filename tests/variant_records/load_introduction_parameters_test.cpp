@@ -109,6 +109,29 @@ TEST_F(LoadIntroduction, OldVersions) {
         EXPECT_EQ(Read(bad, 22), 1) << bad;
 }
 
+// A switch other than 0 and 1 and a length that is no finite value are read errors; up to
+// version 13 the second switch is not used.  The load carrier: a flat bar 200 x 20 mm of a
+// version-0 profile with a version-0 material.
+TEST_F(LoadIntroduction, FieldsOutsideTheirRange) {
+    const std::string carrier = " 0\n 0 1 200 20 0 0 0 0 0 0 0 0\n 0\n 0 0 0 0 0 210000 0.3 80769 0\n";
+    struct Case {
+        const char* field;
+        std::string text;
+        int version, result;
+    } cases[] = {
+        {"ultimate check 2", " 2 0\n", 13, 1},
+        {"ultimate check -1", " -1 0\n", 13, 1},
+        {"second switch 7 of an old file", " 1 7\n", 13, 0},
+        {"serviceability check 2", " 1 2\n", 15, 1},
+        {"patch loading 2", " 1 1\n 2 1 0 20.0 5.0 100.0\n" + carrier + " 0\n", 22, 1},
+        {"ribs 2", " 1 1\n 1 1 0 20.0 5.0 100.0\n" + carrier + " 2\n", 22, 1},
+        {"plate thickness nan", " 1 1\n 1 1 0 nan 5.0 100.0\n" + carrier + " 0\n", 22, 1},
+        {"end distance inf", " 1 1\n 1 1 2 20.0 5.0 inf\n" + carrier + " 0\n", 22, 1},
+        {"every switch in range", " 0 1\n 0 1 2 20.0 5.0 100.0\n" + carrier + " 1\n", 22, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read(c.text, c.version), c.result) << c.field;
+}
+
 // h_w = 1000 - 2 x 20 = 960 mm, larger fillet 5 sqrt 2 = 7.07 mm.
 TEST_F(LoadIntroduction, RibValidation) {
     p.with_ribs = 1;

@@ -117,6 +117,51 @@ TEST_F(PlateBucklingParameterTest, SupportStiffenerOfOldFiles) {
     }
 }
 
+// A section of version 6 or later (version 6 to 8 with the panel length after the three
+// alpha_cr): the option line with check location, support stiffener, transverse load, method
+// and coefficient source as given (the other switches at their defaults), no given stresses.
+std::string Plate_Section(const char* location, const char* support, const char* transverse, const char* method,
+                          const char* source, const char* panel_length = "") {
+    return std::string(" 1 2 3") + panel_length + " 0.0 " + location + " 0.0 " + support + " 0 " + transverse + " 1 " +
+           method + " 0.0 0 0 1 0 0 " + source + "\n 1 0\n 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+}
+
+// A choice outside its list, a switch other than 0 and 1 and a number that is no finite value
+// are read errors; files up to version 21 derive the support stiffener of locations 0 and 2.
+// A damaged file shows no message on the effective-area method.
+TEST_F(PlateBucklingParameterTest, FieldsOutsideTheirRange) {
+    struct Case {
+        const char* field;
+        std::string text;
+        int version, result, support;
+    } cases[] = {
+        {"method 3", Plate_Section("0", "0", "0", "3", "0"), 22, 1, 0},
+        {"method 0", Plate_Section("0", "0", "0", "0", "0"), 22, 1, 0},
+        {"coefficient source 3", Plate_Section("0", "0", "0", "1", "3"), 22, 1, 0},
+        {"coefficient source -1", Plate_Section("0", "0", "0", "1", "-1"), 22, 1, 0},
+        {"check location 3", Plate_Section("3", "0", "0", "1", "0"), 22, 1, 0},
+        {"support stiffener 3", Plate_Section("1", "3", "0", "1", "0"), 22, 1, 0},
+        {"support stiffener 3, old file", Plate_Section("1", "3", "0", "1", "0"), 21, 1, 0},
+        {"support stiffener 7 derived", Plate_Section("0", "7", "0", "1", "0"), 21, 0, 1},
+        {"support stiffener 2", Plate_Section("1", "2", "0", "2", "2"), 22, 0, 2},
+        {"transverse load 2", Plate_Section("0", "0", "2", "1", "0"), 22, 1, 0},
+        {"panel length nan", Plate_Section("0", "0", "0", "1", "0", " nan"), 8, 1, 0},
+        {"tool with location 5", Plate_Section("5", "0", "0", "1", "1"), 10, 1, 0},
+        {"given stresses 2", " 1 2 3 0.0 0 0.0 0 0 0 1 1 0.0 0 0 1 0 0 0\n 1 0\n 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 22,
+         1, 0},
+        {"stress inf", " 1 2 3 0.0 0 0.0 0 0 0 1 1 0.0 0 0 1 0 0 0\n 1 0\n 1 0 0 0 0 0 0 inf 0 0 0 0 0 0 0 0 0", 22, 1,
+         0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_EQ(Read(c.text, c.version), c.result) << c.field;
+        if (c.result == 0) {
+            EXPECT_EQ(p.support_stiffener, c.support) << c.field;
+        }
+        EXPECT_TRUE(Boxes().empty()) << c.field;
+    }
+}
+
 TEST_F(PlateBucklingParameterTest, ToolWithEffectiveAreaMethodIsSwitchedOff) {
     std::string text = " 1 2 3 0.0 0 0.0 0 0 0 1 1 0.0 0 0 1 0 0 1 1 0 0 0 0 0 0";
     ASSERT_EQ(Read(text, 10), 0);

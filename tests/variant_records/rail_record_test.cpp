@@ -261,6 +261,77 @@ TEST_F(Rail, OldVersionsAndReadErrors) {
     }
 }
 
+// Sub-records of the read cases: a material record of version 0 and a bolt record of version 1,
+// every value 0 but E, nu and G.
+const std::string Material0 = " 0\n 0 0 0 0 0 210000 0.3 80769 0\n";
+const std::string Bolts1 = " 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n" + Material0;
+
+// A rail of version 7 (first line, material, fastening line) and one of version 22.
+std::string Rail7(const std::string& first, const std::string& fastening) {
+    return " " + first + "\n" + Material0 + " " + fastening + "\n";
+}
+std::string Rail22(const std::string& first, const std::string& fastening, const std::string& last) {
+    return " " + first + "\n" + Material0 + " " + fastening + "\n" + Bolts1 + " " + last + "\n";
+}
+
+// A field outside its range is a read error, except the fastening, which is held to 1..2; a
+// rail that ends up floating sits on clamps (connection 0), as a save keeps it.
+TEST_F(Rail, FieldsOutsideTheirRange) {
+    const std::string flat_bar = "0 0 50 30 0 0 0 0";
+    struct Case {
+        const char* field;
+        std::string text;
+        int version;
+        int result;
+        int fastening, connection;  // of a rail that reads
+    } cases[] = {
+        {"kind 4", Rail7("4 0 50 30 0 0 0 0", "1 1 5 60"), 7, 1, 0, 0},
+        {"kind -1", Rail7("-1 0 50 30 0 0 0 0", "1 1 5 60"), 7, 1, 0, 0},
+        {"connection 4", Rail7(flat_bar, "1 4 5 60"), 7, 1, 0, 0},
+        {"connection -1", Rail7(flat_bar, "1 -1 5 60"), 7, 1, 0, 0},
+        {"connection 3", Rail7(flat_bar, "1 3 5 60"), 7, 0, 1, 3},
+        {"fastening 5 with welds 2", Rail7(flat_bar, "5 2 5 60"), 7, 0, 2, 0},
+        {"floating with welds 3", Rail7(flat_bar, "2 3 5 60"), 7, 0, 2, 0},
+        {"fastening 0 with welds 3", Rail7(flat_bar, "0 3 5 60"), 7, 0, 1, 3},
+        {"foot width nan", Rail7("3 0 nan 30 0 0 0 0", "1 1 5 60"), 7, 1, 0, 0},
+        {"wear 3", Rail22("1 2 0 0 0 0 0 0", "1 1 5 60 0 25", "2 50 3 30"), 22, 1, 0, 0},
+        {"wear -1", Rail22("1 2 0 0 0 0 0 0", "1 1 5 60 0 25", "2 50 -1 30"), 22, 1, 0, 0},
+        {"wear 2", Rail22("1 2 0 0 0 0 0 0", "1 1 5 60 0 25", "2 50 2 30"), 22, 0, 1, 1},
+        {"pad 2", Rail22(flat_bar, "2 0 5 60 2 25", "2 50 2 30"), 22, 1, 0, 0},
+        {"pad 1", Rail22(flat_bar, "2 0 5 60 1 25", "2 50 2 30"), 22, 0, 2, 0},
+        {"height inf", Rail22(flat_bar, "1 1 5 60 0 25", "2 50 2 inf"), 22, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        RailRecord r;
+        Reset_Rail_Record(&r);
+        ASSERT_EQ(Read_From(c.text, &r, c.version), c.result) << c.field;
+        if (c.result != 0) continue;
+        EXPECT_EQ(r.fastening, c.fastening) << c.field;
+        EXPECT_EQ(r.connection, c.connection) << c.field;
+        RailRecord saved;
+        Reset_Rail_Record(&saved);
+        ASSERT_EQ(Read_From(Text_Of(r), &saved, 22), 0) << c.field;
+        EXPECT_EQ(Text_Of(saved), Text_Of(r)) << c.field;  // a save keeps what was read
+    }
+}
+
+// Numbers are taken as a save keeps them, with six decimals: a flat bar of 50.0000004 x
+// 30.0000006 mm reads as 50 x 30.000001 mm, and its section values are those of the saved file
+// (I_y = b h³ / 12 of the new bar).
+TEST_F(Rail, NumbersAreTakenAsASaveKeepsThem) {
+    RailRecord r;
+    Reset_Rail_Record(&r);
+    ASSERT_EQ(Read_From(Rail7("0 0 50.0000004 30.0000006 0 0 0 0", "1 1 5 60"), &r, 7), 0);
+    EXPECT_DOUBLE_EQ(r.foot_width, 50.0);
+    EXPECT_DOUBLE_EQ(r.height, 30.000001);
+    EXPECT_DOUBLE_EQ(r.worn_height, 30.000001);
+    EXPECT_DOUBLE_EQ(r.I_y, 50.0 * 30.000001 * 30.000001 * 30.000001 / 12.0);
+    RailRecord saved;
+    Reset_Rail_Record(&saved);
+    ASSERT_EQ(Read_From(Text_Of(r), &saved, 22), 0);
+    EXPECT_EQ(Text_Of(saved), Text_Of(r));
+}
+
 TEST_F(Rail, PrintOfTheDefaults) {
     RailRecord r;
     Set_Rail_Defaults(&r);
