@@ -3,7 +3,8 @@
 // first access loads "Deutschland" and rolled profiles come from DATA/PROFIL), a fresh DRAM, no
 // EXEC (no profile manager) and no batch run.  The section engine's outline flags, which the
 // first profile access switches on for the run, are given back at the end.  Print_Lines gives the text lines written into
-// the print list so far, each without the blank the writer puts in front of every line.
+// the print list so far, each without the blank the writer puts in front of every line; From_Hex
+// and With_Value make the record texts of the reader tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -55,6 +56,31 @@ protected:
         MaterialRecord m;
         Reset_Material_Record(&m);
         return Text_Written_By([&](FILE* f) { Write_Material_Record(f, &m); });
+    }
+
+    // The bytes that a text of hexadecimal digits stands for ("3020" is "0 ").
+    static std::string From_Hex(const std::string& hex) {
+        std::string bytes;
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+            bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return bytes;
+    }
+
+    // A record text with the value at position (1 for the first) of line (0 for the first)
+    // replaced; the values of a line are separated by blanks, every line begins with one.
+    static std::string With_Value(const std::string& text, int line, int position, const std::string& value) {
+        std::istringstream in(text);
+        std::string result, current;
+        for (int n = 0; std::getline(in, current); ++n) {
+            if (n == line) {
+                std::istringstream words(current);
+                std::string word;
+                current.clear();
+                for (int k = 1; words >> word; ++k) current += " " + (k == position ? value : word);
+            }
+            result += current + "\n";
+        }
+        return result;
     }
 
     // The text lines of the print list: the lines of its paragraph blocks that begin with the
