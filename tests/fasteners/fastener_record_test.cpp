@@ -131,16 +131,11 @@ TEST_F(FastenerFile, ValuesOutsideTheirRangesAreReadErrors) {
     Set_Fastener_Defaults(&defaults);
     const std::string v9 = Text_Of_Record(defaults);
     const std::string v0 = " 0\n" + First_28(2) + Reset_Material_Text();
+    // A field named in a row holds the value given after the read.
     auto v9_with = [&](int position, const char* value) { return With_Value(v9, 1, position, value); };
     const std::string fuzzed = From_Hex("302030203020302036203120302030203231343734383336343720302039203620"
                                         "302030203120362030203920312030203020362030203920312036203020392031");
-    struct Case {
-        const char* field;
-        std::string text;
-        int result;
-        int FastenerRecord::*read;  // the field that a read which succeeds gives
-        int value;
-    } cases[] = {
+    const std::vector<RecordReadCase<FastenerRecord>> cases = {
         {"size index, version 0, fuzzed", fuzzed, 1, nullptr, 0},
         {"size index, version 0", With_Value(v0, 1, 8, "8"), 1, nullptr, 0},
         {"size index, version 0", With_Value(v0, 1, 8, "-1"), 1, nullptr, 0},
@@ -168,14 +163,7 @@ TEST_F(FastenerFile, ValuesOutsideTheirRangesAreReadErrors) {
         {"F_pC", v9_with(33, "inf"), 1, nullptr, 0},
         {"l_e", v9_with(36, "nan"), 1, nullptr, 0},
     };
-    for (const auto& c : cases) {
-        FastenerRecord r;
-        Reset_Fastener_Record(&r);
-        ASSERT_EQ(Read_From(c.text, &r), c.result) << c.field << ": " << c.text;
-        if (c.read != nullptr) {
-            EXPECT_EQ(r.*c.read, c.value) << c.field << ": " << c.text;
-        }
-    }
+    Expect_Read_Cases(cases, Reset_Fastener_Record, Read_Fastener_Record);
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -2,18 +2,9 @@
 // index, hole kind, material choice and washer sides in their ranges, finite reals and a
 // material in its ranges, and writes a text that reads back to the same text.
 #include "fasteners/fasteners.h"
-#include "fuzz/fuzz_support.h"
-#include "fuzz/section_record_ranges.h"
+#include "fuzz/record_fuzz.h"
 
 namespace {
-
-std::string Text_Of(const FastenerRecord& r) {
-    return Fuzz_Written_Text([&](FILE* f) { return Write_Fastener_Record(f, &r); });
-}
-
-int Read(const std::string& text, FastenerRecord* r) {
-    return Fuzz_Read_Text(text, [&](FILE* f) { return Read_Fastener_Record(f, r); });
-}
 
 void Check_Ranges(const FastenerRecord& r) {
     FUZZ_CHECK(r.kind >= FASTENER_BOLT && r.kind <= FASTENER_ANCHOR_BOLT);
@@ -37,37 +28,38 @@ std::string First_28(int size_index) {
 }  // namespace
 
 std::vector<std::string> Fuzz_Seeds() {
+    auto text_of = [](const FastenerRecord& r) { return Fuzz_Record_Text(Write_Fastener_Record, r); };
     std::vector<std::string> seeds;
     FastenerRecord r;
     Reset_Fastener_Record(&r);
-    seeds.push_back(Text_Of(r));
+    seeds.push_back(text_of(r));
     Set_Fastener_Defaults(&r);
-    seeds.push_back(Text_Of(r));
+    seeds.push_back(text_of(r));
     r.kind_of_hole = HOLE_SHORT_SLOT_ALONG, r.extra_clearance = 12.5, r.countersunk = 1, r.t_ks = 8.0;
     r.threaded_hole = 1, r.l_e = 33.3, r.two_mm_clearance = 1, r.F_pC = 120000.0;
     Check_Fastener_Record(&r, nullptr, 0);
-    seeds.push_back(Text_Of(r));
+    seeds.push_back(text_of(r));
     Set_Fastener_Defaults(&r);  // a rivet of own steel S355
     r.kind = FASTENER_RIVET, r.material_choice = 2, r.d0 = 21.0, r.material.grade = 2;
     Check_Fastener_Record(&r, nullptr, 0);
-    seeds.push_back(Text_Of(r));
+    seeds.push_back(text_of(r));
     Set_Fastener_Defaults(&r);  // an anchor bolt B500B, an injection bolt, a pin
     r.kind = FASTENER_ANCHOR_BOLT, r.material_choice = 1;
     Check_Fastener_Record(&r, nullptr, 0);
-    seeds.push_back(Text_Of(r));
+    seeds.push_back(text_of(r));
     Set_Fastener_Defaults(&r);
     r.kind = FASTENER_INJECTION_BOLT, r.kind_of_hole = HOLE_OVERSIZED;
     Check_Fastener_Record(&r, nullptr, 0);
-    seeds.push_back(Text_Of(r));
+    seeds.push_back(text_of(r));
     Set_Fastener_Defaults(&r);
     r.kind = FASTENER_PIN, r.d_pin = 30.0, r.d0 = 31.0, r.pin_replaceable = 1;
     Check_Fastener_Record(&r, nullptr, 0);
-    seeds.push_back(Text_Of(r));
+    seeds.push_back(text_of(r));
     // Old versions: 0 with the sizes counted from M12, 1 with positions 1 to 28 only, 8 with
     // three reserved values.
     MaterialRecord m;
     Reset_Material_Record(&m);
-    const std::string material = Fuzz_Written_Text([&](FILE* f) { return Write_Material_Record(f, &m); });
+    const std::string material = Fuzz_Record_Text(Write_Material_Record, m);
     seeds.push_back(" 0\n" + First_28(2) + material);
     seeds.push_back(" 1\n" + First_28(6) + material);
     seeds.push_back(" 8\n" + First_28(6) + " 0 0.0 0.0 9.0 0.0 1 0 0.0 0\n" + material + " 0 0.0 0.0\n");
@@ -75,19 +67,7 @@ std::vector<std::string> Fuzz_Seeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz_Start_Input();
-    FastenerRecord r;
-    Reset_Fastener_Record(&r);
-    FILE* stream = Fuzz_Stream(data, size);
-    int result = Read_Fastener_Record(stream, &r);
-    std::fclose(stream);
-    if (result == 0) {
-        Check_Ranges(r);
-        const std::string text = Text_Of(r);
-        FastenerRecord back;
-        Reset_Fastener_Record(&back);
-        FUZZ_CHECK(Read(text, &back) == 0);
-        FUZZ_CHECK(Text_Of(back) == text);
-    }
+    Fuzz_Record_Input<FastenerRecord>(data, size, Reset_Fastener_Record, Read_Fastener_Record, Write_Fastener_Record,
+                                      Check_Ranges);
     return 0;
 }

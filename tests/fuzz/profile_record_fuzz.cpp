@@ -3,19 +3,9 @@
 // back to the same text.
 #include <cstring>
 
-#include "fuzz/fuzz_support.h"
-#include "fuzz/section_record_ranges.h"
-#include "section_records/section_records.h"
+#include "fuzz/record_fuzz.h"
 
 namespace {
-
-std::string Text_Of(const ProfileRecord& p) {
-    return Fuzz_Written_Text([&](FILE* f) { return Write_Profile_Record(f, &p); });
-}
-
-int Read(const std::string& text, ProfileRecord* p) {
-    return Fuzz_Read_Text(text, [&](FILE* f) { return Read_Profile_Record(f, p); });
-}
 
 void Check_Ranges(const ProfileRecord& p) {
     FUZZ_CHECK(p.source >= PROFILE_PARAMETRIC && p.source <= PROFILE_IMPORTED);
@@ -29,28 +19,29 @@ void Check_Ranges(const ProfileRecord& p) {
 }  // namespace
 
 std::vector<std::string> Fuzz_Seeds() {
+    auto text_of = [](const ProfileRecord& r) { return Fuzz_Record_Text(Write_Profile_Record, r); };
     std::vector<std::string> seeds;
     ProfileRecord p;
     Reset_Profile_Record(&p);
-    seeds.push_back(Text_Of(p));
+    seeds.push_back(text_of(p));
     p.source = PROFILE_PARAMETRIC, p.type = PROFILE_I, p.h = 300, p.t_w = 8, p.b_fo = p.b_fu = 200;
     p.t_fo = p.t_fu = 12, p.a_o = p.a_u = 4;
     std::memcpy(p.name, "Schweissprofil", 14);
-    seeds.push_back(Text_Of(p));
+    seeds.push_back(text_of(p));
     p.type = PROFILE_BOX, p.h = 800, p.t_w = 10, p.b_fo = 400, p.t_fo = 20, p.b_fu = 420, p.t_fu = 25;
     p.b_ueo = 30, p.b_ueu = 35, p.butt_o = 1, p.material.grade = 2;
-    seeds.push_back(Text_Of(p));
+    seeds.push_back(text_of(p));
     p.source = PROFILE_IMPORTED;
-    seeds.push_back(Text_Of(p));
+    seeds.push_back(text_of(p));
     if (Set_Profile_Default_HE280A(&p) == 0) {
         p.hot_finished = 1;
-        seeds.push_back(Text_Of(p));
+        seeds.push_back(text_of(p));
     }
     // Old versions: 0 without a name, 1 with the old type numbering, 4 with the manager flag, 10
     // without the lower radii.
     MaterialRecord m;
     Reset_Material_Record(&m);
-    const std::string material = Fuzz_Written_Text([&](FILE* f) { return Write_Material_Record(f, &m); });
+    const std::string material = Fuzz_Record_Text(Write_Material_Record, m);
     const std::string line2 = " 0 3 100.0 10.0 50.0 8.0 0.0 0.0 0 7.0 0.0 0.0\n";
     seeds.push_back(" 0\n" + line2 + material);
     seeds.push_back(" 1\n" + line2 + " U~100\n" + material);
@@ -61,18 +52,7 @@ std::vector<std::string> Fuzz_Seeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz_Start_Input();
-    ProfileRecord p;
-    Reset_Profile_Record(&p);
-    FILE* stream = Fuzz_Stream(data, size);
-    int result = Read_Profile_Record(stream, &p);
-    std::fclose(stream);
-    if (result == 0) {
-        Check_Ranges(p);
-        const std::string text = Text_Of(p);
-        ProfileRecord back;
-        FUZZ_CHECK(Read(text, &back) == 0);
-        FUZZ_CHECK(Text_Of(back) == text);
-    }
+    Fuzz_Record_Input<ProfileRecord>(data, size, Reset_Profile_Record, Read_Profile_Record, Write_Profile_Record,
+                                     Check_Ranges);
     return 0;
 }

@@ -303,14 +303,11 @@ TEST_F(Material, ValuesOutsideTheirRangesAreReadErrors) {
     MaterialRecord s355 = List_Steel(2);
     const std::string v3 = Text_Written_By([&](FILE* f) { Write_Material_Record(f, &s355); });
     const std::string v0 = " 0\n 4 0 240.0 360.0 0.9\n 210000 0.3 80769.2 1.2\n";
-    struct Case {
-        const char* field;
-        std::string text;
-        int result;
-        int MaterialRecord::*kept;  // read when the read succeeds, else kept (grade 5, class B)
-        int value;
-    } cases[] = {
-        {"buckling class, fuzzed", From_Hex("330a322031203020302031203020352031203020330a300a300a300a300a357e0a32313437343833363437"), 1, &MaterialRecord::buckling_class, 1},
+    const std::string fuzzed = From_Hex("330a322031203020302031203020352031203020330a"
+                                        "300a300a300a300a357e0a32313437343833363437");
+    // The field named holds the value read, or keeps grade 5 and class B of the record.
+    const std::vector<RecordReadCase<MaterialRecord>> cases = {
+        {"buckling class, fuzzed", fuzzed, 1, &MaterialRecord::buckling_class, 1},
         {"buckling class", With_Value(v3, 3, 1, "2"), 1, &MaterialRecord::buckling_class, 1},
         {"buckling class", With_Value(v3, 3, 1, "-1"), 1, &MaterialRecord::buckling_class, 1},
         {"buckling class", With_Value(v3, 3, 1, "0"), 0, &MaterialRecord::buckling_class, 0},
@@ -326,16 +323,11 @@ TEST_F(Material, ValuesOutsideTheirRangesAreReadErrors) {
         {"f_u_3", With_Value(v3, 1, 15, "-nan"), 1, nullptr, 0},
         {"f_y, version 0", With_Value(v0, 1, 3, "nan"), 1, nullptr, 0},
     };
-    for (const auto& c : cases) {
-        MaterialRecord m;
-        Reset_Material_Record(&m);
-        m.grade = 5, m.buckling_class = MATERIAL_BUCKLING_CLASS_B;
-        ASSERT_EQ(Read_From_Text(c.text, [&](FILE* f) { return Read_Material_Record(f, &m); }), c.result)
-            << c.field << ": " << c.text;
-        if (c.kept != nullptr) {
-            EXPECT_EQ(m.*c.kept, c.value) << c.field << ": " << c.text;
-        }
-    }
+    auto prepare = [](MaterialRecord* m) {
+        Reset_Material_Record(m);
+        m->grade = 5, m->buckling_class = MATERIAL_BUCKLING_CLASS_B;
+    };
+    Expect_Read_Cases(cases, prepare, Read_Material_Record);
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -103,13 +103,7 @@ TEST_F(ProfileFile, ValuesOutsideTheirRangesAreReadErrors) {
     const std::string v1 = " 1\n 0 3 100.0 10.0 50.0 8.0 0.0 0.0 0 7.0 0.0 0.0\n U~100\n" + Reset_Material_Text();
     const std::string fuzzed = From_Hex("3120392031303733373431383233392b312030203020302031203120"
                                         "302030203020302d2030203020312031203020302030203120312030");
-    struct Case {
-        const char* field;
-        std::string text;
-        int result;
-        int ProfileRecord::*read;  // the field that a read which succeeds gives
-        int value;
-    } cases[] = {
+    const std::vector<RecordReadCase<ProfileRecord>> cases = {
         {"type, version 1, fuzzed", fuzzed, 1, nullptr, 0},
         {"type, version 1", With_Value(v1, 1, 2, "2147483647"), 1, nullptr, 0},
         {"type, version 1", With_Value(v1, 1, 2, "17"), 1, nullptr, 0},
@@ -127,13 +121,7 @@ TEST_F(ProfileFile, ValuesOutsideTheirRangesAreReadErrors) {
         {"r2_u", With_Value(v11, 9, 3, "-inf"), 1, nullptr, 0},
         {"buckling class of the material", With_Value(v11, 6, 1, "2"), 1, nullptr, 0},
     };
-    for (const auto& c : cases) {
-        ProfileRecord r;
-        ASSERT_EQ(Read(c.text, &r), c.result) << c.field << ": " << c.text;
-        if (c.read != nullptr) {
-            EXPECT_EQ(r.*c.read, c.value) << c.field << ": " << c.text;
-        }
-    }
+    Expect_Read_Cases(cases, Reset_Profile_Record, Read_Profile_Record);
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -4,7 +4,7 @@
 // EXEC (no profile manager) and no batch run.  The section engine's outline flags, which the
 // first profile access switches on for the run, are given back at the end.  Print_Lines gives the text lines written into
 // the print list so far, each without the blank the writer puts in front of every line; From_Hex
-// and With_Value make the record texts of the reader tests.
+// and With_Value make the record texts of the reader tests, Expect_Read_Cases runs their tables.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +24,32 @@
 #include "section_records/section_records.h"
 #include "base/base.h"
 #include "test_support.h"
+
+// One row of a reader's table of cases: the stored text, the reader's result and, where a field
+// is named, the value that field of the record holds after the read.
+template <typename Record>
+struct RecordReadCase {
+    const char* field;
+    std::string text;
+    int result;
+    int Record::*holds;
+    int value;
+};
+
+// Reads the text of each case into a record that prepare made ready and checks the result and
+// the field named.
+template <typename Record, typename Prepare, typename Read>
+void Expect_Read_Cases(const std::vector<RecordReadCase<Record>>& cases, Prepare prepare, Read read) {
+    for (const auto& c : cases) {
+        Record record;
+        prepare(&record);
+        ASSERT_EQ(Read_From_Text(c.text, [&](FILE* f) { return read(f, &record); }), c.result)
+            << c.field << ": " << c.text;
+        if (c.holds != nullptr) {
+            EXPECT_EQ(record.*c.holds, c.value) << c.field << ": " << c.text;
+        }
+    }
+}
 
 class RecordsFixture : public ::testing::Test {
 protected:
