@@ -8,13 +8,26 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/base.h"
+#include "fasteners/fastener_catalogue.h"
 #include "fasteners/fastener_check.h"
 
 namespace {
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 0.01; }
+
+bool In_Range(int value, int first, int last) { return value >= first && value <= last; }
+
+bool All_Finite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}
+
+// Version 0 numbered the sizes from M12: its indexes are today's less this offset.
+const int kVersion0SizeOffset = 4;
 
 }  // namespace
 
@@ -102,13 +115,27 @@ int Read_Fastener_Record(FILE* stream, FastenerRecord* r) {
                     &r->f_b_resin, &r->extra_clearance, &r->d_pin, &r->pin_replaceable,
                     &r->material_choice) != 28)
         return 1;
-    if (version <= 0) r->size_index += 4;  // version 0 numbered the sizes from M12
+    if (version <= 0) {
+        if (!In_Range(r->size_index, 0, BOLT_SIZE_COUNT - 1 - kVersion0SizeOffset)) return 1;
+        r->size_index += kVersion0SizeOffset;
+    }
+    if (!In_Range(r->kind, FASTENER_BOLT, FASTENER_ANCHOR_BOLT) || !In_Range(r->size_index, 0, BOLT_SIZE_COUNT - 1) ||
+        !In_Range(r->class_index, 0, BOLT_CLASS_COUNT - 1) ||
+        !In_Range(r->kind_of_hole, HOLE_NORMAL, HOLE_LONG_SLOT_ALONG) ||
+        !In_Range(r->material_choice, 0, FASTENER_MATERIAL_CHOICES - 1))
+        return 1;
+    if (!All_Finite({r->t_ks, r->f_yb, r->f_ub, r->d, r->delta_d, r->d0, r->A, r->A_s, r->d_s, r->d_e, r->t_p, r->d_p,
+                     r->t_k, r->t_m, r->f_b_resin, r->extra_clearance, r->d_pin}))
+        return 1;
     if (version >= 2) {
-        if (std::fscanf(stream, "%d%lf%lf", &r->countersunk, &r->t_ms, &r->d_m) != 3) return 1;
-        if (version > 2 && std::fscanf(stream, "%lf", &r->eps_ub) != 1) return 1;
-        if (version > 3 && std::fscanf(stream, "%lf", &r->F_pC) != 1) return 1;
-        if (version > 4 && std::fscanf(stream, "%d", &r->washer_sides) != 1) return 1;
-        if (version > 5 && std::fscanf(stream, "%d%lf", &r->threaded_hole, &r->l_e) != 2) return 1;
+        if (std::fscanf(stream, "%d%lf%lf", &r->countersunk, &r->t_ms, &r->d_m) != 3 || !All_Finite({r->t_ms, r->d_m}))
+            return 1;
+        if (version > 2 && (std::fscanf(stream, "%lf", &r->eps_ub) != 1 || !All_Finite({r->eps_ub}))) return 1;
+        if (version > 3 && (std::fscanf(stream, "%lf", &r->F_pC) != 1 || !All_Finite({r->F_pC}))) return 1;
+        if (version > 4 && (std::fscanf(stream, "%d", &r->washer_sides) != 1 || !In_Range(r->washer_sides, 0, 2)))
+            return 1;
+        if (version > 5 && (std::fscanf(stream, "%d%lf", &r->threaded_hole, &r->l_e) != 2 || !All_Finite({r->l_e})))
+            return 1;
         if (version > 6 && std::fscanf(stream, "%d", &r->two_mm_clearance) != 1) return 1;
     }
     if (Read_Material_Record(stream, &r->material) != 0) return 1;

@@ -18,6 +18,7 @@ enum {
     FASTENER_INJECTION_BOLT = 2,
     FASTENER_PIN = 3,
     FASTENER_ANCHOR_BOLT = 4,
+    FASTENER_MATERIAL_CHOICES = 4,  // material_choice 0..3
 };
 
 // Hole kinds (kind_of_hole).
@@ -34,7 +35,7 @@ struct FastenerRecord {
     int kind;                // 0 bolt, 1 rivet, 2 injection bolt, 3 pin, 4 anchor bolt
     int size_index;          // 0..11: M5 .. M36
     int class_index;         // 0..9: 4.6 .. 10.9, stainless 50, 70, 80
-    int kind_of_hole;        // HOLE_*
+    int kind_of_hole;        // HOLE_*: 0..5
     int two_mm_clearance;    // normal hole with 2 mm clearance
     double extra_clearance;  // oversized hole: its clearance; slotted hole: slot length - d
     int large_key_width;     // HV bolt set: head, nut and washer of the HV columns
@@ -68,7 +69,7 @@ struct FastenerRecord {
     double d_p;              // washer outer diameter
     double t_k;              // head height
     double t_m;              // nut height
-    int washer_sides;        // 1 or 2
+    int washer_sides;        // 1 or 2; 0 in a reset record
     int nearest_class_index; // derived
     int nearest_size_index;  // derived
     int preloaded;           // derived: the bolt counts as preloaded
@@ -92,5 +93,8 @@ double Get_Fastener_Hole_Diameter(const FastenerRecord* record);
 // Text sub-record of version 9.  Write: 1 for a null stream or record or a failed write, else
 // 0.  Read: versions 0 to 9, newer refused through Check_File_Version; 1 on any failure, else
 // 0.  The reader does not reset the record: fields an old version lacks keep their values.
+// A kind, size index (0..7 in version 0), class index, hole kind, material choice or number of
+// washer sides outside the ranges above, a real that is no finite number or a material the
+// material reader refuses is a read error; the record is then partly filled.
 int Write_Fastener_Record(FILE* stream, const FastenerRecord* record);
 int Read_Fastener_Record(FILE* stream, FastenerRecord* record);

@@ -6,6 +6,7 @@
 // characters by every operation that completes it.
 #include "section_records/material_record.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "nad/nad.h"
 #include "printlist/printlist.h"
 #include "catalogues/catalogues.h"
+#include "section_records/record_values.h"
 
 const char SteelGradeNameTable[STEEL_GRADE_LIST_COUNT][STEEL_GRADE_LIST_NAME_SIZE] = {
     "S235            ", "S275            ", "S355            ", "S450            ",
@@ -73,6 +75,13 @@ char name_buffers[10][20];
 int next_name_buffer = 0;
 
 bool In_List(int grade) { return grade >= 0 && grade < STEEL_GRADE_LIST_COUNT; }
+
+// A grade a record may hold in a file, whatever its kind: a row of the steel list or of the
+// aluminium table, or the id of a user alloy.
+bool Is_Stored_Grade(int grade) {
+    const int rows = std::max<int>(STEEL_GRADE_LIST_COUNT, ALU_GRADE_ROWS);
+    return (grade >= 0 && grade < rows) || (grade >= ALU_GRADE_USER_BIT && grade <= (ALU_GRADE_USER_BIT | 0x7FFF));
+}
 
 bool Is_One_Of(int grade, std::initializer_list<int> rows) {
     for (int r : rows)
@@ -421,9 +430,13 @@ int Read_Material_Record(FILE* file, MaterialRecord* material) {
     int version = 0;
     if (std::fscanf(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, MATERIAL_RECORD_VERSION, 0)) return 1;
+    int grade = 0;
     double a = 0.0, b = 0.0;
-    if (std::fscanf(file, "%d%d%lf%lf%lf", &m->grade, &m->user_values, &a, &b, &m->beta_w) != 5) return 1;
+    if (std::fscanf(file, "%d%d%lf%lf%lf", &grade, &m->user_values, &a, &b, &m->beta_w) != 5) return 1;
+    if (!Is_Stored_Grade(grade)) return 1;
+    m->grade = grade;
     if (std::fscanf(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
+    if (!All_Finite({a, b, m->beta_w, m->E, m->nu, m->G, m->alpha_T})) return 1;
     if (version <= 0) {
         m->f_y_1 = m->f_y_2 = m->f_y_3 = a;
         m->f_u_1 = m->f_u_2 = m->f_u_3 = b;
@@ -432,6 +445,7 @@ int Read_Material_Record(FILE* file, MaterialRecord* material) {
     if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->f_y_1, &m->f_u_1, &m->f_y_2, &m->f_u_2, &m->f_y_3, &m->f_u_3) !=
         6)
         return 1;
+    if (!All_Finite({m->f_y_1, m->f_u_1, m->f_y_2, m->f_u_2, m->f_y_3, m->f_u_3})) return 1;
     if (version == 1) return 0;
     // The field holds 25 characters: a longer token is cut there.
     char token[256];
@@ -441,7 +455,11 @@ int Read_Material_Record(FILE* file, MaterialRecord* material) {
     Restore_Blanks_From_Tilde(m->name);
     Pad_With_Blanks(m->name, MATERIAL_NAME_SIZE);
     if (version == 2) return 0;
-    if (std::fscanf(file, "%d", &m->buckling_class) != 1) return 1;
+    // Only the classes A and B exist; any other number would print as a letter beyond them.
+    int buckling_class = 0;
+    if (std::fscanf(file, "%d", &buckling_class) != 1) return 1;
+    if (buckling_class != MATERIAL_BUCKLING_CLASS_A && buckling_class != MATERIAL_BUCKLING_CLASS_B) return 1;
+    m->buckling_class = buckling_class;
     return 0;
 }
 

@@ -16,6 +16,8 @@ enum {
     STEEL_GRADE_LIST_NAME_SIZE = 17, // 16 characters, blank-padded, and the terminator
     MATERIAL_NAME_SIZE = 26,         // 25 characters, blank-padded, and the terminator
     MATERIAL_RECORD_VERSION = 3,
+    MATERIAL_BUCKLING_CLASS_A = 0,   // aluminium buckling classes (EN 1999-1-1 Table 3.2)
+    MATERIAL_BUCKLING_CLASS_B = 1,
 };
 
 struct MaterialRecord {
@@ -63,7 +65,10 @@ void Copy_Material_for_Thickness(const MaterialRecord* source, MaterialRecord* d
 int Compare_Material_Records(const MaterialRecord* a, const MaterialRecord* b);
 
 // Text sub-record of version 3; 1 on an error, else 0.  The reader accepts versions 0 to 3,
-// refuses newer ones through Check_File_Version and does not reset the record first.
+// refuses newer ones through Check_File_Version and does not reset the record first.  Its kind
+// unknown, a stored grade must be a row of the steel list or the aluminium table (0..96) or a
+// user alloy id (0x8000..0xFFFF); that, a buckling class of 0 or 1 and finite reals are
+// required, anything else is a read error (a refused grade or class is not stored).
 int Write_Material_Record(FILE* file, const MaterialRecord* material);
 int Read_Material_Record(FILE* file, MaterialRecord* material);
 

@@ -44,6 +44,14 @@ const FactorLine kFactorLines[] = {
     {&PartialFactorSet::gamma_M_fi, 0x800, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n"_cp},
 };
 
+// One factor of the file: a finite number, held at 0 from below as the input field holds it.
+bool Read_Factor(FILE* file, double* factor) {
+    double value = 0.0;
+    if (std::fscanf(file, "%lf", &value) != 1 || !std::isfinite(value)) return false;
+    *factor = value < 0.0 ? 0.0 : value;
+    return true;
+}
+
 }  // namespace
 
 const void* Get_Partial_Factors_from_NAD(int source, double* factors) {
@@ -135,14 +143,14 @@ int Read_Partial_Factor_Set(FILE* file, PartialFactorSet* set) {
     double block[PARTIAL_FACTOR_BLOCK_SIZE];
     Block_Of(set, block);
     for (int i = 0; i < PARTIAL_FACTOR_BLOCK_SIZE; ++i) {
-        if (std::fscanf(file, "%lf", &block[i]) != 1) {
+        if (!Read_Factor(file, &block[i])) {
             Set_Block(set, block);
             return 1;
         }
     }
     Set_Block(set, block);
-    if (version >= 1 && std::fscanf(file, "%lf", &set->gamma_M_ser) != 1) return 1;
-    if (version >= 2 && std::fscanf(file, "%lf", &set->gamma_M_fi) != 1) return 1;
+    if (version >= 1 && !Read_Factor(file, &set->gamma_M_ser)) return 1;
+    if (version >= 2 && !Read_Factor(file, &set->gamma_M_fi)) return 1;
     double spare = 0.0;
     if (version >= 3 && std::fscanf(file, "%lf", &spare) != 1) return 1;
     return 0;

@@ -4,7 +4,8 @@
 // The nine factors gamma_M0 .. gamma_M3_ser form the block that Get_Partial_Factors_from_NAD
 // fills; records that keep only this block hold it as an array of nine doubles in the same
 // order.  source tells which Eurocode record of the set fills the factors (0 EN 1993, 2
-// EN 1999); it is not stored in the file.
+// EN 1999); it is not stored in the file.  Every factor is 0 or more: the input fields hold
+// them there.
 #pragma once
 
 #include <cstdio>
@@ -51,7 +52,9 @@ void Copy_Partial_Factor_Set(const PartialFactorSet* source, PartialFactorSet* d
 int Compare_Partial_Factor_Sets(const PartialFactorSet* a, const PartialFactorSet* b);
 
 // Text sub-record of version 3; the reader takes versions 0 to 3 (nine, ten, eleven or twelve
-// reals), does not clear the set first and leaves source alone.  1 on an error, else 0.
+// reals), does not clear the set first and leaves source alone.  1 on an error, else 0.  A
+// factor that is no finite number is a read error (the factors read before it stay); a
+// negative factor is read as 0, as the input field holds it.
 int Write_Partial_Factor_Set(FILE* file, const PartialFactorSet* set);
 int Read_Partial_Factor_Set(FILE* file, PartialFactorSet* set);
 

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "base/base.h"
 #include "printlist/printlist.h"
+#include "section_records/record_values.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ int Read_Plate_Record(FILE* file, PlateRecord* plate) {
     if (std::fscanf(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, PLATE_RECORD_VERSION, 0)) return 1;
     if (std::fscanf(file, "%lf%lf%lf", &plate->thickness, &plate->width, &plate->length) != 3) return 1;
+    if (!All_Finite({plate->thickness, plate->width, plate->length})) return 1;
     return Read_Material_Record(file, &plate->material);
 }
 

@@ -43,7 +43,8 @@ int Compare_Plate_Records(const PlateRecord* a, const PlateRecord* b);
 // 80 mm.  Materials with user values are never changed.  Returns 0 otherwise.
 int Check_Plate_Thickness_Limit(PlateRecord* plate, const char* text, int message_flag);
 
-// Text sub-record of version 0 (dimensions, then the material record); 1 on an error.
+// Text sub-record of version 0 (dimensions, then the material record); 1 on an error.  A
+// dimension that is no finite number is a read error, as is any the material reader refuses.
 int Write_Plate_Record(FILE* file, const PlateRecord* plate);
 int Read_Plate_Record(FILE* file, PlateRecord* plate);
 

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "base/base.h"
 #include "section_records/default_profiles.h"
+#include "section_records/record_values.h"
 #include "section_records/rolled_profiles.h"
 
 int ManagerNoticeShown = 0;
@@ -45,6 +46,10 @@ int Read_Profile_Record(FILE* stream, ProfileRecord* r) {
     if (std::fscanf(stream, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &r->source, &r->type, &r->h, &r->t_w, &r->b_fo,
                     &r->t_fo, &r->b_fu, &r->t_fu, &r->rolled, &r->r_o, &r->a_o, &r->a_u) != 12)
         return 1;
+    // Before version 2 the parametric types lacked type 2: they ran to one below today's last.
+    const int last_type = version < 2 && r->source != PROFILE_ROLLED ? PROFILE_TYPE_COUNT - 2 : PROFILE_TYPE_COUNT - 1;
+    if (r->source < PROFILE_PARAMETRIC || r->source > PROFILE_IMPORTED || r->type < 0 || r->type > last_type) return 1;
+    if (!All_Finite({r->h, r->t_w, r->b_fo, r->t_fo, r->b_fu, r->t_fu, r->r_o, r->a_o, r->a_u})) return 1;
     if (version > 0) {
         char name[256];  // a longer word than the record holds is cut, never written past the name
         if (std::fscanf(stream, "%255s", name) != 1) return 1;
@@ -62,7 +67,7 @@ int Read_Profile_Record(FILE* stream, ProfileRecord* r) {
             Set_Rolled_Profile_by_Name(r, name);
         }
     }
-    if (version >= 3 && std::fscanf(stream, "%lf", &r->r2_o) != 1) return 1;
+    if (version >= 3 && (std::fscanf(stream, "%lf", &r->r2_o) != 1 || !All_Finite({r->r2_o}))) return 1;
     int manager = Init_Profile_Manager_Access(nullptr);
     if (version >= 4) {
         int stored = 0;
@@ -81,10 +86,12 @@ int Read_Profile_Record(FILE* stream, ProfileRecord* r) {
         ManagerNoticeShown = 1;
     }
     r->manager_catalogue = manager;
-    if (version >= 5 && std::fscanf(stream, "%lf%lf", &r->b_ueo, &r->b_ueu) != 2) return 1;
+    if (version >= 5 && (std::fscanf(stream, "%lf%lf", &r->b_ueo, &r->b_ueu) != 2 || !All_Finite({r->b_ueo, r->b_ueu})))
+        return 1;
     if (version >= 6 && std::fscanf(stream, "%d%d", &r->butt_o, &r->butt_u) != 2) return 1;
     if (version >= 10 && std::fscanf(stream, "%d", &r->hot_finished) != 1) return 1;
-    if (version >= 11) return std::fscanf(stream, "%lf %lf", &r->r_u, &r->r2_u) == 2 ? 0 : 1;
+    if (version >= 11)
+        return std::fscanf(stream, "%lf %lf", &r->r_u, &r->r2_u) == 2 && All_Finite({r->r_u, r->r2_u}) ? 0 : 1;
     r->r_u = r->r_o;
     r->r2_u = r->r2_o;
     return 0;

@@ -20,9 +20,11 @@ extern int NoManagerNoticeShown;  // "profile manager missing" notice shown in t
 // 0 on success, 1 for a null argument or a failed write.
 int Write_Profile_Record(FILE* stream, const ProfileRecord* record);
 // Resets the record and reads a sub-record of version 0 to 11 (newer ones are refused through
-// Check_File_Version).  0 on success, 1 on a null argument, a refused version or a short read;
-// after a failure the record is partly filled.  Section values are not stored: the caller
-// derives them again.
+// Check_File_Version).  0 on success, 1 on a null argument, a refused version, a short read, a
+// source outside 0..2, a type outside 0..17 (0..16 for a parametric or imported profile before
+// version 2, whose types 2 and above move up by one), a real that is no finite number or a
+// material the material reader refuses; after a failure the record is partly filled.  Section
+// values are not stored: the caller derives them again.
 int Read_Profile_Record(FILE* stream, ProfileRecord* record);
 
 // Both notice flags back to 0 (tests).

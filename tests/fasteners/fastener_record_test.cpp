@@ -122,6 +122,51 @@ TEST_F(FastenerFile, ReservedValuesOfVersions8And9) {
     EXPECT_EQ(Read_From(" 9\n" + v8_values.substr(0, v8_values.size() - 3), &r), 1);  // short value line
 }
 
+// Values outside the ranges of the record are read errors, without a message: an index would
+// later pick a table row that does not exist, a NaN would pass every limit of the check.  The
+// first row is the file a fuzzer found: a version-0 size index of 2^31 - 1, whose shift to
+// today's numbering overflowed.
+TEST_F(FastenerFile, ValuesOutsideTheirRangesAreReadErrors) {
+    FastenerRecord defaults;
+    Set_Fastener_Defaults(&defaults);
+    const std::string v9 = Text_Of_Record(defaults);
+    const std::string v0 = " 0\n" + First_28(2) + Reset_Material_Text();
+    // A field named in a row holds the value given after the read.
+    auto v9_with = [&](int position, const char* value) { return With_Value(v9, 1, position, value); };
+    const std::string fuzzed = From_Hex("302030203020302036203120302030203231343734383336343720302039203620"
+                                        "302030203120362030203920312030203020362030203920312036203020392031");
+    const std::vector<RecordReadCase<FastenerRecord>> cases = {
+        {"size index, version 0, fuzzed", fuzzed, 1, nullptr, 0},
+        {"size index, version 0", With_Value(v0, 1, 8, "8"), 1, nullptr, 0},
+        {"size index, version 0", With_Value(v0, 1, 8, "-1"), 1, nullptr, 0},
+        {"size index, version 0", With_Value(v0, 1, 8, "7"), 0, &FastenerRecord::size_index, 11},  // M36
+        {"size index", v9_with(8, "12"), 1, nullptr, 0},
+        {"size index", v9_with(8, "-1"), 1, nullptr, 0},
+        {"size index", v9_with(8, "11"), 0, &FastenerRecord::size_index, 11},
+        {"kind", v9_with(1, "5"), 1, nullptr, 0},
+        {"kind", v9_with(1, "-1"), 1, nullptr, 0},
+        {"kind", v9_with(1, "4"), 0, &FastenerRecord::kind, FASTENER_ANCHOR_BOLT},
+        {"class index", v9_with(2, "10"), 1, nullptr, 0},
+        {"class index", v9_with(2, "-1"), 1, nullptr, 0},
+        {"class index", v9_with(2, "9"), 0, &FastenerRecord::class_index, 9},  // stainless 80
+        {"hole kind", v9_with(4, "6"), 1, nullptr, 0},
+        {"hole kind", v9_with(4, "-1"), 1, nullptr, 0},
+        {"hole kind", v9_with(4, "5"), 0, &FastenerRecord::kind_of_hole, HOLE_LONG_SLOT_ALONG},
+        {"material choice", v9_with(28, "4"), 1, nullptr, 0},
+        {"material choice", v9_with(28, "-1"), 1, nullptr, 0},
+        {"material choice", v9_with(28, "3"), 0, &FastenerRecord::material_choice, 3},  // anchor bolt of a class
+        {"washer sides", v9_with(34, "3"), 1, nullptr, 0},
+        {"washer sides", v9_with(34, "-1"), 1, nullptr, 0},
+        {"washer sides", v9_with(34, "0"), 0, &FastenerRecord::washer_sides, 0},
+        {"d", v9_with(13, "nan"), 1, nullptr, 0},
+        {"t_ms", v9_with(30, "-inf"), 1, nullptr, 0},
+        {"F_pC", v9_with(33, "inf"), 1, nullptr, 0},
+        {"l_e", v9_with(36, "nan"), 1, nullptr, 0},
+    };
+    Expect_Read_Cases(cases, Reset_Fastener_Record, Read_Fastener_Record);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(FastenerFile, CopyAndNullArguments) {
     FastenerRecord a, b;
     Set_Fastener_Defaults(&a);

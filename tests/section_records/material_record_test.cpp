@@ -295,6 +295,42 @@ TEST_F(Material, RecordVersionsZeroToThreeAndNewerRefused) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// A grade that is no row of the steel list or the aluminium table and no user alloy id, a
+// buckling class other than A or B, or a real that is no number is a read error without a
+// message; the refused grade or class is not stored.  The first row is the file a fuzzer found:
+// a class of 2^31 - 1, which the print turned into a letter past 'A' by an overflowing sum.
+TEST_F(Material, ValuesOutsideTheirRangesAreReadErrors) {
+    MaterialRecord s355 = List_Steel(2);
+    const std::string v3 = Text_Written_By([&](FILE* f) { Write_Material_Record(f, &s355); });
+    const std::string v0 = " 0\n 4 0 240.0 360.0 0.9\n 210000 0.3 80769.2 1.2\n";
+    const std::string fuzzed = From_Hex("330a322031203020302031203020352031203020330a"
+                                        "300a300a300a300a357e0a32313437343833363437");
+    // The field named holds the value read, or keeps grade 5 and class B of the record.
+    const std::vector<RecordReadCase<MaterialRecord>> cases = {
+        {"buckling class, fuzzed", fuzzed, 1, &MaterialRecord::buckling_class, 1},
+        {"buckling class", With_Value(v3, 3, 1, "2"), 1, &MaterialRecord::buckling_class, 1},
+        {"buckling class", With_Value(v3, 3, 1, "-1"), 1, &MaterialRecord::buckling_class, 1},
+        {"buckling class", With_Value(v3, 3, 1, "0"), 0, &MaterialRecord::buckling_class, 0},
+        {"grade", With_Value(v3, 1, 1, "-1"), 1, &MaterialRecord::grade, 5},
+        {"grade", With_Value(v3, 1, 1, "97"), 1, &MaterialRecord::grade, 5},
+        {"grade", With_Value(v3, 1, 1, "32767"), 1, &MaterialRecord::grade, 5},
+        {"grade", With_Value(v3, 1, 1, "65536"), 1, &MaterialRecord::grade, 5},
+        {"grade", With_Value(v3, 1, 1, "96"), 0, &MaterialRecord::grade, 96},        // the last alloy row
+        {"grade", With_Value(v3, 1, 1, "32768"), 0, &MaterialRecord::grade, 32768},  // user alloy 0
+        {"grade", With_Value(v3, 1, 1, "65535"), 0, &MaterialRecord::grade, 65535},
+        {"beta_w", With_Value(v3, 1, 5, "nan"), 1, nullptr, 0},
+        {"E", With_Value(v3, 1, 6, "inf"), 1, nullptr, 0},
+        {"f_u_3", With_Value(v3, 1, 15, "-nan"), 1, nullptr, 0},
+        {"f_y, version 0", With_Value(v0, 1, 3, "nan"), 1, nullptr, 0},
+    };
+    auto prepare = [](MaterialRecord* m) {
+        Reset_Material_Record(m);
+        m->grade = 5, m->buckling_class = MATERIAL_BUCKLING_CLASS_B;
+    };
+    Expect_Read_Cases(cases, prepare, Read_Material_Record);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(Material, LongNameTokenIsCut) {
     MaterialRecord m;
     Reset_Material_Record(&m);

@@ -171,4 +171,37 @@ TEST_F(PartialFactors, RecordFile) {
     }
 }
 
+// A factor that is no number is a read error; a negative one is read as 0, as the input field
+// holds it (a negative factor would turn every resistance negative).
+TEST_F(PartialFactors, FactorsOutsideTheirRange) {
+    PartialFactorSet set = From_NAD(0);
+    const std::string v3 = Text_Written_By([&](FILE* f) { Write_Partial_Factor_Set(f, &set); });
+    struct Case {
+        const char* field;
+        int position;  // on the line of the factors
+        const char* stored;
+        int result;
+        double PartialFactorSet::*factor;
+        double read;
+    } cases[] = {
+        {"gamma_M0", 1, "nan", 1, nullptr, 0.0},
+        {"gamma_M7", 8, "inf", 1, nullptr, 0.0},
+        {"gamma_M_fi", 11, "-inf", 1, nullptr, 0.0},
+        {"gamma_M2", 3, "-1.25", 0, &PartialFactorSet::gamma_M2, 0.0},
+        {"gamma_M_ser", 10, "-0.5", 0, &PartialFactorSet::gamma_M_ser, 0.0},
+        {"gamma_M1", 2, "0", 0, &PartialFactorSet::gamma_M1, 0.0},
+        {"gamma_M3_ser", 9, "1.15", 0, &PartialFactorSet::gamma_M3_ser, 1.15},
+    };
+    for (const auto& c : cases) {
+        PartialFactorSet s;
+        Clear_Partial_Factor_Set(&s);
+        const std::string text = With_Value(v3, 2, c.position, c.stored);
+        ASSERT_EQ(Read_From_Text(text, [&](FILE* f) { return Read_Partial_Factor_Set(f, &s); }), c.result)
+            << c.field << " " << c.stored;
+        if (c.factor != nullptr) {
+            EXPECT_DOUBLE_EQ(s.*c.factor, c.read) << c.field << " " << c.stored;
+        }
+    }
+}
+
 }  // namespace

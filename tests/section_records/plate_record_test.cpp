@@ -131,6 +131,35 @@ TEST_F(Plate, RecordFile) {
     EXPECT_EQ(Read_From_Text(" 0\n 12 200\n", read), 1);       // shorter
 }
 
+// A dimension that is no number is a read error, as is a material its reader refuses; a
+// negative thickness reads, and the check reports it.
+TEST_F(Plate, ValuesOutsideTheirRanges) {
+    PlateRecord p = Make_Plate(12.5, 200, 1000);
+    const std::string v0 = Text_Written_By([&](FILE* f) { Write_Plate_Record(f, &p); });
+    struct Case {
+        const char* field;
+        int line, position;
+        const char* stored;
+        int result;
+    } cases[] = {
+        {"thickness", 1, 1, "nan", 1},    {"width", 1, 2, "inf", 1},   {"length", 1, 3, "-nan", 1},
+        {"buckling class", 5, 1, "7", 1}, {"thickness", 1, 1, "-5", 0},
+    };
+    for (const auto& c : cases) {
+        PlateRecord r;
+        Reset_Plate_Record(&r);
+        ASSERT_EQ(Read_From_Text(With_Value(v0, c.line, c.position, c.stored),
+                                 [&](FILE* f) { return Read_Plate_Record(f, &r); }),
+                  c.result)
+            << c.field << " " << c.stored;
+    }
+    PlateRecord r;
+    Reset_Plate_Record(&r);
+    ASSERT_EQ(Read_From_Text(With_Value(v0, 1, 1, "-5"), [&](FILE* f) { return Read_Plate_Record(f, &r); }), 0);
+    EXPECT_EQ(Check_Plate_Record(&r, f(), 0, 0x41, ""), 1);
+    EXPECT_EQ(Print_Lines()[0], "Blechdicke t = -5.0 mm < 0 mm  "_cp + Not_Ok());
+}
+
 TEST_F(Plate, PrintLines) {
     PlateRecord p = Make_Plate(10, 200, 800);
     Check_Plate_Record(&p, nullptr, 0, 0x71, "");

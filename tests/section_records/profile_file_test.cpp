@@ -90,6 +90,41 @@ TEST_F(ProfileFile, OldVersions) {
     EXPECT_EQ(Read(" 11\n 0 3 100.0\n", &p), 1);
 }
 
+// A source or type outside the record's ranges, or a real that is no number, is a read error
+// without a message: the type picks a row of the type names.  The first row is the file a
+// fuzzer found: version 1, source 9 and a type of 2^31 - 1, whose move to today's numbering
+// overflowed; the next row gives the same type a valid source.
+TEST_F(ProfileFile, ValuesOutsideTheirRangesAreReadErrors) {
+    ProfileRecord p;
+    Reset_Profile_Record(&p);
+    p.source = PROFILE_PARAMETRIC, p.type = PROFILE_I, p.h = 300, p.t_w = 8, p.b_fo = p.b_fu = 200;
+    p.t_fo = p.t_fu = 12, p.a_o = p.a_u = 4;
+    const std::string v11 = Text_Of(p);  // lines: version, dimensions, name, material (4), r2_o, box, r_u
+    const std::string v1 = " 1\n 0 3 100.0 10.0 50.0 8.0 0.0 0.0 0 7.0 0.0 0.0\n U~100\n" + Reset_Material_Text();
+    const std::string fuzzed = From_Hex("3120392031303733373431383233392b312030203020302031203120"
+                                        "302030203020302d2030203020312031203020302030203120312030");
+    const std::vector<RecordReadCase<ProfileRecord>> cases = {
+        {"type, version 1, fuzzed", fuzzed, 1, nullptr, 0},
+        {"type, version 1", With_Value(v1, 1, 2, "2147483647"), 1, nullptr, 0},
+        {"type, version 1", With_Value(v1, 1, 2, "17"), 1, nullptr, 0},
+        {"type, version 1", With_Value(v1, 1, 2, "-1"), 1, nullptr, 0},
+        {"type, version 1", With_Value(v1, 1, 2, "16"), 0, &ProfileRecord::type, PROFILE_TRAPEZOID},
+        {"source", With_Value(v11, 1, 1, "3"), 1, nullptr, 0},
+        {"source", With_Value(v11, 1, 1, "-1"), 1, nullptr, 0},
+        {"source", With_Value(v11, 1, 1, "2"), 0, &ProfileRecord::source, PROFILE_IMPORTED},
+        {"type", With_Value(v11, 1, 2, "18"), 1, nullptr, 0},
+        {"type", With_Value(v11, 1, 2, "-1"), 1, nullptr, 0},
+        {"type", With_Value(v11, 1, 2, "17"), 0, &ProfileRecord::type, PROFILE_TRAPEZOID},
+        {"h", With_Value(v11, 1, 3, "nan"), 1, nullptr, 0},
+        {"r2_o", With_Value(v11, 7, 1, "inf"), 1, nullptr, 0},
+        {"b_ueu", With_Value(v11, 8, 2, "nan"), 1, nullptr, 0},
+        {"r2_u", With_Value(v11, 9, 3, "-inf"), 1, nullptr, 0},
+        {"buckling class of the material", With_Value(v11, 6, 1, "2"), 1, nullptr, 0},
+    };
+    Expect_Read_Cases(cases, Reset_Profile_Record, Read_Profile_Record);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 // Saved with the profile manager, read without it: parametric with the same dimensions; the
 // notice appears once per run and never in the batch run.
 TEST_F(ProfileFile, ProfileManagerMissing) {

@@ -3,7 +3,8 @@
 // first access loads "Deutschland" and rolled profiles come from DATA/PROFIL), a fresh DRAM, no
 // EXEC (no profile manager) and no batch run.  The section engine's outline flags, which the
 // first profile access switches on for the run, are given back at the end.  Print_Lines gives the text lines written into
-// the print list so far, each without the blank the writer puts in front of every line.
+// the print list so far, each without the blank the writer puts in front of every line; From_Hex
+// and With_Value make the record texts of the reader tests, Expect_Read_Cases runs their tables.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,32 @@
 #include "section_records/section_records.h"
 #include "base/base.h"
 #include "test_support.h"
+
+// One row of a reader's table of cases: the stored text, the reader's result and, where a field
+// is named, the value that field of the record holds after the read.
+template <typename Record>
+struct RecordReadCase {
+    const char* field;
+    std::string text;
+    int result;
+    int Record::*holds;
+    int value;
+};
+
+// Reads the text of each case into a record that prepare made ready and checks the result and
+// the field named.
+template <typename Record, typename Prepare, typename Read>
+void Expect_Read_Cases(const std::vector<RecordReadCase<Record>>& cases, Prepare prepare, Read read) {
+    for (const auto& c : cases) {
+        Record record;
+        prepare(&record);
+        ASSERT_EQ(Read_From_Text(c.text, [&](FILE* f) { return read(f, &record); }), c.result)
+            << c.field << ": " << c.text;
+        if (c.holds != nullptr) {
+            EXPECT_EQ(record.*c.holds, c.value) << c.field << ": " << c.text;
+        }
+    }
+}
 
 class RecordsFixture : public ::testing::Test {
 protected:
@@ -55,6 +82,31 @@ protected:
         MaterialRecord m;
         Reset_Material_Record(&m);
         return Text_Written_By([&](FILE* f) { Write_Material_Record(f, &m); });
+    }
+
+    // The bytes that a text of hexadecimal digits stands for ("3020" is "0 ").
+    static std::string From_Hex(const std::string& hex) {
+        std::string bytes;
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+            bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return bytes;
+    }
+
+    // A record text with the value at position (1 for the first) of line (0 for the first)
+    // replaced; the values of a line are separated by blanks, every line begins with one.
+    static std::string With_Value(const std::string& text, int line, int position, const std::string& value) {
+        std::istringstream in(text);
+        std::string result, current;
+        for (int n = 0; std::getline(in, current); ++n) {
+            if (n == line) {
+                std::istringstream words(current);
+                std::string word;
+                current.clear();
+                for (int k = 1; words >> word; ++k) current += " " + (k == position ? value : word);
+            }
+            result += current + "\n";
+        }
+        return result;
     }
 
     // The text lines of the print list: the lines of its paragraph blocks that begin with the
