@@ -314,3 +314,9 @@ double Find_Root_By_Bisection(double (*f)(double), double a, double b, double to
     }
     return (a + b) / 2;
 }
+
+bool All_Finite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}

@@ -8,6 +8,13 @@
 // (-0.00001, 0.00001).  Counts and indexes are 32-bit ints; a null array counts as empty.
 #pragma once
 
+#include <initializer_list>
+
+// True when every value is a finite number.  The record readers take no real that is not: a NaN
+// passes every lower-limit test of the checks unnoticed (each comparison with it is false), and an
+// infinity turns a resistance into one.
+bool All_Finite(std::initializer_list<double> values);
+
 // Sorts n doubles in place, ascending when flag is non-zero, else descending.
 void Sort_Values(int n, double* values, int flag);
 // Fills index with 0 .. n-1 and orders it so that values[index[k]] ascends; values stay put.

@@ -20,12 +20,6 @@ bool Near(double a, double b) { return std::fabs(a - b) <= 0.01; }
 
 bool In_Range(int value, int first, int last) { return value >= first && value <= last; }
 
-bool All_Finite(std::initializer_list<double> values) {
-    for (double value : values)
-        if (!std::isfinite(value)) return false;
-    return true;
-}
-
 // Version 0 numbered the sizes from M12: its indexes are today's less this offset.
 const int kVersion0SizeOffset = 4;
 

@@ -16,7 +16,6 @@
 #include "nad/nad.h"
 #include "printlist/printlist.h"
 #include "catalogues/catalogues.h"
-#include "section_records/record_values.h"
 
 const char SteelGradeNameTable[STEEL_GRADE_LIST_COUNT][STEEL_GRADE_LIST_NAME_SIZE] = {
     "S235            ", "S275            ", "S355            ", "S450            ",

@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "base/base.h"
 #include "printlist/printlist.h"
-#include "section_records/record_values.h"
 
 namespace {
 

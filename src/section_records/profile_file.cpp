@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "base/base.h"
 #include "section_records/default_profiles.h"
-#include "section_records/record_values.h"
 #include "section_records/rolled_profiles.h"
 
 int ManagerNoticeShown = 0;

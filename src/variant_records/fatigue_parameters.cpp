@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/base.h"
 #include "platform/platform.h"
 #include "nad/nad.h"
 #include "printlist/printlist.h"
@@ -30,12 +31,6 @@ namespace {
 
 // The pair indexes of gamma_Mf and the switches are 0 or 1.
 bool Is_Zero_Or_One(int value) { return value == 0 || value == 1; }
-
-bool All_Finite(std::initializer_list<double> values) {
-    for (double value : values)
-        if (!std::isfinite(value)) return false;
-    return true;
-}
 
 bool Is_Crane_Class(int crane_class) { return crane_class >= 0 && crane_class < 10; }
 

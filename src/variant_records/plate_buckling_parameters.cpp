@@ -37,12 +37,11 @@ bool Options_In_Range(const PlateBucklingParameters* p) {
                      p->tool_combined_loading, p->orthotropic_plate, p->suppress_local_buckling, p->given_stresses,
                      p->transverse_load, p->skip_prerequisites, p->class4_only})
         if (!Is_Zero_Or_One(flag)) return false;
-    for (double value : {p->shear_lag_length, p->free_edge_distance, p->flange_radius, p->given_alpha_cr[0],
-                         p->given_alpha_cr[1], p->given_alpha_cr[2]})
-        if (!std::isfinite(value)) return false;
+    if (!All_Finite({p->shear_lag_length, p->free_edge_distance, p->flange_radius, p->given_alpha_cr[0],
+                     p->given_alpha_cr[1], p->given_alpha_cr[2]}))
+        return false;
     for (int i = 0; i < PLATE_BUCKLING_STRESS_COMBINATIONS; ++i)
-        for (double value : {p->sigma_top[i], p->sigma_bottom[i], p->tau[i], p->sigma_z[i]})
-            if (!std::isfinite(value)) return false;
+        if (!All_Finite({p->sigma_top[i], p->sigma_bottom[i], p->tau[i], p->sigma_z[i]})) return false;
     return true;
 }
 

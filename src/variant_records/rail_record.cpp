@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/base.h"
 #include "platform/platform.h"
 #include "fasteners/fasteners.h"
 #include "printlist/printlist.h"
@@ -98,10 +99,8 @@ double As_Saved(double value) {
 }
 
 bool Numbers_Are_Finite(const RailRecord* r) {
-    for (double value : {r->head_width, r->foot_width, r->height, r->worn_height, r->area, r->I_y, r->I_z, r->I_t,
-                         r->weld_throat, r->weld_segment_length, r->bolt_edge_distance})
-        if (!std::isfinite(value)) return false;
-    return true;
+    return All_Finite({r->head_width, r->foot_width, r->height, r->worn_height, r->area, r->I_y, r->I_z, r->I_t,
+                       r->weld_throat, r->weld_segment_length, r->bolt_edge_distance});
 }
 
 bool Is_Flat_Bar_Print(int kind) { return kind != RAIL_FORM_A && kind != RAIL_FORM_F && kind != RAIL_SPECIAL; }

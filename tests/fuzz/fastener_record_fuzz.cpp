@@ -13,7 +13,7 @@ void Check_Ranges(const FastenerRecord& r) {
     FUZZ_CHECK(r.kind_of_hole >= HOLE_NORMAL && r.kind_of_hole <= HOLE_LONG_SLOT_ALONG);
     FUZZ_CHECK(r.material_choice >= 0 && r.material_choice < FASTENER_MATERIAL_CHOICES);
     FUZZ_CHECK(r.washer_sides >= 0 && r.washer_sides <= 2);
-    FUZZ_CHECK(Fuzz_All_Finite({r.extra_clearance, r.t_ks, r.t_ms, r.d_m, r.l_e, r.d0, r.d_pin, r.f_b_resin, r.F_pC,
+    FUZZ_CHECK(All_Finite({r.extra_clearance, r.t_ks, r.t_ms, r.d_m, r.l_e, r.d0, r.d_pin, r.f_b_resin, r.F_pC,
                                 r.f_yb, r.f_ub, r.eps_ub, r.d, r.delta_d, r.A, r.A_s, r.d_s, r.d_e, r.t_p, r.d_p,
                                 r.t_k, r.t_m}));
     Check_Material_Ranges(r.material);

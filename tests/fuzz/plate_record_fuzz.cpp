@@ -22,7 +22,7 @@ std::vector<std::string> Fuzz_Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Record_Input<PlateRecord>(data, size, Reset_Plate_Record, Read_Plate_Record, Write_Plate_Record,
                                    [](const PlateRecord& p) {
-                                       FUZZ_CHECK(Fuzz_All_Finite({p.thickness, p.width, p.length}));
+                                       FUZZ_CHECK(All_Finite({p.thickness, p.width, p.length}));
                                        Check_Material_Ranges(p.material);
                                    });
     return 0;

@@ -10,7 +10,7 @@ namespace {
 void Check_Ranges(const ProfileRecord& p) {
     FUZZ_CHECK(p.source >= PROFILE_PARAMETRIC && p.source <= PROFILE_IMPORTED);
     FUZZ_CHECK(p.type >= 0 && p.type < PROFILE_TYPE_COUNT);
-    FUZZ_CHECK(Fuzz_All_Finite({p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu, p.b_ueo, p.b_ueu, p.r_o, p.r_u, p.r2_o,
+    FUZZ_CHECK(All_Finite({p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu, p.b_ueo, p.b_ueu, p.r_o, p.r_u, p.r2_o,
                                 p.r2_u, p.a_o, p.a_u}));
     FUZZ_CHECK(p.name[PROFILE_NAME_SIZE - 1] == '\0' && std::strlen(p.name) == PROFILE_NAME_SIZE - 1);
     Check_Material_Ranges(p.material);

@@ -13,12 +13,6 @@
 #include "fuzz/fuzz_support.h"
 #include "section_records/section_records.h"
 
-inline bool Fuzz_All_Finite(std::initializer_list<double> values) {
-    for (double value : values)
-        if (!std::isfinite(value)) return false;
-    return true;
-}
-
 // The text that write(stream, &record) puts out.
 template <typename Record, typename Write>
 std::string Fuzz_Record_Text(Write write, const Record& record) {
@@ -51,7 +45,7 @@ inline void Check_Material_Ranges(const MaterialRecord& m) {
     const bool user_alloy = m.grade >= ALU_GRADE_USER_BIT && m.grade <= (ALU_GRADE_USER_BIT | 0x7FFF);
     FUZZ_CHECK(table_row || user_alloy);
     FUZZ_CHECK(m.buckling_class == MATERIAL_BUCKLING_CLASS_A || m.buckling_class == MATERIAL_BUCKLING_CLASS_B);
-    FUZZ_CHECK(Fuzz_All_Finite({m.f_y_1, m.f_u_1, m.f_y_2, m.f_u_2, m.f_y_3, m.f_u_3, m.E, m.beta_w, m.G, m.nu,
+    FUZZ_CHECK(All_Finite({m.f_y_1, m.f_u_1, m.f_y_2, m.f_u_2, m.f_y_3, m.f_u_3, m.E, m.beta_w, m.G, m.nu,
                                 m.alpha_T}));
     FUZZ_CHECK(m.name[MATERIAL_NAME_SIZE - 1] == '\0' && std::strlen(m.name) == MATERIAL_NAME_SIZE - 1);
 }
