@@ -8,11 +8,13 @@
 // factors equal to the shear factors, no serviceability factors and no bridge values.
 #include "nad/nad_ec2_record.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
 #include "platform/platform.h"
+#include "nad/nad_factor_range.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 #include "base/base.h"
@@ -75,6 +77,20 @@ void Switches_Of(const NADEC2Record* r, int (&out)[21]) {
                             r->nu_1_bridge_mode, r->spare_switch};
     std::memcpy(out, values, sizeof values);
 }
+
+// The partial factors of the record: gamma_c and gamma_s of the four situations and of bridges,
+// of the serviceability limit state, and gamma_M,fi.
+template <typename Record>
+auto Partial_Factors(Record* r) {
+    return std::array{&r->gamma_c[0],        &r->gamma_c[1],        &r->gamma_c[2],        &r->gamma_c[3],
+                      &r->gamma_s[0],        &r->gamma_s[1],        &r->gamma_s[2],        &r->gamma_s[3],
+                      &r->gamma_c_bridge[0], &r->gamma_c_bridge[1], &r->gamma_c_bridge[2], &r->gamma_c_bridge[3],
+                      &r->gamma_s_bridge[0], &r->gamma_s_bridge[1], &r->gamma_s_bridge[2], &r->gamma_s_bridge[3],
+                      &r->gamma_c_sls,       &r->gamma_s_sls,       &r->gamma_m_fi};
+}
+
+// lambda_c_mode: 1 limit value, 2 interpolation; the switch check leaves it out.
+bool Is_Lambda_C_Mode(int mode) { return mode == 1 || mode == 2; }
 
 // One formatted read that must yield every value it names.
 template <typename... T>
@@ -550,9 +566,11 @@ int Read_NAD_EC2(FILE* stream, NADEC2Record* record) {
     }
     Upgrade_Older_Section(record, end);
     record->version = version;
-    Check_NAD_EC2_Switches(record, 0);
-    if (NADTraceSwitch) std::printf(" EC2: version=%2d  (ok)\n", version);
-    return version > EC2_RECORD_VERSION ? 2 : 0;
+    // A switch out of range is a damaged section (a newer version may know more values).
+    bool switches_valid = Check_NAD_EC2_Switches(record, 0) == 0 && Is_Lambda_C_Mode(record->lambda_c_mode);
+    if (version > EC2_RECORD_VERSION) return 2;
+    if (NADTraceSwitch) std::printf(" EC2: version=%2d  (%s)\n", version, switches_valid ? "ok" : "failed");
+    return switches_valid ? 0 : 1;
 }
 
 int Check_NAD_EC2_Switches(NADEC2Record* r, int repair) {
@@ -577,6 +595,19 @@ int Check_NAD_EC2_Switches(NADEC2Record* r, int repair) {
     test(&r->steel_class_fire, 0, 1, 0);
     test(&r->hsc_class, 1, 3, 1);
     test(&r->spare_switch, 0, 2, 1);
+    return invalid;
+}
+
+int Check_NAD_EC2_Ranges(NADEC2Record* r, int repair) {
+    if (r == nullptr) return 0;
+    int invalid = Check_NAD_EC2_Switches(r, repair);
+    if (!Is_Lambda_C_Mode(r->lambda_c_mode)) {
+        ++invalid;
+        if (repair) r->lambda_c_mode = 1;
+    }
+    NADEC2Record neutral;
+    Reset_NAD_EC2(&neutral);
+    invalid += Check_NAD_Partial_Factors(Partial_Factors(r), Partial_Factors(&neutral), repair);
     return invalid;
 }
 
@@ -614,8 +645,7 @@ void Apply_NAD_Flags_EC2(NADEC2Record* record, int flags) {
 
 int Has_Valid_NAD_EC2_Factors(const NADEC2Record* r) {
     if (r == nullptr) return 0;
-    for (int i = 0; i < 4; ++i)
-        if (!(r->gamma_c[i] > 0.0 && r->gamma_s[i] > 0.0 && r->gamma_c_bridge[i] > 0.0 && r->gamma_s_bridge[i] > 0.0))
-            return 0;
-    return r->gamma_c_sls > 0.0 && r->gamma_s_sls > 0.0 && r->gamma_m_fi > 0.0 ? 1 : 0;
+    for (const double* factor : Partial_Factors(r))
+        if (!Is_NAD_Partial_Factor(*factor)) return 0;
+    return 1;
 }

@@ -5,8 +5,12 @@
 // what it read and the defaults for the rest, without that completion.
 #include "nad/nad_ec5_record.h"
 
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "nad/nad_factor_range.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 
@@ -55,6 +59,46 @@ const NADEC5Record kDefaults = {
     .nci_633_factor = 1.00,
     .gamma_M_clt = 1.30,
 };
+
+// The switches of the record with the values they take.
+struct SwitchRange {
+    int NADEC5Record::*field;
+    int low, high;
+};
+const SwitchRange kSwitches[] = {
+    {&NADEC5Record::na1_load_duration, 0, 1},     {&NADEC5Record::na11_nail_penetration, 0, 1},
+    {&NADEC5Record::na4_kmod, 0, 1},              {&NADEC5Record::na15_nails, 0, 1},
+    {&NADEC5Record::threaded_rods_na, 0, 1},      {&NADEC5Record::ltb_na, 0, 1},
+    {&NADEC5Record::simplified_fasteners_na, 0, 1}, {&NADEC5Record::na1_index_b, 0, 1},
+    {&NADEC5Record::k_cr_mode, 1, 2},             {&NADEC5Record::w_net_fin_combination, 1, 2},
+    {&NADEC5Record::na20_reduction, 0, 1},        {&NADEC5Record::na21_increase, 0, 1},
+    {&NADEC5Record::na816_tension, 0, 1},         {&NADEC5Record::na86_hole, 0, 1},
+};
+
+bool In_Range(const NADEC5Record& r, const SwitchRange& s) { return r.*s.field >= s.low && r.*s.field <= s.high; }
+
+// The partial factors gamma_M of the record.
+template <typename Record>
+auto Partial_Factors(Record* r) {
+    return std::array{&r->gamma_M_lvl,         &r->gamma_M_particle,      &r->gamma_M_hard_fibre,
+                      &r->gamma_M_medium_fibre, &r->gamma_M_mdf,           &r->gamma_M_soft_fibre,
+                      &r->gamma_M_connections, &r->gamma_M_punched_plates, &r->gamma_M_steel,
+                      &r->gamma_M_gypsum,      &r->gamma_M_solid,          &r->gamma_M_glulam,
+                      &r->gamma_M_accidental,  &r->gamma_M_fire,           &r->gamma_M_clt};
+}
+
+// A value with the given decimals when they hold it exactly (as the section has always written
+// it), else with as many significant digits as reading it back needs.
+std::string Exact_Text(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    if (std::strtod(text, nullptr) == value) return text;
+    for (int digits = 3; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
+}
 
 // The groups of the section from version 1 on; false at the first scan that does not yield all
 // of its values.
@@ -153,45 +197,47 @@ void Apply_NAD_Flags_EC5(NADEC5Record* record, int flags) {
 int Write_NAD_EC5(FILE* stream, const NADEC5Record* r) {
     if (stream == nullptr || r == nullptr) return 0;
     int result = 0;
+    bool ok = true;
     // Each row is written only while the writes before it succeeded.
-    auto row = [&](int written) {
-        result = written;
-        return written >= 0;
+    auto row = [&](const std::string& text) {
+        if (!ok) return;
+        result = std::fprintf(stream, "%s", text.c_str());
+        ok = result >= 0;
     };
-    bool ok = row(std::fprintf(stream, " %d\n", static_cast<int>(EC5_RECORD_VERSION))) &&
-              row(std::fprintf(stream, " %d\n", r->flags)) &&
-              row(std::fprintf(stream, " %d\n", r->na1_load_duration)) &&
-              row(std::fprintf(stream, " %d %lf %lf %lf\n", r->k_cr_mode == 0 ? 1 : 0, r->k_cr_solid,
-                               r->k_cr_solid, r->k_cr_other)) &&
-              row(std::fprintf(stream, " %d\n", r->na11_nail_penetration)) &&
-              row(std::fprintf(stream, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M_solid, r->gamma_M_glulam,
-                               r->gamma_M_lvl, r->gamma_M_particle, r->gamma_M_hard_fibre,
-                               r->gamma_M_medium_fibre)) &&
-              row(std::fprintf(stream, " %lf %lf %lf %lf %lf\n", r->gamma_M_mdf, r->gamma_M_soft_fibre,
-                               r->gamma_M_connections, r->gamma_M_punched_plates, r->gamma_M_accidental)) &&
-              row(std::fprintf(stream, " %lf %lf\n", r->gamma_M_steel, r->gamma_M_gypsum)) &&
-              row(std::fprintf(stream, " %d\n", r->na4_kmod)) && row(std::fprintf(stream, " %d\n", r->na15_nails)) &&
-              row(std::fprintf(stream, " %d\n", r->threaded_rods_na)) &&
-              row(std::fprintf(stream, " %d %d\n", r->ltb_na, r->simplified_fasteners_na)) &&
-              row(std::fprintf(stream, " %d %.2f %.2f %.2f\n", r->na1_index_b, r->gamma_M_solid, r->gamma_M_glulam,
-                               r->gamma_M_accidental));
-    for (int c = 0; ok && c < 3; ++c)
-        ok = row(std::fprintf(stream, " %.2f %.2f %.2f %.2f %.2f\n", r->k_mod[EC5_PERMANENT][c],
-                              r->k_mod[EC5_LONG_TERM][c], r->k_mod[EC5_MEDIUM_TERM][c], r->k_mod[EC5_SHORT_TERM][c],
-                              r->k_mod[EC5_INSTANTANEOUS][c]));
-    ok = ok && row(std::fprintf(stream, " %.2f %.2f %.2f\n", r->k_def[EC5_SERVICE_CLASS_1],
-                                r->k_def[EC5_SERVICE_CLASS_2], r->k_def[EC5_SERVICE_CLASS_3]));
-    for (int span = 0; ok && span < 2; ++span)
-        ok = row(std::fprintf(stream, " %.0f %.0f %.0f", r->w_limits[EC5_W_INST][span], r->w_limits[EC5_W_FIN][span],
-                              r->w_limits[EC5_W_NET_FIN][span]));
-    ok = ok && row(std::fprintf(stream, " %d %.2f %.2f", r->k_cr_mode, r->k_cr_solid, r->k_cr_other)) &&
-         row(std::fprintf(stream, " %d", r->w_net_fin_combination)) &&
-         row(std::fprintf(stream, " %d %.2f\n", r->fire_option, r->gamma_M_fire)) &&
-         row(std::fprintf(stream, " %d  \n", r->na21_increase)) &&
-         row(std::fprintf(stream, " %d  \n", r->na20_reduction)) &&
-         row(std::fprintf(stream, " %d  \n", r->na816_tension)) && row(std::fprintf(stream, " %d  \n", r->na86_hole)) &&
-         row(std::fprintf(stream, " %f %f %f\n", r->k_shape_factor, r->k_shape_max, r->nci_633_factor)) &&
-         row(std::fprintf(stream, " %lf \n", r->gamma_M_clt));
+    // A number with one blank before it; reals with the decimals of their row, or more (Exact_Text).
+    auto n = [](int value) { return " " + std::to_string(value); };
+    auto x = [](double value, int decimals) { return " " + Exact_Text(value, decimals); };
+    row(n(EC5_RECORD_VERSION) + "\n");
+    row(n(r->flags) + "\n");
+    row(n(r->na1_load_duration) + "\n");
+    row(n(r->k_cr_mode == 0 ? 1 : 0) + x(r->k_cr_solid, 6) + x(r->k_cr_solid, 6) + x(r->k_cr_other, 6) + "\n");
+    row(n(r->na11_nail_penetration) + "\n");
+    row(x(r->gamma_M_solid, 6) + x(r->gamma_M_glulam, 6) + x(r->gamma_M_lvl, 6) + x(r->gamma_M_particle, 6) +
+        x(r->gamma_M_hard_fibre, 6) + x(r->gamma_M_medium_fibre, 6) + "\n");
+    row(x(r->gamma_M_mdf, 6) + x(r->gamma_M_soft_fibre, 6) + x(r->gamma_M_connections, 6) +
+        x(r->gamma_M_punched_plates, 6) + x(r->gamma_M_accidental, 6) + "\n");
+    row(x(r->gamma_M_steel, 6) + x(r->gamma_M_gypsum, 6) + "\n");
+    row(n(r->na4_kmod) + "\n");
+    row(n(r->na15_nails) + "\n");
+    row(n(r->threaded_rods_na) + "\n");
+    row(n(r->ltb_na) + n(r->simplified_fasteners_na) + "\n");
+    row(n(r->na1_index_b) + x(r->gamma_M_solid, 2) + x(r->gamma_M_glulam, 2) + x(r->gamma_M_accidental, 2) + "\n");
+    for (int c = 0; c < 3; ++c) {
+        std::string line;
+        for (const auto& duration : r->k_mod) line += x(duration[c], 2);
+        row(line + "\n");
+    }
+    row(x(r->k_def[EC5_SERVICE_CLASS_1], 2) + x(r->k_def[EC5_SERVICE_CLASS_2], 2) + x(r->k_def[EC5_SERVICE_CLASS_3], 2) +
+        "\n");
+    for (int span = 0; span < 2; ++span)
+        row(x(r->w_limits[EC5_W_INST][span], 0) + x(r->w_limits[EC5_W_FIN][span], 0) +
+            x(r->w_limits[EC5_W_NET_FIN][span], 0));
+    row(n(r->k_cr_mode) + x(r->k_cr_solid, 2) + x(r->k_cr_other, 2));
+    row(n(r->w_net_fin_combination));
+    row(n(r->fire_option) + x(r->gamma_M_fire, 2) + "\n");
+    for (int on : {r->na21_increase, r->na20_reduction, r->na816_tension, r->na86_hole}) row(n(on) + "  \n");
+    row(x(r->k_shape_factor, 6) + x(r->k_shape_max, 6) + x(r->nci_633_factor, 6) + "\n");
+    row(x(r->gamma_M_clt, 6) + " \n");
     return result;
 }
 
@@ -214,8 +260,23 @@ int Read_NAD_EC5(FILE* stream, NADEC5Record* r, int format) {
     }
     if (v > 0 && !Read_Versioned_Groups(stream, r, v)) return failed();
     if (v <= 14) Complete_Older_Section(r, v);
+    if (v > EC5_RECORD_VERSION) return 2;  // a newer version may know more values
+    for (const SwitchRange& s : kSwitches)
+        if (!In_Range(*r, s)) return failed();
     if (NADTraceSwitch) std::printf(" EC5: version=%2d  (ok)\n", v);
-    return v > EC5_RECORD_VERSION ? 2 : 0;
+    return 0;
+}
+
+int Check_NAD_EC5_Ranges(NADEC5Record* r, int repair) {
+    if (r == nullptr) return 0;
+    int invalid = 0;
+    for (const SwitchRange& s : kSwitches) {
+        if (In_Range(*r, s)) continue;
+        ++invalid;
+        if (repair) r->*s.field = kDefaults.*s.field;
+    }
+    invalid += Check_NAD_Partial_Factors(Partial_Factors(r), Partial_Factors(&kDefaults), repair);
+    return invalid;
 }
 
 int Compare_NAD_EC5(const NADEC5Record* a, const NADEC5Record* b) {
@@ -263,11 +324,7 @@ void Copy_NAD_EC5(NADEC5Record* destination, const NADEC5Record* source) {
 
 int Has_Valid_NAD_EC5_Factors(const NADEC5Record* r) {
     if (r == nullptr) return 0;
-    const double factors[] = {r->gamma_M_lvl,         r->gamma_M_particle,    r->gamma_M_hard_fibre, r->gamma_M_medium_fibre,
-                              r->gamma_M_mdf,         r->gamma_M_soft_fibre,  r->gamma_M_connections, r->gamma_M_punched_plates,
-                              r->gamma_M_steel,       r->gamma_M_gypsum,      r->gamma_M_solid,      r->gamma_M_glulam,
-                              r->gamma_M_accidental,  r->gamma_M_fire,        r->gamma_M_clt};
-    for (double f : factors)
-        if (!(f > 0.0)) return 0;
+    for (const double* factor : Partial_Factors(r))
+        if (!Is_NAD_Partial_Factor(*factor)) return 0;
     return 1;
 }

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-// The folder's path (made at the first call).  The path lives in a plain array, so that the
-// removal at the end of the run never meets a destroyed string.
+// The folder's path (made at the first call, and again after Fuzz_Clear_Folder).  The path lives
+// in a plain array, so that the removal at the end of the run never meets a destroyed string.
 inline const char* Fuzz_Folder() {
     static char path[] = "/tmp/stegblech-fuzz-XXXXXX";
     static const bool made = [] {
@@ -21,6 +21,8 @@ inline const char* Fuzz_Folder() {
         return true;
     }();
     (void)made;
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
     return path;
 }
 

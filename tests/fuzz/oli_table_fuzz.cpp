@@ -1,6 +1,7 @@
 // Fuzz target: a "#SHOWTABLE" block of a print list read into a table.  A table that reads holds
 // no more caption lines than the limit allows, and the block formed again from its captions and
 // rows reads back to the same table.
+#include "fuzz/fuzz_folder.h"
 #include "fuzz/fuzz_support.h"
 #include "nad/nad.h"
 #include "platform/platform.h"
@@ -33,6 +34,7 @@ std::vector<std::string> Blocks_In(const std::string& text) {
 std::vector<std::string> Fuzz_Seeds() {
     std::vector<std::string> seeds;
     Set_Batch_Refresh_Flag(1);
+    setenv("DRAM", Fuzz_Folder(), 1);
     for (auto print : {Print_NAD_EN1990, Print_NAD_EC3_Tables, Print_NAD_EC2_Tables}) {
         const std::string text = Fuzz_Written_Text([&](FILE* f) {
             print(f);
@@ -41,6 +43,7 @@ std::vector<std::string> Fuzz_Seeds() {
         for (const std::string& block : Blocks_In(text)) seeds.push_back(block);
     }
     Reset_NAD_Module();
+    Fuzz_Clear_Folder();
     return seeds;
 }
 
