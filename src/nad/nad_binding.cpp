@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "base/base.h"
 #include "nad/nad_names.h"
+#include "nad/nad_number_text.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_flags.h"
 #include "nad/nad_set_file.h"
@@ -237,11 +238,11 @@ int Write_Old_NAD_Block(FILE* stream) {
     bad |= Write_NAD_EC5(stream, &d->ec5) < 0;
     bad |= std::fprintf(stream, " Lastfaktoren 1\n") < 0;
     for (const auto& group : d->load_factors.groups) {
-        for (const double* pair : group) bad |= std::fprintf(stream, " %lf %lf", pair[EC0_SUP], pair[EC0_INF]) < 0;
+        for (const double* pair : group) bad |= Fprintf_Exact(stream, " %lf %lf", pair[EC0_SUP], pair[EC0_INF]) < 0;
         bad |= std::fprintf(stream, "\n") < 0;
     }
     for (const double* psi : d->load_factors.triples)
-        bad |= std::fprintf(stream, " %lf %lf %lf\n", psi[EC0_PSI0], psi[EC0_PSI1], psi[EC0_PSI2]) < 0;
+        bad |= Fprintf_Exact(stream, " %lf %lf %lf\n", psi[EC0_PSI0], psi[EC0_PSI1], psi[EC0_PSI2]) < 0;
     bad |= std::ferror(stream) != 0;
     return bad ? 1 : 0;
 }

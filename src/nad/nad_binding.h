@@ -77,7 +77,8 @@ int Is_Own_Old_NAD_Current(void);
 // "lokale Definitionen".
 void Fill_NAD_Set_From_Old_NAD(NADSet* set);
 // Writes the old block ("ACTIV_NAD_EC2", the EN 1992, 1993 and 1995 parts and the load factors)
-// of the current old definition; 0 on success, 1 on a write error or without a definition.
+// of the current old definition, every value with all the digits it carries (the next load
+// matches the block by its values); 0 on success, 1 on a write error or without a definition.
 int Write_Old_NAD_Block(FILE* stream);
 
 // The defaults of the load factors.

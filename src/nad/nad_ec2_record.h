@@ -173,7 +173,9 @@ void Preset_NAD_EC2(int type, NADEC2Record* record);
 void Load_German_NAD_EC2(NADEC2Record* record);
 // Forgets the record read by Load_German_NAD_EC2 (tests).
 void Reset_German_NAD_EC2(void);
-// Writes the 30 lines of the section (version 20, every value in the current layout).
+// Writes the 30 lines of the section (version 20, every value in the current layout; a real with
+// six decimals when they hold it exactly, else with every digit it needs, so a save never moves a
+// value).
 void Write_NAD_EC2(FILE* stream, const NADEC2Record* record);
 // Resets the record and reads a section of any version, bringing older versions up to date.
 // Returns 0 when read completely; 1 when the section ended early or held a value that is no

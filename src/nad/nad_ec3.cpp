@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "nad/nad_factor_range.h"
+#include "nad/nad_number_text.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 
@@ -137,28 +138,28 @@ void Apply_NAD_Flags_EC3(NADEC3Record* record, int flags) {
 int Write_NAD_EC3_General(FILE* stream, const NADEC3GeneralRecord* p) {
     if (stream == nullptr || p == nullptr) return 0;
     int bad = 0;
-    bad |= std::fprintf(stream, " EC3-1 Parameter\n") < 0;
-    bad |= std::fprintf(stream, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", NAD_EC3_RECORD_VERSION,
+    bad |= Fprintf_Exact(stream, " EC3-1 Parameter\n") < 0;
+    bad |= Fprintf_Exact(stream, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", NAD_EC3_RECORD_VERSION,
                         p->gamma_M0, p->gamma_M1, p->gamma_M2, p->gamma_M0_acc, p->gamma_M1_acc,
                         p->gamma_M2_acc, p->use_f_for_chi_LT, p->gamma_M_fi) < 0;
-    bad |= std::fprintf(stream, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->f_given,
+    bad |= Fprintf_Exact(stream, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->f_given,
                         p->f_value, p->kc_from_table, p->kc_value) < 0;
-    for (int k = 0; k < 5; ++k) bad |= std::fprintf(stream, " %lf", p->e0_elastic[k]) < 0;
-    for (int k = 0; k < 5; ++k) bad |= std::fprintf(stream, " %lf", p->e0_plastic[k]) < 0;
-    bad |= std::fprintf(stream, "\n") < 0;
+    for (int k = 0; k < 5; ++k) bad |= Fprintf_Exact(stream, " %lf", p->e0_elastic[k]) < 0;
+    for (int k = 0; k < 5; ++k) bad |= Fprintf_Exact(stream, " %lf", p->e0_plastic[k]) < 0;
+    bad |= Fprintf_Exact(stream, "\n") < 0;
     return bad ? 1 : 0;
 }
 
 int Write_NAD_EC3_Parts(FILE* stream, const NADEC3PartsRecord* p) {
     if (stream == nullptr || p == nullptr) return 0;
     int bad = 0;
-    bad |= std::fprintf(stream, " EC3-8 Parameter\n") < 0;
-    bad |= std::fprintf(stream, " %d %lf %lf %lf %lf %lf %lf\n", NAD_EC3_RECORD_VERSION, p->gamma_M3,
+    bad |= Fprintf_Exact(stream, " EC3-8 Parameter\n") < 0;
+    bad |= Fprintf_Exact(stream, " %d %lf %lf %lf %lf %lf %lf\n", NAD_EC3_RECORD_VERSION, p->gamma_M3,
                         p->gamma_M4, p->gamma_M5, p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser) < 0;
-    bad |= std::fprintf(stream, " %d %lf\n", p->shear_lag_note, p->eta) < 0;
-    for (double value : p->gamma_Mf) bad |= std::fprintf(stream, " %lf", value) < 0;
-    bad |= std::fprintf(stream, "\n") < 0;
-    bad |= std::fprintf(stream, " %lf %lf\n", p->gamma_M_ser, p->gamma_Mu) < 0;
+    bad |= Fprintf_Exact(stream, " %d %lf\n", p->shear_lag_note, p->eta) < 0;
+    for (double value : p->gamma_Mf) bad |= Fprintf_Exact(stream, " %lf", value) < 0;
+    bad |= Fprintf_Exact(stream, "\n") < 0;
+    bad |= Fprintf_Exact(stream, " %lf %lf\n", p->gamma_M_ser, p->gamma_Mu) < 0;
     return bad ? 1 : 0;
 }
 

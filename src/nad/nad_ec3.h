@@ -70,7 +70,8 @@ void Set_NAD_EC3_Parts_NA_DE(NADEC3PartsRecord* part);
 void Apply_NAD_Flags_EC3(NADEC3Record* record, int flags);
 
 // Writes the content of the "#EC3" section (both parts, always record version 5; flags is not
-// written).  0 on success, 1 on a write error; a null stream or record writes nothing (0).
+// written; a real with six decimals when they hold it exactly, else with every digit it needs).
+// 0 on success, 1 on a write error; a null stream or record writes nothing (0).
 int Write_NAD_EC3(FILE* stream, const NADEC3Record* record);
 int Write_NAD_EC3_General(FILE* stream, const NADEC3GeneralRecord* part);
 int Write_NAD_EC3_Parts(FILE* stream, const NADEC3PartsRecord* part);

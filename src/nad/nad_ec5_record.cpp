@@ -7,10 +7,9 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "nad/nad_factor_range.h"
+#include "nad/nad_number_text.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 
@@ -85,19 +84,6 @@ auto Partial_Factors(Record* r) {
                       &r->gamma_M_connections, &r->gamma_M_punched_plates, &r->gamma_M_steel,
                       &r->gamma_M_gypsum,      &r->gamma_M_solid,          &r->gamma_M_glulam,
                       &r->gamma_M_accidental,  &r->gamma_M_fire,           &r->gamma_M_clt};
-}
-
-// A value with the given decimals when they hold it exactly (as the section has always written
-// it), else with as many significant digits as reading it back needs.
-std::string Exact_Text(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    if (std::strtod(text, nullptr) == value) return text;
-    for (int digits = 3; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::strtod(text, nullptr) == value) break;
-    }
-    return text;
 }
 
 // The groups of the section from version 1 on; false at the first scan that does not yield all
@@ -197,47 +183,45 @@ void Apply_NAD_Flags_EC5(NADEC5Record* record, int flags) {
 int Write_NAD_EC5(FILE* stream, const NADEC5Record* r) {
     if (stream == nullptr || r == nullptr) return 0;
     int result = 0;
-    bool ok = true;
     // Each row is written only while the writes before it succeeded.
-    auto row = [&](const std::string& text) {
-        if (!ok) return;
-        result = std::fprintf(stream, "%s", text.c_str());
-        ok = result >= 0;
+    auto row = [&](int written) {
+        result = written;
+        return written >= 0;
     };
-    // A number with one blank before it; reals with the decimals of their row, or more (Exact_Text).
-    auto n = [](int value) { return " " + std::to_string(value); };
-    auto x = [](double value, int decimals) { return " " + Exact_Text(value, decimals); };
-    row(n(EC5_RECORD_VERSION) + "\n");
-    row(n(r->flags) + "\n");
-    row(n(r->na1_load_duration) + "\n");
-    row(n(r->k_cr_mode == 0 ? 1 : 0) + x(r->k_cr_solid, 6) + x(r->k_cr_solid, 6) + x(r->k_cr_other, 6) + "\n");
-    row(n(r->na11_nail_penetration) + "\n");
-    row(x(r->gamma_M_solid, 6) + x(r->gamma_M_glulam, 6) + x(r->gamma_M_lvl, 6) + x(r->gamma_M_particle, 6) +
-        x(r->gamma_M_hard_fibre, 6) + x(r->gamma_M_medium_fibre, 6) + "\n");
-    row(x(r->gamma_M_mdf, 6) + x(r->gamma_M_soft_fibre, 6) + x(r->gamma_M_connections, 6) +
-        x(r->gamma_M_punched_plates, 6) + x(r->gamma_M_accidental, 6) + "\n");
-    row(x(r->gamma_M_steel, 6) + x(r->gamma_M_gypsum, 6) + "\n");
-    row(n(r->na4_kmod) + "\n");
-    row(n(r->na15_nails) + "\n");
-    row(n(r->threaded_rods_na) + "\n");
-    row(n(r->ltb_na) + n(r->simplified_fasteners_na) + "\n");
-    row(n(r->na1_index_b) + x(r->gamma_M_solid, 2) + x(r->gamma_M_glulam, 2) + x(r->gamma_M_accidental, 2) + "\n");
-    for (int c = 0; c < 3; ++c) {
-        std::string line;
-        for (const auto& duration : r->k_mod) line += x(duration[c], 2);
-        row(line + "\n");
-    }
-    row(x(r->k_def[EC5_SERVICE_CLASS_1], 2) + x(r->k_def[EC5_SERVICE_CLASS_2], 2) + x(r->k_def[EC5_SERVICE_CLASS_3], 2) +
-        "\n");
-    for (int span = 0; span < 2; ++span)
-        row(x(r->w_limits[EC5_W_INST][span], 0) + x(r->w_limits[EC5_W_FIN][span], 0) +
-            x(r->w_limits[EC5_W_NET_FIN][span], 0));
-    row(n(r->k_cr_mode) + x(r->k_cr_solid, 2) + x(r->k_cr_other, 2));
-    row(n(r->w_net_fin_combination));
-    row(n(r->fire_option) + x(r->gamma_M_fire, 2) + "\n");
-    for (int on : {r->na21_increase, r->na20_reduction, r->na816_tension, r->na86_hole}) row(n(on) + "  \n");
-    row(x(r->k_shape_factor, 6) + x(r->k_shape_max, 6) + x(r->nci_633_factor, 6) + "\n");
-    row(x(r->gamma_M_clt, 6) + " \n");
+    bool ok = row(Fprintf_Exact(stream, " %d\n", static_cast<int>(EC5_RECORD_VERSION))) &&
+              row(Fprintf_Exact(stream, " %d\n", r->flags)) &&
+              row(Fprintf_Exact(stream, " %d\n", r->na1_load_duration)) &&
+              row(Fprintf_Exact(stream, " %d %lf %lf %lf\n", r->k_cr_mode == 0 ? 1 : 0, r->k_cr_solid,
+                               r->k_cr_solid, r->k_cr_other)) &&
+              row(Fprintf_Exact(stream, " %d\n", r->na11_nail_penetration)) &&
+              row(Fprintf_Exact(stream, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M_solid, r->gamma_M_glulam,
+                               r->gamma_M_lvl, r->gamma_M_particle, r->gamma_M_hard_fibre,
+                               r->gamma_M_medium_fibre)) &&
+              row(Fprintf_Exact(stream, " %lf %lf %lf %lf %lf\n", r->gamma_M_mdf, r->gamma_M_soft_fibre,
+                               r->gamma_M_connections, r->gamma_M_punched_plates, r->gamma_M_accidental)) &&
+              row(Fprintf_Exact(stream, " %lf %lf\n", r->gamma_M_steel, r->gamma_M_gypsum)) &&
+              row(Fprintf_Exact(stream, " %d\n", r->na4_kmod)) && row(Fprintf_Exact(stream, " %d\n", r->na15_nails)) &&
+              row(Fprintf_Exact(stream, " %d\n", r->threaded_rods_na)) &&
+              row(Fprintf_Exact(stream, " %d %d\n", r->ltb_na, r->simplified_fasteners_na)) &&
+              row(Fprintf_Exact(stream, " %d %.2f %.2f %.2f\n", r->na1_index_b, r->gamma_M_solid, r->gamma_M_glulam,
+                               r->gamma_M_accidental));
+    for (int c = 0; ok && c < 3; ++c)
+        ok = row(Fprintf_Exact(stream, " %.2f %.2f %.2f %.2f %.2f\n", r->k_mod[EC5_PERMANENT][c],
+                              r->k_mod[EC5_LONG_TERM][c], r->k_mod[EC5_MEDIUM_TERM][c], r->k_mod[EC5_SHORT_TERM][c],
+                              r->k_mod[EC5_INSTANTANEOUS][c]));
+    ok = ok && row(Fprintf_Exact(stream, " %.2f %.2f %.2f\n", r->k_def[EC5_SERVICE_CLASS_1],
+                                r->k_def[EC5_SERVICE_CLASS_2], r->k_def[EC5_SERVICE_CLASS_3]));
+    for (int span = 0; ok && span < 2; ++span)
+        ok = row(Fprintf_Exact(stream, " %.0f %.0f %.0f", r->w_limits[EC5_W_INST][span], r->w_limits[EC5_W_FIN][span],
+                              r->w_limits[EC5_W_NET_FIN][span]));
+    ok = ok && row(Fprintf_Exact(stream, " %d %.2f %.2f", r->k_cr_mode, r->k_cr_solid, r->k_cr_other)) &&
+         row(Fprintf_Exact(stream, " %d", r->w_net_fin_combination)) &&
+         row(Fprintf_Exact(stream, " %d %.2f\n", r->fire_option, r->gamma_M_fire)) &&
+         row(Fprintf_Exact(stream, " %d  \n", r->na21_increase)) &&
+         row(Fprintf_Exact(stream, " %d  \n", r->na20_reduction)) &&
+         row(Fprintf_Exact(stream, " %d  \n", r->na816_tension)) && row(Fprintf_Exact(stream, " %d  \n", r->na86_hole)) &&
+         row(Fprintf_Exact(stream, " %f %f %f\n", r->k_shape_factor, r->k_shape_max, r->nci_633_factor)) &&
+         row(Fprintf_Exact(stream, " %lf \n", r->gamma_M_clt));
     return result;
 }
 

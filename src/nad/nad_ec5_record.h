@@ -66,8 +66,9 @@ void Apply_NAD_Flags_EC5(NADEC5Record* record, int flags);
 // Writes the section content of version 17; the result of the last write (negative on a write
 // error, after which nothing more is written); 0 for a null stream.  Every real stands with the
 // decimals of its row when those hold it exactly, else with every digit it needs: a save never
-// rounds a value (records compare exactly), nor one the section holds twice (gamma_M_solid,
-// gamma_M_glulam, gamma_M_accidental; k_cr_solid, k_cr_other), whose later place the reader takes.
+// rounds a value (records compare exactly), nor one the section holds twice with fewer decimals
+// in the place the reader takes (gamma_M_solid, gamma_M_glulam, gamma_M_accidental; k_cr_solid,
+// k_cr_other).
 int Write_NAD_EC5(FILE* stream, const NADEC5Record* record);
 // Resets the record and reads a section of any version 0 to 17 (format 1 from the current
 // position of a set file, format 0 the block of the old single-file store behind its

@@ -175,6 +175,25 @@ TEST_F(NadBinding, UnmatchedBlockIsBoundToItsOwnValues) {
     EXPECT_EQ(Get_NAD_Load_Notices(texts), 1);
 }
 
+// A block whose value lies just beyond the compare tolerance of a definition is the position's
+// own values, and stays so through a save: the values are saved with every digit they carry.
+TEST_F(NadBinding, OwnValuesJustBeyondTheToleranceSurviveASave) {
+    Set_Batch_Refresh_Flag(1);
+    Write_File(dram.file("NADs-EC2.DEF"), Old_Store());
+    EXPECT_EQ(Read_Old_Position(Old_Parts(0, 1.1, 1.40, 1.50010004)), 1);
+    EXPECT_EQ(Select_NAD_By_Name(Get_Old_NAD_Name()), 0);
+    ASSERT_EQ(Is_Own_NAD_Set_Active(), 1);
+    const std::string saved = Position_Section();
+    EXPECT_NE(saved.find(" 1.50010004 1.150000"), std::string::npos) << saved;
+    Reset_NAD_Module();
+    Reset_Legacy_NAD_List();
+    ASSERT_EQ(Read_From_Text("22\n" + saved, Read_Position_Old_NAD), 1);
+    EXPECT_EQ(Select_NAD_By_Name(Get_Old_NAD_Name()), 0);
+    EXPECT_EQ(Is_Own_NAD_Set_Active(), 1);
+    EXPECT_EQ(Get_NAD_EC2()->gamma_c[EC2_PERSISTENT], 1.50010004);
+    EXPECT_EQ(Position_Section(), saved);
+}
+
 // A set chosen by name is no longer the position's own values.
 TEST_F(NadBinding, ChoosingASetLeavesTheOwnValues) {
     EXPECT_EQ(Read_Old_Position(Old_Parts(0, 1.3, 1.35)), 1);

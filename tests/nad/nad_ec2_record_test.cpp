@@ -120,6 +120,23 @@ TEST(NadEc2Record, WritesAndReadsBackEqual) {
     EXPECT_STREQ(b.joint_surface_names[EC2_JOINT_VERY_SMOOTH], "sehr glatt");
 }
 
+// A save keeps every digit: a value stands with six decimals only when they hold it exactly.
+TEST(NadEc2Record, SaveKeepsEveryDigit) {
+    NADEC2Record a;
+    Reset_NAD_EC2(&a);
+    a.cot_theta_min = 1.0 / std::sqrt(3.0);
+    a.gamma_c[EC2_PERSISTENT] = 1.50010004;
+    const std::string text = Written(a);
+    EXPECT_NE(text.find("\n 0.500000 0.5773502691896258 2.500000"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n 1.50010004 1.150000 1.500000"), std::string::npos) << text;
+    int result = -1;
+    NADEC2Record b = Read_From(text, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(b.cot_theta_min, a.cot_theta_min);
+    EXPECT_EQ(b.gamma_c[EC2_PERSISTENT], 1.50010004);
+    EXPECT_EQ(Written(b), text);
+}
+
 // Versions 0 to 20: what each reads and what the upgrades put in place of the rest.
 TEST(NadEc2Record, ReadsOlderVersionsAndUpgradesThem) {
     std::vector<std::string> lines = kResetLines;
