@@ -1,12 +1,14 @@
 // General section model: element headers, constructors, member and section lists, destruction.
 //
 // Rules kept here: an element added to a section without a positive internal number gets the
-// section's largest number + 1; a numbered element raises the largest number to its own.  Every
+// section's largest number + 1 (and is refused when that number is already INT_MAX); a numbered
+// element raises the largest number to its own.  Every
 // pointer an element holds to another element is matched by one count in the held element's
 // header; the functions that store or drop such a pointer adjust the count.  A section owns all
 // elements of its lists and frees them in the order groups, lines, edges, nodes.
 #include "general_section/general_section_model.h"
 
+#include <climits>
 #include <cstring>
 
 #include "base/base.h"
@@ -90,6 +92,7 @@ template <typename T>
 int List_Add(MaskSection* section, PointerArray* list, T* element) {
     if (section == nullptr || element == nullptr) return 0;
     MaskElementHeader* h = &element->header;
+    if (h->internal_number <= 0 && section->largest_number == INT_MAX) return 0;  // no number left
     if (h->internal_number <= 0)
         h->internal_number = ++section->largest_number;
     else if (h->internal_number > section->largest_number)

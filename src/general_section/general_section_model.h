@@ -235,7 +235,8 @@ MaskGroupMember* Get_Mask_Line_Member(const MaskGroup* group, int index);
 
 // Section lists.  Add_*: append with numbering (an element without a positive internal number
 // gets largest + 1, else the largest number is raised to it); 1 when the element stands at
-// the end of the list afterwards.  Remove_*: the removed element (not freed, others keep their
+// the end of the list afterwards, 0 (not appended) when it needs a number and the largest
+// number is already INT_MAX.  Remove_*: the removed element (not freed, others keep their
 // numbers) or null.  Get_*_Index: -1 when absent.  Find_*: first with the external number;
 // Find_*_By_Number: first with the internal number.
 int Add_Mask_Node(MaskSection* section, MaskNode* node);

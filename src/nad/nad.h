@@ -19,6 +19,7 @@
 #include "nad/nad_ec6_print.h"
 #include "nad/nad_ec6_record.h"
 #include "nad/nad_ec9.h"
+#include "nad/nad_factor_range.h"
 #include "nad/nad_print.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"

@@ -12,6 +12,8 @@
 
 #include "platform/platform.h"
 #include "base/base.h"
+#include "nad/nad_names.h"
+#include "nad/nad_number_text.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_flags.h"
 #include "nad/nad_set_file.h"
@@ -84,12 +86,16 @@ void Seek_Load_Factors(FILE* stream) {
 }
 
 // The parts of a definition as they follow each other in the old store and old blocks: the
-// EN 1992 content, the EN 1993 and EN 1995 parts behind their keywords, the load factors.
+// EN 1992 content, the EN 1993 and EN 1995 parts behind their keywords, the load factors.  The old
+// formats tell no damage: a switch or partial factor out of its range takes its fallback.
 void Read_Definition_Parts(FILE* stream, LegacyNADDefinition* d) {
     Read_NAD_EC2(stream, &d->ec2);
     Reset_NAD_EC3(&d->ec3);
     Read_NAD_EC3(stream, &d->ec3, 0);
     Read_NAD_EC5(stream, &d->ec5, 0);
+    Check_NAD_EC2_Ranges(&d->ec2, 1);
+    Check_NAD_EC3_Ranges(&d->ec3, 1);
+    Check_NAD_EC5_Ranges(&d->ec5, 1);
     Seek_Load_Factors(stream);
     Set_Load_Factor_Defaults(&d->load_factors);
     Read_Load_Factor_Block(stream, &d->load_factors);
@@ -135,7 +141,8 @@ void Load_Legacy_NAD_List(void) {
             d->number = number;
             char name[100];
             Read_Guillemet_String(file, name);
-            std::size_t n = strnlen(name, 25);  // the store keeps 25 characters
+            name[NAD_Name_Line_Length(name)] = '\0';  // names are one line
+            std::size_t n = strnlen(name, 25);       // the store keeps 25 characters
             std::memcpy(d->name, name, n);
             d->name[n] = '\0';
             Read_Definition_Parts(file, d);
@@ -192,7 +199,7 @@ int Write_Position_NAD(FILE* stream) {
     if (stream == nullptr) return 1;
     const char* name = Get_Active_NAD_Name();
     if (std::fprintf(stream, "\n\nACTIV_NADNAME\n") < 0) return 1;
-    if (std::fprintf(stream, "«%s»\n"_cp, name) < 0) return 1;
+    if (std::fprintf(stream, "«%.*s»\n"_cp, NAD_Name_Line_Length(name), name) < 0) return 1;
     if (Is_Own_NAD_Set_Active()) return Write_Old_NAD_Block(stream);
     return 0;
 }
@@ -231,11 +238,11 @@ int Write_Old_NAD_Block(FILE* stream) {
     bad |= Write_NAD_EC5(stream, &d->ec5) < 0;
     bad |= std::fprintf(stream, " Lastfaktoren 1\n") < 0;
     for (const auto& group : d->load_factors.groups) {
-        for (const double* pair : group) bad |= std::fprintf(stream, " %lf %lf", pair[EC0_SUP], pair[EC0_INF]) < 0;
+        for (const double* pair : group) bad |= Fprintf_Exact(stream, " %lf %lf", pair[EC0_SUP], pair[EC0_INF]) < 0;
         bad |= std::fprintf(stream, "\n") < 0;
     }
     for (const double* psi : d->load_factors.triples)
-        bad |= std::fprintf(stream, " %lf %lf %lf\n", psi[EC0_PSI0], psi[EC0_PSI1], psi[EC0_PSI2]) < 0;
+        bad |= Fprintf_Exact(stream, " %lf %lf %lf\n", psi[EC0_PSI0], psi[EC0_PSI1], psi[EC0_PSI2]) < 0;
     bad |= std::ferror(stream) != 0;
     return bad ? 1 : 0;
 }
@@ -243,7 +250,8 @@ int Write_Old_NAD_Block(FILE* stream) {
 int Read_Position_NAD(FILE* stream) {
     char name[100] = "";
     if (stream != nullptr && Find_Keyword_Line("ACTIV_NADNAME", stream, nullptr)) Read_Guillemet_String(stream, name);
-    // No section or empty guillemets: "Deutschland", without a warning.
+    if (!Is_One_Line_NAD_Name(name)) name[0] = '\0';  // a damaged section names no set
+    // No section, empty guillemets or a damaged name: "Deutschland", without a warning.
     return Select_NAD_By_Name(name[0] != '\0' ? name : nullptr);
 }
 

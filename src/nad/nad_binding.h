@@ -51,13 +51,17 @@ struct LegacyNADList {
 };
 
 // Writes the section with the chosen set's name (after the lazy start, so a position saved
-// before any choice carries "Deutschland"); a position bound to its own values gets the old
-// block with them behind.  0 on success, 1 on a write error.
+// before any choice carries "Deutschland"; the name up to its first line break, as names are one
+// line); a position bound to its own values gets the old block with them behind.  0 on success,
+// 1 on a write error.
 int Write_Position_NAD(FILE* stream);
-// Activates the set named in the section (found anywhere in the file); without a section or
-// with an empty name "Deutschland".  Returns the result of Select_NAD_By_Name.
+// Activates the set named in the section (found anywhere in the file); without a section, with
+// an empty name or a name that holds a line break (a damaged section) "Deutschland".  Returns
+// the result of Select_NAD_By_Name.
 int Read_Position_NAD(FILE* stream);
-// 1 when the file holds the old block (which is then read and matched), else 0.
+// 1 when the file holds the old block (which is then read and matched), else 0.  The old block
+// tells no damage: a switch or partial factor of its parts out of its range takes its fallback
+// (Check_NAD_EC2_Ranges and its sisters), as in the definitions of the old store.
 int Read_Position_Old_NAD(FILE* stream);
 // Name of the current old definition (the list is loaded first); "*** unbekannt ***" when none.
 const char* Get_Old_NAD_Name(void);
@@ -73,7 +77,8 @@ int Is_Own_Old_NAD_Current(void);
 // "lokale Definitionen".
 void Fill_NAD_Set_From_Old_NAD(NADSet* set);
 // Writes the old block ("ACTIV_NAD_EC2", the EN 1992, 1993 and 1995 parts and the load factors)
-// of the current old definition; 0 on success, 1 on a write error or without a definition.
+// of the current old definition, every value with all the digits it carries (the next load
+// matches the block by its values); 0 on success, 1 on a write error or without a definition.
 int Write_Old_NAD_Block(FILE* stream);
 
 // The defaults of the load factors.

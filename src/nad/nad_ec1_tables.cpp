@@ -5,6 +5,7 @@
 // titles (the old ones are freed) and overwrites the values in place.
 #include "nad/nad_ec1_tables.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +19,8 @@ namespace {
 
 const char kUserSetTitle[] = "benutzerdefiniert, editierbar";
 
-// One line without its line end (at most size - 1 characters, the rest skipped); false at the
-// end of the file when nothing was read.
+// One line without its line end and the carriage returns before it (at most size - 1
+// characters, the rest skipped); false at the end of the file when nothing was read.
 bool Read_File_Line(FILE* stream, char* buffer, int size) {
     int n = 0;
     int c = std::fgetc(stream);
@@ -31,7 +32,7 @@ bool Read_File_Line(FILE* stream, char* buffer, int size) {
         if (n < size - 1) buffer[n++] = static_cast<char>(c);
         c = std::fgetc(stream);
     }
-    if (n > 0 && buffer[n - 1] == '\r') --n;
+    while (n > 0 && buffer[n - 1] == '\r') --n;
     buffer[n] = '\0';
     return true;
 }
@@ -84,12 +85,17 @@ EC1LoadTable* Read_Definition(FILE* stream) {
                           &table->layout_b[3]) == 4 &&
               std::fscanf(stream, "%d%d%63s", &table->columns, &table->rows, dimension) == 3;
     // A table needs at least one cell; the size bound keeps a damaged line from asking for
-    // gigabytes.
-    ok = ok && table->columns > 0 && table->rows > 0 && table->columns <= 1000 && table->rows <= 1000;
+    // gigabytes.  The first two numbers of layout B are kept relative to layout A: a difference
+    // that does not fit an int marks a damaged definition.
+    ok = ok && table->columns > 0 && table->rows > 0 && table->columns <= EC1_TABLE_SIZE_MAX &&
+         table->rows <= EC1_TABLE_SIZE_MAX;
+    for (int i = 0; ok && i < 2; ++i) {
+        long long relative = static_cast<long long>(table->layout_b[i]) - table->layout_a[i];
+        ok = relative >= INT_MIN && relative <= INT_MAX;
+        if (ok) table->layout_b[i] = static_cast<int>(relative);
+    }
     if (ok) {
         table->dimension_text = Strdup_Mem(MEM_HERE, dimension);
-        table->layout_b[0] -= table->layout_a[0];
-        table->layout_b[1] -= table->layout_a[1];
         table->values =
             static_cast<double*>(Calloc_Mem(MEM_HERE, table->rows * table->columns, sizeof(double)));
         ok = table->dimension_text != nullptr && table->values != nullptr;
@@ -106,9 +112,11 @@ void Read_Table_Block(FILE* stream, EC1LoadTable* table) {
     char line[300];
     Read_File_Line(stream, line, sizeof line);
     Set_Title(table, line);
+    // Values end at the first item that is no number: every later scan would stop there too.
     for (int i = 0; i < table->rows * table->columns; ++i) {
         double value;
-        if (std::fscanf(stream, "%lf", &value) == 1) table->values[i] = value;
+        if (std::fscanf(stream, "%lf", &value) != 1) break;
+        table->values[i] = value;
     }
     table->loaded = 1;
 }

@@ -7,7 +7,8 @@
 
 #include <cstdio>
 
-enum { EC1_TABLE_COUNT = 10, EC1_SELECTION_COUNT = 10 };
+// A table has 1 to EC1_TABLE_SIZE_MAX columns and as many rows at most.
+enum { EC1_TABLE_COUNT = 10, EC1_SELECTION_COUNT = 10, EC1_TABLE_SIZE_MAX = 1000 };
 // Tables of one annex only (their numbers as the files give them): table 8 belongs to the German
 // annex, table 9 to the sets without it.
 enum { EC1_GERMAN_TABLE = 8, EC1_NEUTRAL_TABLE = 9 };
@@ -23,7 +24,8 @@ struct EC1LoadTable {
     int rows;
     int loaded;            // 1 when the values of the current set were read
     int layout_a[4];
-    int layout_b[4];       // its first two numbers stored minus those of layout_a
+    int layout_b[4];       // its first two numbers stored minus those of layout_a (the
+                           // difference fits an int, else the definition is damaged)
     double* values;        // rows x columns, row by row
 };
 
@@ -39,7 +41,8 @@ struct NADEC1Tables {
 void Free_Load_Tables(NADEC1Tables* tables);
 // Reads the definition file (replacing any tables defined before); the number of tables read.
 // A file that cannot be opened leaves the tables as they are and gives 0; a damaged definition
-// stops the read there (the tables before it stay).
+// (a short one, a size outside 1 to EC1_TABLE_SIZE_MAX, layout numbers whose difference does
+// not fit an int) stops the read there (the tables before it stay).
 int Read_Load_Table_Definitions(NADEC1Tables* tables);
 // The values of every table are dropped (zero, not loaded), the two numbers become 2 and 2, then
 // the values of "EC-Standardparameter" are read from the shipped value file.
@@ -50,7 +53,8 @@ void Read_NAD_EC1_Tables(int file_number, const char* set_name, NADEC1Tables* ta
 // blanks); a later block overwrites an earlier one.  0 when the file cannot be opened, else 1.
 int Read_Load_Table_Values_Of_Set(const char* path, const char* set_name, NADEC1Tables* tables);
 // Reads one block's "~DATA" and "~TAB<n>" lines up to the next "#NAD" line (consumed) or the end
-// of the file.  Returns 1 when it stopped at a "#NAD" line, else 0.
+// of the file; a table's values end at the first item that is no number (the rest keep what
+// they held).  Returns 1 when it stopped at a "#NAD" line, else 0.
 int Read_Load_Table_Values(FILE* stream, NADEC1Tables* tables);
 // Non-zero flags: variant 2 and the values of table 9 dropped; zero: variant 1 and table 8
 // dropped (set title freed, loaded mark cleared).

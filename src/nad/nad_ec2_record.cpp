@@ -8,11 +8,14 @@
 // factors equal to the shear factors, no serviceability factors and no bridge values.
 #include "nad/nad_ec2_record.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
 #include "platform/platform.h"
+#include "nad/nad_factor_range.h"
+#include "nad/nad_number_text.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 #include "base/base.h"
@@ -75,6 +78,20 @@ void Switches_Of(const NADEC2Record* r, int (&out)[21]) {
                             r->nu_1_bridge_mode, r->spare_switch};
     std::memcpy(out, values, sizeof values);
 }
+
+// The partial factors of the record: gamma_c and gamma_s of the four situations and of bridges,
+// of the serviceability limit state, and gamma_M,fi.
+template <typename Record>
+auto Partial_Factors(Record* r) {
+    return std::array{&r->gamma_c[0],        &r->gamma_c[1],        &r->gamma_c[2],        &r->gamma_c[3],
+                      &r->gamma_s[0],        &r->gamma_s[1],        &r->gamma_s[2],        &r->gamma_s[3],
+                      &r->gamma_c_bridge[0], &r->gamma_c_bridge[1], &r->gamma_c_bridge[2], &r->gamma_c_bridge[3],
+                      &r->gamma_s_bridge[0], &r->gamma_s_bridge[1], &r->gamma_s_bridge[2], &r->gamma_s_bridge[3],
+                      &r->gamma_c_sls,       &r->gamma_s_sls,       &r->gamma_m_fi};
+}
+
+// lambda_c_mode: 1 limit value, 2 interpolation; the switch check leaves it out.
+bool Is_Lambda_C_Mode(int mode) { return mode == 1 || mode == 2; }
 
 // One formatted read that must yield every value it names.
 template <typename... T>
@@ -487,54 +504,54 @@ void Reset_NAD_EC2(NADEC2Record* r) {
 
 void Write_NAD_EC2(FILE* f, const NADEC2Record* r) {
     if (f == nullptr || r == nullptr) return;
-    std::fprintf(f, " %d %d %d %d %d %d %d %d", r->k2_mode, r->k4_mode, r->as_min_beam_mode, r->v_min_mode,
+    Fprintf_Exact(f, " %d %d %d %d %d %d %d %d", r->k2_mode, r->k4_mode, r->as_min_beam_mode, r->v_min_mode,
                  r->nu_v_mode, r->v_l_min_mode, r->nu_l_mode, r->nu_1_mode);
-    std::fprintf(f, " %d %lf %lf %lf %lf %lf\n", r->rho_w_min_mode, r->dc_dev, r->dc_dur_st, r->dc_dur_add,
+    Fprintf_Exact(f, " %d %lf %lf %lf %lf %lf\n", r->rho_w_min_mode, r->dc_dev, r->dc_dur_st, r->dc_dur_add,
                  r->gamma_f_fat, r->alpha_ct);
-    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->as_min_beam, r->rho_w_min, r->cot_theta_f_tension,
+    Fprintf_Exact(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->as_min_beam, r->rho_w_min, r->cot_theta_f_tension,
                  r->cot_theta_f_compression, r->k1_redistribution, r->k2_redistribution, r->k3_redistribution,
                  r->k4_redistribution);
-    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->k5_redistribution, r->k6_redistribution, r->nu_t,
+    Fprintf_Exact(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->k5_redistribution, r->k6_redistribution, r->nu_t,
                  r->c_rd_c, r->v_min, r->k1_shear, r->nu_v, r->c_lrd_c, r->v_l_min, r->k_l1);
-    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->nu_l, r->cot_theta_min, r->cot_theta_max,
+    Fprintf_Exact(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->nu_l, r->cot_theta_min, r->cot_theta_max,
                  r->spare_value_1, r->nu_1, r->alpha_cw, r->k_flange, r->k1_fatigue, r->k3_crack, r->k4_crack);
-    for (int i = 0; i < 4; ++i) std::fprintf(f, " %lf %lf", r->joint_c[i], r->joint_mu[i]);
-    std::fprintf(f, "\n");
-    for (double value : r->c_min_dur) std::fprintf(f, " %lf", value);
-    std::fprintf(f, "\n");
-    for (double value : r->dc_dur_gamma) std::fprintf(f, " %lf", value);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %d\n", static_cast<int>(EC2_RECORD_VERSION));
-    std::fprintf(f, " %d %lf %lf\n", r->nu_1l_mode, r->nu_1l, r->spare_value_2);
-    std::fprintf(f, " %d %lf %d %lf\n", r->as_min_column_mode, r->as_min_column, r->as_vmin_wall_mode, r->as_vmin_wall);
-    std::fprintf(f, " %d %lf %d\n", r->lambda_c_mode, r->lambda_c_factor, r->steel_class_fire);
-    for (double value : r->k_span) std::fprintf(f, " %lf", value);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf %lf %lf\n", r->alpha_cc, r->alpha_cc_pl, r->alpha_ct_pl);
-    std::fprintf(f, " %lf\n", r->k_p);
-    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->beta_1, r->nu_l_torsion, r->k1_bar_spacing, r->beta_2,
+    for (int i = 0; i < 4; ++i) Fprintf_Exact(f, " %lf %lf", r->joint_c[i], r->joint_mu[i]);
+    Fprintf_Exact(f, "\n");
+    for (double value : r->c_min_dur) Fprintf_Exact(f, " %lf", value);
+    Fprintf_Exact(f, "\n");
+    for (double value : r->dc_dur_gamma) Fprintf_Exact(f, " %lf", value);
+    Fprintf_Exact(f, "\n");
+    Fprintf_Exact(f, " %d\n", static_cast<int>(EC2_RECORD_VERSION));
+    Fprintf_Exact(f, " %d %lf %lf\n", r->nu_1l_mode, r->nu_1l, r->spare_value_2);
+    Fprintf_Exact(f, " %d %lf %d %lf\n", r->as_min_column_mode, r->as_min_column, r->as_vmin_wall_mode, r->as_vmin_wall);
+    Fprintf_Exact(f, " %d %lf %d\n", r->lambda_c_mode, r->lambda_c_factor, r->steel_class_fire);
+    for (double value : r->k_span) Fprintf_Exact(f, " %lf", value);
+    Fprintf_Exact(f, "\n");
+    Fprintf_Exact(f, " %lf %lf %lf\n", r->alpha_cc, r->alpha_cc_pl, r->alpha_ct_pl);
+    Fprintf_Exact(f, " %lf\n", r->k_p);
+    Fprintf_Exact(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->beta_1, r->nu_l_torsion, r->k1_bar_spacing, r->beta_2,
                  r->gamma_c_sls, r->gamma_s_sls, r->as_min_column_floor, r->as_min_beam_floor);
-    for (int i = 0; i < 4; ++i) std::fprintf(f, " %lf %lf", r->gamma_c[i], r->gamma_s[i]);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %d %d\n", r->spare_switch, r->flags);
-    for (double value : r->joint_nu) std::fprintf(f, " %lf", value);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf %lf\n", r->alpha_lcc, r->alpha_lct);
-    std::fprintf(f, " %d %lf\n", r->hsc_class, r->k_hsc);
-    std::fprintf(f, " %lf\n", r->gamma_ce);
-    std::fprintf(f, " %lf\n", r->k_m_hsc);
-    std::fprintf(f, " %d %lf\n", r->lambda_lim_mode, r->lambda_lim);
-    std::fprintf(f, " %lf\n", r->spare_factor);
-    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->alpha_cc_bridge, r->alpha_ct_bridge,
+    for (int i = 0; i < 4; ++i) Fprintf_Exact(f, " %lf %lf", r->gamma_c[i], r->gamma_s[i]);
+    Fprintf_Exact(f, "\n");
+    Fprintf_Exact(f, " %d %d\n", r->spare_switch, r->flags);
+    for (double value : r->joint_nu) Fprintf_Exact(f, " %lf", value);
+    Fprintf_Exact(f, "\n");
+    Fprintf_Exact(f, " %lf %lf\n", r->alpha_lcc, r->alpha_lct);
+    Fprintf_Exact(f, " %d %lf\n", r->hsc_class, r->k_hsc);
+    Fprintf_Exact(f, " %lf\n", r->gamma_ce);
+    Fprintf_Exact(f, " %lf\n", r->k_m_hsc);
+    Fprintf_Exact(f, " %d %lf\n", r->lambda_lim_mode, r->lambda_lim);
+    Fprintf_Exact(f, " %lf\n", r->spare_factor);
+    Fprintf_Exact(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->alpha_cc_bridge, r->alpha_ct_bridge,
                  r->c_rd_c_bridge, r->v_min_bridge, r->k1_shear_bridge, r->cot_theta_min_bridge,
                  r->cot_theta_max_bridge, r->alpha_cw_bridge, r->nu_1_bridge, r->k1_fatigue_bridge,
                  r->as_min_column_bridge, r->as_min_column_floor_bridge);
-    std::fprintf(f, " %d %d %d\n", r->as_min_column_bridge_mode, r->v_min_bridge_mode, r->nu_1_bridge_mode);
-    std::fprintf(f, " %lf  %lf  %lf  %lf %lf\n", r->k1_stress, r->k2_stress, r->k3_stress, r->k4_stress, r->k5_stress);
-    for (int i = 0; i < 4; ++i) std::fprintf(f, " %lf %lf", r->gamma_c_bridge[i], r->gamma_s_bridge[i]);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf %lf %lf %lf\n", r->r_sup_immediate, r->r_inf_immediate, r->r_sup_post, r->r_inf_post);
-    std::fprintf(f, " %lf %lf\n", r->theta_0_denominator, r->gamma_m_fi);
+    Fprintf_Exact(f, " %d %d %d\n", r->as_min_column_bridge_mode, r->v_min_bridge_mode, r->nu_1_bridge_mode);
+    Fprintf_Exact(f, " %lf  %lf  %lf  %lf %lf\n", r->k1_stress, r->k2_stress, r->k3_stress, r->k4_stress, r->k5_stress);
+    for (int i = 0; i < 4; ++i) Fprintf_Exact(f, " %lf %lf", r->gamma_c_bridge[i], r->gamma_s_bridge[i]);
+    Fprintf_Exact(f, "\n");
+    Fprintf_Exact(f, " %lf %lf %lf %lf\n", r->r_sup_immediate, r->r_inf_immediate, r->r_sup_post, r->r_inf_post);
+    Fprintf_Exact(f, " %lf %lf\n", r->theta_0_denominator, r->gamma_m_fi);
 }
 
 int Read_NAD_EC2(FILE* stream, NADEC2Record* record) {
@@ -550,9 +567,11 @@ int Read_NAD_EC2(FILE* stream, NADEC2Record* record) {
     }
     Upgrade_Older_Section(record, end);
     record->version = version;
-    Check_NAD_EC2_Switches(record, 0);
-    if (NADTraceSwitch) std::printf(" EC2: version=%2d  (ok)\n", version);
-    return version > EC2_RECORD_VERSION ? 2 : 0;
+    // A switch out of range is a damaged section (a newer version may know more values).
+    bool switches_valid = Check_NAD_EC2_Switches(record, 0) == 0 && Is_Lambda_C_Mode(record->lambda_c_mode);
+    if (version > EC2_RECORD_VERSION) return 2;
+    if (NADTraceSwitch) std::printf(" EC2: version=%2d  (%s)\n", version, switches_valid ? "ok" : "failed");
+    return switches_valid ? 0 : 1;
 }
 
 int Check_NAD_EC2_Switches(NADEC2Record* r, int repair) {
@@ -577,6 +596,19 @@ int Check_NAD_EC2_Switches(NADEC2Record* r, int repair) {
     test(&r->steel_class_fire, 0, 1, 0);
     test(&r->hsc_class, 1, 3, 1);
     test(&r->spare_switch, 0, 2, 1);
+    return invalid;
+}
+
+int Check_NAD_EC2_Ranges(NADEC2Record* r, int repair) {
+    if (r == nullptr) return 0;
+    int invalid = Check_NAD_EC2_Switches(r, repair);
+    if (!Is_Lambda_C_Mode(r->lambda_c_mode)) {
+        ++invalid;
+        if (repair) r->lambda_c_mode = 1;
+    }
+    NADEC2Record neutral;
+    Reset_NAD_EC2(&neutral);
+    invalid += Check_NAD_Partial_Factors(Partial_Factors(r), Partial_Factors(&neutral), repair);
     return invalid;
 }
 
@@ -614,8 +646,7 @@ void Apply_NAD_Flags_EC2(NADEC2Record* record, int flags) {
 
 int Has_Valid_NAD_EC2_Factors(const NADEC2Record* r) {
     if (r == nullptr) return 0;
-    for (int i = 0; i < 4; ++i)
-        if (!(r->gamma_c[i] > 0.0 && r->gamma_s[i] > 0.0 && r->gamma_c_bridge[i] > 0.0 && r->gamma_s_bridge[i] > 0.0))
-            return 0;
-    return r->gamma_c_sls > 0.0 && r->gamma_s_sls > 0.0 && r->gamma_m_fi > 0.0 ? 1 : 0;
+    for (const double* factor : Partial_Factors(r))
+        if (!Is_NAD_Partial_Factor(*factor)) return 0;
+    return 1;
 }

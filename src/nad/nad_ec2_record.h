@@ -173,18 +173,27 @@ void Preset_NAD_EC2(int type, NADEC2Record* record);
 void Load_German_NAD_EC2(NADEC2Record* record);
 // Forgets the record read by Load_German_NAD_EC2 (tests).
 void Reset_German_NAD_EC2(void);
-// Writes the 30 lines of the section (version 20, every value in the current layout).
+// Writes the 30 lines of the section (version 20, every value in the current layout; a real with
+// six decimals when they hold it exactly, else with every digit it needs, so a save never moves a
+// value).
 void Write_NAD_EC2(FILE* stream, const NADEC2Record* record);
 // Resets the record and reads a section of any version, bringing older versions up to date.
 // Returns 0 when read completely; 1 when the section ended early or held a value that is no
-// number (the values read so far stay, the rest keep their neutral values) or for null; 2 for a
-// section of a newer version than 20.
+// number (the values read so far stay, the rest keep their neutral values), when a switch or
+// lambda_c_mode lies outside its range (the values stay as read) or for null; 2 for a section
+// of a newer version than 20.
 // gamma_m_fi is 1.0 after every read.
 int Read_NAD_EC2(FILE* stream, NADEC2Record* record);
 // Forces the fixed factors (gamma_m_fi 1.0; with a non-zero flags word k_hsc and k_m_hsc 1.0)
-// and tests the switches; with repair set an invalid switch gets its fallback.  Non-zero when a
-// switch was invalid, else 0 (also for null).
+// and tests the switches: the sixteen formula switches (*_mode but lambda_c_mode) take 1 or 2
+// (fallback 2), steel_class_fire 0 or 1 (fallback 0), hsc_class 1 to 3 (fallback 1),
+// spare_switch 0 to 2 (fallback 1).  With repair set an invalid switch gets its fallback.
+// Non-zero when a switch was invalid, else 0 (also for null).
 int Check_NAD_EC2_Switches(NADEC2Record* record, int repair);
+// Check_NAD_EC2_Switches, and besides lambda_c_mode (1 or 2, fallback 1) and the partial
+// factors of Has_Valid_NAD_EC2_Factors (fallback their neutral value).  The number of fields
+// out of range, 0 for null.
+int Check_NAD_EC2_Ranges(NADEC2Record* record, int repair);
 // 0 when equal (or either version is 0 or less), 1 when different or either is null; doubles
 // agree within 0.0001, flags and switches exactly; texts, version and the spare values are not
 // compared.
@@ -192,7 +201,8 @@ int Compare_NAD_EC2(const NADEC2Record* a, const NADEC2Record* b);
 // Copies every field but version and the two spare values (destination first).
 void Copy_NAD_EC2(NADEC2Record* destination, const NADEC2Record* source);
 // 1 when every partial factor (gamma_c, gamma_s of all situations, of the serviceability limit
-// state and of bridges, gamma_M,fi) is above 0, else 0 (also for null).
+// state and of bridges, gamma_M,fi) is in its range (Is_NAD_Partial_Factor), else 0 (also for
+// null).
 int Has_Valid_NAD_EC2_Factors(const NADEC2Record* record);
 // Stores the set's flags word.
 void Apply_NAD_Flags_EC2(NADEC2Record* record, int flags);

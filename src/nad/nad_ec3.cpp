@@ -3,9 +3,12 @@
 // damaged or older section does not hold keeps its default value.
 #include "nad/nad_ec3.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
+#include "nad/nad_factor_range.h"
+#include "nad/nad_number_text.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 
@@ -50,6 +53,18 @@ const NADEC3PartsRecord kPartsDefaults = {
 const double kE0NationalDE[5] = {600, 550, 350, 250, 150};
 
 bool Differs(double a, double b) { return std::fabs(a - b) > 0.0001; }
+
+bool Is_Switch(int value) { return value == 0 || value == 1; }
+bool Is_Shear_Lag_Note(int note) { return note == 2 || note == 3; }
+
+// The partial factors γM of both parts.
+template <typename General, typename Parts>
+auto Partial_Factors(General* g, Parts* p) {
+    return std::array{&g->gamma_M0,     &g->gamma_M1,    &g->gamma_M2,     &g->gamma_M0_acc, &g->gamma_M1_acc,
+                      &g->gamma_M2_acc, &g->gamma_M_fi,  &p->gamma_M3,     &p->gamma_M4,     &p->gamma_M5,
+                      &p->gamma_M6_ser, &p->gamma_M7,    &p->gamma_M3_ser, &p->gamma_M_ser,  &p->gamma_Mu,
+                      &p->gamma_Mf[0],  &p->gamma_Mf[1], &p->gamma_Mf[2],  &p->gamma_Mf[3]};
+}
 
 void Trace(const char* text) {
     if (NADTraceSwitch) std::fputs(text, stdout);
@@ -123,28 +138,28 @@ void Apply_NAD_Flags_EC3(NADEC3Record* record, int flags) {
 int Write_NAD_EC3_General(FILE* stream, const NADEC3GeneralRecord* p) {
     if (stream == nullptr || p == nullptr) return 0;
     int bad = 0;
-    bad |= std::fprintf(stream, " EC3-1 Parameter\n") < 0;
-    bad |= std::fprintf(stream, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", NAD_EC3_RECORD_VERSION,
+    bad |= Fprintf_Exact(stream, " EC3-1 Parameter\n") < 0;
+    bad |= Fprintf_Exact(stream, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", NAD_EC3_RECORD_VERSION,
                         p->gamma_M0, p->gamma_M1, p->gamma_M2, p->gamma_M0_acc, p->gamma_M1_acc,
                         p->gamma_M2_acc, p->use_f_for_chi_LT, p->gamma_M_fi) < 0;
-    bad |= std::fprintf(stream, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->f_given,
+    bad |= Fprintf_Exact(stream, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->f_given,
                         p->f_value, p->kc_from_table, p->kc_value) < 0;
-    for (int k = 0; k < 5; ++k) bad |= std::fprintf(stream, " %lf", p->e0_elastic[k]) < 0;
-    for (int k = 0; k < 5; ++k) bad |= std::fprintf(stream, " %lf", p->e0_plastic[k]) < 0;
-    bad |= std::fprintf(stream, "\n") < 0;
+    for (int k = 0; k < 5; ++k) bad |= Fprintf_Exact(stream, " %lf", p->e0_elastic[k]) < 0;
+    for (int k = 0; k < 5; ++k) bad |= Fprintf_Exact(stream, " %lf", p->e0_plastic[k]) < 0;
+    bad |= Fprintf_Exact(stream, "\n") < 0;
     return bad ? 1 : 0;
 }
 
 int Write_NAD_EC3_Parts(FILE* stream, const NADEC3PartsRecord* p) {
     if (stream == nullptr || p == nullptr) return 0;
     int bad = 0;
-    bad |= std::fprintf(stream, " EC3-8 Parameter\n") < 0;
-    bad |= std::fprintf(stream, " %d %lf %lf %lf %lf %lf %lf\n", NAD_EC3_RECORD_VERSION, p->gamma_M3,
+    bad |= Fprintf_Exact(stream, " EC3-8 Parameter\n") < 0;
+    bad |= Fprintf_Exact(stream, " %d %lf %lf %lf %lf %lf %lf\n", NAD_EC3_RECORD_VERSION, p->gamma_M3,
                         p->gamma_M4, p->gamma_M5, p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser) < 0;
-    bad |= std::fprintf(stream, " %d %lf\n", p->shear_lag_note, p->eta) < 0;
-    for (double value : p->gamma_Mf) bad |= std::fprintf(stream, " %lf", value) < 0;
-    bad |= std::fprintf(stream, "\n") < 0;
-    bad |= std::fprintf(stream, " %lf %lf\n", p->gamma_M_ser, p->gamma_Mu) < 0;
+    bad |= Fprintf_Exact(stream, " %d %lf\n", p->shear_lag_note, p->eta) < 0;
+    for (double value : p->gamma_Mf) bad |= Fprintf_Exact(stream, " %lf", value) < 0;
+    bad |= Fprintf_Exact(stream, "\n") < 0;
+    bad |= Fprintf_Exact(stream, " %lf %lf\n", p->gamma_M_ser, p->gamma_Mu) < 0;
     return bad ? 1 : 0;
 }
 
@@ -175,6 +190,7 @@ int Read_NAD_EC3_General(FILE* stream, NADEC3GeneralRecord* p) {
         for (int k = 0; k < 5; ++k) (void)std::fscanf(stream, " %lf", &p->e0_elastic[k]);
         for (int k = 0; k < 5; ++k) (void)std::fscanf(stream, " %lf", &p->e0_plastic[k]);
     }
+    ok = ok && Is_Switch(p->use_f_for_chi_LT) && Is_Switch(p->f_given) && Is_Switch(p->kc_from_table);
     if (!ok) {
         Trace(" EC3_1:              (failed)\n");
         return 1;
@@ -196,6 +212,7 @@ int Read_NAD_EC3_Parts(FILE* stream, NADEC3PartsRecord* p) {
     for (int k = 0; ok && v > 2 && k < 4; ++k) ok = std::fscanf(stream, "%lf", &p->gamma_Mf[k]) == 1;
     if (ok && v > 3) ok = std::fscanf(stream, "%lf", &p->gamma_M_ser) == 1;
     if (ok && v > 4) ok = std::fscanf(stream, "%lf", &p->gamma_Mu) == 1;
+    ok = ok && Is_Shear_Lag_Note(p->shear_lag_note);
     if (!ok) {
         Trace(" EC3_8:              (failed)\n");
         return 1;
@@ -240,16 +257,27 @@ int Read_NAD_EC3_Section(FILE* stream, NADEC3Record* record) {
 
 int Has_Valid_NAD_EC3_Factors(const NADEC3Record* record) {
     if (record == nullptr) return 0;
-    const NADEC3GeneralRecord& g = record->general;
-    const NADEC3PartsRecord& p = record->parts;
-    const double factors[] = {g.gamma_M0, g.gamma_M1,     g.gamma_M2, g.gamma_M0_acc, g.gamma_M1_acc,
-                              g.gamma_M2_acc, g.gamma_M_fi, p.gamma_M3, p.gamma_M4,     p.gamma_M5,
-                              p.gamma_M6_ser, p.gamma_M7,   p.gamma_M3_ser, p.gamma_M_ser, p.gamma_Mu};
-    for (double f : factors)
-        if (!(f > 0.0)) return 0;
-    for (double f : p.gamma_Mf)
-        if (!(f > 0.0)) return 0;
+    for (const double* factor : Partial_Factors(&record->general, &record->parts))
+        if (!Is_NAD_Partial_Factor(*factor)) return 0;
     return 1;
+}
+
+int Check_NAD_EC3_Ranges(NADEC3Record* record, int repair) {
+    if (record == nullptr) return 0;
+    int invalid = 0;
+    auto test = [&](int* field, bool valid, int fallback) {
+        if (valid) return;
+        ++invalid;
+        if (repair) *field = fallback;
+    };
+    NADEC3GeneralRecord& g = record->general;
+    test(&g.use_f_for_chi_LT, Is_Switch(g.use_f_for_chi_LT), kGeneralDefaults.use_f_for_chi_LT);
+    test(&g.f_given, Is_Switch(g.f_given), kGeneralDefaults.f_given);
+    test(&g.kc_from_table, Is_Switch(g.kc_from_table), kGeneralDefaults.kc_from_table);
+    test(&record->parts.shear_lag_note, Is_Shear_Lag_Note(record->parts.shear_lag_note), kPartsDefaults.shear_lag_note);
+    invalid += Check_NAD_Partial_Factors(Partial_Factors(&record->general, &record->parts),
+                                         Partial_Factors(&kGeneralDefaults, &kPartsDefaults), repair);
+    return invalid;
 }
 
 int Compare_NAD_EC3_General(const NADEC3GeneralRecord* a, const NADEC3GeneralRecord* b) {

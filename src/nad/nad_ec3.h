@@ -15,13 +15,13 @@ struct NADEC3GeneralRecord {
     double gamma_M0_acc;      // the three factors of the accidental situation
     double gamma_M1_acc;
     double gamma_M2_acc;
-    int use_f_for_chi_LT;     // 6.3.2.2(2): factor f applied in the general case
+    int use_f_for_chi_LT;     // 6.3.2.2(2): factor f applied in the general case (0 or 1)
     double gamma_M_fi;        // EN 1993-1-2 2.3(1)
     double lambda_LT0;        // 6.3.2.3(1), equation (6.57)
     double beta_LT;
-    int f_given;              // 6.3.2.3(2): f given by f_value
+    int f_given;              // 6.3.2.3(2): f given by f_value (0 or 1)
     double f_value;
-    int kc_from_table;        // 6.3.2.3(2): kc from Table 6.6
+    int kc_from_table;        // 6.3.2.3(2): kc from Table 6.6 (0 or 1)
     double kc_value;
     double e0_elastic[5];     // 5.3.2(3)b): e0/L = 1/value, curves a0, a, b, c, d
     double e0_plastic[5];
@@ -36,7 +36,7 @@ struct NADEC3PartsRecord {
     double gamma_M6_ser;      // pins, SLS
     double gamma_M7;          // preload of high-strength bolts
     double gamma_M3_ser;      // slip resistance, category B, SLS
-    int shear_lag_note;       // EN 1993-1-5 3.1(1): note by which shear lag is allowed for
+    int shear_lag_note;       // EN 1993-1-5 3.1(1): note by which shear lag is allowed for (2 or 3)
     double eta;               // EN 1993-1-5 5.1(2)
     double gamma_Mf[4];       // EN 1993-1-9 3(7): index 2 x consequence class + concept (EC3_MF_*)
     double gamma_M_ser;       // EN 1993-6 7.5(1)
@@ -70,7 +70,8 @@ void Set_NAD_EC3_Parts_NA_DE(NADEC3PartsRecord* part);
 void Apply_NAD_Flags_EC3(NADEC3Record* record, int flags);
 
 // Writes the content of the "#EC3" section (both parts, always record version 5; flags is not
-// written).  0 on success, 1 on a write error; a null stream or record writes nothing (0).
+// written; a real with six decimals when they hold it exactly, else with every digit it needs).
+// 0 on success, 1 on a write error; a null stream or record writes nothing (0).
 int Write_NAD_EC3(FILE* stream, const NADEC3Record* record);
 int Write_NAD_EC3_General(FILE* stream, const NADEC3GeneralRecord* part);
 int Write_NAD_EC3_Parts(FILE* stream, const NADEC3PartsRecord* part);
@@ -84,13 +85,18 @@ int Read_NAD_EC3(FILE* stream, NADEC3Record* record, int format);
 // missing or damaged, 2 when a part carries a newer record version than this program writes.
 int Read_NAD_EC3_Section(FILE* stream, NADEC3Record* record);
 // Part readers: defaults first (version 0), then the part; 0 on success (version = the file's),
-// 1 on failure (fields read so far keep their values).
+// 1 on failure: a short part or a switch outside its range (fields read so far keep their
+// values, the version stays 0).
 int Read_NAD_EC3_General(FILE* stream, NADEC3GeneralRecord* part);
 int Read_NAD_EC3_Parts(FILE* stream, NADEC3PartsRecord* part);
 
-// 1 when every partial factor γM of both parts is above 0, else 0 (a section that was never
-// filled holds zeros, and no check may divide by such a factor).
+// 1 when every partial factor γM of both parts is in its range (Is_NAD_Partial_Factor), else 0
+// (a section that was never filled holds zeros, and no check may divide by such a factor).
 int Has_Valid_NAD_EC3_Factors(const NADEC3Record* record);
+// Tests the switches of both parts (use_f_for_chi_LT, f_given, kc_from_table 0 or 1,
+// shear_lag_note 2 or 3) and the partial factors; with repair a field out of range gets its
+// default.  The number of fields out of range, 0 for null.
+int Check_NAD_EC3_Ranges(NADEC3Record* record, int repair);
 
 // 0 when equal, 1 when different (reals within 0.0001).  A general part with version below 2 or
 // a parts record with version 0 or below compares equal to anything; a missing record differs.

@@ -5,8 +5,11 @@
 // what it read and the defaults for the rest, without that completion.
 #include "nad/nad_ec5_record.h"
 
+#include <array>
 #include <cstdio>
 
+#include "nad/nad_factor_range.h"
+#include "nad/nad_number_text.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 
@@ -55,6 +58,33 @@ const NADEC5Record kDefaults = {
     .nci_633_factor = 1.00,
     .gamma_M_clt = 1.30,
 };
+
+// The switches of the record with the values they take.
+struct SwitchRange {
+    int NADEC5Record::*field;
+    int low, high;
+};
+const SwitchRange kSwitches[] = {
+    {&NADEC5Record::na1_load_duration, 0, 1},     {&NADEC5Record::na11_nail_penetration, 0, 1},
+    {&NADEC5Record::na4_kmod, 0, 1},              {&NADEC5Record::na15_nails, 0, 1},
+    {&NADEC5Record::threaded_rods_na, 0, 1},      {&NADEC5Record::ltb_na, 0, 1},
+    {&NADEC5Record::simplified_fasteners_na, 0, 1}, {&NADEC5Record::na1_index_b, 0, 1},
+    {&NADEC5Record::k_cr_mode, 1, 2},             {&NADEC5Record::w_net_fin_combination, 1, 2},
+    {&NADEC5Record::na20_reduction, 0, 1},        {&NADEC5Record::na21_increase, 0, 1},
+    {&NADEC5Record::na816_tension, 0, 1},         {&NADEC5Record::na86_hole, 0, 1},
+};
+
+bool In_Range(const NADEC5Record& r, const SwitchRange& s) { return r.*s.field >= s.low && r.*s.field <= s.high; }
+
+// The partial factors gamma_M of the record.
+template <typename Record>
+auto Partial_Factors(Record* r) {
+    return std::array{&r->gamma_M_lvl,         &r->gamma_M_particle,      &r->gamma_M_hard_fibre,
+                      &r->gamma_M_medium_fibre, &r->gamma_M_mdf,           &r->gamma_M_soft_fibre,
+                      &r->gamma_M_connections, &r->gamma_M_punched_plates, &r->gamma_M_steel,
+                      &r->gamma_M_gypsum,      &r->gamma_M_solid,          &r->gamma_M_glulam,
+                      &r->gamma_M_accidental,  &r->gamma_M_fire,           &r->gamma_M_clt};
+}
 
 // The groups of the section from version 1 on; false at the first scan that does not yield all
 // of its values.
@@ -158,40 +188,40 @@ int Write_NAD_EC5(FILE* stream, const NADEC5Record* r) {
         result = written;
         return written >= 0;
     };
-    bool ok = row(std::fprintf(stream, " %d\n", static_cast<int>(EC5_RECORD_VERSION))) &&
-              row(std::fprintf(stream, " %d\n", r->flags)) &&
-              row(std::fprintf(stream, " %d\n", r->na1_load_duration)) &&
-              row(std::fprintf(stream, " %d %lf %lf %lf\n", r->k_cr_mode == 0 ? 1 : 0, r->k_cr_solid,
+    bool ok = row(Fprintf_Exact(stream, " %d\n", static_cast<int>(EC5_RECORD_VERSION))) &&
+              row(Fprintf_Exact(stream, " %d\n", r->flags)) &&
+              row(Fprintf_Exact(stream, " %d\n", r->na1_load_duration)) &&
+              row(Fprintf_Exact(stream, " %d %lf %lf %lf\n", r->k_cr_mode == 0 ? 1 : 0, r->k_cr_solid,
                                r->k_cr_solid, r->k_cr_other)) &&
-              row(std::fprintf(stream, " %d\n", r->na11_nail_penetration)) &&
-              row(std::fprintf(stream, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M_solid, r->gamma_M_glulam,
+              row(Fprintf_Exact(stream, " %d\n", r->na11_nail_penetration)) &&
+              row(Fprintf_Exact(stream, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M_solid, r->gamma_M_glulam,
                                r->gamma_M_lvl, r->gamma_M_particle, r->gamma_M_hard_fibre,
                                r->gamma_M_medium_fibre)) &&
-              row(std::fprintf(stream, " %lf %lf %lf %lf %lf\n", r->gamma_M_mdf, r->gamma_M_soft_fibre,
+              row(Fprintf_Exact(stream, " %lf %lf %lf %lf %lf\n", r->gamma_M_mdf, r->gamma_M_soft_fibre,
                                r->gamma_M_connections, r->gamma_M_punched_plates, r->gamma_M_accidental)) &&
-              row(std::fprintf(stream, " %lf %lf\n", r->gamma_M_steel, r->gamma_M_gypsum)) &&
-              row(std::fprintf(stream, " %d\n", r->na4_kmod)) && row(std::fprintf(stream, " %d\n", r->na15_nails)) &&
-              row(std::fprintf(stream, " %d\n", r->threaded_rods_na)) &&
-              row(std::fprintf(stream, " %d %d\n", r->ltb_na, r->simplified_fasteners_na)) &&
-              row(std::fprintf(stream, " %d %.2f %.2f %.2f\n", r->na1_index_b, r->gamma_M_solid, r->gamma_M_glulam,
+              row(Fprintf_Exact(stream, " %lf %lf\n", r->gamma_M_steel, r->gamma_M_gypsum)) &&
+              row(Fprintf_Exact(stream, " %d\n", r->na4_kmod)) && row(Fprintf_Exact(stream, " %d\n", r->na15_nails)) &&
+              row(Fprintf_Exact(stream, " %d\n", r->threaded_rods_na)) &&
+              row(Fprintf_Exact(stream, " %d %d\n", r->ltb_na, r->simplified_fasteners_na)) &&
+              row(Fprintf_Exact(stream, " %d %.2f %.2f %.2f\n", r->na1_index_b, r->gamma_M_solid, r->gamma_M_glulam,
                                r->gamma_M_accidental));
     for (int c = 0; ok && c < 3; ++c)
-        ok = row(std::fprintf(stream, " %.2f %.2f %.2f %.2f %.2f\n", r->k_mod[EC5_PERMANENT][c],
+        ok = row(Fprintf_Exact(stream, " %.2f %.2f %.2f %.2f %.2f\n", r->k_mod[EC5_PERMANENT][c],
                               r->k_mod[EC5_LONG_TERM][c], r->k_mod[EC5_MEDIUM_TERM][c], r->k_mod[EC5_SHORT_TERM][c],
                               r->k_mod[EC5_INSTANTANEOUS][c]));
-    ok = ok && row(std::fprintf(stream, " %.2f %.2f %.2f\n", r->k_def[EC5_SERVICE_CLASS_1],
+    ok = ok && row(Fprintf_Exact(stream, " %.2f %.2f %.2f\n", r->k_def[EC5_SERVICE_CLASS_1],
                                 r->k_def[EC5_SERVICE_CLASS_2], r->k_def[EC5_SERVICE_CLASS_3]));
     for (int span = 0; ok && span < 2; ++span)
-        ok = row(std::fprintf(stream, " %.0f %.0f %.0f", r->w_limits[EC5_W_INST][span], r->w_limits[EC5_W_FIN][span],
+        ok = row(Fprintf_Exact(stream, " %.0f %.0f %.0f", r->w_limits[EC5_W_INST][span], r->w_limits[EC5_W_FIN][span],
                               r->w_limits[EC5_W_NET_FIN][span]));
-    ok = ok && row(std::fprintf(stream, " %d %.2f %.2f", r->k_cr_mode, r->k_cr_solid, r->k_cr_other)) &&
-         row(std::fprintf(stream, " %d", r->w_net_fin_combination)) &&
-         row(std::fprintf(stream, " %d %.2f\n", r->fire_option, r->gamma_M_fire)) &&
-         row(std::fprintf(stream, " %d  \n", r->na21_increase)) &&
-         row(std::fprintf(stream, " %d  \n", r->na20_reduction)) &&
-         row(std::fprintf(stream, " %d  \n", r->na816_tension)) && row(std::fprintf(stream, " %d  \n", r->na86_hole)) &&
-         row(std::fprintf(stream, " %f %f %f\n", r->k_shape_factor, r->k_shape_max, r->nci_633_factor)) &&
-         row(std::fprintf(stream, " %lf \n", r->gamma_M_clt));
+    ok = ok && row(Fprintf_Exact(stream, " %d %.2f %.2f", r->k_cr_mode, r->k_cr_solid, r->k_cr_other)) &&
+         row(Fprintf_Exact(stream, " %d", r->w_net_fin_combination)) &&
+         row(Fprintf_Exact(stream, " %d %.2f\n", r->fire_option, r->gamma_M_fire)) &&
+         row(Fprintf_Exact(stream, " %d  \n", r->na21_increase)) &&
+         row(Fprintf_Exact(stream, " %d  \n", r->na20_reduction)) &&
+         row(Fprintf_Exact(stream, " %d  \n", r->na816_tension)) && row(Fprintf_Exact(stream, " %d  \n", r->na86_hole)) &&
+         row(Fprintf_Exact(stream, " %f %f %f\n", r->k_shape_factor, r->k_shape_max, r->nci_633_factor)) &&
+         row(Fprintf_Exact(stream, " %lf \n", r->gamma_M_clt));
     return result;
 }
 
@@ -214,8 +244,23 @@ int Read_NAD_EC5(FILE* stream, NADEC5Record* r, int format) {
     }
     if (v > 0 && !Read_Versioned_Groups(stream, r, v)) return failed();
     if (v <= 14) Complete_Older_Section(r, v);
+    if (v > EC5_RECORD_VERSION) return 2;  // a newer version may know more values
+    for (const SwitchRange& s : kSwitches)
+        if (!In_Range(*r, s)) return failed();
     if (NADTraceSwitch) std::printf(" EC5: version=%2d  (ok)\n", v);
-    return v > EC5_RECORD_VERSION ? 2 : 0;
+    return 0;
+}
+
+int Check_NAD_EC5_Ranges(NADEC5Record* r, int repair) {
+    if (r == nullptr) return 0;
+    int invalid = 0;
+    for (const SwitchRange& s : kSwitches) {
+        if (In_Range(*r, s)) continue;
+        ++invalid;
+        if (repair) r->*s.field = kDefaults.*s.field;
+    }
+    invalid += Check_NAD_Partial_Factors(Partial_Factors(r), Partial_Factors(&kDefaults), repair);
+    return invalid;
 }
 
 int Compare_NAD_EC5(const NADEC5Record* a, const NADEC5Record* b) {
@@ -263,11 +308,7 @@ void Copy_NAD_EC5(NADEC5Record* destination, const NADEC5Record* source) {
 
 int Has_Valid_NAD_EC5_Factors(const NADEC5Record* r) {
     if (r == nullptr) return 0;
-    const double factors[] = {r->gamma_M_lvl,         r->gamma_M_particle,    r->gamma_M_hard_fibre, r->gamma_M_medium_fibre,
-                              r->gamma_M_mdf,         r->gamma_M_soft_fibre,  r->gamma_M_connections, r->gamma_M_punched_plates,
-                              r->gamma_M_steel,       r->gamma_M_gypsum,      r->gamma_M_solid,      r->gamma_M_glulam,
-                              r->gamma_M_accidental,  r->gamma_M_fire,        r->gamma_M_clt};
-    for (double f : factors)
-        if (!(f > 0.0)) return 0;
+    for (const double* factor : Partial_Factors(r))
+        if (!Is_NAD_Partial_Factor(*factor)) return 0;
     return 1;
 }

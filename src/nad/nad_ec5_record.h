@@ -1,6 +1,7 @@
 // EN 1995 (timber, parts 1-1 and 1-2) part of a national-annex set: partial factors per
 // material, modification and deformation factors, deflection limits, crack and torsion factors
-// and the switches of the German annex's own rules (NA-DE).  Switches are 0 off, 1 on.
+// and the switches of the German annex's own rules (NA-DE).  Switches are 0 off, 1 on;
+// k_cr_mode and w_net_fin_combination take 1 or 2.
 #pragma once
 
 #include <cstdio>
@@ -63,16 +64,25 @@ NADEC5Record* Reset_NAD_EC5(NADEC5Record* record);
 // Stores the set's flags word.
 void Apply_NAD_Flags_EC5(NADEC5Record* record, int flags);
 // Writes the section content of version 17; the result of the last write (negative on a write
-// error, after which nothing more is written); 0 for a null stream.
+// error, after which nothing more is written); 0 for a null stream.  Every real stands with the
+// decimals of its row when those hold it exactly, else with every digit it needs: a save never
+// rounds a value (records compare exactly), nor one the section holds twice with fewer decimals
+// in the place the reader takes (gamma_M_solid, gamma_M_glulam, gamma_M_accidental; k_cr_solid,
+// k_cr_other).
 int Write_NAD_EC5(FILE* stream, const NADEC5Record* record);
 // Resets the record and reads a section of any version 0 to 17 (format 1 from the current
 // position of a set file, format 0 the block of the old single-file store behind its
 // " EC5 Parameter" line).  Sections up to version 14 get the NA-DE switches they lack and the
 // k_shape values from their flags word.  Returns 0 when read completely, 1 when the section ended
-// early (or the old block is missing), 2 for a section of a newer version than 17.
+// early (or the old block is missing) or a switch lies outside its range (the values stay as
+// read), 2 for a section of a newer version than 17.
 int Read_NAD_EC5(FILE* stream, NADEC5Record* record, int format);
-// 1 when every partial factor gamma_M of the record is above 0, else 0 (also for null).
+// 1 when every partial factor gamma_M of the record is in its range (Is_NAD_Partial_Factor),
+// else 0 (also for null).
 int Has_Valid_NAD_EC5_Factors(const NADEC5Record* record);
+// Tests the switches and the partial factors; with repair a field out of range gets its default.
+// The number of fields out of range, 0 for null.
+int Check_NAD_EC5_Ranges(NADEC5Record* record, int repair);
 // 0 when either version is 9 or less; otherwise 1 when any field but version, fire_option and
 // gamma_M_fire differs (exactly), else 0.
 int Compare_NAD_EC5(const NADEC5Record* a, const NADEC5Record* b);

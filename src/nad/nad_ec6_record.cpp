@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "nad/nad_factor_range.h"
+
 namespace {
 
 enum { EC6_SECTION_VERSION = 1 };
@@ -62,7 +64,7 @@ int Read_NAD_EC6(FILE* stream, NADEC6Record* record) {
     for (int i = 0; i < 4; ++i) {
         double value = 0.0;
         if (std::fscanf(stream, "%lf", &value) != 1) return 1;
-        *Factor(record, i) = value > 0.0 ? value : *Factor(&neutral, i);
+        *Factor(record, i) = Is_NAD_Partial_Factor(value) ? value : *Factor(&neutral, i);
     }
     return version > EC6_SECTION_VERSION ? 2 : 0;
 }

@@ -22,8 +22,8 @@ void Apply_NAD_Flags_EC6(NADEC6Record* record, int flags);
 // of the last write (negative on a write error, then nothing more is written); 0 for null.
 int Write_NAD_EC6(FILE* stream, const NADEC6Record* record);
 // Reads the section content from the current position.  Every factor that the section does not
-// carry, and every factor that is not positive, keeps its neutral value, so a short section never
-// leaves a gamma_M of 0.  Returns 0 when all values were read, 1 for a short or damaged section
+// carry, and every factor outside its range (Is_NAD_Partial_Factor), keeps its neutral value, so
+// a short section never leaves a gamma_M of 0.  Returns 0 when all values were read, 1 for a short or damaged section
 // (also for a null argument, which changes nothing), 2 for a section of a newer version than 1.
 int Read_NAD_EC6(FILE* stream, NADEC6Record* record);
 // 1 when both exist, their flags are equal and each factor differs by at most 0.0001; else 0.

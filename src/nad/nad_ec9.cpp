@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "nad/display_options.h"
+#include "nad/nad_factor_range.h"
 #include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"
 #include "printlist/printlist.h"
@@ -91,7 +92,7 @@ int Has_Valid_NAD_EC9_Factors(const NADEC9Record* r) {
     const double values[10] = {r->gamma_M0,   r->gamma_M1, r->gamma_M2,     r->gamma_Mp, r->gamma_Mw,
                                r->gamma_Ms_ser, r->gamma_Ms_ult, r->gamma_Ma, r->gamma_Mp_ser, r->C_6_15};
     for (double v : values)
-        if (!(v > 0.0)) return 0;
+        if (!Is_NAD_Partial_Factor(v)) return 0;
     return 1;
 }
 

@@ -42,7 +42,8 @@ int Write_NAD_EC9(FILE* stream, const NADEC9Record* record);
 // argument is null (unread values keep their defaults).  A version above 5 reads as 5 would and
 // returns 2: the caller decides whether to trust it.
 int Read_NAD_EC9(FILE* stream, NADEC9Record* record);
-// 1 when the nine partial factors and C are above 0, else 0 (an unfilled section holds zeros).
+// 1 when the nine partial factors and C are in the range of a partial factor
+// (Is_NAD_Partial_Factor), else 0 (an unfilled section holds zeros).
 int Has_Valid_NAD_EC9_Factors(const NADEC9Record* record);
 // 1 when both exist, flags are equal and each of the ten values differs by at most 0.0001.
 int Equal_NAD_EC9(const NADEC9Record* a, const NADEC9Record* b);

@@ -13,6 +13,7 @@
 #include "base/base.h"
 #include "nad/display_options.h"
 #include "nad/nad_binding.h"
+#include "nad/nad_names.h"
 #include "nad/nad_set_file.h"
 #include "nad/nad_set_flags.h"
 #include "platform/platform.h"
@@ -45,10 +46,12 @@ char notice_not_found[200];
 char notice_file[200];
 char notice_own[200];
 
-// A copy of the name, cut to the 99 characters that names in files and positions hold.
+// A copy of the name, cut to the 99 characters that names in files and positions hold and to
+// its first line.
 char* Copy_Name(const char* name) {
     char bounded[NAD_ACTIVE_NAME_MAX + 1];
     std::snprintf(bounded, sizeof bounded, "%s", name != nullptr ? name : "");
+    bounded[NAD_Name_Line_Length(bounded)] = '\0';
     char* copy = Strdup_Mem(MEM_HERE, bounded);
     if (copy == nullptr) Abort_Out_Of_Memory();
     return copy;
@@ -275,6 +278,10 @@ int Load_Active_NAD_Set(void) {
 }
 
 int Select_NAD_By_Name(const char* name) {
+    // The name may be one this module keeps (a catalogue entry, the active name): it is copied
+    // before the scan and the new choice free those.
+    char requested[NAD_ACTIVE_NAME_MAX + 1];
+    std::snprintf(requested, sizeof requested, "%s", name != nullptr ? name : "");
     Scan_NAD_Catalogue();
     Free_Mem(MEM_HERE, active_name);
     active_name = nullptr;
@@ -283,8 +290,7 @@ int Select_NAD_By_Name(const char* name) {
         Trace_Preparing();
         return Load_Active_NAD_Set();
     }
-    char requested[NAD_ACTIVE_NAME_MAX + 1];
-    std::snprintf(requested, sizeof requested, "%s", name);
+    requested[NAD_Name_Line_Length(requested)] = '\0';
     bool local = std::strcmp(requested, kLocalDefinitions) == 0;
     Set_Active_Name(local && !Is_Own_Old_NAD_Current() ? kGermany : requested);
     Trace_Preparing();

@@ -25,7 +25,7 @@
 enum {
     NAD_SET_NAME_SIZE = 28,      // 27 characters and the terminating zero
     NAD_CATALOGUE_MAX = 300,     // two shipped sets and at most 298 user sets
-    NAD_ACTIVE_NAME_MAX = 99,    // names in files and positions hold at most 99 characters
+    NAD_ACTIVE_NAME_MAX = 99,    // names in files and positions hold at most 99 characters, one line
     NAD_LABEL_SIZE = 64,
 };
 
@@ -87,14 +87,16 @@ const char* Get_NAD_Label(void);
 // Name that the user or the position chose (after the lazy start); the position stores it.
 const char* Get_Active_NAD_Name(void);
 
-// Makes the named set active and loads it (null: "Deutschland"; "lokale Definitionen" of old
+// Makes the named set active and loads it (the name may be one this module keeps; it counts up to
+// its first line break; null: "Deutschland"; "lokale Definitionen" of old
 // positions stands for the position's own values when its old block equals no set, else for
 // "Deutschland").  A name that is not in the catalogue loads "Deutschland"
 // and shows the warning sheet (not in the batch run).  Returns 0, or for a null name the result
 // of Load_Active_NAD_Set, or the warning sheet's result.
 int Select_NAD_By_Name(const char* name);
 // Rebuilds the catalogue (shipped entries, then %DRAM%/NADS/1.NAD, 2.NAD, ... up to the first
-// gap); sets the active name to "Deutschland" when none is set; returns the active name.
+// gap; each name cut to its first line, as every name this module keeps); sets the active name
+// to "Deutschland" when none is set; returns the active name.
 const char* Scan_NAD_Catalogue(void);
 // Loads the set of the active name; 1 when its set file was read (or the position's own values
 // were taken), else 0 (the neutral defaults then stand, under their own name, and the problem is

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "base/base.h"
+#include "nad/nad_names.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_flags.h"
 
@@ -58,6 +59,7 @@ int Read_NAD_Set_File(FILE* stream, NADSet* set) {
     set->number = number;
     char name[100];
     Read_Guillemet_String(stream, name);
+    if (!Is_One_Line_NAD_Name(name)) status = NAD_SET_FILE_DAMAGED;
     std::size_t n = strnlen(name, sizeof set->name - 1);  // the field holds 27 characters
     std::memcpy(set->name, name, n);
     set->name[n] = '\0';
@@ -68,12 +70,12 @@ int Read_NAD_Set_File(FILE* stream, NADSet* set) {
     if (Find_Keyword_Line("#EC0", stream, nullptr)) status = Worse(status, status_of(Read_NAD_EC0(stream, &set->ec0, 1)));
     if (Find_Keyword_Line("#EC2", stream, nullptr)) {
         int r = Read_NAD_EC2(stream, &set->ec2);
-        if (r == 0 && !Has_Valid_NAD_EC2_Factors(&set->ec2)) r = 1;  // a partial factor of 0 is no value
+        if (r == 0 && !Has_Valid_NAD_EC2_Factors(&set->ec2)) r = 1;  // a factor out of range is no value
         status = Worse(status, status_of(r));
     }
     if (Find_Keyword_Line("#EC3", stream, nullptr)) {
         int r = Read_NAD_EC3_Section(stream, &set->ec3);
-        if (r == 0 && !Has_Valid_NAD_EC3_Factors(&set->ec3)) r = 1;  // a factor of 0 is no value
+        if (r == 0 && !Has_Valid_NAD_EC3_Factors(&set->ec3)) r = 1;  // likewise
         status = Worse(status, status_of(r));
     }
     if (Find_Keyword_Line("#EC5", stream, nullptr)) {
@@ -88,7 +90,7 @@ int Read_NAD_Set_File(FILE* stream, NADSet* set) {
         int r = Read_NAD_EC9(stream, &set->ec9);
         // Sets moved from the old single-file store carry an EN 1999 section that was never
         // filled (all zeros): such a section stands for the neutral values.  Any other factor
-        // of 0 or below makes the file damaged.
+        // out of its range makes the file damaged.
         if (r != 0 && Is_Unfilled_EC9(set->ec9)) Reset_NAD_EC9(&set->ec9);
         if (r == 1 && !Has_Valid_NAD_EC9_Factors(&set->ec9)) r = 0;
         status = Worse(status, r == 1 ? NAD_SET_FILE_READ : r == 2 ? NAD_SET_FILE_NEWER : NAD_SET_FILE_DAMAGED);
@@ -125,7 +127,8 @@ int Write_NAD_Set_File(FILE* stream, const NADSet* set) {
     if (stream == nullptr || set == nullptr) return 1;
     int bad = 0;
     bad |= std::fprintf(stream, "NAD/Version 1\n\n") < 0;
-    bad |= std::fprintf(stream, " %d «%s» %d\n"_cp, set->number, set->name, set->flags) < 0;
+    bad |= std::fprintf(stream, " %d «%.*s» %d\n"_cp, set->number, NAD_Name_Line_Length(set->name), set->name,
+                        set->flags) < 0;
     bad |= std::fprintf(stream, "\n\n#EC0\n") < 0;
     bad |= Write_NAD_EC0(stream, &set->ec0) < 0;
     bad |= std::fprintf(stream, "\n\n#EC2\n") < 0;
@@ -228,8 +231,14 @@ void Safeguard_Proper_Version(void) {
         Read_NAD_EC3(old, &scratch.ec3, 0);
         Read_NAD_EC5(old, &scratch.ec5, 0);
         Read_NAD_EC0(old, &scratch.ec0, 0);
-        scratch.number = number;
+        // The old store tells no damage: a switch or partial factor out of its range takes its
+        // fallback, so that the set written reads soundly.
+        Check_NAD_EC2_Ranges(&scratch.ec2, 1);
+        Check_NAD_EC3_Ranges(&scratch.ec3, 1);
+        Check_NAD_EC5_Ranges(&scratch.ec5, 1);
+        scratch.number = number >= 0 ? number : 0;  // a negative number would make the set damaged
         scratch.flags = scratch.ec3.flags;
+        name[NAD_Name_Line_Length(name)] = '\0';
         std::size_t n = strnlen(name, sizeof scratch.name - 1);
         std::memcpy(scratch.name, name, n);
         scratch.name[n] = '\0';

@@ -29,12 +29,14 @@ int Load_NAD_Set_File(int file_number, const char* base_name, NADSet* set);
 // The same, telling why a load failed (NAD_SET_FILE_*) and which path it tried (cut to size).
 int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set, char* path, int size);
 // Reads an open set file into the set: NAD_SET_FILE_READ, NAD_SET_FILE_DAMAGED (the first line
-// is not "NAD/Version <n>", the header lacks its number, a negative number or the flags word, or
-// the EC3 or EC9 section is damaged) or NAD_SET_FILE_NEWER.  The version number of the first line
-// is not checked.
+// is not "NAD/Version <n>", the header lacks its number, a negative number or the flags word, the
+// name holds a line break, or a section is damaged: short, a switch outside its range, a partial
+// factor outside Is_NAD_Partial_Factor) or NAD_SET_FILE_NEWER.  The version number of the first
+// line is not checked.
 int Read_NAD_Set_File(FILE* stream, NADSet* set);
-// Writes the file: version line, header and the sections of the parts a set holds here
-// ("#EC3", "#EC9"); 0 on success, 1 on a write error.
+// Writes the file: version line, header (the name up to its first line break: names are one
+// line) and the sections of the parts a set holds here ("#EC0" to "#EC9"); 0 on success, 1 on a
+// write error.
 int Write_NAD_Set_File(FILE* stream, const NADSet* set);
 // Writes user set n to %DRAM%/NADS/<n>.NAD, or deletes that file for a null set.  1 when the
 // file was written completely (or deleted), 0 otherwise; a failed write leaves the file as it was.
@@ -50,6 +52,8 @@ int Write_Active_NAD_Set_File(const char* path_stem);
 int Skip_To_Keyword(FILE* stream, const char* keyword, const char* stop_keyword, int* out);
 // Creates %DRAM%/NADS at the first run for a user folder and moves the definitions of the old
 // single-file store %DRAM%/NADs-EC2.DEF into the user sets 1.NAD, 2.NAD, ... (in their order; the
-// old file stays).  Parts the old store lacks keep their neutral values.  Errors go to the
-// console only.
+// old file stays).  Parts the old store lacks keep their neutral values; a switch or partial
+// factor out of its range takes its fallback (Check_NAD_EC2_Ranges and its sisters), a negative
+// number becomes 0 (as a missing one), a name keeps its first line: every set moved reads
+// soundly.  Errors go to the console only.
 void Safeguard_Proper_Version(void);

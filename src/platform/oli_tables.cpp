@@ -36,15 +36,22 @@ OLITable* readOLITableFromFILE(FILE* stream) {
     bool ok = false;
     std::string line = Read_Line(stream, &ok);
     if (!ok || line != "#SHOWTABLE") return nullptr;
-    OLITable* table = new OLITable;
     int large = 0, normal = 0, small = 0;
+    int captions = 0;
     line = Read_Line(stream, &ok);
     if (ok && std::sscanf(line.c_str(), "%d %d %d", &large, &normal, &small) == 3) {
-        for (int i = 0; i < large + normal + small; ++i) {
-            line = Read_Line(stream, &ok);
-            if (!ok) break;
-            table->captions.push_back(line.empty() ? line : line.substr(1));
-        }
+        // Each count is bounded before they are added, so the sum cannot overflow.
+        const int most = OLI_TABLE_CAPTION_LINES_MAX;
+        if (large < 0 || normal < 0 || small < 0 || large > most || normal > most || small > most ||
+            large + normal + small > most)
+            return nullptr;
+        captions = large + normal + small;
+    }
+    OLITable* table = new OLITable;
+    for (int i = 0; i < captions; ++i) {
+        line = Read_Line(stream, &ok);
+        if (!ok) break;
+        table->captions.push_back(line.empty() ? line : line.substr(1));
     }
     Read_Line(stream, &ok);  // the layout line
     while (true) {

@@ -17,13 +17,16 @@ int getOLITableColours(OLITableColours* colours);
 void setOLITableColours(const OLITableColours* colours);
 
 // A table read from a print list: the caption lines and the rows (each without its leading
-// blank).
+// blank).  The caption counts of a block (large, normal, small) are each 0 or more and together
+// at most OLI_TABLE_CAPTION_LINES_MAX: far more than any writer of the print list puts above a
+// table.
+enum { OLI_TABLE_CAPTION_LINES_MAX = 10000 };
 struct OLITable {
     std::vector<std::string> captions;
     std::vector<std::string> rows;
 };
 // Reads the "#SHOWTABLE" block that starts at the stream's position (up to "#END_OF_TEXT" or
-// the end of the file).  Null when no block starts there.
+// the end of the file).  Null when no block starts there or its caption counts are out of range.
 OLITable* readOLITableFromFILE(FILE* stream);
 // Shows the table in a sheet with the title; geometry holds 13 words (flags, corners, centre).
 // Returns 0 when the sheet was closed.

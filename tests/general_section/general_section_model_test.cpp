@@ -35,6 +35,25 @@ TEST(GeneralSectionModel, NumberingOnAppend) {
     EXPECT_EQ(Find_Mask_Stress_Strain_Line(s.get(), -25), line);
 }
 
+// Once the largest number is INT_MAX an element that needs a number is refused (not appended);
+// an element that brings its own number is still taken.
+TEST(GeneralSectionModel, NoNumberLeftAfterTheLargestInt) {
+    SectionPtr s(New_Mask_Section(1, 0));
+    MaskNode* last = New_Mask_Node(1, 0.0, 0.0);
+    Set_Mask_Element_Number(&last->header, 2147483647);
+    EXPECT_EQ(Add_Mask_Node(s.get(), last), 1);
+    MaskNode* unnumbered = New_Mask_Node(2, 1.0, 0.0);
+    EXPECT_EQ(Add_Mask_Node(s.get(), unnumbered), 0);
+    EXPECT_EQ(Get_Mask_Element_Number(&unnumbered->header), 0);
+    EXPECT_EQ(s->largest_number, 2147483647);
+    EXPECT_EQ(Get_Mask_Node_Count(s.get()), 1);
+    Free_Mask_Node(unnumbered);
+    MaskNode* numbered = New_Mask_Node(3, 2.0, 0.0);
+    Set_Mask_Element_Number(&numbered->header, 5);
+    EXPECT_EQ(Add_Mask_Node(s.get(), numbered), 1);
+    EXPECT_EQ(s->largest_number, 2147483647);
+}
+
 TEST(GeneralSectionModel, EdgesTakeReferencesAndSagittaSetsType) {
     SectionPtr s(New_Mask_Section(0, 0));
     MaskNode* a = New_Mask_Node(1, 0.0, 0.0);

@@ -199,6 +199,8 @@ TEST_F(GeneralSectionText, ReadFailures) {
         "Q 0 0\n2\nN 1 1\n0 0\n",
         // reference to a line not read yet
         "Q 0 0\n0\n0\n1\nM -25 2\n12615681 \xAE" "B25\xAF\n -1.000000 5\n0\n",
+        // a node numbered 2147483647, then one without a number: no number is left for it
+        "Q 0 0\n8N 1\n2147483647 4 8N 1\n0 4 0",
     };
     for (const char* text : bad) {
         Stream in(text);

@@ -175,6 +175,25 @@ TEST_F(NadBinding, UnmatchedBlockIsBoundToItsOwnValues) {
     EXPECT_EQ(Get_NAD_Load_Notices(texts), 1);
 }
 
+// A block whose value lies just beyond the compare tolerance of a definition is the position's
+// own values, and stays so through a save: the values are saved with every digit they carry.
+TEST_F(NadBinding, OwnValuesJustBeyondTheToleranceSurviveASave) {
+    Set_Batch_Refresh_Flag(1);
+    Write_File(dram.file("NADs-EC2.DEF"), Old_Store());
+    EXPECT_EQ(Read_Old_Position(Old_Parts(0, 1.1, 1.40, 1.50010004)), 1);
+    EXPECT_EQ(Select_NAD_By_Name(Get_Old_NAD_Name()), 0);
+    ASSERT_EQ(Is_Own_NAD_Set_Active(), 1);
+    const std::string saved = Position_Section();
+    EXPECT_NE(saved.find(" 1.50010004 1.150000"), std::string::npos) << saved;
+    Reset_NAD_Module();
+    Reset_Legacy_NAD_List();
+    ASSERT_EQ(Read_From_Text("22\n" + saved, Read_Position_Old_NAD), 1);
+    EXPECT_EQ(Select_NAD_By_Name(Get_Old_NAD_Name()), 0);
+    EXPECT_EQ(Is_Own_NAD_Set_Active(), 1);
+    EXPECT_EQ(Get_NAD_EC2()->gamma_c[EC2_PERSISTENT], 1.50010004);
+    EXPECT_EQ(Position_Section(), saved);
+}
+
 // A set chosen by name is no longer the position's own values.
 TEST_F(NadBinding, ChoosingASetLeavesTheOwnValues) {
     EXPECT_EQ(Read_Old_Position(Old_Parts(0, 1.3, 1.35)), 1);
@@ -184,6 +203,47 @@ TEST_F(NadBinding, ChoosingASetLeavesTheOwnValues) {
     EXPECT_EQ(Is_Own_NAD_Set_Active(), 0);
     EXPECT_EQ(Get_NAD_Load_Problems(), 0);
     EXPECT_EQ(Position_Section(), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+}
+
+// An old block tells no damage: a switch or partial factor out of its range takes its fallback
+// before the block is matched, and the position's own values hold the fallback.
+TEST_F(NadBinding, OldBlockValuesOutOfRangeTakeTheirFallbacks) {
+    NADEC2Record ec2;
+    Reset_NAD_EC2(&ec2);
+    ec2.nu_v_mode = 0;
+    ec2.gamma_s[EC2_PERSISTENT] = 0.0;
+    ec2.gamma_c[EC2_PERSISTENT] = 1.4;  // equals no definition
+    NADEC5Record ec5;
+    Reset_NAD_EC5(&ec5);
+    ec5.w_net_fin_combination = 3;
+    const std::string block = Text_Written_By([&](FILE* f) { Write_NAD_EC2(f, &ec2); }) +
+                              " EC3 Parameter\n 1\n EC3-1 Parameter\n 2 1.0 1.1 1.25 1.0 1.0 1.15 1\n"
+                              " EC3-8 Parameter\n 2 0.0 1 1 1 1.1 1.1 9 1.2\n EC5 Parameter\n" +
+                              Text_Written_By([&](FILE* f) { Write_NAD_EC5(f, &ec5); }) + " Lastfaktoren 0\n";
+    EXPECT_EQ(Read_Old_Position(block), 1);
+    EXPECT_EQ(Select_NAD_By_Name(Get_Old_NAD_Name()), 0);
+    ASSERT_EQ(Is_Own_NAD_Set_Active(), 1);
+    EXPECT_EQ(Get_NAD_EC2()->nu_v_mode, 2);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_s[EC2_PERSISTENT], 1.15);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->gamma_c[EC2_PERSISTENT], 1.4);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->parts.gamma_M3, 1.25);
+    EXPECT_EQ(Get_NAD_EC3()->parts.shear_lag_note, 3);
+    EXPECT_EQ(Get_NAD_EC5()->w_net_fin_combination, 1);
+}
+
+// Names are one line: a position whose name holds a line break names no set ("Deutschland",
+// no warning, and no old block found inside the name); the section is written with the name's
+// first line only.
+TEST_F(NadBinding, NameWithALineBreakIsNoName) {
+    Write_User_Set(1, "NAD/Version 1\n\n 20 \xAE" "Werk 2\xAF 0\n");
+    const std::string file = "22\nTEXT\n\n\nACTIV_NADNAME\n\xAEWerk 2\nACTIV_NAD_EC2\n\xAF\n";
+    EXPECT_EQ(Read_From_Text(file, Read_Position_NAD), 1);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_TRUE(Platform_Messages().empty()) << Shown();
+
+    EXPECT_EQ(Select_NAD_By_Name("Werk 2\nACTIV_NAD_EC2"), 0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Werk 2");
+    EXPECT_EQ(Position_Section(), "\n\nACTIV_NADNAME\n\xAE" "Werk 2\xAF\n");
 }
 
 TEST_F(NadBinding, FileWithoutOldBlockIsNotOld) {

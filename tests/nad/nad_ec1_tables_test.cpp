@@ -79,6 +79,40 @@ TEST_F(NadEc1Tables, ReadsTheDefinitionsUpToADamagedOne) {
     EXPECT_EQ(tables.tables[4], nullptr);  // the damaged definition
 }
 
+// A definition whose size or layout numbers are out of range is damaged: the read stops there.
+TEST_F(NadEc1Tables, DefinitionsOutOfRangeStopTheRead) {
+    const struct {
+        const char* name;
+        std::string definitions;
+        int tables_read;
+    } cases[] = {
+        // layout B's second number minus layout A's (read as -2147483647) does not fit an int
+        {"layout difference beyond int", "#TAB9\n\n\n1 10737418241 1 1 1 1 1 1\n1\n1 1T", 0},
+        {"layout difference below int", "#TAB1\na\nb\n1 0 0 0\n-2147483648 0 0 0\n1 1 -\n", 0},
+        {"largest layout difference", "#TAB1\na\nb\n0 -1 0 0\n2147483647 2147483646 0 0\n1 1 -\n", 1},
+        {"no rows", "#TAB1\na\nb\n0 0 0 0\n0 0 0 0\n1 0 -\n", 0},
+        {"columns above the limit", "#TAB1\na\nb\n0 0 0 0\n0 0 0 0\n1001 1 -\n", 0},
+        {"largest table", "#TAB1\na\nb\n0 0 0 0\n0 0 0 0\n1000 1000 -\n", 1},
+    };
+    for (const auto& c : cases) {
+        Write_File(folder.file("NAD/KAFT-Tabs.def"), c.definitions);
+        EXPECT_EQ(Read_Load_Table_Definitions(&tables), c.tables_read) << c.name;
+    }
+    ASSERT_NE(tables.tables[0], nullptr);
+    EXPECT_EQ(tables.tables[0]->columns, 1000);
+}
+
+// A table's values end at the first item that is no number; the later cells keep their values.
+TEST_F(NadEc1Tables, ValuesEndAtTheFirstItemThatIsNoNumber) {
+    Read_Load_Table_Definitions(&tables);
+    Write_File(folder.file("NAD/KAFT-Tabs.val"), "#NAD\nEC-Standardparameter\n1\n~TAB1\nSchnee\n 1 2 x 4\n 5 6\n");
+    Reset_Load_Tables(&tables);
+    const EC1LoadTable& t = *tables.tables[0];
+    EXPECT_EQ(t.loaded, 1);
+    EXPECT_DOUBLE_EQ(t.values[1], 2.0);
+    for (int i = 2; i < 6; ++i) EXPECT_DOUBLE_EQ(t.values[i], 0.0) << i;
+}
+
 TEST_F(NadEc1Tables, MissingDefinitionFileLeavesTheTables) {
     unsetenv("DATA");
     EXPECT_EQ(Read_Load_Table_Definitions(&tables), 0);

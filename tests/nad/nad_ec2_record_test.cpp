@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,23 @@ TEST(NadEc2Record, WritesAndReadsBackEqual) {
     EXPECT_DOUBLE_EQ(b.theta_0_denominator, 150);
     EXPECT_EQ(b.hsc_class, 3);
     EXPECT_STREQ(b.joint_surface_names[EC2_JOINT_VERY_SMOOTH], "sehr glatt");
+}
+
+// A save keeps every digit: a value stands with six decimals only when they hold it exactly.
+TEST(NadEc2Record, SaveKeepsEveryDigit) {
+    NADEC2Record a;
+    Reset_NAD_EC2(&a);
+    a.cot_theta_min = 1.0 / std::sqrt(3.0);
+    a.gamma_c[EC2_PERSISTENT] = 1.50010004;
+    const std::string text = Written(a);
+    EXPECT_NE(text.find("\n 0.500000 0.5773502691896258 2.500000"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n 1.50010004 1.150000 1.500000"), std::string::npos) << text;
+    int result = -1;
+    NADEC2Record b = Read_From(text, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(b.cot_theta_min, a.cot_theta_min);
+    EXPECT_EQ(b.gamma_c[EC2_PERSISTENT], 1.50010004);
+    EXPECT_EQ(Written(b), text);
 }
 
 // Versions 0 to 20: what each reads and what the upgrades put in place of the rest.
@@ -251,6 +269,86 @@ TEST(NadEc2Record, SwitchesStayAsReadUntilRepaired) {
     EXPECT_EQ(r.spare_switch, 1);
     EXPECT_EQ(r.steel_class_fire, 0);
     EXPECT_EQ(r.lambda_c_mode, 7);
+}
+
+// A switch outside its range makes the read fail (1); the record keeps the value as read.  The
+// same switch in a section of a newer version is left to that version (2).
+TEST(NadEc2Record, SwitchesOutOfRangeFailTheRead) {
+    const struct {
+        const char* field;
+        int NADEC2Record::*member;
+        int stored;
+        int result;
+    } cases[] = {
+        {"k2_mode", &NADEC2Record::k2_mode, 0, 1},
+        {"k2_mode", &NADEC2Record::k2_mode, 1, 0},
+        {"k4_mode", &NADEC2Record::k4_mode, 3, 1},
+        {"as_min_beam_mode", &NADEC2Record::as_min_beam_mode, -2, 1},
+        {"as_min_column_mode", &NADEC2Record::as_min_column_mode, 3, 1},
+        {"as_vmin_wall_mode", &NADEC2Record::as_vmin_wall_mode, 0, 1},
+        {"v_min_mode", &NADEC2Record::v_min_mode, 3, 1},
+        {"nu_v_mode", &NADEC2Record::nu_v_mode, 3, 1},
+        {"v_l_min_mode", &NADEC2Record::v_l_min_mode, 0, 1},
+        {"nu_l_mode", &NADEC2Record::nu_l_mode, 9, 1},
+        {"nu_1_mode", &NADEC2Record::nu_1_mode, 0, 1},
+        {"nu_1l_mode", &NADEC2Record::nu_1l_mode, 3, 1},
+        {"rho_w_min_mode", &NADEC2Record::rho_w_min_mode, 0, 1},
+        {"lambda_lim_mode", &NADEC2Record::lambda_lim_mode, 3, 1},
+        {"as_min_column_bridge_mode", &NADEC2Record::as_min_column_bridge_mode, 0, 1},
+        {"v_min_bridge_mode", &NADEC2Record::v_min_bridge_mode, 3, 1},
+        {"nu_1_bridge_mode", &NADEC2Record::nu_1_bridge_mode, 2147483647, 1},
+        {"lambda_c_mode", &NADEC2Record::lambda_c_mode, 0, 1},
+        {"lambda_c_mode", &NADEC2Record::lambda_c_mode, 2, 0},
+        {"lambda_c_mode", &NADEC2Record::lambda_c_mode, 3, 1},
+        {"steel_class_fire", &NADEC2Record::steel_class_fire, 1, 0},
+        {"steel_class_fire", &NADEC2Record::steel_class_fire, 2, 1},
+        {"hsc_class", &NADEC2Record::hsc_class, 3, 0},
+        {"hsc_class", &NADEC2Record::hsc_class, 0, 1},
+        {"hsc_class", &NADEC2Record::hsc_class, 4, 1},
+        {"spare_switch", &NADEC2Record::spare_switch, 2, 0},
+        {"spare_switch", &NADEC2Record::spare_switch, -1, 1},
+    };
+    for (const auto& c : cases) {
+        NADEC2Record written;
+        Reset_NAD_EC2(&written);
+        written.*c.member = c.stored;
+        int result = -1;
+        NADEC2Record r = Read_From(Written(written), &result);
+        EXPECT_EQ(result, c.result) << c.field << " " << c.stored;
+        EXPECT_EQ(r.*c.member, c.stored) << c.field;
+        EXPECT_EQ(r.version, 20) << c.field;
+    }
+    NADEC2Record newer;
+    Reset_NAD_EC2(&newer);
+    newer.k2_mode = 3;
+    std::string section = Written(newer);
+    int result = -1;
+    Read_From(section.replace(section.find("\n 20\n"), 5, "\n 21\n"), &result);
+    EXPECT_EQ(result, 2);
+}
+
+// Old formats tell no damage: Check_NAD_EC2_Ranges gives each switch and partial factor out of
+// range its fallback.
+TEST(NadEc2Record, RangeRepairGivesTheFallbacks) {
+    NADEC2Record r;
+    Reset_NAD_EC2(&r);
+    r.v_min_mode = 0;
+    r.lambda_c_mode = 5;
+    r.hsc_class = 9;
+    r.gamma_c[EC2_ACCIDENTAL] = 0.0;
+    r.gamma_s_bridge[EC2_PERSISTENT] = NAN;
+    r.gamma_c_sls = 0.001;
+    EXPECT_EQ(Check_NAD_EC2_Ranges(&r, 0), 6);
+    EXPECT_EQ(r.lambda_c_mode, 5);
+    EXPECT_EQ(Check_NAD_EC2_Ranges(&r, 1), 6);
+    EXPECT_EQ(r.v_min_mode, 2);
+    EXPECT_EQ(r.lambda_c_mode, 1);
+    EXPECT_EQ(r.hsc_class, 1);
+    EXPECT_DOUBLE_EQ(r.gamma_c[EC2_ACCIDENTAL], 1.2);
+    EXPECT_DOUBLE_EQ(r.gamma_s_bridge[EC2_PERSISTENT], 1.15);
+    EXPECT_DOUBLE_EQ(r.gamma_c_sls, 1.0);
+    EXPECT_EQ(Check_NAD_EC2_Ranges(&r, 0), 0);
+    EXPECT_EQ(Has_Valid_NAD_EC2_Factors(&r), 1);
 }
 
 TEST(NadEc2Record, CompareAndCopy) {

@@ -79,6 +79,61 @@ TEST(NadEc3, PartsRecordReadsAllFifteenValuesOrFailsWhenCutOff) {
     EXPECT_DOUBLE_EQ(p.gamma_Mu, 1.1);
 }
 
+// A switch outside its range fails the part (1) and the section reads as damaged; the field keeps
+// the value as read.
+TEST(NadEc3, SwitchesOutOfRangeFailTheRead) {
+    const struct {
+        const char* field;
+        int stored;
+        int result;
+    } cases[] = {
+        {"use_f_for_chi_LT", 2, 1}, {"use_f_for_chi_LT", 1, 0}, {"use_f_for_chi_LT", -1, 1},
+        {"f_given", 2, 1},          {"f_given", 1, 0},          {"kc_from_table", 0, 0},
+        {"kc_from_table", 5, 1},    {"shear_lag_note", 2, 0},   {"shear_lag_note", 3, 0},
+        {"shear_lag_note", 1, 1},   {"shear_lag_note", 4, 1},   {"shear_lag_note", -2147483647, 1},
+    };
+    for (const auto& c : cases) {
+        NADEC3Record r;
+        Reset_NAD_EC3(&r);
+        const std::string field = c.field;
+        int* member = field == "use_f_for_chi_LT" ? &r.general.use_f_for_chi_LT
+                      : field == "f_given"        ? &r.general.f_given
+                      : field == "kc_from_table"  ? &r.general.kc_from_table
+                                                  : &r.parts.shear_lag_note;
+        *member = c.stored;
+        const std::string text = Written(r);
+        NADEC3Record back;
+        EXPECT_EQ(Read_From_Text(text, [&](FILE* f) { return Read_NAD_EC3_Section(f, &back); }), c.result)
+            << c.field << " " << c.stored;
+        const int* read = field == "use_f_for_chi_LT" ? &back.general.use_f_for_chi_LT
+                          : field == "f_given"        ? &back.general.f_given
+                          : field == "kc_from_table"  ? &back.general.kc_from_table
+                                                      : &back.parts.shear_lag_note;
+        EXPECT_EQ(*read, c.stored) << c.field;
+    }
+}
+
+// Old formats tell no damage: Check_NAD_EC3_Ranges gives each switch and partial factor out of
+// range its default.
+TEST(NadEc3, RangeRepairGivesTheDefaults) {
+    NADEC3Record r;
+    Set_NAD_EC3_NA_DE_Defaults(&r);
+    r.general.f_given = 3;
+    r.general.gamma_M2 = 0.0;
+    r.parts.shear_lag_note = 0;
+    r.parts.gamma_Mf[EC3_MF_DAMAGE_TOLERANT_HIGH] = -1.0;
+    EXPECT_EQ(Check_NAD_EC3_Ranges(&r, 0), 4);
+    EXPECT_EQ(r.general.f_given, 3);
+    EXPECT_EQ(Check_NAD_EC3_Ranges(&r, 1), 4);
+    EXPECT_EQ(r.general.f_given, 0);
+    EXPECT_DOUBLE_EQ(r.general.gamma_M2, 1.25);
+    EXPECT_EQ(r.parts.shear_lag_note, 3);
+    EXPECT_DOUBLE_EQ(r.parts.gamma_Mf[EC3_MF_DAMAGE_TOLERANT_HIGH], 1.15);
+    EXPECT_EQ(r.general.use_f_for_chi_LT, 1);  // in range: the German value stays
+    EXPECT_DOUBLE_EQ(r.general.gamma_M1, 1.1);
+    EXPECT_EQ(Has_Valid_NAD_EC3_Factors(&r), 1);
+}
+
 TEST(NadEc3, WriterAlwaysWritesVersionFiveAndEveryField) {
     NADEC3Record r;
     Set_NAD_EC3_NA_DE_Defaults(&r);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "test_support.h"
@@ -214,6 +215,94 @@ TEST(NadEc5Record, OldStoreBlockBehindItsKeyword) {
     std::fclose(f);
     EXPECT_EQ(r.flags, 0);
     EXPECT_DOUBLE_EQ(r.gamma_M_lvl, 1.20);
+}
+
+// A switch outside its range makes the read fail (1); the field keeps the value as read.
+TEST(NadEc5Record, SwitchesOutOfRangeFailTheRead) {
+    const struct {
+        const char* field;
+        int NADEC5Record::*member;
+        int stored;
+        int result;
+    } cases[] = {
+        {"na1_load_duration", &NADEC5Record::na1_load_duration, 2, 1},
+        {"na1_load_duration", &NADEC5Record::na1_load_duration, 1, 0},
+        {"na11_nail_penetration", &NADEC5Record::na11_nail_penetration, -1, 1},
+        {"na4_kmod", &NADEC5Record::na4_kmod, 2, 1},
+        {"na15_nails", &NADEC5Record::na15_nails, 7, 1},
+        {"threaded_rods_na", &NADEC5Record::threaded_rods_na, 2, 1},
+        {"ltb_na", &NADEC5Record::ltb_na, 2, 1},
+        {"simplified_fasteners_na", &NADEC5Record::simplified_fasteners_na, -1, 1},
+        {"na1_index_b", &NADEC5Record::na1_index_b, 2, 1},
+        {"k_cr_mode", &NADEC5Record::k_cr_mode, 0, 1},
+        {"k_cr_mode", &NADEC5Record::k_cr_mode, 2, 0},
+        {"k_cr_mode", &NADEC5Record::k_cr_mode, 3, 1},
+        {"w_net_fin_combination", &NADEC5Record::w_net_fin_combination, 0, 1},
+        {"w_net_fin_combination", &NADEC5Record::w_net_fin_combination, 2, 0},
+        {"na20_reduction", &NADEC5Record::na20_reduction, 2, 1},
+        {"na21_increase", &NADEC5Record::na21_increase, -1, 1},
+        {"na816_tension", &NADEC5Record::na816_tension, 2, 1},
+        {"na86_hole", &NADEC5Record::na86_hole, 1, 0},
+        {"na86_hole", &NADEC5Record::na86_hole, 2, 1},
+    };
+    for (const auto& c : cases) {
+        NADEC5Record written;
+        Reset_NAD_EC5(&written);
+        written.*c.member = c.stored;
+        int result = -1;
+        NADEC5Record r = Read_From(Written(written), &result);
+        EXPECT_EQ(result, c.result) << c.field << " " << c.stored;
+        EXPECT_EQ(r.*c.member, c.stored) << c.field;
+    }
+}
+
+// A save keeps every digit: a value stands with the decimals of its row only when they hold it
+// exactly.  This matters twice over: records compare exactly, and the section holds some values
+// twice with fewer decimals in the place the reader takes (solid timber, glued laminated timber,
+// accidental combinations in rows 6, 7 and 13; the crack factors in rows 4 and 20).
+TEST(NadEc5Record, SaveKeepsEveryDigit) {
+    NADEC5Record a;
+    Reset_NAD_EC5(&a);
+    a.gamma_M_solid = 1.23456789;
+    a.gamma_M_glulam = 1.0 / 3.0;
+    a.gamma_M_accidental = 1.05;
+    a.k_cr_solid = 0.042;
+    a.k_cr_other = 0.675;
+    a.gamma_M_steel = 1.3000001;
+    a.k_mod[EC5_SHORT_TERM][EC5_SERVICE_CLASS_2] = 0.625;
+    a.w_limits[EC5_W_FIN][EC5_CANTILEVER] = 250.5;
+    const std::string text = Written(a);
+    EXPECT_NE(text.find("\n 0 1.23456789 0.3333333333333333 1.05\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1 0.042 0.675 1 1 1.00\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n 1.3000001 1.300000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n 0.60 0.70 0.80 0.625 1.10\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 300 200 300 150 250.5 150 1 0.042"), std::string::npos) << text;
+    int result = -1;
+    NADEC5Record b = Read_From(text, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(b.gamma_M_solid, a.gamma_M_solid);
+    EXPECT_EQ(b.gamma_M_glulam, a.gamma_M_glulam);
+    EXPECT_EQ(b.k_cr_solid, 0.042);
+    EXPECT_EQ(Compare_NAD_EC5(&a, &b), 0);
+    EXPECT_EQ(Written(b), text);
+}
+
+// Old formats tell no damage: Check_NAD_EC5_Ranges gives each switch and partial factor out of
+// range its default.
+TEST(NadEc5Record, RangeRepairGivesTheDefaults) {
+    NADEC5Record r;
+    Reset_NAD_EC5(&r);
+    r.k_cr_mode = 0;
+    r.na15_nails = 3;
+    r.gamma_M_fire = 0.0;
+    r.gamma_M_clt = INFINITY;
+    EXPECT_EQ(Check_NAD_EC5_Ranges(&r, 0), 4);
+    EXPECT_EQ(Check_NAD_EC5_Ranges(&r, 1), 4);
+    EXPECT_EQ(r.k_cr_mode, 1);
+    EXPECT_EQ(r.na15_nails, 0);
+    EXPECT_DOUBLE_EQ(r.gamma_M_fire, 1.0);
+    EXPECT_DOUBLE_EQ(r.gamma_M_clt, 1.3);
+    EXPECT_EQ(Has_Valid_NAD_EC5_Factors(&r), 1);
 }
 
 TEST(NadEc5Record, NewerSectionIsReported) {

@@ -68,6 +68,22 @@ TEST(NadEc6Record, ShortSectionsReadAsNeutralValues) {
     }
 }
 
+// A factor outside the range of a partial factor (finite, at least 0.01) takes its neutral value,
+// like a missing one.
+TEST(NadEc6Record, FactorsOutOfRangeTakeTheNeutralValue) {
+    const struct {
+        const char* stored;
+        double persistent;
+    } cases[] = {{"0.01", 0.01}, {"0.009999", 1.5}, {"-1.5", 1.5}, {"inf", 1.5}, {"nan", 1.5}, {"2.5", 2.5}};
+    for (const auto& c : cases) {
+        int result = -1;
+        NADEC6Record r = Read_From(std::string(" 1\n 1\n ") + c.stored + " 1.3 1.2 1.0\n", &result);
+        EXPECT_EQ(result, 0) << c.stored;
+        EXPECT_DOUBLE_EQ(r.gamma_M_persistent, c.persistent) << c.stored;
+        EXPECT_DOUBLE_EQ(r.gamma_M_accidental, 1.3) << c.stored;
+    }
+}
+
 TEST(NadEc6Record, EqualityToleranceAndFlags) {
     NADEC6Record a, b;
     Reset_NAD_EC6(&a);

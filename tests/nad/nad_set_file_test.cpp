@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -309,4 +310,87 @@ TEST_F(NadSetFile, DamagedSectionsOfTheOtherPartsAreReported) {
         {head + "\n\n#EC5\n 18\n 0\n" + good5.substr(good5.find(" 0\n 0\n") + 5), NAD_SET_FILE_NEWER},
     };
     Expect_Read_Statuses(cases);
+}
+
+// Names are one line: a name with a line break makes the file damaged (the next read would find
+// a section keyword inside it), and the writer writes a name only up to its first line break.
+TEST_F(NadSetFile, NamesWithALineBreakAreRefusedAndNeverWritten) {
+    const FileCase cases[] = {
+        // the name "\n#EC9" holds the keyword of a section on a line of its own
+        {"NAD/Version1 1\xAE\n#EC9\xAF\n0 0", NAD_SET_FILE_DAMAGED},
+        {Header(5, "Ost\n#EC3\n EC3-1 Parameter", 0), NAD_SET_FILE_DAMAGED},
+        {Header(5, "Ost\r", 0), NAD_SET_FILE_DAMAGED},
+        {Header(5, "Ost #EC9", 0), NAD_SET_FILE_READ},
+    };
+    Expect_Read_Statuses(cases);
+
+    NADSet set;
+    Set_NAD_Neutral_Defaults(&set);
+    std::snprintf(set.name, sizeof set.name, "%s", "Nord\n#EC9\n 5\n 1");
+    set.ec9.gamma_M1 = 1.05;
+    const std::string text = Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_NAD_Set_File(f, &set), 0); });
+    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 19 \xAENord\xAF 0\n", 0), 0u) << text;
+    NADSet back;
+    EXPECT_EQ(Read(text, &back), NAD_SET_FILE_READ);
+    EXPECT_STREQ(back.name, "Nord");
+    EXPECT_DOUBLE_EQ(back.ec9.gamma_M1, 1.05);
+}
+
+// A partial factor is a finite number of at least 0.01 (a smaller one would be saved as 0); a
+// set file with one out of range is damaged, whichever part holds it.
+TEST_F(NadSetFile, PartialFactorsOutOfRangeMakeTheFileDamaged) {
+    const struct {
+        const char* field;
+        double stored;
+        int status;
+    } cases[] = {
+        {"EC2 gamma_c", 0.01, NAD_SET_FILE_READ},       {"EC2 gamma_c", 0.0099, NAD_SET_FILE_DAMAGED},
+        {"EC2 gamma_c", INFINITY, NAD_SET_FILE_DAMAGED}, {"EC2 gamma_c", NAN, NAD_SET_FILE_DAMAGED},
+        {"EC3 gamma_M1", 0.01, NAD_SET_FILE_READ},      {"EC3 gamma_M1", 0.005, NAD_SET_FILE_DAMAGED},
+        {"EC3 gamma_Mf", -1.15, NAD_SET_FILE_DAMAGED},  {"EC5 gamma_M_lvl", 0.0099, NAD_SET_FILE_DAMAGED},
+        {"EC5 gamma_M_lvl", 5.0, NAD_SET_FILE_READ},    {"EC9 C", 0.002, NAD_SET_FILE_DAMAGED},
+        {"EC9 gamma_M0", INFINITY, NAD_SET_FILE_DAMAGED},
+    };
+    for (const auto& c : cases) {
+        NADSet set;
+        Set_NAD_Neutral_Defaults(&set);
+        const std::string field = c.field;
+        if (field == "EC2 gamma_c") set.ec2.gamma_c[EC2_SEISMIC] = c.stored;
+        if (field == "EC3 gamma_M1") set.ec3.general.gamma_M1 = c.stored;
+        if (field == "EC3 gamma_Mf") set.ec3.parts.gamma_Mf[EC3_MF_SAFE_LIFE_HIGH] = c.stored;
+        if (field == "EC5 gamma_M_lvl") set.ec5.gamma_M_lvl = c.stored;
+        if (field == "EC9 C") set.ec9.C_6_15 = c.stored;
+        if (field == "EC9 gamma_M0") set.ec9.gamma_M0 = c.stored;
+        const std::string text = Text_Written_By([&](FILE* f) { Write_NAD_Set_File(f, &set); });
+        NADSet back;
+        EXPECT_EQ(Read(text, &back), c.status) << c.field << " " << c.stored;
+    }
+}
+
+// The old store tells no damage: its switches and partial factors out of range take their
+// fallbacks, so that every set moved from it reads soundly.
+TEST_F(NadSetFile, OldStoreValuesOutOfRangeTakeTheirFallbacks) {
+    NADEC2Record ec2;
+    Reset_NAD_EC2(&ec2);
+    ec2.k2_mode = 7;
+    ec2.gamma_c[EC2_PERSISTENT] = 0.0;
+    NADEC5Record ec5;
+    Reset_NAD_EC5(&ec5);
+    ec5.ltb_na = 4;
+    ec5.gamma_M_lvl = -1.0;
+    Write_File(dram.file("NADs-EC2.DEF"),
+               "#NAD\n 7 \xAE" "Alt\n#EC9\xAF\n" + Section_Of(Write_NAD_EC2, ec2) +
+                   " EC3 Parameter\n 0\n EC3-1 Parameter\n 2 1.0 0.0 1.25 1.0 1.0 1.15 1\n"
+                   " EC3-8 Parameter\n 2 1.25 1 1 1 1.1 1.1 7 1.2\n EC5 Parameter\n" +
+                   Section_Of(Write_NAD_EC5, ec5) + " Lastfaktoren 0\n");
+    Safeguard_Proper_Version();
+    NADSet set;
+    ASSERT_EQ(Load_NAD_Set_File(1, nullptr, &set), 1);
+    EXPECT_STREQ(set.name, "Alt");
+    EXPECT_EQ(set.ec2.k2_mode, 2);
+    EXPECT_DOUBLE_EQ(set.ec2.gamma_c[EC2_PERSISTENT], 1.5);
+    EXPECT_DOUBLE_EQ(set.ec3.general.gamma_M1, 1.0);
+    EXPECT_EQ(set.ec3.parts.shear_lag_note, 3);
+    EXPECT_EQ(set.ec5.ltb_na, 0);
+    EXPECT_DOUBLE_EQ(set.ec5.gamma_M_lvl, 1.2);
 }

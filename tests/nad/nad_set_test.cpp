@@ -184,6 +184,32 @@ TEST_F(NadSet, UserSetsAreListedUpToTheFirstGap) {
     EXPECT_EQ(Get_NAD_Catalogue()->count, 2);
 }
 
+// The names the module keeps can be chosen again: a catalogue entry and the active name itself.
+TEST_F(NadSet, NamesTheModuleKeepsCanBeChosenAgain) {
+    Write_User_Set(1, User_Set(20, "Werk 2", 1.15));
+    Scan_NAD_Catalogue();
+    EXPECT_EQ(Select_NAD_By_Name(Get_NAD_Catalogue()->name[2]), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Werk 2");
+    EXPECT_EQ(Select_NAD_By_Name(Get_Active_NAD_Name()), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Werk 2");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->general.gamma_M1, 1.15);
+    EXPECT_TRUE(Platform_Messages().empty()) << Shown();
+}
+
+// A user set whose name holds a line break is listed by the name's first line; its file is
+// damaged, so choosing it leaves the neutral values in force and says so.
+TEST_F(NadSet, UserSetNamedOverTwoLinesIsListedByItsFirstLine) {
+    Write_User_Set(1, User_Set(20, "Werk\n#EC3", 1.15));
+    Set_Batch_Refresh_Flag(1);
+    Scan_NAD_Catalogue();
+    ASSERT_EQ(Get_NAD_Catalogue()->count, 3);
+    EXPECT_STREQ(Get_NAD_Catalogue()->name[2], "Werk");
+    EXPECT_EQ(Select_NAD_By_Name("Werk"), 0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Werk");
+    EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+    EXPECT_EQ(Get_NAD_Load_Problems(), NAD_PROBLEM_FILE_UNREADABLE);
+}
+
 TEST_F(NadSet, FirstOfTwoEqualNamesIsLoaded) {
     Write_User_Set(1, User_Set(20, "Doppelt", 1.05));
     Write_User_Set(2, User_Set(21, "Doppelt", 1.15));
