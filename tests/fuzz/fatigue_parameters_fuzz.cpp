@@ -62,23 +62,21 @@ std::vector<std::string> Fuzz_Seeds() {
     const std::string points = Text_Of(p);
     for (int version : {CurrentVersion, 16, 12, 10, FirstVersion})
         for (const std::string* text : {&defaults, &points})
-            seeds.push_back(std::string(1, static_cast<char>(version - FirstVersion)) + *text);
+            seeds.push_back(Fuzz_Versioned_Seed(version, FirstVersion, *text));
     return seeds;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Start_Input();
-    if (size == 0) return 0;
-    const int version = FirstVersion + data[0] % (CurrentVersion - FirstVersion + 1);
+    FuzzVersionedInput in;
+    if (!Fuzz_Versioned_Input(data, size, FirstVersion, CurrentVersion, &in)) return 0;
     FatigueParameters p;
-    FILE* stream = Fuzz_Stream(data + 1, size - 1);
-    int result = Read_Fatigue_Parameters(stream, &p, version);
-    std::fclose(stream);
+    int result = Read_Fatigue_Parameters(in.stream, &p, in.version);
+    std::fclose(in.stream);
     if (result != 0) return 0;
     Check_Ranges(p);
-    const std::string text = Text_Of(p);
-    FatigueParameters back;
-    FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) { return Read_Fatigue_Parameters(f, &back, CurrentVersion); }) == 0);
-    FUZZ_CHECK(Text_Of(back) == text);
+    Fuzz_Check_Rewrite<FatigueParameters>(
+        Text_Of(p), [](FatigueParameters*) {},
+        [](FILE* f, FatigueParameters* back) { return Read_Fatigue_Parameters(f, back, CurrentVersion); }, Text_Of);
     return 0;
 }

@@ -62,6 +62,34 @@ inline int Fuzz_Read_Text(const std::string& text, const std::function<int(FILE*
     return result;
 }
 
+// Records read with the version of their file: the first input byte chooses the version among
+// first to last, the other bytes are the record.  A seed for a version begins with its byte.
+struct FuzzVersionedInput {
+    int version;
+    FILE* stream;  // the record's bytes; the caller closes it
+};
+inline bool Fuzz_Versioned_Input(const uint8_t* data, std::size_t size, int first, int last, FuzzVersionedInput* in) {
+    if (size == 0) return false;
+    in->version = first + data[0] % (last - first + 1);
+    in->stream = Fuzz_Stream(data + 1, size - 1);
+    return true;
+}
+inline std::string Fuzz_Versioned_Seed(int version, int first, const std::string& text) {
+    return std::string(1, static_cast<char>(version - first)) + text;
+}
+
+// A record that was read writes a text which reads back (read returns 0 into a fresh record)
+// to a record that writes the same text again.
+template <typename Record>
+void Fuzz_Check_Rewrite(const std::string& text, const std::function<void(Record*)>& fresh,
+                        const std::function<int(FILE*, Record*)>& read,
+                        const std::function<std::string(const Record&)>& text_of) {
+    Record back;
+    fresh(&back);
+    FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) { return read(f, &back); }) == 0);
+    FUZZ_CHECK(text_of(back) == text);
+}
+
 // The run state of every input: the batch run (no message box is recorded, so nothing grows from
 // one input to the next), the C locale, the shipped data.
 inline void Fuzz_Start_Input() {

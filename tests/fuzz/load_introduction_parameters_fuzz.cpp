@@ -54,25 +54,25 @@ std::vector<std::string> Fuzz_Seeds() {
     const std::string plate = Text_Of(p);
     for (int version : {CurrentVersion, 18, 17, 13, FirstVersion})
         for (const std::string* text : {&defaults, &support, &plate})
-            seeds.push_back(std::string(1, static_cast<char>(version - FirstVersion)) + *text);
+            seeds.push_back(Fuzz_Versioned_Seed(version, FirstVersion, *text));
     return seeds;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Start_Input();
-    if (size == 0) return 0;
-    const int version = FirstVersion + data[0] % (CurrentVersion - FirstVersion + 1);
+    FuzzVersionedInput in;
+    if (!Fuzz_Versioned_Input(data, size, FirstVersion, CurrentVersion, &in)) return 0;
     LoadIntroductionParameters p;
-    FILE* stream = Fuzz_Stream(data + 1, size - 1);
-    int result = Read_Load_Introduction_Parameters(stream, &p, version);
-    std::fclose(stream);
+    int result = Read_Load_Introduction_Parameters(in.stream, &p, in.version);
+    std::fclose(in.stream);
     if (result != 0) return 0;
     Check_Ranges(p);
     Take_Profile_As_Saved(&p.load_carrier_profile);
-    const std::string text = Text_Of(p);
-    LoadIntroductionParameters back;
-    FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) { return Read_Load_Introduction_Parameters(f, &back, CurrentVersion); }) ==
-               0);
-    FUZZ_CHECK(Text_Of(back) == text);
+    Fuzz_Check_Rewrite<LoadIntroductionParameters>(
+        Text_Of(p), [](LoadIntroductionParameters*) {},
+        [](FILE* f, LoadIntroductionParameters* back) {
+            return Read_Load_Introduction_Parameters(f, back, CurrentVersion);
+        },
+        Text_Of);
     return 0;
 }

@@ -56,9 +56,7 @@ std::string Flat_Bar_Text(double h) {
     return Fuzz_Written_Text([&](FILE* f) { return Write_Profile_Record(f, &profile); });
 }
 
-std::string With_Version(int version, const std::string& text) {
-    return std::string(1, static_cast<char>(version)) + text;
-}
+std::string With_Version(int version, const std::string& text) { return Fuzz_Versioned_Seed(version, 0, text); }
 
 }  // namespace
 
@@ -95,23 +93,22 @@ std::vector<std::string> Fuzz_Seeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Start_Input();
-    if (size == 0) return 0;
-    const int version = data[0] % (CurrentVersion + 1);
+    FuzzVersionedInput in;
+    if (!Fuzz_Versioned_Input(data, size, 0, CurrentVersion, &in)) return 0;
     PlateBucklingParameters p;
     Init_Plate_Buckling_Parameters(&p);
     PlateBucklingPositionFields pos;
     Reset_Position_Fields(&pos);
-    FILE* stream = Fuzz_Stream(data + 1, size - 1);
-    int result = Read_Plate_Buckling_Parameters(stream, &p, &pos, version);
-    std::fclose(stream);
+    int result = Read_Plate_Buckling_Parameters(in.stream, &p, &pos, in.version);
+    std::fclose(in.stream);
     if (result != 0) return 0;
     Check_Ranges(p, pos);
-    const std::string text = Text_Of(p);
-    PlateBucklingParameters back;
-    Init_Plate_Buckling_Parameters(&back);
     Reset_Position_Fields(&pos);
-    FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) { return Read_Plate_Buckling_Parameters(f, &back, &pos, CurrentVersion); }) ==
-               0);
-    FUZZ_CHECK(Text_Of(back) == text);
+    Fuzz_Check_Rewrite<PlateBucklingParameters>(
+        Text_Of(p), Init_Plate_Buckling_Parameters,
+        [&](FILE* f, PlateBucklingParameters* back) {
+            return Read_Plate_Buckling_Parameters(f, back, &pos, CurrentVersion);
+        },
+        Text_Of);
     return 0;
 }

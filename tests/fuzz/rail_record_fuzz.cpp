@@ -53,25 +53,22 @@ std::vector<std::string> Fuzz_Seeds() {
     // (an old file's lines are the first lines of a current one).
     for (int version : {CurrentVersion, 16, 15, 12, 9, 8, 7})
         for (const std::string* text : {&flat_bar, &floating, &special})
-            seeds.push_back(std::string(1, static_cast<char>(version)) + *text);
+            seeds.push_back(Fuzz_Versioned_Seed(version, 0, *text));
     return seeds;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Start_Input();
-    if (size == 0) return 0;
-    const int version = data[0] % (CurrentVersion + 1);
+    FuzzVersionedInput in;
+    if (!Fuzz_Versioned_Input(data, size, 0, CurrentVersion, &in)) return 0;
     RailRecord r;
     Reset_Rail_Record(&r);
-    FILE* stream = Fuzz_Stream(data + 1, size - 1);
-    int result = Read_Rail_Record(stream, &r, version);
-    std::fclose(stream);
+    int result = Read_Rail_Record(in.stream, &r, in.version);
+    std::fclose(in.stream);
     if (result != 0) return 0;
     Check_Ranges(r);
-    const std::string text = Text_Of(r);
-    RailRecord back;
-    Reset_Rail_Record(&back);
-    FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) { return Read_Rail_Record(f, &back, CurrentVersion); }) == 0);
-    FUZZ_CHECK(Text_Of(back) == text);
+    Fuzz_Check_Rewrite<RailRecord>(
+        Text_Of(r), Reset_Rail_Record, [](FILE* f, RailRecord* back) { return Read_Rail_Record(f, back, CurrentVersion); },
+        Text_Of);
     return 0;
 }
