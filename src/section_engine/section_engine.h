@@ -18,4 +18,5 @@
 #include "section_engine/dwqb_plate_elements.h"
 #include "section_engine/dwqb_point_stresses.h"
 #include "section_engine/dwqb_results.h"
+#include "section_engine/imported_sections.h"
 #include "section_engine/program_links.h"
