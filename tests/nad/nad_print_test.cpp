@@ -52,7 +52,7 @@ const std::string kGerman_1_8 =
     "              └╬\\M6,ser╬r = 1.00                Bolzen (GZG)                            \n"_cp
     "              └╬\\M7╬r     = 1.10                Vorspannung hochfester Schrauben        \n"_cp
     "              └╬\\M5╬r     = 1.00                Hohlprofile in Fachwerken               \n"_cp
-    "#END_OF_TEXT\n";
+    "#END_OF_TEXT\n"_cp;
 
 const std::string kGerman_1_5 =
     Code_Title_Text("EN 1993-1-5 (EC 3, Plattenbeulen), NA Deutschland") + kChapterHeadText +
