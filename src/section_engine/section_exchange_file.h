@@ -91,7 +91,7 @@ struct SectionExchangeModel {
 // or a text that cannot be held leaves the entry empty (type 0, no text).  Null does nothing.
 void Read_Section_Exchange_File(ImportedSection* entry);
 
-// Write the exchange file from the caller's nodes and lines, then append a new entry read back
+// Writes the exchange file from the caller's nodes and lines, then append a new entry read back
 // from it and return that entry.  Null when the descriptor is missing, a count is not above 0, a
 // function is missing, the file cannot be made, a function gives 0 or a write fails (a partly
 // written file then stays).  The _Ex form writes the mean of line values 1 and 2 as thickness,

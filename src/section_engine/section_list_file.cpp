@@ -21,6 +21,18 @@ const int kRowSize = 512;   // a row of a section's text is read up to this many
 const int kLineSize = 201;  // a line of the list file is read up to 200 characters
 const int kExtendedValueCount = 8;
 
+// Finds the block and writes its count line " n /" (the count behind the keyword); a missing
+// block is written as " -1" and gives false.
+bool Start_Block(FILE* f, const ImportedSection* e, const char* keyword, int* count) {
+    *count = 0;
+    if (!Find_Imported_Section_Block(e, keyword, count)) {
+        std::fputs(" -1\n", f);
+        return false;
+    }
+    std::fprintf(f, " %d /\n", *count);
+    return true;
+}
+
 // The next row of the block at the cursor, copied into row; null after the text's last line.
 const char* Next_Row(char* row) {
     const char* line = Next_Imported_Section_Line();
@@ -31,11 +43,7 @@ const char* Next_Row(char* row) {
 void Write_Thin_Walled(FILE* f, const ImportedSection* e, int extension) {
     char row[kRowSize];
     int n = 0;
-    if (!Find_Imported_Section_Block(e, "NODES", &n)) {
-        std::fputs(" -1\n", f);
-        return;
-    }
-    std::fprintf(f, " %d /\n", n);
+    if (!Start_Block(f, e, "NODES", &n)) return;
     for (int i = 0; i < n && Next_Row(row) != nullptr; ++i) {
         int number = 0;
         double y = 0.0, z = 0.0;
@@ -43,11 +51,7 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int extension) {
         std::fprintf(f, " %d %f %f /\n", number, y, z);
     }
     int m = 0;
-    if (!Find_Imported_Section_Block(e, "LINES", &m)) {
-        std::fputs(" -1\n", f);
-        return;
-    }
-    std::fprintf(f, " %d /\n", m);
+    if (!Start_Block(f, e, "LINES", &m)) return;
     for (int i = 0; i < m && Next_Row(row) != nullptr; ++i) {
         int number = 0, start = 0, end = 0;
         double thickness = 0.0;
@@ -104,11 +108,7 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int extension) {
 void Write_Contours(FILE* f, const ImportedSection* e) {
     char row[kRowSize];
     int p = 0;
-    if (!Find_Imported_Section_Block(e, "POLYS", &p)) {
-        std::fputs(" -1\n", f);
-        return;
-    }
-    std::fprintf(f, " %d /\n", p);
+    if (!Start_Block(f, e, "POLYS", &p)) return;
     for (long long contour = 0; contour <= p; ++contour) {
         if (Next_Row(row) == nullptr) return;
         int k = 0;

@@ -28,17 +28,6 @@ inline std::string Fuzz_Start_Position() {
     return base;
 }
 
-// The whole file at path; empty when it cannot be read.
-inline std::string Fuzz_File_Text(const std::string& path) {
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
 // An answer of the cross-section program: a channel of four nodes and three lines with their
 // extended rows, the given values and a few section values.
 inline std::string Fuzz_Thin_Walled_Answer() {
@@ -54,6 +43,14 @@ inline std::string Fuzz_Thick_Walled_Answer() {
     return "\nOBJECT\n2 1000 1001\n\xAE" "Hohlkasten              \xAF\nPOLYS 1\n"
            "4\n1 0 0 0\n2 10 0 0\n3 10 8 0\n4 0 8 0\n4\n5 1 1 0\n6 9 1 0\n7 9 7 0.5\n8 1 7 0\n"
            "PICTURE 1\n4\n0 0\n10 0\n10 8\n0 8\n4\n1 1\n9 1\n9 7\n1 7\n";
+}
+
+// The list holds a channel, a thick-walled section and the channel again.
+inline void Fuzz_Fill_List() {
+    for (const std::string& text : {Fuzz_Thin_Walled_Answer(), Fuzz_Thick_Walled_Answer(), Fuzz_Thin_Walled_Answer()}) {
+        ImportedSection* entry = New_Imported_Section();
+        Set_Imported_Section_Text(entry, text.data(), static_cast<int>(text.size()));
+    }
 }
 
 // A section that reads holds a 24-character name and a text of size - 1 characters whose end is

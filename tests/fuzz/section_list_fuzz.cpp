@@ -36,10 +36,7 @@ void Check_Block(const SectionListBlock& b, int read_extension) {
 std::vector<std::string> Fuzz_Seeds() {
     std::vector<std::string> seeds;
     const std::string base = Fuzz_Start_Position();
-    for (const std::string& text : {Fuzz_Thin_Walled_Answer(), Fuzz_Thick_Walled_Answer(), Fuzz_Thin_Walled_Answer()}) {
-        ImportedSection* entry = New_Imported_Section();
-        Set_Imported_Section_Text(entry, text.data(), static_cast<int>(text.size()));
-    }
+    Fuzz_Fill_List();
     if (Write_Section_List_File() == 0) {
         const std::string file = Fuzz_File_Text(base + "SELV.EIN");
         for (char choice : {'\x00', '\x05', '\x02', '\x04'}) seeds.push_back(std::string(1, choice) + file);

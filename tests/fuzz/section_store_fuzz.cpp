@@ -16,10 +16,7 @@ std::string Store_Text(const std::string& path) {
 std::vector<std::string> Fuzz_Seeds() {
     std::vector<std::string> seeds;
     const std::string base = Fuzz_Start_Position();
-    for (const std::string& text : {Fuzz_Thin_Walled_Answer(), Fuzz_Thick_Walled_Answer(), Fuzz_Thin_Walled_Answer()}) {
-        ImportedSection* entry = New_Imported_Section();
-        Set_Imported_Section_Text(entry, text.data(), static_cast<int>(text.size()));
-    }
+    Fuzz_Fill_List();
     New_Imported_Section();  // a failed import keeps its place
     seeds.push_back(Store_Text(base + ".DUS"));
     Reset_Imported_Sections();
