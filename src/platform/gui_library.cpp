@@ -56,6 +56,14 @@ void Record(const char* kind, const std::string& title, const std::string& text)
     State().messages.push_back(PlatformMessage{kind, title, text});
 }
 
+// The process environment's value of name converted to code page 850 into buffer; null when unset.
+const char* Converted_Variable(const char* name, char* buffer, int size) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return nullptr;
+    Utf8_To_Cp850(value, buffer, size);
+    return buffer;
+}
+
 int Default_Fprintf(FILE* stream, const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -95,10 +103,12 @@ const char* Get_Application_Number_Error(void) { return State().application_erro
 
 const char* CurOb_Privat_Datapath(void) {
     static char buffer[1024];
-    const char* value = std::getenv("STEGBLECH_PRIVATE_DATAPATH");
-    if (value == nullptr) return nullptr;
-    Utf8_To_Cp850(value, buffer, sizeof buffer);
-    return buffer;
+    return Converted_Variable("STEGBLECH_PRIVATE_DATAPATH", buffer, sizeof buffer);
+}
+
+const char* CurOb_Basicname(void) {
+    static char buffer[1024];
+    return Converted_Variable("STEGBLECH_BASICNAME", buffer, sizeof buffer);
 }
 
 int CurOb_Object_Id(void) {

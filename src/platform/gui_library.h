@@ -25,6 +25,9 @@ const char* Get_Application_Number_Error(void);
 const char* CurOb_Privat_Datapath(void);
 // Object id: STEGBLECH_OBJECT_ID as a number, 0 when unset.
 int CurOb_Object_Id(void);
+// Basic name of the object (the name the environment shows for it): STEGBLECH_BASICNAME converted
+// to code page 850, or null when unset.  Valid until the next call.
+const char* CurOb_Basicname(void);
 
 // ---- Run without window ----
 // On: the run shows no window (the batch run); message boxes are only written to standard

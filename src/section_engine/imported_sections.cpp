@@ -155,6 +155,17 @@ void Unmark_Imported_Sections(void) {
 
 ImportedSection* Get_First_Imported_Section(void) { return head; }
 
+void Move_Imported_Section_To_Tail(ImportedSection* entry) {
+    if (entry == nullptr || entry == tail || Get_Imported_Section_Index(entry) == 0) return;
+    if (entry->previous != nullptr) entry->previous->next = entry->next;
+    else head = entry->next;
+    entry->next->previous = entry->previous;
+    entry->previous = tail;
+    entry->next = nullptr;
+    tail->next = entry;
+    tail = entry;
+}
+
 void Reset_Imported_Sections(void) {
     while (head != nullptr) Delete_Imported_Section(head);
     cursor = nullptr;

@@ -56,7 +56,11 @@ ImportedSection* Mark_Imported_Section(ImportedSection* entry);
 void Unmark_Imported_Sections(void);
 // The head of the list (null when empty); the entries follow through their next links.
 ImportedSection* Get_First_Imported_Section(void);
-// Deletes every entry (tests, and the reader of the store when it replaces the list).
+// Moves an entry of the list to its tail (the reader of the store puts the entries that
+// descriptors still use behind the store's sections); null or an entry not in the list does
+// nothing.
+void Move_Imported_Section_To_Tail(ImportedSection* entry);
+// Deletes every entry (tests).
 void Reset_Imported_Sections(void);
 
 // ---- Reading the kept text ----

@@ -1,6 +1,8 @@
 // Thin-walled section engine: the one static node/line model (DWQBModel), its analysis (elastic
 // and plastic values, closed cells, warping, shear flows, outlines) and the queries on its
-// results: point stresses, line values, plate elements, outline masks and plastic moduli.
+// results: point stresses, line values, plate elements, outline masks and plastic moduli; the
+// sections imported from the environment's cross-section program, with their exchange file, their
+// store and the section list file.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -20,3 +22,7 @@
 #include "section_engine/dwqb_results.h"
 #include "section_engine/imported_sections.h"
 #include "section_engine/program_links.h"
+#include "section_engine/section_exchange_file.h"
+#include "section_engine/section_list_file.h"
+#include "section_engine/section_program_link.h"
+#include "section_engine/section_store.h"

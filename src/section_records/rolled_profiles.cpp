@@ -54,6 +54,7 @@ int Init_Profile_Manager_Access(RolledProfileHandle* handle) {
         DWQBModel* model = Get_DWQB_Model();
         model->DWQBOutlineMode = 1;
         model->DWQBStartupFlag = 1;
+        Enable_SELV_Interface();  // sections of the cross-section program may come in from now on
         ProfileAccessInitialised = 1;
     }
     if (handle != nullptr) Clear_Handle(handle);

@@ -37,6 +37,17 @@ inline std::string Fuzz_Put_File(const std::string& relative, const void* data, 
     return path.string();
 }
 
+// The whole file at path (anywhere); empty when it cannot be read.
+inline std::string Fuzz_File_Text(const std::string& path) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
+
 // Removes a file or folder below the folder, when it exists.
 inline void Fuzz_Remove(const std::string& relative) {
     std::error_code ignored;

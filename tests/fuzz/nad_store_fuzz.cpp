@@ -11,16 +11,6 @@ namespace {
 
 NADSet set;
 
-std::string File_Text(const std::string& path) {
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
 // One definition of the old store: EN 1992, EN 1993 in its old layout, EN 1995, load factors.
 std::string Definition(int number, const char* name, double gamma_c, int ec3_version) {
     NADEC2Record ec2;
@@ -61,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int k = 1;; ++k) {
         const std::string path = std::string(Fuzz_Folder()) + "/NADS/" + std::to_string(k) + ".NAD";
         if (!std::filesystem::exists(path)) break;
-        const std::string moved = File_Text(path);
+        const std::string moved = Fuzz_File_Text(path);
         Set_NAD_Neutral_Defaults(&set);
         FUZZ_CHECK(Fuzz_Read_Text(moved, [](FILE* f) { return Read_NAD_Set_File(f, &set); }) == NAD_SET_FILE_READ);
         Fuzz_Check_NAD_Set(set);
