@@ -1,6 +1,8 @@
 // Thin-walled section engine: the one static node/line model (DWQBModel), its analysis (elastic
 // and plastic values, closed cells, warping, shear flows, outlines) and the queries on its
-// results: point stresses, line values, plate elements, outline masks and plastic moduli.
+// results: point stresses, line values, plate elements, outline masks and plastic moduli; the
+// imported sections with their wall and contour geometry, the profile outline model with its
+// outline polygons, and the extrusion mesh of a section.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -19,4 +21,6 @@
 #include "section_engine/dwqb_point_stresses.h"
 #include "section_engine/dwqb_results.h"
 #include "section_engine/imported_sections.h"
+#include "section_engine/outline_polygons.h"
+#include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
