@@ -20,6 +20,7 @@
 #include "section_engine/dwqb_plate_elements.h"
 #include "section_engine/dwqb_point_stresses.h"
 #include "section_engine/dwqb_results.h"
+#include "section_engine/imported_geometry.h"
 #include "section_engine/imported_sections.h"
 #include "section_engine/outline_polygons.h"
 #include "section_engine/profile_outline_model.h"
