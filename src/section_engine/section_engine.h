@@ -25,3 +25,4 @@
 #include "section_engine/outline_polygons.h"
 #include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
+#include "section_engine/section_mesh.h"
