@@ -21,11 +21,6 @@ constexpr double kHalfSqrt2 = 0.7071067811865475;  // 1/sqrt(2): the bisector of
 constexpr double kMinSagittaRatio = 0.00001;  // an arc flatter than this is raised to it
 constexpr double kStraightCorner = 0.04;      // |a + b|^2 at or below: the corner is straight
 
-struct WallNode {
-    int number;
-    double y, z;
-};
-
 struct WallLine {
     int number;
     double t;
@@ -40,7 +35,7 @@ struct ContourPoint {
 struct Walls {
     const ImportedSection* section = nullptr;
     std::string text;
-    std::vector<WallNode> nodes;
+    std::vector<ImportedNodeRow> nodes;
     std::vector<WallLine> lines;
 };
 
@@ -57,40 +52,11 @@ std::string Text_Of(const ImportedSection* section) {
     return section->text != nullptr ? std::string(section->text) : std::string();
 }
 
-void Empty_Walls() {
-    walls.section = nullptr;
-    walls.text.clear();
-    walls.nodes.clear();
-    walls.lines.clear();
-}
-
-void Empty_Contours() {
-    contours.section = nullptr;
-    contours.text.clear();
-    contours.contours.clear();
-}
-
-// The position of the last node with this number, or -1.
-int Find_Wall_Node(int number) {
-    for (int k = static_cast<int>(walls.nodes.size()) - 1; k >= 0; --k)
-        if (walls.nodes[k].number == number) return k;
-    return -1;
-}
-
 // Reads the walls into the cache; the count of lines, or -1 on failure.
 int Read_Walls(const ImportedSection* section) {
     double ey = 0.0, ez = 0.0;
     if (!Get_Imported_Centroid(section, &ey, &ez)) return -1;
-    int n = 0;
-    if (!Find_Imported_Section_Block(section, "NODES", &n)) return -1;
-    // Row by row: a count in the text reserves nothing that its rows do not hold.
-    for (int k = 0; k < n; ++k) {
-        WallNode node{};
-        if (Scan_Imported_Row(Next_Imported_Section_Line(), "idd", &node.number, &node.y, &node.z) != 3) return -1;
-        node.y -= ey;
-        node.z -= ez;
-        walls.nodes.push_back(node);
-    }
+    if (!Read_Imported_Nodes(section, ey, ez, &walls.nodes)) return -1;
     int m = 0;
     if (!Find_Imported_Section_Block(section, "LINES", &m)) return -1;
     if (m < 1) return 0;
@@ -99,8 +65,8 @@ int Read_Walls(const ImportedSection* section) {
         WallLine line{};
         int start = 0, end = 0;
         if (Scan_Imported_Row(Next_Imported_Section_Line(), "iiid", &line.number, &start, &end, &line.t) != 4) return -1;
-        line.start = Find_Wall_Node(start);
-        line.end = Find_Wall_Node(end);
+        line.start = Find_Imported_Node(walls.nodes, start);
+        line.end = Find_Imported_Node(walls.nodes, end);
         if (line.start < 0 || line.end < 0) return -1;
         walls.lines.push_back(line);
     }
@@ -113,8 +79,8 @@ bool Wall_Frame(const ImportedSection* section, int line, double a[2], double u[
     if (section == nullptr || section != walls.section || line < 0 || line >= static_cast<int>(walls.lines.size()))
         return false;
     const WallLine& l = walls.lines[line];
-    const WallNode& A = walls.nodes[l.start];
-    const WallNode& E = walls.nodes[l.end];
+    const ImportedNodeRow& A = walls.nodes[l.start];
+    const ImportedNodeRow& E = walls.nodes[l.end];
     const double dy = E.y - A.y, dz = E.z - A.z;
     const double length = std::hypot(dy, dz);
     if (!(length > 0.0)) return false;
@@ -187,6 +153,26 @@ int Read_Contours(const ImportedSection* section) {
     return static_cast<int>(contours.contours.size());
 }
 
+// Loads the section into the cache through read (the count, or -1 on failure) unless it is loaded
+// with this text already; then count gives the kept count.  A failed load empties the cache.
+template <typename Cache>
+int Load_Cached(Cache& cache, const ImportedSection* section, int (*read)(const ImportedSection*), int (*count)()) {
+    if (section == nullptr) return 0;
+    if (section == cache.section && Text_Of(section) == cache.text) return count();
+    cache = Cache{};
+    const int n = read(section);
+    if (n < 0) {
+        cache = Cache{};
+        return 0;
+    }
+    cache.section = section;
+    cache.text = Text_Of(section);
+    return n;
+}
+
+int Wall_Count() { return static_cast<int>(walls.lines.size()); }
+int Contour_Count() { return static_cast<int>(contours.contours.size()); }
+
 const std::vector<ContourPoint>* Loaded_Contour(const ImportedSection* section, int contour) {
     if (section == nullptr || section != contours.section || contour < 0 ||
         contour >= static_cast<int>(contours.contours.size()))
@@ -197,17 +183,7 @@ const std::vector<ContourPoint>* Loaded_Contour(const ImportedSection* section, 
 }  // namespace
 
 int Load_Imported_Section_Lines(const ImportedSection* section) {
-    if (section == nullptr) return 0;
-    if (section == walls.section && Text_Of(section) == walls.text) return static_cast<int>(walls.lines.size());
-    Empty_Walls();
-    const int m = Read_Walls(section);
-    if (m < 0) {
-        Empty_Walls();
-        return 0;
-    }
-    walls.section = section;
-    walls.text = Text_Of(section);
-    return m;
+    return Load_Cached(walls, section, Read_Walls, Wall_Count);
 }
 
 int Get_Imported_Line_Side_Count(const ImportedSection* section, int line) {
@@ -235,7 +211,7 @@ int Get_Imported_Line_Corner(const ImportedSection* section, int line, int corne
         !Wall_Frame(section, line, a, u, n, &h))
         return 0;
     const WallLine& l = walls.lines[line];
-    const WallNode& E = walls.nodes[l.end];
+    const ImportedNodeRow& E = walls.nodes[l.end];
     // Corners 0 to 3: start +h n, end +h n, end -h n, start -h n; the bisectors point away from
     // the wall along both of their sides.
     const double py[4] = {a[0] + h * n[0], E.y + h * n[0], E.y - h * n[0], a[0] - h * n[0]};
@@ -250,18 +226,7 @@ int Get_Imported_Line_Corner(const ImportedSection* section, int line, int corne
 }
 
 int Load_Imported_Section_Contours(const ImportedSection* section) {
-    if (section == nullptr) return 0;
-    if (section == contours.section && Text_Of(section) == contours.text)
-        return static_cast<int>(contours.contours.size());
-    Empty_Contours();
-    const int count = Read_Contours(section);
-    if (count < 0) {
-        Empty_Contours();
-        return 0;
-    }
-    contours.section = section;
-    contours.text = Text_Of(section);
-    return count;
+    return Load_Cached(contours, section, Read_Contours, Contour_Count);
 }
 
 int Get_Imported_Contour_Point_Count(const ImportedSection* section, int contour) {
@@ -317,6 +282,6 @@ int Get_Imported_Contour_Corner(const ImportedSection* section, int contour, int
 }
 
 void Reset_Imported_Geometry(void) {
-    Empty_Walls();
-    Empty_Contours();
+    walls = Walls{};
+    contours = Contours{};
 }

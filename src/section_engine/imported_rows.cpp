@@ -1,5 +1,5 @@
 // Rows of the kept exchange-file text of an imported section: numbers read within one line, with
-// the ranges every reader of the geometry relies on.
+// the ranges every reader of the geometry relies on, and the node table of the NODES block.
 #include "section_engine/imported_rows_internal.h"
 
 #include <cerrno>
@@ -51,4 +51,23 @@ int Get_Imported_Centroid(const ImportedSection* section, double* ey, double* ez
     *ey = y;
     *ez = z;
     return 1;
+}
+
+int Read_Imported_Nodes(const ImportedSection* section, double ey, double ez, std::vector<ImportedNodeRow>* nodes) {
+    int n = 0;
+    if (!Find_Imported_Section_Block(section, "NODES", &n)) return 0;
+    for (int k = 0; k < n; ++k) {
+        ImportedNodeRow node{};
+        if (Scan_Imported_Row(Next_Imported_Section_Line(), "idd", &node.number, &node.y, &node.z) != 3) return 0;
+        node.y -= ey;
+        node.z -= ez;
+        nodes->push_back(node);
+    }
+    return 1;
+}
+
+int Find_Imported_Node(const std::vector<ImportedNodeRow>& nodes, int number) {
+    for (int k = static_cast<int>(nodes.size()) - 1; k >= 0; --k)
+        if (nodes[k].number == number) return k;
+    return -1;
 }

@@ -4,6 +4,8 @@
 // cross-section can have.
 #pragma once
 
+#include <vector>
+
 #include "section_engine/imported_sections.h"
 
 // Largest magnitude of a real number in the text (cm): a section of ten kilometres is no
@@ -20,3 +22,16 @@ int Scan_Imported_Row(const char* line, const char* fields, ...);
 // missing).  1, or 0 when a value is there but is not finite or beyond IMPORTED_VALUE_LIMIT.
 // Moves the text cursor.
 int Get_Imported_Centroid(const ImportedSection* section, double* ey, double* ez);
+
+// One row of a NODES block: node number and coordinates.
+struct ImportedNodeRow {
+    int number;
+    double y, z;
+};
+
+// Reads the NODES block (as many rows as its count says, a count below 1 none), each node taken
+// relative to (ey, ez).  1, or 0 when the block is missing or a row cannot be read; a count in
+// the text reserves nothing that its rows do not hold.  Moves the text cursor.
+int Read_Imported_Nodes(const ImportedSection* section, double ey, double ez, std::vector<ImportedNodeRow>* nodes);
+// The position of the last node with this number (the last row of a number counts), or -1.
+int Find_Imported_Node(const std::vector<ImportedNodeRow>& nodes, int number);

@@ -88,18 +88,6 @@ bool Read_New_Lines(const ImportedSection* section, std::vector<NewLinesRow>* ro
     return true;
 }
 
-struct NodeRow {
-    int number;
-    double y, z;
-};
-
-// The position of the last node with this number, or -1.
-int Find_Node_Row(const std::vector<NodeRow>& nodes, int number) {
-    for (int k = static_cast<int>(nodes.size()) - 1; k >= 0; --k)
-        if (nodes[k].number == number) return k;
-    return -1;
-}
-
 }  // namespace
 
 bool Is_Outline_Segment_Present(unsigned int flags) {
@@ -209,22 +197,15 @@ ProfileOutlineModel* Make_Imported_Section_Outline_Model(const ImportedSection* 
     std::vector<NewLinesRow> lines;
     if (!Read_New_Lines(section, &lines)) return nullptr;
     double ey = 0.0, ez = 0.0;
-    int n = 0;
-    if (!Get_Imported_Centroid(section, &ey, &ez) || !Find_Imported_Section_Block(section, "NODES", &n)) return nullptr;
-    // Row by row: a count in the text reserves nothing that its rows do not hold.
-    std::vector<NodeRow> nodes;
-    for (int k = 0; k < n; ++k) {
-        NodeRow row{};
-        if (Scan_Imported_Row(Next_Imported_Section_Line(), "idd", &row.number, &row.y, &row.z) != 3) return nullptr;
-        nodes.push_back(row);
-    }
+    std::vector<ImportedNodeRow> nodes;
+    if (!Get_Imported_Centroid(section, &ey, &ez) || !Read_Imported_Nodes(section, ey, ez, &nodes)) return nullptr;
     ProfileOutlineModel* model = New_Profile_Outline_Model(static_cast<int>(nodes.size()), static_cast<int>(lines.size()));
     if (model == nullptr) return nullptr;
-    for (int i = 0; i < model->node_count; ++i) Set_Profile_Outline_Node(model, i, nodes[i].y - ey, nodes[i].z - ez);
+    for (int i = 0; i < model->node_count; ++i) Set_Profile_Outline_Node(model, i, nodes[i].y, nodes[i].z);
     for (int j = 0; j < model->line_count; ++j) {
         const NewLinesRow& r = lines[j];
         // A line that names a node without a NODES row is a read error, not a line to node 0.
-        const int start = Find_Node_Row(nodes, r.start), end = Find_Node_Row(nodes, r.end);
+        const int start = Find_Imported_Node(nodes, r.start), end = Find_Imported_Node(nodes, r.end);
         if (start < 0 || end < 0) {
             Free_Profile_Outline_Model(model);
             return nullptr;

@@ -49,8 +49,10 @@ void Write_Vertex(FILE* stream, int flag, const Vec3& p, const Vec3& n) {
     std::fprintf(stream, " %d %.5f %.5f %.5f %.5f %.5f %.5f\n", flag, p.x, p.y, p.z, n.x, n.y, n.z);
 }
 
+// A loop point with the unit normal (right of the edge's direction) of the edge that starts at it.
 struct LoopPoint {
     double y, z;
+    double ny, nz;
 };
 
 std::vector<LoopPoint> Loop_Points(int contour, int loop) {
@@ -60,6 +62,11 @@ std::vector<LoopPoint> Loop_Points(int contour, int loop) {
         LoopPoint p{};
         if (Get_Profile_Outline_Point(contour, loop, k, &p.y, &p.z, nullptr)) points.push_back(p);
     }
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        LoopPoint& p = points[k];
+        const LoopPoint& q = points[(k + 1) % points.size()];
+        Edge_Normal(p.y, p.z, q.y, q.z, &p.ny, &p.nz);
+    }
     return points;
 }
 
@@ -68,9 +75,7 @@ void Write_Side_Faces(FILE* stream, int colour, const MemberAxes& a, const std::
     for (std::size_t k = 0; k < n; ++k) {
         const LoopPoint& p = points[k];
         const LoopPoint& q = points[(k + 1) % n];
-        double ny = 0.0, nz = 0.0;
-        Edge_Normal(p.y, p.z, q.y, q.z, &ny, &nz);
-        const Vec3 normal = Section_Vector(a, ny * kCmToM, nz * kCmToM);
+        const Vec3 normal = Section_Vector(a, p.ny * kCmToM, p.nz * kCmToM);
         const Vec3 zero{0.0, 0.0, 0.0};
         std::fprintf(stream, "4 %d 1\n", colour);
         Write_Vector(stream, normal);
@@ -100,10 +105,7 @@ void Write_Cap(FILE* stream, int colour, const MemberAxes& a, int contour, doubl
         const std::size_t n = points.size();
         for (std::size_t k = 0; k < n; ++k) {
             const LoopPoint& p = points[k];
-            const LoopPoint& q = points[(k + 1) % n];
-            double ny = 0.0, nz = 0.0;
-            Edge_Normal(p.y, p.z, q.y, q.z, &ny, &nz);
-            const Vec3 s = Section_Vector(a, ny, nz);
+            const Vec3 s = Section_Vector(a, p.ny, p.nz);
             const double f = kCmToM * kHalfSqrt2;
             const Vec3 normal{(s.x + side * a.x[0]) * f, (s.y + side * a.x[1]) * f, (s.z + side * a.x[2]) * f};
             Write_Vertex(stream, l > 0 && k == 0 ? kVertexFlagHoleStart : kVertexFlagCap, Place(P, a, p.y, p.z), normal);

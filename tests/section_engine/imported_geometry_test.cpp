@@ -8,15 +8,12 @@
 #include <cmath>
 #include <string>
 
+#include "section_engine/imported_section_fixtures.h"
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kR = 0.7071067811865475;  // the bisector's components at a right corner
-
-std::string Section_Text(int type, const std::string& blocks) {
-    return "\nOBJECT\n" + std::to_string(type) + " 1000 1001\n\xAE" + std::string("Querschnitt             ") + "\xAF\n" +
-           blocks;
-}
 
 class ImportedGeometry : public ::testing::Test {
 protected:
@@ -28,12 +25,7 @@ protected:
         Reset_Imported_Geometry();
         Reset_Imported_Sections();
     }
-    ImportedSection* Section(int type, const std::string& blocks) {
-        ImportedSection* entry = New_Imported_Section();
-        const std::string text = Section_Text(type, blocks);
-        Set_Imported_Section_Text(entry, text.data(), static_cast<int>(text.size()));
-        return entry;
-    }
+    ImportedSection* Section(int type, const std::string& blocks) { return imported_test::New_Section(type, blocks); }
 };
 
 TEST_F(ImportedGeometry, SidesAndCornersOfAStraightWall) {
@@ -132,7 +124,7 @@ TEST_F(ImportedGeometry, OnlyTheLoadedSectionAnswersAndAChangedTextLoadsAgain) {
     EXPECT_EQ(Get_Imported_Line_Side_Count(a, 0), 0);
     EXPECT_EQ(Get_Imported_Line_Side_Count(b, 1), 4);
     // The entry's text replaced while it is loaded: loading it again reads the new walls.
-    const std::string text = Section_Text(1, "NODES 2\n1 0 0\n2 0 -10\nLINES 1\n1 1 2 2\n");
+    const std::string text = imported_test::Section_Text(1, "NODES 2\n1 0 0\n2 0 -10\nLINES 1\n1 1 2 2\n");
     Set_Imported_Section_Text(b, text.data(), static_cast<int>(text.size()));
     ASSERT_EQ(Load_Imported_Section_Lines(b), 1);
     OutlineVector n{};

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "section_engine/dwqb_model.h"
+#include "section_engine/imported_section_fixtures.h"
 #include "section_engine/outline_polygons.h"
 
 namespace {
 
-// A thin-walled exchange text: NODES rows, NEWLINES rows and VALUES rows as given.
-std::string Section_Text(const std::string& nodes, const std::string& new_lines, const std::string& values) {
-    return "\nOBJECT\n1 1000 1001\n\xAE" + std::string("Kasten 20 x 10          ") + "\xAF\n" + nodes + new_lines +
-           values;
+// The blocks of a thin-walled section: NODES rows, NEWLINES rows and VALUES rows as given.
+std::string Blocks(const std::string& nodes, const std::string& new_lines, const std::string& values) {
+    return nodes + new_lines + values;
 }
 
 // NEWLINES row of a straight line of constant thickness t and the given kind.
@@ -48,17 +48,13 @@ protected:
         Get_DWQB_Model()->DWQBOutlineMode = saved_mode;
         Reset_Imported_Sections();
     }
-    ImportedSection* Section(const std::string& text) {
-        ImportedSection* entry = New_Imported_Section();
-        Set_Imported_Section_Text(entry, text.data(), static_cast<int>(text.size()));
-        return entry;
-    }
+    ImportedSection* Section(const std::string& blocks) { return imported_test::New_Section(1, blocks); }
     ProfileOutlineModel* model = nullptr;
     int saved_mode = 0;
 };
 
 TEST_F(ImportedOutlineModel, BoxFromTextHasItsNodesAroundTheCentroidAndItsWallRegions) {
-    model = Make_Imported_Section_Outline_Model(Section(Section_Text(kBoxNodes, kBoxLines, kBoxValues)));
+    model = Make_Imported_Section_Outline_Model(Section(Blocks(kBoxNodes, kBoxLines, kBoxValues)));
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->node_count, 4);
     ASSERT_EQ(model->line_count, 4);  // the line of kind 1 is left out
@@ -112,7 +108,7 @@ TEST_F(ImportedOutlineModel, LineValuesGoToTheirFields) {
     // One plate with the NEWLINES values 1 to 9 set apart: t_a 1.5, t_e 2.5, arc height 0.25,
     // radii 6 to 9: 0.6 0.7 0.8 0.9, cut angles 4 and 5: 30 and 45 degrees.
     const std::string lines = "NEWLINES\n7 1 2 0 0 1.5 2.5 0.25 0 0.6 0.7 0.8 0.9 1 30 45 0\n -1\n";
-    model = Make_Imported_Section_Outline_Model(Section(Section_Text("NODES 2\n1 0 0\n2 10 0\n", lines, "")));
+    model = Make_Imported_Section_Outline_Model(Section(Blocks("NODES 2\n1 0 0\n2 10 0\n", lines, "")));
     ASSERT_NE(model, nullptr);
     const ProfileOutlineLine& l = model->lines[0];
     EXPECT_EQ(l.t_a, 1.5);
@@ -129,23 +125,23 @@ TEST_F(ImportedOutlineModel, LineValuesGoToTheirFields) {
 TEST_F(ImportedOutlineModel, TextsThatGiveNoModel) {
     const struct {
         const char* what;
-        std::string text;
+        std::string blocks;
     } cases[] = {
-        {"no NEWLINES", Section_Text(kBoxNodes, "", kBoxValues)},
-        {"no NODES", Section_Text("", kBoxLines, kBoxValues)},
-        {"a node number without a NODES row", Section_Text(kBoxNodes, "NEWLINES\n" + New_Line(1, 1, 5, 1) + " -1\n", "")},
-        {"fewer NODES rows than counted", Section_Text("NODES 5\n1 0 0\n2 20 0\n", kBoxLines, "")},
-        {"a node row without z", Section_Text("NODES 2\n1 0 0\n2 20\n", kBoxLines, "")},
-        {"a NEWLINES row cut short", Section_Text(kBoxNodes, "NEWLINES\n1 1 2 0 0 1 1 0 0 0 0\n -1\n", "")},
-        {"a coordinate that is no finite number", Section_Text("NODES 2\n1 0 0\n2 inf 0\n", kBoxLines, "")},
-        {"a centroid that is no finite number", Section_Text(kBoxNodes, kBoxLines, "VALUES\n.EY_ nan\n")},
+        {"no NEWLINES", Blocks(kBoxNodes, "", kBoxValues)},
+        {"no NODES", Blocks("", kBoxLines, kBoxValues)},
+        {"a node number without a NODES row", Blocks(kBoxNodes, "NEWLINES\n" + New_Line(1, 1, 5, 1) + " -1\n", "")},
+        {"fewer NODES rows than counted", Blocks("NODES 5\n1 0 0\n2 20 0\n", kBoxLines, "")},
+        {"a node row without z", Blocks("NODES 2\n1 0 0\n2 20\n", kBoxLines, "")},
+        {"a NEWLINES row cut short", Blocks(kBoxNodes, "NEWLINES\n1 1 2 0 0 1 1 0 0 0 0\n -1\n", "")},
+        {"a coordinate that is no finite number", Blocks("NODES 2\n1 0 0\n2 inf 0\n", kBoxLines, "")},
+        {"a centroid that is no finite number", Blocks(kBoxNodes, kBoxLines, "VALUES\n.EY_ nan\n")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Make_Imported_Section_Outline_Model(Section(c.text)), nullptr) << c.what;
+        EXPECT_EQ(Make_Imported_Section_Outline_Model(Section(c.blocks)), nullptr) << c.what;
     }
     EXPECT_EQ(Make_Imported_Section_Outline_Model(nullptr), nullptr);
     // A NEWLINES block may end at the next keyword instead of its row " -1".
-    model = Make_Imported_Section_Outline_Model(Section(Section_Text(kBoxNodes, "NEWLINES\n" + New_Line(1, 1, 2, 1), kBoxValues)));
+    model = Make_Imported_Section_Outline_Model(Section(Blocks(kBoxNodes, "NEWLINES\n" + New_Line(1, 1, 2, 1), kBoxValues)));
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->line_count, 1);
 }

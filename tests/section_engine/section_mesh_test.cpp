@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "section_engine/dwqb_model.h"
+#include "section_engine/imported_section_fixtures.h"
 
 namespace {
 
@@ -125,17 +126,7 @@ TEST_F(SectionMesh, CapOfAContourWithAHoleJoinsTheLoopsThroughTheirFirstPoints) 
     EXPECT_EQ(lines[cap + 12], " 999 0.00000 0.00000 0.00000 0.00000 0.00000 0.00000");
 }
 
-std::string Section_Text(int type, const std::string& blocks) {
-    return "\nOBJECT\n" + std::to_string(type) + " 1000 1001\n\xAE" + std::string("Hohlprofil              ") + "\xAF\n" +
-           blocks;
-}
-
-ImportedSection* Section(int type, const std::string& blocks) {
-    ImportedSection* entry = New_Imported_Section();
-    const std::string text = Section_Text(type, blocks);
-    Set_Imported_Section_Text(entry, text.data(), static_cast<int>(text.size()));
-    return entry;
-}
+ImportedSection* Section(int type, const std::string& blocks) { return imported_test::New_Section(type, blocks); }
 
 TEST_F(SectionMesh, ImportedSectionsOfBothKinds) {
     // A square hollow section 10 x 10 with a hole 6 x 6 as NEWPOLYS contours (flag 1 outer, 0
