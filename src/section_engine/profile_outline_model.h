@@ -4,7 +4,9 @@
 // profiles and imported thin-walled sections.  Calculating it fills the engine from the model
 // and keeps the exact outline of every line's region (dwqb_outlines.h) in the model.
 //
-// Lengths are in the caller's unit (cm for imported sections); cut angles in degrees.  Every
+// Lengths are in the caller's unit (cm for imported sections); cut angles in degrees.  The
+// outlines come from the engine's outline analysis, so DWQBOutlineMode (or the option 0x1000)
+// must be on; the engine's name, options and given results are left as they are.  Every
 // calculation overwrites the engine's one model: a caller that needs its own section in the
 // engine afterwards builds it again.
 #pragma once
