@@ -124,13 +124,23 @@ void DWQB_Console(const char* format, ...) {
     std::fflush(stdout);
 }
 
-void Reset_DWQB_Model(void) {
+void Empty_DWQB_Model(void) {
     Recycle(&model.line_head, &model.line_tail, &model.line_free);
     Recycle(&model.node_head, &model.node_tail, &model.node_free);
-
     model.DWQBStatus = DWQB_STATUS_OK;
     model.cache_id = 0;
     model.cache_line = nullptr;
+    // The tree, the cycles, the coordinate records and the section masks of the last analysis
+    // refer to the records just recycled.
+    Clear_Result_Buffer();
+    Release_Cell_Cycles();
+    Set_DWQB_Principal_Axis_Record(nullptr);
+    Set_DWQB_Shear_Centre_Record(nullptr);
+    Free_DWQB_Masks();
+}
+
+void Reset_DWQB_Model(void) {
+    Empty_DWQB_Model();
     std::memset(model.DWQBModelName, 0, sizeof model.DWQBModelName);
     model.DWQBModelName[0] = ' ';
     model.tags[0] = model.tags[1] = model.tags[2] = -1;
@@ -141,16 +151,7 @@ void Reset_DWQB_Model(void) {
     std::memset(&model.results, 0, sizeof model.results);
     model.thin_I_y = model.thin_I_z = model.thin_I_yz = 0.0;
     model.computed_I_w = 0.0;
-
-    // The tree, the cycles and the coordinate records of the last analysis refer to the
-    // records just recycled.
-    Clear_Result_Buffer();
-    Release_Cell_Cycles();
-    Set_DWQB_Principal_Axis_Record(nullptr);
-    Set_DWQB_Shear_Centre_Record(nullptr);
     Release_DWQB_Hook_Handle();
-    // The section masks are built from the outline of the last analysis.
-    Free_DWQB_Masks();
 }
 
 DWQBNode* Add_DWQB_Node(int id, double y, double z) {

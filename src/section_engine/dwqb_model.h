@@ -228,6 +228,12 @@ DWQBModel* Get_DWQB_Model(void);
 // Leaves DWQBOutlineMode and the start-up flag alone.
 void Reset_DWQB_Model(void);
 
+// The emptying step of a reset: nodes and lines go to the free lists, status and lookup cache
+// are cleared, and the result tree, cycles, coordinate records and masks that refer to them are
+// forgotten.  Name, tags, options and DWQBResults stay (the outline polygons rebuild the model
+// this way).
+void Empty_DWQB_Model(void);
+
 // Appends a node (use count and work values 0); returns its record, or null with
 // DWQBStatus = DWQB_STATUS_NO_MEMORY when no record could be had.
 DWQBNode* Add_DWQB_Node(int id, double y, double z);

@@ -234,7 +234,7 @@ int Set_Imported_Section_Text(ImportedSection* entry, const char* text, int leng
     if (text == nullptr || length <= 0) return 0;
     // The OBJECT line may be any line of the text, the first one too.
     const char* object = nullptr;
-    if (std::strncmp(text, "OBJECT", 6) == 0) object = text;
+    if (length >= 6 && std::strncmp(text, "OBJECT", 6) == 0) object = text;
     else {
         for (const char* p = static_cast<const char*>(std::memchr(text, '\n', length)); p != nullptr && p + 1 < text + length;
              p = static_cast<const char*>(std::memchr(p + 1, '\n', text + length - p - 1)))

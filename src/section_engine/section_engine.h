@@ -2,7 +2,8 @@
 // and plastic values, closed cells, warping, shear flows, outlines) and the queries on its
 // results: point stresses, line values, plate elements, outline masks and plastic moduli; the
 // sections imported from the environment's cross-section program, with their exchange file, their
-// store and the section list file.
+// store, the section list file and their wall and contour geometry; the profile outline model with
+// its outline polygons, and the extrusion mesh of a section.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -20,9 +21,13 @@
 #include "section_engine/dwqb_plate_elements.h"
 #include "section_engine/dwqb_point_stresses.h"
 #include "section_engine/dwqb_results.h"
+#include "section_engine/imported_geometry.h"
 #include "section_engine/imported_sections.h"
+#include "section_engine/outline_polygons.h"
+#include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
 #include "section_engine/section_exchange_file.h"
 #include "section_engine/section_list_file.h"
+#include "section_engine/section_mesh.h"
 #include "section_engine/section_program_link.h"
 #include "section_engine/section_store.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,17 @@ TEST_F(ImportedSections, TextGivesTypeAndNameOnlyWithAName24CharactersLong) {
     }
     ImportedSection* entry = Entry_With("OBJECT\n2 0 0\n\xAE" + std::string(24, 'y') + "\xAF\n");
     EXPECT_EQ(Get_Imported_Section_Type(entry), 2);  // the OBJECT line may open the text
+}
+
+TEST_F(ImportedSections, TextIsReadOnlyWithinItsLength) {
+    // A buffer of two bytes and no closing zero ("OB"): no OBJECT line, and no byte beyond the
+    // two is read (the sanitizer build sees any that is).
+    const std::vector<char> two = {'O', 'B'};
+    ImportedSection* entry = New_Imported_Section();
+    EXPECT_EQ(Set_Imported_Section_Text(entry, two.data(), 2), 0);
+    const std::string text = "OBJECT\n1 0 0\n\xAE" + std::string(24, 'x') + "\xAF\n";
+    EXPECT_EQ(Set_Imported_Section_Text(entry, text.data(), 5), 0);
+    EXPECT_EQ(Set_Imported_Section_Text(entry, text.data(), static_cast<int>(text.size())), 1);
 }
 
 TEST_F(ImportedSections, KeywordLinesFollowALineFeedAndMatchAsPrefix) {
