@@ -1,7 +1,7 @@
 // Thin-walled section engine: the one static node/line model (DWQBModel), its analysis (elastic
 // and plastic values, closed cells, warping, shear flows, outlines) and the queries on its
 // results: point stresses, line values, plate elements, outline masks and plastic moduli; the
-// plastic interaction of the standard section types and the arcs of an elliptical outline.
+// stress points of generated sections; the plastic interaction of the standard section types and the arcs of an elliptical outline.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -20,6 +20,7 @@
 #include "section_engine/dwqb_point_stresses.h"
 #include "section_engine/dwqb_results.h"
 #include "section_engine/ellipse_quadrant.h"
+#include "section_engine/generator_stress_points.h"
 #include "section_engine/imported_sections.h"
 #include "section_engine/plastic_interaction.h"
 #include "section_engine/program_links.h"
