@@ -1,7 +1,8 @@
 // Thin-walled section engine: the one static node/line model (DWQBModel), its analysis (elastic
 // and plastic values, closed cells, warping, shear flows, outlines) and the queries on its
-// results: point stresses, line values, plate elements, outline masks and plastic moduli; the
-// stress points of generated sections; the plastic interaction of the standard section types and the arcs of an elliptical outline.
+// results: point stresses, line values, line and outline points, plate elements, outline masks
+// and plastic moduli; the stress points and tables of generated sections; the plastic
+// interaction of the standard section types and the arcs of an elliptical outline.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -9,6 +10,7 @@
 
 #include "section_engine/dwqb_analysis.h"
 #include "section_engine/dwqb_hooks.h"
+#include "section_engine/dwqb_line_points.h"
 #include "section_engine/dwqb_line_queries.h"
 #include "section_engine/dwqb_line_tables.h"
 #include "section_engine/dwqb_lines.h"
