@@ -7,6 +7,7 @@
 
 #include "catalogues/catalogues.h"
 #include "section_engine/dwqb_model.h"
+#include "section_engine/generator_internal.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,10 +22,6 @@ constexpr double kRestrainedAngleTolerance = 0.001;
 // Shear stress of a solid bar per unit resultant shear force: 1.5 / A (rectangle, conservative
 // for the circle's 4 / 3).
 constexpr double kBarShearFactor = 1.5;
-
-double Reciprocal(double value, double factor = 1.0) {
-    return value != 0.0 ? factor / value : 0.0;
-}
 
 void Turn(double* y, double* z, double c, double s) {
     const double yy = *y * c + *z * s;
@@ -69,7 +66,7 @@ void TransformForces(double* f, double c, double s, int type) {
 void CarryRestrained(double* f) {
     if (std::fabs(tables.alpha) <= kRestrainedAngleTolerance) return;
     const DWQBResults& r = Get_DWQB_Model()->results;
-    const double j = Reciprocal(r.I_y, -r.I_yz);
+    const double j = Generator_Reciprocal(r.I_y, -r.I_yz);
     const double c = tables.cos_alpha, s = tables.sin_alpha;
     const double M_y = f[GENERATOR_FORCE_MY], V_z = f[GENERATOR_FORCE_VZ];
     f[GENERATOR_FORCE_MZ] = M_y * (j * c - s);
@@ -149,16 +146,16 @@ void Set_DWQB_Given_Section_Values(const double g[GENERATOR_GIVEN_VALUES], int f
     r.z_max = g[GENERATOR_GIVEN_Z_MAX];
     const double y_min = g[GENERATOR_GIVEN_Y_MIN], y_max = g[GENERATOR_GIVEN_Y_MAX];
     const double t = std::fmin(y_max - y_min, r.z_max - r.z_min);
-    const double inv_A = Reciprocal(g[GENERATOR_GIVEN_A]);
-    const double W_top = Reciprocal(g[GENERATOR_GIVEN_W_Y_TOP]);
-    const double W_bottom = Reciprocal(g[GENERATOR_GIVEN_W_Y_BOTTOM]);
+    const double inv_A = Generator_Reciprocal(g[GENERATOR_GIVEN_A]);
+    const double W_top = Generator_Reciprocal(g[GENERATOR_GIVEN_W_Y_TOP]);
+    const double W_bottom = Generator_Reciprocal(g[GENERATOR_GIVEN_W_Y_BOTTOM]);
 
     const bool corners = force_type == GENERATOR_FORCES_AS_GIVEN || force_type == GENERATOR_FORCES_PRINCIPAL ||
                          force_type == GENERATOR_FORCES_SHEAR_RESULTANT ||
                          force_type == GENERATOR_FORCES_SHEAR_PRINCIPAL ||
                          force_type == GENERATOR_FORCES_POINT_SYMMETRIC;
     if (!corners) {
-        const double top[GENERATOR_UNITS] = {inv_A, W_top, 0, 0, 0, Reciprocal(g[GENERATOR_GIVEN_SHEAR_AREA_Z]), 0, 0};
+        const double top[GENERATOR_UNITS] = {inv_A, W_top, 0, 0, 0, Generator_Reciprocal(g[GENERATOR_GIVEN_SHEAR_AREA_Z]), 0, 0};
         const double bottom[GENERATOR_UNITS] = {inv_A, W_bottom, 0, 0, 0, top[GENERATOR_UNIT_VZ], 0, 0};
         GivenPoint(0, 0.0, r.z_max, t, top);
         GivenPoint(1, 0.0, r.z_min, t, bottom);
@@ -171,10 +168,10 @@ void Set_DWQB_Given_Section_Values(const double g[GENERATOR_GIVEN_VALUES], int f
     r.W_2_top = g[GENERATOR_GIVEN_W_Z_1];
     r.W_2_bottom = g[GENERATOR_GIVEN_W_Z_2];
     const bool bar = force_type >= GENERATOR_FORCES_SHEAR_RESULTANT;
-    const double s_y = bar ? Reciprocal(g[GENERATOR_GIVEN_A], kBarShearFactor) : Reciprocal(g[GENERATOR_GIVEN_SHEAR_AREA_Y]);
-    const double s_z = bar ? s_y : Reciprocal(g[GENERATOR_GIVEN_SHEAR_AREA_Z]);
-    const double W_t = Reciprocal(g[GENERATOR_GIVEN_W_T]);
-    const double W_z[2] = {Reciprocal(g[GENERATOR_GIVEN_W_Z_1]), Reciprocal(g[GENERATOR_GIVEN_W_Z_2])};
+    const double s_y = bar ? Generator_Reciprocal(g[GENERATOR_GIVEN_A], kBarShearFactor) : Generator_Reciprocal(g[GENERATOR_GIVEN_SHEAR_AREA_Y]);
+    const double s_z = bar ? s_y : Generator_Reciprocal(g[GENERATOR_GIVEN_SHEAR_AREA_Z]);
+    const double W_t = Generator_Reciprocal(g[GENERATOR_GIVEN_W_T]);
+    const double W_z[2] = {Generator_Reciprocal(g[GENERATOR_GIVEN_W_Z_1]), Generator_Reciprocal(g[GENERATOR_GIVEN_W_Z_2])};
     // Points 0, 1 at y_max, 2, 3 at y_min; even points at z_max, odd ones at z_min.
     for (int i = 0; i < 4; ++i) {
         const bool top = i % 2 == 0;

@@ -23,6 +23,7 @@
 #include "section_engine/dwqb_results.h"
 #include "section_engine/ellipse_quadrant.h"
 #include "section_engine/generator_stress_points.h"
+#include "section_engine/generator_tables.h"
 #include "section_engine/imported_sections.h"
 #include "section_engine/plastic_interaction.h"
 #include "section_engine/program_links.h"
