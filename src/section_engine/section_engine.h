@@ -1,8 +1,8 @@
 // Thin-walled section engine: the one static node/line model (DWQBModel), its analysis (elastic
 // and plastic values, closed cells, warping, shear flows, outlines) and the queries on its
 // results: point stresses, line values, line and outline points, plate elements, outline masks
-// and plastic moduli; the stress points and tables of generated sections; the plastic
-// interaction of the standard section types and the arcs of an elliptical outline.
+// and plastic moduli; the line models, stress points and tables of generated sections; the
+// plastic interaction of the standard section types and the arcs of an elliptical outline.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -27,3 +27,4 @@
 #include "section_engine/imported_sections.h"
 #include "section_engine/plastic_interaction.h"
 #include "section_engine/program_links.h"
+#include "section_engine/standard_line_models.h"
