@@ -5,6 +5,7 @@
 #include "section_engine/dwqb_line_points.h"
 
 #include "section_engine/dwqb_analysis.h"
+#include "section_engine/dwqb_area_values.h"
 #include "section_engine/dwqb_classic.h"
 #include "section_engine/dwqb_lines_internal.h"
 #include "section_engine/dwqb_outlines.h"
@@ -36,24 +37,8 @@ const DWQBOutlineSegment* SideSegment(const DWQBOutlineSegment* o, bool plus, do
     return &o[6];
 }
 
-struct BoxPoints {
-    bool first = true;
-    double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
-    void Add(double y, double z) {
-        if (first) {
-            y_min = y_max = y;
-            z_min = z_max = z;
-            first = false;
-        }
-        y_min = std::min(y_min, y);
-        y_max = std::max(y_max, y);
-        z_min = std::min(z_min, z);
-        z_max = std::max(z_max, z);
-    }
-};
-
 int AddChord(double y_a, double z_a, double y_e, double z_e, double, double, double, double, void* user) {
-    BoxPoints* box = static_cast<BoxPoints*>(user);
+    DWQBRunningBox* box = static_cast<DWQBRunningBox*>(user);
     box->Add(y_a, z_a);
     box->Add(y_e, z_e);
     return 1;
@@ -144,7 +129,7 @@ int Calc_DWQB_Section_Extent(double* y_min, double* z_min, double* y_max, double
     int result = 0;
     if (!(r.y_max > r.y_min && r.z_max > r.z_min)) {
         result = 1;
-        BoxPoints box;
+        DWQBRunningBox box;
         if (!m->DWQBOutlineMode && !(m->DWQBOptions & DWQB_OPTION_OUTLINE)) {
             for (const DWQBLine* l = m->line_head; l; l = l->next) {
                 if (!l->start || !l->end) continue;
