@@ -1,7 +1,7 @@
 // Section analysis driver of the thin-walled engine.
 //
-// State: the flags of the current run and the centre-line principal values of the whole
-// section of the last outline analysis.  A run either ends with complete results and status
+// State: the flags of the current run, the centre-line principal values of the whole section
+// of the last outline analysis and the work copy of its principal-axis record.  A run either ends with complete results and status
 // 0 (or 5), or restores DWQBResults as the caller left them and leaves the failure code in
 // DWQBStatus; it never hands out a partial analysis as a success.
 #include "section_engine/dwqb_analysis.h"
@@ -29,6 +29,7 @@ namespace {
 
 DWQBAnalysisFlags flags;
 DWQBSectionValues centre_line_axes;  // part principal values of the whole (centre lines)
+DWQBSectionValues principal_work_copy;  // the principal-axis record with the given values
 
 bool InUse(const DWQBOutlineSegment& s) {
     return (s.flags & DWQB_SEGMENT_SET) && !(s.flags & DWQB_SEGMENT_EMPTY);
@@ -165,7 +166,8 @@ int AdoptResults(DWQBModel* m) {
     // 1.
     Fill_DWQB_Export_Arrays();
     m->cell_count = 0;
-    DWQBSectionValues W = *Get_DWQB_Principal_Axis_Record();
+    DWQBSectionValues& W = principal_work_copy;
+    W = *Get_DWQB_Principal_Axis_Record();
 
     // 2. Given elastic values.
     if (flags.options & DWQB_OPTION_GIVEN_ELASTIC) {
@@ -393,6 +395,10 @@ int Calc_DWQB_Analysis(void) {
         Calc_Plate_Elements(0, 0);
     }
     return DWQB_STATUS_OK;
+}
+
+DWQBSectionValues* Get_DWQB_Principal_Axis_Work_Copy(void) {
+    return &principal_work_copy;
 }
 
 int Calc_DWQB_Model(void) {

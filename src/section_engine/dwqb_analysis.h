@@ -29,6 +29,12 @@ int Calc_DWQB_Model(void);
 // is returned at once.
 int Calc_DWQB_Analysis(void);
 
+struct DWQBSectionValues;
+
+// The work copy of the principal-axis record that the last outline analysis adopted its results
+// from (the given values of option 0x2 in place); kept until the next outline analysis.
+DWQBSectionValues* Get_DWQB_Principal_Axis_Work_Copy(void);
+
 // Section summary record: number of parts, cell count, then 85 values (see
 // dwqb_elastic.h for their order).
 struct DWQBSectionSummary;

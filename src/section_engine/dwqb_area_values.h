@@ -24,6 +24,24 @@ struct DWQBSectionValues {
 };
 static_assert(sizeof(DWQBSectionValues) == 38 * sizeof(double), "38 section values");
 
+// Running bounding box of points (y, z), or of points in any other pair of axes.
+struct DWQBRunningBox {
+    bool first = true;
+    double y_min = 0, y_max = 0, z_min = 0, z_max = 0;
+    void Add(double y, double z) {
+        if (first) {
+            y_min = y_max = y;
+            z_min = z_max = z;
+            first = false;
+            return;
+        }
+        y_min = y < y_min ? y : y_min;
+        y_max = y > y_max ? y : y_max;
+        z_min = z < z_min ? z : z_min;
+        z_max = z > z_max ? z : z_max;
+    }
+};
+
 // Positions of the shear-centre record.
 enum {
     DWQB_SC_Y_M,

@@ -182,6 +182,24 @@ void SubtractCellFlow(int i, int table, double x) {
 
 }  // namespace
 
+void Widen_Centre_Line_Extent(const DWQBLine* l, double length, bool* first, double* y_min, double* y_max,
+                              double* z_min, double* z_max) {
+    const double dy = l->end->y - l->start->y, dz = l->end->z - l->start->z;
+    const double wy = length > 0.0 ? std::fabs(l->t_m / 2.0 * dz / length) : l->t_m / 2.0;
+    const double wz = length > 0.0 ? std::fabs(l->t_m / 2.0 * dy / length) : l->t_m / 2.0;
+    if (*first) {
+        *y_min = *y_max = l->start->y;
+        *z_min = *z_max = l->start->z;
+        *first = false;
+    }
+    for (const DWQBNode* p : {l->start, l->end}) {
+        *y_min = std::min(*y_min, p->y - wy);
+        *y_max = std::max(*y_max, p->y + wy);
+        *z_min = std::min(*z_min, p->z - wz);
+        *z_max = std::max(*z_max, p->z + wz);
+    }
+}
+
 int Calc_Classic_Analysis(void) {
     DWQBModel* m = Get_DWQB_Model();
     DWQBResults& r = m->results;
@@ -213,20 +231,7 @@ int Calc_Classic_Analysis(void) {
         Sy += l->area * (l->start->y + l->end->y) / 2.0;
         Sz += l->area * (l->start->z + l->end->z) / 2.0;
         t_max = std::max(t_max, l->t_m);
-        const double dy = l->end->y - l->start->y, dz = l->end->z - l->start->z;
-        const double wy = l->length > 0.0 ? std::fabs(l->t_m / 2.0 * dz / l->length) : l->t_m / 2.0;
-        const double wz = l->length > 0.0 ? std::fabs(l->t_m / 2.0 * dy / l->length) : l->t_m / 2.0;
-        if (first) {
-            r.y_min = r.y_max = l->start->y;
-            r.z_min = r.z_max = l->start->z;
-            first = false;
-        }
-        for (const DWQBNode* p : {l->start, l->end}) {
-            r.y_min = std::min(r.y_min, p->y - wy);
-            r.y_max = std::max(r.y_max, p->y + wy);
-            r.z_min = std::min(r.z_min, p->z - wz);
-            r.z_max = std::max(r.z_max, p->z + wz);
-        }
+        Widen_Centre_Line_Extent(l, l->length, &first, &r.y_min, &r.y_max, &r.z_min, &r.z_max);
     }
     f.A = A;
     f.y_s = A != 0.0 ? Sy / A : 0.0;

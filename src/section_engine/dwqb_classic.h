@@ -5,6 +5,8 @@
 // records.
 #pragma once
 
+struct DWQBLine;
+
 // Largest number of closed cells the classic analysis keeps torsion circulations for.
 constexpr int DWQB_CLASSIC_MAX_CELLS = 99;
 
@@ -23,3 +25,9 @@ enum {
 // DWQB_STATUS_NO_MEMORY or DWQB_STATUS_LIMIT (more than 99 cells or a spanning-tree table
 // limit); DWQBResults is then incomplete and the caller restores it.
 int Calc_Classic_Analysis(void);
+
+// Widens the box by the line's two end nodes, each widened by t_m / 2 across the chord of the
+// given length (t_m / 2 both ways for a zero length); *first = true starts the box at the
+// line's start node and is cleared.  Both nodes must exist.
+void Widen_Centre_Line_Extent(const DWQBLine* l, double length, bool* first, double* y_min, double* y_max,
+                              double* z_min, double* z_max);

@@ -30,24 +30,6 @@ void SummaryModuli(double* v, int max_at, int min_at, int governing_at, double W
     v[governing_at] = std::min(std::fabs(W_min), std::fabs(W_max));
 }
 
-// Running extremes of principal coordinates.
-struct Extremes {
-    bool first = true;
-    double eta_min = 0, eta_max = 0, zeta_min = 0, zeta_max = 0;
-    void Add(double eta, double zeta) {
-        if (first) {
-            eta_min = eta_max = eta;
-            zeta_min = zeta_max = zeta;
-            first = false;
-            return;
-        }
-        eta_min = std::min(eta_min, eta);
-        eta_max = std::max(eta_max, eta);
-        zeta_min = std::min(zeta_min, zeta);
-        zeta_max = std::max(zeta_max, zeta);
-    }
-};
-
 }  // namespace
 
 void Calc_Line_Rectangle_Moments(double y_a, double y_e, double z_a, double z_e, double t,
@@ -145,7 +127,7 @@ void Calc_Section_Moments(void) {
     const double c = std::cos(r.alpha), s = std::sin(r.alpha);
     auto eta = [&](double y, double z) { return (y - r.y_s) * c + (z - r.z_s) * s; };
     auto zeta = [&](double y, double z) { return (z - r.z_s) * c - (y - r.y_s) * s; };
-    Extremes x;
+    DWQBRunningBox x;  // eta as y, zeta as z
     for (DWQBNode* n = m->node_head; n; n = n->next) {
         n->work[0] = eta(n->y, n->z);
         n->work[1] = zeta(n->y, n->z);
@@ -167,10 +149,10 @@ void Calc_Section_Moments(void) {
 
     // 5. Signed elastic moduli.
     if (!given) {
-        r.W_1_top = Modulus(r.I_1, x.zeta_max);
-        r.W_1_bottom = Modulus(r.I_1, x.zeta_min);
-        r.W_2_top = Modulus(r.I_2, x.eta_max);
-        r.W_2_bottom = Modulus(r.I_2, x.eta_min);
+        r.W_1_top = Modulus(r.I_1, x.z_max);
+        r.W_1_bottom = Modulus(r.I_1, x.z_min);
+        r.W_2_top = Modulus(r.I_2, x.y_max);
+        r.W_2_bottom = Modulus(r.I_2, x.y_min);
     }
 
     // 6. A principal moment that is practically zero.

@@ -27,3 +27,8 @@ typedef int (*DWQBChordCallback)(double y_prev, double z_prev, double y, double 
 // 0, else the last callback's result.
 int Walk_Line_Geometry_Chords(const DWQBLineGeometry* g, int n, DWQBChordCallback callback,
                               void* user);
+
+// An outline segment in use: set and not empty.
+inline bool DWQB_Segment_In_Use(const DWQBOutlineSegment& s) {
+    return (s.flags & DWQB_SEGMENT_SET) && !(s.flags & DWQB_SEGMENT_EMPTY);
+}

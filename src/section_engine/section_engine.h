@@ -1,6 +1,8 @@
 // Thin-walled section engine: the one static node/line model (DWQBModel), its analysis (elastic
 // and plastic values, closed cells, warping, shear flows, outlines) and the queries on its
-// results: point stresses, line values, plate elements, outline masks and plastic moduli; the
+// results: point stresses, line values, line and outline points, plate elements, outline masks
+// and plastic moduli; the line models, stress points and tables of generated sections; the
+// plastic interaction of the standard section types and the arcs of an elliptical outline; the
 // sections imported from the environment's cross-section program, with their exchange file, their
 // store, the section list file and their wall and contour geometry; the profile outline model with
 // its outline polygons, and the extrusion mesh of a section.
@@ -11,6 +13,7 @@
 
 #include "section_engine/dwqb_analysis.h"
 #include "section_engine/dwqb_hooks.h"
+#include "section_engine/dwqb_line_points.h"
 #include "section_engine/dwqb_line_queries.h"
 #include "section_engine/dwqb_line_tables.h"
 #include "section_engine/dwqb_lines.h"
@@ -21,9 +24,13 @@
 #include "section_engine/dwqb_plate_elements.h"
 #include "section_engine/dwqb_point_stresses.h"
 #include "section_engine/dwqb_results.h"
+#include "section_engine/ellipse_quadrant.h"
+#include "section_engine/generator_stress_points.h"
+#include "section_engine/generator_tables.h"
 #include "section_engine/imported_geometry.h"
 #include "section_engine/imported_sections.h"
 #include "section_engine/outline_polygons.h"
+#include "section_engine/plastic_interaction.h"
 #include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
 #include "section_engine/section_exchange_file.h"
@@ -31,3 +38,4 @@
 #include "section_engine/section_mesh.h"
 #include "section_engine/section_program_link.h"
 #include "section_engine/section_store.h"
+#include "section_engine/standard_line_models.h"
