@@ -9,6 +9,7 @@
 
 #include "base/batch_flag.h"
 #include "base/counting_allocator.h"
+#include "base/data_file_backups.h"
 #include "base/drawing_tools.h"
 #include "base/general_utils.h"
 #include "base/memory_blocks.h"
@@ -23,4 +24,5 @@
 #include "base/program_version.h"
 #include "base/record_text.h"
 #include "base/text_services.h"
+#include "base/versioned_data_file.h"
 #include "base/whole_files.h"
