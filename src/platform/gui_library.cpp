@@ -111,6 +111,12 @@ const char* CurOb_Basicname(void) {
     return Converted_Variable("STEGBLECH_BASICNAME", buffer, sizeof buffer);
 }
 
+const char* CurOb_Filername(void) { return nullptr; }
+const char* CurOb_Suffixname(void) { return nullptr; }
+const char* CurOb_Programname(void) { return nullptr; }
+const char* CurOb_Programstring(void) { return nullptr; }
+const char* CurOb_Versionstring(void) { return nullptr; }
+
 int CurOb_Object_Id(void) {
     const char* value = std::getenv("STEGBLECH_OBJECT_ID");
     return value == nullptr ? 0 : std::atoi(value);

@@ -28,6 +28,13 @@ int CurOb_Object_Id(void);
 // Basic name of the object (the name the environment shows for it): STEGBLECH_BASICNAME converted
 // to code page 850, or null when unset.  Valid until the next call.
 const char* CurOb_Basicname(void);
+// Further names of the running object as the environment's object filer gives them (filer,
+// suffix, program name, program text, version text).  The stand-in has no object filer: null.
+const char* CurOb_Filername(void);
+const char* CurOb_Suffixname(void);
+const char* CurOb_Programname(void);
+const char* CurOb_Programstring(void);
+const char* CurOb_Versionstring(void);
 
 // ---- Run without window ----
 // On: the run shows no window (the batch run); message boxes are only written to standard
