@@ -71,7 +71,7 @@ TEST_F(WeldCheckRecordTest, OlderVersions) {
         // a two-sided weld of version 3 with given forces: the root force per seam is doubled
         {"v3 root forces", 3, " 0 1 0 0 0 0 0 0 1000 0 0 0 0 0 1 1", 0, 2000, 100, 0, 1},
         // version 0 kept the weld length where V_s,Ed stands now
-        {"v0 weld length", 0, " 0 0 0 0 0 250 0 0 0 0 0 0 0 0", 0, 0, 250, 0},
+        {"v0 weld length", 0, " 0 0 0 0 0 250 0 0 0 0 0 0 0 0", 0, 0, 250, 0, 0},
     };
     for (const auto& c : cases) {
         Reset_Platform();
