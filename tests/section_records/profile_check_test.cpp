@@ -51,6 +51,7 @@ TEST_F(ProfileCheck, StraightWidthsAndThroats) {
     // HE400A: h 390, b 300, t_w 11, t_f 19, r 27: d_w = 390 - 2 * 19 - 2 * 27 = 298,
     // c_f = (300 - 11) / 2 - 27 = 117.5.
     ProfileRecord he;
+    Reset_Profile_Record(&he);  // the name lookup keeps the record's material
     ASSERT_EQ(Set_Rolled_Profile_by_Name(&he, "HE400A"), 0);
     EXPECT_EQ(Check_Profile_Record(&he, nullptr, 0, ""), 0);
     EXPECT_NEAR(he.d_w, 298.0, 1e-4);

@@ -107,6 +107,7 @@ TEST_F(WeldLineGroup, SlotTables) {
 
     // HE400A: flange 300 mm, tips t_f - r2 = 19 mm, web d_w = 298 mm.
     ProfileRecord he;
+    Reset_Profile_Record(&he);
     Set_Rolled_Profile_by_Name(&he, "HE400A");
     Check_Profile_Record(&he, nullptr, 0, "");
     EXPECT_EQ(Get_Profile_Weld_Lines(&he, lengths, numbers), 12);
