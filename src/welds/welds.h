@@ -11,6 +11,7 @@
 #include "welds/weld_forces.h"
 #include "welds/weld_limits.h"
 #include "welds/weld_line_group.h"
+#include "welds/weld_line_section.h"
 #include "welds/weld_print.h"
 #include "welds/weld_record.h"
 #include "welds/weld_strengths.h"
