@@ -30,10 +30,6 @@ void Rotate(double x0, double z0, double* xs, double* zs, int n, double a) {
     }
 }
 
-bool Is_I_Shape(int type) {
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
-}
-
 // A corner of five points at index i: the start, three points of the quarter circle about c from
 // the start to the end (at 22.5, 45 and 67.5 degrees) when rounded, else three times the corner k,
 // and the end.
@@ -218,7 +214,7 @@ int Build_Profile_Outline(const ProfileRecord* profile, double x0, double z0, in
         case PROFILE_BOX: n = Box(r, o, x0, z0, p, q, &inner); break;
         case PROFILE_TRAPEZOID: n = Trapezoid(r, o, x0, z0, p); break;
         default:
-            if (Is_I_Shape(r.type)) n = I_Family(r, o, x0, z0, p);
+            if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) n = I_Family(r, o, x0, z0, p);
             break;
     }
     for (int i = 0; i < n; ++i) {

@@ -24,12 +24,6 @@ const int kBlack = 0, kWeldGrey = 2, kCentroidGreen = 10;
 
 ProfileOutline outline_store;
 
-bool Is_I_Shape(int type) {
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
-}
-
-bool Is_T_Shape(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
-
 double Box_Width(const ProfileRecord& r) { return std::max(r.b_fo + 2 * r.b_ueo, r.b_fu + 2 * r.b_ueu); }
 
 // Width and height of the section's bounding box.
@@ -41,7 +35,7 @@ void Extents(const ProfileRecord& r, double* w, double* t) {
         case PROFILE_ANGLE: *w = r.h, *t = r.b_fo; break;
         case PROFILE_BOX: *w = Box_Width(r); break;
         case PROFILE_TRAPEZOID: *w = std::max(r.b_fo, r.b_fu); break;
-        default: *w = Is_I_Shape(r.type) ? std::max(r.b_fo, r.b_fu) : r.b_fo; break;
+        default: *w = Is_Profile_Type_of_Family(PROFILE_I, r.type) ? std::max(r.b_fo, r.b_fu) : r.b_fo; break;
     }
 }
 
@@ -102,7 +96,7 @@ void Draw_Weld_Marks(const ProfileRecord& r, const ProfileOutline& o, const Prof
     }
     if (r.rolled) return;
     const bool thick = r.t_w >= 0.001 && r.t_fo >= 0.001;
-    if (Is_I_Shape(r.type)) {
+    if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) {
         Joint_Line(o, 8, 35, colour, pl.pen);
         Joint_Line(o, 13, 30, colour, pl.pen);
         if (!r.butt_o) {
@@ -113,7 +107,7 @@ void Draw_Weld_Marks(const ProfileRecord& r, const ProfileOutline& o, const Prof
             Fillet_Mark(o, 13, o.R2, kPi / 2, kPi / 2, angle, colour);
             Fillet_Mark(o, 30, o.R2, 0.0, kPi / 2, angle, colour);
         }
-    } else if (Is_T_Shape(r.type)) {
+    } else if (Is_Profile_Type_of_Family(PROFILE_T, r.type)) {
         Fillet_Mark(o, 8, o.R1, pl.flip_vertical ? kPi / 2 : kPi, kPi / 2, angle, colour);
         Fillet_Mark(o, 15, o.R1, pl.flip_vertical ? 0.0 : 3 * kPi / 2, kPi / 2, angle, colour);
         Joint_Line(o, 4, 15, colour, pl.pen);
@@ -212,7 +206,7 @@ void Draw_Dimensions(const ProfileRecord& r, double x0, double z0, double s, boo
             break;
         }
         default:
-            if (Is_I_Shape(r.type)) {
+            if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) {
                 const double xl = x0 - std::max(r.b_fo, r.b_fu) / 2 - 0.8 * d * s;
                 dim(xl, z0, xl, z0 + h);
                 dim(x0 + r.b_fo / 2, z0 - 0.4 * d * s, x0 - r.b_fo / 2, z0 - 0.4 * d * s);

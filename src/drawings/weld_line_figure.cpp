@@ -15,10 +15,6 @@ namespace {
 
 const int kOutline = 0, kFill = 5, kFilletLine = 6, kNumber = 4, kOtherLine = 13;
 
-bool Is_I_Shape(int type) {
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
-}
-
 // Width and height of the figure by type.
 void Figure_Extent(const ProfileRecord& p, double* width, double* height) {
     *width = *height = 0.0;
@@ -30,7 +26,7 @@ void Figure_Extent(const ProfileRecord& p, double* width, double* height) {
             *width = p.b_fo, *height = p.h;
             break;
         default:
-            if (Is_I_Shape(p.type)) *width = std::max(p.b_fo, p.b_fu), *height = p.h;
+            if (Is_Profile_Type_of_Family(PROFILE_I, p.type)) *width = std::max(p.b_fo, p.b_fu), *height = p.h;
             break;
     }
 }
@@ -156,7 +152,7 @@ void Draw_Weld_Line_Figure(const WeldLineSection* section, const WeldLineGroupRe
         OLI_setYPositionCM(stream, 1, -0.7f);
         tabs[0] = 0.4, tabs[1] = 1.9, tabs[2] = 4.4;
     }
-    OLI_setYPositionCM(stream, 1, Is_I_Shape(p.type) && g.all_around ? 0.2f : 0.5f);
+    OLI_setYPositionCM(stream, 1, Is_Profile_Type_of_Family(PROFILE_I, p.type) && g.all_around ? 0.2f : 0.5f);
     Set_OLI_Tab_Stops(1, nullptr, tabs, 3);
     Write_OLI_Line(stream, s.line_mode ? "%s╬HQuerschnittslinien:\n"_cp : "%s╬HSchweißnähte:\n"_cp, LinePrefixText);
     auto list_line = [&](int slot, int number) {

@@ -16,10 +16,6 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-bool Is_I_Shape(int type) {
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
-}
-
 void Report(FILE* stream, int message_flag, const char* text, const char* what) {
     Write_OLI_Line(stream, "%s%sFehler bei der %s %s\n", LinePrefixText, text, what, Get_Verdict_Not_Ok());
     if (message_flag) {
@@ -47,7 +43,7 @@ bool Dimensions_Describe_Type(const ProfileRecord& r) {
             return positive({r.h, r.t_w, r.b_fo, r.t_fo}) && r.t_fo < r.h && r.t_w <= r.b_fo;
         case PROFILE_BOX: case PROFILE_TRAPEZOID: return positive({r.h, r.t_w, r.b_fo, r.t_fo});
         default:
-            if (Is_I_Shape(r.type))
+            if (Is_Profile_Type_of_Family(PROFILE_I, r.type))
                 return positive({r.h, r.t_w, r.b_fo, r.t_fo, r.b_fu, r.t_fu}) && r.t_fo + r.t_fu < r.h &&
                        r.t_w <= std::min(r.b_fo, r.b_fu);
             return true;
@@ -113,7 +109,7 @@ void Set_Plate_Section_Values(ProfileRecord& r) {
             s.Add((bo + tw) / 2.0, to, bo - (bo + tw) / 4.0, h - to / 2.0);
             break;
         default:
-            if (Is_I_Shape(r.type)) {
+            if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) {
                 const double axis = std::max(bo, bu) / 2.0;
                 s.Add(bo, to, axis, to / 2.0);
                 s.Add(tw, h - to - tu, axis, to + (h - to - tu) / 2.0);
@@ -155,7 +151,7 @@ void Set_Straight_Widths(ProfileRecord& r) {
             r.c_fo = r.c_fu = r.b_fo - 2.0 * r.t_w;
             break;
         default:
-            if (Is_I_Shape(r.type)) {
+            if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) {
                 r.d_w = r.h - r.t_fo - r.t_fu - R1 - R2;
                 r.c_fo = (r.b_fo - r.t_w) / 2.0 - R1 - R3;
                 r.c_fu = (r.b_fu - r.t_w) / 2.0 - R2 - R4;
@@ -191,7 +187,7 @@ int Check_Profile_Record(ProfileRecord* profile, FILE* stream, int message_flag,
                                   r.type != PROFILE_TUBE && r.type != PROFILE_BOX && r.type != PROFILE_TRAPEZOID;
     if (welded_junctions) {
         Check_Throat(&r.a_o, r.butt_o, r.t_w, r.t_fo, true, stream, text);
-        if (Is_I_Shape(r.type)) Check_Throat(&r.a_u, r.butt_u, r.t_w, r.t_fu, false, stream, text);
+        if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) Check_Throat(&r.a_u, r.butt_u, r.t_w, r.t_fu, false, stream, text);
     }
     if (r.type == PROFILE_RHS || r.type == PROFILE_TUBE) {
         char name[PROFILE_NAME_SIZE];

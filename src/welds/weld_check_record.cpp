@@ -7,16 +7,13 @@
 
 #include "platform/platform.h"
 #include "base/base.h"
+#include "welds/weld_internal.h"
 
 namespace {
 
-bool Read_Finite(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value); }
-
-bool Read_Int(FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-
 bool Read_Finite_All(FILE* file, std::initializer_list<double*> values) {
     for (double* v : values)
-        if (!Read_Finite(file, v)) return false;
+        if (!Read_Weld_Finite(file, v)) return false;
     return true;
 }
 
@@ -75,7 +72,7 @@ int Read_Weld_Check_Record(FILE* file, WeldCheckRecord* record) {
     if (file == nullptr || record == nullptr) return 1;
     WeldCheckRecord& r = *record;
     int version = 0;
-    if (!Read_Int(file, &version) || !Check_File_Version(version, WELD_CHECK_RECORD_VERSION, 0)) return 1;
+    if (!Read_Weld_Int(file, &version) || !Check_File_Version(version, WELD_CHECK_RECORD_VERSION, 0)) return 1;
     if (Read_Weld_Record(file, &r.weld) || Read_Plate_Record(file, &r.plate1) || Read_Plate_Record(file, &r.plate2))
         return 1;
     PlateRecord packing;
@@ -83,11 +80,11 @@ int Read_Weld_Check_Record(FILE* file, WeldCheckRecord* record) {
     if (Read_Plate_Record(file, &packing)) return 1;
     r.packing_thickness = packing.thickness;
 
-    if (!Read_Int(file, &r.options) || !Read_Int(file, &r.input_mode) ||
+    if (!Read_Weld_Int(file, &r.options) || !Read_Weld_Int(file, &r.input_mode) ||
         !Read_Finite_All(file, {&r.n_ed, &r.vp_ed, &r.ms_ed}))
         return 1;
     double value = 0.0;
-    if (!Read_Finite(file, &value)) return 1;
+    if (!Read_Weld_Finite(file, &value)) return 1;
     if (version <= 0) {  // the oldest files kept the weld length in this place
         r.weld.weld_length = value;
         r.vs_ed = 0.0;
@@ -100,16 +97,16 @@ int Read_Weld_Check_Record(FILE* file, WeldCheckRecord* record) {
     if (version <= 1) {
         r.side = 0;
     } else {
-        if (!Read_Int(file, &r.side)) return 1;
+        if (!Read_Weld_Int(file, &r.side)) return 1;
         if (version <= 5) r.side = r.side == 0 ? 1 : 0;  // these versions stored the opposite meaning
     }
     if (version <= 2) {
         r.packing_plate = r.packing_thickness > 0.1 ? 1 : 0;
-    } else if (!Read_Int(file, &r.packing_plate)) {
+    } else if (!Read_Weld_Int(file, &r.packing_plate)) {
         return 1;
     }
-    if (version >= 4 && !Read_Finite(file, &r.mp_ed)) return 1;
-    if (version >= 7 && (!Read_Int(file, &r.reserved_int) || !Read_Finite(file, &r.reserved_double))) return 1;
+    if (version >= 4 && !Read_Weld_Finite(file, &r.mp_ed)) return 1;
+    if (version >= 7 && (!Read_Weld_Int(file, &r.reserved_int) || !Read_Weld_Finite(file, &r.reserved_double))) return 1;
 
     const bool batch = Get_Batch_Refresh_Flag() != 0;
     if (version <= 4 && r.side == 0 && r.input_mode == 1) {

@@ -38,5 +38,10 @@ double Write_Weld_Utilisation(WeldCheckRecord& record, double design, double res
 // u with the tolerance of the rule above.
 double Round_Weld_Utilisation(double u);
 
-// Left indent of the print list raised (+1) or lowered (-1) by 0.3 cm.
-void Shift_Weld_Indent(int direction);
+// Left indent of the print list raised (positive) or lowered by cm.
+void Shift_Weld_Indent(double cm);
+// A message box with the formatted text when message_boxes is set (at most 399 characters).
+void Show_Weld_Message(int message_boxes, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// One number of a text record: true when it was read (and, for reals, is finite).
+bool Read_Weld_Int(FILE* file, int* value);
+bool Read_Weld_Finite(FILE* file, double* value);

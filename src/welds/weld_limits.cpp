@@ -5,33 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 
 #include "platform/platform.h"
 #include "base/base.h"
-#include "nad/nad.h"
 #include "printlist/printlist.h"
+#include "welds/weld_internal.h"
 
 namespace {
 
 const double kTolerance = 0.001;
-
-// The German-annex flag of the active national-annex set (a missing record counts as 0).
-bool German_Annex(void) {
-    const NADEC3Record* ec3 = Get_NAD_EC3();
-    return ec3 != nullptr && ec3->flags != 0;
-}
-
-void Show(int message_boxes, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Show(int message_boxes, const char* format, ...) {
-    if (!message_boxes) return;
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    PrintMessage(text);
-}
 
 // Thickness of one plate against the plate minimum; number is 1 or 2.
 int Check_Plate_Thickness(double t, int number, double t_min, bool hollow, FILE* stream, int message_boxes,
@@ -46,7 +28,7 @@ int Check_Plate_Thickness(double t, int number, double t_min, bool hollow, FILE*
         Write_OLI_Line(stream, "  %s\n", violated ? Get_Verdict_Not_Ok() : Get_Verdict_Ok_Purple());
     }
     if (!violated) return 0;
-    Show(message_boxes, number == 1 ? "%sBlechdicke t1 = %.1lf mm < %.1lf mm" : "%sBlechdicke t2 = %.1lf mm < %.1lf mm",
+    Show_Weld_Message(message_boxes, number == 1 ? "%sBlechdicke t1 = %.1lf mm < %.1lf mm" : "%sBlechdicke t2 = %.1lf mm < %.1lf mm",
          hollow_text, t, t_min);
     return 1;
 }
@@ -66,7 +48,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
                          int message_boxes, const char* label, int print_fulfilled) {
     const double a = w.throat;
     if (a < 0.1) return;
-    if (German_Annex()) {
+    if (Weld_German_Annex()) {
         const double t_max = std::max(t1, t2);
         if (t_max > 30.0 - kTolerance) {
             // NA-DE to EN 1993-1-8 4.5.2(2): a >= 5 mm for plates of 30 mm and more.
@@ -77,7 +59,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
                 Write_OLI_Line(stream, "  %s\n", violated ? Get_Verdict_Failed_Marks() : Get_Verdict_Ok_Purple());
             }
             if (violated) {
-                Show(message_boxes, "%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
+                Show_Weld_Message(message_boxes, "%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                      label, a, Get_Relation_Sign_LE(a, 5.0), 5.0);
                 return;  // nothing further is tested after the 5 mm rule
             }
@@ -92,7 +74,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
                 Write_Condition_End(stream, violated);
             }
             if (violated)
-                Show(message_boxes, "%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
+                Show_Weld_Message(message_boxes, "%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                      label, a, Get_Relation_Sign_LE(a, a_min), a_min);
         }
         if (!hollow) {
@@ -123,7 +105,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
         Write_Condition_End(stream, violated);
     }
     if (violated)
-        Show(message_boxes, "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", label, a, Get_Relation_Sign_GE(a, 3.0), 3.0);
+        Show_Weld_Message(message_boxes, "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", label, a, Get_Relation_Sign_GE(a, 3.0), 3.0);
 }
 
 // Throat of a partially penetrated butt weld against the plate it abuts; 1 when too thick.
@@ -171,7 +153,7 @@ int Check_Partial_Butt_Throat(const WeldRecord& w, double t1, double t2, int sid
         Write_OLI_Line(stream, "  %s\n", violated ? Get_Verdict_Not_Ok() : Get_Verdict_Ok_Purple());
     }
     if (!violated) return 0;
-    Show(message_boxes,
+    Show_Weld_Message(message_boxes,
          side == WELD_SIDE_BOTH
              ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = %.1lf mm, út = %.1lf mm\n"_cp
              : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf mm, út = %.1lf mm\n"_cp,

@@ -53,7 +53,7 @@ void Write_Point_Protocol(const WeldLineSection& s, const WeldLineEntry& e, int 
         Write_OLI_Line(stream, "%s╬HNachweis für Pkt. %d:\n"_cp, LinePrefixText, k);
     else
         Write_OLI_Line(stream, "%s╬HNachweis für Naht %d, Pkt. %d:\n"_cp, LinePrefixText, number, k);
-    Shift_Weld_Line_Indent(0.3);
+    Shift_Weld_Indent(0.3);
     const double across = e.along_z ? e.tau_y[k] : e.tau_z[k];
     const char* along_index = s.round ? "t" : e.along_z ? "z" : "y";
     Write_OLI_Line(stream, "%sSpannungen auf der wirksamen Nahtfläche (║ = %.0lf°"_cp, LinePrefixText,
@@ -108,7 +108,7 @@ void Write_Result(const WeldLineSection& s, const WeldLineGroupRecord& g, const 
     } else if (level >= 2) {
         Add_OLI_Space_Before(0.3);
         Write_OLI_Line(stream, "%s╬HErgebnis:\n"_cp, LinePrefixText);
-        Shift_Weld_Line_Indent(0.3);
+        Shift_Weld_Indent(0.3);
     }
     if (level >= 1 && gov.slot >= 0) {
         if (s.round)
@@ -136,7 +136,7 @@ void Write_Result(const WeldLineSection& s, const WeldLineGroupRecord& g, const 
     Write_OLI_Line(stream, "U╬\\w╬r = %.3lf  %s  1"_cp, g.max_utilisation,
                    Get_Relation_Sign_LE(static_cast<float>(g.max_utilisation), 1.0f));
     Write_OLI_Line(stream, "  %s\n", g.max_utilisation <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
-    if (level >= 2) Shift_Weld_Line_Indent(-0.3);
+    if (level >= 2) Shift_Weld_Indent(-0.3);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void Weld_Line_Weld_Checks(WeldLineSection& s, WeldLineGroupRecord& g, FILE* str
         Write_OLI_Line(stream, s.round ? "%s╬HNachweis des Linienquerschnitts:\n"_cp
                                        : "%s╬HNachweise in den Endpunkten der Nähte:\n"_cp,
                        LinePrefixText);
-        if (level >= 2) Shift_Weld_Line_Indent(0.3);
+        if (level >= 2) Shift_Weld_Indent(0.3);
         if (g.weld_type == WELD_BUTT && !g.full_penetration)
             Write_OLI_Line(stream, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen.\n"_cp,
                            LinePrefixText);
@@ -165,15 +165,9 @@ void Weld_Line_Weld_Checks(WeldLineSection& s, WeldLineGroupRecord& g, FILE* str
             Write_OLI_Line(stream, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n"_cp, LinePrefixText, s.tau_T);
     }
     WeldCheckRecord r;
-    Init_Weld_Check_Record(&r);
     PartialFactorSet factors;
-    Clear_Partial_Factor_Set(&factors);
-    factors.gamma_M2 = g.gamma_m2;
-    r.partial_factors = &factors;
-    r.weld.full_length = g.ends_deducted ? 0 : 1;
+    Prepare_Weld_Line_Check(g, &r, &factors);
     Copy_Material_Record(&g.profile.material, &r.plate2.material);
-    Copy_Plate_Record(&g.plate, &r.plate1);
-    r.check_mode = 1;
     r.input_mode = WELD_INPUT_STRESSES;
     r.options = WELD_OPTION_SKIP_LIMITS | (directional ? WELD_OPTION_DIRECTIONAL : 0);
     r.side = 1;
@@ -247,7 +241,7 @@ void Weld_Line_Weld_Checks(WeldLineSection& s, WeldLineGroupRecord& g, FILE* str
                 }
                 Write_OLI_Line(stream, "\n");
             } else if (protocol) {
-                Shift_Weld_Line_Indent(-0.3);
+                Shift_Weld_Indent(-0.3);
             }
             first = false;
         }
@@ -262,7 +256,7 @@ void Weld_Line_Weld_Checks(WeldLineSection& s, WeldLineGroupRecord& g, FILE* str
     }
     if (stream != nullptr && g.max_utilisation > kTolerance)
         Write_Result(s, g, gov, stream, level);
-    if (printing && level >= 2) Shift_Weld_Line_Indent(-0.3);
+    if (printing && level >= 2) Shift_Weld_Indent(-0.3);
 }
 
 int Finish_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord* group, FILE* stream, int level,

@@ -16,10 +16,6 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-bool Is_I_Shape(int type) {
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
-}
-
 }  // namespace
 
 int Get_Weld_Line_Slot_Table(const ProfileRecord* profile, double lengths[WELD_LINE_SLOTS],
@@ -62,12 +58,24 @@ int Get_Weld_Line_Slot_Table(const ProfileRecord* profile, double lengths[WELD_L
             set(8, 7, p.t_fo - R3), set(9, 8, p.t_fo - R3);
             return 10;
         default:
-            if (!Is_I_Shape(p.type)) return -1;
+            if (!Is_Profile_Type_of_Family(PROFILE_I, p.type)) return -1;
             set(0, 1, p.b_fo), set(1, 2, p.c_fo), set(5, 3, p.c_fo), set(2, 4, p.d_w), set(6, 5, p.d_w);
             set(4, 6, p.c_fu), set(7, 7, p.c_fu), set(3, 8, p.b_fu);
             set(8, 9, p.t_fo - R3), set(10, 10, p.t_fo - R3), set(9, 11, p.t_fu - R4), set(11, 12, p.t_fu - R4);
             return 12;
     }
+}
+
+void Prepare_Weld_Line_Check(const WeldLineGroupRecord& group, WeldCheckRecord* record, PartialFactorSet* factors) {
+    Init_Weld_Check_Record(record);
+    Clear_Partial_Factor_Set(factors);
+    factors->gamma_M2 = group.gamma_m2;
+    record->partial_factors = factors;
+    record->weld.weld_type = group.weld_type;
+    record->weld.full_penetration = group.full_penetration;
+    record->weld.full_length = group.ends_deducted ? 0 : 1;
+    Copy_Plate_Record(&group.plate, &record->plate1);
+    record->check_mode = 1;
 }
 
 int Init_Weld_Line_Group(WeldLineGroupRecord* group) {
@@ -85,20 +93,12 @@ int Check_Weld_Line_Group(WeldLineGroupRecord* group, double a, double t2, doubl
     if (t2 < 0.001) return 1;
     const WeldLineGroupRecord& g = *group;
     WeldCheckRecord r;
-    Init_Weld_Check_Record(&r);
     PartialFactorSet factors;
-    Clear_Partial_Factor_Set(&factors);
-    factors.gamma_M2 = g.gamma_m2;
-    r.partial_factors = &factors;
-    r.weld.weld_type = g.weld_type;
-    r.weld.full_penetration = g.full_penetration;
+    Prepare_Weld_Line_Check(g, &r, &factors);
     r.weld.opening_angle = g.opening_angle;
-    r.weld.full_length = g.ends_deducted ? 0 : 1;
     r.weld.throat = a;
     Copy_Material_Record(second_material, &r.plate2.material);
     r.plate2.thickness = t2;
-    Copy_Plate_Record(&g.plate, &r.plate1);
-    r.check_mode = 1;
     r.skip_validation = g.skip_constructive_checks;
     if (g.directional_method) {
         // A two-sided weld of which side 1 is verified: N halved, the shear forces not.

@@ -20,12 +20,6 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-bool Is_I_Shape(int type) {
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
-}
-
-bool Is_T_Shape(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
-
 // Where and how a line lies: from a start point (u to the right from the left edge, v down from
 // the top edge) in a direction, or centred on a point; along u (the y axis) or v (the z axis).
 struct LineShape {
@@ -145,8 +139,8 @@ SlotSpec Other_Slot(const Geometry& G, int slot) {
 }
 
 SlotSpec Slot_Spec(const Geometry& G, int slot) {
-    if (Is_I_Shape(G.p.type)) return I_Slot(G, slot, false);
-    if (Is_T_Shape(G.p.type)) return I_Slot(G, slot, true);
+    if (Is_Profile_Type_of_Family(PROFILE_I, G.p.type)) return I_Slot(G, slot, false);
+    if (Is_Profile_Type_of_Family(PROFILE_T, G.p.type)) return I_Slot(G, slot, true);
     return Other_Slot(G, slot);
 }
 
@@ -190,7 +184,8 @@ void Enter_Line(WeldLineSection& s, const Geometry& G, int slot, const SlotSpec&
 
 // A tip starts at the end of the outer line of its flange on its side.
 LineShape Tip_Shape(const WeldLineSection& s, const Geometry& G, int slot, LineShape shape) {
-    if (!Is_I_Shape(G.p.type) && !Is_T_Shape(G.p.type)) return shape;
+    if (!Is_Profile_Type_of_Family(PROFILE_I, G.p.type) && !Is_Profile_Type_of_Family(PROFILE_T, G.p.type))
+        return shape;
     const bool lower = slot == 9 || slot == 11;
     const bool plus = slot == 8 || slot == 9;  // + side: smaller u
     int outer = lower ? 3 : 0;
@@ -228,12 +223,12 @@ void Build_Ring(WeldLineSection& s, WeldLineGroupRecord& g, const WeldRecord& li
         if (print_limits) {
             Print_Label_Line(stream, label);
             prefix = "";
-            Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 1.3);
+            Shift_Weld_Indent(1.3);
         }
         const double t2 = p.type == PROFILE_ROUND_BAR ? p.h : p.t_w;
         int violated = Check_Weld_Constructive_Limits(&w, g.plate.thickness, t2, WELD_SIDE_BOTH,
                                                       p.type == PROFILE_TUBE ? 1 : 0, stream, 0, prefix, print_limits);
-        if (print_limits) Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 1.3);
+        if (print_limits) Shift_Weld_Indent(-1.3);
         if (violated) {
             s.error = 1;  // a ring that breaks a limit carries nothing: the check fails
             return;
@@ -269,9 +264,9 @@ void Build_Ring(WeldLineSection& s, WeldLineGroupRecord& g, const WeldRecord& li
 // The number of face lines a closed ring of the type needs (tips not counted).
 int Face_Lines_Of_Ring(int type) {
     if (type == PROFILE_FLAT_BAR || type == PROFILE_ANGLE || type == PROFILE_RHS) return 4;
-    if (Is_I_Shape(type)) return 8;
+    if (Is_Profile_Type_of_Family(PROFILE_I, type)) return 8;
     if (type == PROFILE_C || type == PROFILE_U || type == PROFILE_Z) return 6;
-    if (Is_T_Shape(type)) return 5;
+    if (Is_Profile_Type_of_Family(PROFILE_T, type)) return 5;
     return 1000;
 }
 
@@ -319,6 +314,8 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
     if (group == nullptr) return 0;
     WeldLineGroupRecord& g = *group;
     const ProfileRecord& p = g.profile;
+    const bool i_shape = Is_Profile_Type_of_Family(PROFILE_I, p.type) != 0;
+    const bool t_shape = Is_Profile_Type_of_Family(PROFILE_T, p.type) != 0;
     s.saved_butt_section = g.butt_section;
     s.saved_skip_checks = g.skip_constructive_checks;
     g.max_utilisation = 0.0;
@@ -336,7 +333,7 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
 
     s.N = g.n_ed * 0.001, s.M_y = g.my_ed * 1e-6, s.V_z = g.vz_ed * 0.001;
     s.M_z = g.mz_ed * 1e-6, s.V_y = g.vy_ed * 0.001, s.M_x = g.mx_ed * 1e-6;
-    if (Is_I_Shape(p.type)) {
+    if (i_shape) {
         s.b_max = std::max(p.b_fo, p.b_fu);
         s.symmetry = !g.no_symmetry && std::fabs(s.M_z) < 0.01 && std::fabs(s.V_y) < 0.01 &&
                      std::fabs(s.M_x) < 0.01 && g.shear_distribution != WELD_SHEAR_ELASTIC && Symmetric_Slots(g);
@@ -371,8 +368,8 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
     } else {
         double R1 = 0.0, R2 = 0.0, R3 = 0.0, R4 = 0.0;
         Get_Profile_Junction_Fillets(&p, &R1, &R2, &R3, &R4);
-        const bool split = g.shear_distribution == WELD_SHEAR_ELASTIC && (Is_I_Shape(p.type) || Is_T_Shape(p.type));
-        const double uc = Is_I_Shape(p.type) ? s.b_max / 2.0 : p.b_fo / 2.0;
+        const bool split = g.shear_distribution == WELD_SHEAR_ELASTIC && (i_shape || t_shape);
+        const double uc = i_shape ? s.b_max / 2.0 : p.b_fo / 2.0;
         Geometry G{p, R1, R2, R3, R4, uc, split, s.middle_mode != 0, g};
         for (int slot : kSlotOrder) {
             SlotSpec spec = Slot_Spec(G, slot);
@@ -384,21 +381,20 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
                 if ((slot == 1 || slot == 2) && !(p.h - 0.001 >= p.t_w)) continue;
             }
             const bool half = slot == 12 || slot == 13 || (split && (slot == 0 || slot == 3));
-            const int tip_owner = Is_I_Shape(p.type) || Is_T_Shape(p.type)
-                                      ? (slot == 10 ? 8 : slot == 11 ? 9 : slot) : slot;
+            const int tip_owner = (i_shape || t_shape) && (slot == 10 || slot == 11) ? slot - 2 : slot;
             // Throat.
             double a = g.all_around ? g.throat[spec.throat_slot] : g.throat[spec.tip ? tip_owner : slot];
             if (a <= 0.1) continue;
             // Length.
             double full_length = half ? (slot == 0 || slot == 12 ? p.b_fo : p.b_fu) / 2.0 : full[slot];
             if (p.type == PROFILE_RHS && g.all_around && (slot == 0 || slot == 3)) full_length = p.b_fo - R1 * kPi / 4.0;
-            if (Is_T_Shape(p.type) && slot == 9) full_length = p.t_w;
+            if (t_shape && slot == 9) full_length = p.t_w;
             double given = g.weld_length[spec.tip ? tip_owner : slot];
             if (slot == 12 || slot == 13) given /= 2.0;
             double l;
             bool checks = !spec.tip;
             if (spec.tip) {
-                l = g.all_around || (Is_T_Shape(p.type) && slot == 9) ? full_length : given;
+                l = g.all_around || (t_shape && slot == 9) ? full_length : given;
             } else if (g.all_around && spec.face_pair) {
                 l = given > 0.1 ? given : full_length;
                 checks = false;
@@ -416,7 +412,7 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
                 if (own_line) {
                     Print_Label_Line(stream, label);
                     prefix = "";
-                    Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 1.3);
+                    Shift_Weld_Indent(1.3);
                 }
                 WeldRecord w = limits_weld;
                 w.throat = a;
@@ -424,7 +420,7 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
                 int violated = Check_Weld_Constructive_Limits(
                     &w, g.plate.thickness, spec.t2, rhs ? WELD_SIDE_BOTH : WELD_SIDE_LEFT, rhs ? 1 : 0,
                     mirror && spec.face_pair ? nullptr : stream, 0, prefix, print_limits);
-                if (own_line) Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 1.3);
+                if (own_line) Shift_Weld_Indent(-1.3);
                 if (violated) {
                     s.error = 1;
                     continue;
@@ -443,7 +439,7 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
             if (!spec.tip && slot < 12) ++face_lines;
             if (p.type == PROFILE_RHS && slot == 2) s.W_t = 2.0 * p.b_fo * p.h * a;
         }
-        if (Is_T_Shape(p.type) && s.line[9].l > 0.001 && s.line[2].l > 0.001) {
+        if (t_shape && s.line[9].l > 0.001 && s.line[2].l > 0.001) {
             // The end of the stem lies at the lower end of the web line.
             const double depth = std::max(s.line[2].point_depth[0], s.line[2].point_depth[1]);
             s.line[9].point_depth[0] = s.line[9].point_depth[1] = depth;

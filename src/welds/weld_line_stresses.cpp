@@ -87,8 +87,6 @@ void Write_Force_Item(FILE* stream, bool& first, const char* format, double valu
 
 }  // namespace
 
-void Shift_Weld_Line_Indent(double cm) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm); }
-
 void Set_Weld_Line_Tab_Stops(double indent, const double* steps, int count) {
     double positions[8];
     for (int i = 0; i < count && i < 8; ++i) positions[i] = indent + steps[i] * kTabUnit;
@@ -99,7 +97,7 @@ int Weld_Line_Design_Forces(WeldLineSection& s, const WeldLineGroupRecord& g, FI
     const bool torsion = s.W_t >= kTolerance && std::fabs(s.M_x) >= kTolerance;
     if (stream != nullptr && level >= 1) {
         Write_OLI_Line(stream, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n"_cp, LinePrefixText);
-        if (level >= 2) Shift_Weld_Line_Indent(0.3);
+        if (level >= 2) Shift_Weld_Indent(0.3);
         Write_OLI_Line(stream, "%s", LinePrefixText);
         bool first = true;
         Write_Force_Item(stream, first, "N╬\\Ed╬r = %.2lf kN"_cp, s.N);
@@ -118,7 +116,7 @@ int Weld_Line_Design_Forces(WeldLineSection& s, const WeldLineGroupRecord& g, FI
         }
         if (torsion && !g.all_around)
             Write_Purple_Warning(stream, "Das Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes Hohlprofil ermittelt"_cp);
-        if (level >= 2) Shift_Weld_Line_Indent(-0.3);
+        if (level >= 2) Shift_Weld_Indent(-0.3);
     }
     if (!torsion) s.M_x = s.W_t = 0.0;
     if (s.symmetry) s.A_wy = 0.0;
@@ -144,7 +142,7 @@ void Weld_Line_Section_Values(WeldLineSection& s, const WeldLineGroupRecord& g, 
     const ProfileRecord& p = g.profile;
     if (level >= 2) {
         Add_OLI_Space_Before(0.3);
-        Shift_Weld_Line_Indent(0.3);
+        Shift_Weld_Indent(0.3);
     }
     Write_OLI_Line(stream, "%s╬HQuerschnittswerte bezogen auf den Schwerpunkt des Linienquerschnitts:\n"_cp, LinePrefixText);
     double R1 = 0.0;
@@ -173,7 +171,7 @@ void Weld_Line_Section_Values(WeldLineSection& s, const WeldLineGroupRecord& g, 
         }
         Write_OLI_Line(stream, "úz╬\\w╬r = %.1lf mm\n"_cp, Shown(s.dz_w));
     }
-    if (level >= 2) Shift_Weld_Line_Indent(-0.3);
+    if (level >= 2) Shift_Weld_Indent(-0.3);
 }
 
 int Weld_Line_Distribution(WeldLineSection& s, WeldLineGroupRecord& g, FILE* stream, int level,
@@ -207,7 +205,7 @@ int Weld_Line_Distribution(WeldLineSection& s, WeldLineGroupRecord& g, FILE* str
     if (print_distribution && printing) {
         if (level >= 2) {
             Add_OLI_Space_Before(0.3);
-            Shift_Weld_Line_Indent(0.3);
+            Shift_Weld_Indent(0.3);
         }
         Write_OLI_Line(stream, "%s╬HSchnittgrößenverteilung:\n"_cp, LinePrefixText);
         For_Numbered_Lines(s, [&](int slot, int n) {
@@ -230,7 +228,7 @@ int Weld_Line_Distribution(WeldLineSection& s, WeldLineGroupRecord& g, FILE* str
             }
             Write_OLI_Line(stream, "\n");
         });
-        if (level >= 2) Shift_Weld_Line_Indent(-0.3);
+        if (level >= 2) Shift_Weld_Indent(-0.3);
     }
     // The shares must add up to the forces; otherwise the lines cannot carry them.
     const char* failure = nullptr;
@@ -277,7 +275,7 @@ int Weld_Line_Point_Stresses(WeldLineSection& s, WeldLineGroupRecord& g, FILE* s
     if (show_limits && print_distribution && printing && !s.round) {
         Add_OLI_Space_Before(0.3);
         Write_OLI_Line(stream, "%s╬HEndpunkte der %s:\n"_cp, LinePrefixText, s.line_mode ? "Linien" : "Nähte"_cp);
-        Shift_Weld_Line_Indent(0.3);
+        Shift_Weld_Indent(0.3);
         const double steps[3] = {7, 13, 27};
         Set_Weld_Line_Tab_Stops(Get_OLI_Left_Indent() + 0.3, steps, 3);
         For_Numbered_Lines(s, [&](int slot, int n) {
@@ -293,7 +291,7 @@ int Weld_Line_Point_Stresses(WeldLineSection& s, WeldLineGroupRecord& g, FILE* s
                 Write_OLI_Line(stream, "╬ty' = %.1lf mm ╬tz' = %.1lf mm\n"_cp, e.point_y[k], e.point_depth[k]);
             }
         });
-        Shift_Weld_Line_Indent(-0.3);
+        Shift_Weld_Indent(-0.3);
     }
 
     // Bending about the centroid of the lines.
@@ -303,7 +301,7 @@ int Weld_Line_Point_Stresses(WeldLineSection& s, WeldLineGroupRecord& g, FILE* s
     if (printing) {
         if (level >= 2) {
             Add_OLI_Space_Before(0.3);
-            Shift_Weld_Line_Indent(0.3);
+            Shift_Weld_Indent(0.3);
         }
         if (s.round && p.type == PROFILE_TUBE)
             Write_OLI_Line(stream, "%s╬HMaximale Spannungen im Linienquerschnitt:\n"_cp, LinePrefixText);
@@ -434,7 +432,7 @@ int Weld_Line_Point_Stresses(WeldLineSection& s, WeldLineGroupRecord& g, FILE* s
             Write_OLI_Line(stream, "%s╬HExtremale Spannungen:\n"_cp, LinePrefixText);
             Write_OLI_Line(stream, "%s", LinePrefixText);
         } else {
-            Shift_Weld_Line_Indent(-0.3);
+            Shift_Weld_Indent(-0.3);
             Write_OLI_Line(stream, "%sExtremale Spannungen  ", LinePrefixText);
         }
         Write_OLI_Line(stream, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²"_cp, s_max, s_min);

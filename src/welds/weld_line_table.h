@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "welds/weld_check_record.h"
+#include "welds/weld_internal.h"
 #include "welds/weld_line_group.h"
 #include "welds/weld_line_section.h"
 
@@ -12,6 +14,10 @@
 // type; returns the number of slots to walk, -1 for a null profile and types without lines.
 int Get_Weld_Line_Slot_Table(const ProfileRecord* profile, double lengths[WELD_LINE_SLOTS],
                              int numbers[WELD_LINE_SLOTS]);
+// A weld check record for the welds of the group: kind, penetration and full-length flag of the
+// group's welds, plate 1 the group's plate, verified against design forces with gamma_M2 of the
+// group from the factor set (cleared here), which the record points to.
+void Prepare_Weld_Line_Check(const WeldLineGroupRecord& group, WeldCheckRecord* record, PartialFactorSet* factors);
 // The group's butt_section and skip_constructive_checks as they were before the check.
 void Restore_Weld_Line_Group_Flags(const WeldLineSection& section, WeldLineGroupRecord& group);
 
@@ -31,7 +37,5 @@ int Weld_Line_Point_Stresses(WeldLineSection& section, WeldLineGroupRecord& grou
 // line mode.
 void Weld_Line_Weld_Checks(WeldLineSection& section, WeldLineGroupRecord& group, FILE* stream, int level);
 
-// Left indent raised or lowered by cm.
-void Shift_Weld_Line_Indent(double cm);
 // Tab stops of kind 2 at the left indent plus the given steps of the tab unit (0.3 cm).
 void Set_Weld_Line_Tab_Stops(double indent, const double* steps, int count);

@@ -29,7 +29,7 @@ void Print_Internal_Forces(const WeldCheckRecord& r, FILE* stream) {
                                 : "%sBemessungsschnittgrößen im Anschlussblech 2"_cp,
                    LinePrefixText);
     Write_OLI_Line(stream, "\n");
-    Shift_Weld_Indent(+1);
+    Shift_Weld_Indent(0.3);
     if (hole) {
         Write_OLI_Line(stream, "%sQuerkraft parallel zur Nahtlängsachse  V╬\\%s,Ed╬r = %.2lf kN\n"_cp, LinePrefixText, "p",
                        r.vp_ed * 0.001);
@@ -60,8 +60,8 @@ void Print_Internal_Forces(const WeldCheckRecord& r, FILE* stream) {
                                LinePrefixText, r.side == 1 ? "linke" : "rechte");
         }
     }
-    Shift_Weld_Indent(-1);
-    Shift_Weld_Indent(-1);
+    Shift_Weld_Indent(-0.3);
+    Shift_Weld_Indent(-0.3);
 }
 
 // The loads of input mode 1: for fillet and butt welds with a length as forces over the whole
@@ -80,13 +80,13 @@ void Print_Forces_Per_Length(const WeldCheckRecord& r, FILE* stream) {
         if (std::fabs(r.f_w_ed_input) > kTolerance)
             Write_OLI_Line(stream, "  F╬\\w,Ed╬r = %.2lf %s"_cp, value(r.f_w_ed_input), unit);
         Write_OLI_Line(stream, "\n");
-        Shift_Weld_Indent(-1);
+        Shift_Weld_Indent(-0.3);
         return;
     }
     Write_OLI_Line(stream, "%sBemessungskräfte in der Schweißnaht"_cp, LinePrefixText);
     if (r.side == 0) Write_OLI_Line(stream, " (je Naht)");
     Write_OLI_Line(stream, "\n");
-    Shift_Weld_Indent(+1);
+    Shift_Weld_Indent(0.3);
     if (std::fabs(r.f_sigma_s) > kTolerance)
         Write_OLI_Line(stream, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf %s\n"_cp, LinePrefixText, "s",
                        value(r.f_sigma_s), unit);
@@ -96,8 +96,8 @@ void Print_Forces_Per_Length(const WeldCheckRecord& r, FILE* stream) {
     if (std::fabs(r.f_tau_p) > kTolerance)
         Write_OLI_Line(stream, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf %s\n"_cp,
                        LinePrefixText, "p", value(r.f_tau_p), unit);
-    Shift_Weld_Indent(-1);
-    Shift_Weld_Indent(-1);
+    Shift_Weld_Indent(-0.3);
+    Shift_Weld_Indent(-0.3);
 }
 
 // The loads of input mode 2; only stresses above 0.001 are shown.
@@ -107,12 +107,12 @@ void Print_Stresses(const WeldCheckRecord& r, FILE* stream) {
             Write_OLI_Line(stream, "%sBemessungsspannung in der Schweißnaht"_cp, LinePrefixText);
             Write_OLI_Line(stream, "  ╠╬\\w,Ed╬r = %.1lf N/mm²\n"_cp, r.sigma_w_ed);
         }
-        Shift_Weld_Indent(-1);
+        Shift_Weld_Indent(-0.3);
         return;
     }
     Write_OLI_Line(stream, "%sBemessungsspannungen in der Schweißnaht"_cp, LinePrefixText);
     Write_OLI_Line(stream, "\n");
-    Shift_Weld_Indent(+1);
+    Shift_Weld_Indent(0.3);
     if (r.sigma_s > kTolerance)
         Write_OLI_Line(stream, "%ssenkrecht zur Schweißnahtebene  ╠╬\\%s,Ed╬r = %.1lf N/mm²\n"_cp, LinePrefixText, "s",
                        r.sigma_s);
@@ -122,8 +122,8 @@ void Print_Stresses(const WeldCheckRecord& r, FILE* stream) {
     if (r.tau_p > kTolerance)
         Write_OLI_Line(stream, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\%s,Ed╬r = %.1lf N/mm²\n"_cp,
                        LinePrefixText, "p", r.tau_p);
-    Shift_Weld_Indent(-1);
-    Shift_Weld_Indent(-1);
+    Shift_Weld_Indent(-0.3);
+    Shift_Weld_Indent(-0.3);
 }
 
 }  // namespace
@@ -238,20 +238,20 @@ void Print_Weld_Connection_Forces(const WeldCheckRecord* record, FILE* stream, i
     const bool hole = type == WELD_SLOT || type == WELD_PLUG;
 
     Write_OLI_Line(stream, "%s╬HVerbindungsmittel\n"_cp, LinePrefixText);
-    Shift_Weld_Indent(+1);
+    Shift_Weld_Indent(0.3);
     Print_Weld_Description(&r.weld, r.side, r.packing_plate, stream, WELD_PRINT_FULL);
-    Shift_Weld_Indent(-1);
+    Shift_Weld_Indent(-0.3);
 
     const int flags = r.shared_material ? PLATE_HAS_THICKNESS
                                         : PLATE_HAS_THICKNESS | PLATE_MATERIAL | PLATE_PRINT_BETA_W;
     if (hole) {
         Write_OLI_Line(stream, "%s╬HAnschlussblech\n"_cp, LinePrefixText);
-        Shift_Weld_Indent(+1);
+        Shift_Weld_Indent(0.3);
         Write_OLI_Line(stream, "%sBlech 1 mit ", LinePrefixText);
         Print_Plate_Record(&r.plate1, stream, flags, with_parameters, "");
     } else {
         Write_OLI_Line(stream, "%s╬HAnschlussbleche\n"_cp, LinePrefixText);
-        Shift_Weld_Indent(+1);
+        Shift_Weld_Indent(0.3);
         Write_OLI_Line(stream, "%sBlech 1 mit ", LinePrefixText);
         Print_Plate_Record(&r.plate1, stream, flags, with_parameters, "1");
         Write_OLI_Line(stream, "%sBlech 2 mit ", LinePrefixText);
@@ -262,11 +262,11 @@ void Print_Weld_Connection_Forces(const WeldCheckRecord* record, FILE* stream, i
         }
     }
     if (r.shared_material) Print_Steel_Material_Record(&r.plate1.material, stream, PLATE_PRINT_BETA_W, with_parameters, "");
-    Shift_Weld_Indent(-1);
+    Shift_Weld_Indent(-0.3);
     if (!r.check_mode) return;
 
     Write_OLI_Line(stream, "%s╬HNachweise\n"_cp, LinePrefixText);
-    Shift_Weld_Indent(+1);
+    Shift_Weld_Indent(0.3);
     if (type != WELD_PLUG)
         Write_OLI_Line(stream, (r.options & WELD_OPTION_DIRECTIONAL) ? "%srichtungsbezogenes Verfahren\n"
                                                                       : "%svereinfachtes Verfahren\n",
@@ -275,6 +275,6 @@ void Print_Weld_Connection_Forces(const WeldCheckRecord* record, FILE* stream, i
         case WELD_INPUT_FORCES: Print_Internal_Forces(r, stream); break;
         case WELD_INPUT_FORCES_PER_LENGTH: Print_Forces_Per_Length(r, stream); break;
         case WELD_INPUT_STRESSES: Print_Stresses(r, stream); break;
-        default: Shift_Weld_Indent(-1); break;
+        default: Shift_Weld_Indent(-0.3); break;
     }
 }

@@ -6,19 +6,13 @@
 
 #include "platform/platform.h"
 #include "base/base.h"
+#include "welds/weld_internal.h"
 #include "printlist/printlist.h"
 #include "welds/weld_limits.h"
 
 namespace {
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 0.01; }
-
-// Reads one double; false on a short read or a value that is no finite number.
-bool Read_Finite(FILE* file, double* value) {
-    return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
-}
-
-bool Read_Int(FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
 
 }  // namespace
 
@@ -98,11 +92,11 @@ int Read_Weld_Record(FILE* file, WeldRecord* record) {
     if (file == nullptr || record == nullptr) return 1;
     WeldRecord& w = *record;
     int version = 0;
-    if (!Read_Int(file, &version) || !Check_File_Version(version, WELD_RECORD_VERSION, 0)) return 1;
+    if (!Read_Weld_Int(file, &version) || !Check_File_Version(version, WELD_RECORD_VERSION, 0)) return 1;
     int reserved = 0;
-    if (!Read_Int(file, &w.weld_type) || !Read_Finite(file, &w.throat) || !Read_Finite(file, &w.slot_diameter) ||
-        !Read_Finite(file, &w.slot_length) || !Read_Int(file, &w.full_penetration) || !Read_Int(file, &reserved) ||
-        !Read_Finite(file, &w.opening_angle))
+    if (!Read_Weld_Int(file, &w.weld_type) || !Read_Weld_Finite(file, &w.throat) || !Read_Weld_Finite(file, &w.slot_diameter) ||
+        !Read_Weld_Finite(file, &w.slot_length) || !Read_Weld_Int(file, &w.full_penetration) || !Read_Weld_Int(file, &reserved) ||
+        !Read_Weld_Finite(file, &w.opening_angle))
         return 1;
     if (version <= 0) {
         w.full_length = 0;
@@ -110,15 +104,15 @@ int Read_Weld_Record(FILE* file, WeldRecord* record) {
         w.penetration = 0.0;
         return 0;
     }
-    if (!Read_Finite(file, &w.weld_length) || !Read_Int(file, &w.full_length)) return 1;
+    if (!Read_Weld_Finite(file, &w.weld_length) || !Read_Weld_Int(file, &w.full_length)) return 1;
     if (version == 1) {
         w.penetration = 0.0;
         return 0;
     }
-    if (!Read_Finite(file, &w.penetration)) return 1;
+    if (!Read_Weld_Finite(file, &w.penetration)) return 1;
     if (version == 2) return 0;
     int r1 = 0, r2 = 0, r3 = 0;
     double r4 = 0.0;
-    if (!Read_Int(file, &r1) || !Read_Int(file, &r2) || !Read_Int(file, &r3) || !Read_Finite(file, &r4)) return 1;
+    if (!Read_Weld_Int(file, &r1) || !Read_Weld_Int(file, &r2) || !Read_Weld_Int(file, &r3) || !Read_Weld_Finite(file, &r4)) return 1;
     return 0;
 }

@@ -29,12 +29,12 @@ void Write_Angle_Line(FILE* stream, bool bold, double theta) {
 bool Open_Block(FILE* stream, int level, const char* header) {
     if (stream == nullptr || level < 2) return false;
     Write_OLI_Line(stream, header, LinePrefixText);
-    Shift_Weld_Indent(+1);
+    Shift_Weld_Indent(0.3);
     return true;
 }
 
 void Close_Block(bool open) {
-    if (open) Shift_Weld_Indent(-1);
+    if (open) Shift_Weld_Indent(-0.3);
 }
 
 int Check_Fillet(WeldCheckRecord& r, FILE* stream, int level, const char* label) {
@@ -62,7 +62,7 @@ int Check_Butt(WeldCheckRecord& r, FILE* stream, int level, const char* label) {
         Write_OLI_Line(stream, "%s╬HTragfähigkeit einer "_cp, LinePrefixText);
         if (!r.weld.full_penetration) Write_OLI_Line(stream, "nicht ");
         Write_OLI_Line(stream, "durchgeschweißten Stumpfnaht\n"_cp);
-        Shift_Weld_Indent(+1);
+        Shift_Weld_Indent(0.3);
         open = true;
     }
     const bool two_seams = !r.weld.full_penetration && r.side == 0;
@@ -149,7 +149,7 @@ void Size_Packing_Plate_Weld(WeldCheckRecord& r, FILE* stream, int level) {
     const double a = r.weld.throat, t_p = r.packing_thickness;
     if (printing) {
         Write_OLI_Line(stream, "%s╬HSchweißen mit Futterblechen\n"_cp, LinePrefixText);
-        Shift_Weld_Indent(+1);
+        Shift_Weld_Indent(0.3);
     }
     r.a_erf = 0.0;
     double phi = r.weld.opening_angle * kDegreesToRadians;
@@ -218,7 +218,7 @@ void Size_Packing_Plate_Weld(WeldCheckRecord& r, FILE* stream, int level) {
         else
             Write_OLI_Line(stream, "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n"_cp, LinePrefixText, r.a_erf);
     }
-    if (printing) Shift_Weld_Indent(-1);
+    if (printing) Shift_Weld_Indent(-0.3);
 }
 
 // The closing lines: the largest utilisation and the verdict of the whole check.

@@ -25,6 +25,22 @@ WeldMaterialBasis Plate_Basis(const PlateRecord* plate1, const PlateRecord* plat
     return {f_u1, plate1->material.beta_w};
 }
 
+// The strength factor f_u / (beta_w gamma_M2) of the weaker plate with its formula line (prefix, dot,
+// value)
+// and, at levels other than 1, f_u and beta_w; 0 when no strength can be determined.
+double Plate_Fillet_Strength(const PlateRecord* plate1, const PlateRecord* plate2, double gamma_M2, double factor,
+                             FILE* stream, int level, const char* line) {
+    const WeldMaterialBasis b = Plate_Basis(plate1, plate2);
+    if (!Weld_Strength_Determinable(b.f_u, b.beta_w, gamma_M2, true)) return 0.0;
+    const double strength = factor * b.f_u / (gamma_M2 * b.beta_w);
+    if (stream != nullptr && level > 0) {
+        Write_OLI_Line(stream, line, LinePrefixText, MultiplyDotText, strength);
+        if (level != 1) Write_OLI_Line(stream, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, b.f_u, b.beta_w);
+        Write_OLI_Line(stream, "\n");
+    }
+    return strength;
+}
+
 }  // namespace
 
 bool Weld_German_Annex(void) {
@@ -60,30 +76,16 @@ void Write_Weld_Strength_Not_Determinable(FILE* stream, double f_u, double beta_
 
 double Calc_Weld_Strength_F1wd(const PlateRecord* plate1, const PlateRecord* plate2, double, double gamma_M2,
                                FILE* stream, int level) {
-    WeldMaterialBasis b = Plate_Basis(plate1, plate2);
-    if (!Weld_Strength_Determinable(b.f_u, b.beta_w, gamma_M2, true)) return 0.0;
-    double f_1wd = b.f_u / (gamma_M2 * b.beta_w);
-    if (stream != nullptr && level > 0) {
-        Write_OLI_Line(stream, "%sTragfähigkeit einer Kehlnaht (Bed.1):  "_cp, LinePrefixText);
-        Write_OLI_Line(stream, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp, MultiplyDotText, f_1wd);
-        if (level != 1) Write_OLI_Line(stream, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, b.f_u, b.beta_w);
-        Write_OLI_Line(stream, "\n");
-    }
-    return f_1wd;
+    // EN 1993-1-8 4.5.3.2(6): f_u / (beta_w gamma_M2).
+    return Plate_Fillet_Strength(plate1, plate2, gamma_M2, 1.0, stream, level,
+                                 "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp);
 }
 
 double Calc_Weld_Shear_Strength_Fvwd(const PlateRecord* plate1, const PlateRecord* plate2, double, double gamma_M2,
                                      FILE* stream, int level) {
-    WeldMaterialBasis b = Plate_Basis(plate1, plate2);
-    if (!Weld_Strength_Determinable(b.f_u, b.beta_w, gamma_M2, true)) return 0.0;
-    double f_vwd = b.f_u * kInverseSqrt3 / (gamma_M2 * b.beta_w);
-    if (stream != nullptr && level > 0) {
-        Write_OLI_Line(stream, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp,
-                       LinePrefixText, MultiplyDotText, f_vwd);
-        if (level != 1) Write_OLI_Line(stream, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, b.f_u, b.beta_w);
-        Write_OLI_Line(stream, "\n");
-    }
-    return f_vwd;
+    // EN 1993-1-8 4.5.3.3(3): (f_u / sqrt 3) / (beta_w gamma_M2).
+    return Plate_Fillet_Strength(plate1, plate2, gamma_M2, kInverseSqrt3, stream, level,
+                                 "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp);
 }
 
 double Calc_Butt_Weld_Strength_Fswd(const PlateRecord* plate1, const PlateRecord* plate2, double, double gamma_M2,

@@ -5,28 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 
 #include "platform/platform.h"
 #include "base/base.h"
 #include "printlist/printlist.h"
+#include "welds/weld_internal.h"
 #include "welds/weld_limits.h"
 
 namespace {
 
 const double kTolerance = 0.001;
 const double kPi = 3.141592653589793;
-
-void Show(int message_boxes, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Show(int message_boxes, const char* format, ...) {
-    if (!message_boxes) return;
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    PrintMessage(text);
-}
 
 // a / cos(x) - a sin(x) / sin(y), each term 0 where its divisor vanishes.
 double Seam_Depth(double a, double x, double y) {
@@ -72,7 +61,7 @@ bool Check_Hole_Rules(WeldCheckRecord& r, FILE* stream, int message_boxes, int p
             Write_Rule_End(stream, violated);
         }
         if (violated) {
-            Show(message_boxes, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, 4.0 * t);
+            Show_Weld_Message(message_boxes, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, 4.0 * t);
             error = true;
         }
         return error;
@@ -85,7 +74,7 @@ bool Check_Hole_Rules(WeldCheckRecord& r, FILE* stream, int message_boxes, int p
         Write_Rule_End(stream, violated);
     }
     if (violated) {
-        Show(message_boxes, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, 8.0 + t);
+        Show_Weld_Message(message_boxes, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, 8.0 + t);
         error = true;
     }
     const double a = w.throat;
@@ -96,7 +85,7 @@ bool Check_Hole_Rules(WeldCheckRecord& r, FILE* stream, int message_boxes, int p
                            LinePrefixText, a, violated ? "!=" : "=", t);
             Write_Rule_End(stream, violated);
         }
-        if (violated) Show(message_boxes, "Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm"_cp, a, t);
+        if (violated) Show_Weld_Message(message_boxes, "Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm"_cp, a, t);
     } else {
         const double required = t <= 32.0 ? 16.0 : t / 2.0;
         violated = a < required - kTolerance;
@@ -109,7 +98,7 @@ bool Check_Hole_Rules(WeldCheckRecord& r, FILE* stream, int message_boxes, int p
                                LinePrefixText, a, Get_Relation_Sign_GE(a, required), required);
             Write_Rule_End(stream, violated);
         }
-        if (violated) Show(message_boxes, "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm"_cp, a, required);
+        if (violated) Show_Weld_Message(message_boxes, "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm"_cp, a, required);
     }
     return error || violated;
 }

@@ -4,6 +4,7 @@
 #include "welds/weld_verification.h"
 
 #include <cmath>
+#include <cstdarg>
 
 #include "platform/platform.h"
 #include "base/base.h"
@@ -243,7 +244,23 @@ double Write_Weld_Utilisation(WeldCheckRecord& r, double design, double resistan
     return u;
 }
 
-void Shift_Weld_Indent(int direction) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 0.3 * direction); }
+void Shift_Weld_Indent(double cm) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm); }
+
+void Show_Weld_Message(int message_boxes, const char* format, ...) {
+    if (!message_boxes) return;
+    char text[400];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    PrintMessage(text);
+}
+
+bool Read_Weld_Int(FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+
+bool Read_Weld_Finite(FILE* file, double* value) {
+    return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
+}
 
 int Verify_Fillet_Weld(WeldCheckRecord* record, FILE* stream, int level, const char* label) {
     if (record == nullptr) return 1;

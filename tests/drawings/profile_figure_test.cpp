@@ -9,23 +9,16 @@
 #include "drawings/drawings.h"
 #include "printlist/graphics_fixture.h"
 #include "printlist/printlist.h"
+#include "section_records/records_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
 const double kPi = 3.141592653589793;
 
-ProfileRecord Profile(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu) {
-    ProfileRecord p;
-    Reset_Profile_Record(&p);
-    p.type = type;
-    p.h = h, p.t_w = t_w, p.b_fo = b_fo, p.t_fo = t_fo, p.b_fu = b_fu, p.t_fu = t_fu;
-    return p;
-}
-
 // HE400A as rolled: h 390, b 300, t_w 11, t_f 19, r 27.
 ProfileRecord HE400A() {
-    ProfileRecord p = Profile(PROFILE_H, 390, 11, 300, 19, 300, 19);
+    ProfileRecord p = Make_Profile(PROFILE_H, 390, 11, 300, 19, 300, 19);
     p.rolled = 1, p.r_o = p.r_u = 27;
     p.y_s = -150, p.z_s = 195;
     return p;
@@ -67,7 +60,7 @@ TEST(ProfileOutlineGeometry, CornersFlipsAndCircles) {
     EXPECT_DOUBLE_EQ(o.outer_z[8], 19.0);
     EXPECT_DOUBLE_EQ(o.outer_x[6], -5.5);  // R1 = 0: the end points lie on the corner as well
     // An angle with both flips is the same outline turned by 180 degrees about the heel.
-    ProfileRecord angle = Profile(PROFILE_ANGLE, 100, 10, 80, 8, 0, 0);
+    ProfileRecord angle = Make_Profile(PROFILE_ANGLE, 100, 10, 80, 8, 0, 0);
     ProfileOutline flipped, turned;
     EXPECT_EQ(Build_Profile_Outline(&angle, 0, 0, 1, 1, 0, 0, &flipped), 18);
     Build_Profile_Outline(&angle, 0, 0, 0, 0, kPi, 0, &turned);
@@ -76,14 +69,14 @@ TEST(ProfileOutlineGeometry, CornersFlipsAndCircles) {
         EXPECT_NEAR(flipped.outer_z[i], turned.outer_z[i], 1e-12) << i;
     }
     // A tube: two circles, never turned.
-    ProfileRecord tube = Profile(PROFILE_TUBE, 100, 4, 0, 0, 0, 0);
+    ProfileRecord tube = Make_Profile(PROFILE_TUBE, 100, 4, 0, 0, 0, 0);
     EXPECT_EQ(Build_Profile_Outline(&tube, 10, 0, 0, 0, 1.0, 0, &o), 0);
     EXPECT_EQ(o.circle, 2);
     EXPECT_DOUBLE_EQ(o.centre_x, 10.0);
     EXPECT_DOUBLE_EQ(o.centre_z, 50.0);
     EXPECT_DOUBLE_EQ(o.inner_diameter, 92.0);
     // A rectangular hollow section: the filled area joins its cell as a hole (20 + 1 + 21 points).
-    ProfileRecord rhs = Profile(PROFILE_RHS, 200, 8, 100, 8, 0, 0);
+    ProfileRecord rhs = Make_Profile(PROFILE_RHS, 200, 8, 100, 8, 0, 0);
     EXPECT_EQ(Build_Profile_Outline(&rhs, 0, 0, 0, 0, 0, 0, &o), 20);
     double xs[PROFILE_OUTLINE_AREA], zs[PROFILE_OUTLINE_AREA];
     EXPECT_EQ(Get_Profile_Area_Polygon(&o, PROFILE_RHS, xs, zs), 42);
@@ -103,7 +96,7 @@ protected:
 TEST_F(ProfileFigure, FittedToThePage) {
     // I-section 200 mm wide, 300 mm high: 100 * 200 / 15.2 = 1315.8, 100 * 300 / 4.2 = 7142.9,
     // rounded up: 7143, so 71.43 mm per cm of paper.
-    ProfileRecord p = Profile(PROFILE_I, 300, 8, 200, 12, 200, 12);
+    ProfileRecord p = Make_Profile(PROFILE_I, 300, 8, 200, 12, 200, 12);
     p.a_o = p.a_u = 4;
     ProfileDrawingPlacement pl;
     Reset_Profile_Drawing_Placement(&pl);
@@ -128,7 +121,7 @@ TEST_F(ProfileFigure, FittedToThePage) {
 }
 
 TEST_F(ProfileFigure, GivenScaleFillsAndMarks) {
-    ProfileRecord p = Profile(PROFILE_FLAT_BAR, 200, 20, 0, 0, 0, 0);
+    ProfileRecord p = Make_Profile(PROFILE_FLAT_BAR, 200, 20, 0, 0, 0, 0);
     p.y_s = -10, p.z_s = 100;
     Begin(-50, 250, 50, -50, 0.1, 0.1);
     ProfileDrawingPlacement pl;

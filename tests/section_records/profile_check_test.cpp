@@ -14,29 +14,21 @@ namespace {
 
 using ProfileCheck = RecordsFixture;
 
-ProfileRecord Make(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu) {
-    ProfileRecord p;
-    Reset_Profile_Record(&p);
-    p.type = type;
-    p.h = h, p.t_w = t_w, p.b_fo = b_fo, p.t_fo = t_fo, p.b_fu = b_fu, p.t_fu = t_fu;
-    return p;
-}
-
 TEST_F(ProfileCheck, PlateSumsOfParametricSections) {
     struct Case {
         const char* what;
         ProfileRecord p;
         double A, y_s, z_s;  // by hand, centroid from the top-left corner (y to the left)
     } cases[] = {
-        {"flat bar 200 x 20", Make(PROFILE_FLAT_BAR, 200, 20, 0, 0, 0, 0), 4000, -10, 100},
+        {"flat bar 200 x 20", Make_Profile(PROFILE_FLAT_BAR, 200, 20, 0, 0, 0, 0), 4000, -10, 100},
         // flanges 200 x 20 and 100 x 10, web 10 x 270: A = 4000 + 2700 + 1000 = 7700;
         // z_s = (4000 * 10 + 2700 * 155 + 1000 * 295) / 7700 = 97.86
-        {"unequal I", Make(PROFILE_I, 300, 10, 200, 20, 100, 10), 7700, -100,
+        {"unequal I", Make_Profile(PROFILE_I, 300, 10, 200, 20, 100, 10), 7700, -100,
          (4000 * 10 + 2700 * 155 + 1000 * 295) / 7700.0},
         // flange 100 x 10, stem 10 x 90: z_s = (1000 * 5 + 900 * 55) / 1900 = 28.68
-        {"T", Make(PROFILE_T, 100, 10, 100, 10, 0, 0), 1900, -50, (1000 * 5 + 900 * 55) / 1900.0},
+        {"T", Make_Profile(PROFILE_T, 100, 10, 100, 10, 0, 0), 1900, -50, (1000 * 5 + 900 * 55) / 1900.0},
         // web 10 x 100 at the left, flanges 40 x 10: y_s = -(1000 * 5 + 2 * 400 * 30) / 1800
-        {"U", Make(PROFILE_U, 100, 10, 50, 10, 0, 0), 1800, -(1000 * 5 + 800 * 30) / 1800.0, 50},
+        {"U", Make_Profile(PROFILE_U, 100, 10, 50, 10, 0, 0), 1800, -(1000 * 5 + 800 * 30) / 1800.0, 50},
     };
     for (auto& c : cases) {
         c.p.rolled = 1;
@@ -60,7 +52,7 @@ TEST_F(ProfileCheck, StraightWidthsAndThroats) {
     EXPECT_GT(he.material.f_y, 0.0);
 
     // Welded I-section: a throat of 2 mm becomes 3 mm with the notice, one of 15 mm the web's 8 mm.
-    ProfileRecord w = Make(PROFILE_I, 400, 8, 200, 12, 200, 12);
+    ProfileRecord w = Make_Profile(PROFILE_I, 400, 8, 200, 12, 200, 12);
     w.a_o = 2, w.a_u = 15;
     EXPECT_EQ(Check_Profile_Record(&w, f(), 0, ""), 0);
     EXPECT_DOUBLE_EQ(w.a_o, 3.0);
@@ -74,10 +66,10 @@ TEST_F(ProfileCheck, StraightWidthsAndThroats) {
     EXPECT_DOUBLE_EQ(w.a_o, 4.0);  // half the web
 
     // Refused: a rolled profile without a name, a flange thicker than the section.
-    ProfileRecord nameless = Make(PROFILE_I, 400, 8, 200, 12, 200, 12);
+    ProfileRecord nameless = Make_Profile(PROFILE_I, 400, 8, 200, 12, 200, 12);
     nameless.source = PROFILE_ROLLED;
     EXPECT_EQ(Check_Profile_Record(&nameless, nullptr, 1, "Profil: "), 1);
-    ProfileRecord bad = Make(PROFILE_T, 10, 8, 200, 12, 0, 0);
+    ProfileRecord bad = Make_Profile(PROFILE_T, 10, 8, 200, 12, 0, 0);
     EXPECT_EQ(Check_Profile_Record(&bad, nullptr, 1, "Profil: "), 1);
     std::vector<std::string> boxes = {"Profil: Fehler bei der Profilauswahl", "Profil: Fehler bei der Querschnittsbeschreibung"};
     EXPECT_EQ(Boxes(), boxes);

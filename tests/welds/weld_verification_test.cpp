@@ -36,6 +36,12 @@ TEST_F(WeldStrengths, DesignStrengthsOfTheWeakerPlate) {
         EXPECT_NEAR(Calc_Butt_Weld_Strength_Fswd(&c.p1, &c.p2, 0, c.gamma_M2, nullptr, 1), c.f_swd, 1e-9) << c.what;
         EXPECT_EQ(Lines_Of(capture).size(), c.f_1wd > 0 ? 1u : 0u) << c.what;
     }
+    // The detailed line names f_u and beta_w of the weaker plate.
+    Calc_Weld_Strength_F1wd(&s355, &s355, 0, 1.25, f(), 2);
+    const std::vector<std::string> line = {
+        "Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 435.6 N/mm²,  "_cp
+        "f╬\\u╬r = 490.0 N/mm²,  ╗╬\\w╬r = 0.90"_cp};
+    EXPECT_EQ(New_Lines(), line);
     // S315 MC carries no beta_w in EN 1993-1-8 Table 4.1: no fillet-weld strength.
     const PlateRecord mc = Plate(35, 10);
     EXPECT_DOUBLE_EQ(Calc_Weld_Shear_Strength_Fvwd(&mc, &mc, 0, 1.25, nullptr, 1), 0.0);
