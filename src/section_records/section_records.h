@@ -11,6 +11,7 @@
 #include "section_records/material_record.h"
 #include "section_records/partial_factors.h"
 #include "section_records/plate_record.h"
+#include "section_records/profile_check.h"
 #include "section_records/profile_file.h"
 #include "section_records/profile_record.h"
 #include "section_records/rectangle_torsion.h"

@@ -25,6 +25,15 @@
 #include "base/base.h"
 #include "test_support.h"
 
+// A reset profile record of the type with the given plate dimensions.
+inline ProfileRecord Make_Profile(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu) {
+    ProfileRecord p;
+    Reset_Profile_Record(&p);
+    p.type = type;
+    p.h = h, p.t_w = t_w, p.b_fo = b_fo, p.t_fo = t_fo, p.b_fu = b_fu, p.t_fu = t_fu;
+    return p;
+}
+
 // One row of a reader's table of cases: the stored text, the reader's result and, where a field
 // is named, the value that field of the record holds after the read.
 template <typename Record>

@@ -1,0 +1,32 @@
+// Constructive limits of welds after EN 1993-1-8 4.5 and the German national annex: plate
+// thicknesses, opening angle and throat of fillet welds, throat of partially penetrated butt
+// welds, hole length of slot and plug welds, and the effective-length rule (30 mm and 6 a).
+//
+// Each check writes its lines into the print list (stream not null), shows message boxes (flag
+// set), both or neither, and returns whether a rule that makes the weld unusable was violated.
+#pragma once
+
+#include <cstdio>
+
+#include "welds/weld_record.h"
+
+// Sides of a weld as the constructive limits take them.
+enum {
+    WELD_SIDE_BOTH = 0,   // two-sided weld
+    WELD_SIDE_LEFT = 1,   // one-sided weld
+    WELD_SIDE_RIGHT = 2,  // one-sided weld on the right
+};
+
+// Holds the weld against the plate thicknesses t1 and t2 (each tested only above 0.01 mm):
+// minimum plate thickness, opening angle (stored back), NA-DE and general minimum throats and
+// the maximum throat of fillet welds, maximum throat of partially penetrated butt welds, hole
+// length of slot and plug welds (a plug weld's l is raised to d).  hollow: the weld joins a
+// hollow section (it counts as one-sided).  label follows the line prefix of every line;
+// print_fulfilled also writes the rules kept.  Returns 1 when a plate is too thin, a partially
+// penetrated butt weld too thick or a slot not longer than wide, else 0 (0 for a null record).
+int Check_Weld_Constructive_Limits(WeldRecord* record, double t1, double t2, int side, int hollow, FILE* stream,
+                                   int message_boxes, const char* label, int print_fulfilled);
+// Fillet welds and partially penetrated butt welds: 1 when l_eff (above 0.001 mm) is below
+// 30 mm or below 6 a ("statisch nicht wirksam"), else 0.
+int Check_Weld_Length_Limits(int weld_type, int full_penetration, double a, double l_eff, FILE* stream,
+                             const char* label, int print_fulfilled);

@@ -1,0 +1,170 @@
+// Validation of a weld check: normalisation of the record, constructive limits and plate checks,
+// the hole and thickness rules of slot and plug welds (EN 1993-1-8 4.3.5, 4.3.3), the effective
+// length and the length rule.  No state of its own.
+#include "welds/weld_check_record.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+#include "base/base.h"
+#include "printlist/printlist.h"
+#include "welds/weld_internal.h"
+#include "welds/weld_limits.h"
+
+namespace {
+
+const double kTolerance = 0.001;
+const double kPi = 3.141592653589793;
+
+// a / cos(x) - a sin(x) / sin(y), each term 0 where its divisor vanishes.
+double Seam_Depth(double a, double x, double y) {
+    double c = std::cos(x), s = std::sin(y);
+    double first = std::fabs(c) > 1e-12 ? a / c : 0.0;
+    double second = std::fabs(s) > 1e-12 ? a * std::sin(x) / s : 0.0;
+    return first - second;
+}
+
+// The penetration depth of a fillet weld, limited by the geometry of its seams.
+void Limit_Penetration(WeldCheckRecord& r) {
+    WeldRecord& w = r.weld;
+    if (w.penetration <= 0.1 || r.packing_plate) return;
+    const double theta = w.opening_angle * 0.017453292519943295;
+    const double e1 = Seam_Depth(w.throat, theta / 2.0, kPi - theta);
+    if (e1 > 0.1 && e1 < w.penetration) w.penetration = e1;
+    if (r.side != 0) return;
+    const double t2 = r.plate2.thickness;
+    const double dt = t2 <= 15.0 ? 3.0 : 0.2 * t2;
+    if (t2 - dt > 0.2 && (t2 - dt) / 2.0 < w.penetration) w.penetration = (t2 - dt) / 2.0;
+    const double e2 = Seam_Depth(w.throat, (kPi - theta) / 2.0, theta);
+    if (e2 > 0.1 && e2 < w.penetration) w.penetration = e2;
+}
+
+// One rule line of a slot or plug weld: written when violated, or kept and asked for.
+void Write_Rule_End(FILE* stream, bool violated) {
+    Write_OLI_Line(stream, "  %s\n", violated ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+}
+
+// Hole and thickness rules of slot and plug welds; true when one was violated.
+bool Check_Hole_Rules(WeldCheckRecord& r, FILE* stream, int message_boxes, int print_fulfilled) {
+    const WeldRecord& w = r.weld;
+    const double t = r.plate1.thickness;
+    const double d = w.slot_diameter;
+    bool error = false;
+    auto show_line = [&](bool violated) { return stream != nullptr && (violated || print_fulfilled); };
+    if (w.weld_type == WELD_SLOT) {
+        // EN 1993-1-8 4.3.5(3): the slot is at least four times as wide as the plate is thick.
+        const bool violated = d < 4.0 * t - kTolerance;
+        if (show_line(violated)) {
+            Write_OLI_Line(stream, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", LinePrefixText, d,
+                           Get_Relation_Sign_LE(d, 4.0 * t), MultiplyDotText, 4.0 * t);
+            Write_Rule_End(stream, violated);
+        }
+        if (violated) {
+            Show_Weld_Message(message_boxes, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, 4.0 * t);
+            error = true;
+        }
+        return error;
+    }
+    // Plug weld: EN 1993-1-8 4.3.5(4) for the hole, 4.3.5(5) for the thickness of the weld.
+    bool violated = d < 8.0 + t - kTolerance;
+    if (show_line(violated)) {
+        Write_OLI_Line(stream, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", LinePrefixText, d,
+                       Get_Relation_Sign_LE(d, 8.0 + t), 8.0 + t);
+        Write_Rule_End(stream, violated);
+    }
+    if (violated) {
+        Show_Weld_Message(message_boxes, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, 8.0 + t);
+        error = true;
+    }
+    const double a = w.throat;
+    if (t <= 16.0) {
+        violated = std::fabs(a - t) > kTolerance;
+        if (show_line(violated)) {
+            Write_OLI_Line(stream, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm"_cp,
+                           LinePrefixText, a, violated ? "!=" : "=", t);
+            Write_Rule_End(stream, violated);
+        }
+        if (violated) Show_Weld_Message(message_boxes, "Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm"_cp, a, t);
+    } else {
+        const double required = t <= 32.0 ? 16.0 : t / 2.0;
+        violated = a < required - kTolerance;
+        if (show_line(violated)) {
+            if (t <= 32.0)
+                Write_OLI_Line(stream, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm"_cp,
+                               LinePrefixText, a, Get_Relation_Sign_GE(a, required), required);
+            else
+                Write_OLI_Line(stream, "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm"_cp,
+                               LinePrefixText, a, Get_Relation_Sign_GE(a, required), required);
+            Write_Rule_End(stream, violated);
+        }
+        if (violated) Show_Weld_Message(message_boxes, "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm"_cp, a, required);
+    }
+    return error || violated;
+}
+
+}  // namespace
+
+int Validate_Weld_Check_Record(WeldCheckRecord* record, FILE* stream, int message_boxes, int print_fulfilled) {
+    if (record == nullptr) return 1;
+    WeldCheckRecord& r = *record;
+    WeldRecord& w = r.weld;
+    const bool hole_weld = w.weld_type == WELD_SLOT || w.weld_type == WELD_PLUG;
+
+    // Slot and plug welds transfer shear forces only (EN 1993-1-8 4.3.3(2)).
+    bool loads_dropped = false;
+    if (hole_weld) {
+        r.side = 1;
+        r.input_mode = WELD_INPUT_FORCES;
+        loads_dropped = std::fabs(r.n_ed) > kTolerance || std::fabs(r.mp_ed) > kTolerance ||
+                        std::fabs(r.ms_ed) > kTolerance;
+        r.n_ed = r.mp_ed = r.ms_ed = 0.0;
+    }
+    if (w.weld_type == WELD_FILLET) Limit_Penetration(r);
+
+    const double t1 = r.plate1.thickness, t2 = r.plate2.thickness;
+    if (w.weld_type == WELD_BUTT && w.full_penetration && stream != nullptr && print_fulfilled) {
+        if (w.opening_angle >= kTolerance)
+            Write_OLI_Line(stream, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n"_cp, LinePrefixText, t2);
+        else
+            Write_OLI_Line(stream, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n"_cp, LinePrefixText,
+                           std::min(t1, t2));
+    }
+
+    const bool partial = w.weld_type == WELD_FILLET || (w.weld_type == WELD_BUTT && !w.full_penetration);
+    if (!(r.options & WELD_OPTION_SKIP_LIMITS)) {
+        // A two-sided weld verified for one side keeps the rules of a two-sided weld.
+        int side = r.side;
+        if (r.input_mode == WELD_INPUT_FORCES && partial && r.side > 0 && !(r.options & WELD_OPTION_ONE_SIDED))
+            side = 0;
+        int limits = Check_Weld_Constructive_Limits(&w, t1, t2, side, 0, stream, message_boxes, "", print_fulfilled);
+        if (Check_Plate_Record(&r.plate1, stream, message_boxes, PLATE_HAS_THICKNESS | PLATE_MATERIAL, "Blech 1: ")) {
+            Check_Plate_Record(&r.plate2, stream, message_boxes, PLATE_HAS_THICKNESS | PLATE_MATERIAL, "Blech 2: ");
+            return 1;
+        }
+        if (Check_Plate_Record(&r.plate2, stream, message_boxes, PLATE_HAS_THICKNESS | PLATE_MATERIAL, "Blech 2: ") ||
+            limits)
+            return 1;
+    }
+
+    const bool input_error = hole_weld && Check_Hole_Rules(r, stream, message_boxes, print_fulfilled);
+    if (hole_weld && loads_dropped && stream != nullptr) {
+        Write_OLI_Line(stream, w.weld_type == WELD_SLOT
+                                   ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"_cp
+                                   : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen"_cp,
+                       LinePrefixText);
+        Write_OLI_Line(stream, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n"_cp);
+    }
+
+    r.l_eff = Calc_Weld_Effective_Length(&w, print_fulfilled ? stream : nullptr);
+    if (w.weld_type == WELD_FILLET && !(r.options & WELD_OPTION_SKIP_LIMITS) &&
+        Check_Weld_Length_Limits(w.weld_type, w.full_penetration, w.throat, r.l_eff, stream, "", print_fulfilled))
+        r.result_bits |= WELD_RESULT_FAILED;  // statically ineffective: its capacity is not ensured
+
+    if (input_error) {
+        Write_OLI_Line(stream, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp,
+                       LinePrefixText, Get_Verdict_Failed_Marks());
+        return 1;
+    }
+    return 0;
+}
