@@ -59,6 +59,19 @@ void Write_Extrapolation(FILE* stream, const char* kind, int edge, double value)
                    edge, value);
 }
 
+// The short (level 1) line of a strut's critical stress, extrapolated to edge 1 or 2 or not (0).
+void Write_Short_Critical_Stress(FILE* stream, const char* kind, int edge, double value, double ratio, double strut) {
+    Write_OLI_Line(stream, "%skritische Beulspannung ", LinePrefixText);
+    if (edge == 0) {
+        Write_OLI_Line(stream, "╠╬\\cr,%s╬r = ╠╬\\cr,%s,sl╬r = %.1lf N/mm²"_cp, kind, kind, value);
+    } else {
+        Write_Extrapolation(stream, kind, edge, value);
+        Write_OLI_Line(stream, ",  ╠╬\\%d╬r/╠╬\\sl╬r = %.3lf"_cp, edge, ratio);
+        Write_OLI_Line(stream, ",  ╠╬\\cr,%s,sl╬r = %.1lf N/mm²"_cp, kind, strut);
+    }
+    Write_OLI_Line(stream, "\n");
+}
+
 }  // namespace
 
 double Calc_Stiffener_Polar_Inertia(const ProfileRecord* stiffener) {
@@ -204,15 +217,7 @@ double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord
     double sigma_cr_c = edge != 0 ? sigma_cr_sl * edge_sigma / sigma_sl : sigma_cr_sl;
     if (stream == nullptr || level < 1) return sigma_cr_c;
     if (level == 1) {
-        Write_OLI_Line(stream, "%skritische Beulspannung ", LinePrefixText);
-        if (edge == 0) {
-            Write_OLI_Line(stream, "╠╬\\cr,c╬r = ╠╬\\cr,c,sl╬r = %.1lf N/mm²"_cp, sigma_cr_c);
-        } else {
-            Write_Extrapolation(stream, "c", edge, sigma_cr_c);
-            Write_OLI_Line(stream, ",  ╠╬\\%d╬r/╠╬\\sl╬r = %.3lf"_cp, edge, edge_sigma / sigma_sl);
-            Write_OLI_Line(stream, ",  ╠╬\\cr,c,sl╬r = %.1lf N/mm²"_cp, sigma_cr_sl);
-        }
-        Write_OLI_Line(stream, "\n");
+        Write_Short_Critical_Stress(stream, "c", edge, sigma_cr_c, edge_sigma / sigma_sl, sigma_cr_sl);
         return sigma_cr_c;
     }
     Write_OLI_Line(stream, "%smitwirkende Breite der Steife b╬\\sl╬r = %.1lf mm"_cp, LinePrefixText, b_sl);
@@ -342,15 +347,7 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
     if (!print) return sigma_cr_p;
     Write_OLI_Line(stream, "%s╬SEC 3-1-5, Anhang A.2.2 (Ersatzstab mit elastischer Bettung):\n"_cp, LinePrefixText);
     if (level == 1) {
-        Write_OLI_Line(stream, "%skritische Beulspannung ", LinePrefixText);
-        if (edge == 0) {
-            Write_OLI_Line(stream, "╠╬\\cr,p╬r = ╠╬\\cr,p,sl╬r = %.1lf N/mm²"_cp, sigma_cr_p);
-        } else {
-            Write_Extrapolation(stream, "p", edge, sigma_cr_p);
-            Write_OLI_Line(stream, ",  ╠╬\\%d╬r/╠╬\\sl╬r = %.3lf"_cp, edge, edge_sigma / sigma_sl);
-            Write_OLI_Line(stream, ",  ╠╬\\cr,p,sl╬r = %.1lf N/mm²"_cp, sigma_cr_sl);
-        }
-        Write_OLI_Line(stream, "\n");
+        Write_Short_Critical_Stress(stream, "p", edge, sigma_cr_p, edge_sigma / sigma_sl, sigma_cr_sl);
         return sigma_cr_p;
     }
     const char* D = MultiplyDotText;

@@ -49,3 +49,14 @@ double Get_Shear_Buckling_Eta(void) {
     const NADEC3Record* ec3 = Get_NAD_EC3();
     return ec3 != nullptr && ec3->parts.eta > 0.001 ? ec3->parts.eta : 1.0;
 }
+
+const char* Get_Alpha_Cr_Source_Tag(int cr_method) {
+    return cr_method == 1 ? " ╬S(Y3-Werkzeug)╬r"_cp : " ╬S(extern ermittelt)╬r"_cp;
+}
+
+void Write_Critical_Stress_Not_Determinable(FILE* stream, int level, int cr_method) {
+    if (stream == nullptr || level < 1) return;
+    Write_OLI_Line(stream, "%skritische Beulspannung", LinePrefixText);
+    if (level >= 2 && (cr_method == 1 || cr_method == 2)) Write_OLI_Line(stream, "%s", Get_Alpha_Cr_Source_Tag(cr_method));
+    Write_OLI_Line(stream, " nicht ermittelbar %s\n", Get_Verdict_Failed_Marks());
+}

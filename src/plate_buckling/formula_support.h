@@ -28,6 +28,11 @@ int Report_Unusable_Panel(FILE* stream);
 // The red line "Tragfähigkeit nicht ermittelbar !!" for input that leaves a resistance
 // undefined (nothing for a null stream); returns 1.
 int Report_Not_Determinable(FILE* stream);
+// "kritische Beulspannung nicht ermittelbar !!" at level >= 1, with the source of α_cr
+// ("(Y3-Werkzeug)" for cr_method 1, "(extern ermittelt)" for 2) at level >= 2.
+void Write_Critical_Stress_Not_Determinable(FILE* stream, int level, int cr_method);
+// The tag of the source of α_cr: " ╬S(Y3-Werkzeug)╬r" (1) or " ╬S(extern ermittelt)╬r" (others).
+const char* Get_Alpha_Cr_Source_Tag(int cr_method);
 // η of EN 1993-1-5 5.1(2) from the active national-annex set; 1.0 when it holds none.
 double Get_Shear_Buckling_Eta(void);
 // A utilisation within 0.001 of 1 is taken as exactly 1.

@@ -9,6 +9,7 @@
 #include "plate_buckling/buckling_classification.h"
 #include "plate_buckling/critical_stresses.h"
 #include "plate_buckling/eigenvalue_tool_link.h"
+#include "plate_buckling/formula_support.h"
 #include "plate_buckling/reduction_factors.h"
 #include "printlist/printlist.h"
 
@@ -29,18 +30,6 @@ public:
 private:
     bool raised_;
 };
-
-const char* Method_Tag(int cr_method) {
-    return cr_method == 1 ? " ╬S(Y3-Werkzeug)╬r"_cp : " ╬S(extern ermittelt)╬r"_cp;
-}
-
-// "kritische Beulspannung [tag] nicht ermittelbar !!" (the tag at level >= 2 for methods 1, 2).
-void Write_Not_Determinable(FILE* stream, int level, int cr_method) {
-    if (stream == nullptr || level < 1) return;
-    Write_OLI_Line(stream, "%skritische Beulspannung", LinePrefixText);
-    if (level >= 2 && (cr_method == 1 || cr_method == 2)) Write_OLI_Line(stream, "%s", Method_Tag(cr_method));
-    Write_OLI_Line(stream, " nicht ermittelbar %s\n", Get_Verdict_Failed_Marks());
-}
 
 const ProfileRecord* Stiffener_Of(const BucklingStiffenerGroup* group) {
     return Is_Stiffened_Group(group) ? &group->stiffener : nullptr;
@@ -80,7 +69,7 @@ double Calc_Panel_Reduction_Factor(const PlateRecord* plate, int support_kind, i
                                                           with_plate_strips, stream);
         }
         if (alpha_cr < -0.001) {
-            Write_Not_Determinable(stream, level, 1);
+            Write_Critical_Stress_Not_Determinable(stream, level, 1);
             return 0.0;
         }
         sigma_cr_p = alpha_cr > 0.001 ? alpha_cr * sigma_Ed : 0.0;
@@ -94,13 +83,13 @@ double Calc_Panel_Reduction_Factor(const PlateRecord* plate, int support_kind, i
     }
     if (sigma_cr_p < 0.001) {
         // A critical stress that cannot be found leaves the element without resistance.
-        Write_Not_Determinable(stream, level, cr_method);
+        Write_Critical_Stress_Not_Determinable(stream, level, cr_method);
         return 0.0;
     }
     if (print && (cr_method == 1 || cr_method == 2)) {
         Write_OLI_Line(stream, "%skritische Beulspannung ╠╬\\cr,p╬r = ║╬\\cr╬r%s╠╬\\Ed╬r = %.1lf N/mm²"_cp, LinePrefixText,
                        MultiplyDotText, sigma_cr_p);
-        Write_OLI_Line(stream, ",  ║╬\\cr╬r = %.3lf%s"_cp, alpha_cr, Method_Tag(cr_method));
+        Write_OLI_Line(stream, ",  ║╬\\cr╬r = %.3lf%s"_cp, alpha_cr, Get_Alpha_Cr_Source_Tag(cr_method));
         if (detailed) Write_OLI_Line(stream, ",  ╠╬\\Ed╬r = %.1lf N/mm²"_cp, sigma_Ed);
         Write_OLI_Line(stream, "\n");
     }

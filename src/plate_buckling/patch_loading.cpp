@@ -149,11 +149,7 @@ double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level)
                                      : 0.0;
                 if (alpha_cr < -0.001) {
                     tool_failed = true;
-                    if (print) {
-                        Write_OLI_Line(stream, "%skritische Beulspannung", LinePrefixText);
-                        if (detailed) Write_OLI_Line(stream, " ╬S(Y3-Werkzeug)╬r"_cp);
-                        Write_OLI_Line(stream, " nicht ermittelbar %s\n", Get_Verdict_Failed_Marks());
-                    }
+                    Write_Critical_Stress_Not_Determinable(stream, level, 1);
                 }
             }
             F_cr = !tool_failed && alpha_cr > 0.001 ? alpha_cr * F : 0.0;

@@ -255,11 +255,7 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
             alpha_cr = Calc_Alpha_Cr_With_Eigenvalue_Tool(web, 0, 0, record->tau_Ed, 0, 0, 0, 0, record->group, 0, stream);
             if (alpha_cr < -0.001) {
                 tool_failed = true;
-                if (print) {
-                    Write_OLI_Line(stream, "%skritische Beulspannung", LinePrefixText);
-                    if (detailed) Write_OLI_Line(stream, " ╬S(Y3-Werkzeug)╬r"_cp);
-                    Write_OLI_Line(stream, " nicht ermittelbar %s\n", Get_Verdict_Failed_Marks());
-                }
+                Write_Critical_Stress_Not_Determinable(stream, level, 1);
             }
         }
         // The direction of the shear stress does not matter for its critical value.

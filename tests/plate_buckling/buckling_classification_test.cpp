@@ -6,26 +6,7 @@
 
 namespace {
 
-class BucklingClassification : public FormulaFixture {
-protected:
-    // Welded I girder 1040 × 300 × 20 / 10 (web 1000 × 10) of f_y with its section values.
-    static ProfileRecord I_Girder(double f_y, double b_f = 300) {
-        ProfileRecord p;
-        Reset_Profile_Record(&p);
-        p.type = PROFILE_I;
-        p.h = 1040;
-        p.t_w = 10;
-        p.b_fo = p.b_fu = b_f;
-        p.t_fo = p.t_fu = 20;
-        p.d_w = 1000;
-        p.c_fo = p.c_fu = (b_f - 10) / 2;
-        p.A = 2 * b_f * 20 + 10000;
-        p.z_s = 520;
-        p.I_y = 2 * b_f * 20 * 510.0 * 510.0 + 10 * 1e9 / 12;
-        p.material.f_y = f_y;
-        return p;
-    }
-};
+class BucklingClassification : public FormulaFixture {};
 
 struct PartCase {
     int swap, kind;

@@ -69,6 +69,26 @@ protected:
         return p;
     }
 
+    // Welded I girder 1040 high, web 1000 × 10, flanges b_f × 20, of f_y, with its section values:
+    // A = 2·20 b_f + 10 000, I_y = 2·20 b_f·510² + 10·1000³/12, W_pl = 2·20 b_f·510 + 10·1000²/4.
+    static ProfileRecord I_Girder(double f_y, double b_f = 300) {
+        ProfileRecord p;
+        Reset_Profile_Record(&p);
+        p.type = PROFILE_I;
+        p.h = 1040;
+        p.t_w = 10;
+        p.b_fo = p.b_fu = b_f;
+        p.t_fo = p.t_fu = 20;
+        p.d_w = 1000;
+        p.c_fo = p.c_fu = (b_f - 10) / 2;
+        p.A = 2 * b_f * 20 + 10000;
+        p.z_s = 520;
+        p.I_y = 2 * b_f * 20 * 510.0 * 510.0 + 10 * 1e9 / 12;
+        p.W_pl_y = 2 * b_f * 20 * 510.0 + 10 * 1e6 / 4;
+        p.material.f_y = f_y;
+        return p;
+    }
+
     // A group of count flat bars h × t.
     static BucklingStiffenerGroup Group(int count, double h, double t) {
         BucklingStiffenerGroup g;

@@ -8,21 +8,8 @@ namespace {
 
 class MomentResistances : public FormulaFixture {
 protected:
-    // Welded I girder 1040 × 300 × 20 / 10, S355: A = 22 000 mm²,
-    // W_pl = 2·300·20·510 + 10·1000²/4 = 8 620 000 mm³.
-    static ProfileRecord Girder() {
-        ProfileRecord p;
-        Reset_Profile_Record(&p);
-        p.type = PROFILE_I;
-        p.h = 1040;
-        p.t_w = 10;
-        p.b_fo = p.b_fu = 300;
-        p.t_fo = p.t_fu = 20;
-        p.A = 22000;
-        p.W_pl_y = 8620000;
-        p.material.f_y = 355;
-        return p;
-    }
+    // A = 22 000 mm², W_pl = 2·300·20·510 + 10·1000²/4 = 8 620 000 mm³, S355.
+    static ProfileRecord Girder() { return I_Girder(355); }
 };
 
 TEST_F(MomentResistances, FlangeMomentResistance) {

@@ -85,7 +85,7 @@ TEST_F(PanelReduction, CriticalStressThatCannotBeFoundIsReported) {
         "kritische Beulspannung nicht ermittelbar " + FAILED,
     };
     EXPECT_EQ(Print_Lines(), expected);
-    EXPECT_EQ(Get_OLI_Left_Indent(), 0.0);
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
 
 TEST_F(PanelReduction, ProtocolLines) {

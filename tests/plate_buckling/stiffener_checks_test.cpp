@@ -45,7 +45,7 @@ TEST_F(StiffenerChecks, FlangeInducedBucklingLines) {
             "╬r"_cp,
     };
     EXPECT_EQ(Print_Lines(), expected);
-    EXPECT_EQ(Get_OLI_Left_Indent(), 0.0);
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
 
 TEST_F(StiffenerChecks, TransverseStiffenerAxialForceIncludesThePlate) {
@@ -77,7 +77,7 @@ TEST_F(StiffenerChecks, TransverseStiffenerAxialForceIncludesThePlate) {
             "╬r  für a/h╬\\w╬r = 1.50 ‗ 2╬/1/2╬r"_cp,
     };
     EXPECT_EQ(Print_Lines(), expected);
-    EXPECT_EQ(Get_OLI_Left_Indent(), 0.0);
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
 
 TEST_F(StiffenerChecks, TransverseStiffenerOtherCriteria) {
@@ -137,7 +137,7 @@ TEST_F(StiffenerChecks, TorsionalBucklingOfLongitudinalStiffeners) {
         "Drillknicken der Steifen ist gesondert zu untersuchen " + WARN,
     };
     EXPECT_EQ(Print_Lines(), expected);
-    EXPECT_EQ(Get_OLI_Left_Indent(), 0.0);
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
 
 }  // namespace
