@@ -169,7 +169,7 @@ double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level)
             // A critical load that cannot be found leaves the web without a resistance: the
             // check fails instead of passing with nothing verified.
             if (F > 0.001) {
-                if (!tool_failed) Report_Not_Determinable(stream);
+                if (!tool_failed || level < 1) Report_Not_Determinable(stream);
                 result = -1.0;
             }
             if (two_passes && print) Shift_Indent(-0.3);

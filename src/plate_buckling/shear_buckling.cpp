@@ -280,7 +280,7 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
     }
     if (tau_cr < 0.001) {
         // Without a critical shear stress the web cannot be verified: no resistance at all.
-        if (!tool_failed && stream != nullptr)
+        if (stream != nullptr && (!tool_failed || level < 1))
             Write_OLI_Line(stream, "%skritische Schubbeulspannung nicht ermittelbar %s\n", LinePrefixText,
                            Get_Verdict_Failed_Marks());
         if (print && flange_part) Shift_Indent(-0.3);
