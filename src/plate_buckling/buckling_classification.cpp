@@ -1,0 +1,293 @@
+// Classification of plate parts (EN 1993-1-1 Table 5.2, EN 1993-1-5 4.4(3)) and of the girder
+// profile for the plate-buckling check, with their protocol lines.  No state.
+#include "plate_buckling/buckling_classification.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+enum { KIND_OUTSTAND = 0, KIND_INTERNAL = 1, KIND_TUBE = 2 };
+
+// k_σ of an outstand whose supported edge is the more compressed one (tip less compressed or in
+// tension), EN 1993-1-5 Table 4.2, from its compressed share u (ψ = 1 - 1/u for u < 1); a
+// wholly compressed outstand (u = 1, ψ unknown) takes the uniform value 0.43.
+double Outstand_K_Sigma(double u) {
+    if (u >= 1.0) return 0.43;
+    double psi = 1.0 - 1.0 / u;
+    if (psi <= -1.0) return 23.8;
+    return 1.7 - 5.0 * psi + 17.1 * psi * psi;
+}
+
+// Class-3 limit of an internal part, per ε: 42/(0.67 + 0.33 ψ) for ψ > -1, 62 (1 - ψ)(-ψ)^½
+// below.  A share within 0.001 of 1 says only "wholly compressed": it is taken as uniform
+// compression (ψ = 1, 42); a share above carries ψ = 1 - 1/u.
+double Internal_Class_3_Limit(double u) {
+    if (u > 0.999 && u <= 1.001) return 42.0;
+    double psi = 1.0 - 1.0 / u;
+    if (psi < -0.999) return 62.0 * (1.0 - psi) * std::sqrt(-psi);
+    return 126.0 / (3.0 - 1.0 / u);
+}
+
+void Write_Label(FILE* stream, const char* label) {
+    Write_OLI_Line(stream, "%s", LinePrefixText);
+    if (label[0] != '\0') Write_OLI_Line(stream, "%s: ", label);
+}
+
+// Stress at depth z below the top edge, compression positive.
+struct SectionStress {
+    double N_A, M_I, z_c;
+    double At(double z) const { return N_A + M_I * (z - z_c); }
+};
+
+// Share of a flange in compression from its stress.
+double Flange_Share(double sigma) { return sigma > 0.001 ? 1e20 : sigma < -0.001 ? -1e20 : 0.0; }
+
+}  // namespace
+
+int Classify_Plate_Part_For_Buckling(int swap, int kind, FILE* stream, double c_t, double f_y, double alpha,
+                                     double sigma_com_Ed, double gamma_M0, int level, const char* label) {
+    double eps = Calc_Epsilon_Factor(f_y, 0.0, nullptr);
+    if (eps <= 0.0 || c_t / eps < 0.001) return 0;
+    if (label == nullptr) label = "";
+    bool print = stream != nullptr && level > 0;
+    double u = swap ? 1.0 - alpha : alpha;
+    if (u < 0.001) {
+        if (print) {
+            Write_Label(stream, label);
+            Write_OLI_Line(stream, "Zugblech\n");
+        }
+        return 1;
+    }
+    if (u > 0.999 && kind != KIND_INTERNAL) u = 1.0;
+    double limit[3];
+    switch (kind) {
+    case KIND_INTERNAL:
+        if (u > 0.999) {
+            limit[0] = 33.0 * eps;
+            limit[1] = 38.0 * eps;
+        } else if (u > 0.5) {
+            limit[0] = 396.0 * eps / (13.0 * u - 1.0);
+            limit[1] = 456.0 * eps / (13.0 * u - 1.0);
+        } else {
+            limit[0] = 36.0 * eps / u;
+            limit[1] = 41.5 * eps / u;
+        }
+        limit[2] = Internal_Class_3_Limit(u) * eps;
+        if (sigma_com_Ed > 0.001 && gamma_M0 > 0.001) {
+            limit[2] *= std::sqrt(f_y / (gamma_M0 * sigma_com_Ed));
+        }
+        break;
+    case KIND_OUTSTAND: {
+        // Tip in compression (no swap): the limits of uniform compression, which are the
+        // smallest; tip less compressed (swap): 9ε/(u u^½), 10ε/(u u^½), 21ε k_σ^½.
+        double root = swap ? u * std::sqrt(u) : 1.0;
+        limit[0] = 9.0 * eps / root;
+        limit[1] = 10.0 * eps / root;
+        limit[2] = swap ? 21.0 * eps * std::sqrt(Outstand_K_Sigma(u)) : 13.770620901034201 * eps;
+        break;
+    }
+    case KIND_TUBE:
+        limit[0] = 50.0 * eps * eps;
+        limit[1] = 70.0 * eps * eps;
+        limit[2] = 90.0 * eps * eps;
+        break;
+    default:
+        if (print) {
+            Write_Label(stream, label);
+            Write_OLI_Line(stream, "Querschnittsklasse nicht ermittelbar %s\n", Get_Verdict_Failed_Marks());
+        }
+        return 0;
+    }
+    // The limits are widened by the tolerance 0.001.
+    int cls = c_t <= limit[0] + 0.001 ? 1 : c_t <= limit[1] + 0.001 ? 2 : c_t <= limit[2] + 0.001 ? 3 : 4;
+    if (print) {
+        double lower = cls == 1 ? 0.0 : limit[cls - 2];
+        double upper = cls == 4 ? c_t : limit[cls - 1];
+        Write_Label(stream, label);
+        Write_OLI_Line(stream, "Querschnittsklasse %d für"_cp, cls);
+        if (u < 0.999) Write_OLI_Line(stream, " ║ = %.3lf und"_cp, u);
+        if (lower > 0.001) Write_OLI_Line(stream, " %.2lf <", lower);
+        Write_OLI_Line(stream, " c/t = %.2lf", c_t);
+        if (std::fabs(c_t - upper) > 0.001) {
+            Write_OLI_Line(stream, " < %.2lf", upper);
+            if (cls == 3 && kind != KIND_OUTSTAND && sigma_com_Ed > 0.001)
+                Write_OLI_Line(stream, " (╠╬\\com,Ed╬r = %.1lf N/mm²)"_cp, sigma_com_Ed);
+        }
+        if (level != 1 && (kind == KIND_INTERNAL || kind == KIND_OUTSTAND))
+            Write_OLI_Line(stream, " (%s gestützt)"_cp, kind == KIND_INTERNAL ? "beidseitig" : "einseitig");
+        Write_OLI_Line(stream, "\n");
+    }
+    return cls;
+}
+
+int Classify_Panel_Plate(const PlateRecord* plate, int swap, int kind, double alpha, double sigma_com_Ed,
+                         double gamma_M0, FILE* stream, int level) {
+    if (plate == nullptr || plate->thickness < 0.001) return 0;
+    return Classify_Plate_Part_For_Buckling(swap, kind, stream, plate->width / plate->thickness, plate->material.f_y,
+                                            alpha, sigma_com_Ed, gamma_M0, level, "");
+}
+
+int Classify_Section_For_Buckling(const ProfileRecord* profile, double N, double M_y, double M_z,
+                                  int without_stress_raise, double gamma_M0, int* part_class_1, int* part_class_2,
+                                  int* part_class_3, FILE* stream, int level, const char* label) {
+    int dummy[3];
+    if (part_class_1 == nullptr) part_class_1 = &dummy[0];
+    if (part_class_2 == nullptr) part_class_2 = &dummy[1];
+    if (part_class_3 == nullptr) part_class_3 = &dummy[2];
+    *part_class_1 = *part_class_2 = *part_class_3 = 0;
+    if (profile == nullptr) return 0;
+    if (label == nullptr) label = "";
+    bool detailed = stream != nullptr && level >= 2;
+    bool print = stream != nullptr && level >= 1;
+    const ProfileRecord& p = *profile;
+    double f_y = p.material.f_y;
+    double eps = Calc_Epsilon_Factor(f_y, 0.0, nullptr);
+    int type = p.type;
+    bool bar = type == PROFILE_FLAT_BAR || type == PROFILE_ROUND_BAR;
+
+    if (std::fabs(M_z) > 0.001 || bar) {
+        // Case A: biaxial bending and bars, with fixed compressed shares.
+        double alpha = 0.0;
+        int swap = 0;
+        bool has_N = std::fabs(N) >= 0.1, has_My = std::fabs(M_y) >= 0.1, has_Mz = std::fabs(M_z) >= 0.1;
+        if (has_N && N > 0.001) {
+            // Compression with or without bending: without a stress distribution the parts are
+            // taken wholly in uniform compression (bending alone would leave half in tension).
+            alpha = 1e20;
+        } else if (has_My) {
+            alpha = 0.5;
+            swap = !has_Mz && M_y < -0.001;
+        } else if (has_Mz) {
+            alpha = 0.5;
+            swap = M_z > 0.001;
+        }
+        bool indented = type != PROFILE_FLAT_BAR && type != PROFILE_ROUND_BAR && type != PROFILE_TUBE;
+        if (detailed) {
+            Write_OLI_Line(stream, "%sQuerschnittsklasse%s (¥ = %.2lf): "_cp, LinePrefixText, label, eps);
+            if (indented) {
+                Write_OLI_Line(stream, "\n");
+                Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 0.3);
+            }
+        }
+        int part_1 = 0, part_2 = 0;
+        double c_w = p.t_w > 0.001 ? p.d_w / p.t_w : 0.0;
+        double c_f = p.t_fo > 0.001 ? p.c_fo / p.t_fo : 0.0;
+        switch (type) {
+        case PROFILE_RHS:
+        case PROFILE_BOX:
+            // Flanges between two webs are internal parts.
+            part_1 = Classify_Plate_Part_For_Buckling(0, KIND_INTERNAL, stream, c_f, f_y, alpha, 0, gamma_M0, level, "");
+            part_2 = Classify_Plate_Part_For_Buckling(swap, KIND_INTERNAL, stream, c_w, f_y, alpha, 0, gamma_M0, level,
+                                                      "");
+            break;
+        case PROFILE_I:
+        case PROFILE_H:
+        case PROFILE_DIL:
+        case PROFILE_S:
+        case PROFILE_W:
+        case PROFILE_Z:
+        case PROFILE_C:
+        case PROFILE_U:
+        case PROFILE_T:
+        case PROFILE_HALF_I:
+            // c_fo is the flange outstand of these shapes: an outstand, taken in uniform
+            // compression (its smallest limits).
+            part_1 = Classify_Plate_Part_For_Buckling(0, KIND_OUTSTAND, stream, c_f, f_y, alpha, 0, gamma_M0, level, "");
+            part_2 = Classify_Plate_Part_For_Buckling(swap, KIND_INTERNAL, stream, c_w, f_y, alpha, 0, gamma_M0, level,
+                                                      "");
+            break;
+        case PROFILE_ANGLE:
+            part_1 = Classify_Plate_Part_For_Buckling(0, KIND_OUTSTAND, stream, c_w, f_y, alpha, 0, gamma_M0, level, "");
+            part_2 = Classify_Plate_Part_For_Buckling(swap, KIND_OUTSTAND, stream, c_f, f_y, alpha, 0, gamma_M0, level,
+                                                      "");
+            break;
+        case PROFILE_FLAT_BAR:
+            part_2 = Classify_Plate_Part_For_Buckling(swap, KIND_INTERNAL, stream, p.t_w > 0.001 ? p.h / p.t_w : 0.0,
+                                                      f_y, alpha, 0, gamma_M0, level, "");
+            break;
+        case PROFILE_TUBE:
+            part_2 = Classify_Plate_Part_For_Buckling(0, KIND_INTERNAL, stream, c_w, f_y, alpha, 0, gamma_M0, level, "");
+            break;
+        case PROFILE_ROUND_BAR:
+            part_2 = 1;
+            break;
+        default:
+            break;
+        }
+        int cls = std::max(std::max(part_1, part_2), 0);
+        if (indented && print) Write_OLI_Line(stream, "%sGesamt: Querschnittsklasse %d\n", LinePrefixText, cls);
+        *part_class_1 = part_1;
+        *part_class_3 = part_2;
+        if (detailed && indented) Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 0.3);
+        return cls;
+    }
+
+    if (detailed) {
+        Write_OLI_Line(stream, "%sQuerschnittsklasse%s für ¥ = (235/f╬\\y╬r)╬/1/2╬r = %.2lf: \n"_cp, LinePrefixText,
+                       label, eps);
+        Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 0.3);
+    }
+    int cls = 0;
+    if (p.A <= 0.001 || p.I_y <= 0.001) {
+        // No stresses without section values.
+        if (stream != nullptr)
+            Write_OLI_Line(stream, "%sQuerschnittsklasse nicht ermittelbar %s\n", LinePrefixText,
+                           Get_Verdict_Failed_Marks());
+    } else if (type == PROFILE_TUBE) {
+        // Case B: round tube; a compressed tube is classified wholly compressed by d/t.
+        SectionStress s{N / p.A, M_y / p.I_y, p.z_s};
+        if (s.At(p.h) > 0.001 || s.At(0.0) > 0.001) {
+            cls = Classify_Plate_Part_For_Buckling(0, KIND_TUBE, stream, p.t_w > 0.001 ? p.h / p.t_w : 0.0, f_y, 1.0,
+                                                   0, 0, level, "Runder Hohlquerschnitt");
+            if (cls > 0 && print)
+                Write_OLI_Line(stream, "%sQuerschnittsklasse%s %d\n", LinePrefixText, detailed ? " des Profils:" : "",
+                               cls);
+        } else {
+            cls = -1;
+        }
+    } else {
+        // Case C: N and M_y.
+        SectionStress s{N / p.A, M_y / p.I_y, p.z_s};
+        double r_o = 0.0, r_u = 0.0;
+        Get_Profile_Junction_Fillets(profile, &r_o, &r_u, nullptr, nullptr);
+        double sigma_o = p.t_fo > 0.001 && p.b_fo > 0.001 ? s.At(p.t_fo / 2.0) : 0.0;
+        double sigma_u = p.t_fu > 0.001 && p.b_fu > 0.001 ? s.At(p.h - p.t_fu / 2.0) : 0.0;
+        double sigma_w1 = s.At(p.t_fo + r_o), sigma_w2 = s.At(p.h - r_u - p.t_fu);
+        double sigma_w = std::max(sigma_w1, sigma_w2);
+        double web_share;
+        if (std::fabs(sigma_w1 - sigma_w2) < 0.001)
+            web_share = Flange_Share(sigma_w1);
+        else if (sigma_w1 > sigma_w2)
+            web_share = sigma_w1 / (sigma_w1 - sigma_w2);
+        else
+            web_share = sigma_w2 / (sigma_w2 - sigma_w1);
+        if (std::fabs(sigma_o) < 0.001 && std::fabs(sigma_u) < 0.001 && std::fabs(sigma_w) < 0.001) {
+            cls = 1;
+            *part_class_3 = 1;
+            if (print) Write_OLI_Line(stream, "%sGesamt: Querschnittsklasse %d\n", LinePrefixText, cls);
+        } else {
+            bool raise = !without_stress_raise;
+            int top = Classify_Plate_Part_For_Buckling(0, KIND_OUTSTAND, stream, p.t_fo > 0.001 ? p.c_fo / p.t_fo : 0.0,
+                                                       f_y, Flange_Share(sigma_o), raise ? sigma_o : 0.0, gamma_M0,
+                                                       level, "Flansch oben");
+            int bottom = Classify_Plate_Part_For_Buckling(0, KIND_OUTSTAND, stream,
+                                                          p.t_fu > 0.001 ? p.c_fu / p.t_fu : 0.0, f_y,
+                                                          Flange_Share(sigma_u), raise ? sigma_u : 0.0, gamma_M0,
+                                                          level, "Flansch unten");
+            int web = Classify_Plate_Part_For_Buckling(0, KIND_INTERNAL, stream, p.t_w > 0.001 ? p.d_w / p.t_w : 0.0,
+                                                       f_y, web_share, raise ? sigma_w : 0.0, gamma_M0, level, "Steg");
+            cls = std::max(top, std::max(bottom, web));
+            if (cls > 0 && print) Write_OLI_Line(stream, "%sGesamt: Querschnittsklasse %d\n", LinePrefixText, cls);
+            *part_class_1 = top;
+            *part_class_2 = bottom;
+            *part_class_3 = web;
+        }
+    }
+    if (detailed) Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 0.3);
+    return cls;
+}

@@ -1,0 +1,382 @@
+// Stiffener stiffness and elastic critical plate-buckling stresses of EN 1993-1-5 (4.5.3, Tables
+// 4.1 and 4.2, Annex A.1 and A.2.2) with their protocol lines.
+//
+// State: StiffenerStiffnessFailedFlag (see the header).
+#include "plate_buckling/critical_stresses.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+#include "plate_buckling/formula_support.h"
+#include "printlist/printlist.h"
+#include "toolkit/toolkit.h"
+
+int StiffenerStiffnessFailedFlag = 0;
+
+namespace {
+
+// Ratio of the smaller to the larger of two stresses; 0 when they are equal.
+double Stress_Ratio(double s, double far) {
+    if (s > far) return far / s;
+    if (s < far) return s / far;
+    return 0.0;
+}
+
+// Buckling coefficient of an internal element, EN 1993-1-5 Table 4.1.
+double Internal_K_Sigma(double psi) {
+    if (psi > 0.0) return 8.2 / (psi + 1.05);
+    if (psi > -1.001 && psi < -0.999) return 23.88;
+    if (psi > -1.0) return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    if (psi > -3.0) return 5.98 * (1.0 - psi) * (1.0 - psi);
+    return 23.92;
+}
+
+// Outstand with the larger compression at its free edge, EN 1993-1-5 Table 4.2 (first case):
+// k_σ = 0.57 - 0.21 ψ + 0.07 ψ² over 1 >= ψ >= -3, its value 1.83 at ψ = -3 beyond.
+double Free_Edge_K_Sigma(double psi) {
+    if (psi <= -3.0) return 1.83;
+    return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+}
+
+// Outstand with the larger compression at its supported edge, EN 1993-1-5 Table 4.2 (second
+// case); held at 23.8 for ψ <= -1.
+double Supported_Edge_K_Sigma(double psi) {
+    if (psi > 0.0) return 0.578 / (psi + 0.34);
+    if ((psi > -1.001 && psi < -0.999) || psi <= -1.0) return 23.8;
+    return 1.7 - 5.0 * psi + 17.1 * psi * psi;
+}
+
+// The critical-stress line of the unstiffened and the orthotropic plate.
+void Write_Sigma_Cr_P_Line(FILE* stream, double sigma_cr_p) {
+    Write_OLI_Line(stream, "%skritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r%s╠╬\\E╬r = %.1lf N/mm²"_cp, LinePrefixText,
+                   MultiplyDotText, sigma_cr_p);
+}
+
+// "σ_cr,x = σ_cr,x,sl·σ_1/σ_sl = ..." of an extrapolated critical stress (edge 1 or 2).
+void Write_Extrapolation(FILE* stream, const char* kind, int edge, double value) {
+    Write_OLI_Line(stream, "╠╬\\cr,%s╬r = ╠╬\\cr,%s,sl╬r%s╠╬\\%d╬r/╠╬\\sl╬r = %.1lf N/mm²"_cp, kind, kind, MultiplyDotText,
+                   edge, value);
+}
+
+// The short (level 1) line of a strut's critical stress, extrapolated to edge 1 or 2 or not (0).
+void Write_Short_Critical_Stress(FILE* stream, const char* kind, int edge, double value, double ratio, double strut) {
+    Write_OLI_Line(stream, "%skritische Beulspannung ", LinePrefixText);
+    if (edge == 0) {
+        Write_OLI_Line(stream, "╠╬\\cr,%s╬r = ╠╬\\cr,%s,sl╬r = %.1lf N/mm²"_cp, kind, kind, value);
+    } else {
+        Write_Extrapolation(stream, kind, edge, value);
+        Write_OLI_Line(stream, ",  ╠╬\\%d╬r/╠╬\\sl╬r = %.3lf"_cp, edge, ratio);
+        Write_OLI_Line(stream, ",  ╠╬\\cr,%s,sl╬r = %.1lf N/mm²"_cp, kind, strut);
+    }
+    Write_OLI_Line(stream, "\n");
+}
+
+}  // namespace
+
+double Calc_Stiffener_Polar_Inertia(const ProfileRecord* stiffener) {
+    if (stiffener == nullptr) return 0.0;
+    double e2;
+    if (Is_Channel_Stiffener(stiffener)) {
+        e2 = (stiffener->b_fo + stiffener->y_s) * (stiffener->b_fo + stiffener->y_s);
+    } else if (Is_Profile_Type_of_Family(PROFILE_ANGLE, stiffener->type)) {
+        double y = stiffener->t_w / 2.0 + stiffener->y_s;
+        e2 = y * y + stiffener->z_s * stiffener->z_s;
+    } else {
+        e2 = (stiffener->h - stiffener->z_s) * (stiffener->h - stiffener->z_s);
+    }
+    return stiffener->I_y + stiffener->I_z + stiffener->A * e2;
+}
+
+void Calc_Stiffener_Second_Moment(int n, const ProfileRecord* stiffener, double* I_sl, double b, double t) {
+    if (I_sl == nullptr) return;
+    *I_sl = 0.0;
+    if (stiffener == nullptr) return;
+    double count = n < 1 ? 1.0 : n;
+    double I_s = Is_Channel_Stiffener(stiffener) ? stiffener->I_z : stiffener->I_y;
+    double A = stiffener->A;
+    double A_p = t * b / count;
+    if (std::fabs(A_p + A) < 0.001) {
+        *I_sl = count * (I_s + A * t * t / 4.0) + b * t * t * t / 12.0;
+        return;
+    }
+    double v = Calc_Stiffener_Attachment_Distance(stiffener);
+    double z = (A * (t + v) + A_p * t / 2.0) / (A_p + A);
+    *I_sl = count * (I_s + A * (t + v - z) * (t + v - z)) + b * t * (t * t / 12.0 + (z - t / 2.0) * (z - t / 2.0));
+}
+
+double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const ProfileRecord* stiffener, double b1,
+                                         double b2, int full_widths, FILE* stream, int level) {
+    if (plate == nullptr || stiffener == nullptr) return 0.0;
+    double t = plate->thickness;
+    double eps = Calc_Epsilon_Factor(plate->material.f_y, 0.0, nullptr);
+    double W = Calc_Stiffener_Width_at_Plate(stiffener, t);
+    if (Get_Stiffener_Width_Mode() == 0 && stiffener->type != PROFILE_TRAPEZOID)
+        W += Get_Stiffener_Web_Thickness(stiffener);
+    double s15 = 15.0 * eps * t;
+    double b_sl = W;
+    if (full_widths)
+        b_sl += (b1 + b2) / 2.0;
+    else if (b1 > 0.001 || b2 > 0.001)
+        b_sl += std::min(s15, b1 / 2.0) + std::min(s15, b2 / 2.0);
+    else
+        b_sl += 2.0 * s15;
+    if (stream != nullptr && level > 1)
+        Write_OLI_Line(stream, "%smitwirkende Breite %s Steife b╬\\sl╬r = %.1lf mm\n"_cp, LinePrefixText,
+                       n > 1 ? "einer" : "der", b_sl);
+    int count = n < 1 ? 1 : n;
+    double I_sl = 0.0;
+    Calc_Stiffener_Second_Moment(count, stiffener, &I_sl, count * b_sl, t);
+    double nu = plate->material.nu;
+    double I_pl = nu * nu < 1.0 ? plate->width * t * t * t / (12.0 * (1.0 - nu * nu)) : 0.0;
+    if (I_sl < 0.001 || I_pl < 0.001) {
+        if (stream != nullptr && level > 1)
+            Write_OLI_Line(stream, "%sMindeststeifigkeit der Längssteife ist gesondert zu untersuchen %s\n"_cp,
+                           LinePrefixText, Get_Verdict_Warning_Marks());
+        return I_sl;
+    }
+    double r = I_sl / I_pl;
+    bool ok = r >= 24.999;
+    if (stream != nullptr) {
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+        if (level > 0) Write_OLI_Line(stream, "Mindeststeifigkeit der Längssteife "_cp);
+        Write_OLI_Line(stream, "I╬\\sl╬r/I╬\\pl╬r = %.1lf  %s  %.0lf  %s╬r"_cp, r,
+                       Get_Relation_Sign_LE(static_cast<float>(r), 25.0f), 25.0,
+                       ok ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+        if (level < 1) {
+            Write_OLI_Line(stream, "\n");
+        } else {
+            Write_OLI_Line(stream, "  mit I╬\\sl╬r = %.2lf cm╬/4╬r,  I╬\\pl╬r = %.2lf cm╬/4╬r\n"_cp, I_sl * 0.0001,
+                           I_pl * 0.0001);
+            if (!ok && level > 1) Write_Red_Message(stream, "Erforderliche Mindeststeifigkeit nicht eingehalten");
+        }
+    }
+    if (!ok) StiffenerStiffnessFailedFlag = 1;
+    return I_sl;
+}
+
+void Reset_Stiffener_Stiffness_Flag(void) { StiffenerStiffnessFailedFlag = 0; }
+
+double Calc_Stiffener_Plate_Strip_Width(const PlateRecord* plate, const BucklingStiffenerGroup* group,
+                                        double sigma_a, double sigma_b, double sigma_s, double d1, double d2) {
+    if (plate == nullptr || sigma_s < 0.001) return 0.0;
+    double h = group != nullptr ? Calc_Stiffener_Width_at_Plate(&group->stiffener, plate->thickness) / 2.0 : 0.0;
+    // Stress gradient across the plate; a plate without width has none.
+    double m = plate->width > 0.001 ? (sigma_b - sigma_a) / plate->width : 0.0;
+    double sigma_1 = sigma_s - (d1 + h) * m;
+    double sigma_2 = sigma_s + (d2 + h) * m;
+    bool changes_1 = std::fabs((d1 + h) * m) >= 0.001;
+    bool changes_2 = std::fabs((d2 + h) * m) >= 0.001;
+    double psi_1 = changes_1 ? Stress_Ratio(sigma_s, sigma_1) : 1.0;
+    double psi_2 = changes_2 ? Stress_Ratio(sigma_s, sigma_2) : 1.0;
+    double f_2 = changes_2 ? 2.0 / (5.0 - psi_2) : 0.5;
+    double c_1 = d1, c_2 = d2;
+    if (sigma_1 <= -0.001) {
+        double z = m > 0.001 ? sigma_s / m : d1 + h;
+        c_1 = z < 0.0 ? -h : std::min(d1 + h, z) - h;
+    }
+    if (sigma_2 <= -0.001) {
+        double z = m < -0.001 ? -sigma_s / m : d2 + h;
+        c_2 = z < 0.0 ? -h : std::min(d2 + h, z) - h;
+    }
+    double share_1 = 0.0, share_2 = 0.0;
+    if (c_1 >= 0.001) {
+        share_1 = std::clamp(2.0 * c_1 / (5.0 - psi_1), 0.4 * c_1, 0.5 * c_1);
+        if (psi_1 > 0.001 && sigma_s < sigma_1) share_1 = c_1 - share_1;
+    }
+    if (c_2 >= 0.001) {
+        share_2 = std::clamp(f_2 * c_2, 0.4 * c_2, 0.5 * c_2);
+        if (psi_2 > 0.001 && sigma_s < sigma_2) share_2 = c_2 - share_2;
+    }
+    return share_1 + share_2;
+}
+
+double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord* stiffener, FILE* stream,
+                                   double sigma_1, double sigma_2, double sigma_sl, int level, int switch_1,
+                                   int switch_2) {
+    if (plate == nullptr) return 0.0;
+    double t = plate->thickness, a = plate->length, E = plate->material.E;
+    if (a < 0.001) return 0.0;
+    if (!Is_Usable_Stiffener_Profile(stiffener) || sigma_sl <= 0.001) {
+        double sigma = Calc_Euler_Stress(plate, a);
+        if (stream != nullptr && level > 0) {
+            Write_OLI_Line(stream, "%skritische Beulspannung ", LinePrefixText);
+            Write_Euler_Stress_Text(stream, "cr,c", sigma, a);
+            Write_OLI_Line(stream, "\n");
+        }
+        return sigma;
+    }
+    double b_sl = plate->width + Calc_Stiffener_Width_at_Plate(stiffener, t);
+    double I_sl = 0.0;
+    Calc_Stiffener_Second_Moment(1, stiffener, &I_sl, b_sl, t);
+    double A_sl = t * b_sl + stiffener->A;
+    if (A_sl < 0.001) return 0.0;
+    double sigma_cr_sl = kPiSquared * E * I_sl / (A_sl * a * a);
+    int edge = sigma_1 > 0.001 ? 1 : sigma_2 > 0.001 ? 2 : 0;
+    double edge_sigma = edge == 1 ? sigma_1 : sigma_2;
+    double sigma_cr_c = edge != 0 ? sigma_cr_sl * edge_sigma / sigma_sl : sigma_cr_sl;
+    if (stream == nullptr || level < 1) return sigma_cr_c;
+    if (level == 1) {
+        Write_Short_Critical_Stress(stream, "c", edge, sigma_cr_c, edge_sigma / sigma_sl, sigma_cr_sl);
+        return sigma_cr_c;
+    }
+    Write_OLI_Line(stream, "%smitwirkende Breite der Steife b╬\\sl╬r = %.1lf mm"_cp, LinePrefixText, b_sl);
+    if (switch_1 == 0 && switch_2 == 0) Write_OLI_Line(stream, " ╬S(s. Plattenbeulen)╬r"_cp);
+    Write_OLI_Line(stream, "\n");
+    Write_OLI_Line(stream, "%skritische Beulspannung ╠╬\\cr,c%s╬r = (╔²%sE%sI╬\\sl╬r)/(A╬\\sl╬r%sa²) = %.1lf N/mm²"_cp,
+                   LinePrefixText, edge != 0 ? ",sl" : "", MultiplyDotText, MultiplyDotText, MultiplyDotText,
+                   sigma_cr_sl);
+    Write_OLI_Line(stream, ",  I╬\\sl╬r = %.1lf cm╬/4╬r,  A╬\\sl╬r = %.1lf cm²"_cp, I_sl * 0.0001, A_sl * 0.01);
+    if (edge != 0) {
+        Write_OLI_Line(stream, "\n%s    ê  "_cp, LinePrefixText);
+        Write_Extrapolation(stream, "c", edge, sigma_cr_c);
+        Write_OLI_Line(stream, ",  ╠╬\\%d╬r = %.1lf N/mm²,  ╠╬\\sl╬r = %.1lf N/mm²"_cp, edge, edge_sigma, sigma_sl);
+    }
+    Write_OLI_Line(stream, "\n");
+    return sigma_cr_c;
+}
+
+double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const BucklingStiffenerGroup* group,
+                                  double sigma_a, double sigma_c, double b_p, double sigma_sl, double b1, double b2,
+                                  double A_sl_1, double I_sl_1, int orthotropic, FILE* stream, int level) {
+    if (plate == nullptr) return 0.0;
+    double t = plate->thickness, a = plate->length, E = plate->material.E, nu = plate->material.nu;
+    bool print = stream != nullptr && level > 0;
+    bool stiffened = Is_Stiffened_Group(group) && sigma_sl > 0.001;
+
+    if (!stiffened) {
+        double B = plate->width;
+        double sigma_E = Calc_Euler_Stress(plate, B);
+        double psi, k;
+        if (sigma_a <= 0.001 && sigma_c <= 0.001) {
+            psi = -3.0;
+            k = two_sided ? 23.92 : sigma_c > sigma_a ? 1.83 : 23.8;
+        } else if (std::fabs(sigma_a - sigma_c) < 0.001) {
+            psi = 1.0;
+            k = two_sided ? 4.0 : sigma_c > sigma_a ? 0.43 : 0.4313432835820895;
+        } else if (sigma_c > sigma_a) {
+            psi = sigma_a / sigma_c;
+            k = psi > 1.001 ? 0.0 : two_sided ? Internal_K_Sigma(psi) : Free_Edge_K_Sigma(psi);
+        } else {
+            psi = sigma_c / sigma_a;
+            k = two_sided ? Internal_K_Sigma(psi) : Supported_Edge_K_Sigma(psi);
+        }
+        if (stream != nullptr && level > 1)
+            Write_OLI_Line(stream, "%s%sBeulwert k╬\\╠╬r = %.2lf,  Ê = %.3lf\n"_cp, LinePrefixText,
+                           two_sided ? "zweiseitig gestütztes Blechfeld: "_cp : "einseitig gestütztes Blechfeld: "_cp,
+                           k, psi);
+        if (k <= 0.001) return 0.0;
+        double sigma_cr_p = k * sigma_E;
+        if (print) {
+            Write_Sigma_Cr_P_Line(stream, sigma_cr_p);
+            if (level == 1) {
+                Write_OLI_Line(stream, ",  ╠╬\\E╬r = %.1lf N/mm²,  k╬\\╠╬r = %.2lf"_cp, sigma_E, k);
+            } else {
+                Write_OLI_Line(stream, "  mit ");
+                Write_Euler_Stress_Text(stream, "E", sigma_E, B);
+            }
+            Write_OLI_Line(stream, "\n");
+        }
+        return sigma_cr_p;
+    }
+
+    const ProfileRecord* stiffener = &group->stiffener;
+    if (orthotropic) {
+        // EN 1993-1-5 Annex A.1: equivalent orthotropic plate of width b_p.
+        if (b_p < 0.001 || t < 0.001 || a < 0.001) return 0.0;
+        double psi;
+        if (std::fabs(sigma_a - sigma_c) < 0.001) {
+            psi = 1.0;
+        } else if (sigma_a <= 0.001 && sigma_c <= 0.001) {
+            psi = 0.5;
+        } else {
+            psi = std::max(Stress_Ratio(sigma_a, sigma_c), 0.5);
+        }
+        double I_sl = 0.0;
+        Calc_Stiffener_Second_Moment(group->count, stiffener, &I_sl, b_p, t);
+        double alpha = std::max(a / b_p, 0.5);
+        double gamma = 12.0 * (1.0 - nu * nu) * I_sl / (b_p * t * t * t);
+        double delta = group->count * stiffener->A / (t * b_p);
+        bool long_panel = alpha > std::pow(std::max(gamma, 0.0), 0.25);
+        double k = long_panel ? 4.0 * (1.0 + std::sqrt(std::max(gamma, 0.0))) / ((psi + 1.0) * (1.0 + delta))
+                              : 2.0 * ((1.0 + alpha * alpha) * (1.0 + alpha * alpha) + gamma - 1.0) /
+                                    (alpha * alpha * (psi + 1.0) * (1.0 + delta));
+        double sigma_E = Calc_Euler_Stress(plate, b_p);
+        double sigma_cr_p = k * sigma_E;
+        if (print) {
+            Write_OLI_Line(stream, "%s╬SEC 3-1-5, Anhang A.1 (Äquivalente orthotrope Platte):\n"_cp, LinePrefixText);
+            if (level == 1) {
+                Write_Sigma_Cr_P_Line(stream, sigma_cr_p);
+                Write_OLI_Line(stream, ",  ╠╬\\E╬r = %.1lf N/mm²,  k╬\\╠╬r = %.2lf"_cp, sigma_E, k);
+            } else {
+                Write_OLI_Line(stream, "%sBeulwert k╬\\╠╬r = "_cp, LinePrefixText);
+                if (long_panel)
+                    Write_OLI_Line(stream, "4%s(1+└╬/1/2╬r)/((Ê+1)%s(1+¢))"_cp, MultiplyDotText, MultiplyDotText);
+                else
+                    Write_OLI_Line(stream, "2%s((1+║²)²+└-1)/(║²%s(Ê+1)%s(1+¢))"_cp, MultiplyDotText, MultiplyDotText,
+                                   MultiplyDotText);
+                Write_OLI_Line(stream, " = %.2lf, ║ = %.2lf, └ = %.2lf, ¢ = %.2lf, Ê = %.3lf\n"_cp, k, alpha, gamma,
+                               delta, psi);
+                Write_Sigma_Cr_P_Line(stream, sigma_cr_p);
+                Write_OLI_Line(stream, "  mit ");
+                Write_Euler_Stress_Text(stream, "E", sigma_E, b_p);
+            }
+            Write_OLI_Line(stream, "\n");
+        }
+        return sigma_cr_p;
+    }
+
+    // EN 1993-1-5 Annex A.2.2: one stiffener as a strut on an elastic foundation.
+    double W = Calc_Stiffener_Width_at_Plate(stiffener, t);
+    double b1p = b1 + W / 2.0, b2p = b2 + W / 2.0, b = b1p + b2p;
+    double b_sl = plate->width + W;
+    if (A_sl_1 < 0.001 || I_sl_1 < 0.001) {
+        Calc_Stiffener_Second_Moment(1, stiffener, &I_sl_1, b_sl, t);
+        A_sl_1 = t * b_sl + stiffener->A;
+    }
+    if (b1p < 0.001 || b2p < 0.001 || t < 0.001 || a < 0.001 || A_sl_1 < 0.001 || nu * nu >= 1.0) return 0.0;
+    double a_c = 4.33 * std::pow(I_sl_1 * b1p * b1p * b2p * b2p / (t * t * t * b), 0.25);
+    bool short_panel = a < a_c - 0.001;
+    double sigma_cr_sl =
+        short_panel ? kPiSquared * E * I_sl_1 / (A_sl_1 * a * a) +
+                          E * t * t * t * b * a * a / (4.0 * kPiSquared * (1.0 - nu * nu) * A_sl_1 * b1p * b1p * b2p * b2p)
+                    : 1.05 * E / A_sl_1 * std::sqrt(I_sl_1 * t * t * t * b) / (b1p * b2p);
+    int edge = sigma_a > sigma_sl ? 1 : sigma_c > sigma_sl ? 2 : 0;
+    double edge_sigma = edge == 1 ? sigma_a : sigma_c;
+    double sigma_cr_p = edge != 0 ? sigma_cr_sl * edge_sigma / sigma_sl : sigma_cr_sl;
+    if (!print) return sigma_cr_p;
+    Write_OLI_Line(stream, "%s╬SEC 3-1-5, Anhang A.2.2 (Ersatzstab mit elastischer Bettung):\n"_cp, LinePrefixText);
+    if (level == 1) {
+        Write_Short_Critical_Stress(stream, "p", edge, sigma_cr_p, edge_sigma / sigma_sl, sigma_cr_sl);
+        return sigma_cr_p;
+    }
+    const char* D = MultiplyDotText;
+    Write_OLI_Line(stream,
+                   "%smitwirkende Breite der Steife b╬\\sl╬r = %.1lf mm, angrenzende Beulfelder b╬\\1╬r = %.1lf mm, "_cp
+                   "b╬\\2╬r = %.1lf mm\n"_cp,
+                   LinePrefixText, b_sl, b1p, b2p);
+    Write_OLI_Line(stream, "%skritische Beulspannung ", LinePrefixText);
+    Write_OLI_Line(stream,
+                   "für a = %.1lf mm %s a╬\\c╬r = 4.33%s((I╬\\sl╬r%sb╬\\1╬r²%sb╬\\2╬r²)/(t·%s(b╬\\1╬r+b╬\\2╬r)))╬/1/4╬r = "_cp
+                   "%.1lf mm:\n%s  "_cp,
+                   a, Get_Relation_Sign_LE(static_cast<float>(a), static_cast<float>(a_c)), D, D, D, D, a_c,
+                   LinePrefixText);
+    Write_OLI_Line(stream, "╠╬\\cr,p%s╬r"_cp, edge != 0 ? ",sl" : "");
+    if (short_panel)
+        Write_OLI_Line(stream,
+                       " = ╔²%sE%sI╬\\sl╬r/(A╬\\sl╬r%sa²) + E%st·%s(b╬\\1╬r+b╬\\2╬r)%sa²/(4%s╔²%s(1-ã²)%sA╬\\sl╬r%s"_cp
+                       "b╬\\1╬r²%sb╬\\2╬r²)"_cp,
+                       D, D, D, D, D, D, D, D, D, D, D);
+    else
+        Write_OLI_Line(stream, " = 1.05%sE/A╬\\sl╬r%s(I╬\\sl╬r%st·%s(b╬\\1╬r+b╬\\2╬r))╬/1/2╬r/(b╬\\1╬r%sb╬\\2╬r)"_cp, D,
+                       D, D, D, D);
+    Write_OLI_Line(stream, " = %.1lf N/mm²,  I╬\\sl╬r = %.1lf cm╬/4╬r,  A╬\\sl╬r = %.1lf cm²"_cp, sigma_cr_sl,
+                   I_sl_1 * 0.0001, A_sl_1 * 0.01);
+    if (edge != 0) {
+        Write_OLI_Line(stream, "\n%s    ê  "_cp, LinePrefixText);
+        Write_Extrapolation(stream, "p", edge, sigma_cr_p);
+        Write_OLI_Line(stream, ",  ╠╬\\%d╬r = %.1lf N/mm²,  ╠╬\\sl╬r = %.1lf N/mm²"_cp, edge, edge_sigma, sigma_sl);
+    }
+    Write_OLI_Line(stream, "\n");
+    return sigma_cr_p;
+}

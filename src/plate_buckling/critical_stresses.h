@@ -1,0 +1,48 @@
+// Stiffener stiffness and elastic critical plate-buckling stresses of EN 1993-1-5: the polar and
+// the bending second moment of a longitudinal stiffener with its plate, the minimum-stiffness
+// test of longitudinal stiffeners, the plate strip that belongs to one stiffener (Table 4.1),
+// the critical column stress σ_cr,c (4.5.3) and the critical plate stress σ_cr,p (Tables 4.1 and
+// 4.2, Annex A.1 equivalent orthotropic plate, Annex A.2.2 strut on an elastic foundation).
+//
+// State: StiffenerStiffnessFailedFlag, set by a failing minimum-stiffness test and cleared at the
+// start of every run of a check method.  Lengths in mm, stresses in N/mm², compression positive.
+#pragma once
+
+#include <cstdio>
+
+#include "plate_buckling/stiffener_group.h"
+#include "section_records/section_records.h"
+
+// 1 when a minimum-stiffness test of the running check method failed.
+extern int StiffenerStiffnessFailedFlag;
+
+// Polar second moment of the stiffener about its line of attachment, mm⁴.
+double Calc_Stiffener_Polar_Inertia(const ProfileRecord* stiffener);
+// Second moment of a plate of width b and thickness t with n stiffeners (n below 1 counts as 1)
+// about the common centroid, written to *I_sl.
+void Calc_Stiffener_Second_Moment(int n, const ProfileRecord* stiffener, double* I_sl, double b, double t);
+// I_sl of n stiffeners with their co-acting plate (b1, b2 the adjacent sub-panels; full widths
+// (b1 + b2)/2, else 15 ε t on each side at most) against 25 times I_pl of the plate record;
+// prints the test, sets StiffenerStiffnessFailedFlag when it fails; returns I_sl.
+double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const ProfileRecord* stiffener, double b1,
+                                         double b2, int full_widths, FILE* stream, int level);
+// StiffenerStiffnessFailedFlag = 0.
+void Reset_Stiffener_Stiffness_Flag(void);
+// Width of plate belonging to one stiffener (without its footprint): the shares of the two
+// adjacent sub-panels d1, d2 after EN 1993-1-5 Table 4.1 for the edge stresses σ_a, σ_b of the
+// plate (width of the record) and σ_s at the stiffener; 0 when σ_s < 0.001.
+double Calc_Stiffener_Plate_Strip_Width(const PlateRecord* plate, const BucklingStiffenerGroup* group,
+                                        double sigma_a, double sigma_b, double sigma_s, double d1, double d2);
+// σ_cr,c of the column of one stiffener (plate strip of the record's width, length a), or of the
+// unstiffened plate without a usable stiffener or stress σ_sl, extrapolated to the more
+// compressed edge; the switches only choose a protocol note.
+double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord* stiffener, FILE* stream,
+                                   double sigma_1, double sigma_2, double sigma_sl, int level, int switch_1,
+                                   int switch_2);
+// σ_cr,p of the plate: unstiffened by k_σ of Tables 4.1 (two-sided) and 4.2 (one-sided: σ_a at
+// the supported, σ_c at the free edge); with a stiffened group and σ_sl > 0.001 by Annex A.1
+// (orthotropic set, width b_p) or A.2.2 (one stiffener between b1 and b2; A_sl,1 and I_sl,1
+// computed when not given).  0 when no positive buckling coefficient results.
+double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const BucklingStiffenerGroup* group,
+                                  double sigma_a, double sigma_c, double b_p, double sigma_sl, double b1, double b2,
+                                  double A_sl_1, double I_sl_1, int orthotropic, FILE* stream, int level);

@@ -1,0 +1,105 @@
+// Flange-induced buckling and the class-4 panel test with their protocol lines.  No state.
+#include "plate_buckling/flange_induced_buckling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+#include "plate_buckling/buckling_classification.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+// Compressed share, orientation and classification stress of a panel under σ_1, σ_2.
+struct PanelStress {
+    double alpha;
+    int edge_2;
+    double sigma_com;
+};
+
+PanelStress Panel_Stress(double sigma_1, double sigma_2, int classify_without_stress) {
+    PanelStress p;
+    p.alpha = std::fabs(sigma_1 - sigma_2) > 0.001 ? sigma_1 / (sigma_1 - sigma_2) : 1e20;
+    p.edge_2 = sigma_1 < sigma_2;
+    p.sigma_com = classify_without_stress ? 0.0 : std::max(sigma_1, sigma_2);
+    return p;
+}
+
+}  // namespace
+
+int Is_Panel_Class_4(const PlateRecord* plate, int support_kind, double sigma_1, double sigma_2,
+                     int classify_without_stress, double gamma_M0, FILE* stream, int level) {
+    if (plate == nullptr) return 0;
+    if (stream != nullptr && level >= 2)
+        Write_OLI_Line(stream, "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
+                       LinePrefixText, plate->width, plate->thickness, sigma_1, sigma_2);
+    PanelStress p = Panel_Stress(sigma_1, sigma_2, classify_without_stress);
+    return Classify_Panel_Plate(plate, p.edge_2, support_kind, p.alpha, p.sigma_com, gamma_M0, stream, level) == 4;
+}
+
+int Check_Flange_Induced_Buckling(const PlateRecord* plate, int support_kind, double A_other, double sigma_1,
+                                  double sigma_2, int classify_without_stress, double gamma_M0, double radius,
+                                  int mirrored, FILE* stream, int level) {
+    if (A_other < 0.001 || plate == nullptr) return 0;
+    PanelStress p = Panel_Stress(sigma_1, sigma_2, classify_without_stress);
+    int cls = Classify_Panel_Plate(plate, p.edge_2, support_kind, p.alpha, p.sigma_com, gamma_M0, nullptr, 0);
+    bool print = stream != nullptr && level >= 1;
+    if (print) {
+        Write_OLI_Line(stream, mirrored ? "%sSteginduziertes Flanschbeulen:\n" : "%sFlanschinduziertes Stegbeulen:\n",
+                       LinePrefixText);
+        Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 0.3);
+    }
+    double b = plate->width, t = plate->thickness, E = plate->material.E, f_y = plate->material.f_y;
+    if (cls < 1 || cls > 4 || f_y <= 0.001) {
+        if (stream != nullptr)
+            Write_OLI_Line(stream,
+                           mirrored ? "%ssteginduziertes Flanschbeulen: Querschnittsklasse nicht ermittelbar %s\n"
+                                    : "%sflanschinduziertes Stegbeulen: Querschnittsklasse nicht ermittelbar %s\n",
+                           LinePrefixText, Get_Verdict_Failed_Marks());
+        if (print) Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 0.3);
+        return 1;
+    }
+    double k = cls == 1 ? 0.3 : cls == 2 ? 0.4 : 0.55;
+    double A_p = b * t;
+    double limit = k * E / f_y * std::sqrt(A_p / A_other);
+    double G = 1.0;
+    if (radius > 0.01) {
+        G = std::sqrt(1.0 + b * E / (3.0 * radius * f_y));
+        if (G >= 0.001) limit /= G;
+    }
+    double ratio = b / t;
+    bool exceeded = ratio > limit + 0.001;
+    if (stream != nullptr) {
+        const char* D = MultiplyDotText;
+        const char* sign = Get_Relation_Sign_LE(static_cast<float>(ratio), static_cast<float>(limit));
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+        if (!mirrored) {
+            Write_OLI_Line(stream, "h╬\\w╬r/t╬\\w╬r = %.2lf  %s  "_cp, ratio, sign);
+            if (std::fabs(G - 1.0) > 0.001)
+                Write_OLI_Line(stream,
+                               "[(k%sE)/f╬\\y╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r]/[1+(h╬\\w╬r%sE)/(3%sr%sf╬\\y╬r)]╬/1/2╬r"_cp, D,
+                               D, D, D, D);
+            else
+                Write_OLI_Line(stream, "(k%sE)/f╬\\y╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r"_cp, D, D);
+            Write_OLI_Line(stream, " = %.2lf", limit);
+        } else {
+            // The mirrored limit uses (A_f/A_wc)^½ as a factor, as computed.
+            Write_OLI_Line(stream, "h╬\\f╬r/t╬\\f╬r = %.2lf  %s  (k%sE)/f╬\\y╬r%s(A╬\\f╬r/A╬\\wc╬r)╬/1/2╬r = %.2lf"_cp,
+                           ratio, sign, D, D, limit);
+        }
+        Write_OLI_Line(stream, "  %s╬r"_cp, exceeded ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+        if (!print) {
+            Write_OLI_Line(stream, "\n");
+            return exceeded;
+        }
+        Write_OLI_Line(stream, "  mit k = %.2lf", k);
+        if (level >= 2) Write_OLI_Line(stream, " für Q-Klasse %d"_cp, cls);
+        if (!mirrored)
+            Write_OLI_Line(stream, ",  A╬\\w╬r = %.2lf cm²,  A╬\\fc╬r = %.2lf cm²\n"_cp, A_p * 0.01, A_other * 0.01);
+        else
+            Write_OLI_Line(stream, ",  A╬\\f╬r = %.2lf cm²,  A╬\\wc╬r = %.2lf cm²\n"_cp, A_p * 0.01, A_other * 0.01);
+        if (exceeded) Write_Red_Message(stream, "flanschinduziertes Stegbeulen kann nicht ausgeschlossen werden");
+        Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 0.3);
+    }
+    return exceeded;
+}

@@ -1,0 +1,20 @@
+// Flange-induced buckling of the web (EN 1993-1-5 section 8, with the reduction for a web curved
+// in elevation), its mirrored form for a flange, and the test whether a plate panel under its
+// edge stresses is of class 4.  No state.
+#pragma once
+
+#include <cstdio>
+
+#include "section_records/section_records.h"
+
+// 1 when the plate (c/t = width/thickness) under σ_1, σ_2 is of class 4, else 0; at level >= 2
+// the panel line, at level >= 1 the classification line.
+int Is_Panel_Class_4(const PlateRecord* plate, int support_kind, double sigma_1, double sigma_2,
+                     int classify_without_stress, double gamma_M0, FILE* stream, int level);
+// 0 when b/t <= k (E/f_y) (A_p/A_other)^½ (divided by (1 + b E/(3 r f_y))^½ for a radius r above
+// 0.01 mm), k = 0.3, 0.4 or 0.55 for class 1, 2 or 3 and 4; 1 when the limit is exceeded or the
+// plate cannot be classified.  0 without a line when A_other < 0.001.  mirrored: the plate is a
+// flange (web-induced flange buckling).
+int Check_Flange_Induced_Buckling(const PlateRecord* plate, int support_kind, double A_other, double sigma_1,
+                                  double sigma_2, int classify_without_stress, double gamma_M0, double radius,
+                                  int mirrored, FILE* stream, int level);

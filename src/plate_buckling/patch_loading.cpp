@@ -1,0 +1,273 @@
+// Patch loading of a girder web after EN 1993-1-5 section 6 with its protocol lines.  No state.
+#include "plate_buckling/patch_loading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "nad/nad.h"
+#include "platform/platform.h"
+#include "plate_buckling/eigenvalue_tool_link.h"
+#include "plate_buckling/formula_support.h"
+#include "plate_buckling/patch_coefficient.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+void Shift_Indent(double cm) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm); }
+
+// The constant values of the web for both passes.
+struct PatchWeb {
+    double a, h_w, t_w, f_yw, E;
+    double F_ref;        // 0.9 E t_w³/h_w of EN 1993-1-5 (6.5): F_cr = k_F F_ref
+    double length_unit;  // E t_w²/(2 f_yw h_w) of 6.5(3): l_e = k_F times it
+    double b_f, t_f, m_1, m_2_full;
+};
+
+// l_y of 6.5(2) for the bearing length s and m_2; writes its lines at level >= 2.
+double Loaded_Length(const PatchLoadRecord* r, const PatchWeb& w, double s, double l_e, double m_2, FILE* stream,
+                     bool detailed) {
+    const char* D = MultiplyDotText;
+    if (r->load_type >= 2 && w.m_1 <= 0.001) {
+        if (detailed)
+            Write_OLI_Line(stream, "%swirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r = %.1lf mm\n"_cp, LinePrefixText, s);
+        return s;
+    }
+    if (r->load_type >= 2) {
+        double l_y2 = l_e + w.t_f * std::sqrt(w.m_1 / 2.0 + (l_e / w.t_f) * (l_e / w.t_f) + m_2);
+        double l_y3 = l_e + w.t_f * std::sqrt(w.m_1 + m_2);
+        double l_y = std::min(l_y2, l_y3);
+        if (detailed) {
+            const char* with_m2 = m_2 > 0.0 ? "+m╬\\2╬r"_cp : "";
+            Write_OLI_Line(stream, "%swirksame Lastausbreitungslänge l╬\\y╬r = min(l╬\\y,2╬r,l╬\\y,3╬r) = %.1lf mm   mit\n"_cp,
+                           LinePrefixText, l_y);
+            Write_OLI_Line(stream, "%s  l╬\\y,2╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r/2+(l╬\\e╬r/t╬\\f╬r)²%s)╬/1/2╬r = %.1lf mm"_cp,
+                           LinePrefixText, D, with_m2, l_y2);
+            Write_OLI_Line(stream,
+                           ",  l╬\\e╬r = min(k╬\\F╬r/2%sE/f╬\\y╬r%st╬\\w╬r²/h╬\\w╬r, s╬\\s╬r+c) = %.1lf mm\n"_cp, D, D,
+                           l_e);
+            Write_OLI_Line(stream, "%s  l╬\\y,3╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r%s)╬/1/2╬r = %.1lf mm"_cp, LinePrefixText, D,
+                           with_m2, l_y3);
+            Write_OLI_Line(stream, ",  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, w.m_1);
+            if (m_2 > 0.0) Write_OLI_Line(stream, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, D, m_2);
+            Write_OLI_Line(stream, "\n");
+        }
+        return l_y;
+    }
+    double l_raw = s + 2.0 * w.t_f * (1.0 + std::sqrt(w.m_1 + m_2));
+    double l_y = std::min(l_raw, w.a);
+    if (detailed) {
+        Write_OLI_Line(stream, "%swirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r + 2%st╬\\f╬r%s(1+%s╬/1/2╬r) = %.1lf mm"_cp,
+                       LinePrefixText, D, D, m_2 > 0.0 ? "(m╬\\1╬r+m╬\\2╬r)"_cp : "m╬\\1╬r"_cp, l_raw);
+        if (l_raw <= w.a + 0.001)
+            Write_OLI_Line(stream, ",  ");
+        else
+            Write_OLI_Line(stream, " > a  ê  l╬\\y╬r = a = %.1lf mm\n%s  "_cp, l_y, LinePrefixText);
+        Write_OLI_Line(stream, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, w.m_1);
+        if (m_2 > 0.0) Write_OLI_Line(stream, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, D, m_2);
+        Write_OLI_Line(stream, "\n");
+    }
+    return l_y;
+}
+
+}  // namespace
+
+void Clear_Patch_Load_Record(PatchLoadRecord* record) {
+    if (record != nullptr) std::memset(static_cast<void*>(record), 0, sizeof *record);
+}
+
+double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level) {
+    if (record == nullptr || record->F_Ed < -0.001) return 0.0;
+    bool print = stream != nullptr && level >= 1;
+    bool detailed = stream != nullptr && level >= 2;
+    const char* D = MultiplyDotText;
+    const PlateRecord* web = record->web;
+    PatchWeb w{};
+    w.b_f = record->b_f;
+    w.t_f = record->t_f;
+    if (w.b_f < 0.001 || w.t_f < 0.001) w.b_f = w.t_f = 0.0;
+    if (web != nullptr) {
+        w.a = web->length;
+        w.h_w = web->width;
+        w.t_w = web->thickness;
+        w.f_yw = web->material.f_y;
+        w.E = web->material.E;
+    }
+    if (detailed)
+        Write_OLI_Line(stream, "%sBeulfeld a = %.1lf mm, h╬\\w╬r = %.1lf mm, t╬\\w╬r = %.1lf mm\n"_cp, LinePrefixText, w.a,
+                       w.h_w, w.t_w);
+    if (web == nullptr || w.a < 0.001 || w.h_w < 0.001 || w.t_w < 0.001 || w.f_yw < 0.001 ||
+        record->gamma_M1 < 0.001) {
+        // A panel without dimensions, strength or partial factor has no resistance.
+        Report_Unusable_Panel(stream);
+        return -1.0;
+    }
+    int flags = Get_NAD_Set_Flags();
+    int method = record->cr_method;
+    if (method > 0 && flags != 0) {
+        if (detailed)
+            Write_OLI_Line(stream, "%sAndere Verfahren zur Ermittlung der Beulwerte ╬S(%s)╬r sind nicht zugelassen %s\n"_cp,
+                           LinePrefixText, method == 1 ? "Y3-Werkzeug" : "extern ermittelt", Get_Verdict_Failed_Marks());
+        method = record->cr_method = 0;
+    }
+    w.m_1 = w.b_f / w.t_w;
+    w.m_2_full = w.t_f > 0.001 && flags == 0 ? 0.02 * (w.h_w / w.t_f) * (w.h_w / w.t_f) : 0.0;
+    w.F_ref = 0.9 * w.E * w.t_w * w.t_w * w.t_w / w.h_w;
+    w.length_unit = w.E * w.t_w * w.t_w / (2.0 * w.f_yw * w.h_w);
+    bool national_curve = flags != 0 && record->load_type == 0 && Is_Stiffened_Group(record->group);
+
+    bool two_passes = record->s_s_double > 0.001;
+    double result = 0.0, F_cr = 0.0;
+    for (int pass = 1; pass <= (two_passes ? 2 : 1); ++pass) {
+        double F = pass == 1 ? record->F_Ed : 2.0 * record->F_Ed;
+        double s = pass == 1 ? record->s_s : record->s_s_double;
+        if (two_passes && print) {
+            if (pass == 1)
+                Write_OLI_Line(stream, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, LinePrefixText,
+                               F * 0.001, s);
+            else
+                Write_OLI_Line(stream, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, LinePrefixText, D,
+                               F * 0.001, s);
+            Shift_Indent(0.3);
+        }
+        // 1. Critical load.
+        double k_F = 0.0;
+        bool tool_failed = false;
+        if (method == 0) {
+            k_F = Calc_Patch_Buckling_Coefficient(record->load_type, web, record->group, record->stiffener_distance_b1,
+                                                  record->stiffener_next_width, s, record->c, w.t_f, stream, level);
+            F_cr = k_F * w.F_ref;
+            if (detailed)
+                Write_OLI_Line(stream, "%skritische Beullast F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\w╬r·/h╬\\w╬r = %.1lf kN\n"_cp,
+                               LinePrefixText, D, D, D, F_cr * 0.001);
+        } else if (method == 1 || method == 2) {
+            double alpha_cr = method == 1 && pass == 2 ? 0.0 : record->alpha_cr_known;
+            if (method == 1 && alpha_cr < 0.001) {
+                double L = record->tool_load_length > 0.001 ? record->tool_load_length : s;
+                alpha_cr = L > 0.001 ? Calc_Alpha_Cr_With_Eigenvalue_Tool(web, 0, 0, 0, F / (w.t_w * L), 0, L, 0,
+                                                                          record->group, 0, stream)
+                                     : 0.0;
+                if (alpha_cr < -0.001) {
+                    tool_failed = true;
+                    Write_Critical_Stress_Not_Determinable(stream, level, 1);
+                }
+            }
+            F_cr = !tool_failed && alpha_cr > 0.001 ? alpha_cr * F : 0.0;
+            k_F = F_cr / w.F_ref;
+            if (print && F_cr > 0.001) {
+                Write_OLI_Line(stream, "%skritische Beullast F╬\\cr╬r = ║╬\\cr╬r%sF╬\\z,Ed╬r = %.1lf kN"_cp, LinePrefixText,
+                               D, F_cr * 0.001);
+                Write_OLI_Line(stream, ",  ║╬\\cr╬r = %.3lf %s"_cp, alpha_cr,
+                               method == 1 ? "╬S(Y3-Werkzeug)╬r"_cp : "╬S(extern ermittelt)╬r"_cp);
+                if (method == 2 && detailed) Write_OLI_Line(stream, ",  F╬\\z,Ed╬r = %.1lf kN"_cp, F * 0.001);
+                Write_OLI_Line(stream, "\n");
+            }
+        } else {
+            k_F = F_cr / w.F_ref;  // the previous pass's critical load
+        }
+        if (F_cr <= 0.001) {
+            // A critical load that cannot be found leaves the web without a resistance: the
+            // check fails instead of passing with nothing verified.
+            if (F > 0.001) {
+                if (!tool_failed || level < 1) Report_Not_Determinable(stream);
+                result = -1.0;
+            }
+            if (two_passes && print) Shift_Indent(-0.3);
+            if (result < -0.001 && !two_passes) return -1.0;
+            continue;
+        }
+        // 2. to 5. Loaded length, yield load and slenderness; m_2 only above λ_F = 0.5.
+        double l_e = std::min(k_F * w.length_unit, s + record->c);
+        double m_2 = w.m_2_full;
+        double l_y = 0.0, F_y = 0.0, lambda = 0.0;
+        for (int evaluation = 0; evaluation < 2; ++evaluation) {
+            l_y = Loaded_Length(record, w, s, l_e, m_2, stream, detailed);
+            F_y = w.f_yw * w.t_w * l_y;
+            lambda = std::sqrt(F_y / F_cr);
+            if (detailed) {
+                Write_OLI_Line(stream, "%sFließlast F╬\\y╬r = f╬\\y╬r%st╬\\w╬r%sl╬\\y╬r = %.1lf kN\n"_cp, LinePrefixText, D,
+                               D, F_y * 0.001);
+                Write_OLI_Line(stream, "%sSchlankheitsgrad ┼╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf\n"_cp,
+                               LinePrefixText, lambda);
+            }
+            if (m_2 > 0.001 && lambda < 0.501) {
+                if (detailed)
+                    Write_OLI_Line(stream, "%s┼╬\\F╬r = %.3lf ¾ 0.5  ê  m╬\\2╬r = 0\n"_cp, LinePrefixText, lambda);
+                m_2 = 0.0;
+                continue;
+            }
+            break;
+        }
+        if (print && !detailed && m_2 <= 0.001)
+            Write_OLI_Line(stream, "%sSchlankheitsgrad ┼╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf,  F╬\\y╬r = %.1lf kN\n"_cp,
+                           LinePrefixText, lambda, F_y * 0.001);
+        // 7., 8. Reduction factor.
+        double chi;
+        if (!national_curve) {
+            double raw = 0.5 / lambda;
+            chi = std::min(raw, 1.0);
+            if (detailed) {
+                Write_OLI_Line(stream, "%sAbminderungsfaktor ╝╬\\F╬r = 0.5/┼╬\\F╬r"_cp, LinePrefixText);
+                if (raw > 1.0) Write_OLI_Line(stream, " = %.3lf  >  1  ê  ╝╬\\F╬r"_cp, raw);
+                Write_OLI_Line(stream, " = %.3lf\n", chi);
+            } else if (print) {
+                Write_OLI_Line(stream, "%sAbminderungsfaktor ╝╬\\F╬r = %.3lf\n"_cp, LinePrefixText, chi);
+            }
+        } else {
+            // χ_F = 1/(φ + (φ² - λ_F)^½) with α_p = 0.21, λ_p0 = 0.8, at most 1.
+            double phi = (1.0 + 0.21 * (lambda - 0.8) + lambda) / 2.0;
+            double root = phi * phi - lambda;
+            double raw = root > 0.001 ? 1.0 / (phi + std::sqrt(root)) : 0.0;
+            chi = std::min(raw, 1.0);
+            if (print) {
+                Write_OLI_Line(stream, "%sAbminderungsfaktor ╝╬\\F╬r = 1/(┌╬\\p╬r + (┌╬\\p╬r²-┼╬\\F╬r)╬/1/2╬r) = %.3lf"_cp,
+                               LinePrefixText, raw);
+                if (raw > 1.0) Write_OLI_Line(stream, "  >  1  ê  ╝╬\\F╬r = %.3lf"_cp, chi);
+                if (level == 1) {
+                    Write_OLI_Line(stream, ",  ┌╬\\p╬r = %.2lf"_cp, phi);
+                } else {
+                    Write_OLI_Line(stream, "  mit ┌╬\\p╬r = (1+║╬\\p╬r%s(┼╬\\F╬r-┼╬\\p0╬r)+┼╬\\F╬r)/2 = %.2lf"_cp, D, phi);
+                    Write_OLI_Line(stream, ",  ║╬\\p╬r = %.2lf,  ┼╬\\p0╬r = %.1lf"_cp, 0.21, 0.8);
+                }
+                Write_OLI_Line(stream, "\n");
+            }
+        }
+        // 9. Resistance.
+        double L_eff = chi * l_y;
+        double F_Rd = w.f_yw * L_eff * w.t_w / record->gamma_M1;
+        if (detailed) {
+            Write_OLI_Line(stream, "%swirksame Beullänge L╬\\eff╬r = ╝╬\\F╬r%sl╬\\y╬r = %.1lf mm\n"_cp, LinePrefixText, D,
+                           L_eff);
+            Write_OLI_Line(stream, "%sBeulwiderstand F╬\\z,Rd╬r = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/└╬\\M1╬r = %.2lf kN\n"_cp,
+                           LinePrefixText, D, D, F_Rd * 0.001);
+        } else if (print) {
+            Write_OLI_Line(stream, "%sBeulwiderstand F╬\\z,Rd╬r = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/└╬\\M1╬r = %.2lf kN"_cp,
+                           LinePrefixText, D, D, F_Rd * 0.001);
+            Write_OLI_Line(stream, ",  L╬\\eff╬r = ╝╬\\F╬r%sl╬\\y╬r = %.1lf mm,  l╬\\y╬r = %.1lf mm\n"_cp, D, L_eff, l_y);
+        }
+        // 10. Verification.
+        if (F_Rd <= 0.001) {
+            if (F > 0.001) {
+                Report_Not_Determinable(stream);
+                result = -1.0;
+            }
+        } else {
+            double r = Round_Utilisation(F / F_Rd);
+            if (print) {
+                Write_OLI_Line(stream, "%s", LinePrefixText);
+                if (level == 1)
+                    Write_OLI_Line(stream, "Nachweis╬r: "_cp);
+                else
+                    Write_OLI_Line(stream, "╬_Nachweis\n"_cp);
+            }
+            if (stream != nullptr)
+                Write_OLI_Line(stream, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText, r,
+                               Get_Relation_Sign_LE(static_cast<float>(r), 1.0f),
+                               r <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+            if (result > -0.001 && r > result) result = r;
+        }
+        if (two_passes && print) Shift_Indent(-0.3);
+        if (result < -0.001 && !two_passes) return -1.0;
+    }
+    return result;
+}

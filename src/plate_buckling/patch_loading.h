@@ -1,0 +1,38 @@
+// Resistance of a girder web to transverse forces (patch loading) after EN 1993-1-5 section 6:
+// critical load F_cr, effective loaded length l_y, slenderness λ_F, reduction factor χ_F,
+// effective length L_eff and design resistance F_z,Rd = f_yw L_eff t_w/γM1, for a single load
+// and, when a second bearing length is given, a double load 2 F_z,Ed.  No state.
+#pragma once
+
+#include <cstdio>
+
+#include "plate_buckling/stiffener_group.h"
+#include "section_records/section_records.h"
+
+// Input of Check_Web_Patch_Loading, cleared by Clear_Patch_Load_Record.
+struct PatchLoadRecord {
+    unsigned load_type;              // EN 1993-1-5 Figure 6.1: 0 type (a), 1 (b), 2 and above (c)
+    PlateRecord* web;                // t_w, width h_w, length a; E, ν, f_yw
+    double b_f;                      // width of the loaded flange, mm
+    double t_f;                      // its thickness, mm
+    double s_s;                      // stiff bearing length of the single load, mm
+    double c;                        // distance of the load from the panel end (type c), mm
+    double s_s_double;               // bearing length of the double load; <= 0.001: none
+    double F_Ed;                     // design transverse force of one load, N
+    double gamma_M1;
+    BucklingStiffenerGroup* group;   // longitudinal stiffeners of the web, may be null
+    double stiffener_distance_b1;    // b_1: first stiffener from the loaded flange, mm
+    double stiffener_next_width;     // the sub-panel beyond that stiffener, mm
+    double alpha_cr_known;           // α_cr given or known (below 0.001: none)
+    double tool_load_length;         // length over which the eigenvalue tool spreads the load, mm
+    int cr_method;                   // 0 k_F formulas, 1 eigenvalue tool, 2 α_cr given
+    int reserved;                    // cleared, not read
+};
+
+// Every field 0, the pointers null.
+void Clear_Patch_Load_Record(PatchLoadRecord* record);
+// The largest F/F_z,Rd of the loads verified; 0 for a negative load (nothing printed); -1 when a
+// resistance cannot be determined (unusable panel, critical load not found, no resistance), with
+// a red line.  Writes cr_method = 0 into the record when the national annex admits only the k_F
+// formulas.
+double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level);

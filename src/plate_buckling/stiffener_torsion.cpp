@@ -1,0 +1,64 @@
+// Torsional buckling of longitudinal stiffeners with its protocol lines.  No state.
+#include "plate_buckling/stiffener_torsion.h"
+
+#include "platform/platform.h"
+#include "plate_buckling/critical_stresses.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+void Shift_Indent(double cm) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm); }
+
+}  // namespace
+
+int Check_Stiffener_Torsional_Buckling(const ProfileRecord* stiffener, const PlateRecord* plate, FILE* stream,
+                                       int level) {
+    int flag = StiffenerStiffnessFailedFlag != 0;
+    if (stiffener == nullptr || plate == nullptr) return flag;
+    bool closed = Is_Closed_Stiffener_Type(stiffener) != 0;
+    if (closed && !flag) return 0;
+    bool print = stream != nullptr && level >= 1;
+    bool detailed = stream != nullptr && level >= 2;
+    if (print) Write_OLI_Line(stream, "%sLängssteifen:\n"_cp, LinePrefixText);
+    if (detailed) Shift_Indent(0.3);
+    int criterion = 0;
+    if (!closed) {
+        double E = plate->material.E, f_y = plate->material.f_y;
+        double I_T = stiffener->I_T, I_p = Calc_Stiffener_Polar_Inertia(stiffener);
+        if (E < 0.001 || I_T < 0.001 || I_p < 0.001) {
+            if (stream == nullptr) return flag;
+            Write_OLI_Line(stream, "%sDrillknicken der Steifen ist gesondert zu untersuchen %s\n", LinePrefixText,
+                           Get_Verdict_Warning_Marks());
+        } else {
+            double r = 100.0 * I_T / I_p, r_lim = 100.0 * 5.3 * f_y / E;
+            bool failed = r < r_lim - 1e-6;
+            if (stream == nullptr) return failed || flag;
+            if (print) {
+                Write_OLI_Line(stream, "%sDrillknicken:\n", LinePrefixText);
+                if (detailed) Shift_Indent(0.3);
+            }
+            Write_OLI_Line(stream, "I╬\\T,st╬r/I╬\\p,st╬r = %.2lf%%  %s  5.3%sf╬\\y╬r/E = %.2lf%%  %s╬r"_cp, r,
+                           Get_Relation_Sign_LE(static_cast<float>(r), static_cast<float>(r_lim)), MultiplyDotText,
+                           r_lim, failed ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+            if (detailed)
+                Write_OLI_Line(stream, "  mit I╬\\T,st╬r = %.1lf cm╬/4╬r,  I╬\\p,st╬r = %.1lf cm╬/4╬r"_cp, I_T * 0.0001,
+                               I_p * 0.0001);
+            Write_OLI_Line(stream, "\n");
+            if (failed) {
+                criterion = 1;
+                if (print) Write_Red_Message(stream, "Drillknicken kann nicht ausgeschlossen werden");
+                if (level == 1) return 1;
+            }
+            if (detailed) Shift_Indent(-0.3);
+            if (!detailed) return criterion || flag;
+        }
+    }
+    if (!detailed) return criterion || flag;
+    int result = criterion;
+    if (flag) {
+        Write_Red_Message(stream, "Erforderliche Mindeststeifigkeit der Steifen nicht eingehalten");
+        result = 1;
+    }
+    Shift_Indent(-0.3);
+    return result;
+}

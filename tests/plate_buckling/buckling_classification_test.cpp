@@ -1,0 +1,164 @@
+// Classification of plate parts (EN 1993-1-1 Table 5.2, EN 1993-1-5 4.4(3)) and of the girder
+// profile for the plate-buckling check, against the limits of the table worked out by hand.
+#include "plate_buckling/buckling_classification.h"
+
+#include "formula_fixture.h"
+
+namespace {
+
+class BucklingClassification : public FormulaFixture {};
+
+struct PartCase {
+    int swap, kind;
+    double c_t, f_y, alpha, sigma;
+    int cls;
+    const char* how;
+};
+
+TEST_F(BucklingClassification, LimitsOfTable5_2) {
+    const double uniform = 1e20;
+    const PartCase cases[] = {
+        // internal part in uniform compression, ε = 1: 33, 38, 42
+        {0, 1, 33.0, 235, uniform, 0, 1, "internal, uniform: class 1 up to 33eps"},
+        {0, 1, 38.0, 235, uniform, 0, 2, "class 2 up to 38eps"},
+        {0, 1, 42.0, 235, uniform, 0, 3, "class 3 up to 42eps"},
+        {0, 1, 42.1, 235, uniform, 0, 4, "above 42eps: class 4"},
+        {0, 1, 50.0, 235, 1.0, 0, 4, "wholly compressed (alpha = 1) is uniform compression: 42eps, not 63eps"},
+        {0, 1, 50.0, 235, 2.0, 0, 3, "alpha = 2 carries psi = 0.5: 42eps/(0.67 + 0.165) = 50.3eps"},
+        // internal part in bending (α = 0.5, ψ = -1): 72ε, 83ε, 124ε
+        {0, 1, 72.0, 235, 0.5, 0, 1, "bending: 36eps/0.5 = 72eps"},
+        {0, 1, 83.0, 235, 0.5, 0, 2, "bending: 41.5eps/0.5 = 83eps"},
+        {0, 1, 120.0, 235, 0.5, 0, 3, "bending: 62eps*2*1 = 124eps"},
+        {0, 1, 125.0, 235, 0.5, 0, 4, "bending above 124eps"},
+        {1, 1, 120.0, 235, 0.5, 0, 3, "swapped share 1 - 0.5"},
+        // class-3 limit raised by (f_y/(γM0 σ_com,Ed))^½ = 3.55^½ = 1.884: 34.17·1.884 = 64.39
+        {0, 1, 60.0, 355, uniform, 100, 3, "S355, sigma_com,Ed = 100: 42*0.8136*1.884 = 64.39"},
+        {0, 1, 60.0, 355, uniform, 0, 4, "the same without stress: 42*0.8136 = 34.17"},
+        // outstands: tip in compression 9ε, 10ε, 21ε·0.43^½ = 13.77ε
+        {0, 0, 9.0, 235, uniform, 0, 1, "outstand, 9eps"},
+        {0, 0, 10.0, 235, uniform, 0, 2, "outstand, 10eps"},
+        {0, 0, 13.7, 235, uniform, 0, 3, "outstand, 13.77eps"},
+        {0, 0, 13.8, 235, uniform, 0, 4, "outstand above 13.77eps"},
+        // tip less compressed (swap): 9ε/(u u^½), 21ε k_σ^½ with k_σ of ψ = 1 - 1/u (Table 4.2)
+        {1, 0, 72.0, 235, 0.75, 0, 1, "u = 0.25: 9eps/0.125 = 72eps"},
+        {1, 0, 60.0, 235, 0.25, 0, 4, "u = 0.75, psi = -1/3, k_sigma = 5.267: 21eps*2.295 = 48.2eps (not 102.4eps)"},
+        {1, 0, 48.0, 235, 0.25, 0, 3, "u = 0.75 below 48.2eps"},
+        {1, 0, 100.0, 235, 0.5, 0, 3, "u = 0.5, psi = -1, k_sigma = 23.8: 21eps*4.879 = 102.4eps"},
+        {1, 0, 14.0, 235, 0.0, 0, 4, "wholly compressed outstand (u = 1): uniform 13.77eps"},
+        // circular hollow sections, f_y = 355: 50ε², 70ε², 90ε² = 33.1, 46.3, 59.6
+        {0, 2, 60.0, 355, uniform, 0, 4, "tube d/t = 60 > 90*235/355 = 59.6"},
+        {0, 2, 59.0, 355, uniform, 0, 3, "tube d/t = 59"},
+        // tension plates and faults
+        {0, 1, 200.0, 235, 0.0, 0, 1, "alpha = 0: tension plate"},
+        {1, 2, 200.0, 235, 1.0, 0, 1, "swapped alpha = 1: tension plate of any kind"},
+        {0, 5, 20.0, 235, uniform, 0, 0, "unknown kind"},
+        {0, 1, 20.0, 0.0, uniform, 0, 0, "no yield strength"},
+        {0, 1, 0.0, 235, uniform, 0, 0, "no c/t"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Classify_Plate_Part_For_Buckling(c.swap, c.kind, nullptr, c.c_t, c.f_y, c.alpha, c.sigma, 1.0, 0, ""),
+                  c.cls)
+            << c.how;
+}
+
+TEST_F(BucklingClassification, ClassificationLines) {
+    Classify_Plate_Part_For_Buckling(0, 1, f(), 38.0, 235, 1e20, 0, 1.0, 2, "");
+    Classify_Plate_Part_For_Buckling(0, 1, f(), 120.0, 235, 0.5, 0, 1.0, 1, "Steg");
+    Classify_Plate_Part_For_Buckling(0, 1, f(), 60.0, 355, 1e20, 100, 1.0, 2, "");
+    Classify_Plate_Part_For_Buckling(0, 0, f(), 20.0, 235, 0.0, 0, 1.0, 2, "Flansch oben");
+    Classify_Plate_Part_For_Buckling(0, 7, f(), 20.0, 235, 1e20, 0, 1.0, 1, "");
+    PlateRecord plate = Plate(10, 500, 1000, 235);
+    EXPECT_EQ(Classify_Panel_Plate(&plate, 0, 0, 1e20, 0, 1.0, f(), 2), 4);
+    std::vector<std::string> expected = {
+        "Querschnittsklasse 2 für 33.00 < c/t = 38.00 (beidseitig gestützt)"_cp,
+        "Steg: Querschnittsklasse 3 für ║ = 0.500 und 83.00 < c/t = 120.00 < 124.00"_cp,
+        "Querschnittsklasse 3 für 30.92 < c/t = 60.00 < 64.38 (╠╬\\com,Ed╬r = 100.0 N/mm²) (beidseitig gestützt)"_cp,
+        "Flansch oben: Zugblech",
+        "Querschnittsklasse nicht ermittelbar " + FAILED,
+        "Querschnittsklasse 4 für 13.77 < c/t = 50.00 (einseitig gestützt)"_cp,
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+TEST_F(BucklingClassification, GirderUnderNormalForceAndBending) {
+    ProfileRecord girder = I_Girder(355);
+    int top = -1, bottom = -1, web = -1;
+    // No forces: class 1, only the web counted.
+    EXPECT_EQ(Classify_Section_For_Buckling(&girder, 0, 0, 0, 0, 1.0, &top, &bottom, &web, f(), 1, ""), 1);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_EQ(web, 1);
+    // Pure compression N = 1000 kN (σ = 45.5): flanges c/t = 7.25 <= 9ε = 7.32, class 1; web
+    // d/t = 100 > 42ε·(355/45.5)^½ = 95.5: class 4.
+    EXPECT_EQ(Classify_Section_For_Buckling(&girder, 1e6, 0, 0, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(bottom, 1);
+    EXPECT_EQ(web, 4);
+    // Bending alone, M = 1000 kNm (I_y = 3.9545·10⁹ mm⁴): web ends at ±126.4 N/mm² (α = 0.5),
+    // d/t = 100 between 83ε = 67.5 and 124ε·(355/126.4)^½ = 169.0: class 3; the bottom flange
+    // (128.97 N/mm²) c/t = 7.25 <= 9ε = 7.32: class 1; the top flange in tension: class 1.
+    EXPECT_EQ(Classify_Section_For_Buckling(&girder, 0, 1e9, 0, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 3);
+    EXPECT_EQ(web, 3);
+    EXPECT_EQ(bottom, 1);
+    EXPECT_EQ(top, 1);
+    std::vector<std::string> expected = {"Gesamt: Querschnittsklasse 1"};
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+TEST_F(BucklingClassification, BiaxialBendingBarsAndTubes) {
+    // With M_z the flanges of an I girder are outstands in uniform compression: c/t = 200/20 = 10
+    // lies above 10ε = 8.14 and below 13.77ε = 11.20 (class 3), not an internal part of class 1.
+    ProfileRecord girder = I_Girder(355, 410);
+    int top = -1, bottom = -1, web = -1;
+    EXPECT_EQ(Classify_Section_For_Buckling(&girder, 0, 0, 5, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 3);
+    EXPECT_EQ(top, 3);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_EQ(web, 3);  // web in bending (α = 0.5): 83ε = 67.5 < 100 <= 124ε = 100.9
+    // Compression with M_z: everything in uniform compression, the web d/t = 100 > 42ε: class 4.
+    EXPECT_EQ(Classify_Section_For_Buckling(&girder, 1e6, 0, 5e6, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+    EXPECT_EQ(web, 4);
+
+    ProfileRecord round;
+    Reset_Profile_Record(&round);
+    round.type = PROFILE_ROUND_BAR;
+    round.h = 50;
+    EXPECT_EQ(Classify_Section_For_Buckling(&round, 1e5, 0, 0, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 1);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(web, 1);
+    ProfileRecord none;
+    Reset_Profile_Record(&none);
+    EXPECT_EQ(Classify_Section_For_Buckling(&none, 1e5, 0, 5, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 0);
+
+    // Round tube 500 × 5 (d/t = 100), S235: class 4 under compression (above 90ε²), -1 in tension.
+    ProfileRecord tube;
+    Reset_Profile_Record(&tube);
+    tube.type = PROFILE_TUBE;
+    tube.h = 500;
+    tube.t_w = 5;
+    tube.A = 3.141592653589793 * 5 * 495;
+    tube.z_s = 250;
+    tube.I_y = 3.141592653589793 / 64 * (std::pow(500.0, 4) - std::pow(490.0, 4));
+    tube.material.f_y = 235;
+    EXPECT_EQ(Classify_Section_For_Buckling(&tube, 1e5, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), 4);
+    EXPECT_EQ(Classify_Section_For_Buckling(&tube, -1e5, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, f(), 2, ""), -1);
+
+    // Angle under compression with M_z: leg 1 d_w/t_w = 5 (class 1), leg 2 c_fo/t_fo = 8 between
+    // 9ε = 7.32 and 10ε = 8.14 (class 2) - not c_fo/b_fo = 0.8.
+    ProfileRecord angle;
+    Reset_Profile_Record(&angle);
+    angle.type = PROFILE_ANGLE;
+    angle.h = 100;
+    angle.t_w = 10;
+    angle.b_fo = 100;
+    angle.t_fo = 10;
+    angle.d_w = 50;
+    angle.c_fo = angle.c_fu = 80;
+    angle.A = 1900;
+    angle.I_y = 1.8e6;
+    angle.material.f_y = 355;
+    EXPECT_EQ(Classify_Section_For_Buckling(&angle, 1e5, 0, 5, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 2);
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(web, 2);
+}
+
+}  // namespace

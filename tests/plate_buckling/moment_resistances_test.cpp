@@ -1,0 +1,70 @@
+// Flange and plastic moment resistances (EN 1993-1-5 5.4, 7.1; EN 1993-1-1 6.2.9.1) against
+// values worked out by hand, and their protocol lines.
+#include "plate_buckling/moment_resistances.h"
+
+#include "formula_fixture.h"
+
+namespace {
+
+class MomentResistances : public FormulaFixture {
+protected:
+    // A = 22 000 mm², W_pl = 2·300·20·510 + 10·1000²/4 = 8 620 000 mm³, S355.
+    static ProfileRecord Girder() { return I_Girder(355); }
+};
+
+TEST_F(MomentResistances, FlangeMomentResistance) {
+    PlateRecord flange = Plate(20, 300, 2000);
+    // M_f,k = 6000·355·(1000 + 20) = 2172.6 kNm.
+    EXPECT_NEAR(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 0, nullptr, 0), 2172.6e6, 1);
+    EXPECT_NEAR(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.1, 0.1, nullptr, 0), 2172.6e6 / 1.1,
+                1);
+    // N_Ed = 1000 kN: f_N,f = 1 - 10⁶/(2·6000·355) = 0.76526.
+    EXPECT_NEAR(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 1e6, nullptr, 0), 1662.6e6, 1);
+    // One flange without area: the other alone, the lever arm still with both thicknesses.
+    EXPECT_NEAR(Calc_Flange_Moment_Resistance(&flange, 0, &flange, 4000, 1000, 1.0, 0, nullptr, 0),
+                4000.0 * 355 * 1020, 1);
+    EXPECT_EQ(Calc_Flange_Moment_Resistance(&flange, 0, &flange, 0, 1000, 1.0, 0, f(), 2), 0.0);
+    EXPECT_TRUE(Print_Lines().empty());
+    // N_Ed above the flanges' resistance: f_N,f and M_f,Rd negative.
+    EXPECT_LT(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 5e6, nullptr, 0), 0.0);
+}
+
+TEST_F(MomentResistances, PlasticMomentWithAxialForce) {
+    ProfileRecord girder = Girder();
+    // 8 620 000·355 = 3060.1 kNm.
+    EXPECT_NEAR(Calc_Plastic_Moment_Resistance(&girder, 1000, 1.0, 0, nullptr, 0), 3060.1e6, 1);
+    // N_Ed = 1000 kN <= N_c,lim = min(0.25·7810, 0.5·1000·10·355) = 1775 kN: no reduction.
+    EXPECT_NEAR(Calc_Plastic_Moment_Resistance(&girder, 1000, 1.0, 1e6, nullptr, 0), 3060.1e6, 1);
+    // N_Ed = 2000 kN: n = 0.25608, a = 10 000/22 000 = 0.4545, f = 0.74392/0.77273 = 0.96272.
+    EXPECT_NEAR(Calc_Plastic_Moment_Resistance(&girder, 1000, 1.0, 2e6, nullptr, 0), 2946.0118e6, 100);
+    // Slender flanges: a held to 0.5.
+    ProfileRecord slender = girder;
+    slender.A = 40000;
+    EXPECT_NEAR(Calc_Plastic_Moment_Resistance(&slender, 1000, 1.0, 4e6, nullptr, 0),
+                (1.0 - 4e6 / (40000 * 355.0)) / 0.75 * 3060.1e6, 100);
+    EXPECT_EQ(Calc_Plastic_Moment_Resistance(nullptr, 1000, 1.0, 0, nullptr, 0), 0.0);
+    EXPECT_EQ(Calc_Plastic_Moment_Resistance(&girder, 1000, 0.0, 0, nullptr, 0), 0.0);
+}
+
+TEST_F(MomentResistances, ProtocolLines) {
+    PlateRecord flange = Plate(20, 300, 2000);
+    Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 1e6, f(), 1);
+    Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 0, f(), 2);
+    ProfileRecord girder = Girder();
+    Calc_Plastic_Moment_Resistance(&girder, 1000, 1.0, 2e6, f(), 2);
+    std::vector<std::string> expected = {
+        "M╬\\f,Rd╬r = f╬\\N,f╬r"_cp + D + "M╬\\f,k╬r/└╬\\M0╬r = 1662.6 kNm,  M╬\\f,k╬r = 2172.6 kNm,  f╬\\N,f╬r = 0.77"_cp,
+        "M╬\\f,Rd╬r = M╬\\f,k╬r/└╬\\M0╬r = 2172.6 kNm"_cp,
+        "  mit M╬\\f,k╬r = min(A╬\\f1╬r,A╬\\f2╬r)"_cp + D + "(h╬\\w╬r+(t╬\\f1╬r+t╬\\f2╬r)/2)"_cp + D +
+            "f╬\\y╬r = 2172.6 kNm,  t╬\\f1╬r = 20.0 mm,  t╬\\f2╬r = 20.0 mm"_cp,
+        "",
+        "M╬\\pl,Rd╬r = f╬\\N,pl╬r"_cp + D + "W╬\\pl╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 2946.0 kNm,  W╬\\pl╬r = 8620.0 cm·"_cp,
+        "  mit N╬\\pl,Rd╬r = A"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 7810.00 kN,  N╬\\c,lim╬r = min(0.25"_cp + D +
+            "N╬\\pl,Rd╬r,0.5"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 1775.00 kN"_cp,
+        "  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5"_cp + D + "a) = 0.963  <  1,  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = 0.256,  a = (A-2"_cp + D + "b"_cp + D + "t╬\\f╬r)/A = 0.455 ¾ 0.5"_cp,
+        "",
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+}  // namespace

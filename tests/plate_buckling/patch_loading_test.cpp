@@ -1,0 +1,142 @@
+// Resistance of a web to transverse forces (EN 1993-1-5 section 6) against values worked out by
+// hand, and its protocol lines.
+#include "plate_buckling/patch_loading.h"
+
+#include "formula_fixture.h"
+
+namespace {
+
+class PatchLoading : public FormulaFixture {
+protected:
+    // Web 1000 × 10, a = 2000, S355; flange 300 × 20; s_s = 100; type (a); γM1 = 1.1.
+    void SetUp() override {
+        FormulaFixture::SetUp();
+        web = Plate(10, 1000, 2000);
+        Clear_Patch_Load_Record(&r);
+        r.web = &web;
+        r.b_f = 300;
+        r.t_f = 20;
+        r.s_s = 100;
+        r.F_Ed = 500e3;
+        r.gamma_M1 = 1.1;
+    }
+    PlateRecord web;
+    PatchLoadRecord r;
+};
+
+// k_F = 6 + 2·0.5² = 6.5; F_cr = 0.9·6.5·210000·10³/1000 = 1228.5 kN (6.5);
+// m_1 = 300/10 = 30, m_2 = 0.02·(1000/20)² = 50; l_y = 100 + 2·20·(1 + 80^½) = 497.77 mm;
+// F_y = 355·10·497.77 = 1767.1 kN; λ_F = (1767.1/1228.5)^½ = 1.1993; χ_F = 0.5/1.1993 = 0.41690;
+// L_eff = 207.52 mm; F_Rd = 355·207.52·10/1.1 = 669.72 kN; 500/669.72 = 0.74658.
+const double kReferenceRatio = 500.0 / 669.7208469100186;
+
+TEST_F(PatchLoading, ReferenceWebTypeA) {
+    Use_Neutral_Set();
+    EXPECT_NEAR(Check_Web_Patch_Loading(&r, nullptr, 0), kReferenceRatio, 1e-9);
+    // A double load 2 F_Ed over s_s = 300: l_y = 697.77, λ_F = 1.4200, χ_F = 0.35212,
+    // F_Rd = 792.93 kN, 1000/792.93 = 1.2611 governs.
+    r.s_s_double = 300;
+    EXPECT_NEAR(Check_Web_Patch_Loading(&r, nullptr, 0), 1000.0 / 792.9311797130183, 1e-9);
+}
+
+TEST_F(PatchLoading, LoadedLengthAndSlendernessRules) {
+    Use_Neutral_Set();
+    // Stocky web 400 × 20, a = 800, flange 400 × 40, s_s = 200: with m_2 = 2 λ_F = 0.435 < 0.5, so
+    // m_2 = 0: l_y = 200 + 80 (1 + 20^½) = 637.77, F_cr = 0.9·6.5·210000·8000/400 = 24 570 kN,
+    // λ_F = (4528.2/24570)^½ = 0.4293, χ_F = 1, F_Rd = 355·637.77·20/1.1 = 4116.5 kN.
+    PlateRecord stocky = Plate(20, 400, 800);
+    r.web = &stocky;
+    r.b_f = 400;
+    r.t_f = 40;
+    r.s_s = 200;
+    r.F_Ed = 1000e3;
+    EXPECT_NEAR(Check_Web_Patch_Loading(&r, nullptr, 0), 1000.0 / 4116.5211113088735, 1e-9);
+    // l_y held to a: a = 600, s_s = 500: 897.77 > 600; k_F = 6 + 2 (1000/600)² = 11.556,
+    // F_cr = 2184 kN, F_y = 2130 kN, λ_F = 0.98756, χ_F = 0.50630, F_Rd = 980.38 kN.
+    PlateRecord short_web = Plate(10, 1000, 600);
+    r.web = &short_web;
+    r.b_f = 300;
+    r.t_f = 20;
+    r.s_s = 500;
+    r.F_Ed = 500e3;
+    EXPECT_NEAR(Check_Web_Patch_Loading(&r, nullptr, 0), 500.0 / 980.3777312178039, 1e-9);
+}
+
+TEST_F(PatchLoading, NationalRulesOfTheGermanSet) {
+    ASSERT_NE(Get_NAD_Set_Flags(), 0);
+    // Only the formulas are admitted: a given α_cr falls back to k_F and the record says so.
+    r.cr_method = 2;
+    r.alpha_cr_known = 3.0;
+    // m_2 = 0: l_y = 100 + 40 (1 + 30^½) = 359.09, λ_F = (1274.8/1228.5)^½ = 1.01866,
+    // χ_F = 0.49084, F_Rd = 355·176.26·10/1.1 = 568.8 kN.
+    double l_y = 100 + 40 * (1 + std::sqrt(30.0));
+    double lambda = std::sqrt(355.0 * 10 * l_y / 1228500.0);
+    double F_Rd = 355.0 * (0.5 / lambda) * l_y * 10 / 1.1;
+    EXPECT_NEAR(Check_Web_Patch_Loading(&r, nullptr, 0), 500e3 / F_Rd, 1e-9);
+    EXPECT_EQ(r.cr_method, 0);
+    // Stiffened web 1000 × 20 (flat 100 × 10 at b_1 = 200): k_F = 4.4478 from the two partial
+    // critical loads, F_cr = 0.9·4.4478·210000·20³/1000 = 6725.1 kN, l_y = 100 + 40 (1 + 15^½)
+    // = 294.92, λ_F = 0.55800, φ_p = (1 + 0.21·(0.558 - 0.8) + 0.558)/2 = 0.75359,
+    // 1/(φ_p + (φ_p² - λ_F)^½) = 1.1722 held to 1: F_Rd = 355·294.92·20/1.1 = 1903.57 kN.
+    PlateRecord thick = Plate(20, 1000, 2000);
+    BucklingStiffenerGroup group = Group(1, 100, 10);
+    r.web = &thick;
+    r.group = &group;
+    r.stiffener_distance_b1 = 200;
+    r.stiffener_next_width = 300;
+    r.F_Ed = 1000e3;
+    EXPECT_NEAR(Check_Web_Patch_Loading(&r, nullptr, 0), 1000.0 / 1903.5702457480966, 1e-6);
+}
+
+TEST_F(PatchLoading, FailuresAreFailedChecksWithTheirMessage) {
+    Use_Neutral_Set();
+    // A negative load: nothing to verify.
+    r.F_Ed = -0.01;
+    EXPECT_EQ(Check_Web_Patch_Loading(&r, f(), 2), 0.0);
+    EXPECT_TRUE(Print_Lines().empty());
+    // A web without thickness: not 0 (which would read as fulfilled) but -1 with the message.
+    r.F_Ed = 500e3;
+    PlateRecord none = Plate(0, 1000, 2000);
+    r.web = &none;
+    EXPECT_EQ(Check_Web_Patch_Loading(&r, f(), 0), -1.0);
+    // α_cr given as 0: no critical load, no resistance: -1.
+    r.web = &web;
+    r.cr_method = 2;
+    r.alpha_cr_known = 0.0;
+    EXPECT_EQ(Check_Web_Patch_Loading(&r, f(), 0), -1.0);
+    std::vector<std::string> expected = {
+        std::string(Get_Red_Colour_Code()) + "Abmessungen des Beulfelds überprüfen"_cp + Get_Colour_Off_Code() + " " +
+            FAILED,
+        Get_Text_Capacity_Not_Determinable(),
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+TEST_F(PatchLoading, ProtocolLines) {
+    Use_Neutral_Set();
+    Check_Web_Patch_Loading(&r, f(), 1);
+    Check_Web_Patch_Loading(&r, f(), 2);
+    std::vector<std::string> expected = {
+        "Abminderungsfaktor ╝╬\\F╬r = 0.417"_cp,
+        "Beulwiderstand F╬\\z,Rd╬r = f╬\\y╬r"_cp + D + "L╬\\eff╬r"_cp + D + "t╬\\w╬r/└╬\\M1╬r = 669.72 kN,  L╬\\eff╬r = ╝╬\\F╬r"_cp +
+            D + "l╬\\y╬r = 207.5 mm,  l╬\\y╬r = 497.8 mm"_cp,
+        "Nachweis╬r: F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.747  <  1  "_cp + OK,
+        // level 2
+        "Beulfeld a = 2000.0 mm, h╬\\w╬r = 1000.0 mm, t╬\\w╬r = 10.0 mm"_cp,
+        "Beulwert k╬\\F╬r = 6.0 + 2"_cp + D + "(h╬\\w╬r/a)² = 6.50  (Typ (a))"_cp,
+        "kritische Beullast F╬\\cr╬r = 0.9"_cp + D + "k╬\\F╬r"_cp + D + "E"_cp + D + "t╬\\w╬r·/h╬\\w╬r = 1228.5 kN"_cp,
+        "wirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r + 2"_cp + D + "t╬\\f╬r"_cp + D +
+            "(1+(m╬\\1╬r+m╬\\2╬r)╬/1/2╬r) = 497.8 mm,  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = 30.00,  m╬\\2╬r = 0.02"_cp + D +
+            "(h╬\\w╬r/t╬\\f╬r)² = 50.00"_cp,
+        "Fließlast F╬\\y╬r = f╬\\y╬r"_cp + D + "t╬\\w╬r"_cp + D + "l╬\\y╬r = 1767.1 kN"_cp,
+        "Schlankheitsgrad ┼╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = 1.199"_cp,
+        "Abminderungsfaktor ╝╬\\F╬r = 0.5/┼╬\\F╬r = 0.417"_cp,
+        "wirksame Beullänge L╬\\eff╬r = ╝╬\\F╬r"_cp + D + "l╬\\y╬r = 207.5 mm"_cp,
+        "Beulwiderstand F╬\\z,Rd╬r = f╬\\y╬r"_cp + D + "L╬\\eff╬r"_cp + D + "t╬\\w╬r/└╬\\M1╬r = 669.72 kN"_cp,
+        "╬_Nachweis"_cp,
+        "F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.747  <  1  "_cp + OK,
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Shear buckling of a girder web (EN 1993-1-5 section 5, Annex A.3) against values worked out by
+// hand, and its protocol lines.
+#include "plate_buckling/shear_buckling.h"
+
+#include "formula_fixture.h"
+
+namespace {
+
+class ShearBuckling : public FormulaFixture {
+protected:
+    // Web 1000 × 10, a = 2000, S355, γM1 = 1.1, η = 1.2 of the German set.
+    void SetUp() override {
+        FormulaFixture::SetUp();
+        Set_Eta(1.2);
+        web = Plate(10, 1000, 2000);
+        flange = Plate(20, 300, 2000);
+        r = ShearBucklingRecord{};
+        r.web = &web;
+        r.flange_1 = &flange;
+        r.flange_2 = &flange;
+        r.h_w = 1000;
+        r.web_count = 1;
+        r.tau_Ed = 100;
+        r.support_stiffener = 1;
+        r.gamma_M0 = 1.0;
+        r.gamma_M1 = 1.1;
+    }
+    PlateRecord web, flange;
+    ShearBucklingRecord r;
+};
+
+// f_yw h_w t_w/(√3 γM1) = 355·1000·10/(1.7321·1.1) = 1 863 267 N.
+const double kPlastic = 355.0 * 1000 * 10 / (1.7320508075688772 * 1.1);
+
+TEST_F(ShearBuckling, ReferenceWebWithRigidAndNonRigidEndPost) {
+    // k_τ = 5.34 + 4/2² = 6.34; τ_cr = 6.34·18.980 = 120.33 N/mm²; λ_w = 0.76 (355/120.33)^½ = 1.3054
+    // (1.3052 with the rounded h_w/(37.4 t ε k_τ^½) of (5.6)).
+    EXPECT_NEAR(Calc_Shear_Buckling_Coefficient(&web, nullptr, 0, 0, 1, 0, nullptr, 0), 6.34, 1e-12);
+    EXPECT_NEAR(Calc_Shear_Critical_Stress(&web, nullptr, 0, 0, 0, nullptr, 0), 120.33325, 1e-4);
+    // Rigid end post: χ_w = 1.37/(0.7 + 1.3054) = 0.68316, V_bw,Rd = 1272.9 kN (1273.1 kN with
+    // λ_w = 1.3052); non-rigid: χ_w = 0.83/1.3054 = 0.63583, V_bw,Rd = 1184.7 kN (1184.9 kN).
+    EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 1272917.5, 1.0);
+    EXPECT_NEAR(r.V_bw_Rd_out, 1272917.5, 1.0);
+    r.support_stiffener = 2;
+    EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 1184726.7, 1.0);
+    // Without a support stiffener χ_w = 0 and only the flanges would carry (none here).
+    r.support_stiffener = 0;
+    EXPECT_EQ(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 0.0);
+}
+
+TEST_F(ShearBuckling, FlangeContributionAndLimit) {
+    // Flanges 300 × 20 (b_f <= 10 + 30·0.8136·20 = 498.2): c = 2000 (0.25 + 1.6·300·20²/(10·1000²))
+    // = 538.4 mm; V_bf,Rd = 300·20²·355/(538.4·1.1) = 71.93 kN; with M_Ed = 1000 kNm and
+    // M_f,Rd = 2172.6 kNm: 71.93 (1 - (1000/2172.6)²) = 56.69 kN.
+    r.A_f1 = r.A_f2 = 6000;
+    EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 1272917.5 + 71930.3, 1.0);
+    r.M_Ed = -1e9;
+    EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 1272917.5 + 56691.4, 1.0);
+    // |M_Ed| at M_f,Rd: flanges fully used.
+    r.M_Ed = 2172.6e6;
+    EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 1272917.5, 1.0);
+    // A stocky web reaches the limit η f_yw h_w t_w/(√3 γM1).
+    PlateRecord stocky = Plate(10, 400, 800);
+    r.web = &stocky;
+    r.h_w = 400;
+    r.A_f1 = r.A_f2 = 0;
+    r.M_Ed = 0;
+    EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 1.2 * kPlastic * 0.4, 1.0);
+    // Two webs: web part and limit doubled.
+    r.web = &web;
+    r.h_w = 1000;
+    r.web_count = 2;
+    EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 2 * 1272917.5, 2.0);
+}
+
+TEST_F(ShearBuckling, CoefficientWithLongitudinalStiffeners) {
+    // One flat bar 100 × 10 with full co-acting widths (495 + 495)/2 + 10 = 505 mm:
+    // I_sl = 3 400 417 mm⁴, I_sl/(t³ h_w) = 3.4004;
+    // A.3(3): 4.1 + (6.3 + 0.18·3.4004)/4 + 2.2·3.4004^⅓ = 9.1363.
+    BucklingStiffenerGroup one = Group(1, 100, 10);
+    EXPECT_NEAR(Calc_Shear_Buckling_Coefficient(&web, &one, 495, 495, 1, 1, nullptr, 0), 9.136282, 1e-5);
+    // Three stiffeners (each with 10 + 2·122.04 mm): I_sl = 9 075 577 mm⁴;
+    // k_τ,sl = max(9·9.0756^¾/4, (2.1/10)(9 075 577/1000)^⅓) = 11.7649; k_τ = 6.34 + 11.7649.
+    BucklingStiffenerGroup three = Group(3, 100, 10);
+    EXPECT_NEAR(Calc_Shear_Buckling_Coefficient(&web, &three, 250, 250, 1, 0, nullptr, 0), 18.104899, 1e-5);
+    // a/h_w = 1.0005 counts as not above 1: 4 + 5.34/α².
+    PlateRecord square = Plate(10, 1000, 1000.5);
+    EXPECT_NEAR(Calc_Shear_Buckling_Coefficient(&square, nullptr, 0, 0, 1, 0, nullptr, 0), 4 + 5.34 / (1.0005 * 1.0005),
+                1e-12);
+}
+
+TEST_F(ShearBuckling, RequiredCheckAgainst72EpsilonOverEta) {
+    // 72·0.8136/1.2 = 48.82 < 100: required; S235, t = 20: 50 <= 72/1.2 = 60: not.
+    EXPECT_EQ(Check_Shear_Buckling_Required(&web, nullptr, 0, 0, 1, 0, f(), 2, "w"), 1);
+    PlateRecord stocky = Plate(20, 1000, 2000, 235);
+    EXPECT_EQ(Check_Shear_Buckling_Required(&stocky, nullptr, 0, 0, 1, 0, f(), 0, "w"), 0);
+    std::vector<std::string> expected = {
+        std::string("Schubbeulen: h╬\\w╬r/t╬\\w╬r = 100.00 "_cp) + Get_Red_Colour_Code() + "╬H>╬r"_cp + Get_Colour_Off_Code() + " 72"_cp + D +
+            "¥/┴ = 48.82,  h╬\\w╬r = 1000.0 mm,  t╬\\w╬r = 10.0 mm  ê  genauer Nachweis "_cp + FAILED,
+        "h╬\\w╬r/t╬\\w╬r = 50.00 ¾ 72"_cp + D + "¥/┴ = 60.00  "_cp + OK,
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+TEST_F(ShearBuckling, CriticalStressThatCannotBeFoundFailsTheCheck) {
+    r.A_f1 = r.A_f2 = 6000;
+    // α_cr given as 0: the flanges alone (71.9 kN) must not stand in for the web's resistance.
+    r.cr_method = 2;
+    r.alpha_cr_known = 0.0;
+    EXPECT_EQ(Calc_Shear_Buckling_Resistance(&r, f(), 0), 0.0);
+    EXPECT_EQ(r.V_bw_Rd_out, 0.0);
+    // A negative shear stress buckles as a positive one: α_cr = 1.2033 of τ = -100.
+    r.alpha_cr_known = 1.2033325365943564;
+    r.tau_Ed = -100;
+    r.A_f1 = r.A_f2 = 0;
+    EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 1272917.5, 1.0);
+    // A web without thickness: red message, no resistance.
+    PlateRecord none = Plate(0, 1000, 2000);
+    r.web = &none;
+    EXPECT_EQ(Calc_Shear_Buckling_Resistance(&r, f(), 0), 0.0);
+    std::vector<std::string> expected = {
+        "kritische Schubbeulspannung nicht ermittelbar " + FAILED,
+        std::string(Get_Red_Colour_Code()) + "Abmessungen des Beulfelds überprüfen"_cp + Get_Colour_Off_Code() + " " +
+            FAILED,
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+TEST_F(ShearBuckling, ProtocolLinesOfTheWebPart) {
+    Calc_Shear_Buckling_Resistance(&r, f(), 1);
+    Calc_Shear_Buckling_Resistance(&r, f(), 2);
+    std::vector<std::string> expected = {
+        "Schubbeulwert für a/h╬\\w╬r = 2.00 > 1:  k╬\\Í╬r = 5.34 + 4/(a/h╬\\w╬r)² = 6.34"_cp,
+        "kritische Schubbeulspannung Í╬\\cr,p╬r = k╬\\Í╬r"_cp + D + "╠╬\\E╬r = 120.3 N/mm²,  ╠╬\\E╬r = 19.0 N/mm²"_cp,
+        "modifizierte Schlankheit ┼╬\\w╬r = 0.76"_cp + D + "(f╬\\y╬r/Í╬\\cr,p╬r)╬/1/2╬r = 1.305"_cp,
+        "Abminderungsfaktor ╝╬\\w╬r = 1.37/(0.7+┼╬\\w╬r) = 0.683  für ┼╬\\w╬r ‗ 1.08"_cp,
+        "Beanspruchbarkeit V╬\\bw,Rd╬r = (╝╬\\w╬r"_cp + D + "f╬\\y╬r"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r) / (3╬/1/2╬r"_cp + D +
+            "└╬\\M1╬r) = 1272.92 kN"_cp,
+        "Bemessungswert der Beanspruchbarkeit V╬\\b,Rd╬r = V╬\\bw,Rd╬r = 1272.9 kN"_cp,
+        // level 2
+        "╬SEC 3-1-5, Anhang A.3 (Schubbeulwert):"_cp,
+        "Schubbeulwert für a/h╬\\w╬r = 2.00 > 1:  k╬\\Í╬r = 5.34 + 4/(a/h╬\\w╬r)² = 6.34,  a = 2000.0 mm,  h╬\\w╬r = 1000.0 mm"_cp,
+        "kritische Schubbeulspannung Í╬\\cr,p╬r = k╬\\Í╬r"_cp + D + "╠╬\\E╬r = 120.3 N/mm²,  ╠╬\\E╬r = ╔²"_cp + D + "E/(12"_cp +
+            D + "(1-ã²))"_cp + D + "(t/b')² = 19.0 N/mm²,  b' = 1000.0 mm"_cp,
+        "modifizierte Schlankheit ┼╬\\w╬r = 0.76"_cp + D + "(f╬\\y╬r/Í╬\\cr,p╬r)╬/1/2╬r = 1.305"_cp,
+        "Abminderungsfaktor ╝╬\\w╬r = 1.37/(0.7+┼╬\\w╬r) = 0.683  für ┼╬\\w╬r ‗ 1.08 (starre Auflagersteife)"_cp,
+        "Beanspruchbarkeit V╬\\bw,Rd╬r = (╝╬\\w╬r"_cp + D + "f╬\\y╬r"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r) / (3╬/1/2╬r"_cp + D +
+            "└╬\\M1╬r) = 1272.92 kN"_cp,
+        "Bemessungswert der Beanspruchbarkeit V╬\\b,Rd╬r = V╬\\bw,Rd╬r = 1272.9 kN  <  lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = 1272.9 kN"_cp,
+        "  mit lim V╬\\b,Rd╬r = 1"_cp + D + "(┴"_cp + D + "f╬\\y╬r"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r)/(3╬/1/2╬r"_cp + D +
+            "└╬\\M1╬r) = 2235.92 kN"_cp,
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+}  // namespace

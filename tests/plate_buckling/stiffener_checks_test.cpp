@@ -1,0 +1,143 @@
+// Flange-induced buckling (EN 1993-1-5 section 8), the class-4 panel test, transverse stiffeners
+// (section 9) and torsional buckling of longitudinal stiffeners, against values worked out by
+// hand, and their protocol lines.
+#include "plate_buckling/flange_induced_buckling.h"
+#include "plate_buckling/stiffener_torsion.h"
+#include "plate_buckling/transverse_stiffeners.h"
+
+#include "formula_fixture.h"
+
+namespace {
+
+class StiffenerChecks : public FormulaFixture {};
+
+TEST_F(StiffenerChecks, FlangeInducedBucklingLimits) {
+    PlateRecord web = Plate(10, 1000, 2000);
+    // Web in bending classified without stress: 100 <= 124ε = 100.9, class 3, k = 0.55:
+    // 0.55·210000/355·(10 000/6000)^½ = 420.03 >= 100.
+    EXPECT_EQ(Check_Flange_Induced_Buckling(&web, 1, 6000, 100, -100, 1, 1.0, 0, 0, nullptr, 0), 0);
+    // A_fc = 200 000 mm²: 325.35·0.05^½ = 72.75 < 100.
+    EXPECT_EQ(Check_Flange_Induced_Buckling(&web, 1, 200000, 100, -100, 1, 1.0, 0, 0, nullptr, 0), 1);
+    // Curved web, r = 5000: divided by (1 + 1000·210000/(3·5000·355))^½ = 6.359: 66.05 < 100.
+    EXPECT_EQ(Check_Flange_Induced_Buckling(&web, 1, 6000, 100, -100, 1, 1.0, 5000, 0, nullptr, 0), 1);
+    // Class 1 web (t = 20, d/t = 50), k = 0.3: 0.3·591.55·(20 000/6000)^½ = 324.0.
+    PlateRecord thick = Plate(20, 1000, 2000);
+    EXPECT_EQ(Check_Flange_Induced_Buckling(&thick, 1, 6000, 100, -100, 1, 1.0, 0, 0, nullptr, 0), 0);
+    EXPECT_EQ(Check_Flange_Induced_Buckling(&web, 1, 0, 100, -100, 1, 1.0, 0, 0, f(), 2), 0);
+    EXPECT_TRUE(Print_Lines().empty());
+    // No yield strength: the class cannot be found, the check fails.
+    PlateRecord no_steel = Plate(10, 1000, 2000, 0.0);
+    EXPECT_EQ(Check_Flange_Induced_Buckling(&no_steel, 1, 6000, 100, -100, 1, 1.0, 0, 0, nullptr, 0), 1);
+    // The class-4 panel test.
+    EXPECT_EQ(Is_Panel_Class_4(&web, 1, 100, 100, 0, 1.0, nullptr, 0), 1);
+    EXPECT_EQ(Is_Panel_Class_4(&thick, 1, 100, -100, 1, 1.0, nullptr, 0), 0);
+}
+
+TEST_F(StiffenerChecks, FlangeInducedBucklingLines) {
+    PlateRecord web = Plate(10, 1000, 2000);
+    Check_Flange_Induced_Buckling(&web, 1, 6000, 100, -100, 1, 1.0, 0, 0, f(), 2);
+    Check_Flange_Induced_Buckling(&web, 1, 200000, 100, -100, 1, 1.0, 0, 0, f(), 0);
+    std::vector<std::string> expected = {
+        "Flanschinduziertes Stegbeulen:",
+        "h╬\\w╬r/t╬\\w╬r = 100.00  <  (k"_cp + D + "E)/f╬\\y╬r"_cp + D + "(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r = 420.03  "_cp + OK +
+            "╬r  mit k = 0.55 für Q-Klasse 3,  A╬\\w╬r = 100.00 cm²,  A╬\\fc╬r = 60.00 cm²"_cp,
+        "h╬\\w╬r/t╬\\w╬r = 100.00  >  (k"_cp + D + "E)/f╬\\y╬r"_cp + D + "(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r = 72.75  "_cp + NOT_OK +
+            "╬r"_cp,
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
+}
+
+TEST_F(StiffenerChecks, TransverseStiffenerAxialForceIncludesThePlate) {
+    // Web 1000 × 10, a_1 = a_2 = 1500, S355, σ = 320 on both edges; flat 70 × 7 (I_st = 20.01 cm⁴,
+    // e_max = 35 mm). N_Ed = 320·1000·10/2 = 1600 kN, σ_m = (2/1500)·1.6·10⁶/1000 = 2.133 N/mm²,
+    // u = max(1, π²·210000·35·1.1/(300·1000·355)) = 1, w_0 = 1000/300:
+    // I_st,req = 2.133/210000·(1000/π)⁴·(1 + 1) = 20.86 cm⁴ > 20.01 cm⁴ (without the thickness
+    // 4.17 cm⁴ would have passed).  Stress 197.98 <= 322.73 N/mm², deflection 2.729 - 3.333 <= 3.333,
+    // I_T/I_p = 0.93 % >= 0.90 %, edge support I_sl = 87.70 >= 0.75·1000·10³ = 75.00 cm⁴.
+    PlateRecord web = Plate(10, 1000, 1500);
+    ProfileRecord flat = Flat_Bar(70, 7);
+    EXPECT_EQ(Check_Transverse_Stiffener(&flat, &web, 0, 320, 320, 1.1, 0, f(), 1), 1);
+    const std::string red_inertia = std::string(Get_Red_Colour_Code()) + "Erforderliches Trägheitsmoment nicht eingehalten"_cp +
+                                    Get_Colour_Off_Code() + " " + FAILED;
+    std::vector<std::string> expected = {
+        "Quersteifen:",
+        "Lagerung des Beulfelds:",
+        "╬SAnnahme: Quersteifen ohne Normalkraft, benachbarte Beulfelder gleich groß."_cp,
+        "I╬\\st╬r = 20.01 cm╬/4╬r  <  ╠╬\\m╬r/E "_cp + D + " (b/╔)╬/4╬r "_cp + D + " (1+w╬\\0╬r"_cp + D + "300"_cp + D +
+            "u/b) = 20.86 cm╬/4╬r  "_cp + NOT_OK + "╬r"_cp,
+        red_inertia,
+        "╠╬\\st╬r = M╬\\st╬r/W╬\\st╬r = 197.98 N/mm²  <  ╠╬\\st╬r = f╬\\y╬r/└╬\\M1╬r = 322.73 N/mm²  "_cp + OK + "╬r"_cp,
+        "w╬\\st╬r = q"_cp + D + "(b/╔)╬/4╬r/(E"_cp + D + "I╬\\st╬r) = 2.729 mm  <  w╬\\zul╬r = b/300 = 3.33 mm  "_cp + OK +
+            "╬r"_cp,
+        "Drillknicken:",
+        "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%  >  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + OK + "╬r"_cp,
+        "Mindestträgheitsmoment zur Gewährleistung der Randlagerung:"_cp,
+        "I╬\\sl╬r = 87.70 cm╬/4╬r  >  0.75"_cp + D + "h╬\\w╬r"_cp + D + "t· = 75.00 cm╬/4╬r  "_cp + OK +
+            "╬r  für a/h╬\\w╬r = 1.50 ‗ 2╬/1/2╬r"_cp,
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
+}
+
+TEST_F(StiffenerChecks, TransverseStiffenerOtherCriteria) {
+    PlateRecord web = Plate(10, 1000, 1500);
+    ProfileRecord strong = Flat_Bar(120, 12);
+    // Every criterion holds for a flat 120 × 12 under σ = 320.
+    EXPECT_EQ(Check_Transverse_Stiffener(&strong, &web, 0, 320, 320, 1.1, 0, nullptr, 0), 0);
+    // Both edges in tension: no deviation force, the rigid criterion holds.
+    ProfileRecord flat = Flat_Bar(70, 7);
+    EXPECT_EQ(Check_Transverse_Stiffener(&flat, &web, 0, -10, -20, 1.1, 0, nullptr, 0), 0);
+    // Rigid end post: 2·A_st = 28.80 cm² < 4·1000·10²/100 = 40 cm².
+    EXPECT_EQ(Check_Transverse_Stiffener(&strong, &web, 0, 320, 320, 1.1, 1, nullptr, 0), 1);
+    // a_1 = 1000 < 2^½ b: I_min = 1.5·1000³·10³/1000² = 150 cm⁴ > I_sl of the flat 70 × 7.
+    PlateRecord short_web = Plate(10, 1000, 1000);
+    EXPECT_EQ(Check_Transverse_Stiffener(&flat, &short_web, 0, -10, -20, 1.1, 0, nullptr, 0), 1);
+    // Without E: only the purple note, the result 0.
+    PlateRecord no_E = Plate(10, 1000, 1500);
+    no_E.material.E = 0.0;
+    EXPECT_EQ(Check_Transverse_Stiffener(&strong, &no_E, 0, 320, 320, 1.1, 0, f(), 1), 0);
+    std::vector<std::string> expected = {"Quersteifen:", "Die Quersteifen sind gesondert nachzuweisen " + WARN};
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+TEST_F(StiffenerChecks, TorsionalBucklingOfLongitudinalStiffeners) {
+    ProfileRecord flat = Flat_Bar(100, 10);
+    // I_T/I_p = 31 233/3 341 667 = 0.935 % against 5.3·355/210000 = 0.896 %: holds;
+    // against 5.3·460/210000 = 1.161 %: fails.
+    PlateRecord s355 = Plate(10, 1000, 2000);
+    PlateRecord s460 = Plate(10, 1000, 2000, 460);
+    EXPECT_EQ(Check_Stiffener_Torsional_Buckling(&flat, &s355, nullptr, 0), 0);
+    EXPECT_EQ(Check_Stiffener_Torsional_Buckling(&flat, &s460, nullptr, 0), 1);
+    // A closed trapezoid without an earlier stiffness failure: 0 and no lines.
+    ProfileRecord trapezoid = flat;
+    trapezoid.type = PROFILE_TRAPEZOID;
+    EXPECT_EQ(Check_Stiffener_Torsional_Buckling(&trapezoid, &s355, f(), 2), 0);
+    EXPECT_TRUE(Print_Lines().empty());
+    // Level 1, failed criterion: the red line and 1.
+    Check_Stiffener_Torsional_Buckling(&flat, &s460, f(), 1);
+    // The stiffness flag of the run: closed stiffener at level 2 gets the red note.
+    StiffenerStiffnessFailedFlag = 1;
+    EXPECT_EQ(Check_Stiffener_Torsional_Buckling(&trapezoid, &s355, f(), 2), 1);
+    // No torsion constant: the purple note and the flag as result.
+    ProfileRecord no_IT = flat;
+    no_IT.I_T = 0.0;
+    Reset_Stiffener_Stiffness_Flag();
+    EXPECT_EQ(Check_Stiffener_Torsional_Buckling(&no_IT, &s355, f(), 1), 0);
+    std::vector<std::string> expected = {
+        "Längssteifen:"_cp,
+        "Drillknicken:",
+        "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%  <  5.3"_cp + D + "f╬\\y╬r/E = 1.16%  "_cp + NOT_OK + "╬r"_cp,
+        std::string(Get_Red_Colour_Code()) + "Drillknicken kann nicht ausgeschlossen werden" + Get_Colour_Off_Code() + " " +
+            FAILED,
+        "Längssteifen:"_cp,
+        std::string(Get_Red_Colour_Code()) + "Erforderliche Mindeststeifigkeit der Steifen nicht eingehalten" +
+            Get_Colour_Off_Code() + " " + FAILED,
+        "Längssteifen:"_cp,
+        "Drillknicken der Steifen ist gesondert zu untersuchen " + WARN,
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
+}
+
+}  // namespace
