@@ -3,7 +3,8 @@
 // results: point stresses, line values, line and outline points, plate elements, outline masks
 // and plastic moduli; the line models, stress points and tables of generated sections; the
 // plastic interaction of the standard section types and the arcs of an elliptical outline; the
-// section generator that builds, places, analyses and keeps a section from its calculation input;
+// section generator that builds, places, analyses and keeps a section from its calculation input,
+// and the cross-section descriptor that names the section and makes that input;
 // the sections imported from the environment's cross-section program, with their exchange file, their
 // store, the section list file and their wall and contour geometry; the profile outline model with
 // its outline polygons, the outline models of database profiles and standard shapes, and the
@@ -36,6 +37,7 @@
 #include "section_engine/plastic_interaction.h"
 #include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
+#include "section_engine/section_descriptor.h"
 #include "section_engine/section_exchange_file.h"
 #include "section_engine/section_generator.h"
 #include "section_engine/section_list_file.h"
