@@ -194,6 +194,31 @@ void Database_Z(Layout* s, const ProfileDatabaseRecord* r) {
     s->Line(OutlineLine{n2, n3, t_f, t_f, 0, 0, Radii{r1, 0, r2, 0}});
 }
 
+// The top plate (b wide, c thick) of the girders of two webs (e thick, f from the plate's edges):
+// with f > e/2 three lines from y = b through the web heads to y = 0, otherwise one line between
+// the web heads, the webs then standing at the plate's edges.
+struct Webs {
+    double y_R, y_L;     // web centre lines
+    int head_R, head_L;  // their nodes at the top plate
+};
+
+Webs Top_Plate_On_Webs(Layout* s, double b, double c, double e, double f) {
+    const bool overhang = f > e / 2;
+    Webs w{overhang ? b - f : b - e / 2, overhang ? f : e / 2, 0, 0};
+    const int edge_R = overhang ? s->Node(b, c / 2) : -1;
+    w.head_R = s->Node(w.y_R, c / 2);
+    w.head_L = s->Node(w.y_L, c / 2);
+    if (overhang) {
+        const int edge_L = s->Node(0, c / 2);
+        s->Line(edge_R, w.head_R, c);
+        s->Line(w.head_R, w.head_L, c);
+        s->Line(w.head_L, edge_L, c);
+    } else {
+        s->Line(w.head_R, w.head_L, c);
+    }
+    return w;
+}
+
 // Kind numbers of the shear-area table.
 bool In(int kind, std::initializer_list<int> singles, std::initializer_list<std::pair<int, int>> ranges) {
     for (int k : singles)
@@ -299,22 +324,9 @@ ProfileOutlineModel* Make_Box_Outline_Model(double a, double b, double c, double
 ProfileOutlineModel* Make_Twin_Web_Outline_Model(double a, double b, double c, double d, double e, double f, double g,
                                                  double h) {
     Layout s;
-    const bool overhang = f > e / 2;
-    const double y_R = overhang ? b - f : b - e / 2, y_L = overhang ? f : e / 2;
-    int head_R, head_L;
-    if (overhang) {
-        const int n0 = s.Node(b, c / 2);
-        head_R = s.Node(y_R, c / 2);
-        head_L = s.Node(y_L, c / 2);
-        const int n3 = s.Node(0, c / 2);
-        s.Line(n0, head_R, c);
-        s.Line(head_R, head_L, c);
-        s.Line(head_L, n3, c);
-    } else {
-        head_R = s.Node(y_R, c / 2);
-        head_L = s.Node(y_L, c / 2);
-        s.Line(head_R, head_L, c);
-    }
+    const Webs w = Top_Plate_On_Webs(&s, b, c, e, f);
+    const double y_R = w.y_R, y_L = w.y_L;
+    const int head_R = w.head_R, head_L = w.head_L;
     // Each bottom flange reaches g outwards beyond its web and h - g inwards; a part that does not
     // reach beyond the web's face is left out.
     const bool outer = g > e / 2;
@@ -340,24 +352,11 @@ ProfileOutlineModel* Make_Twin_Web_Outline_Model(double a, double b, double c, d
 ProfileOutlineModel* Make_Box_Girder_Outline_Model(double a, double b, double c, double d, double e, double f,
                                                    double g) {
     Layout s;
-    const bool overhang = f > e / 2;
-    const double y_R = overhang ? b - f : b - e / 2, y_L = overhang ? f : e / 2;
+    const Webs w = Top_Plate_On_Webs(&s, b, c, e, f);
+    const double y_R = w.y_R, y_L = w.y_L;
+    const int head_R = w.head_R, head_L = w.head_L;
     const bool below = g > d / 2;
     const double z_B = below ? a - g : a - d / 2;
-    int head_R, head_L;
-    if (overhang) {
-        const int n0 = s.Node(b, c / 2);
-        head_R = s.Node(y_R, c / 2);
-        head_L = s.Node(y_L, c / 2);
-        const int n3 = s.Node(0, c / 2);
-        s.Line(n0, head_R, c);
-        s.Line(head_R, head_L, c);
-        s.Line(head_L, n3, c);
-    } else {
-        head_R = s.Node(y_R, c / 2);
-        head_L = s.Node(y_L, c / 2);
-        s.Line(head_R, head_L, c);
-    }
     const int foot_R = s.Node(y_R, z_B), foot_L = s.Node(y_L, z_B);
     s.Line(head_R, foot_R, e);
     s.Line(head_L, foot_L, e);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/base.h"
 #include "catalogues/catalogues.h"
@@ -65,42 +66,15 @@ void Set_Rolled_Dimensions(SectionDescriptor* d, const double* P) {
 void Shape_Parameters(int kind, const double* dim, double* P) {
     const double d0 = dim[0], d1 = dim[1], d2 = dim[2], d3 = dim[3], d4 = dim[4], d5 = dim[5], d6 = dim[6],
                  d7 = dim[7];
+    const auto put = [P](std::initializer_list<double> p) { std::copy(p.begin(), p.end(), P); };
     switch (kind) {
-    case DESCRIPTOR_BOX_OVERHANGING: {
-        const double p[] = {d3, d2, d1, d0, d2, 2 * d4, d4, d4, d0, d0};
-        std::copy(p, p + DESCRIPTOR_PARAMETERS, P);
-        return;
-    }
-    case DESCRIPTOR_TOP_PLATE_ON_WEBS: {
-        const double p[] = {d0, d1, d3, d4, d1, d2, d6, d7, d4, d5};
-        std::copy(p, p + DESCRIPTOR_PARAMETERS, P);
-        return;
-    }
-    case DESCRIPTOR_BOX_INNER_PLATE: {
-        const double p[] = {d0, d1, d2, d3, d1, 2 * d6, d5, d6, d3, d4};
-        std::copy(p, p + DESCRIPTOR_PARAMETERS, P);
-        return;
-    }
-    case DESCRIPTOR_FLAT_BAR: {
-        const double p[] = {d0, d0, d1, d1, d0, 0.4 * d0, 0.2 * d0, 0.2 * d0, d1, d1};
-        std::copy(p, p + DESCRIPTOR_PARAMETERS, P);
-        return;
-    }
-    case DESCRIPTOR_ROUND_BAR: {
-        const double p[] = {10 * d0, 10 * d0, d0, d0, 10 * d0, 4 * d0, 2 * d0, 2 * d0, d0, d0};
-        std::copy(p, p + DESCRIPTOR_PARAMETERS, P);
-        return;
-    }
-    case DESCRIPTOR_I_UNEQUAL: {
-        const double p[] = {d0, d1, d6, d5, d1, d2, 0.2 * d1, 0.2 * d1, d5, d4};
-        std::copy(p, p + DESCRIPTOR_PARAMETERS, P);
-        return;
-    }
-    default: {
-        const double p[] = {d0, d1, d6, d5, d1, 0.4 * d1, 0.2 * d1, 0.2 * d1, d5, d5};
-        std::copy(p, p + DESCRIPTOR_PARAMETERS, P);
-        return;
-    }
+    case DESCRIPTOR_BOX_OVERHANGING: put({d3, d2, d1, d0, d2, 2 * d4, d4, d4, d0, d0}); return;
+    case DESCRIPTOR_TOP_PLATE_ON_WEBS: put({d0, d1, d3, d4, d1, d2, d6, d7, d4, d5}); return;
+    case DESCRIPTOR_BOX_INNER_PLATE: put({d0, d1, d2, d3, d1, 2 * d6, d5, d6, d3, d4}); return;
+    case DESCRIPTOR_FLAT_BAR: put({d0, d0, d1, d1, d0, 0.4 * d0, 0.2 * d0, 0.2 * d0, d1, d1}); return;
+    case DESCRIPTOR_ROUND_BAR: put({10 * d0, 10 * d0, d0, d0, 10 * d0, 4 * d0, 2 * d0, 2 * d0, d0, d0}); return;
+    case DESCRIPTOR_I_UNEQUAL: put({d0, d1, d6, d5, d1, d2, 0.2 * d1, 0.2 * d1, d5, d4}); return;
+    default: put({d0, d1, d6, d5, d1, 0.4 * d1, 0.2 * d1, 0.2 * d1, d5, d5}); return;  // kinds 0 to 6
     }
 }
 
@@ -260,7 +234,7 @@ int Read_Section_Descriptor(FILE* stream, SectionDescriptor* d) {
         !Scan_Doubles(stream, t.start, DESCRIPTOR_DIMENSIONS) || !Scan_Doubles(stream, t.end, DESCRIPTOR_DIMENSIONS))
         return 0;
     char name[kGuillemetBuffer];
-    if (Read_Guillemet_String(stream, name) <= 0) return 0;
+    if (Read_Guillemet_String(stream, name) <= 0 || name[0] == '\0') return 0;
     Set_Name(&t, name);
     int position = 0;
     if (std::fscanf(stream, " %d", &position) != 1) return 0;
@@ -338,44 +312,16 @@ int Make_Section_Calc_Input(const SectionDescriptor* d, double x, SectionCalcHea
     double s[DESCRIPTOR_DIMENSIONS];
     for (int i = 0; i < DESCRIPTOR_DIMENSIONS; ++i) s[i] = Get_Section_Descriptor_Dimension(d, i, x);
     double v[SECTION_CALC_DIMENSIONS] = {};
+    const auto put = [&v](std::initializer_list<double> p) { std::copy(p.begin(), p.end(), v); };
     switch (d->kind) {
-    case DESCRIPTOR_ROUND_TUBE:
-        v[0] = s[0];
-        v[2] = s[5];
-        break;
-    case DESCRIPTOR_BOX_OVERHANGING: {
-        const double p[] = {s[2], s[0], s[4], 0, s[2], s[0], 2 * s[1], s[3]};
-        std::copy(p, p + SECTION_CALC_DIMENSIONS, v);
-        break;
-    }
-    case DESCRIPTOR_TOP_PLATE_ON_WEBS: {
-        const double p[] = {s[2], s[5], s[6], s[7], s[1], s[4], 2 * s[3], s[0]};
-        std::copy(p, p + SECTION_CALC_DIMENSIONS, v);
-        break;
-    }
-    case DESCRIPTOR_BOX_INNER_PLATE: {
-        const double p[] = {s[1], s[4], s[5], s[6], s[1], s[3], 2 * s[2], s[0]};
-        std::copy(p, p + SECTION_CALC_DIMENSIONS, v);
-        break;
-    }
-    case DESCRIPTOR_FLAT_BAR:
-        v[0] = s[0];
-        v[1] = s[1];
-        break;
-    case DESCRIPTOR_ROUND_BAR:
-        v[0] = s[0];
-        break;
-    case DESCRIPTOR_I_UNEQUAL: {
-        const double p[] = {s[0], s[5], s[4], s[6], s[1], s[2], 0, 0};
-        std::copy(p, p + SECTION_CALC_DIMENSIONS, v);
-        break;
-    }
-    default:  // kinds 0 to 5: height, width, web and flange thickness
-        v[0] = s[0];
-        v[1] = s[1];
-        v[2] = s[6];
-        v[3] = s[5];
-        break;
+    case DESCRIPTOR_ROUND_TUBE: put({s[0], 0, s[5]}); break;
+    case DESCRIPTOR_BOX_OVERHANGING: put({s[2], s[0], s[4], 0, s[2], s[0], 2 * s[1], s[3]}); break;
+    case DESCRIPTOR_TOP_PLATE_ON_WEBS: put({s[2], s[5], s[6], s[7], s[1], s[4], 2 * s[3], s[0]}); break;
+    case DESCRIPTOR_BOX_INNER_PLATE: put({s[1], s[4], s[5], s[6], s[1], s[3], 2 * s[2], s[0]}); break;
+    case DESCRIPTOR_FLAT_BAR: put({s[0], s[1]}); break;
+    case DESCRIPTOR_ROUND_BAR: put({s[0]}); break;
+    case DESCRIPTOR_I_UNEQUAL: put({s[0], s[5], s[4], s[6], s[1], s[2]}); break;
+    default: put({s[0], s[1], s[6], s[5]}); break;  // kinds 0 to 5: height, width, web, flange
     }
     for (int i = 0; i < SECTION_CALC_DIMENSIONS; ++i) dims[i] = static_cast<float>(v[i]);
     return 1;
