@@ -182,6 +182,10 @@ TEST_F(SectionGenerator, SameInputIsNotAnalysedAgain) {
     EXPECT_EQ(Get_Generator_Tables()->force_type, 2);
     EXPECT_EQ(Get_DWQB_Analysis_Count(), analyses);
     EXPECT_EQ(Results().A, area);
+    // A success under force type 0 (no forces) is a success the second time as well.
+    EXPECT_EQ(Calc(1, 0, Text(""), {30, 15, 0.71f, 1.07f}, 0), 0);
+    EXPECT_EQ(Calc(1, 0, Text(""), {30, 15, 0.71f, 1.07f}, 0), 0);
+    EXPECT_EQ(Get_DWQB_Analysis_Count(), analyses);
 
     // Another input, an engine analysis of the caller's own, a reset, other value options, or the
     // invalidation: built and analysed again.
@@ -308,6 +312,13 @@ TEST_F(SectionGenerator, GivenSectionValues) {
     EXPECT_NEAR(Results().y_s, 1, 1e-12);
     EXPECT_NEAR(Results().z_s, 2, 1e-12);
     EXPECT_NEAR(Get_Generator_Tables()->points[0].y, 1, 1e-12);
+
+    // A flat bar 2 wide and 10 high turned by 90 degrees lies flat: under M_y it bends about its
+    // weak axis, sigma = M_y / (10 * 2²/6) = 100 / 6.667 = 15 (standing it would be 100 / 33.33).
+    const double turned[3] = {0, 0, kPi / 2};
+    ASSERT_EQ(Calc(SECTION_TYPE_FLAT_BAR, 0, Text(""), {2, 10}, 2, turned), 0);
+    Stresses_Under_My(100, &lo, &hi);
+    EXPECT_NEAR(std::max(std::fabs(lo), std::fabs(hi)), 15.0, 1e-9);
 }
 
 TEST_F(SectionGenerator, PlacedSectionIsShiftedAndTurnedAboutItsCentre) {
