@@ -20,6 +20,7 @@
 #include "section_engine/dwqb_shear_pass.h"
 #include "section_engine/dwqb_topology.h"
 #include "section_engine/dwqb_tree.h"
+#include "section_engine/section_generator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,7 @@ namespace {
 DWQBAnalysisFlags flags;
 DWQBSectionValues centre_line_axes;  // part principal values of the whole (centre lines)
 DWQBSectionValues principal_work_copy;  // the principal-axis record with the given values
+int analysis_count = 0;                 // calls of Calc_DWQB_Analysis in the run
 
 bool InUse(const DWQBOutlineSegment& s) {
     return (s.flags & DWQB_SEGMENT_SET) && !(s.flags & DWQB_SEGMENT_EMPTY);
@@ -340,6 +342,7 @@ DWQBAnalysisFlags* Get_DWQB_Analysis_Flags(void) {
 
 int Calc_DWQB_Analysis(void) {
     DWQBModel* m = Get_DWQB_Model();
+    ++analysis_count;
 
     // 1. Flags of the run and the given values.
     flags = DWQBAnalysisFlags{};
@@ -402,7 +405,13 @@ DWQBSectionValues* Get_DWQB_Principal_Axis_Work_Copy(void) {
 }
 
 int Calc_DWQB_Model(void) {
-    return Calc_DWQB_Analysis();
+    const int status = Calc_DWQB_Analysis();
+    Invalidate_DWQB_Section_Cache();
+    return status;
+}
+
+int Get_DWQB_Analysis_Count(void) {
+    return analysis_count;
 }
 
 int Get_DWQB_Section_Summary(DWQBSectionSummary* summary) {

@@ -29,6 +29,10 @@ int Calc_DWQB_Model(void);
 // is returned at once.
 int Calc_DWQB_Analysis(void);
 
+// How many times Calc_DWQB_Analysis has been called in the run (a caller that keeps analysed
+// sections, such as the section generator, can be checked not to analyse again).
+int Get_DWQB_Analysis_Count(void);
+
 struct DWQBSectionValues;
 
 // The work copy of the principal-axis record that the last outline analysis adopted its results

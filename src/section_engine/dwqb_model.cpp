@@ -14,6 +14,7 @@
 #include "section_engine/dwqb_results.h"
 #include "section_engine/dwqb_results_internal.h"
 #include "section_engine/dwqb_topology.h"
+#include "section_engine/section_generator.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -141,6 +142,7 @@ void Empty_DWQB_Model(void) {
 
 void Reset_DWQB_Model(void) {
     Empty_DWQB_Model();
+    Invalidate_DWQB_Section_Cache();  // the generator's section is gone
     std::memset(model.DWQBModelName, 0, sizeof model.DWQBModelName);
     model.DWQBModelName[0] = ' ';
     model.tags[0] = model.tags[1] = model.tags[2] = -1;

@@ -225,7 +225,8 @@ DWQBModel* Get_DWQB_Model(void);
 // Empties the model (records go to the free lists), clears status, cache, name (one blank),
 // tags (-1), options, export counts, cell count and results, and forgets the result tree,
 // the cycles and the coordinate records of the last analysis, and releases the hook handle.
-// Leaves DWQBOutlineMode and the start-up flag alone.
+// Invalidates the section generator's cached section.  Leaves DWQBOutlineMode and the start-up
+// flag alone.
 void Reset_DWQB_Model(void);
 
 // The emptying step of a reset: nodes and lines go to the free lists, status and lookup cache

@@ -3,9 +3,12 @@
 // results: point stresses, line values, line and outline points, plate elements, outline masks
 // and plastic moduli; the line models, stress points and tables of generated sections; the
 // plastic interaction of the standard section types and the arcs of an elliptical outline; the
-// sections imported from the environment's cross-section program, with their exchange file, their
+// section generator that builds, places, analyses and keeps a section from its calculation input,
+// and the cross-section descriptor that names the section and makes that input;
+// the sections imported from the environment's cross-section program, with their exchange file, their
 // store, the section list file and their wall and contour geometry; the profile outline model with
-// its outline polygons, and the extrusion mesh of a section.
+// its outline polygons, the outline models of database profiles and standard shapes, and the
+// extrusion mesh of a section.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -29,11 +32,14 @@
 #include "section_engine/generator_tables.h"
 #include "section_engine/imported_geometry.h"
 #include "section_engine/imported_sections.h"
+#include "section_engine/outline_models.h"
 #include "section_engine/outline_polygons.h"
 #include "section_engine/plastic_interaction.h"
 #include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
+#include "section_engine/section_descriptor.h"
 #include "section_engine/section_exchange_file.h"
+#include "section_engine/section_generator.h"
 #include "section_engine/section_list_file.h"
 #include "section_engine/section_mesh.h"
 #include "section_engine/section_program_link.h"
