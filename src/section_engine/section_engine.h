@@ -5,7 +5,8 @@
 // plastic interaction of the standard section types and the arcs of an elliptical outline; the
 // sections imported from the environment's cross-section program, with their exchange file, their
 // store, the section list file and their wall and contour geometry; the profile outline model with
-// its outline polygons, and the extrusion mesh of a section.
+// its outline polygons and its drawings on the screen and in the print list, and the extrusion
+// mesh of a section.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -31,6 +32,7 @@
 #include "section_engine/imported_sections.h"
 #include "section_engine/outline_polygons.h"
 #include "section_engine/plastic_interaction.h"
+#include "section_engine/profile_drawing.h"
 #include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
 #include "section_engine/section_exchange_file.h"
