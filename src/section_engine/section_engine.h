@@ -4,9 +4,9 @@
 // and plastic moduli; the line models, stress points and tables of generated sections; the
 // plastic interaction of the standard section types and the arcs of an elliptical outline; the
 // sections imported from the environment's cross-section program, with their exchange file, their
-// store, the section list file and their wall and contour geometry; the profile outline model with
-// its outline polygons and its drawings on the screen and in the print list, and the extrusion
-// mesh of a section.
+// store, the section list file, their wall and contour geometry and their print-list protocol and
+// preview; the profile outline model with its outline polygons and its drawings on the screen and
+// in the print list, and the extrusion mesh of a section.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -29,6 +29,7 @@
 #include "section_engine/generator_stress_points.h"
 #include "section_engine/generator_tables.h"
 #include "section_engine/imported_geometry.h"
+#include "section_engine/imported_section_protocol.h"
 #include "section_engine/imported_sections.h"
 #include "section_engine/outline_polygons.h"
 #include "section_engine/plastic_interaction.h"
