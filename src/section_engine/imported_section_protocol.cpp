@@ -201,24 +201,23 @@ void Write_Centroid(FILE* stream, const ImportedSection* section, const DrawingW
     Out(stream, " 9 %f %f %f %f 210 «S»\n"_cp, y - 0.3 * w.k, z - 0.1 * w.k, y - 0.3 * w.k, z - 0.1 * w.k);
 }
 
-void Write_Tables(FILE* stream, const Walls& walls) {
+// The head of a table of the drawing form: its title, column titles and units.
+void Write_Table_Head(FILE* stream, const char* title, const char* columns, const char* units) {
     Out(stream, "#SHOWTABLE\n");
     Out(stream, " 0 1 0\n");
-    Out(stream, "%s\n", " ╬H╬_Punktkoordinaten╬r"_cp);
+    Out(stream, "%s\n", title);
     Out(stream, " 1 1 -1 -1 1\n");
     Out(stream, " 5.4\n");
-    Out(stream, "   Nr.      y       z\n");
-    Out(stream, "    -      mm      mm\n");
+    Out(stream, "%s\n", columns);
+    Out(stream, "%s\n", units);
+}
+
+void Write_Tables(FILE* stream, const Walls& walls) {
+    Write_Table_Head(stream, " ╬H╬_Punktkoordinaten╬r"_cp, "   Nr.      y       z", "    -      mm      mm");
     for (const ImportedNodeRow& node : walls.nodes)
         Out(stream, " ╬b%4d╬r %8.1f%8.1f\n"_cp, node.number, node.y * kCmToMm, node.z * kCmToMm);
     Out(stream, "#END_OF_TEXT\n");
-    Out(stream, "#SHOWTABLE\n");
-    Out(stream, " 0 1 0\n");
-    Out(stream, "%s\n", " ╬H╬_Linienelemente╬r"_cp);
-    Out(stream, " 1 1 -1 -1 1\n");
-    Out(stream, " 5.4\n");
-    Out(stream, "   Nr.  PktA PktE Dicke\n");
-    Out(stream, "    -     -    -    mm\n");
+    Write_Table_Head(stream, " ╬H╬_Linienelemente╬r"_cp, "   Nr.  PktA PktE Dicke", "    -     -    -    mm");
     for (const WallLine& line : walls.lines)
         Out(stream, " ╬b%4d╬r %5d%5d %6.1f\n"_cp, line.number, walls.nodes[line.start].number,
             walls.nodes[line.end].number, line.t * kCmToMm);

@@ -4,8 +4,7 @@
 // no number; the preview leaves viewport and drawing colour as they were.
 #include <string>
 
-#include "fuzz/fuzz_support.h"
-#include "section_engine/section_engine.h"
+#include "fuzz/imported_files_fuzz.h"
 
 namespace {
 
@@ -42,27 +41,17 @@ void Check_Preview(const ImportedSection* s) {
     FUZZ_CHECK(Screen_Pixel(50, 60) == Nearest_Color_Index(255, 251, 240));
 }
 
-std::string Text(int type, const std::string& blocks) {
-    return "\nOBJECT\n" + std::to_string(type) + " 1000 1001\n\xAE" + std::string("Fuzz                    ") + "\xAF\n" +
-           blocks;
-}
-
 }  // namespace
 
 std::vector<std::string> Fuzz_Seeds() {
-    const std::string line_tail = " 0 0 0 0 1 0 0 0\n";
     return {
-        // Box of centre lines 20 x 10, wall 1: NODES, LINES, NEWLINES, VALUES and PICTURE.
-        Text(1, "NODES 4\n1 0 0\n2 20 0\n3 20 10\n4 0 10\nLINES 4\n1 1 2 1\n2 2 3 1\n3 3 4 1\n4 4 1 1\n"
-                "NEWLINES\n1 1 2 0 0 1 1 0 0" + line_tail + "2 2 3 0 0 1 1 0 0" + line_tail +
-                "3 3 4 0 0 1 1 0 0" + line_tail + "4 4 1 0 0 1 1 0 0" + line_tail +
-                " -1\nVALUES\n.A__ 60\n.EY_ 10\n.EZ_ 5\n.ALF 0.1\n.YMN -0.5\n.YMX 20.5\n.ZMN -0.5\n.ZMX 10.5\n"
-                ".W1+ -3\n.CM_ 2\n.rom 1\nPICTURE 2\n-0.5 -0.25 0.5 -0.25 0.05\n0.5 -0.25 0.5 0.25 0.05\n"),
-        // Thick-walled: POLYS, a PICTURE of a square with a hole, VALUES.
-        Text(2, "POLYS 0\n3\n1 0 0 0\n2 4 0 0\n3 0 3 0\nPICTURE 1\n4\n-0.5 -0.5\n0.5 -0.5\n0.5 0.5\n-0.5 0.5\n3\n"
-                "0 0\n0.2 0\n0 0.2\nVALUES\n.A__ 6\n.ALF 0.5\n.I11 10\n"),
-        // One node without walls: no extent to draw.
-        Text(1, "NODES 1\n1 5 5\nLINES 0\nVALUES\n.EY_ nan\n.EZ_ 1e308\n"),
+        // A channel with its NODES, LINES and NEWLINES rows, the VALUES of both forms and a PICTURE.
+        Fuzz_Thin_Walled_Answer() + ".EY_ 1.5\n.EZ_ 5\n.YMN 0\n.YMX 5.3\n.ZMN -0.4\n.ZMX 10.4\n.W1+ -3\n.CM_ 2\n"
+                                    ".rom 1\nPICTURE 2\n-0.5 -0.25 0.5 -0.25 0.05\n0.5 -0.25 0.5 0.25 0.05\n",
+        // A hollow rectangle with its PICTURE of two polygons, and section values.
+        Fuzz_Thick_Walled_Answer() + "VALUES\n.A__ 32\n.ALF 0.5\n.I11 10\n",
+        // One node without walls: no extent to draw; a centroid that is no number.
+        "\nOBJECT\n1 1000 1001\n\xAE" "Stab                    \xAF\nNODES 1\n1 5 5\nLINES 0\nVALUES\n.EY_ nan\n.EZ_ 1e308\n",
     };
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/screen.h"
+#include "platform/screen_pixel_cases.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(ScreenRulers, TopBandCarriesNumberedAndMinorMarks) {
     // The band covers y 100..116.  Over x 100..500 it measures h 0..100: step 10 (every 40 px),
     // minor marks every 2.5 (10 px).  Marks start at the band's lower edge y 116: numbered ones
     // reach 17/2 = 8 px up (116..109), minor ones 17/4 = 4 px (116..113).
-    struct Case { int x, y, colour; const char* where; } cases[] = {
+    Expect_Screen_Pixels({
         {140, 116, kMark, "numbered mark h = 10 at its foot"},
         {140, 109, kMark, "its top"},
         {110, 113, kMark, "minor mark h = 2.5 at its top"},
@@ -57,8 +58,7 @@ TEST_F(ScreenRulers, TopBandCarriesNumberedAndMinorMarks) {
         {325, 100, kBand, "band's upper edge, between two numbers"},
         {140, 117, kWhite, "below the band"},
         {105, 200, kWhite, "no left band"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Screen_Pixel(c.x, c.y), c.colour) << c.where;
+    });
 }
 
 TEST_F(ScreenRulers, FourBandsLeaveTheDrawingAndTheDrawingStateAlone) {

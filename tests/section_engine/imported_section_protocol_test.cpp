@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/screen_pixel_cases.h"
 #include "printlist/print_list_capture.h"
 #include "section_engine/dwqb_model.h"
 #include "section_engine/imported_section_fixtures.h"
@@ -360,12 +361,11 @@ TEST_F(ImportedPreview, WallsAndPolygonsLandOnTheirPixels) {
     pxFgc(0x123456);
     Draw_Imported_Section_Picture(thin, 100, 100, 300, 200, 10, 3);
     // The wall from y -0.25 to 0.25 (x 180..220), 0.1 thick (z +-0.05: y 146..154).
-    struct Case { int x, y, colour; const char* where; } walls[] = {
+    Expect_Screen_Pixels({
         {200, 150, kWall, "inside the wall"},          {200, 146, kWallLine, "its edge z = -0.05"},
         {180, 150, kWallLine, "its end y = -0.25"},    {200, 140, kBackground, "above it"},
         {100, 100, kBackground, "corner of the rectangle"}, {99, 150, kWhite, "outside the rectangle"},
-    };
-    for (const auto& c : walls) EXPECT_EQ(Screen_Pixel(c.x, c.y), c.colour) << c.where;
+    });
     EXPECT_EQ(pxQFgc(), 0x123456);
 
     // Two polygons: a square of half side 0.25 (x 180..220, y 130..170) with a square hole of
@@ -375,12 +375,11 @@ TEST_F(ImportedPreview, WallsAndPolygonsLandOnTheirPixels) {
         "-0.125 0.125\n");
     Screen_Clear(kWhite);
     Draw_Imported_Section_Picture(thick, 100, 100, 300, 200, 10, 3);
-    struct Case polygons[] = {
+    Expect_Screen_Pixels({
         {185, 150, kSolid, "in the solid part"}, {200, 150, kBackground, "in the hole"},
         {180, 150, BLACK_CI, "outer outline"},   {190, 150, BLACK_CI, "the hole's outline"},
         {175, 150, kBackground, "outside"},
-    };
-    for (const auto& c : polygons) EXPECT_EQ(Screen_Pixel(c.x, c.y), c.colour) << c.where;
+    });
 }
 
 TEST_F(ImportedPreview, CountZeroDrawsOnePolygonAndFiltersKeepTheBackground) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/screen_pixel_cases.h"
 #include "printlist/print_list_capture.h"
 #include "section_engine/dwqb_model.h"
 #include "section_engine/outline_polygons.h"
@@ -210,7 +211,7 @@ TEST_F(ProfileDrawing, RectangleOnScreenLandsOnTheHandWorkedPixels) {
     EXPECT_EQ(t.y_ref, 4.0f);
     EXPECT_EQ(t.z_ref, 0.0f);
     EXPECT_EQ(t.scale, 30.0f);
-    struct Case { int x, y, colour; const char* where; } cases[] = {
+    Expect_Screen_Pixels({
         {160, 250, kFill, "inside"},
         {100, 250, kLine, "edge y = 4"},
         {220, 250, kLine, "edge y = 0"},
@@ -221,8 +222,7 @@ TEST_F(ProfileDrawing, RectangleOnScreenLandsOnTheHandWorkedPixels) {
         {160, 401, kWhite, "below it"},
         {90, 250, kRuler, "left ruler band (x 80..96)"},
         {160, 98, kWhite, "between the top band (y 80..96) and the drawing"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Screen_Pixel(c.x, c.y), c.colour) << c.where;
+    });
     // The ruler's coordinate functions: pixel and section value both ways.
     EXPECT_EQ(Map_Y_to_Screen_X(1.0f), 190);
     EXPECT_EQ(Map_Z_to_Screen_Y(2.5f), 175);
@@ -238,7 +238,7 @@ TEST_F(ProfileDrawing, BoxOnScreenShowsNoLinesAcrossTheJoints) {
     // Extents 21 x 11: s = min(420/21, 220/11) = 20; x = 100 + 20 (20.5 - y), y = 100 + 20
     // (z + 0.5).  Outside x 100..520, y 100..320; inside x 120..500, y 120..300.  The node (20, 0)
     // lies at (110, 110): the cuts from it to the corners (100, 100) and (120, 120) are not drawn.
-    struct Case { int x, y, colour; const char* where; } cases[] = {
+    Expect_Screen_Pixels({
         {300, 100, kLine, "outer face of the bottom wall"},
         {300, 120, kLine, "its inner face"},
         {300, 110, kFill, "inside the wall"},
@@ -247,8 +247,7 @@ TEST_F(ProfileDrawing, BoxOnScreenShowsNoLinesAcrossTheJoints) {
         {115, 115, kFill, "on the cut from the node to the inner corner"},
         {100, 200, kLine, "outer face of the wall y = 20"},
         {90, 200, kWhite, "no rulers"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Screen_Pixel(c.x, c.y), c.colour) << c.where;
+    });
 }
 
 TEST_F(ProfileDrawing, ScreenStyleTakesDefaultsForTheMarkedColours) {
