@@ -17,3 +17,4 @@
 #include "platform/oli_tables.h"
 #include "platform/screen.h"
 #include "platform/screen_boxes.h"
+#include "platform/screen_rulers.h"

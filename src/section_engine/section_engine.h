@@ -4,10 +4,11 @@
 // and plastic moduli; the line models, stress points and tables of generated sections; the
 // plastic interaction of the standard section types and the arcs of an elliptical outline; the
 // section generator that builds, places, analyses and keeps a section from its calculation input,
-// and the cross-section descriptor that names the section and makes that input;
-// the sections imported from the environment's cross-section program, with their exchange file, their
-// store, the section list file and their wall and contour geometry; the profile outline model with
-// its outline polygons, the outline models of database profiles and standard shapes, and the
+// and the cross-section descriptor that names the section and makes that input; the sections
+// imported from the environment's cross-section program, with their exchange file, their store,
+// the section list file, their wall and contour geometry and their print-list protocol and
+// preview; the profile outline model with its outline polygons and its drawings on the screen and
+// in the print list, the outline models of database profiles and standard shapes, and the
 // extrusion mesh of a section.
 //
 // The one header that other folders include; the headers of the folder not named here are
@@ -31,10 +32,12 @@
 #include "section_engine/generator_stress_points.h"
 #include "section_engine/generator_tables.h"
 #include "section_engine/imported_geometry.h"
+#include "section_engine/imported_section_protocol.h"
 #include "section_engine/imported_sections.h"
 #include "section_engine/outline_models.h"
 #include "section_engine/outline_polygons.h"
 #include "section_engine/plastic_interaction.h"
+#include "section_engine/profile_drawing.h"
 #include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
 #include "section_engine/section_descriptor.h"
