@@ -25,4 +25,5 @@
 #include "section_records/rectangle_torsion.h"
 #include "section_records/rolled_profiles.h"
 #include "section_records/stiffened_section.h"
+#include "section_records/stiffened_section_values.h"
 #include "section_records/stiffener_geometry.h"
