@@ -1,203 +1,194 @@
-// Check of a profile record: name, dimensions by type, web-flange throats, the straight plate
-// widths between fillets and, for parametric sections, area and centroid summed from the plates.
-// No state of its own.
+// Profile check: normalisation and validity by type, weld throats, the hot-finished flag, the
+// section values and the material.  No state.
 #include "section_records/profile_check.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 
 #include "platform/platform.h"
 #include "base/base.h"
 #include "printlist/printlist.h"
+#include "section_records/profile_formulas.h"
+#include "section_records/profile_section_values.h"
+#include "section_records/rolled_profiles.h"
+#include "section_records/stiffener_geometry.h"
 
 namespace {
 
-const double kPi = 3.141592653589793;
+constexpr double kMinimumThroat = 3.0;  // mm, EN 1993-1-8 4.5.2(2)
 
-void Report(FILE* stream, int message_flag, const char* text, const char* what) {
-    Write_OLI_Line(stream, "%s%sFehler bei der %s %s\n", LinePrefixText, text, what, Get_Verdict_Not_Ok());
+bool Is_I_Shape(int type) { return Is_Profile_Type_of_Family(4, type) != 0; }
+
+// An error line "<text><what> !!" into the stream and "<text><what>" as a message box.
+void Report_Error(FILE* stream, int message_flag, const char* text, const char* what) {
+    if (stream != nullptr)
+        Write_OLI_Line(stream, "%s%s%s %s\n", LinePrefixText, text, what, Get_Verdict_Failed_Marks());
     if (message_flag) {
         char box[300];
-        std::snprintf(box, sizeof box, "%sFehler bei der %s", text, what);
+        std::snprintf(box, sizeof box, "%s%s", text, what);
         PrintMessage(box);
     }
 }
 
-// Whether the dimensions describe a section of the type.
-bool Dimensions_Describe_Type(const ProfileRecord& r) {
-    auto positive = [](std::initializer_list<double> values) {
-        return std::all_of(values.begin(), values.end(), [](double v) { return v > 0.0; });
-    };
-    switch (r.type) {
-        case PROFILE_FLAT_BAR: return positive({r.h, r.t_w});
-        case PROFILE_ROUND_BAR: return positive({r.h});
-        case PROFILE_TUBE: return positive({r.h, r.t_w}) && 2.0 * r.t_w <= r.h;
-        case PROFILE_ANGLE: return positive({r.h, r.t_w, r.b_fo, r.t_fo}) && r.t_fo < r.h && r.t_w < r.b_fo;
-        case PROFILE_RHS:
-            return positive({r.h, r.t_w, r.b_fo, r.t_fo}) && 2.0 * r.t_fo < r.h && 2.0 * r.t_w < r.b_fo;
-        case PROFILE_C: case PROFILE_U: case PROFILE_Z:
-            return positive({r.h, r.t_w, r.b_fo, r.t_fo}) && 2.0 * r.t_fo < r.h && r.t_w < r.b_fo;
-        case PROFILE_T: case PROFILE_HALF_I:
-            return positive({r.h, r.t_w, r.b_fo, r.t_fo}) && r.t_fo < r.h && r.t_w <= r.b_fo;
-        case PROFILE_BOX: case PROFILE_TRAPEZOID: return positive({r.h, r.t_w, r.b_fo, r.t_fo});
-        default:
-            if (Is_Profile_Type_of_Family(PROFILE_I, r.type))
-                return positive({r.h, r.t_w, r.b_fo, r.t_fo, r.b_fu, r.t_fu}) && r.t_fo + r.t_fu < r.h &&
-                       r.t_w <= std::min(r.b_fo, r.b_fu);
-            return true;
+// When one of the two is below 0.001 it takes the other's value, the first one first.
+void Fill(double* a, double* b) {
+    if (*a < 0.001) *a = *b;
+    if (*b < 0.001) *b = *a;
+}
+
+void Clear_Radii_And_Welds(ProfileRecord& r) {
+    r.r_o = r.r_u = r.r2_o = r.r2_u = 0.0;
+    r.a_o = r.a_u = 0.0;
+    r.butt_o = r.butt_u = 0;
+}
+
+// Foot and flange widths of a trapezoid: the half difference of the widths at most half the height,
+// the flange wide enough to take both inclined webs.
+void Adjust_Trapezoid_Widths(ProfileRecord& r) {
+    if (r.h < r.b_fu - r.b_fo) r.b_fu = r.h + r.b_fo;
+    for (int round = 0; round < 100; ++round) {
+        double alpha = Calc_Profile_Web_Inclination(&r);
+        double w = 2.0 * (r.t_w / std::cos(alpha) - r.t_fo * std::tan(alpha));
+        if (w <= r.b_fo + 0.001) break;
+        r.b_fo = w;
+        if (r.b_fo > r.b_fu) r.b_fu = r.b_fo;
     }
 }
 
-// Throat of one web-flange junction of a welded section.
-void Check_Throat(double* a, int butt, double t_web, double t_flange, bool upper, FILE* stream, const char* text) {
+// Normalises the dimensions of the record's type; true when the type can take them.
+bool Normalise_Type(ProfileRecord& r) {
+    switch (r.type) {
+        case PROFILE_FLAT_BAR: case PROFILE_ROUND_BAR: case PROFILE_TUBE:
+            r.rolled = 1;
+            r.b_fo = r.t_fo = r.b_fu = r.t_fu = 0.0;
+            Clear_Radii_And_Welds(r);
+            if (r.type == PROFILE_ROUND_BAR) r.t_w = 0.0;
+            if (r.type == PROFILE_FLAT_BAR) return r.t_w >= 0.001 && r.h >= 0.001;
+            if (r.type == PROFILE_ROUND_BAR) return r.h >= 0.001;
+            return r.t_w >= 0.001 && r.h >= 2.0 * r.t_w;
+        case PROFILE_ANGLE:
+            r.b_fu = r.t_fu = r.r_u = r.a_u = 0.0;
+            r.butt_o = r.butt_u = 0;
+            r.r2_o = std::min(r.r2_o, std::min(r.t_fo, r.t_w));
+            r.r2_u = r.r2_o;
+            return r.t_fo >= 0.001 && r.b_fo >= r.t_w && r.t_w >= 0.001 && r.h >= r.t_fo;
+        case PROFILE_C: case PROFILE_U: case PROFILE_Z:
+            r.b_fu = r.t_fu = r.r_u = r.r2_u = r.a_u = 0.0;
+            r.butt_o = r.butt_u = 0;
+            r.r2_o = std::min(r.r2_o, r.t_fo);
+            return r.t_fo >= 0.001 && r.b_fo >= r.t_w && r.t_w >= 0.001 && r.h >= 2.0 * r.t_fo;
+        case PROFILE_RHS:
+            r.b_fu = r.b_fo, r.t_fu = r.t_fo, r.r_u = r.r_o, r.a_u = r.a_o, r.r2_u = r.r2_o;
+            r.butt_o = r.butt_u = 0;
+            return r.t_w >= 0.001 && r.b_fo >= 0.001 && r.t_fo >= 0.001 && r.h >= 0.001;
+        case PROFILE_T: case PROFILE_HALF_I:
+            r.b_fo = std::max(r.b_fo, r.t_w);
+            r.b_fu = r.t_fu = r.r_u = r.r2_u = r.a_u = 0.0;
+            r.butt_u = 0;
+            r.r2_o = std::min(r.r2_o, r.t_fo);
+            return r.t_fo >= 0.001 && r.t_w >= 0.001 && r.b_fo >= 0.001 && r.h >= r.t_fo;
+        case PROFILE_BOX:
+            r.b_fo = std::max(r.b_fo, 2.0 * r.t_w);
+            r.b_fu = std::max(r.b_fu, 2.0 * r.t_w);
+            Fill(&r.t_fo, &r.t_fu);
+            r.rolled = 0;
+            Clear_Radii_And_Welds(r);
+            return r.t_fo >= 0.001 && r.b_fo >= 0.001 && r.t_fu >= 0.001 && r.b_fu >= 0.001 && r.t_w >= 0.001 &&
+                   r.h >= r.t_fo + r.t_fu && r.b_ueo <= r.b_fo / 2.0 && r.b_ueu <= r.b_fu / 2.0 &&
+                   r.h >= 3.0 * std::fabs(r.b_fo - r.b_fu);
+        case PROFILE_TRAPEZOID:
+            Adjust_Trapezoid_Widths(r);
+            r.rolled = 0;
+            Clear_Radii_And_Welds(r);
+            return r.t_fo >= 0.001 && r.b_fo >= 0.001 && r.t_w >= 0.001 && r.b_fu >= 0.001 && r.h >= r.t_fo;
+        default:
+            if (!Is_I_Shape(r.type)) return false;
+            r.b_fo = std::max(r.b_fo, r.t_w);
+            r.b_fu = std::max(r.b_fu, r.t_w);
+            Fill(&r.t_fo, &r.t_fu);
+            r.r2_o = r.r2_u = 0.0;
+            return !(r.t_fo < 0.001 && r.t_fu < 0.001) && r.b_fo >= 0.001 && r.b_fu >= 0.001 && r.t_w >= 0.001 &&
+                   r.h >= r.t_fo + r.t_fu;
+    }
+}
+
+// One joint's weld throat: a butt weld takes t_w/2; a fillet weld is raised to 3 mm (with the
+// notice) or limited to the web and the flange thickness; 0.01 or less means no weld.
+void Check_Weld_Throat(int butt, double* a, double t_w, double t_f, FILE* stream, const char* text,
+                       const char* notice) {
     if (butt) {
-        *a = t_web / 2.0;
+        *a = t_w / 2.0;
         return;
     }
-    if (*a > 0.01 && *a < 3.0) {
-        *a = 3.0;
-        Write_OLI_Line(stream, upper ? "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n"_cp
-                                     : "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n"_cp,
-                       LinePrefixText, text, 3.0, 3.0);
+    if (*a <= 0.01) return;
+    if (*a < kMinimumThroat) {
+        *a = kMinimumThroat;
+        if (stream != nullptr) Write_OLI_Line(stream, notice, LinePrefixText, text, kMinimumThroat, kMinimumThroat);
+        return;
     }
-    const double limit = std::min(t_web, t_flange);
-    if (*a > limit) *a = limit;
+    if (t_w > 0.1 && *a > t_w) *a = t_w;
+    if (t_f > 0.1 && *a > t_f) *a = t_f;
 }
 
-// One plate of a section summed into area and first moments (u to the right, v downwards).
-struct Sums {
-    double A = 0.0, Su = 0.0, Sv = 0.0;
-    void Add(double width, double height, double u, double v) {
-        const double area = width * height;
-        A += area, Su += area * u, Sv += area * v;
-    }
-};
-
-// Area and centroid of a parametric section from its plates (no fillets, no welds); the
-// centroid from the top-left corner of the bounding box of the orientation of the weld lines.
-void Set_Plate_Section_Values(ProfileRecord& r) {
-    Sums s;
-    const double h = r.h, tw = r.t_w, bo = r.b_fo, to = r.t_fo, bu = r.b_fu, tu = r.t_fu;
-    switch (r.type) {
-        case PROFILE_FLAT_BAR: s.Add(tw, h, tw / 2.0, h / 2.0); break;
-        case PROFILE_ROUND_BAR: s.A = kPi * h * h / 4.0, s.Su = s.A * h / 2.0, s.Sv = s.A * h / 2.0; break;
-        case PROFILE_TUBE:
-            s.A = kPi * (h * h - (h - 2.0 * tw) * (h - 2.0 * tw)) / 4.0, s.Su = s.A * h / 2.0, s.Sv = s.A * h / 2.0;
-            break;
-        case PROFILE_ANGLE:  // leg 1 upright at the left, leg 2 along the bottom
-            s.Add(tw, h, tw / 2.0, h / 2.0);
-            s.Add(bo - tw, to, tw + (bo - tw) / 2.0, h - to / 2.0);
-            break;
-        case PROFILE_C: case PROFILE_U:  // web at the left
-            s.Add(tw, h, tw / 2.0, h / 2.0);
-            s.Add(bo - tw, to, tw + (bo - tw) / 2.0, to / 2.0);
-            s.Add(bo - tw, to, tw + (bo - tw) / 2.0, h - to / 2.0);
-            break;
-        case PROFILE_RHS:
-            s.Add(bo, h, bo / 2.0, h / 2.0);
-            s.Add(-(bo - 2.0 * tw), h - 2.0 * to, bo / 2.0, h / 2.0);
-            break;
-        case PROFILE_T: case PROFILE_HALF_I:
-            s.Add(bo, to, bo / 2.0, to / 2.0);
-            s.Add(tw, h - to, bo / 2.0, to + (h - to) / 2.0);
-            break;
-        case PROFILE_Z:  // upper flange to the left, lower flange to the right: symmetric about the middle
-            s.Add((bo + tw) / 2.0, to, (bo + tw) / 4.0, to / 2.0);
-            s.Add(tw, h - 2.0 * to, bo / 2.0, h / 2.0);
-            s.Add((bo + tw) / 2.0, to, bo - (bo + tw) / 4.0, h - to / 2.0);
-            break;
-        default:
-            if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) {
-                const double axis = std::max(bo, bu) / 2.0;
-                s.Add(bo, to, axis, to / 2.0);
-                s.Add(tw, h - to - tu, axis, to + (h - to - tu) / 2.0);
-                s.Add(bu, tu, axis, h - tu / 2.0);
-            }
-            break;
-    }
-    if (s.A <= 0.0) return;
-    r.A = s.A;
-    r.y_s = -s.Su / s.A;
-    r.z_s = s.Sv / s.A;
-    r.y_M = r.z_M = 0.0;
-}
-
-// The straight widths between the fillets or weld toes of the plates.
-void Set_Straight_Widths(ProfileRecord& r) {
-    double R1 = 0.0, R2 = 0.0, R3 = 0.0, R4 = 0.0;
-    Get_Profile_Junction_Fillets(&r, &R1, &R2, &R3, &R4);
-    r.d_w = r.h, r.c_fo = r.c_fu = 0.0;
-    switch (r.type) {
-        case PROFILE_ANGLE:
-            r.d_w = r.h - r.t_fo - R1 - R3;
-            r.c_fo = r.c_fu = r.b_fo - r.t_w - R1 - R3;
-            break;
-        case PROFILE_C: case PROFILE_U:
-            r.d_w = r.h - 2.0 * r.t_fo - 2.0 * R1;
-            r.c_fo = r.c_fu = r.b_fo - r.t_w - R1 - R3;
-            break;
-        case PROFILE_Z:
-            r.d_w = r.h - 2.0 * r.t_fo - 2.0 * R1;
-            r.c_fo = r.c_fu = (r.b_fo - r.t_w) / 2.0 - R1 - R3;
-            break;
-        case PROFILE_T: case PROFILE_HALF_I:
-            r.d_w = r.h - r.t_fo - R1;
-            r.c_fo = (r.b_fo - r.t_w) / 2.0 - R1 - R3;
-            break;
-        case PROFILE_RHS:
-            r.d_w = r.h - 2.0 * r.t_fo;
-            r.c_fo = r.c_fu = r.b_fo - 2.0 * r.t_w;
-            break;
-        default:
-            if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) {
-                r.d_w = r.h - r.t_fo - r.t_fu - R1 - R2;
-                r.c_fo = (r.b_fo - r.t_w) / 2.0 - R1 - R3;
-                r.c_fu = (r.b_fu - r.t_w) / 2.0 - R2 - R4;
-            }
-            break;
-    }
+// Hollow sections of the catalogue are cold-formed when the name ends in "(k)".
+int Hot_Finished_By_Name(const char* name) {
+    char compact[PROFILE_NAME_SIZE];
+    std::snprintf(compact, sizeof compact, "%s", name);
+    Remove_All_Blanks(compact);
+    std::size_t n = std::strlen(compact);
+    return n >= 2 && compact[n - 2] == 'k' ? 0 : 1;
 }
 
 }  // namespace
 
-int Check_Profile_Record(ProfileRecord* profile, FILE* stream, int message_flag, const char* text) {
-    if (profile == nullptr) return 0;
-    ProfileRecord& r = *profile;
+int Check_Profile_Record(ProfileRecord* record, FILE* stream, int message_flag, const char* text) {
+    if (record == nullptr) return 0;
     if (text == nullptr) text = "";
-    if (r.source == PROFILE_IMPORTED || r.type == PROFILE_DEFAULT) return 0;
+    ProfileRecord& r = *record;
     r.r_u = r.r_o;
     r.r2_u = r.r2_o;
+    if (r.source == PROFILE_IMPORTED || r.type == PROFILE_DEFAULT) return 0;
+
     if (r.source == PROFILE_ROLLED) {
-        char name[PROFILE_NAME_SIZE];
-        std::memcpy(name, r.name, sizeof name);
-        name[PROFILE_NAME_SIZE - 1] = '\0';
-        Trim_Blanks(name);
-        if (std::strlen(name) < 3) {
-            Report(stream, message_flag, text, "Profilauswahl");
+        Normalise_Rolled_Profile_Name(r.name);
+        char compact[PROFILE_NAME_SIZE];
+        std::snprintf(compact, sizeof compact, "%s", r.name);
+        Remove_All_Blanks(compact);
+        if (std::strlen(compact) < 3) {
+            Report_Error(stream, message_flag, text, "Fehler bei der Profilauswahl");
             return 1;
         }
     }
-    if (!Dimensions_Describe_Type(r)) {
-        Report(stream, message_flag, text, "Querschnittsbeschreibung");
+    if (r.type < 0 || r.type > PROFILE_TRAPEZOID || !Normalise_Type(r)) {
+        Report_Error(stream, message_flag, text, "Fehler bei der Querschnittsbeschreibung");
         return 1;
     }
-    const bool welded_junctions = !r.rolled && r.type != PROFILE_FLAT_BAR && r.type != PROFILE_ROUND_BAR &&
-                                  r.type != PROFILE_TUBE && r.type != PROFILE_BOX && r.type != PROFILE_TRAPEZOID;
-    if (welded_junctions) {
-        Check_Throat(&r.a_o, r.butt_o, r.t_w, r.t_fo, true, stream, text);
-        if (Is_Profile_Type_of_Family(PROFILE_I, r.type)) Check_Throat(&r.a_u, r.butt_u, r.t_w, r.t_fu, false, stream, text);
+    if (Check_Trapezoid_Stiffener_Geometry(&r, stream, message_flag, text)) return 1;
+
+    if (!r.rolled && r.type >= PROFILE_ANGLE && r.type <= PROFILE_HALF_I && r.type != PROFILE_TUBE) {
+        Check_Weld_Throat(r.butt_o, &r.a_o, r.t_w, r.t_fo, stream, text,
+                          "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n"_cp);
+        Check_Weld_Throat(r.butt_u, &r.a_u, r.t_w, r.t_fu, stream, text,
+                          "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n"_cp);
     }
     if (r.type == PROFILE_RHS || r.type == PROFILE_TUBE) {
-        char name[PROFILE_NAME_SIZE];
-        std::memcpy(name, r.name, sizeof name);
-        name[PROFILE_NAME_SIZE - 1] = '\0';
-        Trim_Blanks(name);
-        const std::size_t n = std::strlen(name);
-        r.hot_finished = n > 0 && (name[n - 1] == 'k' || name[n - 1] == 'K') ? 0 : 1;
+        if (r.source == PROFILE_ROLLED) r.hot_finished = Hot_Finished_By_Name(r.name);
+    } else {
+        r.hot_finished = 0;
     }
-    Set_Straight_Widths(r);
-    if (r.source == PROFILE_PARAMETRIC) Set_Plate_Section_Values(r);
-    return Check_Material_for_Thickness(&r.material, Get_Profile_Max_Thickness(&r), stream, message_flag, text);
+
+    // Section values: plate widths, the engine's values, then the closed formulas.  Values the
+    // engine cannot give (its analysis failed) make the profile unusable: a section with zero
+    // torsion constant or plastic moduli must not reach a check.
+    Calc_Profile_Plate_Widths(&r);
+    int values = Calc_Profile_Section_Values(&r, nullptr, nullptr, 0, 0, nullptr);
+    Calc_Profile_Closed_Form_Values(&r);
+    int result = 0;
+    if (values != 0) {
+        Report_Error(stream, message_flag, text, "Querschnittswerte nicht ermittelbar");
+        result = 1;
+    }
+    if (Check_Material_for_Thickness(&r.material, Get_Profile_Max_Thickness(&r), stream, message_flag, text)) result = 1;
+    return result;
 }

@@ -1,0 +1,29 @@
+// Class checks of the verification methods and the shear-buckling slenderness of a web: the
+// elastic-elastic method ("Elastisch-Elastisch", method 0) allows cross-section classes up to 3,
+// the elastic-plastic method ("Elastisch-Plastisch", method above 0) up to 2; a method below 0
+// checks nothing.  N compression positive, M1 negative compressing the upper part (N, N·mm).
+// No state.
+#pragma once
+
+#include <cstdio>
+
+#include "section_records/profile_record.h"
+
+// The c/t utilisation of the profile relative to the method's allowed class (the classification is
+// printed with the stream and level); 0 for method < 0 and imported profiles.
+double Calc_Class_CT_Utilisation(ProfileRecord* profile, int method, double N, double M1, double M2,
+                                 double gamma_M0, int no_raise, int steel_E, FILE* stream, int level);
+// 1 when the class of the profile exceeds the allowed class, else 0 (also for method < 0 and
+// imported profiles); prints the method heading (level above 1) and the verdict line.
+int Check_Profile_Class_Limit(ProfileRecord* profile, int method, double N, double M1, double M2,
+                              double gamma_M0, int no_raise, int steel_E, FILE* stream, int level);
+// The same in the plate-buckling context: no raised class-3 limit, eps of the material's E; the
+// verdict line only for a classified profile.
+int Check_Profile_Class_for_Method(ProfileRecord* profile, int method, double N, double M1, double M2,
+                                   double gamma_M0, FILE* stream, int level);
+// 1 when the class of the web alone exceeds the allowed class.
+int Check_Web_Class_for_Method(ProfileRecord* profile, int method, double N, double M1, double M2,
+                               double gamma_M0, FILE* stream, int level);
+// 1 when h_p / t_p exceeds 72 eps / eta (EN 1993-1-5 5.1(2), eta of the national-annex set, 1.0
+// without one), so that shear buckling has to be verified; the line "Schubbeulen:" with a stream.
+int Check_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, FILE* stream, int level);

@@ -1,0 +1,483 @@
+// Node/line model of the profile types and of their longitudinal stiffeners for the thin-walled
+// section engine.  The model itself is the engine's one static model; this file keeps no state.
+#include "section_records/profile_section_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "section_records/stiffener_geometry.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kToCm = 0.1;
+
+struct Vec {
+    double y, z;
+};
+Vec operator+(Vec a, Vec b) { return {a.y + b.y, a.z + b.z}; }
+Vec operator-(Vec a, Vec b) { return {a.y - b.y, a.z - b.z}; }
+Vec operator*(double k, Vec a) { return {k * a.y, k * a.z}; }
+double Dot(Vec a, Vec b) { return a.y * b.y + a.z * b.z; }
+// The left side of a direction: a quarter turn from +y towards +z.
+Vec Left_Of(Vec d) { return {-d.z, d.y}; }
+
+bool Is_I_Shape(int type) { return Is_Profile_Type_of_Family(4, type) != 0; }
+
+// The coordinates (mm) of a node of the engine's model.
+bool Find_Model_Node(int id, Vec* point) {
+    for (const DWQBNode* n = Get_DWQB_Model()->node_head; n != nullptr; n = n->next) {
+        if (n->id != id) continue;
+        *point = {n->y / kToCm, n->z / kToCm};
+        return true;
+    }
+    return false;
+}
+
+// Node and line counters and the stress points of one build.
+struct Builder {
+    int next_node = 1, next_line = 1;
+    int point_count = 0;
+    StressPoint* points = nullptr;
+
+    int Node(Vec p) {
+        Add_DWQB_Node(next_node, p.y * kToCm, p.z * kToCm);
+        return next_node++;
+    }
+    // A line of constant thickness with the four fillet radii (slots 5..8).
+    int Line(int a, int b, double t, double start_left = 0, double start_right = 0, double end_left = 0,
+             double end_right = 0) {
+        double v[LINE_VALUES] = {t, t, 0, 0, 0, start_left, start_right, end_left, end_right};
+        Add_Model_Line(next_line, a, b, v);
+        return next_line++;
+    }
+    // Points of the plate bit whose coordinate (z for axis 0, y for axis 1) lies between c0 and c1
+    // (both ends count) go to the line.
+    void Assign(int line, int bit, int axis, double c0, double c1) {
+        if (bit == 0 || points == nullptr) return;
+        for (int i = 0; i < point_count; ++i) {
+            StressPoint& p = points[i];
+            if (p.location < 0 || (p.part_mask & bit) == 0) continue;
+            double c = axis == 0 ? p.z : p.y;
+            if ((c - c0) * (c1 - c) > -0.001) p.line = line;
+        }
+    }
+};
+
+// A plate walked from its start node to its end node, split at its stiffeners and interrupted by
+// its ineffective zones.
+struct Plate {
+    int start_node = 0;
+    Vec start{0, 0};
+    int end_node = 0;  // 0: created at the end of the walk
+    Vec end{0, 0};
+    double t = 0;
+    // Fillets of the plate's ends: slots 5, 6 on its first line, slots 7, 8 on its last.
+    double start_left = 0, start_right = 0, end_left = 0, end_right = 0;
+    int axis = 0;  // the walk coordinate: 0 z (a plate along z), 1 y
+    const SectionStiffenerGroup* group = nullptr;
+    const IneffectiveZoneTable* zone = nullptr;
+    double stiffener_origin = 0, stiffener_sign = 1;  // coordinate of position p: origin + sign p
+    double zone_origin = 0, zone_sign = 1;            // coordinate of a zone centre c: origin + sign c
+    int sides = 0;                                    // stiffeners built on each position: 0, 1 or 2
+    int direction[2] = {0, 0};                        // their direction signs
+    int bit = 0;                                      // stress-point bit (0: none)
+    double range0 = 0, range1 = 0;                    // the plate's range for the points
+};
+
+double Coordinate(const Plate& p, Vec v) { return p.axis == 0 ? v.z : v.y; }
+
+// The point of the plate's centre line at the walk coordinate c.
+Vec Point_At(const Plate& p, double c) {
+    double c0 = Coordinate(p, p.start), c1 = Coordinate(p, p.end);
+    double lambda = std::fabs(c1 - c0) > 1e-12 ? (c - c0) / (c1 - c0) : 0.0;
+    return p.start + lambda * (p.end - p.start);
+}
+
+void Walk_Plate(Builder& b, Plate p) {
+    const double c_start = Coordinate(p, p.start), c_end = Coordinate(p, p.end);
+    const double walk_sign = c_end >= c_start ? 1.0 : -1.0;
+    int current = p.start_node;
+    double c_current = c_start;
+    bool first = true;
+    // One plate line from the current node to node n at coordinate c.
+    auto plate_line = [&](int n, double c, bool last) {
+        int id = b.Line(current, n, p.t, first ? p.start_left : 0, first ? p.start_right : 0, last ? p.end_left : 0,
+                        last ? p.end_right : 0);
+        b.Assign(id, p.bit, p.axis, first ? p.range0 : c_current, last ? p.range1 : c);
+        first = false;
+    };
+    const int count = p.group != nullptr ? std::max(0, std::min(p.group->count, static_cast<int>(STIFFENER_GROUP_MAX))) : 0;
+    const ProfileRecord* stiffener = p.group != nullptr ? &p.group->stiffener : nullptr;
+    double position = 0.0;
+    for (int i = 0; i <= count; ++i) {
+        if (p.zone != nullptr && p.zone->width[i] > 0.001) {
+            double near = p.zone_origin + p.zone_sign * p.zone->centre[i] - walk_sign * p.zone->width[i] / 2.0;
+            double far = near + walk_sign * p.zone->width[i];
+            int n = b.Node(Point_At(p, near));
+            plate_line(n, near, false);
+            current = b.Node(Point_At(p, far));
+            c_current = far;
+        }
+        if (i == count) break;
+        position += p.group->distance[i];
+        double c = p.stiffener_origin + p.stiffener_sign * position;
+        int attachment = 0;
+        if (Is_Closed_Stiffener_Type(stiffener)) {
+            double half = 0.0;
+            Calc_Closed_Stiffener_Legs(stiffener, p.t, nullptr, nullptr, nullptr, &half);
+            int a1 = b.Node(Point_At(p, c - walk_sign * half));
+            plate_line(a1, c - walk_sign * half, false);
+            current = a1, c_current = c - walk_sign * half;
+            attachment = b.Node(Point_At(p, c + walk_sign * half));
+            plate_line(attachment, c + walk_sign * half, false);
+            c_current = c + walk_sign * half;
+        } else {
+            attachment = b.Node(Point_At(p, c));
+            plate_line(attachment, c, false);
+            c_current = c;
+        }
+        current = attachment;
+        Vec at = Point_At(p, c);
+        for (int side = 0; side < p.sides; ++side)
+            Add_Stiffener_to_Model(&b.next_node, &b.next_line, stiffener, p.t, attachment, at.y, at.z,
+                                   p.direction[side], p.axis);
+    }
+    int end = p.end_node != 0 ? p.end_node : b.Node(p.end);
+    plate_line(end, c_end, true);
+}
+
+// The stiffener sides of a web by the group's side code: 0 +y, 1 -y, 2 both (+y first); other
+// values split the web without building stiffeners.
+void Set_Web_Sides(Plate* p, int side) {
+    p->sides = 0;
+    if (side == 0 || side == 2) p->direction[p->sides++] = -1;
+    if (side == 1 || side == 2) p->direction[p->sides++] = +1;
+}
+
+struct Radii {
+    double f_o = 0, f_u = 0, s_o = 0, s_u = 0;
+};
+
+Radii Girder_Radii(const ProfileRecord& r) {
+    Radii f;
+    if (r.rolled) Get_Profile_Junction_Fillets(&r, &f.f_o, &f.f_u, &f.s_o, &f.s_u);
+    return f;
+}
+
+void Build_Circle(Builder& b, const ProfileRecord& r) {
+    const double radius = r.type == PROFILE_ROUND_BAR ? r.h / 4.0 : r.h / 2.0 - r.t_w / 2.0;
+    const double t = r.type == PROFILE_ROUND_BAR ? r.h / 2.0 : r.t_w;
+    Vec node[32];
+    for (int k = 0; k < 32; ++k) {
+        node[k] = {radius * std::sin(k * kPi / 16.0), radius * std::cos(k * kPi / 16.0)};
+        b.Node(node[k]);
+    }
+    for (int k = 1; k <= 32; ++k) {
+        Vec a = node[k - 1], e = node[k % 32];
+        int id = b.Line(k, k % 32 + 1, t);
+        if (b.points == nullptr) continue;
+        for (int i = 0; i < b.point_count; ++i) {
+            StressPoint& p = b.points[i];
+            if (p.location < 0 || (p.part_mask & POINT_WEB) == 0) continue;
+            if ((p.y - a.y) * (e.y - p.y) > -0.001 && (p.z - a.z) * (e.z - p.z) > -0.001) p.line = id;
+        }
+    }
+}
+
+void Build_I_Shape(Builder& b, const ProfileRecord& r, const SectionStiffenerGroup* groups,
+                   const IneffectiveZoneTable* zones) {
+    const Radii f = Girder_Radii(r);
+    const bool upper = r.b_fo > 0.001 && r.t_fo > 0.001, lower = r.b_fu > 0.001 && r.t_fu > 0.001;
+    int up[3] = {0, 0, 0}, low[3] = {0, 0, 0};
+    const double z_up = r.t_fo / 2.0, z_low = r.h - r.t_fu / 2.0;
+    if (upper)
+        for (int k = 0; k < 3; ++k) up[k] = b.Node({r.b_fo / 2.0 * (1 - k), z_up});
+    if (lower)
+        for (int k = 0; k < 3; ++k) low[k] = b.Node({r.b_fu / 2.0 * (1 - k), z_low});
+    // Each flange half from its tip to the web, stiffeners and zones counted from the tip.
+    auto half = [&](int tip, int centre, double y_tip, double z, double t, int group, double toe, double root,
+                    bool toe_left, int direction, int bit) {
+        Plate p;
+        p.start_node = tip, p.start = {y_tip, z}, p.end_node = centre, p.end = {0.0, z};
+        p.t = t;
+        (toe_left ? p.start_left : p.start_right) = toe;
+        (toe_left ? p.end_left : p.end_right) = root;
+        p.axis = 1;
+        const double towards_web = y_tip > 0 ? -1.0 : 1.0;
+        if (groups != nullptr) p.group = &groups[group], p.sides = 1, p.direction[0] = direction;
+        if (zones != nullptr) p.zone = &zones[group];
+        p.stiffener_origin = p.zone_origin = y_tip;
+        p.stiffener_sign = p.zone_sign = towards_web;
+        p.bit = bit, p.range0 = y_tip, p.range1 = 0.0;
+        Walk_Plate(b, p);
+    };
+    // The toe and root radii lie on the face towards the web: below the upper flange, above the
+    // lower one.  A line running in -y has its left side at -z.
+    if (upper) {
+        half(up[0], up[1], r.b_fo / 2.0, z_up, r.t_fo, GROUP_UPPER_FLANGE, f.s_o, f.f_o, false, +1, POINT_UPPER_FLANGE);
+        half(up[2], up[1], -r.b_fo / 2.0, z_up, r.t_fo, GROUP_UPPER_FLANGE, f.s_o, f.f_o, true, +1, POINT_UPPER_FLANGE);
+    }
+    if (lower) {
+        half(low[0], low[1], r.b_fu / 2.0, z_low, r.t_fu, GROUP_LOWER_FLANGE, f.s_u, f.f_u, true, -1,
+             POINT_LOWER_FLANGE);
+        half(low[2], low[1], -r.b_fu / 2.0, z_low, r.t_fu, GROUP_LOWER_FLANGE, f.s_u, f.f_u, false, -1,
+             POINT_LOWER_FLANGE);
+    }
+    Plate web;
+    web.start_node = upper ? up[1] : b.Node({0.0, 0.0});
+    web.start = {0.0, upper ? z_up : 0.0};
+    web.end_node = lower ? low[1] : 0;
+    web.end = {0.0, lower ? z_low : r.h};
+    web.t = r.t_w;
+    web.start_left = web.start_right = f.f_o;
+    web.end_left = web.end_right = f.f_u;
+    if (groups != nullptr) web.group = &groups[GROUP_WEB], Set_Web_Sides(&web, groups[GROUP_WEB].side);
+    if (zones != nullptr) web.zone = &zones[GROUP_WEB];
+    web.stiffener_origin = r.t_fo;
+    web.bit = POINT_WEB, web.range0 = upper ? r.t_fo : 0.0, web.range1 = lower ? r.h - r.t_fu : r.h;
+    Walk_Plate(b, web);
+}
+
+void Build_Rectangular_Hollow(Builder& b, const ProfileRecord& r, const IneffectiveZoneTable* zones) {
+    const Radii f = Girder_Radii(r);
+    const double e = r.b_fo / 2.0 - r.t_w / 2.0, z1 = r.t_fo / 2.0, z2 = r.h - r.t_fo / 2.0;
+    int n1 = b.Node({e, z1}), n2 = b.Node({-e, z1}), n3 = b.Node({e, z2}), n4 = b.Node({-e, z2});
+    // Outer radius r_o on the outer, inner radius r2_o on the inner face of every corner.
+    auto plate = [&](int a, Vec pa, int c, Vec pc, double t, int axis, bool outer_left, int zone, int bit) {
+        Plate p;
+        p.start_node = a, p.start = pa, p.end_node = c, p.end = pc, p.t = t, p.axis = axis;
+        p.start_left = p.end_left = outer_left ? f.f_o : f.s_o;
+        p.start_right = p.end_right = outer_left ? f.s_o : f.f_o;
+        if (zones != nullptr) p.zone = &zones[zone];
+        if (axis == 1) p.zone_origin = r.b_fo / 2.0, p.zone_sign = -1.0;
+        p.bit = bit, p.range0 = Coordinate(p, pa), p.range1 = Coordinate(p, pc);
+        Walk_Plate(b, p);
+    };
+    plate(n1, {e, z1}, n2, {-e, z1}, r.t_fo, 1, true, GROUP_UPPER_FLANGE, POINT_UPPER_FLANGE);
+    plate(n3, {e, z2}, n4, {-e, z2}, r.t_fo, 1, false, GROUP_LOWER_FLANGE, POINT_LOWER_FLANGE);
+    plate(n1, {e, z1}, n3, {e, z2}, r.t_w, 0, false, GROUP_WEB, POINT_WEB);
+    plate(n2, {-e, z1}, n4, {-e, z2}, r.t_w, 0, true, GROUP_WEB, POINT_SECOND_WEB);
+}
+
+void Build_Box(Builder& b, const ProfileRecord& r, const SectionStiffenerGroup* groups,
+               const IneffectiveZoneTable* zones) {
+    int web_nodes[2][2];  // [upper, lower][+y, -y]
+    // One flange: the overhangs and the walk between the webs, stiffeners and zones counted from the
+    // +y web (stiffeners from its inner, zones from its outer face).
+    auto flange = [&](int k, double b_f, double b_ue, double z, double t, int group, int direction) {
+        const double e = b_f / 2.0 - r.t_w / 2.0;
+        int outer_plus = b_ue > 0.001 ? b.Node({b_f / 2.0 + b_ue, z}) : 0;
+        web_nodes[k][0] = b.Node({e, z});
+        if (outer_plus != 0) b.Line(outer_plus, web_nodes[k][0], t);
+        Plate p;
+        p.start_node = web_nodes[k][0], p.start = {e, z}, p.end = {-e, z}, p.t = t, p.axis = 1;
+        if (groups != nullptr) p.group = &groups[group], p.sides = 1, p.direction[0] = direction;
+        if (zones != nullptr) p.zone = &zones[group];
+        p.stiffener_origin = b_f / 2.0 - r.t_w, p.stiffener_sign = -1.0;
+        p.zone_origin = b_f / 2.0, p.zone_sign = -1.0;
+        Walk_Plate(b, p);
+        web_nodes[k][1] = b.next_node - 1;  // the walk's end node is the last node it created
+        if (b_ue > 0.001) b.Line(web_nodes[k][1], b.Node({-b_f / 2.0 - b_ue, z}), t);
+    };
+    flange(0, r.b_fo, r.b_ueo, r.t_fo / 2.0, r.t_fo, GROUP_UPPER_FLANGE, +1);
+    flange(1, r.b_fu, r.b_ueu, r.h - r.t_fu / 2.0, r.t_fu, GROUP_LOWER_FLANGE, -1);
+    for (int side = 0; side < 2; ++side) {
+        const double sign = side == 0 ? 1.0 : -1.0;
+        Plate web;
+        web.start_node = web_nodes[0][side], web.start = {sign * (r.b_fo / 2.0 - r.t_w / 2.0), r.t_fo / 2.0};
+        web.end_node = web_nodes[1][side], web.end = {sign * (r.b_fu / 2.0 - r.t_w / 2.0), r.h - r.t_fu / 2.0};
+        web.t = r.t_w;
+        if (groups != nullptr) web.group = &groups[GROUP_WEB], web.sides = 1, web.direction[0] = side == 0 ? +1 : -1;
+        if (zones != nullptr) web.zone = &zones[GROUP_WEB];
+        web.stiffener_origin = r.t_fo;
+        Walk_Plate(b, web);
+    }
+}
+
+// One plate of the types without stiffeners: a single line with its fillets and point range.
+void Single_Line(Builder& b, int a, int c, double t, double f5, double f6, double f7, double f8, int bit, int axis,
+                 double range0, double range1) {
+    int id = b.Line(a, c, t, f5, f6, f7, f8);
+    b.Assign(id, bit, axis, range0, range1);
+}
+
+void Build_Open_Shape(Builder& b, const ProfileRecord& r, const SectionStiffenerGroup* groups,
+                      const IneffectiveZoneTable* zones, int mirrored) {
+    const Radii f = Girder_Radii(r);
+    switch (r.type) {
+        case PROFILE_FLAT_BAR: {
+            Plate p;
+            p.start_node = b.Node({0.0, 0.0}), p.start = {0.0, 0.0}, p.end = {0.0, r.h}, p.t = r.t_w;
+            if (groups != nullptr) p.group = &groups[GROUP_WEB], p.sides = 1, p.direction[0] = -1;
+            if (zones != nullptr) p.zone = &zones[GROUP_WEB];
+            p.bit = POINT_WEB, p.range0 = 0.0, p.range1 = r.h;
+            Walk_Plate(b, p);
+            break;
+        }
+        case PROFILE_ANGLE: {
+            const double m = mirrored ? -1.0 : 1.0;
+            const double y_leg = m * (r.b_fo / 2.0 - r.t_w / 2.0), z_leg = r.h - r.t_fo / 2.0;
+            int n1 = b.Node({y_leg, 0.0}), n2 = b.Node({-m * r.b_fo / 2.0, z_leg}), n3 = b.Node({y_leg, z_leg});
+            // The horizontal leg carries its toe and the root on its upper face, the vertical leg on
+            // the face towards the horizontal leg; mirroring turns both to the other side.
+            if (!mirrored) {
+                Single_Line(b, n2, n3, r.t_fo, 0, f.s_u, 0, f.f_o, POINT_LOWER_FLANGE, 1, -r.b_fo / 2.0, y_leg);
+                Single_Line(b, n1, n3, r.t_w, f.s_o, 0, f.f_o, 0, POINT_WEB, 0, 0.0, z_leg);
+            } else {
+                Single_Line(b, n2, n3, r.t_fo, f.s_u, 0, f.f_o, 0, POINT_LOWER_FLANGE, 1, r.b_fo / 2.0, y_leg);
+                Single_Line(b, n1, n3, r.t_w, 0, f.s_o, 0, f.f_o, POINT_WEB, 0, 0.0, z_leg);
+            }
+            break;
+        }
+        case PROFILE_C: case PROFILE_U: {
+            const double y_tip = -r.b_fo / 2.0, y_web = r.b_fo / 2.0 - r.t_w / 2.0;
+            const double z1 = r.t_fo / 2.0, z2 = r.h - r.t_fo / 2.0;
+            int n1 = b.Node({y_tip, z1}), n2 = b.Node({y_web, z1}), n3 = b.Node({y_tip, z2}), n4 = b.Node({y_web, z2});
+            Single_Line(b, n1, n2, r.t_fo, f.s_o, 0, f.f_o, 0, POINT_UPPER_FLANGE, 1, y_tip, y_web);
+            Single_Line(b, n3, n4, r.t_fo, 0, f.s_o, 0, f.f_o, POINT_LOWER_FLANGE, 1, y_tip, y_web);
+            Single_Line(b, n2, n4, r.t_w, f.f_o, 0, f.f_o, 0, POINT_WEB, 0, r.t_fo, r.h - r.t_fo);
+            break;
+        }
+        case PROFILE_T: case PROFILE_HALF_I: {
+            const double z1 = r.t_fo / 2.0;
+            int n1 = b.Node({r.b_fo / 2.0, z1}), n2 = b.Node({0.0, z1}), n3 = b.Node({-r.b_fo / 2.0, z1});
+            int n4 = b.Node({0.0, r.h});
+            Single_Line(b, n1, n2, r.t_fo, 0, f.s_o, 0, f.f_o, POINT_UPPER_FLANGE, 1, r.b_fo / 2.0, 0.0);
+            Single_Line(b, n2, n3, r.t_fo, 0, f.f_o, 0, f.s_o, POINT_UPPER_FLANGE, 1, 0.0, -r.b_fo / 2.0);
+            Single_Line(b, n2, n4, r.t_w, f.f_o, f.f_o, 0, 0, POINT_WEB, 0, r.t_fo, r.h);
+            break;
+        }
+        case PROFILE_Z: {
+            const double z1 = r.t_fo / 2.0, z2 = r.h - r.t_fo / 2.0;
+            int n1 = b.Node({r.b_fo / 2.0, z1}), n2 = b.Node({0.0, z1}), n3 = b.Node({-r.b_fo / 2.0, z2});
+            int n4 = b.Node({0.0, z2});
+            Single_Line(b, n1, n2, r.t_fo, 0, f.s_o, 0, f.f_o, POINT_UPPER_FLANGE, 1, 0.0, r.b_fo / 2.0);
+            Single_Line(b, n3, n4, r.t_fo, 0, f.s_o, 0, f.f_o, POINT_LOWER_FLANGE, 1, -r.b_fo / 2.0, 0.0);
+            Single_Line(b, n2, n4, r.t_w, 0, f.f_o, f.f_o, 0, POINT_WEB, 0, z1, z2);
+            break;
+        }
+        case PROFILE_TRAPEZOID: {
+            double alpha = 0.0, w = 0.0;
+            Calc_Inclined_Web_Geometry(r, 0.0, &alpha, &w, nullptr, nullptr);
+            const double y_foot = r.b_fu / 2.0 - w / 2.0;
+            const double y_top = r.b_fo / 2.0 + r.t_fo / 2.0 * std::tan(alpha) - w / 2.0;
+            int n1 = b.Node({y_foot, r.h}), n2 = b.Node({-y_foot, r.h});
+            int n3 = b.Node({-y_top, r.t_fo / 2.0}), n4 = b.Node({y_top, r.t_fo / 2.0});
+            b.Line(n2, n3, r.t_w);
+            b.Line(n3, n4, r.t_fo);
+            b.Line(n4, n1, r.t_w);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+DWQBLine* Add_Model_Line(int id, int start_id, int end_id, const double values[LINE_VALUES]) {
+    double v[LINE_VALUES];
+    for (int i = 0; i < LINE_VALUES; ++i) v[i] = values[i] * kToCm;
+    return Add_DWQB_Line(id, 0, start_id, end_id, v);
+}
+
+void Add_Stiffener_to_Model(int* node_counter, int* line_counter, const ProfileRecord* stiffener, double t,
+                            int attachment, double y, double z, int direction_sign, int orientation) {
+    if (node_counter == nullptr || line_counter == nullptr || stiffener == nullptr || *node_counter < 0 ||
+        *line_counter < 0 || attachment < 0)
+        return;
+    const ProfileRecord& s = *stiffener;
+    Builder b;
+    b.next_node = *node_counter, b.next_line = *line_counter;
+    const Vec B{y, z};
+    Vec n = orientation == 0 ? Vec{direction_sign < 0 ? 1.0 : -1.0, 0.0} : Vec{0.0, direction_sign > 0 ? 1.0 : -1.0};
+    // s, the walk direction of the plate: from the stiffener's point towards the second leg node of
+    // a closed stiffener, else the plate's axis.
+    Vec walk = orientation == 0 ? Vec{0.0, 1.0} : Vec{1.0, 0.0};
+    Vec second{0.0, 0.0};
+    if (Find_Model_Node(attachment, &second)) {
+        double length = std::hypot(second.y - y, second.z - z);
+        if (length > 1e-9) walk = (1.0 / length) * (second - Vec{y, z});
+    }
+    const Vec u = Left_Of(n);
+    const double f1 = s.rolled ? s.r_o : std::sqrt(2.0) * s.a_o;
+    const double f2 = s.rolled ? s.r_u : std::sqrt(2.0) * s.a_u;
+    const double f3 = s.rolled ? s.r2_o : 0.0;
+    const double d_flat = t / 2.0 + s.h, d_leg = t / 2.0 + s.h - s.t_fo / 2.0, d_back = t / 2.0 + s.b_fo - s.t_fo / 2.0;
+    // A line from a to c of thickness th with the radius ra at its start and rc at its end, each on
+    // the side of the given vector.
+    auto line = [&](int a, Vec pa, int c, Vec pc, double th, double ra, Vec side_a, double rc, Vec side_c) {
+        Vec left = Left_Of(pc - pa);
+        bool a_left = Dot(left, side_a) > 0.0, c_left = Dot(left, side_c) > 0.0;
+        b.Line(a, c, th, a_left ? ra : 0, a_left ? 0 : ra, c_left ? rc : 0, c_left ? 0 : rc);
+    };
+    switch (s.type) {
+        case PROFILE_FLAT_BAR: {
+            int e = b.Node(B + d_flat * n);
+            b.Line(attachment, e, s.t_w);
+            break;
+        }
+        case PROFILE_ANGLE: {
+            const Vec v = orientation == 0 ? Vec{0.0, 1.0} : Vec{static_cast<double>(direction_sign), 0.0};
+            const Vec C = B + d_leg * n, D = C + (s.b_fo - s.t_w / 2.0) * v;
+            int c = b.Node(C), d = b.Node(D);
+            line(attachment, B, c, C, s.t_w, 0.0, v, f1, v);
+            line(c, C, d, D, s.t_fo, f1, -1.0 * n, f3, -1.0 * n);
+            break;
+        }
+        case PROFILE_T: case PROFILE_HALF_I: {
+            const Vec C = B + d_leg * n, T1 = C + (s.b_fo / 2.0) * u, T2 = C - (s.b_fo / 2.0) * u;
+            int c = b.Node(C), t1 = b.Node(T1), t2 = b.Node(T2);
+            b.Line(attachment, c, s.t_w, 0, 0, f1, f1);
+            line(t1, T1, c, C, s.t_fo, f3, -1.0 * n, f1, -1.0 * n);
+            line(t2, T2, c, C, s.t_fo, f3, -1.0 * n, f1, -1.0 * n);
+            break;
+        }
+        case PROFILE_C: case PROFILE_U: {
+            const double half = (s.h - s.t_fo) / 2.0;
+            const Vec A1 = B - half * walk, A2 = B + half * walk;
+            const Vec E2 = A2 + d_back * n, E1 = A1 + d_back * n;
+            int e2 = b.Node(E2), e1 = b.Node(E1);
+            line(attachment, A2, e2, E2, s.t_fo, 0.0, walk, f1, -1.0 * walk);
+            line(e2, E2, e1, E1, s.t_w, f1, -1.0 * n, f1, -1.0 * n);
+            line(e1, E1, attachment - 1, A1, s.t_fo, f1, walk, 0.0, walk);
+            break;
+        }
+        case PROFILE_TRAPEZOID: {
+            double o = 0.0, half = 0.0;
+            Calc_Inclined_Web_Geometry(s, t, nullptr, nullptr, &o, &half);
+            const Vec A1 = B - half * walk, A2 = B + half * walk;
+            const Vec E2 = A2 + d_leg * n - o * walk, E1 = A1 + d_leg * n + o * walk;
+            int e2 = b.Node(E2), e1 = b.Node(E1);
+            b.Line(attachment, e2, s.t_w);
+            if (orientation == 0)
+                line(e2, E2, e1, E1, s.t_fo, f2, n, 0.0, n);
+            else
+                b.Line(e2, e1, s.t_fo);
+            b.Line(e1, attachment - 1, s.t_w);
+            break;
+        }
+        default: break;
+    }
+    *node_counter = b.next_node, *line_counter = b.next_line;
+}
+
+void Build_Profile_Section_Model(const ProfileRecord* profile, const SectionStiffenerGroup* groups,
+                                 const IneffectiveZoneTable* zones, int mirrored, int point_count, StressPoint* points) {
+    if (profile == nullptr || profile->source == PROFILE_IMPORTED) return;
+    Reset_DWQB_Model();
+    Builder b;
+    b.points = points;
+    b.point_count = points != nullptr ? std::max(0, std::min(point_count, static_cast<int>(STRESS_POINT_SLOTS))) : 0;
+    const ProfileRecord& r = *profile;
+    if (r.type == PROFILE_ROUND_BAR || r.type == PROFILE_TUBE)
+        Build_Circle(b, r);
+    else if (Is_I_Shape(r.type))
+        Build_I_Shape(b, r, groups, zones);
+    else if (r.type == PROFILE_RHS)
+        Build_Rectangular_Hollow(b, r, zones);
+    else if (r.type == PROFILE_BOX)
+        Build_Box(b, r, groups, zones);
+    else
+        Build_Open_Shape(b, r, groups, zones, mirrored);
+}

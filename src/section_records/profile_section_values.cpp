@@ -1,0 +1,148 @@
+// Section values of a profile from closed formulas (round bars, stocky flat bars) or from the
+// section engine's analysis of its thin-walled model, in N and mm.
+//
+// State: PlasticModuliFlag, 0 at start, set and read by its two accessors.
+#include "section_records/profile_section_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "section_engine/section_engine.h"
+#include "section_records/profile_section_model.h"
+#include "section_records/rectangle_torsion.h"
+
+namespace {
+
+int PlasticModuliFlag = 0;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegrees = 57.29577951308232;
+
+bool Is_I_Shape(int type) { return Is_Profile_Type_of_Family(4, type) != 0; }
+
+double Significant(double value) { return std::fabs(value) < 0.001 ? 0.0 : value; }
+
+void Clear_Values(ProfileRecord& p) {
+    p.A = p.y_s = p.z_s = p.y_M = p.z_M = 0.0;
+    p.I_y = p.I_z = p.I_yz = p.I_T = p.I_w = p.alpha = 0.0;
+    p.W_pl_y = p.W_pl_z = 0.0;
+}
+
+// Factor on the engine's torsion constant of a rolled profile whose root radius exceeds its plate
+// thicknesses (the thin-walled model leaves out the material of large fillets).
+double Rolled_Torsion_Factor(const ProfileRecord& p) {
+    if (!p.rolled) return 1.0;
+    if (Is_I_Shape(p.type))
+        return std::max(p.r_o, p.r_u) > std::max({p.t_fo, p.t_fu, p.t_w}) ? 1.3 : 1.0;
+    switch (p.type) {
+        case PROFILE_C: case PROFILE_T: case PROFILE_U: case PROFILE_HALF_I:
+            return p.r_o > std::max(p.t_w, p.t_fo) ? 1.12 : 1.0;
+        case PROFILE_Z: return std::max(p.r_o, p.r_u) > std::max(p.t_w, p.t_fo) ? 1.12 : 1.0;
+        case PROFILE_ANGLE: return p.r_o > std::max(p.t_w, p.t_fo) ? 0.99 : 1.0;
+        default: return 1.0;
+    }
+}
+
+// The horizontal centroid coordinate of the record from the engine's centroid Y (mm): Y less the
+// model's y of the type's reference edge.
+double Reference_y_s(const ProfileRecord& p, double Y, int mirrored) {
+    switch (p.type) {
+        case PROFILE_FLAT_BAR: return Y - p.t_w / 2.0;
+        case PROFILE_ROUND_BAR: case PROFILE_TUBE: return -p.h / 2.0;
+        case PROFILE_ANGLE: return mirrored ? -p.b_fo / 2.0 - Y : Y - p.b_fo / 2.0;
+        case PROFILE_C: case PROFILE_RHS: case PROFILE_T: case PROFILE_U: case PROFILE_Z: case PROFILE_HALF_I:
+            return Y - p.b_fo / 2.0;
+        case PROFILE_BOX: return Y - std::max(p.b_fo + 2.0 * p.b_ueo, p.b_fu + 2.0 * p.b_ueu) / 2.0;
+        default: return Is_I_Shape(p.type) ? Y - std::max(p.b_fo, p.b_fu) / 2.0 : Y;
+    }
+}
+
+// 1 when a used stress point lies on no line.
+int Unassigned_Point(int point_count, const StressPoint* points) {
+    for (int i = 0; i < point_count; ++i)
+        if (points[i].location >= 0 && points[i].line == 0) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int Set_Plastic_Moduli_Wanted(int flag) { return PlasticModuliFlag = flag; }
+
+int Get_Plastic_Moduli_Wanted(void) { return PlasticModuliFlag; }
+
+int Calc_Profile_Section_Values(ProfileRecord* profile, const SectionStiffenerGroup* groups,
+                                const IneffectiveZoneTable* zones, int mirrored, int point_count, StressPoint* points) {
+    if (profile == nullptr) return 1;
+    ProfileRecord& p = *profile;
+    // Imported sections have their values in the cross-section library, which this build does not
+    // reach: they cannot be determined here.
+    if (p.source == PROFILE_IMPORTED) return 1;
+    if (points == nullptr) point_count = 0;
+    point_count = std::max(0, std::min(point_count, static_cast<int>(STRESS_POINT_SLOTS)));
+    Clear_Values(p);
+
+    Build_Profile_Section_Model(&p, groups, zones, mirrored, point_count, points);
+    int r = Calc_DWQB_Model();
+    const bool wanted = PlasticModuliFlag != 0;
+
+    if (p.type == PROFILE_ROUND_BAR) {
+        double R = p.h / 2.0;
+        p.A = kPi * R * R;
+        p.z_s = R, p.y_s = -R;
+        p.I_y = p.I_z = kPi * R * R * R * R / 4.0;
+        p.I_T = kPi * R * R * R * R / 2.0;
+        p.I_w = 0.0;
+        if (wanted) p.W_pl_y = p.W_pl_z = 4.0 * R * R * R / 3.0;
+        if (point_count == 0) return r;
+    } else if (p.type == PROFILE_FLAT_BAR && groups == nullptr && zones == nullptr &&
+               std::max(p.h, p.t_w) / std::max(std::min(p.h, p.t_w), 1e-12) < 5.001) {
+        p.A = p.h * p.t_w;
+        p.z_s = p.h / 2.0, p.y_s = -p.t_w / 2.0;
+        p.I_y = p.t_w * p.h * p.h * p.h / 12.0;
+        p.I_z = p.h * p.t_w * p.t_w * p.t_w / 12.0;
+        p.I_T = Calc_Rectangle_Torsion_Values(p.t_w, p.h, nullptr);
+        p.I_w = 0.0;
+        if (wanted) {
+            p.W_pl_y = p.t_w * p.h * p.h / 4.0;
+            p.W_pl_z = p.h * p.t_w * p.t_w / 4.0;
+        }
+        if (point_count == 0) return r;
+    }
+
+    // The engine's values.  An analysis that failed, or ended with a singular section (status 5),
+    // gives no values: the caller reports the section as not determinable.
+    const DWQBModel* model = Get_DWQB_Model();
+    const DWQBResults& e = model->results;
+    int result = 0;
+    if (r == 0 && model->DWQBStatus != 0) r = model->DWQBStatus;
+    if (r != 0) {
+        result = r;
+    } else if (e.A < 0.001) {
+        result = 1;
+    } else {
+        Clear_Values(p);
+        p.A = Significant(e.A * 100.0);
+        p.y_s = Significant(Reference_y_s(p, e.y_s * 10.0, mirrored));
+        p.z_s = Significant(p.type == PROFILE_ROUND_BAR || p.type == PROFILE_TUBE ? p.h / 2.0 : e.z_s * 10.0);
+        p.y_M = Significant((e.y_M - e.y_s) * 10.0);
+        p.z_M = Significant((e.z_M - e.z_s) * 10.0);
+        p.I_y = Significant(e.I_y * 1e4);
+        p.I_z = Significant(e.I_z * 1e4);
+        p.I_yz = Significant(e.I_yz * 1e4);
+        p.I_T = Significant(e.I_t * 1e4 * Rolled_Torsion_Factor(p));
+        p.I_w = Significant(e.I_w * 1e6);
+        p.alpha = Significant(e.alpha * kDegrees);
+        if (wanted) {
+            DWQBPlasticModuli moduli;
+            if (Calc_DWQB_Plastic_Moduli(&moduli) == 0 || moduli.blocks[DWQB_MODULI_Y].W_pl < 0.0 ||
+                moduli.blocks[DWQB_MODULI_Z].W_pl < 0.0) {
+                result = 1;
+            } else {
+                p.W_pl_y = Significant(moduli.blocks[DWQB_MODULI_Y].W_pl * 1000.0);
+                p.W_pl_z = Significant(moduli.blocks[DWQB_MODULI_Z].W_pl * 1000.0);
+            }
+        }
+    }
+    if (result == 0 && Unassigned_Point(point_count, points)) return 1;
+    return result;
+}
