@@ -1,12 +1,16 @@
-// Fasteners: the fastener catalogue, the fastener record, admissibility and distance checks,
-// tension resistances and preloads, and the print-list description.
+// Fasteners and bolted joints: the fastener catalogue, the fastener record, admissibility and
+// distance checks, tension resistances and preloads, the print-list description, the bolted
+// joint record with the resistances of its fastener after EN 1993-1-8.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
 #pragma once
 
+#include "fasteners/bolted_joint_record.h"
 #include "fasteners/fastener_catalogue.h"
 #include "fasteners/fastener_check.h"
 #include "fasteners/fastener_print.h"
 #include "fasteners/fastener_record.h"
 #include "fasteners/fastener_tension.h"
+#include "fasteners/shear_bearing.h"
+#include "fasteners/slip_tension.h"
