@@ -8,11 +8,10 @@
 #include "platform/platform.h"
 #include "fasteners/fastener_catalogue.h"
 #include "fasteners/fastener_tension.h"
+#include "fasteners/joint_support.h"
 #include "printlist/printlist.h"
 
 namespace {
-
-void Indent(double step) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + step); }
 
 bool Stainless_By_Class(const FastenerRecord* r) {
     return !r->own_strengths && r->class_index > BOLT_CLASS_LAST_CARBON;
@@ -30,10 +29,10 @@ void Print_Countersunk_Heights(const FastenerRecord* r, FILE* stream) {
 // The indented "Rechenparameter:" block of a table material (rivet "r", pin "p").
 void Print_Table_Material_Block(const FastenerRecord* r, FILE* stream, const char* index) {
     Write_OLI_Line(stream, "%sRechenparameter:\n", LinePrefixText);
-    Indent(0.3);
+    Shift_OLI_Indent(0.3);
     Write_OLI_Line(stream, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, LinePrefixText, index, r->material.f_y);
     Write_OLI_Line(stream, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, LinePrefixText, index, r->material.f_u);
-    Indent(-0.3);
+    Shift_OLI_Indent(-0.3);
 }
 
 // The material of a rivet or pin: an own material (choice 2) as a material record, else the
@@ -68,7 +67,7 @@ void Print_Pin(const FastenerRecord* r, FILE* stream, int level) {
 // The f_yb / f_ub lines (and the elongation with flag 0x40) of a bolt's strength block;
 // from_class: the strengths are those of the property class.
 void Print_Bolt_Strength_Lines(const FastenerRecord* r, FILE* stream, int flags, bool from_class) {
-    Indent(0.3);
+    Shift_OLI_Indent(0.3);
     Write_OLI_Line(stream, "%schar. Streckgrenze f╬\\yb╬r = %.1lf N/mm²\n"_cp, LinePrefixText, r->f_yb);
     Write_OLI_Line(stream, "%schar. Zugfestigkeit f╬\\ub╬r = %.1lf N/mm²\n"_cp, LinePrefixText, r->f_ub);
     if ((flags & FASTENER_PRINT_ELONGATION) && (r->kind == FASTENER_BOLT || r->kind == FASTENER_ANCHOR_BOLT)) {
@@ -78,7 +77,7 @@ void Print_Bolt_Strength_Lines(const FastenerRecord* r, FILE* stream, int flags,
             Write_OLI_Line(stream, "%sBruchdehnung ¥╬\\ub╬r = %.1lf N/mm²\n"_cp, LinePrefixText, r->eps_ub);
         }
     }
-    Indent(-0.3);
+    Shift_OLI_Indent(-0.3);
 }
 
 // Step 10: key width and preload.
@@ -154,7 +153,7 @@ void Print_Hole_And_Dimensions(const FastenerRecord* r, FILE* stream, int level)
     }
     if (level == 0 && standard) return;
     Write_OLI_Line(stream, standard ? "%sRechenparameter:\n" : "%sAbmessungen:\n", LinePrefixText);
-    Indent(0.3);
+    Shift_OLI_Indent(0.3);
     double clearance = r->kind_of_hole == HOLE_OVERSIZED ? r->extra_clearance : r->delta_d;
     Write_OLI_Line(stream, "%sSchaftdurchmesser d = %.1lf mm,", LinePrefixText, r->d);
     Write_OLI_Line(stream, "  Nennlochspiel úd = %.1lf mm  ê  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_cp, clearance,
@@ -178,7 +177,7 @@ void Print_Hole_And_Dimensions(const FastenerRecord* r, FILE* stream, int level)
     Write_OLI_Line(stream, "%sBlechdicke der Unterlegscheibe t╬\\p╬r = %.1lf mm\n"_cp, LinePrefixText, r->t_p);
     if (r->kind != FASTENER_ANCHOR_BOLT)
         Write_OLI_Line(stream, "%sUnterlegscheibe %sseitig\n", LinePrefixText, r->washer_sides == 2 ? "beid" : "ein");
-    Indent(-0.3);
+    Shift_OLI_Indent(-0.3);
 }
 
 void Print_Last_Line(const FastenerRecord* r, int shear_plane, FILE* stream) {

@@ -1,0 +1,77 @@
+// Bolted joint check (EN 1993-1-8): the run over input check, partial factors, the category
+// checks or the pin check, and the summary of a linked joint.  No state.
+#include "fasteners/bolted_joint_check.h"
+
+#include "platform/platform.h"
+#include "fasteners/joint_category_checks.h"
+#include "fasteners/joint_input_check.h"
+#include "fasteners/joint_support.h"
+#include "fasteners/pin_joint_check.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+// The summary a connection job prints for its joint.
+void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
+    bool fault = (r->result_flags & JOINT_FAULT) != 0;
+    double U = r->U_max;
+    if (U > 0.001 || fault) {
+        Add_OLI_Space_Before(0.3);
+        Write_OLI_Line(stream, "%s%sMaximale Ausnutzung", LinePrefixText, level >= 2 ? "╬H"_cp : "");
+        if (U > 0.001 && U < 999.999) {
+            Write_OLI_Line(stream, " U╬\\max╬r = %.3lf  %s  1  %s\n"_cp, U,
+                           Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
+                           U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+            if (r->result_flags & JOINT_FAULT_GEOMETRY)
+                Write_Red_Message(stream, "Voraussetzungen nicht erfüllt (Geometrie)"_cp);
+            if (r->result_flags & JOINT_FAULT_SCREW_IN)
+                Write_Red_Message(stream, "Voraussetzungen nicht erfüllt (Einschraubtiefe)"_cp);
+        } else if (fault) {
+            Write_OLI_Line(stream, " nicht ermittelbar\n");
+        } else {
+            Write_OLI_Line(stream, "\n");
+        }
+    }
+    Add_OLI_Space_Before(0.3);
+    if (U < -0.001 || U > 1.0 || fault)
+        Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
+    else if (level >= 1)
+        Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Check_Fulfilled());
+    Write_EC3_1_8_Condition_Note(stream);
+}
+
+}  // namespace
+
+int Check_Bolted_Joint(BoltedJointRecord* r, FILE* stream, int level) {
+    if (r == nullptr) return 1;
+    r->result_flags = 0;
+    Clear_Bolted_Joint_Results(r);
+    int kind = r->fastener.kind;
+    int input_fault = 0;
+    if (kind < FASTENER_BOLT || kind > FASTENER_ANCHOR_BOLT) {
+        // a record of no fastener kind is no verified joint
+        Write_OLI_Line(stream, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp,
+                       LinePrefixText, Get_Verdict_Failed_Marks());
+        input_fault = 1;
+    } else {
+        input_fault = Check_Bolted_Joint_Input(r, stream, 0);
+        if (!input_fault) input_fault = Check_Joint_Partial_Factors(r, stream);
+    }
+    if (input_fault) {
+        r->result_flags |= JOINT_FAULT;
+        r->U_max = -1.0;
+    } else if (r->fastener.kind == FASTENER_PIN) {
+        Check_Pin_Joint(r, stream, level);
+    } else {
+        Run_Shear_Category_Checks(r, stream, level);
+        Run_M12_Rule(r, stream, level);
+        if (r->fastener.kind == FASTENER_INJECTION_BOLT) {
+            Run_Resin_Bearing_Check(r, stream, level);
+        } else {
+            Run_Tension_Category_Checks(r, stream, level);
+            Run_Further_Joint_Checks(r, stream, level);
+        }
+    }
+    if (r->forces_given && r->linked && stream != nullptr) Print_Summary(r, stream, level);
+    return input_fault ? 1 : (r->result_flags & JOINT_FAULT);
+}

@@ -1,0 +1,38 @@
+// Helpers shared by the fastener and joint checks of this folder: message boxes formatted like
+// printf, the left indent of derivation blocks, the colon text of formula lines and the
+// resistance step that every single check of a bolted joint follows.
+#pragma once
+
+#include <cstdio>
+
+#include "fasteners/bolted_joint_record.h"
+
+// A message box formatted like printf, only when message_flag is set.
+void Show_Fastener_Message(int message_flag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Left indent of the print list raised (or lowered) by step cm.
+void Shift_OLI_Indent(double step);
+// The colon text of formula lines: "" at level 1 and below, ": " above.
+const char* Level_Colon(int level);
+// Utilisation E / R, a value above 1 but below 1.001 taken as 1.
+double Joint_Utilisation(double E, double R);
+// U_max takes U when U is larger and U_max is not the fault value -1.
+void Raise_Joint_U_max(BoltedJointRecord* record, double U);
+
+// The texts of one resistance step: value line (level 0 without forces, "%s" and R in kN),
+// fault line, skip line (each "%s" and the marks) and result line ("%s", an optional suffix
+// "%s" when has_suffix, E, sign, R, U, sign; the verdict follows), E and R times scale.
+struct JointStepTexts {
+    const char* value_line;
+    const char* fault_line;
+    const char* skip_line;
+    const char* result_line;
+    int has_suffix;
+    double scale;  // E and R in the printed unit: 0.001 for kN and kNm, 1 for N/mm²
+};
+
+// Steps 4 to 6 of a resistance step after the routine ran: fault (when faulty), no check
+// (R below 0.001) or utilisation E / R with its result line; U_max and result_flags as the
+// step prescribes (fault_bits added on a fault).  suffix fills the result line's "%s" after
+// the design action when texts.has_suffix.  level selects the value line of level 0.
+void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, int faulty, double R, double E,
+                       const char* suffix, int fault_bits, FILE* stream, int level);
