@@ -18,3 +18,5 @@ void Write_OLI_Command_16(double value);
 bool OLI_Patterns_On(void);
 // True for a text that is not null and not empty.
 bool Has_OLI_Text(const char* text);
+// " 38 %d %s %d" with the count, the dash list and 0: a line type of the figure's own.
+void Write_OLI_Dash_Line_Type(int count, const char* dashes);
