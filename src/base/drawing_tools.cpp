@@ -455,7 +455,8 @@ void Overlap_Polygons(const double* a_y, const double* a_z, int n, const double*
             }
         double* wy = work[4];
         double* wz = work[5];
-        int taken = 0;  // points of the walk
+        int taken = 0;       // points of the walk
+        bool stuck = false;  // the walk found no way on before its capacity was reached
         if (inside_count[1] == m || inside_count[0] == n) {
             int k = inside_count[1] == m ? 1 : 0;  // B inside A first, as B is the smaller then
             taken = sizes[k] < capacity ? sizes[k] : capacity;
@@ -494,7 +495,10 @@ void Overlap_Polygons(const double* a_y, const double* a_z, int n, const double*
                         crossed = e;
                 }
                 search_from[cur] = (i + 1) % sizes[cur];
-                if (crossed < 0) break;  // touching outlines: no way on, keep what was found
+                if (crossed < 0) {  // touching outlines or a crossing at a vertex: no way on
+                    stuck = true;
+                    break;
+                }
                 wy[taken] = cy;
                 wz[taken] = cz;
                 ++taken;
@@ -508,14 +512,20 @@ void Overlap_Polygons(const double* a_y, const double* a_z, int n, const double*
                 return std::fabs(y1 - y2) <= PointTolerance && std::fabs(z1 - z2) <= PointTolerance;
             };
             found = 0;
-            for (int w = 0; w < taken; ++w) {
+            bool closed = false;
+            for (int w = 0; w < taken && !closed; ++w) {
                 if (found > 0 && same(result_y[found - 1], result_z[found - 1], wy[w], wz[w])) continue;
-                bool repeated = false;
-                for (int k = 0; k < found && !repeated; ++k) repeated = same(result_y[k], result_z[k], wy[w], wz[w]);
-                if (repeated) break;
+                for (int k = 0; k < found && !closed; ++k) closed = same(result_y[k], result_z[k], wy[w], wz[w]);
+                if (closed) break;
                 result_y[found] = wy[w];
                 result_z[found] = wz[w];
                 ++found;
+            }
+            // A walk that stopped before its outline closed has found no polygon.
+            if (stuck && !closed) {
+                std::memset(result_y, 0, static_cast<std::size_t>(capacity) * sizeof(double));
+                std::memset(result_z, 0, static_cast<std::size_t>(capacity) * sizeof(double));
+                found = -1;
             }
         }
     }

@@ -77,6 +77,8 @@ double Calc_Point_Segment_Distance(double x1, double y1, double x2, double y2, d
 int Intersect_Two_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int flag, double* x,
                           double* y);
 // Overlap polygon of A (n points) and B (m points) into the result arrays (capacity points);
-// *count receives the number of points, 0 when the polygons do not overlap.
+// *count receives the number of points, 0 when the polygons do not overlap, -1 when the walk
+// along the overlap's outline found no way on before it closed (touching outlines, a crossing at
+// a vertex): no overlap polygon was found.  The walk ends at the capacity at the latest.
 void Overlap_Polygons(const double* a_y, const double* a_z, int n, const double* b_y, const double* b_z, int m,
                       double* result_y, double* result_z, int* count, int capacity);

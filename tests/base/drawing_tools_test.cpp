@@ -374,6 +374,16 @@ TEST(OverlapPolygons, ContainedDisjointAndCrossingSquares) {
     EXPECT_NEAR(Area_Of(corner), 18, 1e-9);
 }
 
+TEST(OverlapPolygons, WalkWithoutWayOnIsAFailure) {
+    // The triangle's corner (5, 10.005) counts as on the square's top edge (0.01 tolerance), but
+    // both its edges lead up and away without crossing the square: the walk finds no way on
+    // after its first point.  That is no overlap polygon (-1), not a polygon of one point.
+    const std::vector<double> sy = {0, 10, 10, 0}, sz = {0, 0, 10, 10};
+    Overlap touching = Run_Overlap({5, 0, 10}, {10.005, 20, 20}, sy, sz);
+    EXPECT_EQ(touching.count, -1);
+    EXPECT_EQ(touching.y[0], 0);  // the result arrays stay cleared
+}
+
 TEST(OverlapPolygons, CapacityAndBadInput) {
     const std::vector<double> sy = {0, 10, 10, 0}, sz = {0, 0, 10, 10};
     Overlap small = Run_Overlap(sy, sz, {5, 15, 15, 5}, {5, 5, 15, 15}, 2);
