@@ -60,36 +60,42 @@ void Dot_Products(const double* u, double* const* v, int count, std::int64_t len
     }
 }
 
-// Forward substitution with the packed factor for rows [begin, end) of count vectors at once:
-// v[k][i] = (v[k][i] - sum_{r<i} u_ri v[k][r]) / u_ii, 0 where the pivot u_ii is 0.  Returns 1
-// when a zero pivot met a non-zero numerator.
+// Forward substitution with the packed factor for rows [begin, end) of count (up to 16) vectors
+// at once: v[k][i] = (v[k][i] - sum_{r<i} u_ri v[k][r]) / u_ii, 0 where the pivot u_ii is 0.
+// Column i of U is loaded once for all the vectors (it stays in the first-level cache while
+// they take their dot products four at a time).  Returns 1 when a zero pivot met a non-zero
+// numerator.
 int Forward_Rows(const double* U, std::int64_t begin, std::int64_t end, double* const* v, int count) {
     int zero_with_value = 0;
     double s[4];
     for (std::int64_t i = begin; i < end; ++i) {
         const double* column = U + Packed_Index(0, i);
-        Dot_Products(column, v, count, i, s);
-        double pivot = column[i];
-        for (int k = 0; k < count; ++k) {
-            double numerator = v[k][i] - s[k];
-            if (pivot != 0.0) {
-                v[k][i] = numerator / pivot;
-            } else {
-                if (numerator != 0.0) zero_with_value = 1;
-                v[k][i] = 0.0;
+        const double pivot = column[i];
+        for (int k0 = 0; k0 < count; k0 += 4) {
+            const int group = std::min(4, count - k0);
+            Dot_Products(column, v + k0, group, i, s);
+            for (int k = 0; k < group; ++k) {
+                double numerator = v[k0 + k][i] - s[k];
+                if (pivot != 0.0) {
+                    v[k0 + k][i] = numerator / pivot;
+                } else {
+                    if (numerator != 0.0) zero_with_value = 1;
+                    v[k0 + k][i] = 0.0;
+                }
             }
         }
     }
     return zero_with_value;
 }
 
-// Forward substitution U^T x = b in place for the columns of a full N x N matrix, four at a
+// Forward substitution U^T x = b in place for the columns of a full N x N matrix, sixteen at a
 // time; only rows below limit(j) = N, or j + 1 when upper_only, are needed of column j (the
-// rows of a group of four run to the largest of them).
+// rows of a group run to the largest of them).
 void Forward_Columns(const double* U, double* M, int N, int upper_only) {
-    for (int j0 = 0; j0 < N; j0 += 4) {
-        int count = std::min(4, N - j0);
-        double* v[4];
+    const int width = 16;
+    for (int j0 = 0; j0 < N; j0 += width) {
+        int count = std::min(width, N - j0);
+        double* v[width];
         for (int k = 0; k < count; ++k) v[k] = M + static_cast<std::int64_t>(j0 + k) * N;
         std::int64_t end = upper_only ? j0 + count : N;
         Forward_Rows(U, 0, end, v, count);
@@ -107,53 +113,71 @@ void Transpose(const double* A, double* B, int N) {
         }
 }
 
+// Scales row i of the lower triangle (x[0..i-1], column i of the upper storage) into the
+// Householder vector u of step i: x / scale with x[i-1] - g; sets e[i] and *h (H = I - u u^T / h).
+// 0, with e[i] the untouched off-diagonal, when the row's magnitude sum is at most threshold.
+int Make_Householder_Vector(double* x, int i, double threshold, double* e, double* h) {
+    const int l = i - 1;
+    double scale = 0.0;
+    for (int k = 0; k <= l; ++k) scale += std::fabs(x[k]);
+    if (scale <= threshold) {
+        e[i] = x[l];
+        return 0;
+    }
+    double sum = 0.0;
+    for (int k = 0; k <= l; ++k) {
+        x[k] /= scale;
+        sum += x[k] * x[k];
+    }
+    double f = x[l];
+    double g = f >= 0.0 ? -std::sqrt(sum) : std::sqrt(sum);
+    e[i] = scale * g;
+    *h = sum - f * g;
+    x[l] = f - g;
+    return 1;
+}
+
 // Householder reduction of the symmetric matrix whose upper triangle the columns of C hold
 // (entry (k, j), k <= j, at C[j N + k]) to tridiagonal form: diagonal d, off-diagonal e (e[i]
 // couples i - 1 and i, e[0] = 0).  Rows are treated from the last upward; a row is scaled by the
-// sum of its magnitudes and left untransformed when that sum is at most threshold.  p is a work
-// vector of N.
-void Tridiagonalise(double* C, int N, double threshold, double* d, double* e, double* p) {
+// sum of its magnitudes and left untransformed when that sum is at most threshold.  p and p_next
+// are work vectors of N.
+//
+// Each step needs p = A u over the leading block and then the rank-2 update A -= u q^T + q u^T.
+// The update of step i and the product of step i - 1 share one pass over the columns: the last
+// column of the block is updated first, gives the next vector u', and every other column, once
+// updated, adds its part of A u' while it is still in the cache.
+void Tridiagonalise(double* C, int N, double threshold, double* d, double* e, double* p, double* p_next) {
+    int have_product = 0;  // p holds A u of the current step, computed in the pass before
+    double h = 0.0;
     for (int i = N - 1; i >= 1; --i) {
         double* x = C + static_cast<std::int64_t>(i) * N;  // row i of the lower triangle
         const int l = i - 1;
-        d[i] = x[i];
-        double scale = 0.0;
-        for (int k = 0; k <= l; ++k) scale += std::fabs(x[k]);
-        if (scale <= threshold) {
-            e[i] = x[l];
-            continue;
-        }
-        double h = 0.0;
-        for (int k = 0; k <= l; ++k) {
-            x[k] /= scale;
-            h += x[k] * x[k];
-        }
-        double f = x[l];
-        double g = f >= 0.0 ? -std::sqrt(h) : std::sqrt(h);
-        e[i] = scale * g;
-        h -= f * g;
-        x[l] = f - g;
-        const double* u = x;  // Householder vector; H = I - u u^T / h
-        // p = A u / h over the leading (l + 1) x (l + 1) block, one pass over its columns.
-        std::memset(p, 0, static_cast<std::size_t>(l + 1) * sizeof(double));
-        for (int j = 0; j <= l; ++j) {
-            const double* column = C + static_cast<std::int64_t>(j) * N;
-            const double uj = u[j];
-            const V2 uj2 = {uj, uj};
-            V2 acc = {0.0, 0.0};
-            int k = 0;
-            for (; k + 2 <= j; k += 2) {
-                V2 c = Load2(column + k);
-                Store2(p + k, Load2(p + k) + c * uj2);
-                acc += c * Load2(u + k);
+        if (!have_product) {
+            d[i] = x[i];
+            if (!Make_Householder_Vector(x, i, threshold, e, &h)) continue;
+            // p = A u over the leading (l + 1) x (l + 1) block, one pass over its columns.
+            std::memset(p, 0, static_cast<std::size_t>(l + 1) * sizeof(double));
+            for (int j = 0; j <= l; ++j) {
+                const double* column = C + static_cast<std::int64_t>(j) * N;
+                const double uj = x[j];
+                const V2 uj2 = {uj, uj};
+                V2 acc = {0.0, 0.0};
+                int k = 0;
+                for (; k + 2 <= j; k += 2) {
+                    V2 c = Load2(column + k);
+                    Store2(p + k, Load2(p + k) + c * uj2);
+                    acc += c * Load2(x + k);
+                }
+                double s = Sum2(acc);
+                for (; k < j; ++k) {
+                    p[k] += column[k] * uj;
+                    s += column[k] * x[k];
+                }
+                p[j] += s + column[j] * uj;
             }
-            double s = Sum2(acc);
-            for (; k < j; ++k) {
-                p[k] += column[k] * uj;
-                s += column[k] * u[k];
-            }
-            p[j] += s + column[j] * uj;
         }
+        const double* u = x;
         double upsum = 0.0;
         for (int k = 0; k <= l; ++k) {
             p[k] /= h;
@@ -161,15 +185,55 @@ void Tridiagonalise(double* C, int N, double threshold, double* d, double* e, do
         }
         const double K = upsum / (h + h);
         for (int k = 0; k <= l; ++k) p[k] -= K * u[k];  // q = p - K u
-        // A -= u q^T + q u^T on the upper triangle of the leading block.
-        for (int j = 0; j <= l; ++j) {
+        const double* q = p;
+
+        // The last column of the block first: it holds the next step's row.
+        double* last = C + static_cast<std::int64_t>(l) * N;
+        for (int k = 0; k <= l; ++k) last[k] -= u[k] * q[l] + q[k] * u[l];
+        have_product = 0;
+        if (l == 0) continue;
+        d[l] = last[l];
+        double h_next = 0.0;
+        const int next = Make_Householder_Vector(last, l, threshold, e, &h_next);
+        const double* u_next = last;
+        if (next) std::memset(p_next, 0, static_cast<std::size_t>(l) * sizeof(double));
+        // The other columns: A -= u q^T + q u^T, and with a next step p_next += A u'.
+        for (int j = 0; j < l; ++j) {
             double* column = C + static_cast<std::int64_t>(j) * N;
-            const double qj = p[j], uj = u[j];
+            const double qj = q[j], uj = u[j];
             const V2 qj2 = {qj, qj}, uj2 = {uj, uj};
+            if (!next) {
+                int k = 0;
+                for (; k + 2 <= j + 1; k += 2)
+                    Store2(column + k, Load2(column + k) - Load2(u + k) * qj2 - Load2(q + k) * uj2);
+                for (; k <= j; ++k) column[k] -= u[k] * qj + q[k] * uj;
+                continue;
+            }
+            const double wj = u_next[j];
+            const V2 wj2 = {wj, wj};
+            V2 acc = {0.0, 0.0};
             int k = 0;
-            for (; k + 2 <= j + 1; k += 2)
-                Store2(column + k, Load2(column + k) - Load2(u + k) * qj2 - Load2(p + k) * uj2);
-            for (; k <= j; ++k) column[k] -= u[k] * qj + p[k] * uj;
+            for (; k + 2 <= j; k += 2) {
+                V2 c = Load2(column + k) - Load2(u + k) * qj2 - Load2(q + k) * uj2;
+                Store2(column + k, c);
+                Store2(p_next + k, Load2(p_next + k) + c * wj2);
+                acc += c * Load2(u_next + k);
+            }
+            double s = Sum2(acc);
+            for (; k < j; ++k) {
+                double c = column[k] - (u[k] * qj + q[k] * uj);
+                column[k] = c;
+                p_next[k] += c * wj;
+                s += c * u_next[k];
+            }
+            double c = column[j] - (u[j] * qj + q[j] * uj);
+            column[j] = c;
+            p_next[j] += s + c * wj;
+        }
+        if (next) {
+            std::swap(p, p_next);
+            h = h_next;
+            have_product = 1;
         }
     }
     d[0] = C[0];
@@ -247,7 +311,9 @@ int Result_Slot_Ok(const EigenResult* result, int load_case, int kind) {
 
 // Rotation of columns and rows p and l: x_p <- f (x_p + gamma x_l), x_l <- f (x_l + alpha x_p).
 // The columns are transformed in place; by symmetry the new rows equal the new columns outside
-// the 2 x 2 block, which the caller sets.
+// the 2 x 2 block, which the caller sets.  Row l is written at once (the following rotations
+// read it in their columns); row p is read by no rotation of the same pivot row, which takes
+// a_pl from column p, and is written once after them (Copy_Column_To_Row).
 void Rotate_Symmetric(double* A, int N, int p, int l, double alpha, double gamma, double f) {
     double* cp = A + static_cast<std::int64_t>(p) * N;
     double* cl = A + static_cast<std::int64_t>(l) * N;
@@ -263,10 +329,13 @@ void Rotate_Symmetric(double* A, int N, int p, int l, double alpha, double gamma
         cp[j] = f * (x + gamma * y);
         cl[j] = f * (y + alpha * x);
     }
-    for (j = 0; j < N; ++j) {
-        A[p + static_cast<std::int64_t>(j) * N] = cp[j];
-        A[l + static_cast<std::int64_t>(j) * N] = cl[j];
-    }
+    for (j = 0; j < N; ++j) A[l + static_cast<std::int64_t>(j) * N] = cl[j];
+}
+
+// Row p of a symmetric full matrix from its column p.
+void Copy_Column_To_Row(double* A, int N, int p) {
+    const double* cp = A + static_cast<std::int64_t>(p) * N;
+    for (int j = 0; j < N; ++j) A[p + static_cast<std::int64_t>(j) * N] = cp[j];
 }
 
 void Rotate_Columns(double* X, int N, int p, int l, double alpha, double gamma, double f) {
@@ -355,7 +424,7 @@ int Solve_Generalized_Jacobi(double* A, double* B, double* eigenvalues, double* 
                     std::swap(e[p], e[r]);
                 }
                 for (int l = p + 1; l < N; ++l) {
-                    double apl = a(p, l), bpl = full ? B[p + static_cast<std::int64_t>(l) * N] : 0.0;
+                    double apl = a(l, p), bpl = full ? B[l + static_cast<std::int64_t>(p) * N] : 0.0;
                     if (full ? std::fabs(apl) <= threshold && std::fabs(bpl) <= threshold : std::fabs(apl) <= threshold)
                         continue;
                     double app = a(p, p), all = a(l, l), bpp = b_diag(p), bll = b_diag(l);
@@ -395,6 +464,8 @@ int Solve_Generalized_Jacobi(double* A, double* B, double* eigenvalues, double* 
                     e[l] = new_all / b_diag(l);
                     ++rotations;
                 }
+                Copy_Column_To_Row(A, N, p);
+                if (full) Copy_Column_To_Row(B, N, p);
             }
             // Error bound of every estimate after the sweep.
             int again = 0;
@@ -569,7 +640,7 @@ int Solve_Load_Case_By_Reduction(const double* K, const double* G, int N, const 
     double largest_diagonal = 0.0;
     for (int i = 0; i < N; ++i) largest_diagonal = std::max(largest_diagonal, std::fabs(M2[i + n * i]));
     double threshold = std::max(1e-16, std::min(1.0, largest_diagonal)) * 1e-16;
-    Tridiagonalise(M2, N, threshold, d, e, work);
+    Tridiagonalise(M2, N, threshold, d, e, work, e2);
 
     double lower = 0.0, upper = 0.0;
     for (int i = 0; i < N; ++i) {
