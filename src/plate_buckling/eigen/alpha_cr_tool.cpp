@@ -198,8 +198,8 @@ void Set_Eigen_Tool_Stiffener_Formulas(StiffenerSecondMomentFunction second_mome
 
 void Calc_Alpha_Cr_Series_Sizes(const PlateRecord* plate, const BucklingStiffenerGroup* group, int* k, int* m, int* n) {
     const double b = plate->width;
-    int ratio = b > 0.0 ? static_cast<int>(plate->length / b + 0.1) : 1;
-    *k = std::clamp(ratio, 1, 10);
+    double ratio = b > 0.0 ? plate->length / b + 0.1 : 1.0;
+    *k = static_cast<int>(std::clamp(ratio, 1.0, 10.0));  // trunc, clamped to 1..10
     *n = 5, *m = 5 * *k;
     int count = Stiffener_Count(group);
     if (count < 1 || b <= 0.0) return;

@@ -12,6 +12,23 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
+// Element i of an array of count elements, null when out of range.
+template <typename T>
+T* Element(T* items, int count, int i) {
+    return i < 0 || i >= count ? nullptr : &items[i];
+}
+
+// Resizes an array of a record to wanted elements (negative counts as 0): dropped elements are
+// reset with their storage kept, new ones come zeroed.
+template <typename T, typename Reset>
+int Resize_Array(T** items, int* count, int* capacity, int wanted, Reset reset) {
+    if (wanted < 0) wanted = 0;
+    for (int i = wanted; i < *count; ++i) reset(&(*items)[i]);
+    if (!Grow_Block(reinterpret_cast<void**>(items), capacity, wanted, sizeof(T))) return 0;
+    *count = wanted;
+    return 1;
+}
+
 // Resizes a line array of a model: grows with reset lines, shrinks keeping the storage.
 int Resize_Lines(StiffenerLine** lines, int* count, int* capacity, int wanted) {
     if (wanted < 0) wanted = 0;
@@ -106,8 +123,7 @@ int Clear_Plate_Model_Lines(PlateModel* model) {
 }
 
 const StiffenerLine* Get_Transverse_Line(const PlateModel* model, int i) {
-    if (model == nullptr || i < 0 || i >= model->transverse_count) return nullptr;
-    return &model->transverse_lines[i];
+    return model == nullptr ? nullptr : Element(model->transverse_lines, model->transverse_count, i);
 }
 
 StiffenerLine* Get_Transverse_Line(PlateModel* model, int i) {
@@ -115,8 +131,7 @@ StiffenerLine* Get_Transverse_Line(PlateModel* model, int i) {
 }
 
 const StiffenerLine* Get_Longitudinal_Line(const PlateModel* model, int i) {
-    if (model == nullptr || i < 0 || i >= model->longitudinal_count) return nullptr;
-    return &model->longitudinal_lines[i];
+    return model == nullptr ? nullptr : Element(model->longitudinal_lines, model->longitudinal_count, i);
 }
 
 StiffenerLine* Get_Longitudinal_Line(PlateModel* model, int i) {
@@ -155,17 +170,11 @@ LoadCaseArray* New_Load_Case_Array(void) {
 
 int Resize_Load_Cases(LoadCaseArray* array, int count) {
     if (array == nullptr) return 0;
-    if (count < 0) count = 0;
-    for (int i = count; i < array->count; ++i) Reset_Load_Case(&array->cases[i]);
-    if (!Grow_Block(reinterpret_cast<void**>(&array->cases), &array->capacity, count, sizeof(PlateLoadCase)))
-        return 0;
-    array->count = count;
-    return 1;
+    return Resize_Array(&array->cases, &array->count, &array->capacity, count, Reset_Load_Case);
 }
 
 const PlateLoadCase* Get_Load_Case(const LoadCaseArray* array, int i) {
-    if (array == nullptr || i < 0 || i >= array->count) return nullptr;
-    return &array->cases[i];
+    return array == nullptr ? nullptr : Element(array->cases, array->count, i);
 }
 
 PlateLoadCase* Get_Load_Case(LoadCaseArray* array, int i) {
@@ -207,18 +216,12 @@ int Delete_Load_Case_Array(LoadCaseArray* array) {
 
 int Resize_Transverse_Loads(PlateLoadCase* load_case, int count) {
     if (load_case == nullptr) return 0;
-    if (count < 0) count = 0;
-    for (int i = count; i < load_case->load_count; ++i) Reset_Transverse_Load(&load_case->loads[i]);
-    if (!Grow_Block(reinterpret_cast<void**>(&load_case->loads), &load_case->load_capacity, count,
-                    sizeof(TransverseLoad)))
-        return 0;
-    load_case->load_count = count;
-    return 1;
+    return Resize_Array(&load_case->loads, &load_case->load_count, &load_case->load_capacity, count,
+                        Reset_Transverse_Load);
 }
 
 const TransverseLoad* Get_Transverse_Load(const PlateLoadCase* load_case, int i) {
-    if (load_case == nullptr || i < 0 || i >= load_case->load_count) return nullptr;
-    return &load_case->loads[i];
+    return load_case == nullptr ? nullptr : Element(load_case->loads, load_case->load_count, i);
 }
 
 TransverseLoad* Get_Transverse_Load(PlateLoadCase* load_case, int i) {
