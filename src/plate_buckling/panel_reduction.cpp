@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "plate_buckling/buckling_classification.h"
 #include "plate_buckling/critical_stresses.h"
-#include "plate_buckling/eigenvalue_tool_link.h"
+#include "plate_buckling/eigen/alpha_cr_tool.h"
 #include "plate_buckling/formula_support.h"
 #include "plate_buckling/reduction_factors.h"
 #include "printlist/printlist.h"

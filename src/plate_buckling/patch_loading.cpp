@@ -7,7 +7,7 @@
 
 #include "nad/nad.h"
 #include "platform/platform.h"
-#include "plate_buckling/eigenvalue_tool_link.h"
+#include "plate_buckling/eigen/alpha_cr_tool.h"
 #include "plate_buckling/formula_support.h"
 #include "plate_buckling/patch_coefficient.h"
 #include "printlist/printlist.h"

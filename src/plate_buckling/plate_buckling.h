@@ -1,6 +1,7 @@
 // Plate-buckling checks of the stiffened girder web after EN 1993-1-5: the formula library
 // (reduction factors, critical stresses, stiffener requirements, classification, shear lag,
-// shear buckling, patch loading, flange-induced buckling) and the eigenvalue tool.
+// shear buckling, patch loading, flange-induced buckling) and the energy-method eigenvalue tool
+// for the critical load amplifier of stiffened panels (plate_buckling/eigen/).
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -8,7 +9,10 @@
 
 #include "plate_buckling/buckling_classification.h"
 #include "plate_buckling/critical_stresses.h"
-#include "plate_buckling/eigenvalue_tool_link.h"
+#include "plate_buckling/eigen/alpha_cr_tool.h"
+#include "plate_buckling/eigen/eigen_records.h"
+#include "plate_buckling/eigen/eigen_solvers.h"
+#include "plate_buckling/eigen/eigen_tool.h"
 #include "plate_buckling/flange_induced_buckling.h"
 #include "plate_buckling/moment_resistances.h"
 #include "plate_buckling/panel_reduction.h"

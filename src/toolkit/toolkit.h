@@ -1,5 +1,5 @@
 // Dialog and screen toolkit: scrollable view areas with typed items, page style and labels,
-// boxed texts, colours, sketch primitives.
+// boxed texts, colours, sketch primitives, the wait animation.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -10,3 +10,4 @@
 #include "toolkit/page_style.h"
 #include "toolkit/sketch_primitives.h"
 #include "toolkit/view_areas.h"
+#include "toolkit/wait_animation.h"
