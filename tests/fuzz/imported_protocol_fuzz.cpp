@@ -1,7 +1,8 @@
 // Fuzz target: any text taken as the exchange-file text of an imported section, printed in every
 // form and with every flag, and its PICTURE block drawn as the screen preview.  A print either
 // writes nothing or begins with its block keyword; the drawing form never writes a number that is
-// no number; the preview leaves viewport and drawing colour as they were.
+// no number; the preview stays inside its rectangle and leaves viewport and drawing colour as they
+// were.
 #include <string>
 
 #include "fuzz/imported_files_fuzz.h"
@@ -32,13 +33,17 @@ void Check_Prints(const ImportedSection* s) {
 }
 
 void Check_Preview(const ImportedSection* s) {
+    Screen_Clear(0xFFFFFF);
     pxView(10, 10, 500, 400);
     pxFgc(0x123456);
     for (int filter = 1; filter <= 3; ++filter) Draw_Imported_Section_Picture(s, 50, 60, 250, 200, 8, filter);
     int x1, y1, x2, y2;
     pxQVwp(&x1, &y1, &x2, &y2);
     FUZZ_CHECK(x1 == 10 && y1 == 10 && x2 == 500 && y2 == 400 && pxQFgc() == 0x123456);
-    FUZZ_CHECK(Screen_Pixel(50, 60) == Nearest_Color_Index(255, 251, 240));
+    // The preview stays inside its rectangle (50, 60)-(250, 200).
+    for (int x : {49, 150, 251})
+        for (int y : {59, 130, 201})
+            if (x != 150 || y != 130) FUZZ_CHECK(Screen_Pixel(x, y) == 0xFFFFFF);
 }
 
 }  // namespace
