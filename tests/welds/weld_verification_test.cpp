@@ -204,6 +204,13 @@ TEST_F(WeldCheck, UndeterminableStrengthIsAnError) {
         for (const auto& line : lines) red_line |= line.find("nicht ermittelbar") != std::string::npos;
         EXPECT_TRUE(red_line) << c.what;
     }
+    // f_u = 0 (a material the validation did not see): no strength, an error under load.
+    factors.gamma_M2 = 1.25;
+    WeldCheckRecord zero = Fillet(5, 200, 2, 10, 10);
+    zero.plate1.material.f_u = zero.plate2.material.f_u = 0;
+    zero.skip_validation = 1, zero.l_eff = 200, zero.n_ed = 100e3, zero.options = WELD_OPTION_DIRECTIONAL;
+    EXPECT_EQ(Check_Weld_Resistance(&zero, nullptr, 0, 0, "w"), 1);
+    EXPECT_DOUBLE_EQ(zero.u_max, -1.0);
     // A full-penetration butt weld needs no beta_w: S315 MC is verified.
     factors.gamma_M2 = 1.25;
     WeldCheckRecord r = Fillet(10, 200, 35, 10, 10);
