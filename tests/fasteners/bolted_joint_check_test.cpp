@@ -176,6 +176,25 @@ TEST_F(BoltedJointCheck, Bookkeeping) {
     }
 }
 
+// EN 1993-1-8 Table 3.4: F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) = 40/80 + 70/(1.4 x 100) = 1.000,
+// fulfilled; in double shear 20/80 + 0.5 = 0.750.
+TEST_F(BoltedJointCheck, InteractionOfShearAndTension) {
+    for (int planes : {1, 2}) {
+        BoltedJointRecord j = Joint();
+        j.shear_planes = planes, j.F_v_Ed = 40000.0, j.F_t_Ed = 70000.0;
+        j.F_v_Rd = 80000.0, j.F_t_Rd = 100000.0;
+        Run_Further_Joint_Checks(&j, f(), 1);
+        EXPECT_NEAR(j.U_shear_tension, planes == 1 ? 1.0 : 0.75, 1e-12);
+        EXPECT_NEAR(j.U_max, planes == 1 ? 1.0 : 0.75, 1e-12);
+    }
+    EXPECT_EQ(Print_Lines(),
+              (std::vector<std::string>{
+                  "╬_Kombination von Abscheren und Zug"_cp,
+                  Ok("F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 1.000  ¾  1"_cp),
+                  "╬_Kombination von Abscheren und Zug"_cp,
+                  Ok("(F╬\\v,Ed╬r/2)/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.750  <  1"_cp)}));
+}
+
 TEST_F(BoltedJointCheck, CategoryDClearsPreload) {
     BoltedJointRecord j = Joint();
     j.fastener.class_index = 6, j.fastener.large_key_width = 1;

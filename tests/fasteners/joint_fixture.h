@@ -62,6 +62,13 @@ protected:
         return j;
     }
 
+    // Links the joint to a set whose factors are all 0.
+    static void Link_Zero_Factors(BoltedJointRecord& j) {
+        static PartialFactorSet none;
+        Clear_Partial_Factor_Set(&none);
+        j.partial_factors = &none;
+    }
+
     // The line of Write_Red_Message with the text.
     static std::string Red_Line(const std::string& text) {
         return std::string(Get_Red_Colour_Code()) + text + Get_Colour_Off_Code() + " " + Get_Verdict_Failed_Marks();

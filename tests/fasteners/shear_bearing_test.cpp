@@ -107,11 +107,7 @@ TEST_F(JointResistance, ShearResistancePerShearPlane) {
              Make_M12_Like(j, 2.5), j.joint_flags = JOINT_THREAD_IN_SHEAR_PLANE;
          }, 0, 0.6 * 800.0 * 84.3 / 1.25},
         // no gamma_M2: no resistance, a fault (never an infinite resistance)
-        {"gamma_M2 0", [](BoltedJointRecord& j) {
-             static PartialFactorSet none;
-             Clear_Partial_Factor_Set(&none);
-             j.partial_factors = &none;
-         }, 1, 0.0},
+        {"gamma_M2 0", Link_Zero_Factors, 1, 0.0},
     };
     for (const auto& c : cases) {
         BoltedJointRecord j = Bolt_Joint(6, 5);
@@ -197,11 +193,7 @@ TEST_F(JointResistance, BearingResistance) {
         // 1.5 t d f_y,min / gamma_M0 = 1.5 x 20 x 30 x 235
         {"pin", [this](BoltedJointRecord& j) { j = Pin_Joint(30.0, 31.0, 355.0, 490.0, 20.0, 10.0, 2.0); }, 0,
          211500.0},
-        {"gamma_M2 0", [](BoltedJointRecord& j) {
-             static PartialFactorSet none;
-             Clear_Partial_Factor_Set(&none);
-             j.partial_factors = &none;
-         }, 1, 0.0},
+        {"gamma_M2 0", Link_Zero_Factors, 1, 0.0},
     };
     for (const auto& c : cases) {
         BoltedJointRecord j = Bolt_Joint(6, 5);

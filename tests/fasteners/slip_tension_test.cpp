@@ -66,11 +66,7 @@ TEST_F(SlipTension, SlipResistance) {
         {"not slip-resistant", [](BoltedJointRecord& j) { j.fastener.slip_resistant = 0; }, 1, 0.0, 0.0},
         {"rivet", [](BoltedJointRecord& j) { j.fastener.kind = FASTENER_RIVET; }, 0, 0.0, 0.0},
         // no partial factor: no resistance, a fault
-        {"gamma_M3 0", [](BoltedJointRecord& j) {
-             static PartialFactorSet none;
-             Clear_Partial_Factor_Set(&none);
-             j.partial_factors = &none;
-         }, 1, 0.0, 0.0},
+        {"gamma_M3 0", Link_Zero_Factors, 1, 0.0, 0.0},
     };
     for (const auto& c : cases) {
         BoltedJointRecord j = Slip_Joint();
