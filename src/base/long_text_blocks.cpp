@@ -44,6 +44,12 @@ char* Read_Text_Block(FILE* stream) {
             text[used++] = piece[i] == kLineEndByte ? '\n' : piece[i];
     }
     text[used] = '\0';
+    if (text[0] == '\0') {
+        // No piece followed the head: there is no text (an empty one would be written back as
+        // "TXB0" and so read as none).
+        std::free(text);
+        return nullptr;
+    }
     return text;
 }
 

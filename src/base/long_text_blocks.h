@@ -12,7 +12,8 @@ enum { TEXT_BLOCK_PIECE = 100, TEXT_BLOCK_MAX_PIECES = 100000 };
 void Write_Text_Block(FILE* stream, const char* text);
 // Skips blanks and line ends, expects "TXB<n>" with n > 0 and joins the pieces that follow into
 // a new text of at most n bytes (shorter when the pieces run out first).  Null for no block, a
-// malformed head, a length of 0 or less, or a failed allocation; the stream keeps what was read.
+// malformed head, a length of 0 or less, no text in the pieces, or a failed allocation; the
+// stream keeps what was read.
 char* Read_Text_Block(FILE* stream);
 // New zero-filled block of n + 1 bytes with at most n bytes of text; a null text gives one line
 // end (n >= 1).  Null when memory is short or n < 0.

@@ -171,6 +171,11 @@ int Read_DataFile_Long_Text(char** text, double since, const char* default_text)
         return 1;
     }
     block[length] = '\0';
+    if (std::memchr(block, '\0', static_cast<size_t>(length)) != nullptr) {
+        // A zero byte cannot stand inside a text: the field is damaged.
+        Free_And_Null(&block);
+        return 1;
+    }
     *text = block;
     return 0;
 }

@@ -50,7 +50,7 @@ int Read_DataFile_Field(void* destination, char type, double since, double defau
 int Read_DataFile_Text(char* destination, double since, const char* default_text);
 // A long text into *text (counted allocation, the old one freed): length 0 gives null; absent,
 // a copy of the default (null for none).  1 with *text null on a read error, a length outside
-// 0 to 1048576 or a short read.
+// 0 to 1048576, a short read or a zero byte among the text's bytes.
 int Read_DataFile_Long_Text(char** text, double since, const char* default_text);
 // An int of the file (1 on a read error, which a stored 1 cannot be told from).
 int Read_DataFile_Int(void);

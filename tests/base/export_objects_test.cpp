@@ -50,6 +50,8 @@ TEST(LongTextBlocks, AreWrittenInPiecesAndReadBack) {
     EXPECT_STREQ(cut, "abc");
     Free_Text_Block(cut);
     EXPECT_EQ(Read_From_Text("\tTXB3\n\xAE" "abc\xAF\n", [](FILE* f) { return Read_Text_Block(f); }), nullptr);
+    // A head without any piece after it holds no text.
+    EXPECT_EQ(Read_From_Text("TXB5\nkein Stueck\n", [](FILE* f) { return Read_Text_Block(f); }), nullptr);
 }
 
 TEST(ExportValueLists, AreWrittenLineByLineAndReadWithTheirCounts) {

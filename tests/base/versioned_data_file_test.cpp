@@ -161,9 +161,11 @@ TEST_F(VersionedDataFile, LongTextsRoundTripAndBadLengthsFail) {
     }
     struct Bad {
         const char* name;
-        const char* text;
+        std::string text;
     } bad[] = {{"length above 1 MiB", " 1 2000000 abc\n"}, {"negative length", " 1 -3 abc\n"},
-               {"short read", " 1 10 abc\n"}, {"no length", " 1 abc\n"}};
+               {"short read", " 1 10 abc\n"}, {"no length", " 1 abc\n"},
+               // A text cannot hold a zero byte: it would read back as a shorter text.
+               {"zero byte in the text", std::string(" 1 3 a\0b\n", 9)}};
     for (const Bad& b : bad) {
         FILE* f = Stream_Of(b.text);
         ASSERT_EQ(Open_DataFile_Read(f, 1.0), 0);
