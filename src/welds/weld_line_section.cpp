@@ -29,7 +29,7 @@ struct LineShape {
 };
 
 // What a slot of a type is.
-struct SlotSpec {
+struct SlotLayout {
     bool exists;
     LineShape shape;
     double t2;
@@ -54,10 +54,10 @@ LineShape Centre(double u, double v, int along_v) { return {u, v, 0, along_v}; }
 bool Middle(const Geometry& G, int slot) { return G.middle_plane || G.g.line_at_middle[slot] != 0; }
 
 // The slots of the I family and (upper half and the stem end) of T and half I.
-SlotSpec I_Slot(const Geometry& G, int slot, bool t_shape) {
+SlotLayout I_Slot(const Geometry& G, int slot, bool t_shape) {
     const ProfileRecord& p = G.p;
     const double uc = G.uc, tw = p.t_w;
-    SlotSpec s{};
+    SlotLayout s{};
     const double v_top = Middle(G, slot == 12 ? 12 : 0) ? p.t_fo / 2.0 : 0.0;
     const double v_bottom = Middle(G, slot == 13 ? 13 : 3) ? p.h - p.t_fu / 2.0 : p.h;
     switch (slot) {
@@ -87,7 +87,7 @@ SlotSpec I_Slot(const Geometry& G, int slot, bool t_shape) {
     return s;
 }
 
-SlotSpec Other_Slot(const Geometry& G, int slot) {
+SlotLayout Other_Slot(const Geometry& G, int slot) {
     const ProfileRecord& p = G.p;
     const double h = p.h, tw = p.t_w, bo = p.b_fo, to = p.t_fo;
     switch (p.type) {
@@ -135,10 +135,10 @@ SlotSpec Other_Slot(const Geometry& G, int slot) {
             break;
         default: break;
     }
-    return SlotSpec{};
+    return SlotLayout{};
 }
 
-SlotSpec Slot_Spec(const Geometry& G, int slot) {
+SlotLayout Slot_Layout(const Geometry& G, int slot) {
     if (Is_Profile_Type_of_Family(PROFILE_I, G.p.type)) return I_Slot(G, slot, false);
     if (Is_Profile_Type_of_Family(PROFILE_T, G.p.type)) return I_Slot(G, slot, true);
     return Other_Slot(G, slot);
@@ -152,7 +152,7 @@ void Clear_Points(WeldLineEntry& e) {
 }
 
 // The table entry of a line of length l: centre, end points and own moments.
-void Enter_Line(WeldLineSection& s, const Geometry& G, int slot, const SlotSpec& spec, LineShape shape, double a,
+void Enter_Line(WeldLineSection& s, const Geometry& G, int slot, const SlotLayout& layout, LineShape shape, double a,
                 double l) {
     WeldLineEntry& e = s.line[slot];
     double u0, v0, u1, v1;
@@ -162,11 +162,11 @@ void Enter_Line(WeldLineSection& s, const Geometry& G, int slot, const SlotSpec&
     } else {
         u0 = shape.u, v0 = shape.v, u1 = shape.u + shape.direction * du * l, v1 = shape.v + shape.direction * dv * l;
     }
-    e.t2 = spec.t2, e.a = a, e.l = l, e.A = a * l;
+    e.t2 = layout.t2, e.a = a, e.l = l, e.A = a * l;
     e.y = -(u0 + u1) / 2 - G.p.y_s;
     e.z = (v0 + v1) / 2 - G.p.z_s;
-    e.along_z = spec.class_z;
-    e.tip = spec.tip;
+    e.along_z = layout.class_z;
+    e.tip = layout.tip;
     const double own_long = a * l * l * l / 12.0, own_across = s.line_mode ? l * a * a * a / 12.0 : 0.0;
     e.J_yy = shape.along_v ? own_long : own_across;
     e.J_zz = shape.along_v ? own_across : own_long;
@@ -372,9 +372,9 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
         const double uc = i_shape ? s.b_max / 2.0 : p.b_fo / 2.0;
         Geometry G{p, R1, R2, R3, R4, uc, split, s.middle_mode != 0, g};
         for (int slot : kSlotOrder) {
-            SlotSpec spec = Slot_Spec(G, slot);
-            if (!spec.exists) continue;
-            if (spec.tip && g.butt_section) continue;
+            SlotLayout layout = Slot_Layout(G, slot);
+            if (!layout.exists) continue;
+            if (layout.tip && g.butt_section) continue;
             if (p.type == PROFILE_FLAT_BAR && g.butt_section) {
                 // Through welds over the longer faces only.
                 if ((slot == 0 || slot == 3) && !(p.t_w >= p.h - 0.001)) continue;
@@ -383,19 +383,19 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
             const bool half = slot == 12 || slot == 13 || (split && (slot == 0 || slot == 3));
             const int tip_owner = (i_shape || t_shape) && (slot == 10 || slot == 11) ? slot - 2 : slot;
             // Throat.
-            double a = g.all_around ? g.throat[spec.throat_slot] : g.throat[spec.tip ? tip_owner : slot];
+            double a = g.all_around ? g.throat[layout.throat_slot] : g.throat[layout.tip ? tip_owner : slot];
             if (a <= 0.1) continue;
             // Length.
             double full_length = half ? (slot == 0 || slot == 12 ? p.b_fo : p.b_fu) / 2.0 : full[slot];
             if (p.type == PROFILE_RHS && g.all_around && (slot == 0 || slot == 3)) full_length = p.b_fo - R1 * kPi / 4.0;
             if (t_shape && slot == 9) full_length = p.t_w;
-            double given = g.weld_length[spec.tip ? tip_owner : slot];
+            double given = g.weld_length[layout.tip ? tip_owner : slot];
             if (slot == 12 || slot == 13) given /= 2.0;
             double l;
-            bool checks = !spec.tip;
-            if (spec.tip) {
+            bool checks = !layout.tip;
+            if (layout.tip) {
                 l = g.all_around || (t_shape && slot == 9) ? full_length : given;
-            } else if (g.all_around && spec.face_pair) {
+            } else if (g.all_around && layout.face_pair) {
                 l = given > 0.1 ? given : full_length;
                 checks = false;
             } else if (g.all_around) {
@@ -408,7 +408,7 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
             const bool mirror = s.symmetry && Get_Weld_Line_Mirror_Slot(slot) >= 0;
             if (checks && !g.skip_constructive_checks) {
                 const char* prefix = label;
-                const bool own_line = print_limits && !(mirror && spec.face_pair);
+                const bool own_line = print_limits && !(mirror && layout.face_pair);
                 if (own_line) {
                     Print_Label_Line(stream, label);
                     prefix = "";
@@ -418,8 +418,8 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
                 w.throat = a;
                 const bool rhs = p.type == PROFILE_RHS;
                 int violated = Check_Weld_Constructive_Limits(
-                    &w, g.plate.thickness, spec.t2, rhs ? WELD_SIDE_BOTH : WELD_SIDE_LEFT, rhs ? 1 : 0,
-                    mirror && spec.face_pair ? nullptr : stream, 0, prefix, print_limits);
+                    &w, g.plate.thickness, layout.t2, rhs ? WELD_SIDE_BOTH : WELD_SIDE_LEFT, rhs ? 1 : 0,
+                    mirror && layout.face_pair ? nullptr : stream, 0, prefix, print_limits);
                 if (own_line) Shift_Weld_Indent(-1.3);
                 if (violated) {
                     s.error = 1;
@@ -434,9 +434,9 @@ int Begin_Weld_Line_Cross_Section(WeldLineSection* section, WeldLineGroupRecord*
                     continue;  // statically ineffective
             }
             if (l <= 0.001) continue;
-            LineShape shape = spec.tip ? Tip_Shape(s, G, slot, spec.shape) : spec.shape;
-            Enter_Line(s, G, slot, spec, shape, a, l);
-            if (!spec.tip && slot < 12) ++face_lines;
+            LineShape shape = layout.tip ? Tip_Shape(s, G, slot, layout.shape) : layout.shape;
+            Enter_Line(s, G, slot, layout, shape, a, l);
+            if (!layout.tip && slot < 12) ++face_lines;
             if (p.type == PROFILE_RHS && slot == 2) s.W_t = 2.0 * p.b_fo * p.h * a;
         }
         if (t_shape && s.line[9].l > 0.001 && s.line[2].l > 0.001) {
