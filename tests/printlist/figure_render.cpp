@@ -22,7 +22,7 @@ struct ViewState {
     int colour = 0x000000;
     double weight = 0;   // line weight, print units
     int dashed = 0;      // screen line style
-    int pattern = 0;
+    int pattern = 64;  // a figure starts with the solid fill until a pattern is chosen
     double text_height = 0.3;
     double text_angle = 0;  // degrees
 };

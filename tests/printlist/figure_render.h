@@ -5,7 +5,7 @@
 // (docs/graphic-commands.md) in print units: the window's first corner lies at the lower left
 // of the paper and its second at the upper right, whichever way the numbers run.  It is a plain
 // test viewer: lines with their weight and line type, fills in a grey of the pattern's density
-// (pattern 0 white), texts in the screen font at their anchor, symbols and pictures as marks.
+// (pattern 0 white, the solid pattern 64 until a figure chooses one), texts in the screen font at their anchor, symbols and pictures as marks.
 #pragma once
 
 #include <string>
