@@ -23,13 +23,19 @@ const double kPi = 3.141592653589793;
 const int kDiameters[OLI_REBAR_DIAMETERS] = {6, 8, 12, 14, 16, 18, 20, 22, 25, 28};
 const char kGrades[OLI_REBAR_GRADES][14] = {"BSt 220/340", "BSt 420S", "BSt 500S"};
 
-const char* Text_Or_Empty(const char* text) { return text == nullptr ? "" : text; }
-
-// The formatted text cut to 254 characters, trailing blanks removed.
-void Format_Trimmed(char* text, std::size_t size, const char* format, va_list args) {
+// The formatted text cut to 254 characters, trailing blanks removed; its length.
+double Format_Trimmed(char* text, std::size_t size, const char* format, va_list args) {
     std::vsnprintf(text, size, format == nullptr ? "" : format, args);
     std::size_t k = std::strlen(text);
     while (k > 0 && text[k - 1] == ' ') text[--k] = '\0';
+    return static_cast<double>(k);
+}
+
+// The bracket of a leader label with pen 1 and a solid line.
+void Begin_Leader(void) {
+    Save_OLI_Graphic_State();
+    Write_OLI_Pen(1);
+    Set_OLI_Line_Type(0);
 }
 
 // A pair of model coordinates; Model_Of makes it from a print-unit offset (px, py): x by
@@ -53,6 +59,50 @@ bool Draw_Leader(double x0, double y0, double x1, double y1, double ex) {
     return at_end;
 }
 
+// The leader label of the formatted text of k characters.
+void Draw_Leader_Label(double x0, double y0, double x1, double y1, double h, const char* text, double k) {
+    const OliGraphicState& g = Get_OLI_Graphic_State();
+    Begin_Leader();
+    if (Get_Plot_File_State().stream != nullptr) {
+        Set_Plenko_Line_Type(0);
+        Set_Plenko_Pen(0);
+        Set_Plenko_Filling(5);
+        Set_Plenko_Font(4);
+    }
+    double ex = x1 + (h + k * h) / g.y_scale;
+    bool at_end = Draw_Leader(x0, y0, x1, y1, ex);
+    double ty = g.y_down ? y1 - 0.2 * h / g.y_scale : y1 + 0.2 * h / g.y_scale;
+    if (at_end)
+        Write_OLI_Text_Rotated_Aligned(ex - 0.6 * h / g.y_scale, ty, 2, 1, "%s", text);
+    else
+        Write_OLI_Text_Rotated_Aligned(x1 + 0.6 * h / g.y_scale, ty, 2, 3, "%s", text);
+    Restore_OLI_Graphic_State();
+}
+
+// The marked leader label of the formatted text of k characters.
+void Draw_Marked_Leader_Label(double x0, double y0, double x1, double y1, int no_marker, double h, const char* text,
+                              double k) {
+    const OliGraphicState& g = Get_OLI_Graphic_State();
+    Begin_Leader();
+    Write_OLI_Text_Height(h);
+    Draw_Leader(x0, y0, x1, y1, x1 + 0.82 * h * (k + 2) / g.y_scale);
+    double hs = g.y_down ? -h : h, ty = y1 + 0.2 * hs / g.y_scale;
+    Write_OLI_Text_Rotated_Aligned(x1 + 0.1 * h / g.y_scale, ty, 2, 3, "%s", text);
+    Set_OLI_Hatch_Pattern(1);
+    if (no_marker == 0) {
+        double xs[3] = {x1 + 0.96 * k * h / g.y_scale, 0, 0}, ys[3] = {ty, ty, ty + hs / g.y_scale};
+        xs[1] = xs[0] + h / g.y_scale;
+        xs[2] = xs[0];
+        if (Get_Plot_File_State().stream != nullptr) Set_Plenko_Filling(0);
+        if (OLI_Patterns_On()) Fill_OLI_Triangle(xs, ys);
+        Write_OLI_Pen(2);
+        Draw_OLI_Line(xs[0], ys[0], xs[1], ys[1]);
+        Draw_OLI_Line(xs[1], ys[1], xs[2], ys[2]);
+        Draw_OLI_Line(xs[0], ys[0], xs[2], ys[2]);
+    }
+    Restore_OLI_Graphic_State();
+}
+
 }  // namespace
 
 int Get_OLI_Rebar_Diameter(int index) { return index >= 0 && index < OLI_REBAR_DIAMETERS ? kDiameters[index] : 0; }
@@ -64,8 +114,8 @@ const char* Get_OLI_Rebar_Grade(int index) {
 void Draw_OLI_Distance_Arrow(double x0, double y0, double x1, double y1, const char* first_text,
                              const char* second_text) {
     const OliGraphicState& g = Get_OLI_Graphic_State();
-    const char* first = Text_Or_Empty(first_text);
-    const char* second = Text_Or_Empty(second_text);
+    const char* first = OLI_Text_Or_Empty(first_text);
+    const char* second = OLI_Text_Or_Empty(second_text);
     Save_OLI_Graphic_State();
     Write_OLI_Line_Weight(0.017);
     double a = Calc_Line_Direction_Angle(x0, y0, x1, y1), c = std::cos(a), s = std::sin(a);
@@ -159,27 +209,9 @@ void Write_OLI_Leader_Label(double x0, double y0, double x1, double y1, double h
     char text[255];
     va_list args;
     va_start(args, format);
-    Format_Trimmed(text, sizeof text, format, args);
+    double k = Format_Trimmed(text, sizeof text, format, args);
     va_end(args);
-    double k = static_cast<double>(std::strlen(text));
-    const OliGraphicState& g = Get_OLI_Graphic_State();
-    Save_OLI_Graphic_State();
-    Write_OLI_Pen(1);
-    Set_OLI_Line_Type(0);
-    if (Get_Plot_File_State().stream != nullptr) {
-        Set_Plenko_Line_Type(0);
-        Set_Plenko_Pen(0);
-        Set_Plenko_Filling(5);
-        Set_Plenko_Font(4);
-    }
-    double ex = x1 + (h + k * h) / g.y_scale;
-    bool at_end = Draw_Leader(x0, y0, x1, y1, ex);
-    double ty = g.y_down ? y1 - 0.2 * h / g.y_scale : y1 + 0.2 * h / g.y_scale;
-    if (at_end)
-        Write_OLI_Text_Rotated_Aligned(ex - 0.6 * h / g.y_scale, ty, 2, 1, "%s", text);
-    else
-        Write_OLI_Text_Rotated_Aligned(x1 + 0.6 * h / g.y_scale, ty, 2, 3, "%s", text);
-    Restore_OLI_Graphic_State();
+    Draw_Leader_Label(x0, y0, x1, y1, h, text, k);
 }
 
 void Write_OLI_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no_marker, double h,
@@ -187,28 +219,7 @@ void Write_OLI_Leader_Label_Marked(double x0, double y0, double x1, double y1, i
     char text[255];
     va_list args;
     va_start(args, format);
-    Format_Trimmed(text, sizeof text, format, args);
+    double k = Format_Trimmed(text, sizeof text, format, args);
     va_end(args);
-    double k = static_cast<double>(std::strlen(text));
-    const OliGraphicState& g = Get_OLI_Graphic_State();
-    Save_OLI_Graphic_State();
-    Write_OLI_Pen(1);
-    Set_OLI_Line_Type(0);
-    Write_OLI_Text_Height(h);
-    Draw_Leader(x0, y0, x1, y1, x1 + 0.82 * h * (k + 2) / g.y_scale);
-    double hs = g.y_down ? -h : h, ty = y1 + 0.2 * hs / g.y_scale;
-    Write_OLI_Text_Rotated_Aligned(x1 + 0.1 * h / g.y_scale, ty, 2, 3, "%s", text);
-    Set_OLI_Hatch_Pattern(1);
-    if (no_marker == 0) {
-        double xs[3] = {x1 + 0.96 * k * h / g.y_scale, 0, 0}, ys[3] = {ty, ty, ty + hs / g.y_scale};
-        xs[1] = xs[0] + h / g.y_scale;
-        xs[2] = xs[0];
-        if (Get_Plot_File_State().stream != nullptr) Set_Plenko_Filling(0);
-        if (OLI_Patterns_On()) Fill_OLI_Triangle(xs, ys);
-        Write_OLI_Pen(2);
-        Draw_OLI_Line(xs[0], ys[0], xs[1], ys[1]);
-        Draw_OLI_Line(xs[1], ys[1], xs[2], ys[2]);
-        Draw_OLI_Line(xs[0], ys[0], xs[2], ys[2]);
-    }
-    Restore_OLI_Graphic_State();
+    Draw_Marked_Leader_Label(x0, y0, x1, y1, no_marker, h, text, k);
 }

@@ -19,8 +19,6 @@ const double kPi = 3.141592653589793;
 const double kTiny = 0.00001;
 const int kMaxTicks = 10000;  // the round step keeps the count near 20; a bound all the same
 
-const char* Text_Or_Empty(const char* text) { return text == nullptr ? "" : text; }
-
 // Round tick step for the value range, and the decimals of its labels.
 struct TickStep {
     double step;
@@ -130,7 +128,7 @@ int Draw_Distribution(double x0, double x1, const std::vector<double>& ys, const
     Set_OLI_Text_Angle(kPi / 2);  // vertical, reading upwards on paper
     double caption_x = kind == NOT_POSITIVE ? right + 0.04 + 0.8 * h
                                             : (kind == MIXED ? z : left) - 0.04 - 0.8 * h;
-    Write_OLI_Text_Rotated(caption_x, (bottom + top) / 2, Text_Or_Empty(caption));
+    Write_OLI_Text_Rotated(caption_x, (bottom + top) / 2, OLI_Text_Or_Empty(caption));
     Set_OLI_Text_Angle(0);
     if (Has_OLI_Text(title)) Write_OLI_Text_Rotated((left + right) / 2, bottom - 0.95 * h, title);
     Restore_OLI_Graphic_State();
