@@ -34,8 +34,7 @@ TEST_F(Annotations, FigureOfAllLabelsMatchesExpectedFile) {
     Write_OLI_Leader_Label_Marked(300, 20, 240, 70, 0, 0.25, "Pos. %d", 12);
     Write_OLI_Graphic_Command(out.stream(), " -1\n");
     std::string text = out.Text();
-    Expect_Matches_Expected_File(text, "annotations.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "annotations"), "");
+    Expect_Figure(text, "annotations");
 }
 
 TEST_F(Annotations, DistanceArrowTextsAndGap) {

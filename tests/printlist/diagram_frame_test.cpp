@@ -68,9 +68,7 @@ TEST_F(DiagramFrame, BucklingCurveAndCurveFigureMatchExpectedFile) {
     const double xs[4] = {-2, 0, 1, 3}, ys[4] = {-1, 0, 2, 2.5};
     Write_OLI_Curve_Figure(out.stream(), 4, xs, ys, 1, 0, 6, 4);
     std::string text = out.Text();
-    Expect_Matches_Expected_File(text, "diagram_frame.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "diagram_frame"), "");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "curve_figure", 1), "");
+    Expect_Figure(text, "diagram_frame", 2);
 }
 
 TEST_F(DiagramFrame, ScalesWindowAndTicks) {

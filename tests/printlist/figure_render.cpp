@@ -291,3 +291,11 @@ void Expect_Matches_Expected_File(const std::string& text, const std::string& na
     }
     ADD_FAILURE() << name << " differs (line ends)";
 }
+
+void Expect_Figure(const std::string& text, const std::string& name, int figures) {
+    Expect_Matches_Expected_File(text, name + ".oli");
+    for (int i = 0; i < figures; ++i) {
+        std::string png = i == 0 ? name : name + "_" + std::to_string(i + 1);
+        EXPECT_NE(Save_OLI_Figure_Png(text, png, i), "") << png;
+    }
+}

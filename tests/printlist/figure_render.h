@@ -21,3 +21,7 @@ std::string Save_OLI_Figure_Png(const std::string& text, const std::string& name
 // names the first differing line).  With STEGBLECH_UPDATE_EXPECTED set in the environment the
 // file is written instead: review it against the figure before keeping it.
 void Expect_Matches_Expected_File(const std::string& text, const std::string& name);
+
+// The expected-file comparison of the text (tests/printlist/expected/<name>.oli) and a PNG of
+// each of its figures (figures/<name>.png, then <name>_2.png ...).
+void Expect_Figure(const std::string& text, const std::string& name, int figures = 1);

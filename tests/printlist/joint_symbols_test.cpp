@@ -31,8 +31,7 @@ TEST_F(JointSymbols, FigureOfAllKindsAndSidesMatchesExpectedFile) {
     Draw_OLI_Hatched_Band(125, 10, 145, 30, 5, 3);
     Write_OLI_Graphic_Command(out.stream(), " -1\n");
     std::string text = out.Text();
-    Expect_Matches_Expected_File(text, "joint_symbols.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "joint_symbols"), "");
+    Expect_Figure(text, "joint_symbols");
 }
 
 TEST_F(JointSymbols, KindsAndTheirParts) {

@@ -51,8 +51,7 @@ TEST_F(ValueDistribution, StressesOverTheHeightMatchExpectedFile) {
               1);
     Write_OLI_Graphic_Command(out.stream(), " -1\n");
     std::string text = out.Text();
-    Expect_Matches_Expected_File(text, "value_distribution.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "value_distribution"), "");
+    Expect_Figure(text, "value_distribution");
 }
 
 TEST_F(ValueDistribution, ChecksOfTheBox) {
