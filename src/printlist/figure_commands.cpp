@@ -13,6 +13,7 @@ void Write_OLI_Text_Height(double height) {
 void Write_OLI_Command_16(double value) { Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " 16 %lf\n", value); }
 bool OLI_Patterns_On(void) { return Get_OLI_Graphic_State().patterns_on != 0; }
 bool Has_OLI_Text(const char* text) { return text != nullptr && text[0] != '\0'; }
+const char* OLI_Text_Or_Empty(const char* text) { return text == nullptr ? "" : text; }
 void Write_OLI_Dash_Line_Type(int count, const char* dashes) {
     Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " 38 %d %s %d\n", count, dashes, 0);
 }

@@ -16,7 +16,8 @@ void Write_OLI_Text_Height(double height);
 void Write_OLI_Command_16(double value);
 // True while fill patterns are switched on.
 bool OLI_Patterns_On(void);
-// True for a text that is not null and not empty.
+// True for a text that is not null and not empty; the text, or "" for null.
 bool Has_OLI_Text(const char* text);
+const char* OLI_Text_Or_Empty(const char* text);
 // " 38 %d %s %d" with the count, the dash list and 0: a line type of the figure's own.
 void Write_OLI_Dash_Line_Type(int count, const char* dashes);

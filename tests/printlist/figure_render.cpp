@@ -22,7 +22,7 @@ struct ViewState {
     int colour = 0x000000;
     double weight = 0;   // line weight, print units
     int dashed = 0;      // screen line style
-    int pattern = 0;
+    int pattern = 64;  // a figure starts with the solid fill until a pattern is chosen
     double text_height = 0.3;
     double text_angle = 0;  // degrees
 };
@@ -290,4 +290,12 @@ void Expect_Matches_Expected_File(const std::string& text, const std::string& na
         }
     }
     ADD_FAILURE() << name << " differs (line ends)";
+}
+
+void Expect_Figure(const std::string& text, const std::string& name, int figures) {
+    Expect_Matches_Expected_File(text, name + ".oli");
+    for (int i = 0; i < figures; ++i) {
+        std::string png = i == 0 ? name : name + "_" + std::to_string(i + 1);
+        EXPECT_NE(Save_OLI_Figure_Png(text, png, i), "") << png;
+    }
 }

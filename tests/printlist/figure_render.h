@@ -5,7 +5,7 @@
 // (docs/graphic-commands.md) in print units: the window's first corner lies at the lower left
 // of the paper and its second at the upper right, whichever way the numbers run.  It is a plain
 // test viewer: lines with their weight and line type, fills in a grey of the pattern's density
-// (pattern 0 white), texts in the screen font at their anchor, symbols and pictures as marks.
+// (pattern 0 white, the solid pattern 64 until a figure chooses one), texts in the screen font at their anchor, symbols and pictures as marks.
 #pragma once
 
 #include <string>
@@ -21,3 +21,7 @@ std::string Save_OLI_Figure_Png(const std::string& text, const std::string& name
 // names the first differing line).  With STEGBLECH_UPDATE_EXPECTED set in the environment the
 // file is written instead: review it against the figure before keeping it.
 void Expect_Matches_Expected_File(const std::string& text, const std::string& name);
+
+// The expected-file comparison of the text (tests/printlist/expected/<name>.oli) and a PNG of
+// each of its figures (figures/<name>.png, then <name>_2.png ...).
+void Expect_Figure(const std::string& text, const std::string& name, int figures = 1);

@@ -76,8 +76,7 @@ TEST_F(FigureScale, NoFittingScaleIsReportedInTheMessageWindow) {
 TEST_F(FigureScale, PatternChartMatchesExpectedFile) {
     Write_OLI_Pattern_Chart(out.stream());
     std::string text = out.Text();
-    Expect_Matches_Expected_File(text, "pattern_chart.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "pattern_chart"), "");
+    Expect_Figure(text, "pattern_chart");
 
     // Every cell writes its pattern, a filled rectangle, the blank field and the number; the
     // cells of a row lie 2.5 apart, the rows 2 apart: pattern 64 is cell 5 of row 11, at (10, 20).

@@ -67,8 +67,7 @@ TEST(GraphicHeader, PictureBlockMatchesExpectedFile) {
         EXPECT_EQ(Write_OLI_Picture(f, 1, 2, image.c_str(), &embedded), 0);
         EXPECT_EQ(Write_OLI_Graphic_End(f), 0);
     });
-    Expect_Matches_Expected_File(text, "graphic_pictures.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "graphic_pictures"), "");
+    Expect_Figure(text, "graphic_pictures");
 }
 
 TEST(Pictures, EmbeddedBytesAndReferences) {

@@ -35,8 +35,7 @@ TEST_F(LevelMarks, FigureOfAllSymbolsMatchesExpectedFile) {
     Draw_OLI_Section_Cut_Line(13, 1, 13, 7, 0.2, "A", "A");
     Write_OLI_Graphic_Command(out.stream(), " -1\n");
     std::string text = out.Text();
-    Expect_Matches_Expected_File(text, "level_marks.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "level_marks"), "");
+    Expect_Figure(text, "level_marks");
 }
 
 TEST_F(LevelMarks, SectionCutLineStubsHeadsAndLetters) {

@@ -30,8 +30,7 @@ TEST_F(LoadFigures, FigureOfAllLoadsMatchesExpectedFile) {
     Draw_OLI_Member_Load_Vertical(1000, 300, 1500, 300, 100, 50);
     Write_OLI_Graphic_Command(out.stream(), " -1\n");
     std::string text = out.Text();
-    Expect_Matches_Expected_File(text, "load_figures.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "load_figures"), "");
+    Expect_Figure(text, "load_figures");
 }
 
 TEST_F(LoadFigures, BandSpacingOnPaper) {

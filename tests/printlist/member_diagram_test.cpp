@@ -57,8 +57,7 @@ TEST_F(MemberDiagram, MomentAndShearOfABeamMatchExpectedFile) {
     Draw_OLI_Member_Diagram(&shear.r);
     Write_OLI_Graphic_Command(out.stream(), " -1\n");
     std::string text = out.Text();
-    Expect_Matches_Expected_File(text, "member_diagram.oli");
-    EXPECT_NE(Save_OLI_Figure_Png(text, "member_diagram"), "");
+    Expect_Figure(text, "member_diagram");
 
     // Moment: labels at both ends and at the maximum 45.0 only; one sign mark there.  Shear:
     // it falls from the first station on, so the first station is an extreme with a sign mark;
