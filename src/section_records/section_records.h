@@ -12,6 +12,7 @@
 #include "section_records/ct_classification.h"
 #include "section_records/default_profiles.h"
 #include "section_records/design_strengths.h"
+#include "section_records/material_grade_ids.h"
 #include "section_records/material_record.h"
 #include "section_records/partial_factors.h"
 #include "section_records/plate_record.h"
