@@ -23,4 +23,5 @@
 #include "base/program_version.h"
 #include "base/record_text.h"
 #include "base/text_services.h"
+#include "base/versioned_data_file.h"
 #include "base/whole_files.h"
