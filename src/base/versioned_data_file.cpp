@@ -107,12 +107,19 @@ int Open_DataFile_Read(FILE* file, double program_version) {
 
 int Read_DataFile_Structure_Version(double program_version) {
     if (top >= DATAFILE_MAX_STRUCTURES) return 1;
-    versions[++top] = 0.0;
-    if (!Scan_Double(&versions[top])) return 1;
-    if (versions[top] > program_version) {
+    double version = 0.0;
+    if (!Scan_Double(&version)) return 1;
+    versions[++top] = version;
+    if (version > program_version) {
         Emit_Message_In_Mode(0, "%s", kVersionRefused);
         return 2;
     }
+    return 0;
+}
+
+int Push_DataFile_Structure_Version(double version) {
+    if (top >= DATAFILE_MAX_STRUCTURES) return 1;
+    versions[++top] = version;
     return 0;
 }
 

@@ -33,9 +33,12 @@ void Reset_DataFile_State(void);
 // a version above program_version; else 0.
 int Open_DataFile_Read(FILE* file, double program_version);
 // Pushes the next number of the file as a structure version: 1 on a read error or when 19
-// structures are open already (nothing pushed then); 2 with the message when it is above
-// program_version (pushed); else 0.
+// structures are open already (nothing pushed in either case); 2 with the message when it is
+// above program_version (pushed); else 0.
 int Read_DataFile_Structure_Version(double program_version);
+// Pushes a version for a structure stored without one (readers of unversioned records push 0):
+// 1, with nothing pushed, when 19 structures are open already.
+int Push_DataFile_Structure_Version(double version);
 // Removes the top structure version (never the data version).
 void Pop_DataFile_Structure_Version(void);
 double Get_DataFile_Structure_Version(void);

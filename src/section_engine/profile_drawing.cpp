@@ -10,6 +10,9 @@
 
 #include "platform/platform.h"
 #include "printlist/printlist.h"
+#include "catalogues/catalogues.h"
+#include "section_engine/outline_models.h"
+#include "section_engine/profile_outline_model.h"
 #include "section_engine/outline_polygons.h"
 
 namespace {
@@ -277,5 +280,44 @@ void Print_Profile_Outline_Polygons_Graphic(FILE* stream, double x0, double y0, 
             Write_Line_Colour(stream, 0, 0, 0);
             for (int k = 0; k < n; ++k) Write_Edge(stream, at, ys[k], zs[k], ys[(k + 1) % n], zs[(k + 1) % n]);
         }
+    }
+}
+
+namespace {
+
+// The database record of the name with its outline model (null for a round bar); false when the
+// database does not hold the name.
+bool Database_Profile(const char* name, ProfileOutlineModel** model, double* diameter) {
+    const ProfileDatabaseRecord* record = name != nullptr ? Get_Profile_Database_Record(name) : nullptr;
+    if (record == nullptr) return false;
+    *model = Make_Database_Profile_Outline_Model(record);
+    *diameter = *model == nullptr && record->type_letter == 'O' ? record->values[0] : 0.0;
+    return true;
+}
+
+}  // namespace
+
+void Draw_Database_Profile(const char* name, int left, int top, int right, int bottom) {
+    ProfileOutlineModel* model = nullptr;
+    double diameter = 0.0;
+    if (!Database_Profile(name, &model, &diameter)) return;
+    if (model != nullptr) {
+        Draw_Profile_Outline_Model(model, left, top, right, bottom);
+        Free_Profile_Outline_Model(model);
+    } else {
+        Draw_Round_Bar_Profile(diameter, left, top, right, bottom);
+    }
+}
+
+void Print_Database_Profile_Graphic(FILE* stream, const char* name, double x0, double y0, double x1, double y1) {
+    if (stream == nullptr) return;
+    ProfileOutlineModel* model = nullptr;
+    double diameter = 0.0;
+    if (!Database_Profile(name, &model, &diameter)) return;
+    if (model != nullptr) {
+        Print_Profile_Outline_Graphic(stream, model, x0, y0, x1, y1);
+        Free_Profile_Outline_Model(model);
+    } else {
+        Print_Round_Bar_Profile_Graphic(stream, diameter, x0, y0, x1, y1);
     }
 }

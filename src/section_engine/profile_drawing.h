@@ -72,6 +72,10 @@ void Draw_Profile_Outline_Model_If_Any(ProfileOutlineModel* model, int left, int
 // origin scaled so that the diameter fits the rectangle, filled, stroked and with rulers as a
 // model.  Nothing for a diameter that is not positive.
 void Draw_Round_Bar_Profile(double diameter, int left, int top, int right, int bottom);
+// The profile of the database under its name: its outline model drawn as above and freed; a
+// profile without outline model (the solid round bar, type letter O) as a round bar of its first
+// value as diameter.  Nothing for a name that the database does not hold.
+void Draw_Database_Profile(const char* name, int left, int top, int right, int bottom);
 const ProfileScreenTransform& Get_Profile_Screen_Transform(void);
 // The coordinate functions of the transform, handed to the ruler: a section value to its pixel
 // (truncated towards zero), and a pixel back to the section value.
@@ -90,6 +94,8 @@ void Print_Profile_Outline_Graphic(FILE* stream, ProfileOutlineModel* model, dou
 // colours of the database drawing (fill 79 133 162, outline black, pen 2).  Nothing for a null
 // stream or a diameter that is not positive.
 void Print_Round_Bar_Profile_Graphic(FILE* stream, double diameter, double x0, double y0, double x1, double y1);
+// The database profile of the name as graphic commands (as Draw_Database_Profile).
+void Print_Database_Profile_Graphic(FILE* stream, const char* name, double x0, double y0, double x1, double y1);
 // The current outline polygon set (outline_polygons.h) as graphic commands: every outer contour
 // filled green with its holes filled white, every loop stroked black.  Nothing for a null
 // stream, a set without contours or extents that are not positive.

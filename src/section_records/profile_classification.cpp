@@ -253,7 +253,7 @@ int Classify_Profile(ProfileRecord* profile, double N, double M1, double M2, dou
                 Write_OLI_Line(stream, "\n");
             }
             break;
-        case PROFILE_C: case PROFILE_U:
+        case PROFILE_C: case PROFILE_U: case PROFILE_Z:
             // The flanges are outstands of their own thickness t_f (EN 1993-1-1 Table 5.2, sheet 2).
             c_upper = part("Flansche", CT_OUTSTAND, Ratio(p.c_fo, p.t_fo), s.upper);
             c_web = part("Steg", CT_INTERNAL, Ratio(p.d_w, p.t_w), s.web);
@@ -266,10 +266,6 @@ int Classify_Profile(ProfileRecord* profile, double N, double M1, double M2, dou
         case PROFILE_T: case PROFILE_HALF_I:
             c_upper = part("Flansch", CT_OUTSTAND, Ratio(p.c_fo, p.t_fo), s.upper);
             c_web = part("Steg", CT_OUTSTAND, Ratio(p.d_w, p.t_w), s.web);
-            break;
-        case PROFILE_Z:
-            c_upper = part("Flansche", CT_OUTSTAND, Ratio(p.c_fo, p.t_fo), s.upper);
-            c_web = part("Steg", CT_INTERNAL, Ratio(p.d_w, p.t_w), s.web);
             break;
         case PROFILE_BOX:
             c_upper = part("Flansch oben", CT_INTERNAL, Ratio(p.c_fo, p.t_fo), s.upper);

@@ -109,6 +109,12 @@ void Suffix_Hollow(FILE* s, const ProfileRecord& r) {
     Write_OLI_Line(s, "%sgefertigt", r.hot_finished ? "warm" : "kalt");
 }
 
+// "<height label> h = .., Stegdicke t_w = .." with its line end, the first line of the worded
+// forms of the flanged types.
+void Height_And_Web_Line(FILE* s, const char* height, const ProfileRecord& r) {
+    Write_OLI_Line(s, "%s%s h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, P, height, r.h, r.t_w);
+}
+
 // The dimension texts of the type, each part ending with its line end.  Returns true when the
 // material has been written on the dimension line (compact flat bar).
 bool Print_Dimensions(FILE* s, const ProfileRecord& r, bool lng, bool with_values, int material_flags) {
@@ -160,7 +166,7 @@ bool Print_Dimensions(FILE* s, const ProfileRecord& r, bool lng, bool with_value
                 else
                     Write_OLI_Line(s, "h = %.1lf mm, l = %.1lf mm, t = %.1lf mm", r.h, r.b_fo, r.t_w);
             } else if (lng) {
-                Write_OLI_Line(s, "%sProfilhöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, P, r.h, r.t_w);
+                Height_And_Web_Line(s, "Profilhöhe"_cp, r);
                 Write_OLI_Line(s, "%sSchenkellängen l = %.1lf mm, Schenkeldicken t╬\\f╬r = %.1lf mm"_cp, P, r.b_fo,
                                r.t_fo);
             } else {
@@ -171,7 +177,7 @@ bool Print_Dimensions(FILE* s, const ProfileRecord& r, bool lng, bool with_value
             break;
         case PROFILE_RHS:
             if (lng) {
-                Write_OLI_Line(s, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, P, r.h, r.t_w);
+                Height_And_Web_Line(s, "Gesamthöhe"_cp, r);
                 Write_OLI_Line(s, "%sGesamtbreite b = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm"_cp, P, r.b_fo, r.t_fo);
             } else {
                 Write_OLI_Line(s, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, b = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, r.h, r.t_w,
@@ -188,7 +194,7 @@ bool Print_Dimensions(FILE* s, const ProfileRecord& r, bool lng, bool with_value
             break;
         case PROFILE_T: case PROFILE_HALF_I:
             if (lng) {
-                Write_OLI_Line(s, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, P, r.h, r.t_w);
+                Height_And_Web_Line(s, "Gesamthöhe"_cp, r);
                 Write_OLI_Line(s, "%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm"_cp, P, r.b_fo,
                                r.t_fo);
             } else {
@@ -208,7 +214,7 @@ bool Print_Dimensions(FILE* s, const ProfileRecord& r, bool lng, bool with_value
                     Write_OLI_Line(s, "h = %.1lf mm, b = %.1lf mm (b╬\\f╬r = %.1lf mm), t = %.1lf mm"_cp, r.h, r.b_fo,
                                    b_f, r.t_w);
             } else if (lng) {
-                Write_OLI_Line(s, "%sProfilhöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, P, r.h, r.t_w);
+                Height_And_Web_Line(s, "Profilhöhe"_cp, r);
                 Write_OLI_Line(s,
                                "%sProfilbreite b = %.1lf mm (Flanschbreite b╬\\f╬r = %.1lf mm), Flanschdicke t╬\\f╬r = "_cp
                                "%.1lf mm"_cp,
@@ -263,7 +269,7 @@ bool Print_Dimensions(FILE* s, const ProfileRecord& r, bool lng, bool with_value
                     Write_OLI_Line(s, "h = %.1lf mm, b╬\\f╬r = %.1lf mm, t = %.1lf mm, b = %.1lf mm\n"_cp, r.h, r.b_fo,
                                    r.t_w, r.b_fu);
             } else if (lng) {
-                Write_OLI_Line(s, "%sProfilhöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, P, r.h, r.t_w);
+                Height_And_Web_Line(s, "Profilhöhe"_cp, r);
                 Write_OLI_Line(s,
                                "%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm, Fußbreite b = "_cp
                                "%.1lf mm\n"_cp,
@@ -276,7 +282,7 @@ bool Print_Dimensions(FILE* s, const ProfileRecord& r, bool lng, bool with_value
         default:  // the I shapes
             if (Equal_Flanges(r)) {
                 if (lng) {
-                    Write_OLI_Line(s, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, P, r.h, r.t_w);
+                    Height_And_Web_Line(s, "Gesamthöhe"_cp, r);
                     Write_OLI_Line(s, "%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm"_cp, P, r.b_fo,
                                    r.t_fo);
                 } else {
@@ -284,7 +290,7 @@ bool Print_Dimensions(FILE* s, const ProfileRecord& r, bool lng, bool with_value
                                    r.t_w, r.b_fo, r.t_fo);
                 }
             } else if (lng) {
-                Write_OLI_Line(s, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, P, r.h, r.t_w);
+                Height_And_Web_Line(s, "Gesamthöhe"_cp, r);
                 Write_OLI_Line(s, "%sFlanschbreite oben b╬\\fo╬r = %.1lf mm, Flanschdicke oben t╬\\fo╬r = %.1lf mm\n"_cp, P,
                                r.b_fo, r.t_fo);
                 Write_OLI_Line(s, "%sFlanschbreite unten b╬\\fu╬r = %.1lf mm, Flanschdicke unten t╬\\fu╬r = %.1lf mm"_cp,

@@ -131,6 +131,21 @@ TEST_F(VersionedDataFile, StructuresNestNineteenDeep) {
     EXPECT_EQ(Read_DataFile_Structure_Version(1.0), 1);  // a twentieth would overrun the stack
     EXPECT_EQ(Read_DataFile_Structure_Version(1.0), 1);
     EXPECT_EQ(Get_DataFile_Structure_Version(), 1.0);
+    EXPECT_EQ(Push_DataFile_Structure_Version(0.0), 1);
+    std::fclose(f);
+}
+
+// A structure version that cannot be read leaves the stack as it was, so that the caller's
+// structure still governs; a pushed version of an unversioned record governs until popped.
+TEST_F(VersionedDataFile, UnreadableStructureVersionPushesNothing) {
+    FILE* f = Stream_Of(" 2\n x\n");
+    ASSERT_EQ(Open_DataFile_Read(f, 2.0), 0);
+    EXPECT_EQ(Read_DataFile_Structure_Version(2.0), 1);
+    EXPECT_EQ(Get_DataFile_Structure_Version(), 2.0);
+    EXPECT_EQ(Push_DataFile_Structure_Version(0.0), 0);
+    EXPECT_EQ(Get_DataFile_Structure_Version(), 0.0);
+    Pop_DataFile_Structure_Version();
+    EXPECT_EQ(Get_DataFile_Structure_Version(), 2.0);
     std::fclose(f);
 }
 

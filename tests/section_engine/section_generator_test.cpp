@@ -21,6 +21,8 @@
 #include "section_engine/dwqb_model.h"
 #include "section_engine/generator_stress_points.h"
 #include "section_engine/outline_models.h"
+#include "section_engine/profile_drawing.h"
+#include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
 
 namespace {
@@ -422,6 +424,34 @@ protected:
     ScopedEnv exec_env_{"EXEC", exec_.path()};
     ScopedEnv database_{"DATA", data_folder_.path()};
 };
+
+// The graphic commands that one print call writes into a fresh stream.
+template <typename Print>
+std::string Printed(Print print) {
+    FILE* f = std::tmpfile();
+    print(f);
+    std::string text;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    std::fclose(f);
+    return text;
+}
+
+// A database profile is drawn from its outline model, the solid round bar (no outline model) as
+// a round bar of its first value; a name the database does not hold draws nothing.
+TEST_F(DatabaseProfiles, PrintedByNameAsTheirOutlineOrAsRoundBar) {
+    const std::string ipe = Printed([](FILE* f) { Print_Database_Profile_Graphic(f, "IPE300", 1, 1, 5, 5); });
+    ProfileOutlineModel* model = Make_Database_Profile_Outline_Model(Get_Profile_Database_Record("IPE300"));
+    ASSERT_NE(model, nullptr);
+    const std::string direct = Printed([&](FILE* f) { Print_Profile_Outline_Graphic(f, model, 1, 1, 5, 5); });
+    Free_Profile_Outline_Model(model);
+    EXPECT_FALSE(ipe.empty());
+    EXPECT_EQ(ipe, direct);
+    EXPECT_EQ(Make_Database_Profile_Outline_Model(Get_Profile_Database_Record("RD40")), nullptr);
+    EXPECT_EQ(Printed([](FILE* f) { Print_Database_Profile_Graphic(f, "RD40", 1, 1, 5, 5); }),
+              Printed([](FILE* f) { Print_Round_Bar_Profile_Graphic(f, 4.0, 1, 1, 5, 5); }));
+    EXPECT_EQ(Printed([](FILE* f) { Print_Database_Profile_Graphic(f, "HEB999", 1, 1, 5, 5); }), "");
+}
 
 TEST_F(DatabaseProfiles, RolledProfilesAreBuiltFromTheirOutlines) {
     ASSERT_EQ(Is_Profile_Manager_Available(), 1);

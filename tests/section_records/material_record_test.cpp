@@ -390,3 +390,35 @@ TEST_F(Material, GroupsAndCatalogueIds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Library ids: S355 (list row 2) has the catalogue id 7, so 7 | 0x10000; the stainless 1.4301
+// (row 26) has none; user strengths take the user grade, -1 until it is registered, then 101 with
+// 0x18000 (list) or 100 with 0x8000 (catalogue); aluminium none.
+TEST(MaterialGradeIds, ByKind) {
+    Reset_Material_Grade_Ids();
+    MaterialRecord m;
+    Reset_Material_Record(&m);
+    m.grade = 2;
+    EXPECT_EQ(Get_Material_Grade_Id(&m), 7 | 0x10000);
+    m.grade = 26;
+    EXPECT_EQ(Get_Material_Grade_Id(&m), -1);
+    m.user_values = 1;
+    EXPECT_EQ(Get_Material_Grade_Id(&m), -1);
+    UserGradeNumberList = 101;
+    EXPECT_EQ(Get_Material_Grade_Id(&m), 101 | 0x18000);
+    m.user_values = 0, m.grade = STEEL_GRADE_LIST_COUNT;
+    EXPECT_EQ(Get_Material_Grade_Id(&m), 101 | 0x18000);
+    m.kind = 1, m.grade = 0;
+    EXPECT_EQ(Get_Material_Grade_Id(&m), 5);
+    m.user_values = 1;
+    UserGradeNumberCatalogue = 100;
+    EXPECT_EQ(Get_Material_Grade_Id(&m), 100 | 0x8000);
+    m.kind = 2;
+    EXPECT_EQ(Get_Material_Grade_Id(&m), -1);
+    EXPECT_EQ(Get_Material_Grade_Id(nullptr), -1);
+    Reset_Material_Grade_Ids();
+}
+
+}  // namespace
