@@ -18,6 +18,7 @@
 #include "plate_buckling/panel_reduction.h"
 #include "plate_buckling/patch_coefficient.h"
 #include "plate_buckling/patch_loading.h"
+#include "plate_buckling/reduced_stress_panel.h"
 #include "plate_buckling/reduction_factors.h"
 #include "plate_buckling/shear_buckling.h"
 #include "plate_buckling/shear_lag.h"

@@ -1,0 +1,153 @@
+// The reduced-stress check of one panel (EN 1993-1-5 section 10) against values worked out by
+// hand from the standard's formulas, and its protocol lines.
+#include "plate_buckling/reduced_stress_panel.h"
+
+#include <algorithm>
+
+#include "formula_fixture.h"
+
+namespace {
+
+class ReducedStressPanel : public FormulaFixture {
+protected:
+    // Unstiffened plate 10 × 1000, a = 2000, S355, γM1 = 1.1: σ_E = π² 210000/(12·0.91)·(10/1000)²
+    // = 18.980 N/mm², f_y/γM1 = 322.727 N/mm².
+    void SetUp() override {
+        FormulaFixture::SetUp();
+        Set_Eta(1.2);
+        plate = Plate(10, 1000, 2000);
+        Reset_Reduced_Stress_Panel_Record(&r);
+        r.plate = &plate;
+        r.support_kind = 1;
+        r.gamma_M0 = 1.0;
+        r.gamma_M1 = 1.1;
+        r.support_stiffener = 1;
+        r.l_eff = 200;
+    }
+    // Runs the check on a fresh copy of the plate and keeps the print-list lines.
+    double Check(int level) {
+        plate = Plate(10, 1000, 2000);
+        Clear_List();
+        const double U = Check_Panel_By_Reduced_Stresses(&r, f(), level);
+        lines = Print_Lines();
+        return U;
+    }
+    bool Has_Line(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool Has_Text(const std::string& text) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    PlateRecord plate;
+    ReducedStressPanelRecord r;
+    std::vector<std::string> lines;
+};
+
+// Utilisations against hand calculations.
+TEST_F(ReducedStressPanel, UtilisationsOfWorkedPanels) {
+    struct Case {
+        const char* what;
+        double s1, s2, tau, sz;
+        int cr_method;
+        double alpha_cr;
+        double U;
+    } cases[] = {
+        // α_cr given 20: α_ult = 355/100 = 3.55, λ_p = (3.55/20)^½ = 0.421 ≤ 0.673 so ρ_x = 1;
+        // U = 100/(355/1.1) = 0.30986.
+        {"compression, alpha_cr given", 100, 100, 0, 0, 2, 20.0, 0.309859},
+        // EN formulas: k_σ = 4 (ψ = 1), σ_cr = 75.920, α_cr = 0.75920, λ_p = (3.55/0.7592)^½ = 2.16240,
+        // ρ = (2.16240 - 0.055·4)/2.16240² = 0.41540, σ_Rd = 134.06, U = 0.74593.
+        {"compression, EN formulas", 100, 100, 0, 0, 0, 0.0, 0.745930},
+        // Pure shear τ = 100: k_τ = 5.34 + 4/2² = 6.34, τ_cr = 120.333, α_cr = 1.20333,
+        // α_ult = 355/(√3·100) = 2.04959, λ_w = 1.30509, χ_w = 1.37/(0.7 + 1.30509) = 0.68326 (rigid
+        // end post), τ_Rd = 0.68326·355/(√3·1.1) = 127.310, U = 0.78549; a negative τ gives the same.
+        {"shear", 0, 0, 100, 0, 0, 0.0, 0.785486},
+        {"negative shear", 0, 0, -100, 0, 0, 0.0, 0.785486},
+        // Tension along the panel is left out when shear acts: the shear case again.
+        {"tension and shear", -50, -20, 100, 0, 0, 0.0, 0.785486},
+        // σ 100 at both edges with σ_z 50 at the first edge, α_cr 100: λ_p = 0.188, ρ_x = 1, ρ_z = 1
+        // (Annex B gives 1.393, limited to 1; the column across the panel, σ_cr,c = 18.98 ≪ σ_cr,p
+        // = 5000, does not reduce it), V = 1: Σ = 0.30986² + 0.15493² - 0.30986·0.15493 = 0.072010,
+        // U = 0.26835.
+        {"compression with transverse stress", 100, 100, 0, 50, 2, 100.0, 0.268347},
+        // α_cr given 0.5 for a uniformly compressed panel: λ_p = (3.55/0.5)^½ = 2.66458, ψ = 1 also
+        // when α_cr is not computed: ρ = (2.66458 - 0.22)/7.1 = 0.344307, U = 100/(0.344307·322.727)
+        // = 0.89995 (ψ = 0 would give ρ = 0.352054 and U = 0.88014).
+        {"compression, small alpha_cr given", 100, 100, 0, 0, 2, 0.5, 0.899951},
+    };
+    for (const auto& c : cases) {
+        r.sigma_1 = c.s1;
+        r.sigma_2 = c.s2;
+        r.tau_Ed = c.tau;
+        r.sigma_z_Ed = c.sz;
+        r.cr_method = c.cr_method;
+        r.alpha_cr_known = c.alpha_cr;
+        EXPECT_NEAR(Check(2), c.U, 2e-5) << c.what;
+        EXPECT_NEAR(Check_Panel_By_Reduced_Stresses(&r, nullptr, 0), c.U, 2e-5) << c.what;
+    }
+}
+
+// The short protocol of the compressed panel: stresses, slenderness with its source, the limit
+// stress and the single quotient of the verdict.
+TEST_F(ReducedStressPanel, ShortProtocolOfACompressedPanel) {
+    r.sigma_1 = r.sigma_2 = 100;
+    r.cr_method = 2;
+    r.alpha_cr_known = 20;
+    EXPECT_NEAR(Check(1), 0.309859, 1e-6);
+    EXPECT_TRUE(Has_Line("╠╬\\Ed╬r = 100.0 N/mm²"_cp));
+    EXPECT_TRUE(Has_Line("bezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\c╬r = ┼╬\\w╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = 0.421,  "_cp
+                         "║╬\\ult╬r = 3.550,  ║╬\\cr╬r = 20.000 ╬S(extern ermittelt)╬r"_cp));
+    EXPECT_TRUE(Has_Line("Grenzbeulspannung ╠╬\\Rd╬r = ╦"_cp + D + "f╬\\y╬r/└╬\\M1╬r = 322.7 N/mm²"_cp));
+    EXPECT_TRUE(Has_Line("Nachweis: ╠╬\\Ed╬r/╠╬\\Rd╬r = 0.310  <  1  "_cp + OK)) << ::testing::PrintToString(lines);
+}
+
+// With a transverse stress at one edge the larger equivalent stress governs α_ult: σ_vo =
+// (100² + 50² - 100·50)^½ = 86.6, σ_vu = 100, α_ult = 355/100 = 3.550 (the smaller would give 4.099).
+TEST_F(ReducedStressPanel, LargerEquivalentStressGovernsAlphaUlt) {
+    r.sigma_1 = r.sigma_2 = 100;
+    r.sigma_z_Ed = 50;
+    r.sigma_z_edge = 0;
+    r.cr_method = 2;
+    r.alpha_cr_known = 100;
+    Check(2);
+    EXPECT_TRUE(Has_Line("Laststeigerungsfaktor für Spannungen ║╬\\ult╬r = f╬\\y╬r/╠╬\\v╬r = 3.550,  f╬\\y╬r = 355.0 N/mm²,  "_cp
+                         "╠╬\\v╬r = ╠╬\\vu╬r = 100.0 N/mm²,"_cp))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Has_Line("  ╠╬\\vo╬r = (╠╬\\o╬r²+╠╬\\z╬r²-╠╬\\o╬r"_cp + D + "╠╬\\z╬r)╬/1/2╬r = 86.6 N/mm²,  "_cp
+                         "╠╬\\vu╬r = (╠╬\\u╬r²)╬/1/2╬r = 100.0 N/mm²"_cp));
+    // Annex B: ρ_z = 1/(0.4902 + 0.2279) = 1.393 > 1, so 1, with the note.
+    EXPECT_TRUE(Has_Text("╦╬\\z╬r = 1/(┌╬\\p╬r + (┌╬\\p╬r²-┼╬\\p╬r)╬/1/2╬r) = 1.393 > 1  ê  ╦╬\\z╬r = 1"_cp));
+}
+
+// A panel whose α_cr cannot be determined is a failed check with its message, never U = 0; a
+// panel under tension alone needs no check.
+TEST_F(ReducedStressPanel, UndeterminedAlphaCrFailsAndTensionNeedsNoCheck) {
+    r.sigma_1 = r.sigma_2 = 100;
+    const struct {
+        int method;
+        double given;
+    } undetermined[] = {{2, 0.0}, {2, 0.0005}, {7, 20.0}};
+    for (const auto& c : undetermined) {
+        r.cr_method = c.method;
+        r.alpha_cr_known = c.given;
+        EXPECT_EQ(Check(1), -1.0) << c.method;
+        EXPECT_TRUE(Has_Line("kritische Beulspannung nicht ermittelbar " + FAILED)) << c.method;
+        EXPECT_EQ(Check(0), -1.0) << c.method;
+        EXPECT_TRUE(Has_Text("nicht ermittelbar")) << c.method;
+    }
+    r.sigma_1 = r.sigma_2 = -50;
+    r.cr_method = 0;
+    EXPECT_EQ(Check(0), 0.0);
+    EXPECT_EQ(lines, std::vector<std::string>{std::string("Beulspannungen ╠╬\\Ed╬r = -50.0 N/mm² ¾ 0  ê  Nachweis nicht erforderlich "_cp) +
+                                              WARN});
+}
+
+// Shear alone: the limit stress in the singular and the shear term alone under the root.
+TEST_F(ReducedStressPanel, ShearAloneVerdict) {
+    r.tau_Ed = 100;
+    Check(1);
+    EXPECT_TRUE(Has_Line("Grenzbeulspannung Í╬\\Rd╬r = ╝╬\\w╬r"_cp + D + "f╬\\y╬r/(3╬/1/2╬r"_cp + D +
+                         "└╬\\M1╬r) = 127.3 N/mm²"_cp));
+    EXPECT_TRUE(Has_Line("Nachweis: ((Í╬\\Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = 0.785  <  1  "_cp + OK))
+        << ::testing::PrintToString(lines);
+}
+
+}  // namespace
