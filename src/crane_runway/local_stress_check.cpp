@@ -1,0 +1,357 @@
+// Local stress check at one point of a girder under a transverse load: web junction or flange
+// cantilever of the top flange, flange resistance (EN 1993-6 6.7) or three-point superposition of
+// the bottom flange.
+#include "crane_runway/local_stress_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/base.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+constexpr double kTol = 0.001;
+
+// value/allowed, taken as exactly 1 within 0.001.
+double Utilisation(double value, double allowed) {
+    const double U = value / allowed;
+    return std::fabs(U - 1.0) < kTol ? 1.0 : U;
+}
+
+void Raise(LocalStressRecord* r, double U) {
+    if (U > r->U_max) r->U_max = U;
+}
+
+const char* Verdict(double U) { return U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
+
+// The tail of a result line: value, relation sign, the allowed value with its label, U, the
+// relation sign to 1 and the verdict.
+void Write_Result(FILE* s, double value, const char* allowed_label, double allowed, double U) {
+    Write_OLI_Line(s, " = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp, value,
+                   Get_Relation_Sign_LE(static_cast<float>(value), static_cast<float>(allowed)), allowed_label, allowed,
+                   U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Verdict(U));
+}
+
+const char* const kSigmaRd = "╠╬\\Rd╬r"_cp;
+const char* const kTauRd = "Í╬\\Rd╬r"_cp;
+
+// Top flange: web junction (label "z") or flange cantilever ("y").  Returns the routine's result.
+int Check_Top_Flange(LocalStressRecord* r, FILE* s, int level) {
+    const ProfileRecord& p = r->profile;
+    const bool cantilever = r->flange_cantilever != 0;
+    const char* label = cantilever ? "y" : "z";
+    const char* D = MultiplyDotText;
+    double sigma_o = 0.0, tau_o = 0.0, sigma_T = 0.0, q = 0.0, M = 0.0, W = 0.0, l = 0.0;
+    if (!cantilever) {
+        sigma_o = -r->F_z_Ed / (p.t_w * r->load_length);
+        tau_o = r->with_local_shear ? 0.2 * sigma_o : 0.0;
+        sigma_T = r->sigma_T_Ed;
+    } else {
+        double upper = 0.0, lower = 0.0, upper_2 = 0.0, lower_2 = 0.0;
+        Get_Profile_Junction_Fillets(&p, &upper, &lower, &upper_2, &lower_2);
+        l = std::max(0.0, (r->load_length - 2.0 * upper - p.t_w) / 2.0);
+        q = r->F_z_Ed / r->load_length;
+        M = -q * l * l / 2.0;
+        W = 1000.0 * p.t_fo * p.t_fo / 6.0;
+        sigma_o = std::fabs(M) / W;
+    }
+    const bool print = s != nullptr;
+    if (r->check_mode != 0) {
+        const double sigma_loc = std::fabs(sigma_T) + std::fabs(sigma_o);
+        r->U_local = Utilisation(sigma_loc, r->sigma_Rd);
+        if (print && level >= 2) {
+            if (!cantilever) {
+                Write_OLI_Line(s, "%slokale Normalspannung ╠╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp,
+                               LinePrefixText, D, sigma_o);
+                Write_OLI_Line(s, ",  F╬\\z,Ed╬r = %.1lf kN,  s╬\\w╬r = %.1lf mm\n"_cp, r->F_z_Ed * 0.001, r->load_length);
+            } else {
+                Write_OLI_Line(s,
+                               "%sBelastung, Lasteinleitungslänge F╬\\z,Ed╬r = %.1lf kN  ê  q = -F╬\\z,Ed╬r/s╬\\s╬r' = "
+                               "%.2lf kN/mm,  s╬\\s╬r' = %.1lf mm\n"_cp,
+                               LinePrefixText, r->F_z_Ed * 0.001, q * 0.001, r->load_length);
+                Write_OLI_Line(s, "%slokale Normalspannung ╠╬\\oy,Ed╬r = |M|/W = %.1lf N/mm²"_cp, LinePrefixText, sigma_o);
+                Write_OLI_Line(s, ",  M = q%sl²/2 = %.2lf kNm,  W = 1%st╬\\f╬r²/6 = %.2lf cm·,  l = %.1lf mm\n"_cp, D,
+                               M * 1e-6, D, W * 0.001, l);
+            }
+        }
+        if (print && level == 1) {
+            Write_OLI_Line(s, "%slokale Spannungen ", LinePrefixText);
+            if (std::fabs(sigma_o) > kTol) Write_OLI_Line(s, "╠╬\\o%s,Ed╬r = %.1lf N/mm²"_cp, label, sigma_o);
+            if (std::fabs(sigma_o) > kTol && std::fabs(tau_o) > kTol) Write_OLI_Line(s, ",  ");
+            if (std::fabs(tau_o) > kTol) Write_OLI_Line(s, "Í╬\\oxz,Ed╬r = %.1lf N/mm²"_cp, tau_o);
+            Write_OLI_Line(s, "\n");
+        }
+        if (print) {
+            Write_OLI_Line(s, "%s|╠╬\\o%s,Ed╬r|"_cp, LinePrefixText, label);
+            if (std::fabs(sigma_T) > kTol) Write_OLI_Line(s, "+|╠╬\\T,Ed╬r|"_cp);
+            Write_Result(s, sigma_loc, kSigmaRd, r->sigma_Rd, r->U_local);
+        }
+        Raise(r, r->U_local);
+        if (cantilever && r->U_local < 0.1 - kTol) {
+            if (print) Write_OLI_Line(s, "%sU < 0.1  ê  Nachweis nicht relevant\n"_cp, LinePrefixText);
+            r->U_local = 0.0;
+            r->U_max = 0.0;
+            return 0;
+        }
+        if (std::fabs(tau_o) > kTol) {
+            r->U_local_tau = Utilisation(std::fabs(tau_o), r->tau_Rd);
+            if (print && level >= 2)
+                Write_OLI_Line(s, "%szugehörige lokale Schubspannung Í╬\\oxz,Ed╬r = 0.2%s╠╬\\oz,Ed╬r = %.1lf N/mm²\n"_cp,
+                               LinePrefixText, D, tau_o);
+            if (print) {
+                Write_OLI_Line(s, "%s|Í╬\\oxz,Ed╬r|"_cp, LinePrefixText);
+                Write_Result(s, std::fabs(tau_o), kTauRd, r->tau_Rd, r->U_local_tau);
+            }
+            Raise(r, r->U_local_tau);
+        }
+    }
+    const double sigma_x = r->sigma_x_Ed, tau_xz = r->tau_xz_Ed;
+    if (std::fabs(sigma_x) > kTol) {
+        if (print && level == 1) {
+            Write_OLI_Line(s, "%sSpannungen ", LinePrefixText);
+            Write_OLI_Line(s, "╠╬\\x,Ed╬r = %.1lf N/mm²"_cp, sigma_x);
+            if (std::fabs(tau_xz) > kTol) {
+                Write_OLI_Line(s, ",  ");
+                Write_OLI_Line(s, "Í╬\\xz,Ed╬r = %.1lf N/mm²"_cp, tau_xz);
+            }
+            Write_OLI_Line(s, "\n");
+        }
+        r->U_sigma_x = Utilisation(std::fabs(sigma_x), r->sigma_Rd);
+        if (print) {
+            Write_OLI_Line(s, "%s", LinePrefixText);
+            if (level >= 2) {
+                Write_OLI_Line(s, "Normalspannung ");
+                Write_OLI_Line(s, "╠╬\\x,Ed╬r = %.1lf N/mm²\n"_cp, sigma_x);
+                Write_OLI_Line(s, "%s", LinePrefixText);
+            }
+            Write_OLI_Line(s, "|╠╬\\x,Ed╬r|"_cp);
+            Write_Result(s, std::fabs(sigma_x), kSigmaRd, r->sigma_Rd, r->U_sigma_x);
+        }
+        Raise(r, r->U_sigma_x);
+    } else if (std::fabs(tau_xz) <= kTol) {
+        return 0;
+    } else if (print && level == 1) {
+        Write_OLI_Line(s, "%sSpannungen ", LinePrefixText);
+        Write_OLI_Line(s, "Í╬\\xz,Ed╬r = %.1lf N/mm²"_cp, tau_xz);
+        Write_OLI_Line(s, "\n");
+    }
+    const double tau_sum = std::fabs(tau_o) + std::fabs(tau_xz);
+    if (std::fabs(tau_xz) > kTol) {
+        r->U_tau = Utilisation(tau_sum, r->tau_Rd);
+        if (print) {
+            Write_OLI_Line(s, "%s", LinePrefixText);
+            if (level >= 2) {
+                Write_OLI_Line(s, "Schubspannung ");
+                Write_OLI_Line(s, "Í╬\\x%s,Ed╬r = %.1lf N/mm²\n"_cp, label, tau_xz);
+                Write_OLI_Line(s, "%s", LinePrefixText);
+            }
+            Write_OLI_Line(s, "|Í╬\\x%s,Ed╬r|"_cp, label);
+            if (std::fabs(tau_o) > kTol) Write_OLI_Line(s, "+|Í╬\\ox%s,Ed╬r|"_cp, label);
+            Write_Result(s, tau_sum, kTauRd, r->tau_Rd, r->U_tau);
+        }
+        Raise(r, r->U_tau);
+    }
+    // Von Mises; the shear term equals 3 τ² as both allowed stresses come from the same f_y.
+    const double shear = r->sigma_Rd * tau_sum / r->tau_Rd;
+    const double v2 = sigma_x * sigma_x + sigma_o * sigma_o - sigma_x * sigma_o + shear * shear;
+    if (v2 <= kTol) {
+        if (v2 >= -kTol) return 0;
+        r->U_max = 0.0;
+        Write_Red_Message(s, "Vergleichsspannung negativ");
+        return 1;
+    }
+    const double sigma_v = std::sqrt(v2);
+    r->U_v = Utilisation(sigma_v, r->sigma_Rd);
+    Raise(r, r->U_v);
+    if (!print) return 0;
+    Write_OLI_Line(s, "%s", LinePrefixText);
+    if (level >= 2) {
+        Write_OLI_Line(s, "Vergleichsspannung ");
+        if (!cantilever) {
+            Write_OLI_Line(s, "╠╬\\v╬r = (╠╬\\x,Ed╬r²+╠╬\\oz,Ed╬r²-╠╬\\x,Ed╬r%s╠╬\\oz,Ed╬r"_cp, D);
+            if (std::fabs(tau_o) > kTol)
+                Write_OLI_Line(s, "+3%s(|Í╬\\xz,Ed╬r|+|Í╬\\oxz,Ed╬r|)²"_cp, D);
+            else if (tau_sum > kTol)
+                Write_OLI_Line(s, "+3%sÍ╬\\xz,Ed╬r²"_cp, D);
+        } else {
+            Write_OLI_Line(s, "╠╬\\v╬r = (╠╬\\x,Ed╬r²+╠╬\\oy,Ed╬r²-╠╬\\x,Ed╬r%s╠╬\\oy,Ed╬r"_cp, D);
+            if (tau_sum > kTol) Write_OLI_Line(s, "+3%sÍ╬\\xz,Ed╬r²"_cp, D);
+        }
+        Write_OLI_Line(s, ")╬/1/2╬r = %.1lf N/mm²\n"_cp, sigma_v);
+        Write_OLI_Line(s, "%s", LinePrefixText);
+    }
+    Write_OLI_Line(s, "╠╬\\v╬r"_cp);
+    Write_Result(s, sigma_v, kSigmaRd, r->sigma_Rd, r->U_v);
+    return 0;
+}
+
+// Resistance of the bottom flange to the wheel load after EN 1993-6 6.7 (6.3).
+int Check_Bottom_Flange_Resistance(LocalStressRecord* r, FILE* s, int level) {
+    const ProfileRecord& p = r->profile;
+    const double fillet = p.rolled ? p.r_u : std::sqrt(2.0) * p.a_u;
+    const double m = (p.b_fu - p.t_w) / 2.0 - r->wheel_edge_distance - 0.8 * fillet;
+    const double ratio = std::fabs(r->sigma_x_Ed) / r->sigma_Rd;
+    // Without lever arm, or with the flange used up by the global stress, the formula gives no
+    // resistance: the check cannot be carried out.
+    if (m < kTol || !(ratio < 1.0)) {
+        char text[200];
+        if (m < kTol)
+            std::snprintf(text, sizeof text, "Unterflansch: Hebelarm m = %.1lf mm ¾ 0  ê  Tragfähigkeit nicht ermittelbar"_cp,
+                          m);
+        else
+            std::snprintf(text, sizeof text,
+                          "Unterflansch: |╠╬\\x,Ed╬r| = %.1lf N/mm² ‗ ╠╬\\Rd╬r = %.1lf N/mm²  ê  Tragfähigkeit nicht "
+                          "ermittelbar"_cp,
+                          std::fabs(r->sigma_x_Ed), r->sigma_Rd);
+        Write_Red_Message(s, text);
+        r->U_max = -1.0;
+        return 1;
+    }
+    const double F_Rd = (1.0 - ratio * ratio) * r->l_eff * p.t_fu * p.t_fu * r->sigma_Rd / (4.0 * m);
+    const double U = Utilisation(r->F_z_Ed, F_Rd);
+    r->U_max = U;
+    if (s == nullptr) return 0;
+    const char* D = MultiplyDotText;
+    if (level >= 1) {
+        Write_OLI_Line(s, "%sNormalspannung ╠╬\\x,Ed╬r = %.1lf N/mm²\n"_cp, LinePrefixText, r->sigma_x_Ed);
+        Write_OLI_Line(s, "%sF╬\\z,Rd╬r = (l╬\\eff╬r%st╬\\fu╬r²%s╠╬\\Rd╬r)/(4%sm) %s [1-(╠╬\\x,Ed╬r/╠╬\\Rd╬r)²] = %.1lf kN\n"_cp,
+                       LinePrefixText, D, D, D, D, F_Rd * 0.001);
+    }
+    Write_OLI_Line(s, "%sF╬\\z,Ed╬r = %.1lf kN  %s  F╬\\z,Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, LinePrefixText,
+                   r->F_z_Ed * 0.001, Get_Relation_Sign_LE(static_cast<float>(r->F_z_Ed), static_cast<float>(F_Rd)),
+                   F_Rd * 0.001, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Verdict(U));
+    return 0;
+}
+
+// Global and local stresses superposed at the three points of the bottom flange.
+int Check_Bottom_Flange_Points(LocalStressRecord* r, FILE* s, int level) {
+    const char* D = MultiplyDotText;
+    const bool print = s != nullptr && level >= 1;
+    for (int i = 0; i < 3; ++i) {
+        const double sx = r->sigma_x_Ed_pt[i] + r->sigma_ux_Ed_pt[i];
+        const double sy = r->sigma_uy_Ed_pt[i];
+        const double tau = r->tau_Ed_pt[i];
+        if (std::fabs(sx) <= kTol && std::fabs(sy) <= kTol && std::fabs(tau) <= kTol) continue;
+        const double U_x = Utilisation(std::fabs(sx), r->sigma_Rd);
+        const double U_y = Utilisation(std::fabs(sy), r->sigma_Rd);
+        const double U_t = Utilisation(std::fabs(tau), r->tau_Rd);
+        double U = std::max({U_x, U_y, U_t});
+        const bool mises = std::fabs(sx) > kTol || std::fabs(tau) > kTol;
+        double v1 = 0.0, v2 = 0.0, U_v1 = 0.0, U_v2 = 0.0;
+        if (mises) {
+            const double v1_2 = sx * sx + 3.0 * tau * tau;
+            const double v2_2 = v1_2 - sx * sy + sy * sy;
+            v1 = std::sqrt(v1_2);
+            U_v1 = Utilisation(v1, r->sigma_Rd);
+            U = std::max(U, U_v1);
+            if (v2_2 > kTol) {
+                v2 = std::sqrt(v2_2);
+                U_v2 = Utilisation(v2, r->sigma_Rd);
+                U = std::max(U, U_v2);
+            } else if (v2_2 < -kTol) {
+                r->U_max = 0.0;
+                Write_Red_Message(s, "Vergleichsspannung negativ");
+                return 1;
+            }
+        }
+        r->U_pt[i] = U;
+        Raise(r, U);
+        if (!print) continue;
+        Write_OLI_Line(s, "%s", LinePrefixText);
+        Write_OLI_Line(s, "(%d) ", i);
+        if (level == 1) {
+            Write_OLI_Line(s, "╠╬\\x╬r"_cp);
+            Write_OLI_Line(s, " = %.1lf N/mm²"_cp, std::fabs(sx));
+            Write_OLI_Line(s, ",  ╠╬\\y╬r"_cp);
+            Write_OLI_Line(s, " = %.1lf N/mm²"_cp, std::fabs(sy));
+            Write_OLI_Line(s, ",  Í"_cp);
+            Write_OLI_Line(s, " = %.1lf N/mm²"_cp, std::fabs(tau));
+            Write_OLI_Line(s, "\n");
+        } else {
+            Write_OLI_Line(s, "Spannungen ╠╬\\x,Ed╬r(%d) = %.1lf N/mm²,  Í╬\\Ed╬r(%d) = %.1lf N/mm²\n%s"_cp, i,
+                           r->sigma_x_Ed_pt[i], i, tau, LinePrefixText);
+            Write_OLI_Line(s, "Überlagerung "_cp);
+            Write_OLI_Line(s, "╠╬\\x╬r"_cp);
+            Write_OLI_Line(s, " = ╠╬\\x,Ed╬r(%d)+╠╬\\ux,Ed╬r(%d)"_cp, i, i);
+            Write_OLI_Line(s, " = %.1lf N/mm²"_cp, std::fabs(sx));
+            Write_OLI_Line(s, ",  ╠╬\\y╬r"_cp);
+            Write_OLI_Line(s, " = ╠╬\\uy,Ed╬r(%d)"_cp, i);
+            Write_OLI_Line(s, " = %.1lf N/mm²"_cp, std::fabs(sy));
+            Write_OLI_Line(s, ",  Í"_cp);
+            Write_OLI_Line(s, " = Í╬\\Ed╬r(%d)"_cp, i);
+            Write_OLI_Line(s, " = %.1lf N/mm²"_cp, std::fabs(tau));
+            Write_OLI_Line(s, "\n");
+        }
+        if (std::fabs(sx) > kTol) {
+            Write_OLI_Line(s, "%sNormalspannung ", LinePrefixText);
+            Write_OLI_Line(s, "╠╬\\x╬r"_cp);
+            Write_Result(s, std::fabs(sx), kSigmaRd, r->sigma_Rd, U_x);
+        }
+        if (std::fabs(sy) > kTol) {
+            Write_OLI_Line(s, "%sNormalspannung ", LinePrefixText);
+            Write_OLI_Line(s, "╠╬\\y╬r"_cp);
+            Write_Result(s, std::fabs(sy), kSigmaRd, r->sigma_Rd, U_y);
+        }
+        if (std::fabs(tau) > kTol) {
+            Write_OLI_Line(s, "%sSchubspannung ", LinePrefixText);
+            Write_OLI_Line(s, "Í"_cp);
+            Write_Result(s, std::fabs(tau), kTauRd, r->tau_Rd, U_t);
+        }
+        if (mises) {
+            const bool both = v2 > 0.0;
+            if (level >= 2) {
+                Write_OLI_Line(s, "%sVergleichsspannung%s ", LinePrefixText, both ? "en" : "");
+                Write_OLI_Line(s, "╠╬\\v1╬r = (╠╬\\x╬r²+3%sÍ²)╬/1/2╬r"_cp, D);
+                Write_OLI_Line(s, " = %.1lf N/mm²"_cp, v1);
+                if (both) {
+                    Write_OLI_Line(s, ",  ╠╬\\v2╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬r%s╠╬\\y╬r+3%sÍ²)╬/1/2╬r"_cp, D, D);
+                    Write_OLI_Line(s, " = %.1lf N/mm²"_cp, v2);
+                }
+                Write_OLI_Line(s, "\n");
+            }
+            Write_OLI_Line(s, "%sVergleichsspannung ", LinePrefixText);
+            Write_OLI_Line(s, "╠╬\\v1╬r"_cp);
+            Write_Result(s, v1, kSigmaRd, r->sigma_Rd, U_v1);
+            if (both) {
+                Write_OLI_Line(s, "%sVergleichsspannung ", LinePrefixText);
+                Write_OLI_Line(s, "╠╬\\v2╬r"_cp);
+                Write_Result(s, v2, kSigmaRd, r->sigma_Rd, U_v2);
+            }
+        }
+        if (U > kTol) {
+            Write_OLI_Line(s, "%sAusnutzung ", LinePrefixText);
+            Write_OLI_Line(s, "U╬\\(%d)╬r = %.3lf  %s  1  %s\n"_cp, i, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
+                           Verdict(U));
+        }
+    }
+    if (s != nullptr && r->U_max > kTol) {
+        if (level >= 1) Write_OLI_Line(s, "%sGesamt: ", LinePrefixText);
+        Write_OLI_Line(s, "U = %.3lf  %s  1  %s\n", r->U_max, Get_Relation_Sign_LE(static_cast<float>(r->U_max), 1.0f),
+                       Verdict(r->U_max));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Reset_Local_Stress_Record(LocalStressRecord* record) {
+    if (record == nullptr) return 0;
+    std::memset(static_cast<void*>(record), 0, sizeof *record);
+    record->with_local_shear = 1;
+    record->check_mode = 1;
+    Reset_Profile_Record(&record->profile);
+    return 0;
+}
+
+int Check_Local_Stresses(LocalStressRecord* record, FILE* stream, int level) {
+    if (record == nullptr) return 1;
+    LocalStressRecord* r = record;
+    r->U_local = r->U_local_tau = r->U_sigma_x = r->U_tau = r->U_v = r->U_max = 0.0;
+    r->U_pt[0] = r->U_pt[1] = r->U_pt[2] = 0.0;
+    if (r->load_part == 0) return Check_Top_Flange(r, stream, level);
+    if (r->check_mode == 1) return Check_Bottom_Flange_Resistance(r, stream, level);
+    if (r->check_mode == 2) return Check_Bottom_Flange_Points(r, stream, level);
+    return 0;
+}

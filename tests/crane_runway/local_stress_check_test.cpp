@@ -1,0 +1,181 @@
+// Local stress check under a transverse load against values worked out by hand after
+// EN 1993-6 5.7 / 6.7 and the von Mises criterion, and its protocol lines.
+#include "crane_runway/local_stress_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/base.h"
+#include "printlist/print_list_capture.h"
+#include "printlist/printlist.h"
+#include "section_records/section_records.h"
+#include "test_support.h"
+
+namespace {
+
+class LocalStressCheck : public ::testing::Test {
+protected:
+    // S355 with γM0 1.0: σ_Rd = 355, τ_Rd = 355/√3 = 204.959 N/mm².  Girder web 10, flanges 300 × 20,
+    // rolled with root radii 27.
+    void SetUp() override {
+        Reset_OLI_Writer();
+        Reset_Verdict_Words();
+        Reset_Local_Stress_Record(&r);
+        r.profile.type = PROFILE_I;
+        r.profile.h = 1040;
+        r.profile.t_w = 10;
+        r.profile.b_fo = r.profile.b_fu = 300;
+        r.profile.t_fo = r.profile.t_fu = 20;
+        r.profile.rolled = 1;
+        r.profile.r_o = r.profile.r_u = 27;
+        r.sigma_Rd = 355;
+        r.tau_Rd = 355 / std::sqrt(3.0);
+    }
+    int Check(int level) {
+        Reset_OLI_Writer();
+        PrintListCapture list;
+        const int result = Check_Local_Stresses(&r, list.stream(), level);
+        lines.clear();
+        std::istringstream in(list.Text());
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] == ' ') lines.push_back(line.substr(1));
+        return result;
+    }
+    LocalStressRecord r;
+    std::vector<std::string> lines;
+    const std::string OK = Get_Verdict_Ok();
+};
+
+// Web junction, F 200 kN on s_w 300, σ_x -100, τ_xz 30: σ_oz = -200000/(10·300) = -66.7,
+// τ_o = 0.2 σ_oz = -13.3; U_local 66.7/355 = 0.188, U_local,τ 13.3/205.0 = 0.065, U_σx 0.282,
+// U_τ (30 + 13.3)/205.0 = 0.211; σ_v = (100² + 66.7² - 100·66.7 + 3·43.3²)^½ = 115.8, U_v 0.326.
+TEST_F(LocalStressCheck, WebJunctionUnderAWheelLoad) {
+    r.F_z_Ed = 200000;
+    r.load_length = 300;
+    r.sigma_x_Ed = -100;
+    r.tau_xz_Ed = 30;
+    EXPECT_EQ(Check(1), 0);
+    EXPECT_NEAR(r.U_local, 66.6667 / 355, 1e-5);
+    EXPECT_NEAR(r.U_local_tau, 13.3333 / 204.9593, 1e-5);
+    EXPECT_NEAR(r.U_sigma_x, 100.0 / 355, 1e-6);
+    EXPECT_NEAR(r.U_tau, 43.3333 / 204.9593, 1e-5);
+    EXPECT_NEAR(r.U_v, 115.8064 / 355, 1e-5);
+    EXPECT_EQ(r.U_max, r.U_v);
+    const std::vector<std::string> expected = {
+        "lokale Spannungen ╠╬\\oz,Ed╬r = -66.7 N/mm²,  Í╬\\oxz,Ed╬r = -13.3 N/mm²"_cp,
+        "|╠╬\\oz,Ed╬r| = 66.7 N/mm²  <  ╠╬\\Rd╬r = 355.0 N/mm²  ê  U = 0.188  <  1  "_cp + OK,
+        "|Í╬\\oxz,Ed╬r| = 13.3 N/mm²  <  Í╬\\Rd╬r = 205.0 N/mm²  ê  U = 0.065  <  1  "_cp + OK,
+        "Spannungen ╠╬\\x,Ed╬r = -100.0 N/mm²,  Í╬\\xz,Ed╬r = 30.0 N/mm²"_cp,
+        "|╠╬\\x,Ed╬r| = 100.0 N/mm²  <  ╠╬\\Rd╬r = 355.0 N/mm²  ê  U = 0.282  <  1  "_cp + OK,
+        "|Í╬\\xz,Ed╬r|+|Í╬\\oxz,Ed╬r| = 43.3 N/mm²  <  Í╬\\Rd╬r = 205.0 N/mm²  ê  U = 0.211  <  1  "_cp + OK,
+        "╠╬\\v╬r = 115.8 N/mm²  <  ╠╬\\Rd╬r = 355.0 N/mm²  ê  U = 0.326  <  1  "_cp + OK,
+    };
+    EXPECT_EQ(lines, expected);
+    // Without the local check of its own the local stresses still enter shear and von Mises.
+    r.check_mode = 0;
+    EXPECT_EQ(Check_Local_Stresses(&r, nullptr, 0), 0);
+    EXPECT_EQ(r.U_local, 0.0);
+    EXPECT_NEAR(r.U_tau, 43.3333 / 204.9593, 1e-5);
+    EXPECT_NEAR(r.U_v, 115.8064 / 355, 1e-5);
+}
+
+// Flange cantilever, rolled fillet 27, s_s' 300: l = (300 - 54 - 10)/2 = 118 mm, W = 1000·20²/6 =
+// 66 667 mm³, σ_oy = F/300·118²/2/W.  F 100 kN: 34.81 N/mm², U 0.0981 < 0.099, not relevant and the
+// call ends; F 110 kN: 38.29, U 0.1079, the check goes on to σ_x (U 100/355).
+TEST_F(LocalStressCheck, FlangeCantileverBelowATenthIsNotRelevant) {
+    r.flange_cantilever = 1;
+    r.load_length = 300;
+    r.sigma_x_Ed = -100;
+    const struct {
+        double F, U_local, U_sigma_x;
+    } cases[] = {{100000, 0.0, 0.0}, {110000, 38.2925 / 355, 100.0 / 355}};
+    for (const auto& c : cases) {
+        r.F_z_Ed = c.F;
+        EXPECT_EQ(Check(1), 0) << c.F;
+        EXPECT_NEAR(r.U_local, c.U_local, 1e-5) << c.F;
+        EXPECT_NEAR(r.U_sigma_x, c.U_sigma_x, 1e-6) << c.F;
+    }
+    r.F_z_Ed = 100000;
+    Check(0);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "U < 0.1  ê  Nachweis nicht relevant"_cp);
+}
+
+// Bottom flange after EN 1993-6 6.7: b_fu 300, t_w 10, r 27, n 30: m = 145 - 30 - 0.8·27 = 93.4;
+// t_fu 20, l_eff 698.06, σ_Rd 355: F_z,Rd = 698.06·20²·355/(4·93.4) = 265.32 kN, with σ_x 100
+// times (1 - (100/355)²) = 244.27 kN.  Welded with a_u 5: s = 7.071, m = 109.343, F_z,Rd = 226.64 kN.
+TEST_F(LocalStressCheck, BottomFlangeResistance) {
+    r.load_part = 1;
+    r.check_mode = 1;
+    r.wheel_edge_distance = 30;
+    r.l_eff = 698.06;
+    r.F_z_Ed = 100000;
+    const struct {
+        int rolled;
+        double sigma_x, F_Rd;
+    } cases[] = {{1, 0, 265322.5}, {1, 100, 244269.6}, {1, -100, 244269.6}, {0, 0, 226637.3}};
+    for (const auto& c : cases) {
+        r.profile.rolled = c.rolled;
+        r.profile.a_u = 5;
+        r.sigma_x_Ed = c.sigma_x;
+        EXPECT_EQ(Check_Local_Stresses(&r, nullptr, 0), 0);
+        EXPECT_NEAR(r.U_max, 100000 / c.F_Rd, 1e-5) << c.sigma_x;
+    }
+    r.profile.rolled = 1;
+    r.sigma_x_Ed = 100;
+    Check(1);
+    EXPECT_EQ(lines.back(), "F╬\\z,Ed╬r = 100.0 kN  <  F╬\\z,Rd╬r = 244.3 kN  ê  U = 0.409  <  1  "_cp + OK);
+}
+
+// A wheel at or inside the fillet (m ≤ 0) and a flange used up by the global stress have no
+// resistance: a red line and U -1, never a division by zero or a negative F_z,Rd.
+TEST_F(LocalStressCheck, BottomFlangeWithoutResistanceFails) {
+    r.load_part = 1;
+    r.check_mode = 1;
+    r.l_eff = 698.06;
+    r.F_z_Ed = 100000;
+    const struct {
+        double n, sigma_x;
+    } cases[] = {{123.4, 0}, {140, 0}, {30, 355}, {30, -400}};
+    for (const auto& c : cases) {
+        r.wheel_edge_distance = c.n;
+        r.sigma_x_Ed = c.sigma_x;
+        EXPECT_EQ(Check(0), 1) << c.n << " " << c.sigma_x;
+        EXPECT_EQ(r.U_max, -1.0);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("nicht ermittelbar"), std::string::npos);
+    }
+}
+
+// Three flange points: (0) σ_x 50 + 30 = 80, σ_y 40, τ 20: U_x 0.225, U_y 0.113, U_τ 20/205.0 =
+// 0.098, σ_v1 = (80² + 3·20²)^½ = 87.18 (U 0.2456), σ_v2 = (7600 - 3200 + 1600)^½ = 77.46 (0.2182);
+// (1) only σ_y 60: U 0.169, no von Mises; (2) nothing acts.
+TEST_F(LocalStressCheck, BottomFlangeThreePoints) {
+    r.load_part = 1;
+    r.check_mode = 2;
+    r.sigma_x_Ed_pt[0] = 50;
+    r.sigma_ux_Ed_pt[0] = 30;
+    r.sigma_uy_Ed_pt[0] = 40;
+    r.tau_Ed_pt[0] = 20;
+    r.sigma_uy_Ed_pt[1] = 60;
+    EXPECT_EQ(Check(1), 0);
+    EXPECT_NEAR(r.U_pt[0], std::sqrt(7600.0) / 355, 1e-6);
+    EXPECT_NEAR(r.U_pt[1], 60.0 / 355, 1e-9);
+    EXPECT_EQ(r.U_pt[2], 0.0);
+    EXPECT_EQ(r.U_max, r.U_pt[0]);
+    const std::vector<std::string> point_1 = {
+        "(1) ╠╬\\x╬r = 0.0 N/mm²,  ╠╬\\y╬r = 60.0 N/mm²,  Í = 0.0 N/mm²"_cp,
+        "Normalspannung ╠╬\\y╬r = 60.0 N/mm²  <  ╠╬\\Rd╬r = 355.0 N/mm²  ê  U = 0.169  <  1  "_cp + OK,
+        "Ausnutzung U╬\\(1)╬r = 0.169  <  1  "_cp + OK,
+        "Gesamt: U = 0.246  <  1  " + OK,
+    };
+    ASSERT_GE(lines.size(), point_1.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), point_1);
+}
+
+}  // namespace
