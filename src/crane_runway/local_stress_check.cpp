@@ -202,7 +202,7 @@ int Check_Bottom_Flange_Resistance(LocalStressRecord* r, FILE* s, int level) {
                           m);
         else
             std::snprintf(text, sizeof text,
-                          "Unterflansch: |╠╬\\x,Ed╬r| = %.1lf N/mm² ‗ ╠╬\\Rd╬r = %.1lf N/mm²  ê  Tragfähigkeit nicht "
+                          "Unterflansch: |╠╬\\x,Ed╬r| = %.1lf N/mm² ‗ ╠╬\\Rd╬r = %.1lf N/mm²  ê  Tragfähigkeit nicht "_cp
                           "ermittelbar"_cp,
                           std::fabs(r->sigma_x_Ed), r->sigma_Rd);
         Write_Red_Message(s, text);
