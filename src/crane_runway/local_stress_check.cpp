@@ -68,7 +68,7 @@ int Check_Top_Flange(LocalStressRecord* r, FILE* s, int level) {
                 Write_OLI_Line(s, ",  F╬\\z,Ed╬r = %.1lf kN,  s╬\\w╬r = %.1lf mm\n"_cp, r->F_z_Ed * 0.001, r->load_length);
             } else {
                 Write_OLI_Line(s,
-                               "%sBelastung, Lasteinleitungslänge F╬\\z,Ed╬r = %.1lf kN  ê  q = -F╬\\z,Ed╬r/s╬\\s╬r' = "
+                               "%sBelastung, Lasteinleitungslänge F╬\\z,Ed╬r = %.1lf kN  ê  q = -F╬\\z,Ed╬r/s╬\\s╬r' = "_cp
                                "%.2lf kN/mm,  s╬\\s╬r' = %.1lf mm\n"_cp,
                                LinePrefixText, r->F_z_Ed * 0.001, q * 0.001, r->load_length);
                 Write_OLI_Line(s, "%slokale Normalspannung ╠╬\\oy,Ed╬r = |M|/W = %.1lf N/mm²"_cp, LinePrefixText, sigma_o);
