@@ -1,4 +1,5 @@
-// Plate-buckling checks of the stiffened girder web after EN 1993-1-5: the formula library
+// Plate-buckling checks of the stiffened girder web after EN 1993-1-5: the working record of one
+// check, the formula library
 // (reduction factors, critical stresses, stiffener requirements, classification, shear lag,
 // shear buckling, patch loading, flange-induced buckling) and the energy-method eigenvalue tool
 // for the critical load amplifier of stiffened panels (plate_buckling/eigen/).
@@ -8,6 +9,7 @@
 #pragma once
 
 #include "plate_buckling/buckling_classification.h"
+#include "plate_buckling/calc_record.h"
 #include "plate_buckling/critical_stresses.h"
 #include "plate_buckling/eigen/alpha_cr_tool.h"
 #include "plate_buckling/eigen/eigen_records.h"
