@@ -1,5 +1,6 @@
 // Plate-buckling checks of the stiffened girder web after EN 1993-1-5: the working record of one
-// check, the formula library
+// check with the effective-area method (effective widths, iteration of the effective section,
+// shear buckling, patch loading and their interactions), the formula library
 // (reduction factors, critical stresses, stiffener requirements, classification, shear lag,
 // shear buckling, patch loading, flange-induced buckling) and the energy-method eigenvalue tool
 // for the critical load amplifier of stiffened panels (plate_buckling/eigen/).
@@ -15,6 +16,7 @@
 #include "plate_buckling/eigen/eigen_records.h"
 #include "plate_buckling/eigen/eigen_solvers.h"
 #include "plate_buckling/eigen/eigen_tool.h"
+#include "plate_buckling/effective_area.h"
 #include "plate_buckling/effective_section.h"
 #include "plate_buckling/flange_induced_buckling.h"
 #include "plate_buckling/moment_resistances.h"
