@@ -170,16 +170,11 @@ int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream,
     return result;
 }
 
-int Calc_Plate_Buckling_Section_Values(const PlateBucklingCalcRecord* record, ProfileRecord* profile, FILE* stream,
-                                       int level, int print_plastic) {
-    if (record == nullptr || profile == nullptr) return 1;
-    // The section record is large; one per call is enough (the checks run one at a time).
-    static StiffenedSection section;
-    Reset_Stiffened_Section(&section);
+void Copy_Groups_to_Section_Tables(const CalcStiffenerGroup* groups, const CalcZoneTable* zones,
+                                   SectionStiffenerGroup* to_groups, IneffectiveZoneTable* to_zones) {
     for (int g = 0; g < CALC_GROUP_COUNT; ++g) {
-        const CalcStiffenerGroup& from = record->groups[g];
-        const CalcZoneTable& zones = record->zones[g];
-        SectionStiffenerGroup& to = section.groups[g];
+        const CalcStiffenerGroup& from = groups[g];
+        SectionStiffenerGroup& to = to_groups[g];
         const int n = std::clamp(from.count, 0, static_cast<int>(STIFFENER_SLOTS));
         if (n > 0) {
             to.count = n;
@@ -187,15 +182,26 @@ int Calc_Plate_Buckling_Section_Values(const PlateBucklingCalcRecord* record, Pr
             for (int i = 0; i < n; ++i) {
                 to.distance[i] = from.distance[i];
                 to.panel_number[i] = from.panel_number[i];
-                section.zones[g].width[i] = zones.width[i];
-                section.zones[g].centre[i] = zones.centre[i];
             }
         }
         to.panel_number[n] = from.panel_number[n];
-        section.zones[g].width[n] = zones.width[n];
-        section.zones[g].centre[n] = zones.centre[n];
         to.side = from.side;
+        if (zones == nullptr) continue;
+        // Entries 0 … n: the zones of the sub-panels, the last one also of an unstiffened plate.
+        for (int i = 0; i <= n; ++i) {
+            to_zones[g].width[i] = zones[g].width[i];
+            to_zones[g].centre[i] = zones[g].centre[i];
+        }
     }
+}
+
+int Calc_Plate_Buckling_Section_Values(const PlateBucklingCalcRecord* record, ProfileRecord* profile, FILE* stream,
+                                       int level, int print_plastic) {
+    if (record == nullptr || profile == nullptr) return 1;
+    // The section record is large; one per call is enough (the checks run one at a time).
+    static StiffenedSection section;
+    Reset_Stiffened_Section(&section);
+    Copy_Groups_to_Section_Tables(record->groups, record->zones, section.groups, section.zones);
     return Print_Stiffened_Section_Values(&section, profile, stream, level, print_plastic);
 }
 

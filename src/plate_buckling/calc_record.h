@@ -111,6 +111,11 @@ int Reset_Plate_Buckling_Calc_Record(PlateBucklingCalcRecord* record);
 // and not overlapping, and transverse-load data that cannot be checked (F_z_Ed, s_s, a_R are
 // corrected with a note).  0 when the geometry is usable, 1 otherwise.
 int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream, int message_flag);
+// Copies the stiffener groups (count, profile, distances, sub-panel numbers, side) and, when
+// zones is given, the zone widths and centres of the sub-panels 0 … n of the record into the
+// tables of a section computation, which the caller has zeroed (or reset).
+void Copy_Groups_to_Section_Tables(const CalcStiffenerGroup* groups, const CalcZoneTable* zones,
+                                   SectionStiffenerGroup* to_groups, IneffectiveZoneTable* to_zones);
 // Section values of the record's stiffened girder without the ineffective zones of its zone
 // tables, written into profile (a working copy of the girder) and printed at level (with the
 // plastic moduli when print_plastic is set).  0 on success, non-zero when they cannot be

@@ -305,6 +305,26 @@ int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths) {
     return n;
 }
 
+PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length) {
+    PlateRecord plate;
+    Reset_Plate_Record(&plate);
+    Copy_Material_Record(&girder.material, &plate.material);
+    plate.thickness = t;
+    plate.width = width;
+    plate.length = length;
+    return plate;
+}
+
+void Write_Phase_Heading(const EffectiveAreaRun& run, const char* title) {
+    FILE* s = run.stream;
+    if (s == nullptr) return;
+    if (run.level >= 1) Add_OLI_Space_Before(0.3);
+    Write_OLI_Line(s, "%s", LinePrefixText);
+    if (run.level >= 1) Write_OLI_Line(s, "%s", "╬H"_cp);
+    Write_OLI_Line(s, "%s", title);
+    Write_OLI_Line(s, "\n");
+}
+
 void Shift_Run_Indent(bool on, double cm) {
     if (on) Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm);
 }

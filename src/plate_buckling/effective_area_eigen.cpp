@@ -57,10 +57,7 @@ void Part_Load_Factors(EffectiveAreaRun& run, int p, double l_F, double web_sigm
     const bool stiffened = group.count > 0;
     const double h = g.h, dsigma = run.sigma_u - run.sigma_o;
     auto sigma_at = [&](double z) { return h > 0.001 ? run.sigma_o + dsigma * z / h : run.sigma_o; };
-    PlateRecord plate;
-    Reset_Plate_Record(&plate);
-    Copy_Material_Record(&g.material, &plate.material);
-    plate.length = c.panel_length;
+    PlateRecord plate = Girder_Plate(g, 0.0, 0.0, c.panel_length);
     double b = 0.0, sigma_start = 0.0, sigma_end = 0.0, tau = 0.0, sigma_z = 0.0, load_length = 0.0;
     const char* label = "";
     if (p == CALC_GROUP_WEB) {

@@ -55,6 +55,11 @@ bool Has_Two_Webs(const ProfileRecord* girder);
 // distance less half the stiffener width, the spacings less the stiffener width, the rest of h_w)
 // into widths[0..n]; returns n (0 without stiffeners: widths untouched).
 int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths);
+// A plate of the girder's material with thickness t, width and length.
+PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length);
+// The heading of a phase (0.3 cm of space and bold at level 1 and more, plain at level 0);
+// nothing without a stream.
+void Write_Phase_Heading(const EffectiveAreaRun& run, const char* title);
 // Raises (cm > 0) or lowers the left indent when on.
 void Shift_Run_Indent(bool on, double cm);
 

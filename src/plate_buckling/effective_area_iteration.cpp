@@ -270,15 +270,7 @@ int Run_Effective_Cross_Section(EffectiveAreaRun* run_pointer) {
     PlateBucklingCalcRecord& c = *run.calc;
     ProfileRecord& g = run.girder;
     FILE* s = run.stream;
-    if (s != nullptr) {
-        Write_OLI_Line(s, "%s", LinePrefixText);
-        if (run.level >= 1) {
-            Add_OLI_Space_Before(0.3);
-            Write_OLI_Line(s, "%s", "╬H"_cp);
-        }
-        Write_OLI_Line(s, "Plattenbeulen");
-        Write_OLI_Line(s, "\n");
-    }
+    Write_Phase_Heading(run, "Plattenbeulen");
     const double b_fo = g.b_fo, b_fu = g.b_fu;
     run.delta_M = run.delta_M_step = 0.0;
     run.N_Rd = run.M_Rd = run.M_Rd_o = run.M_Rd_u = 0.0;

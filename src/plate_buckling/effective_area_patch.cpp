@@ -94,15 +94,7 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
     FILE* s = run.stream;
     const bool print = run.print;
     Set_Stiffener_Width_Mode(c.coefficient_source == 1 && c.eigen_combined ? 0 : 1);
-    if (s != nullptr) {
-        Write_OLI_Line(s, "%s", LinePrefixText);
-        if (run.level >= 1) {
-            Add_OLI_Space_Before(0.3);
-            Write_OLI_Line(s, "%s", "╬H"_cp);
-        }
-        Write_OLI_Line(s, "Querlastbeulen");
-        Write_OLI_Line(s, "\n");
-    }
+    Write_Phase_Heading(run, "Querlastbeulen");
     int source = c.coefficient_source;
     if (source > 0 && Get_NAD_Set_Flags() != 0) {
         // The annex admits only k_F of EN 1993-1-5 6.4.
@@ -119,13 +111,8 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
     const bool bottom = c.load_at_bottom != 0;
     const double h_w = g.h - g.t_fo - g.t_fu;
     // The web's strengths belong to the web's own thickness, not to the girder's thickest plate.
-    PlateRecord web;
-    Reset_Plate_Record(&web);
-    Copy_Material_Record(&g.material, &web.material);
+    PlateRecord web = Girder_Plate(g, g.t_w, h_w, c.panel_length);
     Check_Material_for_Thickness(&web.material, g.t_w, nullptr, 0, "");
-    web.thickness = g.t_w;
-    web.width = h_w;
-    web.length = c.panel_length;
     PatchLoadRecord record;
     Clear_Patch_Load_Record(&record);
     record.load_type = static_cast<unsigned>(std::max(c.check_location, 0));
@@ -163,9 +150,9 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
     const bool with_shear = run.V > 0.001 && run.V_bw_Rd_min > 0.001;
     if ((eta1 > 0.001 || with_shear) && s != nullptr) {
         const char* title = "Interaktion zwischen Querlast, Biegung und/oder Schub";
+        if (run.level >= 1) Add_OLI_Space_Before(0.3);
         Write_OLI_Line(s, "%s", LinePrefixText);
         if (run.level >= 1) {
-            Add_OLI_Space_Before(0.3);
             Write_OLI_Line(s, "%s", "╬H"_cp);
             Write_OLI_Line(s, "%s", title);
             Write_OLI_Line(s, "\n");

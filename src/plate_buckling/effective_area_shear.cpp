@@ -18,22 +18,12 @@ namespace {
 
 const char* const kInteractionTitle = "Interaktion zwischen Schub, Biegemoment und Normalkraft";
 
-PlateRecord Plate_Of(const ProfileRecord& girder, double t, double width, double length) {
-    PlateRecord plate;
-    Reset_Plate_Record(&plate);
-    Copy_Material_Record(&girder.material, &plate.material);
-    plate.thickness = t;
-    plate.width = width;
-    plate.length = length;
-    return plate;
-}
-
 // V_b,Rd of one plate (a sub-panel or the panel inside a closed stiffener) when its check is
 // required; 0 otherwise.  *required tells which.
 double Subpanel_Resistance(EffectiveAreaRun& run, ShearBucklingRecord* record, double width, double alpha_cr,
                            double* V_bw, bool* required) {
     const PlateBucklingCalcRecord& c = *run.calc;
-    PlateRecord web = Plate_Of(run.girder, run.girder.t_w, width, c.panel_length);
+    PlateRecord web = Girder_Plate(run.girder, run.girder.t_w, width, c.panel_length);
     PlateRecord no_flange;
     Reset_Plate_Record(&no_flange);
     *V_bw = 0.0;
@@ -147,7 +137,7 @@ void Verify_Shear_Interaction(EffectiveAreaRun& run, double V_bw, const char* su
             run.error = 1;
             return;
         }
-        PlateRecord flange_1 = Plate_Of(g, g.t_fo, run.b_f1, 0.0), flange_2 = Plate_Of(g, g.t_fu, run.b_f2, 0.0);
+        PlateRecord flange_1 = Girder_Plate(g, g.t_fo, run.b_f1, 0.0), flange_2 = Girder_Plate(g, g.t_fu, run.b_f2, 0.0);
         const double M_f = Calc_Flange_Moment_Resistance(&flange_1, g.t_fo * run.b_f1 + run.A_st1, &flange_2,
                                                          g.t_fu * run.b_f2 + run.A_st2, h_w, c.gamma_M0, run.N,
                                                          detailed ? s : nullptr, run.level);
@@ -204,15 +194,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     FILE* s = run.stream;
     const bool print = run.print;
     Set_Stiffener_Width_Mode(0);
-    if (s != nullptr) {
-        Write_OLI_Line(s, "%s", LinePrefixText);
-        if (run.level >= 1) {
-            Add_OLI_Space_Before(0.3);
-            Write_OLI_Line(s, "%s", "╬H"_cp);
-        }
-        Write_OLI_Line(s, "Schubbeulen");
-        Write_OLI_Line(s, "\n");
-    }
+    Write_Phase_Heading(run, "Schubbeulen");
     const double h_w = g.h - g.t_fo - g.t_fu, a = c.panel_length;
     CalcStiffenerGroup& web_group = c.groups[CALC_GROUP_WEB];
     const int n = std::min(std::max(web_group.count, 0), static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
@@ -266,18 +248,18 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     }
 
     // The whole panel, with the flanges.
-    PlateRecord web = Plate_Of(g, g.t_w, h_w, a), flange_1, flange_2;
+    PlateRecord web = Girder_Plate(g, g.t_w, h_w, a), flange_1, flange_2;
     Reset_Plate_Record(&flange_1);
     Reset_Plate_Record(&flange_2);
     if (g.type != PROFILE_FLAT_BAR) {
         if (stiffened) {
-            flange_1 = Plate_Of(g, g.t_fo, run.b_f1, 0.0);
-            flange_2 = Plate_Of(g, g.t_fu, run.b_f2, 0.0);
+            flange_1 = Girder_Plate(g, g.t_fo, run.b_f1, 0.0);
+            flange_2 = Girder_Plate(g, g.t_fu, run.b_f2, 0.0);
             record.A_f1 = g.t_fo * run.b_f1 + run.A_st1;
             record.A_f2 = g.t_fu * run.b_f2 + run.A_st2;
         } else {
-            flange_1 = Plate_Of(g, g.t_fo, g.b_fo, 0.0);
-            flange_2 = Plate_Of(g, g.t_fu, g.b_fu, 0.0);
+            flange_1 = Girder_Plate(g, g.t_fo, g.b_fo, 0.0);
+            flange_2 = Girder_Plate(g, g.t_fu, g.b_fu, 0.0);
             record.A_f1 = run.A_st_flange[0] + g.t_fo * g.b_fo;
             record.A_f2 = run.A_st_flange[1] + g.t_fu * g.b_fu;
         }

@@ -31,16 +31,6 @@ SectionStress Stress_Of(const EffectiveAreaRun& run, double N_p, double M_p) {
     return {N_p, M_p - N_p * (g.z_s - run.z_s_gross), g.A, g.I_y, g.z_s};
 }
 
-PlateRecord Girder_Plate(const EffectiveAreaRun& run, double t, double width, double length) {
-    PlateRecord plate;
-    Reset_Plate_Record(&plate);
-    Copy_Material_Record(&run.girder.material, &plate.material);
-    plate.thickness = t;
-    plate.width = width;
-    plate.length = length;
-    return plate;
-}
-
 // Effective total width 2 (b_eff + r) + t_w of one outstand flange of an I girder; 0 when its
 // effective width cannot be determined.
 double Outstand_Flange_Width(EffectiveAreaRun& run, bool upper, double sigma) {
@@ -48,7 +38,7 @@ double Outstand_Flange_Width(EffectiveAreaRun& run, bool upper, double sigma) {
     FILE* s = run.stream;
     if (run.print) Write_OLI_Line(s, upper ? "%sFlansch oben:\n" : "%sFlansch unten:\n", LinePrefixText);
     Shift_Run_Indent(run.print, 0.3);
-    PlateRecord plate = Girder_Plate(run, upper ? g.t_fo : g.t_fu, upper ? g.c_fo : g.c_fu, run.calc->panel_length);
+    PlateRecord plate = Girder_Plate(run.girder, upper ? g.t_fo : g.t_fu, upper ? g.c_fo : g.c_fu, run.calc->panel_length);
     PlatePartRecord& part = run.part;
     part.plate = &plate;
     part.support_kind = 0;
@@ -169,7 +159,7 @@ void Fill_Zone_Table(EffectiveAreaRun& run, int p, bool stiffened, double t, dou
 void Check_Web_Prerequisites(EffectiveAreaRun& run, double sigma_start, double sigma_end, FILE* stream) {
     const ProfileRecord& g = run.girder;
     const PlateBucklingCalcRecord& c = *run.calc;
-    PlateRecord web = Girder_Plate(run, g.t_w, g.h - g.t_fo - g.t_fu, c.panel_length);
+    PlateRecord web = Girder_Plate(run.girder, g.t_w, g.h - g.t_fo - g.t_fu, c.panel_length);
     double A_fc = -1.0;
     if (g.t_fo > 0.001 && sigma_start > 0.001 && g.b_fo > 0.001)
         A_fc = g.t_fo * g.b_fo;
@@ -272,7 +262,7 @@ int Calc_Plate_Part_Zones(EffectiveAreaRun* run_pointer, double N_p, double M_p,
                 const double b = p == CALC_GROUP_WEB ? h - g.t_fo - g.t_fu
                                  : p == CALC_GROUP_UPPER_FLANGE ? g.b_fo - 2.0 * g.t_w
                                                                 : g.b_fu - 2.0 * g.t_w;
-                plate = Girder_Plate(run, t, a, b);
+                plate = Girder_Plate(run.girder, t, a, b);
                 part.plate = &plate;
                 part.support_kind = 1;
                 part.sigma_1 = sigma_start;
@@ -289,7 +279,7 @@ int Calc_Plate_Part_Zones(EffectiveAreaRun* run_pointer, double N_p, double M_p,
                     run.prerequisites = 1;
             } else {
                 const double b = p == CALC_GROUP_WEB ? g.d_w : p == CALC_GROUP_UPPER_FLANGE ? g.c_fo : g.c_fu;
-                plate = Girder_Plate(run, t, b, a);
+                plate = Girder_Plate(run.girder, t, b, a);
                 run.column_check = b > 0.0 && a / b < 1.0 - 0.001;
                 if (!run.column_check && detailed)
                     Write_OLI_Line(step_stream,

@@ -14,30 +14,8 @@ int Build_Effective_Girder_Section(ProfileRecord* girder, const CalcStiffenerGro
     static IneffectiveZoneTable model_zones[CALC_GROUP_COUNT];
     std::memset(static_cast<void*>(model_groups), 0, sizeof model_groups);
     std::memset(static_cast<void*>(model_zones), 0, sizeof model_zones);
-    for (int g = 0; g < CALC_GROUP_COUNT; ++g) {
-        const CalcStiffenerGroup& from = groups[g];
-        SectionStiffenerGroup& to = model_groups[g];
-        Reset_Profile_Record(&to.stiffener);
-        const int n = std::clamp(from.count, 0, static_cast<int>(STIFFENER_SLOTS));
-        if (n > 0) {
-            to.count = n;
-            Copy_Profile_Record(&from.stiffener, &to.stiffener);
-            for (int i = 0; i < n; ++i) {
-                to.distance[i] = from.distance[i];
-                to.panel_number[i] = from.panel_number[i];
-                if (zones != nullptr) {
-                    model_zones[g].width[i] = zones[g].width[i];
-                    model_zones[g].centre[i] = zones[g].centre[i];
-                }
-            }
-        }
-        to.panel_number[n] = from.panel_number[n];
-        to.side = from.side;
-        if (zones != nullptr) {
-            model_zones[g].width[n] = zones[g].width[n];
-            model_zones[g].centre[n] = zones[g].centre[n];
-        }
-    }
+    for (SectionStiffenerGroup& g : model_groups) Reset_Profile_Record(&g.stiffener);
+    Copy_Groups_to_Section_Tables(groups, zones, model_groups, model_zones);
     return Calc_Profile_Section_Values(girder, model_groups, model_zones, 0, 0, nullptr) != 0 ? 1 : 0;
 }
 
