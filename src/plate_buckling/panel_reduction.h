@@ -30,6 +30,10 @@ struct BucklingPanelRecord {
     double sigma_sl;                  // stress at the stiffener, N/mm²
     BucklingStiffenerGroup group;     // the stiffeners of the panel
     int orthotropic_plate;            // Annex A.1 wanted; honoured for more than two stiffeners
+    // Carried for the stiffened-plate check of the effective-area method, not read here.
+    double gamma_M1;
+    int skip_prerequisites;           // the stiffener prerequisites are not examined
+    int prerequisites_failed;         // out of that check
 };
 
 // Reduction factor ρ (plate-like) or ρ_c (after interaction, column_check set) of the plate; 1

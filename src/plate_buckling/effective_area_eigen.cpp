@@ -1,0 +1,161 @@
+// Critical load factors α_cr of the plate parts and their sub-panels from the eigenvalue tool,
+// for the effective-area method with combined loading (σ, τ and σ_z together).  No state; the
+// tool keeps its own cache.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+#include "plate_buckling/eigen/alpha_cr_tool.h"
+#include "plate_buckling/effective_area_internal.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+// Transverse stress of the web under the load F and its load length l_F.
+void Web_Patch_Stress(const EffectiveAreaRun& run, double* sigma_z, double* l_F) {
+    const ProfileRecord& g = run.girder;
+    const PlateBucklingCalcRecord& c = *run.calc;
+    const double a = c.panel_length;
+    *sigma_z = *l_F = 0.0;
+    if (std::fabs(run.F) <= 0.001) return;
+    double load = run.F;
+    if (c.a_R > 0.001) {
+        // Two single loads: both spread over their distance.
+        *l_F = std::min(c.a_R, a);
+        load = 2.0 * run.F;
+    } else {
+        const bool bottom = c.load_at_bottom != 0;
+        const double b_f = bottom ? g.b_fu : g.b_fo, t_f = bottom ? g.t_fu : g.t_fo;
+        if (b_f > 0.001 && t_f > 0.001) {
+            const double e = c.check_location < 2 ? t_f : std::min(t_f, c.end_distance);
+            *l_F = std::min(c.s_s + t_f + e, a);
+        } else {
+            *l_F = std::min(c.s_s, a);
+        }
+    }
+    if (*l_F > 0.001 && g.t_w > 0.001) *sigma_z = load / (g.t_w * *l_F);
+    if (std::fabs(*sigma_z) < 0.001) *sigma_z = 0.0;
+}
+
+// The separator before a sub-panel's entry: six entries a line.
+void Write_Entry_Separator(FILE* stream, int* counter) {
+    if (*counter == 6) {
+        Write_OLI_Line(stream, "\n%s", LinePrefixText);
+        *counter = 1;
+    } else {
+        Write_OLI_Line(stream, ",");
+        ++*counter;
+    }
+}
+
+// One plate part p: its own α_cr and that of every sub-panel between its stiffeners.
+void Part_Load_Factors(EffectiveAreaRun& run, int p, double l_F, double web_sigma_z) {
+    const ProfileRecord& g = run.girder;
+    PlateBucklingCalcRecord& c = *run.calc;
+    CalcStiffenerGroup& group = c.groups[p];
+    FILE* s = run.stream;
+    const bool stiffened = group.count > 0;
+    const double h = g.h, dsigma = run.sigma_u - run.sigma_o;
+    auto sigma_at = [&](double z) { return h > 0.001 ? run.sigma_o + dsigma * z / h : run.sigma_o; };
+    PlateRecord plate = Girder_Plate(g, 0.0, 0.0, c.panel_length);
+    double b = 0.0, sigma_start = 0.0, sigma_end = 0.0, tau = 0.0, sigma_z = 0.0, load_length = 0.0;
+    const char* label = "";
+    if (p == CALC_GROUP_WEB) {
+        const double r_o = stiffened ? 0.0 : run.r_o, r_u = stiffened ? 0.0 : run.r_u;
+        plate.thickness = g.t_w;
+        b = stiffened ? h - g.t_fo - g.t_fu : g.d_w;
+        sigma_start = sigma_at(g.t_fo + r_o);
+        sigma_end = sigma_at(h - g.t_fu - r_u);
+        tau = run.tau;
+        sigma_z = web_sigma_z;
+        load_length = l_F;
+        label = "Steg: ";
+    } else if (p == CALC_GROUP_UPPER_FLANGE) {
+        plate.thickness = g.t_fo;
+        b = stiffened ? g.b_fo - 2.0 * g.t_w : g.c_fo;
+        sigma_start = sigma_end = sigma_at(g.t_fo / 2.0);
+        label = "Flansch oben: ";
+    } else {
+        plate.thickness = g.t_fu;
+        b = stiffened ? g.b_fu - 2.0 * g.t_w : g.c_fu;
+        sigma_start = sigma_end = sigma_at(h - g.t_fu / 2.0);
+        label = "Flansch unten: ";
+    }
+    plate.width = b;
+    const bool detailed = run.print && run.level >= 2;
+    if (run.print) Write_OLI_Line(s, "%s%s", LinePrefixText, label);
+    int counter = 2;
+    bool call_tool = true;
+    if (sigma_start <= 0.001 && sigma_end <= 0.001) {
+        if (tau > 0.001 && sigma_z < 0.001) {
+            // Pure shear buckling: the tension of the edges does not stabilise the panel here.
+            if (detailed && (sigma_start < -0.1 || sigma_end < -0.1)) {
+                Write_OLI_Line(s, " (reines Schubbeulen)");
+                counter = 3;
+            }
+            sigma_start = sigma_end = 0.0;
+        } else if (tau <= 0.001 && sigma_z <= 0.001) {
+            call_tool = false;
+        }
+    }
+    if (call_tool)
+        c.alpha_cr_given[p] = Calc_Alpha_Cr_With_Eigenvalue_Tool(&plate, sigma_end, sigma_start, tau, sigma_z,
+                                                                  c.load_at_bottom, load_length, 0.0,
+                                                                  stiffened ? &group : nullptr, c.suppress_local, s);
+    if (run.print) {
+        Write_OLI_Line(s, "║╬\\cr╬r = %.3lf"_cp, c.alpha_cr_given[p]);
+        if (c.suppress_local && !(tau > 0.001) && !(sigma_z > 0.001)) Write_OLI_Line(s, "%s", "╬/*╬r"_cp);
+    }
+    if (stiffened) {
+        const int n = std::min(group.count, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
+        const double b_st = Calc_Stiffener_Width_at_Plate(&group.stiffener, plate.thickness);
+        const bool load_below = c.load_at_bottom != 0;
+        double start = 0.0, width = 0.0;
+        for (int j = 0; j <= n; ++j) {
+            if (j == 0)
+                width = group.distance[0] - b_st / 2.0;
+            else {
+                start += width + b_st;
+                width = j < n ? group.distance[j] - b_st : b - start;
+            }
+            const double slope = b > 0.001 ? (sigma_end - sigma_start) / b : 0.0;
+            double s_start = sigma_start + slope * start;
+            double s_end = sigma_start + slope * (start + width);
+            double sub_sigma_z = 0.0, sub_length = 0.0;
+            if (p == CALC_GROUP_WEB && sigma_z > 0.001)
+                Calc_Patch_Stress_at_Subpanel(&sub_sigma_z, &sub_length, sigma_z, l_F,
+                                              load_below ? b - start - width : start, b);
+            if (s_start <= 0.001 && s_end <= 0.001 && std::fabs(sub_sigma_z) <= 0.001) {
+                if (!(tau > 0.001)) continue;
+                if (detailed && (s_start < -0.1 || s_end < -0.1)) {
+                    Write_OLI_Line(s, " (reines Schubbeulen)");
+                    ++counter;
+                }
+                s_start = s_end = 0.0;
+            }
+            PlateRecord sub = plate;
+            sub.width = width;
+            group.alpha_cr_panel[j] = Calc_Alpha_Cr_With_Eigenvalue_Tool(&sub, s_end, s_start, tau, sub_sigma_z,
+                                                                         c.load_at_bottom, sub_length, 0.0, nullptr,
+                                                                         0, s);
+            if (run.print) {
+                Write_Entry_Separator(s, &counter);
+                Write_OLI_Line(s, "  ║╬\\cr,%d╬r = %.3lf"_cp, j + 1, group.alpha_cr_panel[j]);
+            }
+        }
+    }
+    if (run.print) Write_OLI_Line(s, "\n");
+}
+
+}  // namespace
+
+void Calc_Eigenvalue_Load_Factors(EffectiveAreaRun* run) {
+    if (run->print) Write_OLI_Line(run->stream, "%s╬_Beulwerte╬r ╬S(Y3-Werkzeug)╬r\n"_cp, LinePrefixText);
+    double sigma_z = 0.0, l_F = 0.0;
+    Web_Patch_Stress(*run, &sigma_z, &l_F);
+    Part_Load_Factors(*run, CALC_GROUP_WEB, l_F, sigma_z);
+    if (Has_Two_Webs(&run->girder)) {
+        Part_Load_Factors(*run, CALC_GROUP_UPPER_FLANGE, 0.0, 0.0);
+        Part_Load_Factors(*run, CALC_GROUP_LOWER_FLANGE, 0.0, 0.0);
+    }
+}

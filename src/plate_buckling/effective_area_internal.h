@@ -1,0 +1,98 @@
+// The working state of one run of the effective-area method and its phases, shared by the files
+// of the method (effective_area*.cpp): the sequence with the design stresses and the closing,
+// shear lag and the eigenvalue factors, the effective widths of the plate parts, the iteration of
+// the effective section with the η1 verification, shear buckling, and patch loading.  Internal to
+// the folder.
+#pragma once
+
+#include <cstdio>
+
+#include "plate_buckling/calc_record.h"
+#include "plate_buckling/stiffened_plate_part.h"
+
+// One run of Check_Plate_Buckling_Effective_Area; lives on the method's stack.
+struct EffectiveAreaRun {
+    PlateBucklingCalcRecord* calc;
+    FILE* stream;         // the check's stream (null: no text)
+    int level;
+    int figures;
+    double scale;
+    int intermediate;
+    bool print;           // stream given and level above 0
+
+    ProfileRecord girder; // working copy; its section values change phase by phase
+    double N, M, V, F;    // N, mm; N compression positive, M positive compresses the lower fibre
+    double sigma_o, sigma_u, tau, sigma_z;  // design stresses on the gross (shear-lag) section
+    bool direct;          // direct stresses act
+    bool shear;           // shear acts
+    int error;            // calculation error: the method's result
+    int prerequisites;    // a prerequisite check failed
+    double gamma;         // γM1 with the stability check, else γM0
+    const char* gamma_index;  // "1" or "0"
+    double r_o, r_u, r2_o, r2_u;  // junction fillets of the working copy
+    double y_s;           // horizontal centroid of the reference section (for the figure)
+    double z_s_gross;     // centroid of the gross section after shear lag
+    double A_st_flange[2];  // count × A of the upper and lower flange stiffeners
+    FILE* closing_stream;   // where the closing lines report an error of the effective section
+
+    // Per pass of the effective section.
+    PlatePartRecord part;   // the record of the formula functions
+    double b_f1, b_f2;      // effective flange widths for the flange contribution to shear
+    double A_st1, A_st2;    // effective flange stiffener areas, same use
+    double sigma_start[CALC_GROUP_COUNT], sigma_end[CALC_GROUP_COUNT];
+    int column_check;
+
+    // Results of the effective section.
+    double delta_M;         // moment from the shift of the centroid, N·mm
+    double delta_M_step;
+    double N_Rd, M_Rd, M_Rd_o, M_Rd_u;
+    double V_bw_Rd_min;     // web contribution to shear buckling, for the interactions
+};
+
+// Whether the girder is a box girder or a rectangular hollow section (flanges between two webs).
+bool Has_Two_Webs(const ProfileRecord* girder);
+// Widths of the web's sub-panels between its n longitudinal stiffeners (from the top: the first
+// distance less half the stiffener width, the spacings less the stiffener width, the rest of h_w)
+// into widths[0..n]; returns n (0 without stiffeners: widths untouched).
+int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths);
+// A plate of the girder's material with thickness t, width and length.
+PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length);
+// The heading of a phase (0.3 cm of space and bold at level 1 and more, plain at level 0);
+// nothing without a stream.
+void Write_Phase_Heading(const EffectiveAreaRun& run, const char* title);
+// Raises (cm > 0) or lowers the left indent when on.
+void Shift_Run_Indent(bool on, double cm);
+
+// Shear lag, EN 1993-1-5 section 3: the flange widths of the working copy are replaced by their
+// effective widths; the flange groups' first stiffener distances move with the edge strips.  1
+// (with the error line) when a stiffener lies in a removed strip.
+int Apply_Shear_Lag_Widths(EffectiveAreaRun* run);
+// α_cr of every plate part and sub-panel from the eigenvalue tool under the design stresses
+// (coefficient source 1 with combined loading), into alpha_cr_given and alpha_cr_panel.
+void Calc_Eigenvalue_Load_Factors(EffectiveAreaRun* run);
+
+// Per-pass work of the effective widths under N_p, M_p: the flange stiffener sums, cleared zone
+// tables, the plate-part record, and the flange outstands of the I family (once per pass).  1
+// when an outstand's width or the reduced section cannot be determined.
+int Prepare_Effective_Width_Pass(EffectiveAreaRun* run, double N_p, double M_p);
+// The part loop of one iteration step: the effective widths and zone tables of web and (types 8
+// and 16) flanges, then the prerequisites after the web; step_stream is the stream of the step
+// (null: silent), first_step takes the edge stresses from N_p, M_p instead of the stored ones.
+// 1 on a calculation error.
+int Calc_Plate_Part_Zones(EffectiveAreaRun* run, double N_p, double M_p, FILE* step_stream, bool first_step,
+                          bool combined);
+
+// Copies the record's stiffener groups with each stiffener profile thinned by the smallest
+// effective area ratio A_st,eff/A_st of its group, so that one profile stands for the group's
+// reduced stiffeners (conservative where the ratios differ); a ratio that would leave no
+// thickness reduces nothing (that plate part was not compressed).
+void Thin_Stiffener_Groups(const PlateBucklingCalcRecord& c, CalcStiffenerGroup* groups);
+// Step 15: effective section (passes and iteration), resistances, figure, then η1.  1 when the
+// check must end with an error (the closing lines follow), 2 when it must end at once.
+int Run_Effective_Cross_Section(EffectiveAreaRun* run);
+// η1 = N_Ed/N_Rd + M_Ed'/M_Rd into eta[0], with its line.
+void Verify_Direct_Stresses(EffectiveAreaRun* run);
+// Step 16: shear buckling (eta[1]) and its interaction with bending and axial force (eta[2]).
+void Verify_Shear_Buckling(EffectiveAreaRun* run);
+// Step 17: patch loading (eta[3]) and its interactions with bending (eta[4]) and shear (eta[5]).
+void Verify_Patch_Loading(EffectiveAreaRun* run);

@@ -1,0 +1,211 @@
+// Patch loading of the web for the effective-area method (EN 1993-1-5 section 6, η2 =
+// F_Ed/F_Rd) and its interactions: with bending, (η2 + 0.8 η1)/1.4 <= 1 (7.2), and with shear,
+// η2 + [η3 (1 - F_Ed/(2 V_Ed))]^1.6 <= 1.  No state of its own.
+#include <algorithm>
+#include <cmath>
+
+#include "nad/nad.h"
+#include "platform/platform.h"
+#include "plate_buckling/effective_area_internal.h"
+#include "plate_buckling/patch_loading.h"
+#include "plate_buckling/stiffener_torsion.h"
+#include "printlist/printlist.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+// 1/1.4, the interaction of patch loading and bending brought to 1.
+const double kOneOverOnePointFour = 0.7142857142857143;
+
+// The loaded length l_eff on the panel and the load F (2F for two single loads that the
+// eigenvalue tool takes as one); *merged tells that.  Writes its line at level 2 and more; 0
+// when no load length results.
+double Loaded_Length(EffectiveAreaRun& run, int source, double* load, bool* merged) {
+    const ProfileRecord& g = run.girder;
+    const PlateBucklingCalcRecord& c = *run.calc;
+    FILE* s = run.stream;
+    const bool detailed = run.print && run.level >= 2;
+    const double a = c.panel_length;
+    double l_eff;
+    *load = run.F;
+    *merged = false;
+    if (source == 1 && c.eigen_combined && c.a_R > 0.001) {
+        *load = 2.0 * run.F;
+        *merged = true;
+        l_eff = c.a_R;
+        if (detailed) {
+            Write_OLI_Line(s, "%sLasteinleitungslänge der Querlast auf dem Beulfeld l╬\\eff╬r = a╬\\R╬r"_cp, LinePrefixText);
+            Write_OLI_Line(s, " = %.1lf mm  (F╬\\z,Ed╬r = %.1lf kN)"_cp, l_eff, *load * 1e-3);
+        }
+    } else {
+        const bool bottom = c.load_at_bottom != 0;
+        const double b_f = bottom ? g.b_fu : g.b_fo, t_f = bottom ? g.t_fu : g.t_fo;
+        const bool flange = b_f > 0.001 && t_f > 0.001;
+        l_eff = c.s_s;
+        if (flange) l_eff += t_f + (c.check_location < 2 ? t_f : std::min(t_f, c.end_distance));
+        if (detailed) {
+            Write_OLI_Line(s, "%sLasteinleitungslänge der Querlast auf dem Beulfeld l╬\\eff╬r"_cp, LinePrefixText);
+            if (flange) {
+                const bool spread = c.check_location < 2 || c.end_distance > t_f;
+                if (bottom)
+                    Write_OLI_Line(s, spread ? " = s╬\\s╬r + 2%st╬\\fu╬r"_cp : "%s = s╬\\s╬r + t╬\\fu╬r + c"_cp,
+                                   spread ? MultiplyDotText : "");
+                else
+                    Write_OLI_Line(s, spread ? " = s╬\\s╬r + 2%st╬\\fo╬r"_cp : "%s = s╬\\s╬r + t╬\\fo╬r + c"_cp,
+                                   spread ? MultiplyDotText : "");
+            }
+            Write_OLI_Line(s, " = %.1lf mm", l_eff);
+        }
+    }
+    if (l_eff > a) {
+        if (detailed) Write_OLI_Line(s, " > a  ê  l╬\\eff╬r = a = %.1lf mm"_cp, a);
+        l_eff = a;
+    }
+    if (l_eff < 0.001) {
+        if (detailed) {
+            Write_OLI_Line(s, "  ê  keine Querlast %s"_cp, Get_Verdict_Failed_Marks());
+            Write_OLI_Line(s, "\n");
+        }
+        return 0.0;
+    }
+    if (detailed) Write_OLI_Line(s, "\n");
+    return l_eff;
+}
+
+void Write_Interaction_Title(const EffectiveAreaRun& run, const char* title) {
+    FILE* s = run.stream;
+    Write_OLI_Line(s, "%s", LinePrefixText);
+    if (run.level == 1) {
+        Write_OLI_Line(s, "%s", title);
+        Write_OLI_Line(s, "%s", "╬r: "_cp);
+    } else {
+        Write_OLI_Line(s, "%s", "╬_"_cp);
+        Write_OLI_Line(s, "%s", title);
+        Write_OLI_Line(s, "\n");
+    }
+}
+
+}  // namespace
+
+void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
+    EffectiveAreaRun& run = *run_pointer;
+    PlateBucklingCalcRecord& c = *run.calc;
+    const ProfileRecord& g = run.girder;
+    FILE* s = run.stream;
+    const bool print = run.print;
+    Set_Stiffener_Width_Mode(c.coefficient_source == 1 && c.eigen_combined ? 0 : 1);
+    Write_Phase_Heading(run, "Querlastbeulen");
+    int source = c.coefficient_source;
+    if (source > 0 && Get_NAD_Set_Flags() != 0) {
+        // The annex admits only k_F of EN 1993-1-5 6.4.
+        if (print && run.level >= 2)
+            Write_OLI_Line(s, "%sAndere Verfahren zur Ermittlung der Beulwerte ╬S(%s)╬r sind nicht zugelassen %s\n"_cp,
+                           LinePrefixText, source == 1 ? "Y3-Werkzeug" : "extern ermittelt", Get_Verdict_Failed_Marks());
+        source = 0;
+    }
+    double load = run.F;
+    bool merged = false;
+    const double l_eff = Loaded_Length(run, source, &load, &merged);
+    if (l_eff < 0.001) return;
+
+    const bool bottom = c.load_at_bottom != 0;
+    const double h_w = g.h - g.t_fo - g.t_fu;
+    // The web's strengths belong to the web's own thickness, not to the girder's thickest plate.
+    PlateRecord web = Girder_Plate(g, g.t_w, h_w, c.panel_length);
+    Check_Material_for_Thickness(&web.material, g.t_w, nullptr, 0, "");
+    PatchLoadRecord record;
+    Clear_Patch_Load_Record(&record);
+    record.load_type = static_cast<unsigned>(std::max(c.check_location, 0));
+    record.web = &web;
+    record.t_f = bottom ? g.t_fu : g.t_fo;
+    record.b_f = bottom ? g.b_fu : g.b_fo;
+    if (Has_Two_Webs(&g))
+        record.b_f = std::min(record.b_f, 30.0 * Calc_Epsilon_Factor(g.material.f_y, 0.0, nullptr) * record.t_f + g.t_w);
+    record.s_s = c.s_s;
+    record.c = c.end_distance;
+    record.s_s_double = merged ? 0.0 : c.a_R;
+    record.F_Ed = load;
+    record.gamma_M1 = c.gamma_M1;
+    record.tool_load_length = l_eff;
+    record.cr_method = source;
+    record.reserved = 0;
+    record.alpha_cr_known = c.alpha_cr_given[CALC_GROUP_WEB];
+    CalcStiffenerGroup& web_group = c.groups[CALC_GROUP_WEB];
+    if (web_group.count > 0) {
+        // The sub-panel next to the loaded flange and the one beyond its stiffener.
+        double* widths = SubpanelResults.b;
+        const int n = Calc_Web_Subpanel_Widths(run, widths);
+        record.group = &web_group;
+        record.stiffener_distance_b1 = bottom ? widths[n] : widths[0];
+        record.stiffener_next_width = bottom ? widths[n - 1] : widths[1];
+    }
+    const double eta_2 = Check_Web_Patch_Loading(&record, s, run.level);
+    if (eta_2 < -0.001)
+        run.error = 1;
+    else if (eta_2 > c.eta[ETA_PATCH_LOADING])
+        c.eta[ETA_PATCH_LOADING] = eta_2;
+    if (c.eta[ETA_PATCH_LOADING] <= 0.001) return;
+
+    const double eta2 = c.eta[ETA_PATCH_LOADING], eta1 = c.eta[ETA_PLATE_BUCKLING];
+    const bool with_shear = run.V > 0.001 && run.V_bw_Rd_min > 0.001;
+    if ((eta1 > 0.001 || with_shear) && s != nullptr) {
+        const char* title = "Interaktion zwischen Querlast, Biegung und/oder Schub";
+        if (run.level >= 1) Add_OLI_Space_Before(0.3);
+        Write_OLI_Line(s, "%s", LinePrefixText);
+        if (run.level >= 1) {
+            Write_OLI_Line(s, "%s", "╬H"_cp);
+            Write_OLI_Line(s, "%s", title);
+            Write_OLI_Line(s, "\n");
+            Write_OLI_Line(s, "%sAusnutzung aus Querlastbeulen ┴╬\\2╬r = %.3lf"_cp, LinePrefixText, eta2);
+            if (web_group.count > 0) Write_OLI_Line(s, " (max.)");
+        } else {
+            Write_OLI_Line(s, "%s", title);
+        }
+        Write_OLI_Line(s, "\n");
+    }
+    if (!run.direct && !c.skip_prerequisites && web_group.count > 0 &&
+        Check_Stiffener_Torsional_Buckling(&web_group.stiffener, &web, s, run.level))
+        run.prerequisites = 1;
+
+    if (eta1 > 0.001) {
+        const double sigma_N = g.A > 0.001 ? run.N / g.A : 0.0, k = g.I_y > 0.001 ? run.M / g.I_y : 0.0;
+        const double z = bottom ? g.h - g.t_fu : g.t_fo;
+        if (sigma_N + k * (z - g.z_s) > 0.001) {
+            if (print) {
+                Write_OLI_Line(s, "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = %.3lf  (s.o.)\n"_cp, LinePrefixText, eta1);
+                Write_Interaction_Title(run, "Interaktion zwischen Querlast und Biegung");
+            }
+            const double eta = eta2 + 0.8 * eta1;
+            double eta_r = eta * kOneOverOnePointFour;
+            if (std::fabs(eta_r - 1.0) < 0.001) eta_r = 1.0;
+            const char* relation = Get_Relation_Sign_LE(static_cast<float>(eta_r), 1.0f);
+            if (s != nullptr)
+                Write_OLI_Line(s, "%s┴╬\\2╬r + 0.8%s┴╬\\1╬r = %.3lf  %s  1.4  ê  %.3lf/1.4 = %.3lf  %s  1  %s╬r\n"_cp,
+                               LinePrefixText, MultiplyDotText, eta, relation, eta, eta_r, relation,
+                               eta_r > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+            c.eta[ETA_PATCH_BENDING] = eta_r;
+        } else if (s != nullptr) {
+            Write_OLI_Line(s, "%sQuerlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich %s\n"_cp, LinePrefixText,
+                           Get_Verdict_Warning_Marks());
+        }
+    }
+    if (with_shear) {
+        const double f = 1.0 - load / (2.0 * run.V);
+        if (f > -0.001) {
+            const double eta3 = run.V / run.V_bw_Rd_min;
+            if (print) {
+                Write_OLI_Line(s, "%sAusnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = %.3lf  (s.o.)\n"_cp, LinePrefixText,
+                               eta3);
+                Write_Interaction_Title(run, "Interaktion zwischen Querlast und Schub");
+            }
+            double eta = eta2 + std::pow(eta3 * (f >= 0.001 ? f : 0.0), 1.6);
+            if (std::fabs(eta - 1.0) < 0.001) eta = 1.0;
+            if (s != nullptr)
+                Write_OLI_Line(s, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1-F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r = %.3lf  %s  1  %s\n"_cp,
+                               LinePrefixText, MultiplyDotText, MultiplyDotText, eta,
+                               Get_Relation_Sign_LE(static_cast<float>(eta), 1.0f),
+                               eta > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+            c.eta[ETA_PATCH_SHEAR] = eta;
+        }
+    }
+}

@@ -1,0 +1,347 @@
+// Shear buckling of the web for the effective-area method (EN 1993-1-5 section 5): every
+// sub-panel between longitudinal stiffeners, the panels inside closed stiffeners and the whole
+// panel with the flange contribution, η3 = V_Ed/V_b,Rd, and the interaction with bending and
+// axial force of 7.1, η1 + (1 - M_f,Rd/M_pl,Rd)(2 η3 - 1)² <= 1.  No state of its own.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/base.h"
+#include "platform/platform.h"
+#include "plate_buckling/effective_area_internal.h"
+#include "plate_buckling/effective_section.h"
+#include "plate_buckling/moment_resistances.h"
+#include "plate_buckling/shear_buckling.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+const char* const kInteractionTitle = "Interaktion zwischen Schub, Biegemoment und Normalkraft";
+
+// V_b,Rd of one plate (a sub-panel or the panel inside a closed stiffener) when its check is
+// required; 0 otherwise.  *required tells which.
+double Subpanel_Resistance(EffectiveAreaRun& run, ShearBucklingRecord* record, double width, double alpha_cr,
+                           double* V_bw, bool* required) {
+    const PlateBucklingCalcRecord& c = *run.calc;
+    PlateRecord web = Girder_Plate(run.girder, run.girder.t_w, width, c.panel_length);
+    PlateRecord no_flange;
+    Reset_Plate_Record(&no_flange);
+    *V_bw = 0.0;
+    *required = Check_Shear_Buckling_Required(&web, nullptr, 0.0, 0.0, 0, 0, run.stream, run.level, "w") != 0;
+    if (!*required) return 0.0;
+    record->web = &web;
+    record->flange_1 = record->flange_2 = &no_flange;
+    record->A_f1 = record->A_f2 = 0.0;
+    record->group = nullptr;
+    record->adjacent_width_1 = record->adjacent_width_2 = 0.0;
+    record->cr_method = c.coefficient_source == 1 ? 1 : 0;
+    record->alpha_cr_known = alpha_cr;
+    const double V_b = Calc_Shear_Buckling_Resistance(record, run.stream, run.level);
+    *V_bw = record->V_bw_Rd_out;
+    record->web = record->flange_1 = record->flange_2 = nullptr;
+    return V_b;
+}
+
+// The minimum rule of the governing resistances: a value replaces the minimum while that is 0,
+// otherwise only a smaller value that stands for a panel that was checked.
+void Take_Minimum(double* minimum, double value) {
+    if (*minimum < 0.001 || (value > 0.001 && value < *minimum)) *minimum = value;
+}
+
+void Write_Interaction_Heading(const EffectiveAreaRun& run, bool headed) {
+    FILE* s = run.stream;
+    if (run.level >= 2) Add_OLI_Space_Before(0.3);
+    Write_OLI_Line(s, "%s", LinePrefixText);
+    if (headed && run.level >= 1) Write_OLI_Line(s, "%s", "╬H"_cp);
+}
+
+// M_pl,Rd of the girder for the interaction: for a box girder on its effective flanges (the
+// web's zones left out), for the other girders on the working copy.  0 when not determinable.
+double Plastic_Moment(EffectiveAreaRun& run, double h_w) {
+    const PlateBucklingCalcRecord& c = *run.calc;
+    FILE* detail = run.level >= 2 ? run.stream : nullptr;
+    if (run.girder.type != PROFILE_BOX)
+        return Calc_Plastic_Moment_Resistance(&run.girder, h_w, c.gamma_M0, run.N, detail, run.level);
+    static ProfileRecord effective;
+    static CalcStiffenerGroup groups[CALC_GROUP_COUNT];
+    static CalcZoneTable zones[CALC_GROUP_COUNT];
+    Copy_Profile_Record(&run.girder, &effective);
+    std::memcpy(zones, c.zones, sizeof zones);
+    std::memset(&zones[CALC_GROUP_WEB], 0, sizeof zones[CALC_GROUP_WEB]);
+    Thin_Stiffener_Groups(c, groups);
+    if (Build_Effective_Girder_Section(&effective, groups, zones, run.stream) != 0) return 0.0;
+    return Calc_Plastic_Moment_Resistance(&effective, h_w, c.gamma_M0, run.N, detail, run.level);
+}
+
+// The interaction of shear with bending and axial force (7.1) into eta[2].
+void Verify_Shear_Interaction(EffectiveAreaRun& run, double V_bw, const char* suffix, double h_w) {
+    PlateBucklingCalcRecord& c = *run.calc;
+    const ProfileRecord& g = run.girder;
+    FILE* s = run.stream;
+    const bool print = run.print;
+    if (V_bw <= 0.001) {
+        if (s != nullptr) {
+            Write_Interaction_Heading(run, true);
+            Write_OLI_Line(s, "%s\n", kInteractionTitle);
+            Write_OLI_Line(s, "%sTragfähigkeit gegen Schubbeulen des Stegs V╬\\bw,Rd%s╬r"_cp, LinePrefixText, suffix);
+            Write_OLI_Line(s, " = 0  %s\n", Get_Verdict_Not_Ok());
+        }
+        run.error = 1;
+        return;
+    }
+    const double eta_3 = run.V / V_bw;
+    if (eta_3 <= 0.5 + 0.001) {
+        if (s != nullptr) {
+            Write_Interaction_Heading(run, true);
+            if (run.level >= 1) {
+                Write_OLI_Line(s, "%s", kInteractionTitle);
+                Write_OLI_Line(s,
+                               "\n%sAusnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd%s╬r = %.3lf  ¾  0.5"_cp,
+                               LinePrefixText, suffix, eta_3);
+            } else {
+                Write_OLI_Line(s, "%s", kInteractionTitle);
+                Write_OLI_Line(s, ":╬r  ┴╬\\3╬r = %.3lf  ¾  0.5"_cp, eta_3);
+            }
+            Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Verdict_Warning_Marks());
+        }
+        return;
+    }
+    if (s != nullptr) {
+        Write_Interaction_Heading(run, true);
+        Write_OLI_Line(s, "%s", kInteractionTitle);
+        Write_OLI_Line(s, "\n");
+    }
+    if (print) {
+        Write_OLI_Line(s, "%sAusnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd%s╬r = %.3lf  >  0.5"_cp,
+                       LinePrefixText, suffix, eta_3);
+        if (run.level >= 2) Write_OLI_Line(s, ",  V╬\\bw,Rd%s╬r = %.1lf kN"_cp, suffix, V_bw * 1e-3);
+        Write_OLI_Line(s, "\n");
+    }
+    const bool stiffened = c.groups[CALC_GROUP_WEB].count > 0;
+    const double r_o = stiffened ? 0.0 : run.r_o, r_u = stiffened ? 0.0 : run.r_u;
+    const double sigma_N = g.A > 0.001 ? run.N / g.A : 0.0, k = g.I_y > 0.001 ? run.M / g.I_y : 0.0;
+    double eta_1 = 0.0, limit = 0.0;
+    if (sigma_N + k * (g.t_fo + r_o - g.z_s) > 0.001 && sigma_N + k * (g.h - g.t_fu - r_u - g.z_s) > 0.001) {
+        // The whole web in compression: the flanges alone cannot carry the moment.
+        eta_1 = c.eta[ETA_PLATE_BUCKLING];
+        if (print)
+            Write_OLI_Line(s, "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = %.3lf  (┴╬\\1,lim╬r = 0)\n"_cp, LinePrefixText,
+                           eta_1);
+    } else {
+        const bool detailed = print && run.level >= 2;
+        if (detailed) Write_OLI_Line(s, "%sAusnutzung aus Plattenbeulen:\n", LinePrefixText);
+        Shift_Run_Indent(detailed, 0.3);
+        const double M_pl = Plastic_Moment(run, h_w);
+        if (std::fabs(M_pl) < 0.001) {
+            Shift_Run_Indent(detailed, -0.3);
+            run.error = 1;
+            return;
+        }
+        PlateRecord flange_1 = Girder_Plate(g, g.t_fo, run.b_f1, 0.0), flange_2 = Girder_Plate(g, g.t_fu, run.b_f2, 0.0);
+        const double M_f = Calc_Flange_Moment_Resistance(&flange_1, g.t_fo * run.b_f1 + run.A_st1, &flange_2,
+                                                         g.t_fu * run.b_f2 + run.A_st2, h_w, c.gamma_M0, run.N,
+                                                         detailed ? s : nullptr, run.level);
+        const double M = std::fabs(run.M);
+        eta_1 = M / M_pl;
+        limit = std::fabs(M - M_f) / M_pl < 0.01 ? eta_1 : M_f / M_pl;
+        if (print) {
+            Write_OLI_Line(s,
+                           "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  ┴╬\\1,lim╬r = "_cp
+                           "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf"_cp,
+                           LinePrefixText, eta_1, Get_Relation_Sign_GE(static_cast<float>(eta_1), static_cast<float>(limit)),
+                           limit);
+            Write_OLI_Line(s, "\n");
+            if (run.level == 1) {
+                Write_OLI_Line(s, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm"_cp, LinePrefixText, M_pl * 1e-6);
+                Write_OLI_Line(s, ",  M╬\\f,Rd╬r = %.1lf kNm"_cp, M_f * 1e-6);
+                Write_OLI_Line(s, "\n");
+            }
+        }
+        Shift_Run_Indent(detailed, -0.3);
+        if (limit > eta_1) {
+            if (s != nullptr) {
+                if (run.level >= 1)
+                    Write_OLI_Line(s,
+                                   "%sNachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r "_cp
+                                   "%s\n"_cp,
+                                   LinePrefixText, Get_Verdict_Warning_Marks());
+                else
+                    Write_OLI_Line(s, "%s┴╬\\1╬r = %.3lf  <  ┴╬\\1,lim╬r = %.3lf  ê  Nachweis nicht erforderlich %s\n"_cp,
+                                   LinePrefixText, eta_1, limit, Get_Verdict_Warning_Marks());
+            }
+            return;
+        }
+    }
+    double eta = eta_1 + (1.0 - limit) * Calc_Square(2.0 * eta_3 - 1.0);
+    if (eta > 1.0 && eta < 1.0 + 0.001) eta = 1.0;
+    if (s != nullptr) {
+        Write_OLI_Line(s, "%s", LinePrefixText);
+        if (run.level >= 1) Write_OLI_Line(s, "Nachweis: ");
+        Write_OLI_Line(s, "┴╬\\1╬r + (1-┴╬\\1,lim╬r)%s(2%s┴╬\\3╬r-1)²"_cp, MultiplyDotText, MultiplyDotText);
+        Write_OLI_Line(s, " = %.3lf  %s  1  %s╬r"_cp, eta, Get_Relation_Sign_LE(static_cast<float>(eta), 1.0f),
+                       eta > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+        Write_OLI_Line(s, "\n");
+    }
+    c.eta[ETA_SHEAR_INTERACTION] = eta;
+}
+
+}  // namespace
+
+void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
+    EffectiveAreaRun& run = *run_pointer;
+    PlateBucklingCalcRecord& c = *run.calc;
+    const ProfileRecord& g = run.girder;
+    FILE* s = run.stream;
+    const bool print = run.print;
+    Set_Stiffener_Width_Mode(0);
+    Write_Phase_Heading(run, "Schubbeulen");
+    const double h_w = g.h - g.t_fo - g.t_fu, a = c.panel_length;
+    CalcStiffenerGroup& web_group = c.groups[CALC_GROUP_WEB];
+    const int n = std::min(std::max(web_group.count, 0), static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
+    const bool stiffened = n >= 1;
+    const char* suffix = stiffened ? ",min" : "";
+
+    ShearBucklingRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.h_w = h_w;
+    record.web_count = Has_Two_Webs(&g) ? 2 : 1;
+    record.tau_Ed = run.tau;
+    record.support_stiffener = c.support_stiffener;
+    record.plate_width_rule = c.orthotropic[CALC_GROUP_WEB];
+    record.N_Ed = run.N;
+    record.M_Ed = run.M;
+    record.gamma_M0 = c.gamma_M0;
+    record.gamma_M1 = c.gamma_M1;
+
+    // Per sub-panel i and per closed stiffener i: V_b,Rd and V_bw,Rd.
+    static double V_b_sub[BUCKLING_GROUP_MAX_PANELS], V_bw_sub[BUCKLING_GROUP_MAX_PANELS];
+    static double V_b_closed[BUCKLING_GROUP_MAX_PANELS], V_bw_closed[BUCKLING_GROUP_MAX_PANELS];
+    std::fill(std::begin(V_b_sub), std::end(V_b_sub), 0.0);
+    std::fill(std::begin(V_bw_sub), std::end(V_bw_sub), 0.0);
+    std::fill(std::begin(V_b_closed), std::end(V_b_closed), 0.0);
+    std::fill(std::begin(V_bw_closed), std::end(V_bw_closed), 0.0);
+    bool any_required = false;
+    double* widths = SubpanelResults.b;
+    if (stiffened) {
+        const double b_st = Calc_Stiffener_Width_at_Plate(&web_group.stiffener, g.t_w);
+        const bool closed = Is_Closed_Stiffener_Type(&web_group.stiffener);
+        Calc_Web_Subpanel_Widths(run, widths);
+        for (int i = 0; i <= n; ++i) {
+            bool required = false;
+            if (print) Write_OLI_Line(s, "%sEinzelfeld %d:\n", LinePrefixText, i + 1);
+            Shift_Run_Indent(print, 0.3);
+            V_b_sub[i] = Subpanel_Resistance(run, &record, widths[i], web_group.alpha_cr_panel[i], &V_bw_sub[i],
+                                             &required);
+            any_required |= required;
+            Shift_Run_Indent(print, -0.3);
+            if (closed && i < n) {
+                if (print) Write_OLI_Line(s, "%sBeulfeld im Bereich der Steife %d:", LinePrefixText, i + 1);
+                Shift_Run_Indent(print, 0.3);
+                V_b_closed[i] = Subpanel_Resistance(run, &record, b_st, web_group.alpha_cr_panel[i], &V_bw_closed[i],
+                                                    &required);
+                any_required |= required;
+                Shift_Run_Indent(print, -0.3);
+            }
+        }
+        if (print) Write_OLI_Line(s, "%sGesamtfeld:\n", LinePrefixText);
+        Shift_Run_Indent(print, 0.3);
+    }
+
+    // The whole panel, with the flanges.
+    PlateRecord web = Girder_Plate(g, g.t_w, h_w, a), flange_1, flange_2;
+    Reset_Plate_Record(&flange_1);
+    Reset_Plate_Record(&flange_2);
+    if (g.type != PROFILE_FLAT_BAR) {
+        if (stiffened) {
+            flange_1 = Girder_Plate(g, g.t_fo, run.b_f1, 0.0);
+            flange_2 = Girder_Plate(g, g.t_fu, run.b_f2, 0.0);
+            record.A_f1 = g.t_fo * run.b_f1 + run.A_st1;
+            record.A_f2 = g.t_fu * run.b_f2 + run.A_st2;
+        } else {
+            flange_1 = Girder_Plate(g, g.t_fo, g.b_fo, 0.0);
+            flange_2 = Girder_Plate(g, g.t_fu, g.b_fu, 0.0);
+            record.A_f1 = run.A_st_flange[0] + g.t_fo * g.b_fo;
+            record.A_f2 = run.A_st_flange[1] + g.t_fu * g.b_fu;
+        }
+    }
+    record.web = &web;
+    record.flange_1 = &flange_1;
+    record.flange_2 = &flange_2;
+    record.cr_method = c.coefficient_source;
+    record.alpha_cr_known = c.alpha_cr_given[CALC_GROUP_WEB];
+    double V_b = 0.0, V_bw = 0.0;
+    bool required = true;
+    if (stiffened) {
+        // The pair of neighbouring sub-panels with the smallest k_τ governs the whole panel.
+        double b_1 = 0.0, b_2 = 0.0, smallest = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double k = Calc_Shear_Buckling_Coefficient(&web, &web_group, widths[i], widths[i + 1], 1,
+                                                             c.orthotropic[CALC_GROUP_WEB], nullptr, 0);
+            if (i == 0 || k < smallest) smallest = k, b_1 = widths[i], b_2 = widths[i + 1];
+        }
+        required = Check_Shear_Buckling_Required(&web, &web_group, b_1, b_2, 1, c.orthotropic[CALC_GROUP_WEB], s,
+                                                 run.level, "w") != 0;
+        record.group = &web_group;
+        record.adjacent_width_1 = b_1;
+        record.adjacent_width_2 = b_2;
+        if (required && print && run.level >= 2 && g.type != PROFILE_FLAT_BAR) {
+            Write_OLI_Line(s, "%swirksame Flächen der Flansche ohne durch angrenzende Plattenbauteile gestützte "_cp
+                              "Querschnittsteile\n"_cp,
+                           LinePrefixText);
+            Write_OLI_Line(s, "%s  A╬\\f1╬r = %.2lf cm² mit b╬\\f1╬r = %.1lf mm"_cp, LinePrefixText, record.A_f1 * 0.01,
+                           run.b_f1);
+            if (run.A_st1 > 0.001) Write_OLI_Line(s, ", A╬\\st1╬r = %.2lf cm²"_cp, run.A_st1 * 0.01);
+            Write_OLI_Line(s, ",  A╬\\f2╬r = %.2lf cm² mit b╬\\f2╬r = %.1lf mm"_cp, record.A_f2 * 0.01, run.b_f2);
+            if (run.A_st2 > 0.001) Write_OLI_Line(s, ", A╬\\st2╬r = %.2lf cm²"_cp, run.A_st2 * 0.01);
+            Write_OLI_Line(s, "\n");
+        }
+    }
+    if (required) {
+        V_b = Calc_Shear_Buckling_Resistance(&record, s, run.level);
+        V_bw = record.V_bw_Rd_out;
+        any_required = true;
+    }
+    Shift_Run_Indent(print && stiffened, -0.3);
+
+    if (stiffened) {
+        if (!any_required) {
+            if (print)
+                Write_OLI_Line(s, "%sNachweis nicht erforderlich %s\n", LinePrefixText, Get_Verdict_Warning_Marks());
+            return;
+        }
+        for (int i = 0; i <= n; ++i) {
+            Take_Minimum(&V_b, V_b_sub[i]);
+            Take_Minimum(&V_bw, V_bw_sub[i]);
+            if (i < n && Is_Closed_Stiffener_Type(&web_group.stiffener)) {
+                Take_Minimum(&V_b, V_b_closed[i]);
+                Take_Minimum(&V_bw, V_bw_closed[i]);
+            }
+        }
+        if (print)
+            Write_OLI_Line(s, "%sTraglasten V╬\\b,Rd,min╬r = %.1lf kN,  V╬\\bw,Rd,min╬r = %.1lf kN\n"_cp, LinePrefixText,
+                           V_b * 1e-3, V_bw * 1e-3);
+    }
+
+    if (s != nullptr) {
+        Write_OLI_Line(s, "%s", LinePrefixText);
+        if (print) Write_OLI_Line(s, "Nachweis: ");
+        Write_OLI_Line(s, "V╬\\Ed╬r/V╬\\b,Rd%s╬r"_cp, suffix);
+    }
+    if (V_b <= 0.001) {
+        if (s != nullptr) {
+            Write_OLI_Line(s, " mit V╬\\b,Rd%s╬r"_cp, suffix);
+            Write_OLI_Line(s, " = 0  %s\n", Get_Verdict_Not_Ok());
+        }
+        c.eta[ETA_SHEAR_BUCKLING] = -1.0;
+        run.error = 1;
+        return;
+    }
+    double eta_3 = run.V / V_b;
+    if (eta_3 > 1.0 && eta_3 < 1.0 + 0.001) eta_3 = 1.0;
+    if (s != nullptr)
+        Write_OLI_Line(s, " = %.3lf  %s  1  %s\n", eta_3, Get_Relation_Sign_LE(static_cast<float>(eta_3), 1.0f),
+                       eta_3 > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+    c.eta[ETA_SHEAR_BUCKLING] = eta_3;
+    run.V_bw_Rd_min = V_bw;
+    if (c.eta[ETA_PLATE_BUCKLING] > 0.001 && run.error == 0) Verify_Shear_Interaction(run, V_bw, suffix, h_w);
+}

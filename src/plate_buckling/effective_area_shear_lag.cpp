@@ -1,0 +1,140 @@
+// Shear lag in the flanges for the effective-area method (EN 1993-1-5 section 3): the effective
+// flange widths of the ultimate limit state by the note of 3.3(1) that the national annex names,
+// β^κ (note 3, elastic-plastic) or β_ult (note 2).  No state.
+#include <algorithm>
+#include <cmath>
+
+#include "nad/nad.h"
+#include "platform/platform.h"
+#include "plate_buckling/effective_area_internal.h"
+#include "plate_buckling/shear_lag.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+// The note of EN 1993-1-5 3.3(1) for the ultimate limit state.  Only notes 2 and 3 have rules
+// here; any other number of the annex falls back to note 3, which EN 1993-1-5 recommends, and is
+// reported, so that a flange never loses its width to an unknown note.
+int Shear_Lag_Note(const EffectiveAreaRun& run) {
+    const NADEC3Record* nad = Get_NAD_EC3();
+    const int note = nad != nullptr ? nad->parts.shear_lag_note : 3;
+    if (note == 2 || note == 3) return note;
+    if (run.print)
+        Write_OLI_Line(run.stream,
+                       "%sSchubverzerrung: Anmerkung %d des Nationalen Anhangs ist nicht vorgesehen, es gilt "
+                       "Anmerkung 3 (Empfehlung EN 1993-1-5) %s\n",
+                       LinePrefixText, note, Get_Verdict_Warning_Marks());
+    return 3;
+}
+
+// One flange (upper: index 0).  Reduces *b_f to its effective width and moves the first stiffener
+// of the flange group by the removed edge strip; 1 when a stiffener lies inside that strip.
+int Reduce_Flange(EffectiveAreaRun& run, int index, int note) {
+    ProfileRecord& g = run.girder;
+    PlateBucklingCalcRecord& c = *run.calc;
+    FILE* s = run.stream;
+    const bool upper = index == 0;
+    double& b_f = upper ? g.b_fo : g.b_fu;
+    const double t_f = upper ? g.t_fo : g.t_fu;
+    CalcStiffenerGroup& group = c.groups[upper ? CALC_GROUP_UPPER_FLANGE : CALC_GROUP_LOWER_FLANGE];
+    const bool two_webs = Has_Two_Webs(&g);
+    const double L_e = c.shear_lag_length;
+    const double b_0 = b_f / 2.0 - (two_webs ? g.t_w / 2.0 : 0.0);
+    const double limit = 0.02 * L_e;
+    if (b_0 < limit - 0.001) {
+        if (run.print)
+            Write_OLI_Line(s,
+                           upper ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  "_cp
+                                   "ohne Schubverzerrung %s\n"_cp
+                                 : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  "_cp
+                                   "ohne Schubverzerrung %s\n"_cp,
+                           LinePrefixText, b_0, limit, Get_Verdict_Warning_Marks());
+        return 0;
+    }
+    const bool detailed = run.print && run.level >= 2;
+    if (run.print)
+        Write_OLI_Line(s,
+                       upper ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp
+                             : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp,
+                       LinePrefixText, b_0, limit);
+    Shift_Run_Indent(detailed, 0.3);
+    FILE* factor_stream = detailed ? s : nullptr;
+    double beta_ult;
+    if (note == 3) {
+        // Elastic-plastic shear lag: A_eff = A_c,eff β^κ, not below A_c,eff β.
+        const double A_sl = two_webs && group.count > 0 ? 0.5 * group.count * group.stiffener.A : 0.0;
+        double kappa = 0.0;
+        const double beta = Calc_Shear_Lag_Factor(c.check_location, 0.0, b_0, t_f, L_e, A_sl, &kappa, factor_stream);
+        const double beta_kappa = kappa > 0.0 ? std::pow(beta, kappa) : 1.0;
+        beta_ult = std::max(beta, beta_kappa);
+        if (run.print) {
+            Write_OLI_Line(s, "%sFaktor ╗╬\\ult╬r = ╗╬/ı╬r = %.3lf"_cp, LinePrefixText, beta_kappa);
+            if (beta > beta_kappa)
+                Write_OLI_Line(s, " < ╗  ê  ╗╬\\ult╬r = ╗ = %.3lf"_cp, beta);
+            else
+                Write_OLI_Line(s, ",  ╗ = %.3lf"_cp, beta);
+            Write_OLI_Line(s, ",  ı = %.3lf"_cp, kappa);
+            Write_OLI_Line(s, "\n");
+        }
+    } else {
+        beta_ult = Calc_Shear_Lag_Factor(c.check_location, 1.0, b_0, t_f, L_e, 0.0, nullptr, factor_stream);
+        if (run.print) {
+            Write_OLI_Line(s, "%sFaktor ╗╬\\ult╬r = %.2lf"_cp, LinePrefixText, beta_ult);
+            if (detailed) Write_OLI_Line(s, ",  ║╬\\0╬r = 1.0"_cp);
+            Write_OLI_Line(s, "\n");
+        }
+    }
+    const double b_eff = 2.0 * beta_ult * b_0 + (two_webs ? g.t_w : 0.0);
+    if (run.print) {
+        if (beta_ult < 1.0 - 0.001) {
+            Write_OLI_Line(s, "%swirksame Breite b╬\\eff╬r"_cp, LinePrefixText);
+            Write_OLI_Line(s, " = 2%s╗╬\\ult╬r%sb╬\\0╬r"_cp, MultiplyDotText, MultiplyDotText);
+            if (two_webs) Write_OLI_Line(s, "%s", "+t╬\\w╬r"_cp);
+            Write_OLI_Line(s, " = %.1lf mm", b_eff);
+            if (run.level == 1) Write_OLI_Line(s, ",  ╗╬\\ult╬r = %.3lf"_cp, beta_ult);
+            Write_OLI_Line(s, "\n");
+        } else {
+            Write_OLI_Line(s, "%skein Einfluss aus Schubverzerrung, da ╗╬\\ult╬r = 1\n"_cp, LinePrefixText);
+        }
+    }
+    Shift_Run_Indent(detailed, -0.3);
+    int error = 0;
+    if (b_f > b_eff + 0.001 && group.count > 0) {
+        const double strip = (b_f - b_eff) / 2.0;
+        if (strip > 0.001) {
+            if (strip < group.distance[0])
+                group.distance[0] -= strip;
+            else
+                error = 1;
+        }
+    }
+    b_f = b_eff;
+    return error;
+}
+
+}  // namespace
+
+int Apply_Shear_Lag_Widths(EffectiveAreaRun* run) {
+    ProfileRecord& g = run->girder;
+    FILE* s = run->stream;
+    if (run->print) Write_OLI_Line(s, "%s%sSchubverzerrung\n", LinePrefixText, "╬_"_cp);
+    const int note = Shear_Lag_Note(*run);
+    const double b_fo = g.b_fo, b_fu = g.b_fu;
+    int error = 0;
+    if (b_fo > 0.001) error |= Reduce_Flange(*run, 0, note);
+    if (b_fu > 0.001) error |= Reduce_Flange(*run, 1, note);
+    if (b_fo - 0.001 > g.b_fo || b_fu - 0.001 > g.b_fu) {
+        if (run->print)
+            Write_OLI_Line(s, "%sErsatzbreiten aus Schubverzerrung b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm\n"_cp,
+                           LinePrefixText, g.b_fo, g.b_fu);
+        Check_Profile_Record(&g, nullptr, 0, "");
+        run->y_s = g.y_s;
+    }
+    if (error) {
+        if (s != nullptr)
+            Write_OLI_Line(s, "%sFehler bei Ermittlung der Ersatzbreiten aus Schubverzerrung %s\n", LinePrefixText,
+                           Get_Verdict_Failed_Marks());
+        return 1;
+    }
+    return 0;
+}

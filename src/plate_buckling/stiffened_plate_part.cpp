@@ -1,0 +1,254 @@
+// Effective widths of a stiffened plate part with its sub-panels, closed-stiffener panels and the
+// reduction of its compressed stiffeners (EN 1993-1-5 4.4, 4.5).  No state of its own; writes
+// SubpanelResults.
+#include "plate_buckling/stiffened_plate_part.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+#include "plate_buckling/flange_induced_buckling.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+void Indent(bool on, double cm) {
+    if (on) Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm);
+}
+
+// Class-4 test of one plate part of a closed stiffener (thickness t, width b).
+int Is_Closed_Part_Class_4(const PlatePartRecord* part, double t, double b, double sigma_a, double sigma_b,
+                           FILE* stream, int level) {
+    PlateRecord plate;
+    Reset_Plate_Record(&plate);
+    Copy_Material_Record(&part->plate->material, &plate.material);
+    plate.thickness = t;
+    plate.width = b;
+    return Is_Panel_Class_4(&plate, part->support_kind, sigma_a, sigma_b, part->classify_without_stress,
+                            part->gamma_M0, stream, level);
+}
+
+// Local buckling of the plate parts that close the cell of stiffener j with the plate: σ_e, σ_f
+// the stresses at the stiffener's two faces.
+void Check_Closed_Stiffener_Parts(PlatePartRecord* part, int k, double t, double w, double sigma_e, double sigma_f,
+                                  FILE* stream, int level) {
+    const bool print = stream != nullptr && level >= 1, detail = stream != nullptr && level >= 2;
+    const ProfileRecord& s = part->group.stiffener;
+    if (sigma_e <= 0.001 && sigma_f <= 0.001) {
+        if (detail) {
+            Write_OLI_Line(stream, "%sBeulfelder der Steife %d:  ", LinePrefixText, k);
+            Write_OLI_Line(stream, "\n");
+            Indent(true, 0.3);
+            Write_OLI_Line(stream, "%s", LinePrefixText);
+            Write_OLI_Line(stream, "╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0  ê  "_cp, sigma_e, sigma_f);
+            Write_OLI_Line(stream, "Steife im Zugbereich\n");
+            Indent(true, -0.3);
+        } else if (print) {
+            Write_OLI_Line(stream, "%s", LinePrefixText);
+            Write_OLI_Line(stream, "Steife im Zugbereich\n");
+        }
+        return;
+    }
+    if (print) Write_OLI_Line(stream, "%sBeulfelder der Steife %d:  ", LinePrefixText, k);
+    if (detail) {
+        Write_OLI_Line(stream, "\n");
+        Indent(true, 0.3);
+        Write_OLI_Line(stream, "%sSpannungen am Beulfeld der Steife ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp,
+                       LinePrefixText, sigma_e, sigma_f);
+    }
+    FILE* part_stream = detail ? stream : nullptr;
+    int class_4 = 0;
+    if (s.type == PROFILE_TRAPEZOID) {
+        double theta = 0.0, e = 0.0;
+        Calc_Inclined_Web_Geometry(&s, t, &theta, nullptr, &e, nullptr);
+        class_4 |= Is_Closed_Part_Class_4(part, t, w, sigma_f, sigma_e, part_stream, level);
+        class_4 |= Is_Closed_Part_Class_4(part, s.t_fo, w - 2.0 * e, sigma_f, sigma_e, part_stream, level);
+        class_4 |= Is_Closed_Part_Class_4(part, s.t_w, ((t - s.t_fo) / 2.0 + s.h) / std::cos(theta), sigma_f, sigma_e,
+                                          part_stream, level);
+    } else {
+        // C and U: the plate strip between the legs, the stiffener's web parallel to the plate and
+        // its legs; every part is examined so that the protocol shows all three.
+        class_4 |= Is_Closed_Part_Class_4(part, t, w, sigma_f, sigma_e, part_stream, level);
+        class_4 |= Is_Closed_Part_Class_4(part, s.t_w, w, sigma_f, sigma_e, part_stream, level);
+        class_4 |= Is_Closed_Part_Class_4(part, s.t_fo, s.b_fo + (t - s.t_w) / 2.0, sigma_f, sigma_e, part_stream,
+                                          level);
+    }
+    if (class_4) {
+        part->prerequisites_failed = 1;
+        if (print) Write_Red_Message(stream, "lokales Beulen kann nicht ausgeschlossen werden");
+    } else if (print) {
+        Write_OLI_Line(stream, "lokales Beulen ausgeschlossen %s\n", Get_Verdict_Ok());
+    }
+    Indent(detail, -0.3);
+}
+
+}  // namespace
+
+int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
+    if (part == nullptr || part->plate == nullptr) return 1;
+    const int n = part->group.count;
+    if (n < 0) return 0;
+    const bool print = stream != nullptr && level >= 1, detail = stream != nullptr && level >= 2;
+    // The caller's inputs; the record serves as scratch below and gets them back at the end.
+    const PlatePartRecord input = *part;
+    const PlateRecord& whole = *input.plate;
+    const int count = std::min(n, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
+    const double t = whole.thickness, a = whole.width, b = whole.length;
+    const double w = Calc_Stiffener_Width_at_Plate(&input.group.stiffener, t);
+    const double slope = b > 0.001 ? (input.sigma_2 - input.sigma_1) / b : 0.0;
+    auto sigma_at = [&](double x) { return input.sigma_1 + slope * x; };
+    const double* distance = input.group.distance;
+
+    PlateRecord sub;
+    Reset_Plate_Record(&sub);
+    Copy_Material_Record(&whole.material, &sub.material);
+    SubpanelResultTable& r = SubpanelResults;
+    int result = 0, compressed_stiffeners = 0;
+    double x = 0.0;
+    for (int j = 0; j <= count; ++j) {
+        double b_j;
+        if (count == 0)
+            b_j = b;
+        else if (j == 0)
+            b_j = distance[0] - w / 2.0;
+        else if (j < count)
+            b_j = distance[j] - w;
+        else
+            b_j = b - x;
+        const double sigma_s = sigma_at(x), sigma_e = sigma_at(x + b_j);
+        if (print) Write_OLI_Line(stream, "%sEinzelfeld %d:\n", LinePrefixText, input.group.panel_number[j]);
+        Indent(print, 0.3);
+        double b_eff, b_c, b_e1;
+        if (sigma_s > 0.001 || sigma_e > 0.001) {
+            sub.thickness = t;
+            sub.width = b_j;
+            sub.length = a;
+            part->column_check = b_j > 0.0 && a / b_j < 0.999;
+            if (!part->column_check && detail)
+                Write_OLI_Line(stream,
+                               "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %.2lf > 1)\n"_cp,
+                               LinePrefixText, a, b_j, b_j > 0.0 ? a / b_j : 0.0);
+            part->plate = &sub;
+            part->sigma_1 = sigma_e;
+            part->sigma_2 = sigma_s;
+            part->panel_width = b_j;
+            part->cr_method = input.cr_method == 1 ? 1 : 0;
+            part->alpha_cr_known = input.group.alpha_cr_panel[j];
+            part->group.count = 0;
+            b_eff = Calc_Panel_Effective_Width(part, stream, level);
+            if (b_eff < 0.001) result = 1;
+            b_c = b_j - part->b_t_eff_out;
+            b_e1 = part->b_e1_out;
+            if (j < count && sigma_e > 0.001) ++compressed_stiffeners;
+        } else {
+            if (stream != nullptr && level >= 2)
+                Write_OLI_Line(stream, "%sZugblech:  b = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
+                               LinePrefixText, b_j, sigma_e, sigma_s);
+            if (print) Write_OLI_Line(stream, "%swirksame Breite b╬\\t,eff╬r = b = %.1lf mm\n"_cp, LinePrefixText, b_j);
+            b_eff = b_c = b_j;
+            b_e1 = b_j / 2.0;
+        }
+        const double b_e2 = b_eff - b_e1;
+        const bool start_more_compressed = sigma_s > sigma_e - 0.001;
+        r.b_start[j] = start_more_compressed ? b_e1 : b_e2;
+        r.b_end[j] = start_more_compressed ? b_e2 : b_e1;
+        r.b_eff[j] = b_eff;
+        r.b_c[j] = b_c;
+        r.b[j] = b_j;
+        Indent(print, -0.3);
+        if (j < count && Is_Closed_Stiffener_Type(&input.group.stiffener) && !input.skip_prerequisites)
+            Check_Closed_Stiffener_Parts(part, j + 1, t, w, sigma_e, sigma_at(x + b_j + w), stream, level);
+        x += b_j + w;
+    }
+
+    if (count > 0) {
+        // Which stiffeners lie in the tension zone: those on the side of the less compressed edge
+        // beyond the compressed ones.
+        const bool grows = input.sigma_2 > input.sigma_1, falls = input.sigma_2 < input.sigma_1;
+        const int first_compressed = grows ? count - compressed_stiffeners + 1 : 1;
+        const int last_compressed = falls ? compressed_stiffeners : count;
+        const double A_st = input.group.stiffener.A;
+        const double f_y = whole.material.f_y;
+        PlateRecord column;
+        Reset_Plate_Record(&column);
+        Copy_Material_Record(&whole.material, &column.material);
+        double X = 0.0;
+        for (int k = 1; k <= count; ++k) {
+            X += distance[k - 1];
+            const double sigma_sl = sigma_at(X);
+            if (print) Write_OLI_Line(stream, "%sGesamtfeld, Steife %d:\n", LinePrefixText, k);
+            Indent(print, 0.3);
+            if (detail)
+                Write_OLI_Line(stream, "%sSpannung in der Steife ╠╬\\sl╬r = %.1lf N/mm²\n"_cp, LinePrefixText, sigma_sl);
+            if (k < first_compressed || k > last_compressed) {
+                if (print) Write_OLI_Line(stream, "%sSteife im Zugbereich  ê  ╦ = 1\n"_cp, LinePrefixText);
+                r.A_st_eff[k - 1] = A_st;
+                Indent(print, -0.3);
+                continue;
+            }
+            auto share = [&](int j, double part_width) {
+                return r.b_eff[j] > 0.001 ? part_width * r.b_c[j] / r.b_eff[j] : 0.0;
+            };
+            column.thickness = t;
+            column.length = a;
+            column.width = share(k - 1, r.b_end[k - 1]) + share(k, r.b_start[k]);
+            double b_1 = r.b[k - 1] + (k > 1 ? w / 2.0 : 0.0);
+            double b_2 = r.b[k] + (k < count ? w / 2.0 : 0.0);
+            // At the border to the tension zone the side facing it runs to the plate's edge.
+            if (grows && k == first_compressed) b_1 = X - w / 2.0;
+            if (falls && k == last_compressed) b_2 = b - X - w / 2.0;
+            if (detail && input.cr_method == 0)
+                Write_OLI_Line(stream,
+                               "%sSteifendicke in der Stegachse t╬\\w,sl╬r = %.1lf mm, anteilige wirksame Breiten "_cp
+                               "b╬\\%d,e2╬r = %.1lf mm, b╬\\%d,e1╬r = %.1lf mm\n"_cp,
+                               LinePrefixText, w, k, r.b_end[k - 1], k + 1, r.b_start[k]);
+            part->plate = &column;
+            part->column_check = 1;
+            part->sigma_1 = input.sigma_2;
+            part->sigma_2 = input.sigma_1;
+            part->cr_method = input.cr_method;
+            part->alpha_cr_known = input.alpha_cr_known;
+            part->panel_width = b;
+            part->stiffener_edge_distance_1 = b_1;
+            part->stiffener_edge_distance_2 = b_2;
+            part->stiffener_plate_width = r.b_start[k] + r.b_end[k - 1];
+            part->sigma_sl = sigma_sl;
+            part->group.count = input.group.count;
+            const double rho_c = Calc_Stiffened_Panel_Reduction_Factor(part, stream, level);
+            if (!input.skip_prerequisites) {
+                const double gamma_M1 = input.gamma_M1 > 0.001 ? input.gamma_M1 : 1.0;
+                const double limit = rho_c * f_y / gamma_M1;
+                if (print)
+                    Write_OLI_Line(stream, "%s╠╬\\sl╬r = %.1lf N/mm² %s ╦%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²  ê "_cp,
+                                   LinePrefixText, sigma_sl,
+                                   Get_Relation_Sign_LE(static_cast<float>(sigma_sl), static_cast<float>(limit)),
+                                   MultiplyDotText, limit);
+                if (sigma_sl > limit + 0.001) {
+                    part->prerequisites_failed = 1;
+                    if (print) Write_Red_Message(stream, "Rotationsfähigkeit der Steife nicht ausreichend"_cp);
+                } else if (print) {
+                    Write_OLI_Line(stream, "Rotationsfähigkeit der Steife ausreichend %s\n"_cp, Get_Verdict_Ok());
+                }
+            }
+            r.b_start[k] *= rho_c;
+            r.b_end[k - 1] *= rho_c;
+            r.A_st_eff[k - 1] = rho_c * A_st;
+            if (rho_c <= 0.001) {
+                result = 1;
+            } else if (print) {
+                Write_OLI_Line(stream,
+                               "%swirksame Breiten der angrenzenden Beulfelder b╬\\%d,e2,eff╬r = ╦%sb╬\\%d,c,eff╬r = "_cp
+                               "%.1lf mm,  b╬\\%d,e1,eff╬r = ╦%sb╬\\%d,c,eff╬r = %.1lf mm\n"_cp,
+                               LinePrefixText, k, MultiplyDotText, k, r.b_end[k - 1], k + 1, MultiplyDotText, k + 1,
+                               r.b_start[k]);
+                Write_OLI_Line(stream, "%swirksame Fläche der Steife A╬\\st,eff╬r = ╦%sA╬\\st╬r = %.2lf cm²\n"_cp,
+                               LinePrefixText, MultiplyDotText, r.A_st_eff[k - 1] * 0.01);
+            }
+            Indent(print, -0.3);
+        }
+    }
+    const int failed = part->prerequisites_failed;
+    *part = input;
+    part->prerequisites_failed = failed;
+    return result;
+}

@@ -1,0 +1,369 @@
+// The effective-area method of the plate-buckling check against a worked girder: the ineffective
+// zones of the web (EN 1993-1-5 4.4, Table 4.1), the iteration of the effective section (4.4(3)),
+// η1 (4.6), shear buckling η3 (section 5) with its interaction (7.1), patch loading η2 (section 6)
+// with its interactions (7.2), the status the method returns, shear lag and the switches it
+// leaves as it found them.
+//
+// The worked girder (calc_fixture.h): welded I 1550, web 1500 × 10, flanges 400 × 25, S355
+// (f_y = 355 N/mm² for t <= 40 mm, ε = 0.8136), a = 3000 mm, rigid end post, γM0 = 1.0,
+// γM1 = 1.1, the "Deutschland" set (η = 1.2, m_2 = 0 in patch loading).  Gross section:
+// A = 35 000 mm², z_s = 775 mm, I_y = 2·400·25·762.5² + 2·400·25³/12 + 10·1500³/12
+// = 1.444 17·10¹⁰ mm⁴, W_el = 1.8634·10⁷ mm³.  σ_E = π²E/(12(1-ν²)) (t/b)² = 189 800 (t/b)².
+#include "plate_buckling/effective_area.h"
+
+#include <sstream>
+
+#include "calc_fixture.h"
+
+namespace {
+
+class EffectiveArea : public CalcFixture {
+protected:
+    // M_Ed compressing the upper flange (kNm), V_Ed (kN), F_Ed on the upper flange over s_s = 200 (kN).
+    void Load(double M_kNm, double V_kN = 0, double F_kN = 0) {
+        calc->M_y_Ed = -M_kNm * 1e6;
+        calc->V_z_Ed = V_kN * 1e3;
+        calc->F_z_Ed = F_kN * 1e3;
+        calc->s_s = 200;
+    }
+    int Run(int level = 0, int intermediate = 0) {
+        return Check_Plate_Buckling_Effective_Area(calc.get(), level > 0 || stream_at_0 ? f() : nullptr, level, 0, 0,
+                                                   intermediate);
+    }
+    bool Has_Line(const std::string& line) const {
+        for (const std::string& l : Print_Lines())
+            if (l == line) return true;
+        return false;
+    }
+    // The two numbers after "╠╬\o╬r = " and "╠╬\u╬r = " in a line.
+    static std::pair<double, double> Stresses_In(const std::string& line) {
+        const std::string o = "╠╬\\o╬r = "_cp, u = "╠╬\\u╬r = "_cp;
+        return {std::stod(line.substr(line.find(o) + o.size())), std::stod(line.substr(line.find(u) + u.size()))};
+    }
+
+    bool stream_at_0 = false;
+};
+
+TEST_F(EffectiveArea, WebZoneInBendingFirstStep) {
+    // Without iteration the zone comes from the gross section.  Doubly symmetric girder in
+    // bending: ψ = -1 on the web edges (σ = 4000·10⁶·750/I_y = 207.7 N/mm², class 4 since
+    // c/t = 150 > 62ε(1-ψ)(-ψ)^½ (355/207.7)^½ = 131.9).  Table 4.1: k_σ = 7.81 + 6.29 + 9.78 =
+    // 23.88, σ_cr = 23.88·189 800/150² = 201.44, λ_p = (355/201.44)^½ = 1.3275 > 0.5 + (0.085 +
+    // 0.055)^½ = 0.874, ρ = (1.3275 - 0.11)/1.3275² = 0.69087; b_c = 1500/2 = 750,
+    // b_eff = 518.15, b_e1 = 0.4 b_eff = 207.26 below the flange (z = 25):
+    // zone width 750 - 518.15 = 231.85 mm, centre 25 + 207.26 + 231.85/2 = 348.19 mm.
+    Worked_Girder();
+    calc->max_iterations = 0;
+    Load(4000);
+    EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->zones[0].width[0], 231.85, 0.02);
+    EXPECT_NEAR(calc->zones[0].centre[0], 348.19, 0.02);
+    EXPECT_EQ(calc->zones[0].width[1], 0.0);
+}
+
+TEST_F(EffectiveArea, WebZonesWithTwoFlatStiffeners) {
+    // Flat bars 250 × 20 on the web 500 and 1000 mm below the upper flange, a = 600 mm, N_Ed =
+    // 13 500 kN on the stiffened section (A ≈ 45 000 mm²): σ ≈ 300 N/mm² uniform, ψ = 1.
+    // Sub-panels 490, 480, 490 mm (stiffeners 20 mm wide), each shorter than a, class 4.
+    // Table 4.1, k_σ = 4:
+    //   b = 490: σ_cr = 4·189 800/49² = 316.20, λ_p = 1.0596, ρ = (λ_p - 0.22)/λ_p² = 0.7478,
+    //            b_eff = 366.43, zone 123.57 mm in the middle of the sub-panel;
+    //   b = 480: σ_cr = 329.51, λ_p = 1.0380, ρ = 0.7592, b_eff = 364.43, zone 115.57 mm.
+    // Sub-panels start at z = 25, 25 + 490 + 20 = 535 and 535 + 480 + 20 = 1035: centres 270, 775
+    // and 1280 mm.  The stiffeners (σ_cr,c >= π²E·2.604·10⁷/(10 100·600²) = 14 840 N/mm², λ < 0.2)
+    // are not reduced: A_st,eff = 5000 mm².
+    Worked_Girder();
+    calc->panel_length = 600;
+    calc->max_iterations = 0;
+    Web_Stiffeners(2, Flat_Stiffener(250, 20), 500, 500);
+    calc->N_Ed = 13.5e6;
+    EXPECT_NE(Run(), PLATE_BUCKLING_ERROR);
+    const double width[] = {123.57, 115.57, 123.57}, centre[] = {270, 775, 1280};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(calc->zones[0].width[j], width[j], 0.02) << j;
+        EXPECT_NEAR(calc->zones[0].centre[j], centre[j], 0.02) << j;
+    }
+    EXPECT_NEAR(calc->zones[0].A_st_eff[0], 5000, 1e-6);
+    EXPECT_NEAR(calc->zones[0].A_st_eff[1], 5000, 1e-6);
+}
+
+TEST_F(EffectiveArea, IterationSettlesWithinTheTolerance) {
+    // The same girder with the iteration: the zone moves the centroid down, the compressed part
+    // of the web grows, until the web edge stresses change by no more than 0.1 N/mm².  Iterated
+    // by hand on the section with a hole in the web (rectangles): after 3 further steps
+    // ψ = -0.914, ρ = 0.6593, zone 267.12 mm wide at z = 365.24 mm, z_s,eff = 808.86 mm,
+    // I_eff = 1.394 02·10¹⁰ mm⁴.
+    Worked_Girder();
+    Load(4000);
+    EXPECT_EQ(Run(2, 1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->zones[0].width[0], 267.12, 0.05);
+    EXPECT_NEAR(calc->zones[0].centre[0], 365.24, 0.05);
+    std::vector<std::string> steps;
+    std::string result;
+    for (const std::string& line : Print_Lines()) {
+        if (line.find("Iterationsschritt: neue extremale Spannungsverteilung") != std::string::npos)
+            steps.push_back(line);
+        if (line.rfind("res. Spannungen", 0) == 0) result = line;
+    }
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].substr(0, 22), "2. Iterationsschritt: ");
+    // The last step was computed from the stresses of its predecessor and reproduces them: the
+    // extreme fibres differ by at most 0.1·1550/1500 N/mm² and the rounding of the print.
+    ASSERT_FALSE(result.empty());
+    const auto last = Stresses_In(steps.back()), final_state = Stresses_In(result);
+    EXPECT_NEAR(last.first, final_state.first, 0.21);
+    EXPECT_NEAR(last.second, final_state.second, 0.21);
+    EXPECT_NEAR(final_state.first, 232.1, 0.051);
+    EXPECT_TRUE(Has_Line("Abstand des Schwerpunkts von oben z╬\\s,eff╬r = 808.9 mm"_cp));
+}
+
+TEST_F(EffectiveArea, WorkedGirderUtilisations) {
+    // M_Ed = 5800 kNm, V_Ed = 1000 kN, F_Ed = 400 kN on the compressed flange, s_s = 200 mm.
+    // η1 (4.6): the iterated section above, W_eff,o = I_eff/(808.86 - 12.5) = 1.750 50·10⁷ mm³,
+    //   M_Rd,o = 6214.3 kNm: η1 = 5800/6214.3 = 0.93333.
+    // η3 (5.2): k_τ = 5.34 + 4/2² = 6.34, τ_cr = 6.34·189 800/150² = 53.48, λ_w = 0.76 (355/53.48)^½
+    //   = 1.958, χ_w = 1.37/(0.7 + λ_w) = 0.5154 (rigid end post), V_bw,Rd = χ_w f_y h_w t_w/(√3 γM1)
+    //   = 1440.5 kN; M_Ed > M_f,Rd = 400·25·355·1525 = 5413.8 kNm, so V_bf,Rd = 0:
+    //   η3 = 1000/1440.5 = 0.69419.
+    // (7.1): M_pl,Rd = 355·(2·400·25·762.5 + 10·1500²/4) = 7410.6 kNm, η̄1 = 0.78266,
+    //   M_f,Rd/M_pl,Rd = 0.73054: 0.78266 + (1 - 0.73054)(2·0.69419 - 1)² = 0.82331.
+    // η2 (6): k_F = 6 + 2 (1500/3000)² = 6.5, F_cr = 0.9 k_F E t_w³/h_w = 819.0 kN, m_1 = 40,
+    //   l_y = 200 + 2·25 (1 + 40^½) = 566.23 mm, λ_F = (566.23·10·355/819 000)^½ = 1.5666,
+    //   χ_F = 0.5/λ_F = 0.3192, F_Rd = 355·0.3192·566.23·10/1.1 = 583.22 kN: η2 = 0.68585.
+    // (7.2): (0.68585 + 0.8·0.93333)/1.4 = 1.02323.
+    // Patch loading and shear: f = 1 - 400/2000 = 0.8: 0.68585 + (0.69419·0.8)^1.6 = 1.07607.
+    Worked_Girder();
+    Load(5800, 1000, 400);
+    EXPECT_EQ(Run(), PLATE_BUCKLING_NOT_FULFILLED);
+    const double hand[CALC_ETA_COUNT] = {0.93333, 0.69419, 0.82331, 0.68585, 1.02323, 1.07607};
+    // M_pl,Rd of the engine's outline differs from the rectangles by 0.01 %.
+    const double tolerance[CALC_ETA_COUNT] = {0.0002, 0.0002, 0.0002, 0.0002, 0.0002, 0.0003};
+    for (int i = 0; i < CALC_ETA_COUNT; ++i) EXPECT_NEAR(calc->eta[i], hand[i], tolerance[i]) << i;
+    EXPECT_NEAR(calc->utilisation, 1.07607, 0.0003);
+    EXPECT_EQ(calc->prerequisites_failed, 0);
+}
+
+TEST_F(EffectiveArea, ShortProtocolLines) {
+    // Level 1 of the worked girder: the quantities inline, values as worked out above
+    // (σ = 5800·10⁶·775/I_y = 311.3, τ = 10⁶/15 000 = 66.7, σ_z = 400 000/(200·10) = 200.0).
+    Worked_Girder();
+    Load(5800, 1000, 400);
+    Run(1);
+    const std::string D_ = D;
+    const std::vector<std::string> expected = {
+        "╬H╬_Verfahren der wirksamen Querschnittsfläche"_cp,
+        "╬SEC 3-Konvention, Druckspannungen positiv"_cp,
+        "Schubverzerrungen werden vernachlässigt."_cp,
+        "extremale Querschnittsspannungen: ╠╬\\o╬r = 311.3 N/mm², ╠╬\\u╬r = -311.3 N/mm², Í = 66.7 N/mm², "_cp
+        "╠╬\\z╬r = 200.0 N/mm²"_cp,
+        "Querschnittsklasse: 4  ê  Nachweis für Plattenbeulen erforderlich "_cp + FAILED,
+        "╬HPlattenbeulen"_cp,
+        "╬_Effektive Querschnittsfläche"_cp,
+        "nach 4 Iterationsschritten:",
+        "Traglasten bezogen auf den reduzierten Querschnitt:",
+        "Abstand des Schwerpunkts von oben z╬\\s,eff╬r = 808.9 mm"_cp,
+        "╬_Nachweis"_cp,
+        "|M╬\\Ed╬r|/M╬\\Rd,o╬r = 0.933  <  1  "_cp + OK,
+        "╬HSchubbeulen"_cp,
+        "Nachweis: V╬\\Ed╬r/V╬\\b,Rd╬r = 0.694  <  1  "_cp + OK,
+        "╬HInteraktion zwischen Schub, Biegemoment und Normalkraft"_cp,
+        "Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = 0.694  >  0.5"_cp,
+        "Nachweis: ┴╬\\1╬r + (1-┴╬\\1,lim╬r)"_cp + D_ + "(2"_cp + D_ + "┴╬\\3╬r-1)² = 0.823  <  1  "_cp + OK +
+            "╬r"_cp,
+        "╬HQuerlastbeulen"_cp,
+        "╬HInteraktion zwischen Querlast, Biegung und/oder Schub"_cp,
+        "Ausnutzung aus Querlastbeulen ┴╬\\2╬r = 0.686"_cp,
+        "Ausnutzung aus Plattenbeulen ┴╬\\1╬r = 0.933  (s.o.)"_cp,
+        "Interaktion zwischen Querlast und Biegung╬r: ┴╬\\2╬r + 0.8"_cp + D_ +
+            "┴╬\\1╬r = 1.433  >  1.4  ê  1.433/1.4 = 1.023  >  1  "_cp + NOT_OK + "╬r"_cp,
+        "Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = 0.694  (s.o.)"_cp,
+        "Interaktion zwischen Querlast und Schub╬r: ┴╬\\2╬r + [┴╬\\3╬r"_cp + D_ + "(1-F╬\\z,Ed╬r/(2"_cp + D_ +
+            "V╬\\z,Ed╬r))]╬/1.6╬r = 1.076  >  1  "_cp + NOT_OK,
+        "╬HGesamtausnutzung:  ╬rU = 1.076  >  1  "_cp + NOT_OK,
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(Has_Line(line)) << line;
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
+}
+
+TEST_F(EffectiveArea, ResultLinesAtLevelZero) {
+    // Level 0 writes the result lines without headings or the overall line.
+    Worked_Girder();
+    Load(5800, 1000, 400);
+    stream_at_0 = true;
+    Run(0);
+    const std::string D_ = D;
+    EXPECT_TRUE(Has_Line("|M╬\\Ed╬r|/M╬\\Rd╬r = 0.933  <  1  "_cp + OK));
+    EXPECT_TRUE(Has_Line("V╬\\Ed╬r/V╬\\b,Rd╬r = 0.694  <  1  "_cp + OK));
+    EXPECT_TRUE(Has_Line("┴╬\\2╬r + 0.8"_cp + D_ + "┴╬\\1╬r = 1.433  >  1.4  ê  1.433/1.4 = 1.023  >  1  "_cp + NOT_OK +
+                         "╬r"_cp));
+    for (const std::string& line : Print_Lines()) EXPECT_EQ(line.find("Gesamtausnutzung"), std::string::npos);
+}
+
+TEST_F(EffectiveArea, StatusTellsTheDriverWhetherTheCombinationFailed) {
+    // A utilisation above 1 is not fulfilled, an exit before the check carries U = -1, nothing
+    // acting is fulfilled without a line.
+    struct Case {
+        const char* name;
+        double M, V;        // kNm, kN
+        int type;           // girder type
+        int biaxial;
+        double first;       // first stiffener distance (0: none); 2 mm lies outside the web
+        int status;
+        double utilisation;
+        const char* line;   // the error line (with the red marks), null for none
+    } cases[] = {
+        {"fulfilled", 4000, 0, PROFILE_I, 0, 0, PLATE_BUCKLING_FULFILLED, 0.64368, nullptr},
+        {"U above 1", 4000, 1500, PROFILE_I, 0, 0, PLATE_BUCKLING_NOT_FULFILLED, 1500.0 / 1486.14, nullptr},
+        {"profile type", 4000, 0, PROFILE_TUBE, 0, 0, PLATE_BUCKLING_ERROR, -1,
+         "Das Verfahren der wirksamen Querschnittsflächen ist für diesen Profiltyp nicht zugelassen "_cp},
+        {"biaxial", 4000, 0, PROFILE_I, 1, 0, PLATE_BUCKLING_ERROR, -1,
+         "Das Verfahren der wirksamen Querschnittsflächen ist für zweiachsige Beanspruchung nicht möglich "_cp},
+        {"geometry", 4000, 0, PROFILE_I, 0, 2, PLATE_BUCKLING_ERROR, -1,
+         "Mindestens eine Steife liegt außerhalb des Beulfelds "_cp},
+        {"nothing acts", 0, 0, PROFILE_I, 0, 0, PLATE_BUCKLING_FULFILLED, 0, nullptr},
+    };
+    // V_b,Rd of 1500 kN with M = 4000 kNm < M_f,Rd: V_bw,Rd = 1440.5 kN plus
+    // V_bf,Rd = b_f t_f² f_y/(c γM1)(1 - (4000/5413.8)²) = 45.6 kN with c = 803.3 mm.
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        if (c.type == PROFILE_TUBE) {
+            calc->girder.type = PROFILE_TUBE;
+            calc->girder.h = 500;
+            calc->girder.t_w = 10;
+            Make_S355(&calc->girder);
+        }
+        calc->biaxial = c.biaxial;
+        if (c.first > 0) Web_Stiffeners(1, Flat_Stiffener(100, 10), c.first, 0);
+        Load(c.M, c.V);
+        EXPECT_EQ(Run(1), c.status) << c.name;
+        EXPECT_NEAR(calc->utilisation, c.utilisation, 0.0003) << c.name;
+        if (c.M == 0) {
+            EXPECT_TRUE(Print_Lines().empty());
+        }
+        if (c.line != nullptr) {
+            EXPECT_TRUE(Has_Line(c.line + FAILED)) << c.name;
+        }
+    }
+}
+
+TEST_F(EffectiveArea, ClassThreeWithTheClassFourOptionEndsEarly) {
+    // M = 3000 kNm: σ = 155.8 N/mm² on the web edges raises its class-3 limit to
+    // 100.9 (355/155.8)^½ = 152.3 > 150: class 3.  Without shear and σ_z the check is not made.
+    Worked_Girder();
+    calc->class4_only = 1;
+    Load(3000);
+    EXPECT_EQ(Run(2), PLATE_BUCKLING_FULFILLED);
+    EXPECT_EQ(calc->utilisation, 0.0);
+    EXPECT_EQ(calc->eta[0], 0.0);
+    EXPECT_TRUE(Has_Line("  ê  Nachweis für Plattenbeulen nicht erforderlich"_cp));
+    EXPECT_TRUE(Has_Line("  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0) "_cp + WARN));
+    // With shear the check runs.
+    Clear_List();
+    Load(3000, 500);
+    Run(2);
+    EXPECT_GT(calc->eta[1], 0.0);
+    EXPECT_TRUE(Has_Line("  ê  Nachweis für Plattenbeulen nicht erforderlich (zur Info) "_cp + WARN));
+}
+
+TEST_F(EffectiveArea, SeparateEffectiveAreaAndModulus) {
+    // A_eff under N = 2000 kN alone: uniform compression, k_σ = 4, σ_cr = 4·189 800/150² = 33.74,
+    // λ_p = 3.2436, ρ = 0.28739, b_eff = 431.08 mm, A_eff = 20 000 + 4310.8 = 24 310.8 mm²,
+    // N_Rd = 8630.4 kN.  W_eff under M = 4000 kNm alone, first step as in WebZoneInBendingFirstStep:
+    // zone 231.85 mm at 232.26 mm, z_s,eff = 805.28, I_eff = 1.397 90·10¹⁰ mm⁴,
+    // W_eff = I_eff/(805.28 - 12.5) = 1.763 28·10⁷ mm³, M_Rd = 6259.7 kNm.
+    // η1 = 2000/8630.4 + 4000/6259.7 = 0.23174 + 0.63901 = 0.87075.
+    Worked_Girder();
+    calc->separate_A_W = 1;
+    Load(4000);
+    calc->N_Ed = 2000e3;
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->eta[0], 0.87075, 0.0002);
+    EXPECT_TRUE(Has_Line("╬_Nachweis (M-N-Interaktion)"_cp));
+    EXPECT_TRUE(Has_Line("|N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\Ed╬r|/M╬\\Rd╬r = 0.232 + 0.639 = 0.871  <  1  "_cp + OK));
+}
+
+TEST_F(EffectiveArea, ShearLagNoteOfTheAnnex) {
+    // L_e = 3000 mm, b_0 = 200 mm: κ = 200/3000 = 0.0667, β = 1/(1 + 6.4 κ²) = 0.97234.
+    // Note 3: β^κ = 0.99813 = β_ult, b_eff = 2·0.99813·200 = 399.3 mm; note 2: β_ult = β,
+    // b_eff = 388.9 mm.  Any other note of the annex is reported and takes note 3, so that no flange
+    // loses its width.
+    struct Case {
+        int note;
+        const char* widths;
+        bool reported;
+    } cases[] = {
+        {3, "Ersatzbreiten aus Schubverzerrung b╬\\fo╬r = 399.3 mm, b╬\\fu╬r = 399.3 mm"_cp, false},
+        {2, "Ersatzbreiten aus Schubverzerrung b╬\\fo╬r = 388.9 mm, b╬\\fu╬r = 388.9 mm"_cp, false},
+        {1, "Ersatzbreiten aus Schubverzerrung b╬\\fo╬r = 399.3 mm, b╬\\fu╬r = 399.3 mm"_cp, true},
+    };
+    double eta_note_3 = 0.0;
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->shear_lag_length = 3000;
+        Load(4000);
+        Get_NAD_EC3()->parts.shear_lag_note = c.note;
+        EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED) << c.note;
+        EXPECT_TRUE(Has_Line(c.widths)) << c.note;
+        const std::string report = "Schubverzerrung: Anmerkung " + std::to_string(c.note) +
+                                   " des Nationalen Anhangs ist nicht vorgesehen, es gilt Anmerkung 3 (Empfehlung EN "
+                                   "1993-1-5) " +
+                                   WARN;
+        EXPECT_EQ(Has_Line(report), c.reported) << c.note;
+        if (c.note == 3) eta_note_3 = calc->eta[0];
+        if (c.note == 1) {
+            EXPECT_DOUBLE_EQ(calc->eta[0], eta_note_3);
+        }
+    }
+}
+
+TEST_F(EffectiveArea, PatchLoadingTakesTheStrengthOfTheWebThickness) {
+    // Web 900 × 45, flanges 400 × 50, S355: the web lies in 40 < t <= 80 mm, f_yw = 335 N/mm².
+    // F = 4000 kN over s_s = 200 mm, a = 3000: k_F = 6 + 2 (900/3000)² = 6.18,
+    // F_cr = 0.9·6.18·210 000·45³/900 = 118 262 kN, m_1 = 400/45 = 8.889,
+    // l_y = 200 + 2·50 (1 + 8.889^½) = 598.14 mm, λ_F = (598.14·45·335/F_cr)^½ = 0.2761,
+    // χ_F = 1, F_Rd = 335·598.14·45/1.1 = 8197.3 kN: η2 = 0.48797 (with 355: 0.46048).
+    calc->girder = Welded_I(1000, 45, 400, 50);
+    calc->panel_length = 3000;
+    calc->gamma_M0 = 1.0;
+    calc->gamma_M1 = 1.1;
+    Load(0, 0, 4000);
+    EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.48797, 0.0001);
+}
+
+TEST_F(EffectiveArea, SwitchesAreTheCallersAgain) {
+    // Shear buckling sets the clear widths of closed stiffeners (mode 0) for its own part; every
+    // combination after it must see the mode the caller had, and no plastic moduli.
+    for (int mode : {1, 0}) {
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        Load(4000, 800, 300);
+        Set_Stiffener_Width_Mode(mode);
+        Run();
+        EXPECT_EQ(Get_Stiffener_Width_Mode(), mode);
+        EXPECT_EQ(Get_Plastic_Moduli_Wanted(), 0);
+    }
+}
+
+TEST_F(EffectiveArea, EigenvalueToolForPureShear) {
+    // Pure shear τ = 66.7 N/mm² with the eigenvalue tool for combined loading: α_cr τ must come
+    // close to τ_cr = k_τ σ_E = 6.34·189 800/150² = 53.48 N/mm² of Annex A.3 (the energy method of
+    // the tool is no exact solution: within 5 %).
+    Worked_Girder();
+    calc->coefficient_source = 1;
+    calc->eigen_combined = 1;
+    Load(0, 1000);
+    Run(1);
+    EXPECT_NEAR(calc->alpha_cr_given[0] * 1e6 / 15000.0, 53.48, 0.05 * 53.48);
+    EXPECT_TRUE(Has_Line("╬_Beulwerte╬r ╬S(Y3-Werkzeug)╬r"_cp));
+    bool web_line = false;
+    for (const std::string& line : Print_Lines()) web_line |= line.rfind("Steg: ║╬\\cr╬r = "_cp, 0) == 0;
+    EXPECT_TRUE(web_line);
+    EXPECT_GT(calc->eta[1], 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Effective widths of a stiffened plate part (EN 1993-1-5 4.4, 4.5) against hand-worked widths of
+// Table 4.1, the stiffeners in the tension zone, the stress limit of compressed stiffeners and
+// their protocol lines; the effective-section builder and the stiffener-group copy.
+#include "plate_buckling/effective_section.h"
+#include "plate_buckling/stiffened_plate_part.h"
+
+#include "calc_fixture.h"
+
+namespace {
+
+class StiffenedPlatePart : public CalcFixture {
+protected:
+    // Web 1500 × 10 of S355, panel length a, with n flat bars 250 × 20 at 500 mm spacing.
+    void Set_Up_Part(double a, int n, double sigma_1, double sigma_2) {
+        plate = Plate(10, a, 1500);
+        std::memset(static_cast<void*>(&part), 0, sizeof part);
+        part.plate = &plate;
+        part.support_kind = 1;
+        part.sigma_1 = sigma_1;
+        part.sigma_2 = sigma_2;
+        part.gamma_M0 = 1.0;
+        part.gamma_M1 = 1.1;
+        Reset_Buckling_Stiffener_Group(&part.group);
+        part.group.count = n;
+        part.group.stiffener = Flat_Stiffener(250, 20);
+        for (int i = 0; i < n; ++i) part.group.distance[i] = 500;
+        for (int j = 0; j <= n; ++j) part.group.panel_number[j] = j + 1;
+    }
+
+    PlateRecord plate;
+    PlatePartRecord part;
+};
+
+TEST_F(StiffenedPlatePart, UniformCompressionWithTwoFlatStiffeners) {
+    // a = 600 mm, σ = 300 N/mm² on both edges.  Flat bars cover w = 20 mm of the plate: sub-panels
+    // b = 500 - 10 = 490, 500 - 20 = 480 and 1500 - 1000 - 10 = 490 mm, each shorter than a (no
+    // column-like behaviour) and of class 4 (b/t = 48 > 42ε (355/300)^½ = 37.2).
+    // Table 4.1, ψ = 1, k_σ = 4, σ_E = π²E/(12(1-ν²)) (t/b)² = 189 800 (10/b)²:
+    //   b = 490: σ_cr = 316.20, λ_p = (355/316.20)^½ = 1.0596, ρ = (λ_p - 0.22)/λ_p² = 0.7478,
+    //            b_eff = 366.43 mm, halves 183.22 mm;
+    //   b = 480: σ_cr = 329.51, λ_p = 1.0380, ρ = 0.7592, b_eff = 364.43 mm, halves 182.22 mm.
+    // Stiffeners: I_st = 20·250³/12 = 2.604·10⁷ mm⁴ on at most A = 5000 + 10·(485 + 20) mm²
+    // give σ_cr,c >= π²E I/(A a²) = 14 840 N/mm², so λ_c and λ_p stay below 0.2: ρ_c = 1 and
+    // A_st,eff = A_st = 5000 mm².  σ_sl = 300 <= 355/1.1 = 322.7: no prerequisite fails.
+    Set_Up_Part(600, 2, 300, 300);
+    ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
+    const SubpanelResultTable& r = SubpanelResults;
+    const double b[] = {490, 480, 490}, b_eff[] = {366.43, 364.43, 366.43};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(r.b[j], b[j], 1e-9) << j;
+        EXPECT_NEAR(r.b_c[j], b[j], 1e-9) << j;
+        EXPECT_NEAR(r.b_eff[j], b_eff[j], 0.01) << j;
+        EXPECT_NEAR(r.b_start[j], b_eff[j] / 2, 0.01) << j;
+        EXPECT_NEAR(r.b_end[j], b_eff[j] / 2, 0.01) << j;
+    }
+    EXPECT_NEAR(r.A_st_eff[0], 5000, 1e-6);
+    EXPECT_NEAR(r.A_st_eff[1], 5000, 1e-6);
+    EXPECT_EQ(part.prerequisites_failed, 0);
+    // The caller's record is its own again.
+    EXPECT_EQ(part.plate, &plate);
+    EXPECT_EQ(part.group.count, 2);
+    EXPECT_EQ(part.sigma_1, 300);
+}
+
+TEST_F(StiffenedPlatePart, StiffenerInTheTensionZoneKeepsItsArea) {
+    // σ = 200 at the start edge, -200 at the end: stiffener 1 at 500 mm lies at +66.7, stiffener
+    // 2 at 1000 mm at -66.7 N/mm² (tension): ρ = 1 and its full area.
+    Set_Up_Part(3000, 2, 200, -200);
+    ASSERT_EQ(Check_Stiffened_Plate_Part(&part, f(), 1), 0);
+    EXPECT_NEAR(SubpanelResults.A_st_eff[1], 5000, 1e-6);
+    EXPECT_LE(SubpanelResults.A_st_eff[0], 5000);
+    // The last sub-panel is all in tension: its full width, split in halves.
+    EXPECT_NEAR(SubpanelResults.b_eff[2], 490, 1e-9);
+    EXPECT_NEAR(SubpanelResults.b_start[2], 245, 1e-9);
+    const std::vector<std::string> lines = Print_Lines();
+    const std::vector<std::string> tail(lines.end() - 2, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"Gesamtfeld, Steife 2:", "Steife im Zugbereich  ê  ╦ = 1"_cp}));
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
+}
+
+TEST_F(StiffenedPlatePart, StressLimitOfACompressedStiffener) {
+    // σ_sl = 340 > ρ_c f_y/γM1 = 355/1.1 = 322.7 N/mm² (ρ_c = 1 as above): the rotation capacity
+    // of the stiffener is not sufficient; skipped with skip_prerequisites.
+    struct Case {
+        int skip;
+        int failed;
+    } cases[] = {{0, 1}, {1, 0}};
+    for (const Case& c : cases) {
+        Clear_List();
+        Set_Up_Part(600, 1, 340, 340);
+        part.skip_prerequisites = c.skip;
+        ASSERT_EQ(Check_Stiffened_Plate_Part(&part, f(), 1), 0);
+        EXPECT_EQ(part.prerequisites_failed, c.failed) << c.skip;
+        bool red = false;
+        for (const std::string& line : Print_Lines())
+            red |= line == "╠╬\\sl╬r = 340.0 N/mm² > ╦"_cp + D + "f╬\\y╬r/└╬\\M1╬r = 322.7 N/mm²  ê "_cp +
+                               Get_Red_Colour_Code() + "Rotationsfähigkeit der Steife nicht ausreichend"_cp +
+                               Get_Colour_Off_Code() + " " + FAILED;
+        EXPECT_EQ(red, c.failed == 1) << c.skip;
+    }
+}
+
+TEST_F(StiffenedPlatePart, UnstiffenedPlateIsOneSubpanel) {
+    // n = 0: one sub-panel of the full 1500 mm in bending, ψ = -1: b_c = 750 mm, class 4,
+    // k_σ = 7.81 - 6.29ψ + 9.78ψ² = 23.88, σ_cr = 23.88·189 800 (10/1500)² = 201.44,
+    // λ_p = 1.3275, ρ = (1.3275 - 0.055·2)/1.3275² = 0.6909, b_eff = 518.16 mm,
+    // b_e1 = 0.4 b_eff = 207.26 mm at the compressed start edge, b_e2 = 310.90 mm.
+    Set_Up_Part(3000, 0, 300, -300);
+    ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
+    EXPECT_NEAR(SubpanelResults.b[0], 1500, 1e-9);
+    EXPECT_NEAR(SubpanelResults.b_c[0], 750, 1e-6);
+    EXPECT_NEAR(SubpanelResults.b_eff[0], 518.16, 0.02);
+    EXPECT_NEAR(SubpanelResults.b_start[0], 207.26, 0.02);
+    EXPECT_NEAR(SubpanelResults.b_end[0], 310.90, 0.02);
+}
+
+TEST_F(StiffenedPlatePart, BuilderTakesStiffenersAndZones) {
+    // Welded I 1550, web 1500 × 10, flanges 400 × 25: A = 35 000 mm², z_s = 775 mm.
+    auto record = std::make_unique<PlateBucklingCalcRecord>();
+    Reset_Plate_Buckling_Calc_Record(record.get());
+    CalcStiffenerGroup& web = record->groups[CALC_GROUP_WEB];
+    struct Case {
+        int stiffeners;
+        double zone_0, zone_1;  // widths of the web zones (centres 400 and 1200 mm)
+        bool with_zones;
+        double A, z_s;
+    } cases[] = {
+        {0, 0, 0, false, 35000, 775},
+        // The zone of the only sub-panel of an unstiffened web is taken: (35 000·775 - 2000·400)/33 000.
+        {0, 200, 0, true, 33000, 797.7273},
+        // A flat bar 100 × 10 at z = 25 + 500: (35 000·775 + 1000·525)/36 000; the tables left out.
+        {1, 200, 300, false, 36000, 768.0556},
+        // With the tables: both sub-panels lose their zones: 36 000 - 2000 - 3000 mm²,
+        // z_s = (36 000·768.0556 - 2000·400 - 3000·1200)/31 000 = 23 250 000/31 000.
+        {1, 200, 300, true, 31000, 750.0},
+    };
+    for (const Case& c : cases) {
+        web.count = c.stiffeners;
+        web.stiffener = Flat_Stiffener(100, 10);
+        web.distance[0] = 500;
+        record->zones[0].width[0] = c.zone_0;
+        record->zones[0].centre[0] = 400;
+        record->zones[0].width[1] = c.zone_1;
+        record->zones[0].centre[1] = 1200;
+        record->zones[0].A_st_eff[0] = 1.0;  // not read
+        ProfileRecord girder = Welded_I(1550, 10, 400, 25);
+        ASSERT_EQ(Build_Effective_Girder_Section(&girder, record->groups, c.with_zones ? record->zones : nullptr,
+                                                 nullptr),
+                  0);
+        EXPECT_NEAR(girder.A, c.A, 0.01) << c.stiffeners << c.with_zones;
+        EXPECT_NEAR(girder.z_s, c.z_s, 0.001) << c.stiffeners << c.with_zones;
+    }
+}
+
+TEST_F(StiffenedPlatePart, GroupCopyTakesEveryTable) {
+    auto record = std::make_unique<PlateBucklingCalcRecord>();
+    Reset_Plate_Buckling_Calc_Record(record.get());
+    CalcStiffenerGroup& from = record->groups[0];
+    CalcStiffenerGroup& to = record->groups[2];
+    from.count = 250;
+    from.stiffener = Flat_Stiffener(120, 12);
+    from.distance[199] = 7;
+    from.panel_number[200] = 201;
+    from.alpha_cr_panel[200] = 3.5;
+    from.side = 2;
+    Copy_Stiffener_Group(&from, &to);
+    EXPECT_EQ(to.count, 250);
+    EXPECT_EQ(to.stiffener.h, 120);
+    EXPECT_EQ(to.distance[199], 7);
+    EXPECT_EQ(to.panel_number[200], 201);
+    EXPECT_EQ(to.alpha_cr_panel[200], 3.5);
+    EXPECT_EQ(to.side, 2);
+}
+
+}  // namespace
