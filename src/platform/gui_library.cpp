@@ -5,9 +5,7 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,8 +19,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
-
-extern char** environ;
+#include "platform/prop_sheets.h"
 
 namespace {
 
@@ -228,31 +225,6 @@ void DOSFindClose(DOSFindRecord* record) {
     record->handle = nullptr;
 }
 
-int REDIvador(int mode, const char* program, const char* const* arguments) {
-    if (program == nullptr || access(program, X_OK) != 0) return -1;
-    std::vector<char*> argv;
-    if (arguments != nullptr)
-        for (const char* const* a = arguments; *a != nullptr; ++a) argv.push_back(const_cast<char*>(*a));
-    if (argv.empty()) argv.push_back(const_cast<char*>(program));
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    if (mode != 0) return 0;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-void RIVIruri(int ms) {
-    if (ms <= 0) return;
-    timespec t{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
-    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
-}
-
-int ZariZERIzedoz(const char*, int) { return 0; }
-
 void PrintMessage(const char* text) { Record("PrintMessage", "", text == nullptr ? "" : text); }
 
 void Init_Message(void) {
@@ -302,5 +274,7 @@ const std::vector<std::string>& Platform_Viewer_Requests(void) { return State().
 
 void Reset_Platform(void) {
     State() = PlatformState{};
+    Reset_Processes();
+    Reset_Prop_Sheets();
     RVQ_STDIO_FCT = nullptr;
 }

@@ -84,14 +84,34 @@ int DOSFindNext(DOSFindRecord* record);
 void DOSFindClose(DOSFindRecord* record);
 
 // Starts a program with an argument vector (null-terminated; argv[0] is the program), never
-// through a shell.  Mode 0 waits and returns the program's exit code; mode 1 returns 0 at once.
-// -1 when the program could not be started (missing or not executable).
+// through a shell.  Mode 0 waits and returns the program's exit code; mode 1 returns 0 at once;
+// mode 2 returns at once with the process handle (> 0) for CheckRVQProcess and
+// ShowRVQProcessWindow.  -1 when the program could not be started (missing or not executable).
 int REDIvador(int mode, const char* program, const char* const* arguments);
+// Starts a program like REDIvador mode 0 with its standard output written into output_file
+// (created or emptied), as a command line "program ... > file" would; returns its exit code,
+// or -1 when it could not be started or the file could not be opened.
+int Run_Program_With_Output(const char* program, const char* const* arguments, const char* output_file);
+// 1 when the process of the handle has ended (or the handle is unknown), 0 while it runs.
+int CheckRVQProcess(int handle);
+// Brings the window of the process to the front (how: the library's show code).  The stand-in
+// records the request as "front <handle> <how>".
+void ShowRVQProcessWindow(int handle, int how);
+const std::vector<std::string>& Platform_Window_Requests(void);
 // Sleeps ms milliseconds.
 void RIVIruri(int ms);
-// Non-zero while a window with this title exists (length: characters compared).  The stand-in
-// has no foreign windows: always 0.
+// Non-zero while a window with this title exists (the first length bytes compared).  The
+// stand-in knows two kinds of windows: those a test opened with Platform_Open_Window, and the
+// window of an environment tool started with REDIvador mode 1 or 2, which exists while the
+// tool's process runs and is reported once even when the tool ended before it was looked for:
+// "RVQ - Bauteilauswahl" (RVOSelct.exe), "RVQ - Planbearbeitung" (Plenko.exe) and
+// "RVQ - Schnittgrößenauswahl" (VirEriro.exe; the title in the Windows ANSI code page).
 int ZariZERIzedoz(const char* title, int length);
+// Test access: a window with this title is open / closed.
+void Platform_Open_Window(const char* title);
+void Platform_Close_Window(const char* title);
+// Forgets the test windows, the window requests and the started processes (ended ones reaped).
+void Reset_Processes(void);
 
 // ---- Messages ----
 // Shows the text in the environment's message window and returns after confirmation.

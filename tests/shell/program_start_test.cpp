@@ -6,6 +6,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "test_support.h"
+
 namespace {
 
 struct ProgramRun {
@@ -36,14 +38,22 @@ TEST(ProgramStart, FewerThanFourArgumentsPrintTheUsage) {
 }
 
 TEST(ProgramStart, MissingEnvironmentEndsAtOnceWithZero) {
+    // Started by hand, the program supplies what the environment would have set (EXEC from its
+    // data folder, the private data path below XDG_DATA_HOME or HOME); only the application
+    // number has no default, and a private data path that cannot be had still ends the run.
+    TempFolder home;
+    const std::string xdg = " XDG_DATA_HOME=" + home.path();
     struct Case {
-        const char* environment;
+        std::string environment;
         int code;
     } cases[] = {
         {"env -u STEGBLECH_APPLICATION EXEC=/tmp STEGBLECH_PRIVATE_DATAPATH=/tmp", 0},
         {"env STEGBLECH_APPLICATION=999 EXEC=/tmp STEGBLECH_PRIVATE_DATAPATH=/tmp", 0},
-        {"env -u EXEC STEGBLECH_APPLICATION=160 STEGBLECH_PRIVATE_DATAPATH=/tmp", 0},
-        {"env -u STEGBLECH_PRIVATE_DATAPATH STEGBLECH_APPLICATION=160 EXEC=/tmp", 0},
+        {"env -u EXEC STEGBLECH_APPLICATION=160 STEGBLECH_PRIVATE_DATAPATH=/tmp", 1},
+        {"env -u STEGBLECH_PRIVATE_DATAPATH STEGBLECH_APPLICATION=160 EXEC=/tmp" + xdg, 1},
+        {"env -u STEGBLECH_PRIVATE_DATAPATH -u DRAM -u XDG_DATA_HOME -u HOME STEGBLECH_APPLICATION=160 EXEC=/tmp", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(Run_Program_With(c.environment, "/tmp/pos 0 1 1 -refresh").code, c.code) << c.environment;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run_Program_With(c.environment, home.file("pos") + " 0 1 1 -refresh").code, c.code) << c.environment;
+    }
 }
