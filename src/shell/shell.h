@@ -7,6 +7,7 @@
 
 #include "shell/input_callbacks.h"
 #include "shell/input_validation.h"
+#include "shell/load_table_print.h"
 #include "shell/load_tables.h"
 #include "shell/position_input_file.h"
 #include "shell/position_record.h"
