@@ -201,6 +201,7 @@ void Set_Flowing_Text(OliLayoutEngine& e, const OliTextLine& line, const OliFont
         }
         if (a.kind == ATOM_TAB) {
             x = Next_Tab(left, x, o);
+            if (x > right) flush();  // no stop left on this line: the text goes on below
             ++i;
             continue;
         }

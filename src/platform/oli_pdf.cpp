@@ -10,6 +10,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,6 +158,10 @@ struct SafeFile {
             return false;
         }
         temporary = pattern.data();
+        // mkstemp makes the file private; the finished file gets the permissions of a new file.
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
         stream = fdopen(fd, "wb");
         if (stream == nullptr) {
             close(fd);
