@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "platform/cp850.h"
+#include "platform/oli_pdf.h"
 #include "platform/prop_sheets.h"
+
 
 namespace {
 
@@ -253,11 +255,28 @@ int Answer_is_Yes(int default_answer) {
     return answer;
 }
 
+namespace {
+
+// Renders the print list to "<name>.pdf" beside it; what could not be read is said on standard
+// error.  The PDF's name, or "" when none was written.
+std::string Render_Beside(const char* path) {
+    if (path == nullptr) return std::string();
+    std::string pdf = Oli_Pdf_Name(path);
+    OliRenderReport report;
+    int result = Render_Oli_File_To_Pdf(path, pdf.c_str(), &report);
+    Print_Oli_Render_Report(path, report);
+    return result == 0 ? pdf : std::string();
+}
+
+}  // namespace
+
 int Quick_OLI_View(const char*, const char* path) {
     State().viewer_requests.push_back(std::string("view ") + (path ? path : ""));
+    std::string pdf = Render_Beside(path);
+    if (pdf.empty()) return -1;
     const char* viewer = std::getenv("STEGBLECH_VIEWER");
-    if (viewer != nullptr && path != nullptr) {
-        const char* args[] = {viewer, path, nullptr};
+    if (viewer != nullptr && *viewer != '\0') {
+        const char* args[] = {viewer, pdf.c_str(), nullptr};
         REDIvador(0, viewer, args);
     }
     return 0;
@@ -265,7 +284,7 @@ int Quick_OLI_View(const char*, const char* path) {
 
 int Quick_OLI_Print(const char*, const char* path) {
     State().viewer_requests.push_back(std::string("print ") + (path ? path : ""));
-    return 0;
+    return Render_Beside(path).empty() ? -1 : 0;
 }
 
 const std::vector<PlatformMessage>& Platform_Messages(void) { return State().messages; }

@@ -1,6 +1,6 @@
 // Platform: our own stand-ins for what the environment provides (the GUI library with its
-// software screen and message boxes, the print-list layout and table library, the environment's
-// services and programs) and the code-page-850 text converter.  The lowest layer: it includes no
+// software screen and message boxes, the print-list layout and table library with the print-list
+// renderer to PDF, the environment's services and programs) and the code-page-850 text converter.  The lowest layer: it includes no
 // other folder.
 //
 // The one header that other folders include; the headers of the folder not named here are
@@ -14,7 +14,11 @@
 #include "platform/environment_defaults.h"
 #include "platform/gui_library.h"
 #include "platform/number_format.h"
+#include "platform/oli_document.h"
 #include "platform/oli_layout.h"
+#include "platform/oli_markup.h"
+#include "platform/oli_page_layout.h"
+#include "platform/oli_pdf.h"
 #include "platform/oli_tables.h"
 #include "platform/prop_sheets.h"
 #include "platform/screen.h"

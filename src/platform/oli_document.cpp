@@ -1,0 +1,589 @@
+// Print-list reader: the blocks of a print list read from its bytes in memory.
+//
+// Rules of the reading: one cursor walks the lines of the buffer and never reads past its end;
+// every count read from the file (caption lines, tab stops, rules) is bounded before it is used;
+// a line starting with a block keyword always ends the block that is being read, so a block
+// without its end mark loses nothing that follows it.
+#include "platform/oli_document.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/oli_markup.h"
+
+namespace {
+
+constexpr int kHeaderLinesMax = 2 * OLI_TAB_STOPS_MAX + 64;
+
+struct LineCursor {
+    const char* data;
+    std::size_t size;
+    std::size_t pos = 0;
+    int line = 0;  // number of the line last taken
+    std::vector<OliDiagnostic>* diagnostics;
+
+    bool At_End() const { return pos >= size; }
+
+    // The next line without its line end; false at the end of the buffer.  A line cut to
+    // OLI_LINE_MAX_BYTES is noted when it is taken, not when it is peeked at.
+    bool Take(std::string* out, bool peeking = false) {
+        if (pos >= size) return false;
+        const char* start = data + pos;
+        const void* found = std::memchr(start, '\n', size - pos);
+        std::size_t length = found ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : size - pos;
+        pos += length + (found ? 1 : 0);
+        ++line;
+        std::size_t kept = length;
+        if (kept > 0 && start[kept - 1] == '\r') --kept;
+        if (kept > OLI_LINE_MAX_BYTES) {
+            if (!peeking) Note(line, "Zeile zu lang, gekuerzt");
+            kept = OLI_LINE_MAX_BYTES;
+        }
+        out->assign(start, kept);
+        return true;
+    }
+
+    // The next line without taking it.
+    bool Peek(std::string* out) {
+        std::size_t p = pos;
+        int l = line;
+        bool ok = Take(out, true);
+        pos = p;
+        line = l;
+        return ok;
+    }
+
+    void Note(int at, const std::string& message) { diagnostics->push_back(OliDiagnostic{at, message}); }
+};
+
+bool Starts_With(const std::string& s, const char* prefix) { return s.compare(0, std::strlen(prefix), prefix) == 0; }
+
+// A line that begins a block or an instruction of its own.
+bool Is_Block_Keyword(const std::string& s) {
+    return Starts_With(s, "#SHOW") || Starts_With(s, "#LAYOUT") || Starts_With(s, "#CONTENTS") ||
+           Starts_With(s, "#SET");
+}
+
+std::string Trimmed(const std::string& s) {
+    std::size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return std::string();
+    std::size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+// A whole number (decimal, or hexadecimal after "0x").
+bool Parse_Integer(const std::string& word, long* value) {
+    std::string w = Trimmed(word);
+    if (w.empty()) return false;
+    const char* p = w.data();
+    const char* end = p + w.size();
+    int base = 10;
+    if (w.size() > 2 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X')) {
+        base = 16;
+        p += 2;
+    }
+    auto [next, error] = std::from_chars(p, end, *value, base);
+    return error == std::errc() && next == end;
+}
+
+// The blank-separated words of a line.
+std::vector<std::string> Words(const std::string& s) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        std::size_t start = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+        if (i > start) words.push_back(s.substr(start, i - start));
+    }
+    return words;
+}
+
+// Exactly count numbers on the line.
+bool Exact_Numbers(const std::string& s, double* values, int count) {
+    return static_cast<int>(Words(s).size()) == count && Parse_Oli_Numbers(s, values, count) == count;
+}
+
+OliTextLine Text_Line(const std::string& s, int line) {
+    return OliTextLine{!s.empty() && s[0] == ' ' ? s.substr(1) : s, line};
+}
+
+// ---- Paragraphs ----
+
+// The fixed part of a paragraph header from lines[first] on; true when it takes exactly all lines.
+bool Parse_Format_Lines(const std::vector<std::string>& lines, std::size_t first, unsigned flags,
+                        OliParagraphFormat* f) {
+    std::size_t k = first;
+    auto next = [&](double* v, int n) { return k < lines.size() && Exact_Numbers(lines[k++], v, n); };
+    double v[4];
+    if (!next(v, 1)) return false;
+    f->font_class = static_cast<int>(v[0]);
+    if ((flags & 0x10) && next(v, 2)) f->space_before = v[1];
+    else if (flags & 0x10) return false;
+    if (flags & 0x20) {
+        if (!next(v, 4)) return false;
+        f->left_indent = v[1];
+        f->second_indent = v[3];
+    }
+    if (flags & 0x40) {
+        if (k >= lines.size()) return false;
+        std::vector<std::string> head = Words(lines[k++]);
+        long mode = 0, count = 0;
+        if (head.empty() || !Parse_Integer(head[0], &mode)) return false;
+        if (mode == 2 && head.size() == 1) {
+            if (!next(v, 2)) return false;
+            f->tab_interval = v[1];
+        } else if (mode == 0 && head.size() == 2 && Parse_Integer(head[1], &count)) {
+            if (count < 0 || count > OLI_TAB_STOPS_MAX) return false;
+            for (long i = 0; i < count; ++i) {
+                if (!next(v, 2)) return false;
+                f->tab_stops.push_back(v[1]);
+            }
+        } else {
+            return false;
+        }
+    }
+    if (flags & 0x400) {
+        if (!next(v, 1)) return false;
+        f->line_spacing = v[0];
+    }
+    if ((flags & 0x800) && !next(v, 2)) return false;
+    if ((flags & 0x200) && !next(v, 2)) return false;
+    return k == lines.size();
+}
+
+// Reads a block header up to its "-1"; false (noted) when it cannot be read.
+bool Read_Paragraph_Header(LineCursor& c, OliParagraphFormat* format) {
+    *format = Oli_Default_Paragraph_Format();
+    std::vector<std::string> lines;
+    int first_line = c.line + 1;
+    std::string s;
+    while (c.Peek(&s) && !Is_Block_Keyword(s) && static_cast<int>(lines.size()) < kHeaderLinesMax) {
+        c.Take(&s);
+        if (Trimmed(s) == "-1") break;
+        lines.push_back(s);
+        s.clear();
+    }
+    long flags = 0;
+    if (Trimmed(s) != "-1" || lines.empty() || !Parse_Integer(lines[0], &flags)) {
+        c.Note(first_line, "Absatzformat nicht lesbar");
+        return false;
+    }
+    format->flags = static_cast<unsigned>(flags);
+    // The lines of the two extra writers (bits 0x1, 0x2) have no fixed count: the fixed part is
+    // the tail that reads completely.
+    std::size_t last_start = (flags & 0x3) ? lines.size() - 1 : 1;
+    for (std::size_t first = 1; first <= last_start && first < lines.size(); ++first) {
+        OliParagraphFormat f = *format;
+        if (Parse_Format_Lines(lines, first, format->flags, &f)) {
+            *format = f;
+            return true;
+        }
+    }
+    c.Note(first_line, "Absatzformat nicht lesbar");
+    *format = Oli_Default_Paragraph_Format();
+    return false;
+}
+
+void Read_Paragraph(LineCursor& c, OliDocument* d, int keyword_line) {
+    OliBlock block{};
+    block.kind = OLI_BLOCK_PARAGRAPH;
+    block.line = keyword_line;
+    Read_Paragraph_Header(c, &block.paragraph.format);
+    std::string s;
+    while (true) {
+        if (!c.Peek(&s)) {
+            c.Note(c.line, "Absatz ohne Ende (Datei abgeschnitten)");
+            d->blocks.push_back(block);
+            return;
+        }
+        if (s != "#END_OF_TEXT" && Is_Block_Keyword(s)) {
+            c.Note(c.line + 1, "Absatz ohne Ende");
+            d->blocks.push_back(block);
+            return;
+        }
+        c.Take(&s);
+        if (s != "#END_OF_TEXT") {
+            block.paragraph.lines.push_back(Text_Line(s, c.line));
+            continue;
+        }
+        // End record: flags, the space line with 0x1000, then "-1" or (0x4) the next format.
+        long flags = 0;
+        if (!c.Take(&s) || !Parse_Integer(s, &flags)) {
+            c.Note(c.line, "Absatzende nicht lesbar");
+            d->blocks.push_back(block);
+            return;
+        }
+        double v[2];
+        if (flags & 0x1000) {
+            if (c.Peek(&s) && Exact_Numbers(s, v, 2)) {
+                c.Take(&s);
+                block.paragraph.space_after = v[1];
+            } else {
+                c.Note(c.line + 1, "Abstand des Absatzendes nicht lesbar");
+            }
+        }
+        d->blocks.push_back(block);
+        if (!(flags & 0x4)) {
+            if (c.Peek(&s) && Trimmed(s) == "-1") c.Take(&s);
+            else c.Note(c.line + 1, "Absatzende ohne -1");
+            return;
+        }
+        block = OliBlock{};
+        block.kind = OLI_BLOCK_PARAGRAPH;
+        block.line = c.line + 1;
+        Read_Paragraph_Header(c, &block.paragraph.format);
+    }
+}
+
+// ---- Tables ----
+
+void Read_Table(LineCursor& c, OliDocument* d, int keyword_line) {
+    OliBlock block{};
+    block.kind = OLI_BLOCK_TABLE;
+    block.line = keyword_line;
+    OliTable& t = block.table;
+    std::string s;
+    double v[5];
+    if (c.Peek(&s) && !Is_Block_Keyword(s)) {
+        c.Take(&s);
+        if (Exact_Numbers(s, v, 3) && v[0] >= 0 && v[1] >= 0 && v[2] >= 0 &&
+            v[0] + v[1] + v[2] <= static_cast<double>(OLI_CAPTION_LINES_MAX)) {
+            for (int i = 0; i < 3; ++i) t.caption_counts[i] = static_cast<int>(v[i]);
+        } else {
+            c.Note(c.line, "Tabellenkopf nicht lesbar");
+        }
+    }
+    int captions = t.caption_counts[0] + t.caption_counts[1] + t.caption_counts[2];
+    for (int i = 0; i < captions; ++i) {
+        if (!c.Peek(&s) || Is_Block_Keyword(s)) break;
+        c.Take(&s);
+        t.captions.push_back(Text_Line(s, c.line));
+    }
+    // Not every caption line may have come: the counts are cut to what was read.
+    for (int i = 2, missing = captions - static_cast<int>(t.captions.size()); i >= 0 && missing > 0; --i) {
+        int cut = std::min(missing, t.caption_counts[i]);
+        t.caption_counts[i] -= cut;
+        missing -= cut;
+    }
+    // Layout line: titles, units, two words, the number of vertical rules and their columns.
+    if (c.Peek(&s) && !Is_Block_Keyword(s) && s != "#END_OF_TEXT") {
+        c.Take(&s);
+        int n = Parse_Oli_Numbers(s, v, 5);
+        if (n >= 2) {
+            int titles = v[0] >= 0 && v[0] <= 2 ? static_cast<int>(v[0]) : 0;
+            int units = v[1] >= 0 && v[1] <= 1 ? static_cast<int>(v[1]) : 0;
+            t.head_rows = titles + units;
+        } else {
+            c.Note(c.line, "Tabellenaufbau nicht lesbar");
+        }
+        if (n == 5 && v[4] > 0) {
+            if (v[4] > static_cast<double>(OLI_TABLE_RULES_MAX)) {
+                c.Note(c.line, "zu viele Trennlinien");
+            } else if (c.Peek(&s) && !Is_Block_Keyword(s)) {
+                c.Take(&s);
+                int count = static_cast<int>(v[4]);
+                std::vector<double> rules(static_cast<std::size_t>(count));
+                if (Parse_Oli_Numbers(s, rules.data(), count) == count) t.rules = rules;
+                else c.Note(c.line, "Trennlinien nicht lesbar");
+            }
+        }
+    }
+    while (true) {
+        if (!c.Peek(&s)) {
+            c.Note(c.line, "Tabelle ohne Ende (Datei abgeschnitten)");
+            break;
+        }
+        if (s == "#END_OF_TEXT") {
+            c.Take(&s);
+            break;
+        }
+        if (Is_Block_Keyword(s)) {
+            c.Note(c.line + 1, "Tabelle ohne Ende");
+            break;
+        }
+        c.Take(&s);
+        t.rows.push_back(Text_Line(s, c.line));
+    }
+    if (t.head_rows > static_cast<int>(t.rows.size())) t.head_rows = static_cast<int>(t.rows.size());
+    d->blocks.push_back(block);
+}
+
+// ---- Figures ----
+
+// Reads the header lines of a figure; failed_at is the line that could not be read.
+struct FigureHeaderReader {
+    LineCursor& c;
+    int failed_at = 0;
+
+    // The next header line, unless a keyword or the end stands there.
+    bool Line(std::string* s) {
+        if (failed_at != 0) return false;
+        if (!c.Peek(s) || Is_Block_Keyword(*s)) {
+            failed_at = c.line + 1;
+            return false;
+        }
+        c.Take(s);
+        return true;
+    }
+    bool Numbers(double* v, int count) {
+        std::string s;
+        if (!Line(&s)) return false;
+        if (Exact_Numbers(s, v, count)) return true;
+        failed_at = c.line;
+        return false;
+    }
+    // A caption group: "a b c" and one caption line per flag that is set.
+    bool Captions(std::vector<OliTextLine>* captions) {
+        double v[3];
+        if (!Numbers(v, 3)) return false;
+        std::string s;
+        for (double flag : v) {
+            if (flag == 0.0) continue;
+            if (!Line(&s)) return false;
+            captions->push_back(Text_Line(s, c.line));
+        }
+        return true;
+    }
+    // "-1", "<mode>" or "-999 <flags> <mode>".
+    bool Mode(int* mode, long* flags) {
+        std::string s;
+        if (!Line(&s)) return false;
+        std::vector<std::string> w = Words(s);
+        long first = 0, m = 0;
+        if (w.size() == 1 && Parse_Integer(w[0], &first)) {
+            *mode = static_cast<int>(first);
+            return true;
+        }
+        if (w.size() == 3 && Parse_Integer(w[0], &first) && first == -999 && Parse_Integer(w[1], flags) &&
+            Parse_Integer(w[2], &m)) {
+            *mode = static_cast<int>(m);
+            return true;
+        }
+        failed_at = c.line;
+        return false;
+    }
+};
+
+// One command line into the figure; false when it is none.
+bool Parse_Command(const std::string& s, int line, OliFigure* f) {
+    std::size_t open = s.find('\xAE');
+    std::string numbers = open == std::string::npos ? s : s.substr(0, open);
+    std::vector<std::string> words = Words(numbers);
+    long code = 0;
+    if (words.empty() || !Parse_Integer(words[0], &code)) return false;
+    OliFigureCommand command{};
+    command.code = static_cast<int>(code);
+    command.line = line;
+    std::size_t after_code = numbers.find(words[0]) + words[0].size();
+    std::vector<double> values(words.size());
+    int n = Parse_Oli_Numbers(numbers.substr(after_code), values.data(), static_cast<int>(values.size()));
+    values.resize(static_cast<std::size_t>(n));
+    command.numbers = values;
+    if (open != std::string::npos) {
+        std::size_t close = s.rfind('\xAF');
+        if (close != std::string::npos && close > open) command.text = s.substr(open + 1, close - open - 1);
+        else command.text = s.substr(open + 1);
+    }
+    f->commands.push_back(command);
+    return true;
+}
+
+void Read_Figure(LineCursor& c, OliDocument* d, int keyword_line) {
+    OliBlock block{};
+    block.kind = OLI_BLOCK_FIGURE;
+    block.line = keyword_line;
+    OliFigure& f = block.figure;
+    std::string s;
+    FigureHeaderReader h{c};
+    long flags = 0;
+    double v[4];
+    bool header = h.Captions(&f.captions[0]) && h.Captions(&f.captions[1]) && h.Mode(&f.mode, &flags);
+    if (header && (flags & 0x10000)) header = h.Numbers(v, 4);
+    if (header) header = h.Numbers(f.window, 4);
+    if (header && f.mode == 3) header = h.Numbers(v, 1);
+    if (!header) {
+        c.Note(h.failed_at, "Grafikkopf nicht lesbar");
+        // The block is skipped up to the next keyword.
+        while (c.Peek(&s) && !Is_Block_Keyword(s)) c.Take(&s);
+        return;
+    }
+    while (true) {
+        if (!c.Peek(&s)) {
+            c.Note(c.line, "Grafik ohne Ende (Datei abgeschnitten)");
+            break;
+        }
+        if (Is_Block_Keyword(s)) {
+            c.Note(c.line + 1, "Grafik ohne Ende");
+            break;
+        }
+        c.Take(&s);
+        std::string t = Trimmed(s);
+        if (t == "-1" || t == "0") break;
+        if (t.empty()) continue;
+        if (t[0] == '{') {
+            // The bytes of an embedded picture, up to the closing brace.
+            while (t.find('}') == std::string::npos && c.Peek(&s) && !Is_Block_Keyword(s)) {
+                c.Take(&s);
+                t = s;
+            }
+            continue;
+        }
+        if (!Parse_Command(s, c.line, &f)) c.Note(c.line, "Grafikbefehl nicht lesbar");
+    }
+    d->blocks.push_back(block);
+}
+
+// ---- Instructions ----
+
+void Push_Instruction(OliDocument* d, int line, int kind, long mode, double a, double b, const std::string& text) {
+    OliBlock block{};
+    block.kind = OLI_BLOCK_INSTRUCTION;
+    block.line = line;
+    block.instruction = OliInstruction{kind, mode, {a, b}, text};
+    d->blocks.push_back(block);
+}
+
+struct LayoutWord {
+    const char* word;
+    int kind;
+    int numbers;  // numbers after the mode word (-1: no mode word)
+};
+constexpr LayoutWord kLayoutWords[] = {
+    {"ypos", OLI_DO_YPOS, 1},       {"margins", OLI_DO_MARGINS, 2},
+    {"store", OLI_DO_STORE, 0},         {"restore", OLI_DO_RESTORE, 0}, {"flags", OLI_DO_FLAGS, 0},
+    {"layout", OLI_DO_LAYOUT, 0},       {"convert", OLI_DO_CONVERT, 0}, {"push_margins", OLI_DO_PUSH_MARGINS, -1},
+    {"pop_margins", OLI_DO_POP_MARGINS, 0}, {"reset_max_margin", OLI_DO_RESET_MAX_MARGIN, -1},
+};
+
+void Read_Layout(const std::string& s, int line, LineCursor& c, OliDocument* d) {
+    std::string rest = s.substr(std::strlen("#LAYOUT"));
+    std::vector<std::string> w = Words(rest);
+    if (w.empty()) {
+        c.Note(line, "Layoutanweisung nicht lesbar");
+        return;
+    }
+    if (w[0] == "bookmark") {
+        long flags = 0;
+        if (w.size() < 2 || !Parse_Integer(w[1], &flags)) {
+            c.Note(line, "Lesezeichen nicht lesbar");
+            return;
+        }
+        // The title is the rest of the line after the flags word.
+        std::size_t at = rest.find(w[1], rest.find("bookmark") + 8) + w[1].size();
+        std::string title = at < rest.size() ? rest.substr(at + 1) : std::string();
+        Push_Instruction(d, line, OLI_DO_BOOKMARK, flags, 0, 0, title);
+        return;
+    }
+    if (w[0] == "reserve") {
+        double v[1];
+        if (w.size() == 2 && Exact_Numbers(w[1], v, 1)) Push_Instruction(d, line, OLI_DO_RESERVE, 0, v[0], 0, "");
+        else c.Note(line, "Layoutanweisung nicht lesbar");
+        return;
+    }
+    for (const LayoutWord& k : kLayoutWords) {
+        if (w[0] != k.word) continue;
+        long mode = 0;
+        double v[2] = {0, 0};
+        bool ok = k.numbers < 0 ? w.size() == 1
+                                : w.size() == static_cast<std::size_t>(2 + k.numbers) && Parse_Integer(w[1], &mode);
+        for (int i = 0; ok && i < k.numbers; ++i) ok = Exact_Numbers(w[2 + i], &v[i], 1);
+        if (ok) Push_Instruction(d, line, k.kind, mode, v[0], v[1], "");
+        else c.Note(line, "Layoutanweisung nicht lesbar");
+        return;
+    }
+    c.Note(line, "Layoutanweisung unbekannt");
+}
+
+// "#SETYPOS", "#SETMARGINS", "#SETFLAGS": the keyword on its own line, the values on the next.
+void Read_Set_Keyword(const std::string& keyword, int line, LineCursor& c, OliDocument* d) {
+    std::string s;
+    if (!c.Peek(&s) || Is_Block_Keyword(s)) {
+        c.Note(line, "Anweisung ohne Werte");
+        return;
+    }
+    c.Take(&s);
+    double v[3];
+    if (keyword == "#SETFLAGS") {
+        if (c.Peek(&s) && Trimmed(s).empty()) c.Take(&s);
+        return;
+    }
+    if (keyword == "#SETYPOS" && Exact_Numbers(s, v, 2)) {
+        Push_Instruction(d, line, OLI_DO_YPOS, static_cast<long>(v[0]), v[1], 0, "");
+    } else if (keyword == "#SETMARGINS" && Exact_Numbers(s, v, 3)) {
+        Push_Instruction(d, line, OLI_DO_MARGINS, static_cast<long>(v[0]), v[1], v[2], "");
+    } else {
+        c.Note(c.line, "Anweisung nicht lesbar");
+    }
+}
+
+}  // namespace
+
+OliParagraphFormat Oli_Default_Paragraph_Format(void) {
+    OliParagraphFormat f{};
+    f.font_class = 4;
+    f.line_spacing = 1.0;
+    return f;
+}
+
+void Read_Oli_Document(const char* data, std::size_t size, OliDocument* d) {
+    d->blocks.clear();
+    d->diagnostics.clear();
+    if (data == nullptr) size = 0;
+    LineCursor c{data, size, 0, 0, &d->diagnostics};
+    std::string s;
+    while (c.Take(&s)) {
+        int line = c.line;
+        std::string t = Trimmed(s);
+        if (t.empty()) continue;
+        if (s == "#SHOWPARA") Read_Paragraph(c, d, line);
+        else if (s == "#SHOWTABLE") Read_Table(c, d, line);
+        else if (s == "#SHOWGRAFIC") Read_Figure(c, d, line);
+        else if (Starts_With(s, "#LAYOUT ")) Read_Layout(s, line, c, d);
+        else if (s == "#SETYPOS" || s == "#SETMARGINS" || s == "#SETFLAGS") Read_Set_Keyword(s, line, c, d);
+        else if (s == "#CONTENTS") {
+            std::string text;
+            if (c.Peek(&text) && !Is_Block_Keyword(text)) {
+                c.Take(&text);
+                Push_Instruction(d, line, OLI_DO_CONTENTS, 0, 0, 0, Trimmed(text));
+            } else {
+                c.Note(line, "Inhaltseintrag ohne Text");
+            }
+        } else {
+            c.Note(line, "Zeile ausserhalb eines Blocks nicht lesbar");
+        }
+    }
+}
+
+bool Read_Oli_File(const char* path, OliDocument* d) {
+    d->blocks.clear();
+    d->diagnostics.clear();
+    FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    if (f == nullptr) {
+        d->diagnostics.push_back(OliDiagnostic{0, "Datei nicht lesbar"});
+        return false;
+    }
+    std::string bytes;
+    char buffer[65536];
+    std::size_t n;
+    bool cut = false;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        if (bytes.size() + n > static_cast<std::size_t>(OLI_FILE_MAX_BYTES)) {
+            bytes.append(buffer, static_cast<std::size_t>(OLI_FILE_MAX_BYTES) - bytes.size());
+            cut = true;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        d->diagnostics.push_back(OliDiagnostic{0, "Datei nicht lesbar"});
+        return false;
+    }
+    Read_Oli_Document(bytes.data(), bytes.size(), d);
+    if (cut) d->diagnostics.push_back(OliDiagnostic{0, "Datei zu gross, nur der Anfang gelesen"});
+    return true;
+}

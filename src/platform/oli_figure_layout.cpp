@@ -1,0 +1,191 @@
+// Figures of the print list on pages: the window of a "#SHOWGRAFIC" block set at its scale (or
+// smaller, when it is wider than the column or taller than the page), its captions, and its
+// commands (docs/graphic-commands.md) turned into lines, fills and texts.
+//
+// The drawing state of a figure (colour, line weight and type, fill pattern, text height and
+// angle) starts fresh with each figure; commands 30/52 save it on a stack of at most 64 copies
+// and 31/53 take the last copy back.  Commands this layout has no use for are passed over.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/oli_layout_engine.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr std::size_t kStateStackMax = 64;
+
+struct DrawState {
+    unsigned colour = 0x000000;
+    double line_width = 0.02;
+    std::vector<double> dashes;
+    int pattern = 64;
+    double text_height = 0.3;
+    double text_angle = 0.0;  // degrees
+};
+
+struct FigureMap {
+    double x0, x1, y0, y1;   // window
+    double left, top;        // page place of the window's (x0, y1) corner
+    double width, height;    // on the page
+    double scale;            // page cm per print unit
+
+    double X(double x) const { return left + (x - x0) / (x1 - x0) * width; }
+    double Y(double y) const { return top + (y1 - y) / (y1 - y0) * height; }
+};
+
+// A figure text at a point: anchor 200 + 1 / 2 / 4 (left, centre, right) + 0 / 8 / 24 (top,
+// middle, base line), + 256 turned by a quarter; the state's angle turns it further.
+void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, double x, double y, int anchor,
+                const std::string& text) {
+    if (text.empty()) return;
+    int code = anchor >= 200 ? anchor - 200 : 1 + 24;
+    double angle = s.text_angle * kPi / 180.0;
+    if (code >= 256) {
+        code -= 256;
+        angle += kPi / 2;
+    }
+    const int horizontal = code & 7, vertical = code - horizontal;
+    const double size = std::clamp(s.text_height * m.scale, 0.05, 5.0);
+    OliFont font{0, size, size, size * 0.55};
+    std::vector<OliMarkupPiece> pieces = Split_Oli_Markup(text.data(), text.size());
+    double total = 0;
+    for (const OliMarkupPiece& p : pieces)
+        if (p.kind == OLI_PIECE_TEXT) total += Oli_Piece_Width(e, font, p.style, p.text);
+    double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0.0;
+    double dy = vertical == 0 ? 0.75 * size : vertical == 8 ? 0.375 * size : vertical == 16 ? -0.2 * size : 0.0;
+    // Along the text (u) and across it downwards (n) on the page, whose y runs down.
+    const double ux = std::cos(angle), uy = -std::sin(angle), nx = std::sin(angle), ny = std::cos(angle);
+    double px = m.X(x) + ux * dx + nx * dy, py = m.Y(y) + uy * dx + ny * dy;
+    for (const OliMarkupPiece& p : pieces) {
+        if (p.kind != OLI_PIECE_TEXT) continue;
+        double shift = Oli_Script_Shift(size, p.style);
+        OliTextStyle style = p.style;
+        if (style.colour == 0) style.colour = s.colour;
+        Oli_Add_Text(e, OLI_ROLE_FIGURE, px + nx * shift, py + ny * shift, 0, size, style, p.text, angle);
+        double w = Oli_Piece_Width(e, font, p.style, p.text);
+        px += ux * w;
+        py += uy * w;
+    }
+}
+
+void Fill_Polygon(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, const std::vector<double>& xy) {
+    std::vector<double> points;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+        points.push_back(m.X(xy[i]));
+        points.push_back(m.Y(xy[i + 1]));
+    }
+    Oli_Add_Fill(e, OLI_ROLE_FIGURE, points, Oli_Pattern_Colour(s.pattern, s.colour));
+}
+
+void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vector<DrawState>& saved,
+                const OliFigureCommand& c) {
+    const std::vector<double>& n = c.numbers;
+    switch (c.code) {
+        case 1:
+            if (n.size() >= 4)
+                Oli_Add_Line(e, OLI_ROLE_FIGURE, m.X(n[0]), m.Y(n[1]), m.X(n[2]), m.Y(n[3]), s.line_width, s.colour,
+                             s.dashes);
+            break;
+        case 2:
+        case 3:
+            if (n.size() >= 2) Place_Text(e, m, s, n[0], n[1], 201 + 24, c.text);
+            break;
+        case 9:
+        case 10:
+            if (n.size() >= 5) Place_Text(e, m, s, n[0], n[1], static_cast<int>(std::clamp(n[4], 0.0, 1000.0)), c.text);
+            break;
+        case 6:
+            if (!n.empty()) s.line_width = std::clamp(n[0], 0.01, 0.1);
+            break;
+        case 13:
+            if (!n.empty() && n[0] > 0) s.text_height = std::min(n[0], 10.0);
+            break;
+        case 14:
+            if (!n.empty()) s.text_angle = std::fmod(n[0], 360.0);
+            break;
+        case 18: {
+            if (n.empty()) break;
+            std::size_t count = static_cast<std::size_t>(std::clamp(n[0], 0.0, 1e6));
+            count = std::min(count, (n.size() - 1) / 2);
+            if (count >= 3) Fill_Polygon(e, m, s, std::vector<double>(n.begin() + 1, n.begin() + 1 + 2 * count));
+            break;
+        }
+        case 20:
+            if (!n.empty()) s.pattern = static_cast<int>(std::clamp(n[0], 0.0, 64.0));
+            break;
+        case 24:  // first x, second y, second x, first y
+            if (n.size() >= 4) Fill_Polygon(e, m, s, {n[0], n[1], n[2], n[1], n[2], n[3], n[0], n[3]});
+            break;
+        case 30:
+        case 52:
+            if (saved.size() < kStateStackMax) saved.push_back(s);
+            break;
+        case 31:
+        case 53:
+            if (!saved.empty()) {
+                s = saved.back();
+                saved.pop_back();
+            }
+            break;
+        case 38: {
+            s.dashes.clear();
+            std::size_t count = n.empty() ? 0 : static_cast<std::size_t>(std::clamp(n[0], 0.0, 16.0));
+            if (count == 0 || n.size() < count + 1) break;
+            for (std::size_t i = 1; i <= count; ++i) s.dashes.push_back(std::clamp(n[i], 0.0, 5.0) * m.scale);
+            bool drawn = false;
+            for (double d : s.dashes) drawn = drawn || d > 0.001;
+            if (!drawn) s.dashes.clear();
+            break;
+        }
+        case 50:
+            if (n.size() >= 3) {
+                auto c8 = [](double v) { return static_cast<unsigned>(std::clamp(v, 0.0, 255.0)); };
+                s.colour = (c8(n[0]) << 16) | (c8(n[1]) << 8) | c8(n[2]);
+            }
+            break;
+        case 75:  // a picture: its frame at the place it was given
+            if (n.size() >= 3) {
+                double x = n[1], y = n[2], w = 2.5, h = 1.5;
+                if (n.size() >= 6 && n[4] > 0 && n[5] > 0) {
+                    w = n[4];
+                    h = n[5];
+                }
+                DrawState grey = s;
+                grey.colour = 0x808080;
+                grey.line_width = 0.01;
+                double corners[5][2] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
+                for (int i = 0; i < 4; ++i)
+                    Oli_Add_Line(e, OLI_ROLE_FIGURE, m.X(corners[i][0]), m.Y(corners[i][1]), m.X(corners[i + 1][0]),
+                                 m.Y(corners[i + 1][1]), grey.line_width, grey.colour, {});
+            }
+            break;
+        default:
+            break;  // pens, text styles, figure values, caption style, pattern groups, symbols
+    }
+}
+
+}  // namespace
+
+void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
+    const double* w = f.window;
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return;
+    // The figure writer's windows are print units (cm); other forms are fitted into 9 cm.
+    double scale = f.mode == -1 || f.mode == 1 || f.mode == 3 ? 1.0 : std::min(9.0 / width, 9.0 / height);
+    const double body = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM;
+    scale = std::min({scale, Oli_Column_Width(e) / width, body * 0.9 / height});
+
+    const OliFont above = Oli_Font_Of_Class(4, false), below = Oli_Font_Of_Class(3, false);
+    const double captions = f.captions[0].size() * above.line_height + f.captions[1].size() * below.line_height;
+    Oli_Need_Space(e, captions + height * scale);
+    Oli_Set_Flowing_Lines(e, f.captions[0], above, OLI_ROLE_CAPTION);
+    if (e.y + height * scale > OLI_BODY_BOTTOM_CM + 1e-6) Oli_Next_Page(e);
+
+    FigureMap m{w[0], w[1], w[2], w[3], Oli_Column_Left(e), e.y, width * scale, height * scale, scale};
+    DrawState s;
+    std::vector<DrawState> saved;
+    for (const OliFigureCommand& c : f.commands) Do_Command(e, m, s, saved, c);
+    Oli_Advance(e, height * scale);
+    Oli_Set_Flowing_Lines(e, f.captions[1], below, OLI_ROLE_CAPTION);
+}

@@ -1,0 +1,87 @@
+// The running state of the page layout and the helpers that the paragraph, table and figure
+// parts of the layout share (internal to the platform folder).
+//
+// The state rules: y is the top of what comes next on the current page, in cm from the page's
+// top; the margins are offsets from the edges of the 17 cm text area; "lowest" is the lowest
+// place reached since columns were last reset, so that side-by-side columns can end below the
+// taller one.  Pages are only ever added; a restored position may lie on an earlier page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/oli_markup.h"
+#include "platform/oli_page_layout.h"
+
+// The font of a class: face, em (cm), line height (cm) and the width of one character of the
+// class (cm); the classes of the print list hold 73 to 165 characters on 17 cm.
+struct OliFont {
+    int face;
+    double size;
+    double line_height;
+    double char_width;
+};
+OliFont Oli_Font_Of_Class(int font_class, bool mono);
+// The fixed-pitch font whose characters are char_width wide, with lines of line_height.
+OliFont Oli_Mono_Font(double char_width, double line_height);
+
+struct OliPagePlace {
+    int page;
+    double y;
+};
+
+struct OliLayoutEngine {
+    const OliFontMetrics* metrics;
+    OliLayout* out;
+    int page;
+    double y;
+    double margin_left, margin_right;
+    std::vector<double> margin_stack;   // pairs left, right
+    OliPagePlace slots[10];
+    bool slot_set[10];
+    OliPagePlace lowest;
+    OliPagePlace figure_top;            // remembered before a figure with a text column beside it
+    bool symbols;                       // the font's symbols shown (character conversion off)
+    std::string contents;               // the position's contents entry for new pages
+    std::vector<bool> page_used;
+    std::vector<int> open_nodes;        // outline entries taking the following bookmarks
+};
+
+// Page x of the current column's left edge and the column's width.
+double Oli_Column_Left(const OliLayoutEngine& e);
+double Oli_Column_Width(const OliLayoutEngine& e);
+// Continues on the next page (a new one after the last) at the top of its body.
+void Oli_Next_Page(OliLayoutEngine& e);
+// Starts the next page unless height still fits below y, or nothing stands above y.
+void Oli_Need_Space(OliLayoutEngine& e, double height);
+// Moves y down by height and notes the lowest place reached.
+void Oli_Advance(OliLayoutEngine& e, double height);
+
+// Items on the current page.
+void Oli_Add_Text(OliLayoutEngine& e, int role, double x, double baseline, int face, double size,
+                  const OliTextStyle& style, const std::string& text, double angle);
+void Oli_Add_Line(OliLayoutEngine& e, int role, double x0, double y0, double x1, double y1, double width,
+                  unsigned colour, const std::vector<double>& dashes);
+void Oli_Add_Fill(OliLayoutEngine& e, int role, const std::vector<double>& points, unsigned colour);
+void Oli_Record_Line(OliLayoutEngine& e, int role, int source_line, double top, double height, const std::string& text,
+                     bool repeated_head);
+
+// Width of a piece of text in the font with the style (bold, italic and script size applied).
+double Oli_Piece_Width(const OliLayoutEngine& e, const OliFont& font, const OliTextStyle& style, const std::string& text);
+// Em of the text in a style: subscripts and superscripts are set smaller.
+double Oli_Script_Size(double size, const OliTextStyle& style);
+// Baseline shift of the style (positive: lower).
+double Oli_Script_Shift(double size, const OliTextStyle& style);
+// Colour of a fill pattern (0 blank, 64 full) in the colour.
+unsigned Oli_Pattern_Colour(int pattern, unsigned colour);
+
+// Sets one text line in fixed character columns (tables, texts aligned by blanks): each piece at
+// its printable column, a tab to the cell after the next rule (or the next multiple of 8), the
+// marks across width cm.  Places the line at y (the caller has made room) and records it.
+void Oli_Set_Column_Line(OliLayoutEngine& e, const OliTextLine& line, const OliFont& font, double left,
+                         double width, const std::vector<double>& rules, int role, bool repeated_head);
+
+void Oli_Lay_Out_Table(OliLayoutEngine& e, const OliTable& table);
+// Sets flowing text lines (wrapped at the column's right edge) in the font; used for captions.
+void Oli_Set_Flowing_Lines(OliLayoutEngine& e, const std::vector<OliTextLine>& lines, const OliFont& font, int role);
+void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& figure);

@@ -1,0 +1,225 @@
+// Print-list mark-up split into styled pieces, and the glyph table of the viewer's font.
+//
+// The splitter never reads past the given length: an escape or a group cut off by the end of
+// the text is dropped up to that end.
+#include "platform/oli_markup.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/cp850.h"
+
+namespace {
+
+constexpr unsigned char kEscape = 0xCE;
+
+// The Greek letters of the symbol font in the order of the Latin letters a to z that carry them;
+// the viewer's font holds them at the bytes 0xBA to 0xD3.
+constexpr char32_t kSymbolLetters[26] = {
+    0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9,  // a b c d e f g h i
+    0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1,  // j k l m n o p q r
+    0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6,          // s t u v w x y z
+};
+
+// Signs and capitals of the symbol font outside that range.
+struct SymbolByte {
+    unsigned char byte;
+    char32_t code_point;
+};
+constexpr SymbolByte kSymbolBytes[] = {
+    {0x88, 0x2192},  // arrow introducing a consequence
+    {0x8C, 0x2300},  // diameter sign
+    {0xA3, 0x0394},  // capital delta
+    {0xA5, 0x03A6},  // capital phi
+    {0xB0, 0x03B8},  // theta
+    {0xB2, 0x03A3},  // capital sigma (sums, the sum row's mark)
+    {0xB8, 0x03A8},  // capital psi (combination factors)
+    {0xD5, 0x03BA},  // kappa
+    {0xD6, 0x03C4},  // tau
+    {0xDA, 0x03B8},  // theta (weld angles)
+    {0xE0, 0x03B1},  // alpha
+    {0xEC, 0x221E},  // infinity
+    {0xF2, 0x2265},  // greater or equal
+    {0xF3, 0x2264},  // less or equal
+    {0xF7, 0x2248},  // approximately equal
+    {0xFA, 0x00B3},  // exponent 3
+};
+
+unsigned Clamp_Component(double v) {
+    if (!(v > 0.0)) return 0;
+    if (v > 255.0) return 255;
+    return static_cast<unsigned>(v);
+}
+
+struct Splitter {
+    std::vector<OliMarkupPiece> pieces;
+    OliTextStyle style = Oli_Plain_Style();
+    int column = 0;
+
+    void Add_Text(char byte) {
+        if (pieces.empty() || pieces.back().kind != OLI_PIECE_TEXT ||
+            !Same_Oli_Style(pieces.back().style, style)) {
+            OliMarkupPiece p{};
+            p.kind = OLI_PIECE_TEXT;
+            p.style = style;
+            p.column = column;
+            pieces.push_back(p);
+        }
+        pieces.back().text.push_back(byte);
+        ++column;
+    }
+
+    void Add_Mark(int kind, int pattern, const double* values) {
+        OliMarkupPiece p{};
+        p.kind = kind;
+        p.style = style;
+        p.pattern = pattern;
+        for (int i = 0; i < 4; ++i) p.values[i] = values[i];
+        p.column = column;
+        pieces.push_back(p);
+    }
+
+    void Code(unsigned char code) {
+        switch (code) {
+            case '\\': style.script = -1; break;
+            case '/': style.script = 1; break;
+            case 'r': {
+                unsigned colour = style.colour;
+                style = Oli_Plain_Style();
+                style.colour = colour;
+                break;
+            }
+            case 'H': case 'S': case 'B': case 'b': style.bold = true; break;
+            case '_': case 'u': style.underline = true; break;
+            case 's': style.italic = true; break;
+            case 't': Add_Mark(OLI_PIECE_TAB, 0, kNoValues); break;
+            default: break;  // "@" before a heading number and unknown codes show nothing
+        }
+    }
+
+    // The content of a group (without its braces).
+    void Group(const std::string& g) {
+        if (!g.empty() && g[0] == 'C') {
+            double v[4] = {0, 0, 0, 0};
+            int n = Parse_Oli_Numbers(g.substr(1), v, 4);
+            if (n >= 4 && v[0] == 1.0)
+                style.colour = (Clamp_Component(v[1]) << 16) | (Clamp_Component(v[2]) << 8) | Clamp_Component(v[3]);
+            else if (n >= 1)
+                style.colour = 0;  // 768: back to the default colour
+            return;
+        }
+        if (g.size() < 2 || static_cast<unsigned char>(g[0]) != kEscape) return;
+        double v[5] = {0, 0, 0, 0, 0};
+        if (g[1] == 'L' && Parse_Oli_Numbers(g.substr(2), v, 5) == 5) {
+            Add_Mark(OLI_PIECE_LINE, 0, v + 1);
+        } else if (g[1] == 'R' && Parse_Oli_Numbers(g.substr(2), v, 5) == 5) {
+            Add_Mark(OLI_PIECE_SHADE, static_cast<int>(v[0]) & 0xFFF, v + 1);
+        }
+    }
+
+    static constexpr double kNoValues[4] = {0, 0, 0, 0};
+};
+
+}  // namespace
+
+int Parse_Oli_Numbers(const std::string& text, double* values, int count) {
+    int n = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (n < count) {
+        while (p < end && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
+        if (p >= end) break;
+        if (*p == '+') ++p;  // from_chars takes no plus sign
+        double v = 0.0;
+        auto [next, error] = std::from_chars(p, end, v);
+        if (error != std::errc() || !std::isfinite(v)) break;
+        if (next < end && *next != ' ' && *next != '\t' && *next != '\r') break;  // "12abc" is no number
+        values[n++] = v;
+        p = next;
+    }
+    return n;
+}
+
+OliTextStyle Oli_Plain_Style(void) { return OliTextStyle{false, false, false, 0, 0}; }
+
+bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b) {
+    return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline && a.script == b.script &&
+           a.colour == b.colour;
+}
+
+std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t length) {
+    Splitter s;
+    if (text == nullptr) return s.pieces;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    std::size_t i = 0;
+    while (i < length) {
+        if (p[i] != kEscape) {
+            s.Add_Text(static_cast<char>(p[i++]));
+            continue;
+        }
+        if (++i >= length) break;
+        if (p[i] != '{') {
+            s.Code(p[i++]);
+            continue;
+        }
+        // A group: up to the matching brace, nested groups included.
+        std::size_t start = ++i;
+        int depth = 1;
+        while (i < length && depth > 0) {
+            if (p[i] == kEscape && i + 1 < length && p[i + 1] == '{') {
+                ++depth;
+                i += 2;
+                continue;
+            }
+            if (p[i] == '}') --depth;
+            ++i;
+        }
+        if (depth == 0) s.Group(std::string(text + start, i - 1 - start));
+    }
+    return s.pieces;
+}
+
+std::string Strip_Oli_Markup_Text(const std::string& text) {
+    std::string out;
+    for (const OliMarkupPiece& p : Split_Oli_Markup(text.data(), text.size()))
+        if (p.kind == OLI_PIECE_TEXT) out += p.text;
+        else if (p.kind == OLI_PIECE_TAB) out += ' ';
+    return out;
+}
+
+char32_t Oli_Glyph_Code_Point(unsigned char byte, bool symbols) {
+    switch (byte) {
+        case 0x0F: return 0x00A4;
+        case 0x14: return 0x00B6;
+        case 0x15: return 0x00A7;
+        default: break;
+    }
+    if (byte < 0x20 || byte == 0x7F) return U' ';
+    if (byte < 0x80) return byte;
+    if (symbols) {
+        if (byte >= 0xBA && byte <= 0xD3) return kSymbolLetters[byte - 0xBA];
+        for (const SymbolByte& s : kSymbolBytes)
+            if (s.byte == byte) return s.code_point;
+    }
+    return cp850::kUpperHalf[byte - 0x80];
+}
+
+std::string Oli_Text_To_Utf8(const char* text, std::size_t length, bool symbols) {
+    std::string out;
+    if (text == nullptr) return out;
+    out.reserve(length + length / 2);
+    for (std::size_t i = 0; i < length; ++i) {
+        char32_t c = Oli_Glyph_Code_Point(static_cast<unsigned char>(text[i]), symbols);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}

@@ -1,0 +1,66 @@
+// Print-list mark-up and glyphs: a text line of the print list split into styled pieces, and the
+// characters the viewer's font shows for the bytes of code page 850.
+//
+// A text carries mark-up as the byte 0xCE followed by one code character, or 0xCE "{" with a
+// group up to the matching "}" (groups may nest).  The viewer's font shows some bytes as Greek
+// letters and signs (0xCC sigma, 0xD6 tau, 0xC0 gamma, 0xF3 less-or-equal, ...); with the
+// character conversion of the print list switched on (around the numbered literature) every byte
+// shows its plain code-page-850 character instead.
+//
+// Texts stay in code page 850 through reading and layout; Oli_Text_To_Utf8 turns them into
+// Unicode where they are measured and drawn.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Style of a piece of text.  script: 0 normal, -1 subscript, +1 superscript.
+struct OliTextStyle {
+    bool bold;
+    bool italic;
+    bool underline;
+    int script;
+    unsigned colour;  // 0xRRGGBB
+};
+
+// The style at the start of every text line: regular, black.
+OliTextStyle Oli_Plain_Style(void);
+bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b);
+
+enum OliPieceKind {
+    OLI_PIECE_TEXT = 0,   // text bytes in a style
+    OLI_PIECE_TAB = 1,    // to the next tab stop (in a table: the next cell)
+    OLI_PIECE_LINE = 2,   // a line in the text line: columns a, b (-1: the full width), heights c, d
+    OLI_PIECE_SHADE = 3,  // a shaded rectangle: pattern code, columns a, b, heights c, d
+};
+
+// Heights c and d of the marks run from 0 (top of the text line) to 1 (its foot).
+struct OliMarkupPiece {
+    int kind;
+    std::string text;    // OLI_PIECE_TEXT: code-page-850 bytes without mark-up
+    OliTextStyle style;
+    int pattern;         // OLI_PIECE_SHADE: pattern (0 to 64) plus 0xF00 for the style flag
+    double values[4];    // a, b, c, d of the marks
+    int column;          // printable position where the piece starts (MT_String_Length rules)
+};
+
+// Splits a text line (length bytes, no line feed) into pieces; the style starts plain.  Codes:
+// "\" subscript, "/" superscript, "r" back to regular (colour kept), "H", "S", "B", "b" bold,
+// "_", "u" underlined, "s" slanted, "t" tab; groups "{C 1 r g b}" colour on, "{C 768}" colour
+// off, "{<0xCE>L 0 a b c d}" and "{<0xCE>R p a b c d}" marks; other codes and groups show
+// nothing.  Adjacent text of one style is one piece.
+std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t length);
+
+// The text with every mark-up escape and group removed and tabs as blanks (bookmark titles).
+std::string Strip_Oli_Markup_Text(const std::string& text);
+
+// Reads up to count blank-separated numbers from the start of the text into values; stops at the
+// first word that is no finite number.  Returns how many were read.
+int Parse_Oli_Numbers(const std::string& text, double* values, int count);
+
+// The Unicode character the viewer shows for a byte; symbols: the font's Greek letters and
+// signs in place of the code-page characters they occupy.  Control bytes show as a blank.
+char32_t Oli_Glyph_Code_Point(unsigned char byte, bool symbols);
+// The code-page-850 bytes as UTF-8, each byte through Oli_Glyph_Code_Point.
+std::string Oli_Text_To_Utf8(const char* text, std::size_t length, bool symbols);

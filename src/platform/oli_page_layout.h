@@ -1,0 +1,107 @@
+// Page layout of a print list: the blocks of a read print list (platform/oli_document.h) set on
+// A4 pages - paragraphs with their fonts, indents, tab stops and line spacing, tables with their
+// columns, frames and head rows repeated after a page break, figures at their scale, the layout
+// instructions (reserve, margins, columns, stored positions, bookmarks) and the page frame with
+// the position header on every page.
+//
+// The layout knows fonts only through the widths that an OliFontMetrics gives; with the
+// fixed-pitch metrics it runs without any font.  Its result is a model of the pages (draw items
+// in cm from the top left of the page), the placed text lines and the outline, on which tests
+// can assert and from which the PDF part draws.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/oli_document.h"
+
+// Faces: bits over the proportional sans-serif face.
+enum {
+    OLI_FACE_MONO = 0x1,    // the fixed-pitch face (tables, texts aligned by blanks)
+    OLI_FACE_BOLD = 0x2,
+    OLI_FACE_ITALIC = 0x4,
+};
+
+// Advance width in cm of length code-page-850 bytes set in the face at the size (em in cm);
+// symbols as for Oli_Glyph_Code_Point.
+struct OliFontMetrics {
+    double (*text_width)(void* context, int face, double size, const char* text, std::size_t length, bool symbols);
+    void* context;
+};
+// Widths without a font: 0.602 em a byte in the fixed-pitch face (its real advance), 0.55 em in
+// the sans-serif face, bold 5 % wider.
+OliFontMetrics Oli_Fixed_Pitch_Metrics(void);
+
+// The A4 page in cm: the text area is 17 cm wide; the position header stands above the body.
+constexpr double OLI_PAGE_WIDTH_CM = 21.0;
+constexpr double OLI_PAGE_HEIGHT_CM = 29.7;
+constexpr double OLI_TEXT_LEFT_CM = 2.5;
+constexpr double OLI_TEXT_WIDTH_CM = 17.0;
+constexpr double OLI_HEADER_BASELINE_CM = 1.5;
+constexpr double OLI_BODY_TOP_CM = 2.3;
+constexpr double OLI_BODY_BOTTOM_CM = 28.2;
+
+enum OliItemKind { OLI_ITEM_TEXT = 1, OLI_ITEM_LINE, OLI_ITEM_FILL };
+
+// What an item or a placed line belongs to.
+enum OliRole {
+    OLI_ROLE_PAGE_FRAME = 1,  // the position header of the page
+    OLI_ROLE_PARAGRAPH,
+    OLI_ROLE_CAPTION,         // caption lines of tables and figures
+    OLI_ROLE_TABLE_HEAD,
+    OLI_ROLE_TABLE_ROW,
+    OLI_ROLE_TABLE_FRAME,
+    OLI_ROLE_FIGURE,
+};
+
+// One thing drawn on a page; coordinates in cm from the page's top left, y downwards.
+struct OliPageItem {
+    int kind;
+    int role;
+    unsigned colour;             // 0xRRGGBB
+    double x, y;                 // TEXT: start of the baseline; LINE: first point
+    double x1, y1;               // LINE: second point
+    double width;                // LINE: line width
+    std::vector<double> dashes;  // LINE: dash and gap lengths (empty: solid)
+    std::vector<double> points;  // FILL: the polygon's x, y pairs
+    int face;                    // TEXT
+    double size;                 // TEXT: em in cm
+    double angle;                // TEXT: radians, counter-clockwise
+    bool underline;              // TEXT
+    bool symbols;                // TEXT: bytes of the font's symbols show as such
+    std::string text;            // TEXT: code-page-850 bytes
+};
+
+// A text line as placed: the line model of the layout.
+struct OliPlacedLine {
+    int page;
+    double top;
+    double height;
+    int role;
+    int source_line;         // line of the print list it comes from
+    bool repeated_head;      // a table's head rows set again after a page break
+    std::string text;        // printable text: mark-up removed, tabs as blanks
+};
+
+struct OliPage {
+    std::string header;      // contents entry of the position (code page 850)
+    std::vector<OliPageItem> items;
+};
+
+// One entry of the document outline, pointing at a place on a page.
+struct OliOutlineEntry {
+    int parent;              // index of the entry it belongs to, -1 at the top level
+    std::string title;       // code page 850 without mark-up
+    int page;
+    double y;
+};
+
+struct OliLayout {
+    std::vector<OliPage> pages;
+    std::vector<OliPlacedLine> lines;
+    std::vector<OliOutlineEntry> outline;
+};
+
+// Lays the document out (at least one page, each with its frame) into *layout (emptied first).
+void Lay_Out_Oli_Document(const OliDocument& document, const OliFontMetrics& metrics, OliLayout* layout);

@@ -1,0 +1,295 @@
+// Print-list renderer with cairo: the measuring of texts, the drawing of laid-out pages into a
+// PDF surface (with outline and document title) or an image surface, and the safe writing of
+// the files.
+//
+// State rules: the font faces and the width cache are created on first use and live for the
+// run; the cache is emptied when it grows past a bound.  User space is in cm from the page's top
+// left.  Hinting is switched off everywhere, so that widths scale exactly with the size and the
+// layout measured here is the layout drawn.
+#include "platform/oli_pdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/oli_markup.h"
+
+namespace {
+
+constexpr double kPointsPerCm = 72.0 / 2.54;
+constexpr double kMeasureSize = 100.0;  // em at which widths are measured and cached
+constexpr std::size_t kWidthCacheMax = 200000;
+
+struct Faces {
+    cairo_font_face_t* face[8];
+    cairo_font_options_t* options;
+    cairo_surface_t* measure_surface;
+    cairo_t* measure;
+    std::unordered_map<std::string, double> widths;  // face byte, symbols byte, text
+};
+
+Faces& The_Faces() {
+    static Faces* faces = [] {
+        auto* f = new Faces{};
+        for (int i = 0; i < 8; ++i)
+            f->face[i] = cairo_toy_font_face_create((i & OLI_FACE_MONO) ? "DejaVu Sans Mono" : "DejaVu Sans",
+                                                    (i & OLI_FACE_ITALIC) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                                                    (i & OLI_FACE_BOLD) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        f->options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(f->options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(f->options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(f->options, CAIRO_ANTIALIAS_GRAY);
+        f->measure_surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        f->measure = cairo_create(f->measure_surface);
+        cairo_set_font_options(f->measure, f->options);
+        return f;
+    }();
+    return *faces;
+}
+
+void Select_Face(cairo_t* cr, int face, double size) {
+    Faces& f = The_Faces();
+    cairo_set_font_face(cr, f.face[face & 7]);
+    cairo_set_font_size(cr, size);
+}
+
+double Cairo_Width(void*, int face, double size, const char* text, std::size_t length, bool symbols) {
+    if (length == 0 || !(size > 0)) return 0.0;
+    Faces& f = The_Faces();
+    std::string key;
+    key.reserve(length + 2);
+    key.push_back(static_cast<char>(face & 7));
+    key.push_back(symbols ? '1' : '0');
+    key.append(text, length);
+    auto found = f.widths.find(key);
+    double width = 0.0;
+    if (found != f.widths.end()) {
+        width = found->second;
+    } else {
+        std::string utf8 = Oli_Text_To_Utf8(text, length, symbols);
+        Select_Face(f.measure, face, kMeasureSize);
+        cairo_text_extents_t extents;
+        cairo_text_extents(f.measure, utf8.c_str(), &extents);
+        width = extents.x_advance;
+        if (f.widths.size() >= kWidthCacheMax) f.widths.clear();
+        f.widths.emplace(std::move(key), width);
+    }
+    return width * size / kMeasureSize;
+}
+
+void Set_Colour(cairo_t* cr, unsigned colour) {
+    cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
+}
+
+void Draw_Item(cairo_t* cr, const OliPageItem& item) {
+    Set_Colour(cr, item.colour);
+    switch (item.kind) {
+        case OLI_ITEM_LINE:
+            cairo_set_line_width(cr, item.width);
+            cairo_set_dash(cr, item.dashes.empty() ? nullptr : item.dashes.data(), static_cast<int>(item.dashes.size()), 0);
+            cairo_move_to(cr, item.x, item.y);
+            cairo_line_to(cr, item.x1, item.y1);
+            cairo_stroke(cr);
+            break;
+        case OLI_ITEM_FILL:
+            cairo_move_to(cr, item.points[0], item.points[1]);
+            for (std::size_t i = 2; i + 1 < item.points.size(); i += 2) cairo_line_to(cr, item.points[i], item.points[i + 1]);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            break;
+        case OLI_ITEM_TEXT: {
+            std::string utf8 = Oli_Text_To_Utf8(item.text.data(), item.text.size(), item.symbols);
+            Select_Face(cr, item.face, item.size);
+            cairo_save(cr);
+            cairo_translate(cr, item.x, item.y);
+            if (item.angle != 0.0) cairo_rotate(cr, -item.angle);
+            cairo_move_to(cr, 0, 0);
+            cairo_show_text(cr, utf8.c_str());
+            if (item.underline) {
+                cairo_text_extents_t extents;
+                cairo_text_extents(cr, utf8.c_str(), &extents);
+                cairo_set_dash(cr, nullptr, 0, 0);
+                cairo_set_line_width(cr, 0.06 * item.size);
+                cairo_move_to(cr, 0, 0.12 * item.size);
+                cairo_line_to(cr, extents.x_advance, 0.12 * item.size);
+                cairo_stroke(cr);
+            }
+            cairo_restore(cr);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// Draws the page's items in cm onto a context whose user space is already in cm.
+void Draw_Page(cairo_t* cr, const OliPage& page) {
+    cairo_set_font_options(cr, The_Faces().options);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (const OliPageItem& item : page.items) Draw_Item(cr, item);
+}
+
+// A file written under a temporary name in the target's folder and renamed when complete.
+struct SafeFile {
+    std::string target;
+    std::string temporary;
+    FILE* stream = nullptr;
+    bool failed = false;
+
+    bool Open(const char* path, std::string* error) {
+        target = path ? path : "";
+        std::size_t slash = target.find_last_of('/');
+        std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+        std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        temporary = folder + "." + name + ".XXXXXX";
+        std::vector<char> pattern(temporary.begin(), temporary.end());
+        pattern.push_back('\0');
+        int fd = target.empty() ? -1 : mkstemp(pattern.data());
+        if (fd < 0) {
+            *error = "kann nicht geschrieben werden: " + target;
+            return false;
+        }
+        temporary = pattern.data();
+        // mkstemp makes the file private; the finished file gets the permissions of a new file.
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+        stream = fdopen(fd, "wb");
+        if (stream == nullptr) {
+            close(fd);
+            std::remove(temporary.c_str());
+            *error = "kann nicht geschrieben werden: " + target;
+            return false;
+        }
+        return true;
+    }
+
+    static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+        auto* f = static_cast<SafeFile*>(closure);
+        if (std::fwrite(data, 1, length, f->stream) != length) {
+            f->failed = true;
+            return CAIRO_STATUS_WRITE_ERROR;
+        }
+        return CAIRO_STATUS_SUCCESS;
+    }
+
+    // Closes the file and renames it when everything went well, else removes it.
+    int Finish(bool ok, std::string* error) {
+        if (std::fclose(stream) != 0) failed = true;
+        stream = nullptr;
+        if (ok && !failed && std::rename(temporary.c_str(), target.c_str()) == 0) return 0;
+        std::remove(temporary.c_str());
+        if (error->empty()) *error = "Schreibfehler: " + target;
+        return -1;
+    }
+};
+
+}  // namespace
+
+OliFontMetrics Oli_Cairo_Metrics(void) { return OliFontMetrics{Cairo_Width, nullptr}; }
+
+int Write_Oli_Layout_Pdf(const OliLayout& layout, const char* title, const char* path, std::string* error) {
+    error->clear();
+    SafeFile file;
+    if (!file.Open(path, error)) return -1;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(SafeFile::Write, &file, OLI_PAGE_WIDTH_CM * kPointsPerCm,
+                                                                   OLI_PAGE_HEIGHT_CM * kPointsPerCm);
+    if (title != nullptr && *title != '\0') {
+        std::string t = Oli_Text_To_Utf8(title, std::strlen(title), true);
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, t.c_str());
+    }
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Stegblech");
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, kPointsPerCm, kPointsPerCm);
+    for (const OliPage& page : layout.pages) {
+        cairo_save(cr);
+        Draw_Page(cr, page);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    // The outline: each entry under the one it belongs to, pointing at its place on its page.
+    std::vector<int> ids(layout.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
+    for (std::size_t i = 0; i < layout.outline.size(); ++i) {
+        const OliOutlineEntry& entry = layout.outline[i];
+        int parent = entry.parent >= 0 && static_cast<std::size_t>(entry.parent) < i ? ids[static_cast<std::size_t>(entry.parent)]
+                                                                                      : CAIRO_PDF_OUTLINE_ROOT;
+        std::string name = Oli_Text_To_Utf8(entry.title.data(), entry.title.size(), true);
+        char link[128];
+        std::snprintf(link, sizeof link, "page=%d pos=[0 %.2f]", entry.page + 1,
+                      std::max(0.0, entry.y * kPointsPerCm));
+        ids[i] = cairo_pdf_surface_add_outline(surface, parent, name.c_str(), link, CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) *error = std::string("PDF nicht erzeugt: ") + cairo_status_to_string(status);
+    return file.Finish(status == CAIRO_STATUS_SUCCESS, error);
+}
+
+int Write_Oli_Page_Png(const OliLayout& layout, int page, double dpi, const char* path, std::string* error) {
+    error->clear();
+    if (page < 0 || static_cast<std::size_t>(page) >= layout.pages.size() || !(dpi >= 10 && dpi <= 1200)) {
+        *error = "keine solche Seite";
+        return -1;
+    }
+    const double pixels_per_cm = dpi / 2.54;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                                          static_cast<int>(std::lround(OLI_PAGE_WIDTH_CM * pixels_per_cm)),
+                                                          static_cast<int>(std::lround(OLI_PAGE_HEIGHT_CM * pixels_per_cm)));
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, pixels_per_cm, pixels_per_cm);
+    Draw_Page(cr, layout.pages[static_cast<std::size_t>(page)]);
+    cairo_destroy(cr);
+    SafeFile file;
+    int result = -1;
+    if (file.Open(path, error)) {
+        cairo_status_t status = cairo_surface_write_to_png_stream(surface, SafeFile::Write, &file);
+        result = file.Finish(status == CAIRO_STATUS_SUCCESS, error);
+    }
+    cairo_surface_destroy(surface);
+    return result;
+}
+
+std::string Oli_Pdf_Name(const char* print_list) {
+    std::string name = print_list ? print_list : "";
+    std::size_t slash = name.find_last_of('/');
+    std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) name.erase(dot);
+    return name + ".pdf";
+}
+
+int Render_Oli_File_To_Pdf(const char* print_list, const char* pdf, OliRenderReport* report) {
+    *report = OliRenderReport{};
+    OliDocument document;
+    if (!Read_Oli_File(print_list, &document)) {
+        report->diagnostics = document.diagnostics;
+        report->error = std::string("Druckliste nicht lesbar: ") + (print_list ? print_list : "");
+        return -1;
+    }
+    report->diagnostics = document.diagnostics;
+    OliLayout layout;
+    Lay_Out_Oli_Document(document, Oli_Cairo_Metrics(), &layout);
+    report->pages = static_cast<int>(layout.pages.size());
+    const char* title = layout.pages.empty() ? "" : layout.pages[0].header.c_str();
+    return Write_Oli_Layout_Pdf(layout, title, pdf, &report->error);
+}
+
+void Print_Oli_Render_Report(const char* print_list, const OliRenderReport& report) {
+    const char* name = print_list ? print_list : "";
+    for (const OliDiagnostic& d : report.diagnostics) {
+        if (d.line > 0) std::fprintf(stderr, "%s:%d: %s\n", name, d.line, d.message.c_str());
+        else std::fprintf(stderr, "%s: %s\n", name, d.message.c_str());
+    }
+    if (!report.error.empty()) std::fprintf(stderr, "%s: %s\n", name, report.error.c_str());
+}

@@ -1,0 +1,134 @@
+// Tables of the print list on pages: caption lines, head rows, body rows in fixed character
+// columns with their vertical rules and frame, and the head set again on every page that a long
+// table continues on.  Also the setting of one line in fixed columns, which paragraphs aligned
+// by blanks share.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/oli_layout.h"
+#include "platform/oli_layout_engine.h"
+
+namespace {
+
+constexpr double kSpaceBefore = 0.2;  // cm above a table block
+constexpr double kSpaceAfter = 0.4;   // cm below it (the table writer takes it back where it wants)
+constexpr double kFrameWidth = 0.02;
+
+// The frame of the part of a table on one page: box, rule under the head, vertical rules.
+void Draw_Frame(OliLayoutEngine& e, double left, double width, double top, double bottom, double head_bottom,
+                const std::vector<double>& rules, double char_width) {
+    const int role = OLI_ROLE_TABLE_FRAME;
+    const double right = left + width;
+    Oli_Add_Line(e, role, left, top, right, top, kFrameWidth, 0, {});
+    Oli_Add_Line(e, role, left, bottom, right, bottom, kFrameWidth, 0, {});
+    Oli_Add_Line(e, role, left, top, left, bottom, kFrameWidth, 0, {});
+    Oli_Add_Line(e, role, right, top, right, bottom, kFrameWidth, 0, {});
+    if (head_bottom > top && head_bottom < bottom) Oli_Add_Line(e, role, left, head_bottom, right, head_bottom, kFrameWidth, 0, {});
+    for (double r : rules) {
+        double x = left + (r + 0.5) * char_width;
+        if (x > left && x < right) Oli_Add_Line(e, role, x, top, x, bottom, kFrameWidth, 0, {});
+    }
+}
+
+// The column where a tab at col continues: after the next rule, or at the next multiple of 8.
+double Tab_Target(double col, const std::vector<double>& rules) {
+    for (double r : rules)
+        if (r + 1.0 > col + 1e-9) return std::floor(r) + 1.0;
+    return (std::floor(col / 8.0) + 1.0) * 8.0;
+}
+
+}  // namespace
+
+void Oli_Set_Column_Line(OliLayoutEngine& e, const OliTextLine& line, const OliFont& font, double left,
+                         double width, const std::vector<double>& rules, int role, bool repeated_head) {
+    const double top = e.y, h = font.line_height, cw = font.char_width;
+    const double baseline = top + h / 2 + 0.35 * font.size;
+    std::vector<OliMarkupPiece> pieces = Split_Oli_Markup(line.text.data(), line.text.size());
+    auto mark_x = [&](double v, double otherwise) { return v < 0 ? otherwise : left + std::min(v, 400.0) * cw; };
+    auto mark_y = [&](double v) { return top + std::clamp(v, 0.0, 1.0) * h; };
+    // Shaded rectangles first, so that the text stands on them.
+    for (const OliMarkupPiece& p : pieces) {
+        if (p.kind != OLI_PIECE_SHADE) continue;
+        double a = mark_x(p.values[0], left), b = mark_x(p.values[1], left + width);
+        double c = p.values[2] < 0 ? top : mark_y(p.values[2]), d = p.values[3] < 0 ? top + h : mark_y(p.values[3]);
+        Oli_Add_Fill(e, role, {a, c, b, c, b, d, a, d}, Oli_Pattern_Colour(p.pattern & 0xFF, 0x000000));
+    }
+    double shift = 0.0;
+    std::string plain;
+    for (const OliMarkupPiece& p : pieces) {
+        double col = p.column + shift;
+        if (p.kind == OLI_PIECE_TAB) {
+            double target = Tab_Target(col, rules);
+            plain.append(static_cast<std::size_t>(std::min(target - col, 400.0)), ' ');
+            shift += target - col;
+        } else if (p.kind == OLI_PIECE_TEXT) {
+            if (plain.size() < static_cast<std::size_t>(col)) plain.resize(static_cast<std::size_t>(col), ' ');
+            plain += p.text;
+            std::size_t first = p.text.find_first_not_of(' ');
+            std::size_t last = p.text.find_last_not_of(' ');
+            if (first != std::string::npos)
+                Oli_Add_Text(e, role, left + (col + static_cast<double>(first)) * cw,
+                             baseline + Oli_Script_Shift(font.size, p.style), font.face, font.size, p.style,
+                             p.text.substr(first, last - first + 1), 0.0);
+        } else if (p.kind == OLI_PIECE_LINE) {
+            Oli_Add_Line(e, role, mark_x(p.values[0], left), mark_y(p.values[2]), mark_x(p.values[1], left + width),
+                         mark_y(p.values[3]), kFrameWidth, p.style.colour, {});
+        }
+    }
+    Oli_Advance(e, h);
+    std::size_t end = plain.find_last_not_of(' ');
+    Oli_Record_Line(e, role, line.line, top, h, end == std::string::npos ? "" : plain.substr(0, end + 1), repeated_head);
+}
+
+void Oli_Lay_Out_Table(OliLayoutEngine& e, const OliTable& t) {
+    e.y += kSpaceBefore;
+    if (e.y > OLI_BODY_BOTTOM_CM) Oli_Next_Page(e);
+    const double available = Oli_Column_Width(e);
+    const OliFont normal = Oli_Font_Of_Class(4, true);
+    int widest = 1;
+    for (const OliTextLine& r : t.rows) widest = std::max(widest, MT_String_Length(r.text.c_str()));
+    for (double r : t.rules) widest = std::max(widest, static_cast<int>(std::min(r, 400.0)) + 1);
+    double cw = std::min(normal.char_width, available / widest);
+    const OliFont font = Oli_Mono_Font(cw, std::max(0.15, normal.line_height * cw / normal.char_width));
+    const double h = font.line_height;
+    const double table_width = widest * cw;
+
+    // Captions: large, normal and small lines in the running text's fonts.
+    std::vector<OliTextLine> groups[3];
+    for (std::size_t i = 0, g = 0; i < t.captions.size(); ++i) {
+        while (g < 2 && static_cast<int>(groups[g].size()) >= t.caption_counts[g]) ++g;
+        groups[g].push_back(t.captions[i]);
+    }
+    const OliFont caption_fonts[3] = {Oli_Font_Of_Class(5, false), Oli_Font_Of_Class(4, false),
+                                      Oli_Font_Of_Class(3, false)};
+    double caption_height = 0;
+    for (int g = 0; g < 3; ++g) caption_height += groups[g].size() * caption_fonts[g].line_height;
+
+    const int head = t.head_rows;
+    const int rows = static_cast<int>(t.rows.size());
+    const bool framed = head > 0 || !t.rules.empty();
+    // Captions, head and the first body row stay together.
+    Oli_Need_Space(e, caption_height + (head + (rows > head ? 1 : 0)) * h);
+    for (int g = 0; g < 3; ++g) Oli_Set_Flowing_Lines(e, groups[g], caption_fonts[g], OLI_ROLE_CAPTION);
+
+    const double left = Oli_Column_Left(e);
+    double segment_top = e.y;
+    auto set_head = [&](bool repeated) {
+        for (int i = 0; i < head; ++i)
+            Oli_Set_Column_Line(e, t.rows[static_cast<std::size_t>(i)], font, left, table_width, t.rules,
+                                OLI_ROLE_TABLE_HEAD, repeated);
+    };
+    set_head(false);
+    for (int i = head; i < rows; ++i) {
+        if (e.y + h > OLI_BODY_BOTTOM_CM + 1e-6 && e.y > OLI_BODY_TOP_CM + 1e-6) {
+            if (framed) Draw_Frame(e, left, table_width, segment_top, e.y, segment_top + head * h, t.rules, cw);
+            Oli_Next_Page(e);
+            segment_top = e.y;
+            set_head(true);
+        }
+        Oli_Set_Column_Line(e, t.rows[static_cast<std::size_t>(i)], font, left, table_width, t.rules,
+                            OLI_ROLE_TABLE_ROW, false);
+    }
+    if (framed && rows > 0) Draw_Frame(e, left, table_width, segment_top, e.y, segment_top + head * h, t.rules, cw);
+    e.y += kSpaceAfter;
+}

@@ -1,0 +1,153 @@
+// Reading print lists: the blocks as the writers write them, and damaged files that are read as
+// far as they go with every unreadable line named.
+#include "platform/oli_document.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "print_list_sample.h"
+#include "test_support.h"
+
+namespace {
+
+OliDocument Read(const std::string& text) {
+    OliDocument d;
+    Read_Oli_Document(text.data(), text.size(), &d);
+    return d;
+}
+
+std::string Diagnostic_Lines(const OliDocument& d) {
+    std::string out;
+    for (const OliDiagnostic& x : d.diagnostics) out += (out.empty() ? "" : ",") + std::to_string(x.line);
+    return out;
+}
+
+TEST(OliDocument, ParagraphFormatsAndTheirChange) {
+    // A block with space, indents, three tab stops and a line spacing; a change of format inside
+    // the text carries 0.3 cm of space in its end record.
+    OliDocument d = Read(
+        "\n#SHOWPARA\n0x474\n5\n2 0.4\n2 1.5 2 0.5\n0x0 3\n2 1\n2 4.5\n1 9\n1.5\n-1\n"
+        " first line\n second\n#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n3\n0x2\n2 2.5\n-1\n"
+        " small\n#END_OF_TEXT\n0x0\n-1\n");
+    EXPECT_EQ(Diagnostic_Lines(d), "");
+    ASSERT_EQ(d.blocks.size(), 2u);
+    const OliParagraph& a = d.blocks[0].paragraph;
+    EXPECT_EQ(a.format.font_class, 5);
+    EXPECT_DOUBLE_EQ(a.format.space_before, 0.4);
+    EXPECT_DOUBLE_EQ(a.format.left_indent, 1.5);
+    EXPECT_DOUBLE_EQ(a.format.second_indent, 0.5);
+    EXPECT_EQ(a.format.tab_stops, (std::vector<double>{1, 4.5, 9}));
+    EXPECT_DOUBLE_EQ(a.format.line_spacing, 1.5);
+    ASSERT_EQ(a.lines.size(), 2u);
+    EXPECT_EQ(a.lines[0].text, "first line");
+    EXPECT_EQ(a.lines[1].line, 14);
+    EXPECT_DOUBLE_EQ(a.space_after, 0.3);
+    const OliParagraph& b = d.blocks[1].paragraph;
+    EXPECT_EQ(b.format.font_class, 3);
+    EXPECT_DOUBLE_EQ(b.format.tab_interval, 2.5);
+    EXPECT_EQ(b.lines[0].text, "small");
+}
+
+TEST(OliDocument, TablesFiguresAndInstructions) {
+    OliDocument d = Read(
+        "#LAYOUT reserve 16\n#CONTENTS\n POS. 3: Titel\n#LAYOUT bookmark 0x10 \xCE@1. Querschnitt\n"
+        "#SHOWTABLE\n 1 0 1\n Gross\n klein\n 1 1 -1 -1 2\n 5.000000 14.000000\n   Nr   N\n      kN\n"
+        "    1  10.0\n#END_OF_TEXT\n"
+        "#SHOWGRAFIC\n 0 0 0\n 1 0 0\n Bild 1\n-1\n0.000000 16.000000 0.000000 8.000000\n"
+        " 1  1.5 6 1.8 6.4\n 3 1.2 6.6 \xAE+3,50\xAF\n -1\n"
+        "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n-1 13 -1 7\n0 12 0 6\n50\n"
+        "75 4098 1 2 10 10 \xAE.bmp\xAF\n{0108\nc1c8}\n24 0 1 2 0\n0\n"
+        "#LAYOUT margins 65537 9.5 0\n#LAYOUT ypos 4 0\n#LAYOUT store 4\n#LAYOUT convert 1\n"
+        "#SETYPOS\n768 1\n#SETMARGINS\n257 8.5 0\n#SETFLAGS\n 4295\n\n#LAYOUT reset_max_margin\n");
+    EXPECT_EQ(Diagnostic_Lines(d), "");
+    ASSERT_EQ(d.blocks.size(), 13u);
+    EXPECT_EQ(d.blocks[0].instruction.kind, OLI_DO_RESERVE);
+    EXPECT_DOUBLE_EQ(d.blocks[0].instruction.values[0], 16);
+    EXPECT_EQ(d.blocks[1].instruction.text, "POS. 3: Titel");
+    EXPECT_EQ(d.blocks[2].instruction.mode, 0x10);
+    EXPECT_EQ(d.blocks[2].instruction.text, "\xCE@1. Querschnitt");
+
+    const OliTable& t = d.blocks[3].table;
+    EXPECT_EQ(t.captions.size(), 2u);
+    EXPECT_EQ(t.caption_counts[0], 1);
+    EXPECT_EQ(t.caption_counts[2], 1);
+    EXPECT_EQ(t.head_rows, 2);
+    EXPECT_EQ(t.rules, (std::vector<double>{5, 14}));
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[2].text, "   1  10.0");
+
+    const OliFigure& f = d.blocks[4].figure;
+    EXPECT_EQ(f.captions[1].size(), 1u);
+    EXPECT_EQ(f.mode, -1);
+    EXPECT_DOUBLE_EQ(f.window[1], 16);
+    ASSERT_EQ(f.commands.size(), 2u);
+    EXPECT_EQ(f.commands[0].numbers, (std::vector<double>{1.5, 6, 1.8, 6.4}));
+    EXPECT_EQ(f.commands[1].text, "+3,50");
+    // The second form: flags, extended window, mode-3 value; the picture's bytes are passed over.
+    const OliFigure& g = d.blocks[5].figure;
+    EXPECT_EQ(g.mode, 3);
+    EXPECT_DOUBLE_EQ(g.window[1], 12);
+    ASSERT_EQ(g.commands.size(), 2u);
+    EXPECT_EQ(g.commands[0].code, 75);
+    EXPECT_EQ(g.commands[1].code, 24);
+
+    const int kinds[] = {OLI_DO_MARGINS, OLI_DO_YPOS, OLI_DO_STORE, OLI_DO_CONVERT,
+                         OLI_DO_YPOS,    OLI_DO_MARGINS, OLI_DO_RESET_MAX_MARGIN};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(d.blocks[6 + i].instruction.kind, kinds[i]) << i;
+    EXPECT_EQ(d.blocks[6].instruction.mode, 65537);
+    EXPECT_EQ(d.blocks[10].instruction.mode, 768);
+    EXPECT_DOUBLE_EQ(d.blocks[11].instruction.values[0], 8.5);
+}
+
+TEST(OliDocument, DamagedFilesAreReadAsFarAsTheyGo) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string diagnostic_lines;  // lines named, in order
+        std::size_t blocks;            // blocks still read
+    } cases[] = {
+        {"stray line between blocks", "garbage\n#LAYOUT store 1\n", "1", 1},
+        {"unknown layout word", "#LAYOUT spin 3\n#LAYOUT store 1\n", "1", 1},
+        {"layout word without its number", "#LAYOUT ypos 1\n", "1", 0},
+        {"paragraph header without -1", "#SHOWPARA\n0x0\n4\n#LAYOUT store 1\n", "2,4", 2},
+        {"unreadable paragraph header, text kept", "#SHOWPARA\nxyz\n-1\n text\n#END_OF_TEXT\n0x0\n-1\n", "2", 1},
+        {"paragraph cut off by the end", "#SHOWPARA\n0x0\n4\n-1\n text", "5", 1},
+        {"end record not readable", "#SHOWPARA\n0x0\n4\n-1\n t\n#END_OF_TEXT\nzz\n", "7", 1},
+        {"table without end", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n row\n#SHOWPARA\n0x0\n4\n-1\n t\n#END_OF_TEXT\n0x0\n-1\n", "5", 2},
+        {"table caption count out of range", "#SHOWTABLE\n0 99999 0\n0 0 -1 -1\n row\n#END_OF_TEXT\n", "2", 1},
+        {"figure header not readable", "#SHOWGRAFIC\n0 0\n1 2\n#LAYOUT store 1\n", "2", 1},
+        {"figure command not readable", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\nx y\n 1 0 0 1 1\n -1\n", "6", 1},
+        {"figure cut off by the end", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 0 0 1 1\n", "6", 1},
+        {"contents without text", "#CONTENTS\n#LAYOUT store 1\n", "1", 1},
+    };
+    for (const Case& c : cases) {
+        OliDocument d = Read(c.text);
+        EXPECT_EQ(Diagnostic_Lines(d), c.diagnostic_lines) << c.what;
+        EXPECT_EQ(d.blocks.size(), c.blocks) << c.what;
+    }
+    // A line longer than the reader takes is cut and named.
+    OliDocument d = Read("#CONTENTS\n" + std::string(OLI_LINE_MAX_BYTES + 10, 'x') + "\n");
+    ASSERT_EQ(d.blocks.size(), 1u);
+    EXPECT_EQ(d.blocks[0].instruction.text.size(), static_cast<std::size_t>(OLI_LINE_MAX_BYTES));
+    EXPECT_EQ(Diagnostic_Lines(d), "2");
+}
+
+TEST(OliDocument, EveryPrintListOfTheWritersReadsWithoutComplaint) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(STEGBLECH_SOURCE_DIR "/tests/printlist/expected"))
+        files.push_back(entry.path().string());
+    TempFolder folder;
+    files.push_back(Write_Sample_Print_List(folder.path(), 2, 30));
+    for (const std::string& file : files) {
+        OliDocument d;
+        ASSERT_TRUE(Read_Oli_File(file.c_str(), &d)) << file;
+        EXPECT_EQ(Diagnostic_Lines(d), "") << file << ": " << (d.diagnostics.empty() ? "" : d.diagnostics[0].message);
+        EXPECT_FALSE(d.blocks.empty()) << file;
+    }
+    OliDocument missing;
+    EXPECT_FALSE(Read_Oli_File((folder.path() + "/none.OLI").c_str(), &missing));
+    EXPECT_EQ(Diagnostic_Lines(missing), "0");
+}
+
+}  // namespace

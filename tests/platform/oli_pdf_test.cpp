@@ -1,0 +1,252 @@
+// The print-list renderer end to end: the PDF of the writers' sample print list read back with
+// poppler's tools (skipped where they are missing), one page against a reviewed reference image,
+// damaged print lists, failed writes, the program stegblech-pdf and the viewer stand-ins.
+#include "platform/oli_pdf.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "print_list_sample.h"
+#include "test_support.h"
+
+namespace {
+
+// UTF-8 text of a u8 literal.
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+bool Have_Tool(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
+
+// Standard output of a command; *status its exit code.
+std::string Output_Of(const std::string& command, int* status = nullptr) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (p == nullptr) return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    int code = pclose(p);
+    if (status != nullptr) *status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    return out;
+}
+
+// Texts that must follow each other in the text; the first one missing or out of order.
+std::string First_Out_Of_Order(const std::string& text, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const std::string& p : parts) {
+        std::size_t found = text.find(p, at);
+        if (found == std::string::npos) return p;
+        at = found + p.size();
+    }
+    return "";
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> Names_In(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class OliPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The version heading comes from the shipped VERSION file of variant 160.
+        setenv("EXEC", STEGBLECH_SOURCE_DIR "/data/exec", 1);
+        setenv("STEGBLECH_APPLICATION", "160", 1);
+        print_list = Write_Sample_Print_List(folder.path(), 2, 70);
+        ASSERT_FALSE(print_list.empty());
+        pdf = folder.file("P001_01.pdf");
+    }
+    TempFolder folder;
+    std::string print_list, pdf;
+};
+
+TEST_F(OliPdf, TextOfTheDocumentInReadingOrder) {
+    if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    EXPECT_TRUE(report.diagnostics.empty());
+    std::string text = Output_Of("pdftotext '" + pdf + "' -");
+    // The chapters with their check lines: umlauts, Greek letters of the symbol font (sigma,
+    // tau, gamma), the relation sign, the verdicts - in the order the print list holds them.
+    EXPECT_EQ(First_Out_Of_Order(text, {U8(u8"POS. 3: Hallenträger Achse B"), "1. Stegblechbeulung 1", U8(u8"Prüfung der Beulsicherheit für Lastfall 1"),
+                                        U8(u8"Spannung σx,Ed = 181.0 N/mm2 ≤ fy/γM0 = 213.6 N/mm2"),
+                                        U8(u8"Schubspannung τEd = 46.0 N/mm2"), U8(u8"1.1. Schnittgrößen"),
+                                        "-100.0", "-169.0", "1.2. Ergebnis", "Beulsicherheit: Nachweis erbracht",
+                                        U8(u8"Randspannung: Tragfähigkeit nicht gewährleistet !!"), "Linke Spalte 1",
+                                        "Rechte Spalte 6", "Unter beiden Spalten", "2. Stegblechbeulung 2"}),
+              "");
+    // The version heading at the right of the first page and the page numbers of the frame stand
+    // apart from the running text.
+    EXPECT_NE(text.find("Y3-EC3QP Stegblech 160"), std::string::npos);
+    EXPECT_NE(text.find("Seite 3"), std::string::npos);
+}
+
+TEST_F(OliPdf, A4PagesAndTheOutlineOfTheBookmarks) {
+    if (!Have_Tool("pdfinfo") || !Have_Tool("pdftohtml") || !Have_Tool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo, pdftohtml or pdftotext (poppler-utils) is missing";
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    std::string info = Output_Of("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           " + std::to_string(report.pages)), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find(U8(u8"Title:           POS. 3: Hallenträger Achse B")), std::string::npos) << info;
+    // Two chapters, each a node with its two sections; every entry points at the page on which
+    // its heading stands.
+    std::string xml = Output_Of("pdftohtml -xml -i -stdout '" + pdf + "' 2>/dev/null");
+    std::size_t outline = xml.find("<outline>");
+    ASSERT_NE(outline, std::string::npos);
+    const std::vector<std::string> titles = {"1. Stegblechbeulung 1", U8(u8"1.1. Schnittgrößen"), "1.2. Ergebnis",
+                                             "2. Stegblechbeulung 2", U8(u8"2.1. Schnittgrößen"), "2.2. Ergebnis"};
+    std::size_t at = outline + 9;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        std::size_t title = xml.find(">" + titles[i] + "</item>", at);
+        ASSERT_NE(title, std::string::npos) << titles[i];
+        std::size_t page_at = xml.rfind("page=\"", title) + 6;
+        int page = std::atoi(xml.c_str() + page_at);
+        std::string page_text = Output_Of("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                          " '" + pdf + "' -");
+        EXPECT_NE(page_text.find(titles[i]), std::string::npos) << titles[i] << " on page " << page;
+        // Sections are nested in the outline of their chapter.
+        std::string between = xml.substr(at, title - at);
+        bool nested = between.find("<outline>") != std::string::npos;
+        EXPECT_EQ(nested, i % 3 == 1) << titles[i];
+        at = title;
+    }
+}
+
+// Pixels of two images of the same size that differ by more than a quarter of the range in any
+// channel; -1 when the sizes differ or an image cannot be read.
+long Differing_Pixels(const std::string& a, const std::string& b) {
+    cairo_surface_t* x = cairo_image_surface_create_from_png(a.c_str());
+    cairo_surface_t* y = cairo_image_surface_create_from_png(b.c_str());
+    long count = -1;
+    if (cairo_surface_status(x) == CAIRO_STATUS_SUCCESS && cairo_surface_status(y) == CAIRO_STATUS_SUCCESS &&
+        cairo_image_surface_get_width(x) == cairo_image_surface_get_width(y) &&
+        cairo_image_surface_get_height(x) == cairo_image_surface_get_height(y)) {
+        cairo_surface_flush(x);
+        cairo_surface_flush(y);
+        count = 0;
+        const int w = cairo_image_surface_get_width(x), h = cairo_image_surface_get_height(x);
+        for (int row = 0; row < h; ++row) {
+            const unsigned char* p = cairo_image_surface_get_data(x) + row * cairo_image_surface_get_stride(x);
+            const unsigned char* q = cairo_image_surface_get_data(y) + row * cairo_image_surface_get_stride(y);
+            for (int col = 0; col < w; ++col) {
+                bool differs = false;
+                for (int k = 0; k < 3; ++k) differs = differs || std::abs(p[4 * col + k] - q[4 * col + k]) > 64;
+                count += differs;
+            }
+        }
+    }
+    cairo_surface_destroy(x);
+    cairo_surface_destroy(y);
+    return count;
+}
+
+TEST_F(OliPdf, SecondPageMatchesTheReviewedImage) {
+    // Page 2 of the sample: the end of the long table with its head repeated, the result lines
+    // with the blue and red verdicts, the figure, the two columns and the next chapter.
+    OliDocument d;
+    ASSERT_TRUE(Read_Oli_File(print_list.c_str(), &d));
+    OliLayout layout;
+    Lay_Out_Oli_Document(d, Oli_Cairo_Metrics(), &layout);
+    ASSERT_GE(layout.pages.size(), 2u);
+    const std::string reference = STEGBLECH_SOURCE_DIR "/tests/platform/expected/oli_sample_page_2.png";
+    std::string error;
+    if (std::getenv("STEGBLECH_UPDATE_EXPECTED") != nullptr) {
+        // Look at the image before keeping it.
+        ASSERT_EQ(Write_Oli_Page_Png(layout, 1, 60, reference.c_str(), &error), 0) << error;
+    }
+    const std::string png = folder.file("page2.png");
+    ASSERT_EQ(Write_Oli_Page_Png(layout, 1, 60, png.c_str(), &error), 0) << error;
+    // 60 dpi: 496 x 702 pixels; anti-aliased edges of glyphs may differ by a few hundred pixels
+    // between versions of the font rasteriser, a moved line or text by thousands.
+    long differing = Differing_Pixels(png, reference);
+    EXPECT_GE(differing, 0) << "the image or the reference cannot be read, or their sizes differ";
+    EXPECT_LE(differing, 500) << "compare " << png << " with " << reference;
+    EXPECT_EQ(Write_Oli_Page_Png(layout, 99, 60, png.c_str(), &error), -1);
+}
+
+TEST_F(OliPdf, DamagedPrintListRendersWhatItCanAndNamesTheLine) {
+    if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    // The sample cut in the middle of its second chapter's table, a stray line put in before the
+    // paragraph below the two columns.
+    std::string text = Read_File(print_list);
+    std::size_t cut = text.rfind("-120.0");
+    std::size_t block = text.rfind("#SHOWPARA", text.find("Unter beiden Spalten"));
+    ASSERT_NE(cut, std::string::npos);
+    ASSERT_NE(block, std::string::npos);
+    int stray_line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(block), '\n')) + 1;
+    text = text.substr(0, block) + "\xFF\xFE kaputt\n" + text.substr(block, cut - block);
+    Write_File(print_list, text);
+    int status = 0;
+    std::string err = Output_Of(std::string(STEGBLECH_PDF_PROGRAM) + " '" + print_list + "' 2>&1 >/dev/null", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("P001_01.OLI:" + std::to_string(stray_line) + ": "), std::string::npos) << err;
+    EXPECT_NE(err.find("abgeschnitten"), std::string::npos) << err;
+    std::string pdf_text = Output_Of("pdftotext '" + pdf + "' -");
+    EXPECT_EQ(First_Out_Of_Order(pdf_text, {"1.2. Ergebnis", "Unter beiden Spalten", "2. Stegblechbeulung 2", "-119.0"}), "");
+    // Bytes that are no print list at all still give a PDF (with the page frame), never a crash.
+    Write_File(print_list, std::string("\x00\x01", 2) + "#SHOWPARA\n0x");
+    EXPECT_EQ(std::system((std::string(STEGBLECH_PDF_PROGRAM) + " '" + print_list + "' 2>/dev/null").c_str()) >> 8, 1);
+    EXPECT_TRUE(Exists(pdf));
+}
+
+TEST_F(OliPdf, FailedWritesLeaveNoHalfWrittenFile) {
+    // The target is a folder: the temporary file is written and then cannot replace it.
+    std::filesystem::create_directory(folder.file("taken.pdf"));
+    OliRenderReport report;
+    EXPECT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), folder.file("taken.pdf").c_str(), &report), -1);
+    EXPECT_FALSE(report.error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.pdf")));
+    // A folder that does not exist; a print list that does not exist.
+    EXPECT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), folder.file("none/x.pdf").c_str(), &report), -1);
+    EXPECT_EQ(Render_Oli_File_To_Pdf(folder.file("none.OLI").c_str(), pdf.c_str(), &report), -1);
+    EXPECT_EQ(report.diagnostics.size(), 1u);
+    // Nothing is left beside the print list but the folder that was in the way.
+    EXPECT_EQ(Names_In(folder.path()), (std::vector<std::string>{"P001_01.OLI", "taken.pdf"}));
+    int status = 0;
+    Output_Of(std::string(STEGBLECH_PDF_PROGRAM) + " '" + print_list + "' -o '" + folder.file("taken.pdf") + "' 2>/dev/null",
+              &status);
+    EXPECT_EQ(status, 2);
+    Output_Of(std::string(STEGBLECH_PDF_PROGRAM) + " 2>/dev/null", &status);
+    EXPECT_EQ(status, 2);  // usage
+    // Written where -o says.
+    Output_Of(std::string(STEGBLECH_PDF_PROGRAM) + " '" + print_list + "' -o '" + folder.file("out.pdf") + "'", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Read_File(folder.file("out.pdf")).substr(0, 5), "%PDF-");
+}
+
+TEST_F(OliPdf, ViewerAndPrinterWriteThePdfBesideThePrintList) {
+    Reset_Platform();
+    // A viewer that notes the argument it was started with.
+    const std::string viewer = folder.file("viewer.sh"), noted = folder.file("noted.txt");
+    Write_File(viewer, "#!/bin/sh\necho \"$1\" > '" + noted + "'\n");
+    chmod(viewer.c_str(), 0755);
+    setenv("STEGBLECH_VIEWER", viewer.c_str(), 1);
+    EXPECT_EQ(Quick_OLI_View("QP", print_list.c_str()), 0);
+    EXPECT_EQ(Read_File(noted), pdf + "\n");
+    EXPECT_EQ(Read_File(pdf).substr(0, 5), "%PDF-");
+    std::filesystem::remove(pdf);
+    unsetenv("STEGBLECH_VIEWER");
+    EXPECT_EQ(Quick_OLI_Print("QP", print_list.c_str()), 0);
+    EXPECT_TRUE(Exists(pdf));
+    EXPECT_EQ(Oli_Pdf_Name("/a/b.c/P001_01.OLI"), "/a/b.c/P001_01.pdf");
+    EXPECT_EQ(Oli_Pdf_Name("/a/b.c/LISTE"), "/a/b.c/LISTE.pdf");
+    // A print list that is not there: no PDF, -1, and the request is still recorded.
+    EXPECT_EQ(Quick_OLI_View("QP", folder.file("none.OLI").c_str()), -1);
+    EXPECT_EQ(Platform_Viewer_Requests().size(), 3u);
+    Reset_Platform();
+}
+
+}  // namespace
