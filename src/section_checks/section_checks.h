@@ -9,4 +9,5 @@
 // internal to it.
 #pragma once
 
+#include "section_checks/tsg_line_forces.h"
 #include "section_checks/tsv_method.h"
