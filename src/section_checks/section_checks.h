@@ -10,4 +10,5 @@
 #pragma once
 
 #include "section_checks/tsg_line_forces.h"
+#include "section_checks/tsv_ex.h"
 #include "section_checks/tsv_method.h"
