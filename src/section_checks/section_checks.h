@@ -9,6 +9,7 @@
 // internal to it.
 #pragma once
 
+#include "section_checks/outline_triangulation.h"
 #include "section_checks/tsg_line_forces.h"
 #include "section_checks/tsv_ex.h"
 #include "section_checks/tsv_method.h"
