@@ -8,7 +8,9 @@
 #pragma once
 
 #include "drawings/drawing_model.h"
+#include "drawings/print_bolt_figures.h"
 #include "drawings/print_primitives.h"
+#include "drawings/print_weld_symbols.h"
 #include "drawings/profile_outline.h"
 #include "drawings/profile_print_figure.h"
 #include "drawings/stiff_bearing_length.h"
