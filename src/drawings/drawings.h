@@ -12,6 +12,7 @@
 #include "drawings/print_primitives.h"
 #include "drawings/print_weld_symbols.h"
 #include "drawings/profile_outline.h"
+#include "drawings/profile_outline_polygon.h"
 #include "drawings/profile_print_figure.h"
 #include "drawings/stiff_bearing_length.h"
 #include "drawings/weld_line_figure.h"
