@@ -7,6 +7,7 @@
 // internal to it.
 #pragma once
 
+#include "drawings/detail_figure.h"
 #include "drawings/drawing_model.h"
 #include "drawings/print_bolt_figures.h"
 #include "drawings/print_primitives.h"
