@@ -1,6 +1,7 @@
 // Position-file paths and temporary files.
 // State: BasePath and BaseDirectory (at most 260 characters each), the refusal flag of a base
-// path that was too long, one static name buffer and the table of five temporary files.
+// path that was too long, one static name buffer, the table of five temporary files and the
+// position's plot-file path and header texts.
 #include "base/position_files.h"
 
 #include <fcntl.h>
@@ -26,6 +27,7 @@ struct TempSlot {
     char name[BASE_PATH_MAX + 1] = "";
 };
 TempSlot TempFiles[5];
+PositionFileNames FileNames = {};
 
 bool Is_Separator(char c) { return c == '/' || c == '\\'; }
 
@@ -248,7 +250,23 @@ bool Close_Temp_File(FILE* stream) {
 
 void Set_RVQ_Stdio_Table(void) { RVQSetStdioFctPtr(const_cast<void**>(StdioFunctionTable)); }
 
+const PositionFileNames& Get_Position_File_Names(void) { return FileNames; }
+
+bool Set_Position_Plot_File(int pos_id) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "%04d.SPF", pos_id);
+    if (Join(FileNames.plot_path, sizeof FileNames.plot_path, suffix)) return true;
+    FileNames.plot_path[0] = '\0';
+    return false;
+}
+
+void Set_Position_Header_Texts(const char* number, const char* title) {
+    std::snprintf(FileNames.number, sizeof FileNames.number, "%s", number == nullptr ? "" : number);
+    std::snprintf(FileNames.title, sizeof FileNames.title, "%s", title == nullptr ? "" : title);
+}
+
 void Reset_Position_Files(void) {
+    FileNames = PositionFileNames{};
     for (TempSlot& slot : TempFiles)
         if (slot.stream != nullptr) Close_Temp_File(slot.stream);
     BasePath[0] = BaseDirectory[0] = '\0';

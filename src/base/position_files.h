@@ -46,5 +46,20 @@ extern void* const StdioFunctionTable[19];
 // Hands StdioFunctionTable to the GUI library.
 void Set_RVQ_Stdio_Table(void);
 
-// Empties the base path and closes every temporary file (tests).
+// The position's plot exchange file and header texts, kept at start-up for the figures that
+// write the plot file: the path "%s%04d.SPF" (base path and Pos-Id), the position number and
+// the position title of the header file.  Empty until set.
+struct PositionFileNames {
+    char plot_path[BASE_PATH_MAX + 1];
+    char number[32];
+    char title[256];
+};
+const PositionFileNames& Get_Position_File_Names(void);
+// Makes the plot-file path from the base path and the Pos-Id; false (and the path empty) when the
+// name does not fit.
+bool Set_Position_Plot_File(int pos_id);
+// Keeps the number and the title (null as empty), each cut to its field.
+void Set_Position_Header_Texts(const char* number, const char* title);
+
+// Empties the base path and the position file names and closes every temporary file (tests).
 void Reset_Position_Files(void);

@@ -15,21 +15,6 @@ struct Point {
     double x, z;
 };
 
-// Turns the points about (x0, z0); within 0.001 of a quarter turn the exact cosine and sine.
-void Rotate(double x0, double z0, double* xs, double* zs, int n, double a) {
-    if (std::fabs(a) < 0.001) return;
-    double c = std::cos(a), s = std::sin(a);
-    if (std::fabs(a - kPi) < 0.001) c = -1, s = 0;
-    else if (std::fabs(a - kPi / 2) < 0.001) c = 0, s = 1;
-    else if (std::fabs(a - 3 * kPi / 2) < 0.001) c = 0, s = -1;
-    else if (std::fabs(a - 2 * kPi) < 0.001) c = 1, s = 0;
-    for (int i = 0; i < n; ++i) {
-        const double dx = xs[i] - x0, dz = zs[i] - z0;
-        xs[i] = x0 + dx * c + dz * s;
-        zs[i] = z0 - dx * s + dz * c;
-    }
-}
-
 // A corner of five points at index i: the start, three points of the quarter circle about c from
 // the start to the end (at 22.5, 45 and 67.5 degrees) when rounded, else three times the corner k,
 // and the end.
@@ -181,6 +166,20 @@ int Trapezoid(const ProfileRecord& r, ProfileOutline& o, double x0, double z0, P
 
 }  // namespace
 
+void Rotate_Outline_Points(double x0, double z0, double* xs, double* zs, int n, double a) {
+    if (std::fabs(a) < 0.001) return;
+    double c = std::cos(a), s = std::sin(a);
+    if (std::fabs(a - kPi) < 0.001) c = -1, s = 0;
+    else if (std::fabs(a - kPi / 2) < 0.001) c = 0, s = 1;
+    else if (std::fabs(a - 3 * kPi / 2) < 0.001) c = 0, s = -1;
+    else if (std::fabs(a - 2 * kPi) < 0.001) c = 1, s = 0;
+    for (int i = 0; i < n; ++i) {
+        const double dx = xs[i] - x0, dz = zs[i] - z0;
+        xs[i] = x0 + dx * c + dz * s;
+        zs[i] = z0 - dx * s + dz * c;
+    }
+}
+
 int Build_Profile_Outline(const ProfileRecord* profile, double x0, double z0, int flip_vertical, int flip_horizontal,
                           double angle, int solid, ProfileOutline* outline) {
     if (outline == nullptr) return 0;
@@ -224,8 +223,8 @@ int Build_Profile_Outline(const ProfileRecord* profile, double x0, double z0, in
     }
     for (int i = 0; i < inner; ++i) o.inner_x[i] = q[i].x, o.inner_z[i] = q[i].z;
     o.outer_count = n, o.inner_count = inner;
-    Rotate(x0, z0, o.outer_x, o.outer_z, n, angle);
-    Rotate(x0, z0, o.inner_x, o.inner_z, inner, angle);
+    Rotate_Outline_Points(x0, z0, o.outer_x, o.outer_z, n, angle);
+    Rotate_Outline_Points(x0, z0, o.inner_x, o.inner_z, inner, angle);
     return n;
 }
 

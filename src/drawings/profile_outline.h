@@ -27,6 +27,9 @@ struct ProfileOutline {
     double web_width;              // box and trapezoid: horizontal width of a web t_w / cos alpha
 };
 
+// Turns n points about (x0, z0) by a (radians): x' = x0 + dx cos a + dz sin a, z' = z0 - dx sin a
+// + dz cos a; nothing below 0.001, exact cosine and sine within 0.001 of pi/2, pi, 3pi/2, 2pi.
+void Rotate_Outline_Points(double x0, double z0, double* xs, double* zs, int n, double a);
 // Builds the outline of the profile's type about (x0, z0): flip_vertical mirrors L, T and half
 // I; flip_horizontal the flat bar, L, C, U and Z; the angle (radians) turns polygons (not circles)
 // about the reference point, quarter turns with exact cosine and sine.  solid leaves out the cell of a

@@ -13,6 +13,7 @@
 #include "drawings/print_primitives.h"
 #include "drawings/print_primitives_internal.h"
 #include "drawings/profile_outline.h"
+#include "drawings/profile_web_parts.h"
 
 int ProfileFigureHeight = 5;
 
@@ -273,6 +274,7 @@ double Draw_Profile_Print_Figure(ProfileDrawingPlacement* placement, FILE* strea
     if (with_dimensions) m = 1.0, mt = 1.0, ew = 1.2, eh = 0.6;
     if (r.type == PROFILE_FLAT_BAR) mt = 0.4, eh = 0.0;
     if (r.source == PROFILE_IMPORTED || r.type > PROFILE_TRAPEZOID || r.type == PROFILE_DEFAULT) return pl.scale;
+    const ProfileWebParts web_parts = Select_Profile_Web_Parts(pl);
 
     const double angle = pl.angle * kDegreesToRadians;
     double s = pl.scale, x0 = pl.origin_x, z0 = pl.origin_z, outline_angle = angle;
@@ -341,6 +343,7 @@ double Draw_Profile_Print_Figure(ProfileDrawingPlacement* placement, FILE* strea
             Write_OLI_Text_Rotated((o.outer_x[1] + o.outer_x[12]) / 2, (o.outer_z[0] + o.outer_z[1]) / 2, "2");
         }
         Draw_Weld_Marks(r, o, pl, outline_angle);
+        Draw_Profile_Web_Parts(pl, web_parts, x0, z0, outline_angle);
     }
     if (with_dimensions) Draw_Dimensions(r, x0, z0, s, pl.flip_vertical != 0, centroid_marks, solid);
     if (centroid_marks >= 1) Draw_Centroid_Marks(r, x0, z0, s, pl.flip_vertical != 0, centroid_marks);

@@ -1,7 +1,8 @@
 // Profile print figure: the cross-section of one profile drawn into the graphic part of the
-// print list - the filled outline with its weld marks, dimension lines, centroid and shear-centre
-// marks and section axes - at a given place and scale inside the caller's figure, or in a figure
-// of its own with the scale chosen from the page.
+// print list - the filled outline with its weld marks, web plates and a rib beside the web of I-
+// and T-type sections, dimension lines, centroid and shear-centre marks and section axes - at a
+// given place and scale inside the caller's figure, or in a figure of its own with the scale
+// chosen from the page.
 //
 // State: ProfileFigureHeight (the paper height of a figure fitted to the page) and the outline
 // store, which every call overwrites.
@@ -22,14 +23,14 @@ struct ProfileDrawingPlacement {
     int flip_vertical;          // L, T, half I
     int flip_horizontal;        // flat bar, L, C, U, Z
     const ProfileRecord* profile;  // not owned
-    int web_plate_sides;        // web plates and rib: kept for the callers, not drawn
-    const PlateRecord* web_plate;
-    int web_plate_weld;
-    double web_plate_throat;
-    int rib_on;
-    const PlateRecord* rib_plate;
-    double rib_cutout;
-    int rib_at_top;
+    int web_plate_sides;        // web plates beside the web: 0 none, 1 left, 2 or more both sides
+    const PlateRecord* web_plate;  // not owned
+    int web_plate_weld;         // 2: butt-welded, else fillet-welded
+    double web_plate_throat;    // throat of the web plates' fillet welds
+    int rib_on;                 // a rib beside the web
+    const PlateRecord* rib_plate;  // not owned
+    double rib_cutout;          // corner cut-out (0: 1.5 times the corner leg; negative: none)
+    int rib_at_top;             // 0: the rib stands on the lower flange, else it hangs from the upper
     double angle;               // degrees
 };
 

@@ -267,7 +267,11 @@ std::string Save_OLI_Figure_Png(const std::string& text, const std::string& name
 }
 
 void Expect_Matches_Expected_File(const std::string& text, const std::string& name) {
-    std::string path = std::string(STEGBLECH_SOURCE_DIR) + "/tests/printlist/expected/" + name;
+    Expect_Matches_Expected_File_In("printlist", text, name);
+}
+
+void Expect_Matches_Expected_File_In(const std::string& folder, const std::string& text, const std::string& name) {
+    std::string path = std::string(STEGBLECH_SOURCE_DIR) + "/tests/" + folder + "/expected/" + name;
     if (std::getenv("STEGBLECH_UPDATE_EXPECTED") != nullptr) {
         std::ofstream(path, std::ios::binary) << text;
         return;
@@ -293,7 +297,11 @@ void Expect_Matches_Expected_File(const std::string& text, const std::string& na
 }
 
 void Expect_Figure(const std::string& text, const std::string& name, int figures) {
-    Expect_Matches_Expected_File(text, name + ".oli");
+    Expect_Figure_In("printlist", text, name, figures);
+}
+
+void Expect_Figure_In(const std::string& folder, const std::string& text, const std::string& name, int figures) {
+    Expect_Matches_Expected_File_In(folder, text, name + ".oli");
     for (int i = 0; i < figures; ++i) {
         std::string png = i == 0 ? name : name + "_" + std::to_string(i + 1);
         EXPECT_NE(Save_OLI_Figure_Png(text, png, i), "") << png;

@@ -25,3 +25,6 @@ void Expect_Matches_Expected_File(const std::string& text, const std::string& na
 // The expected-file comparison of the text (tests/printlist/expected/<name>.oli) and a PNG of
 // each of its figures (figures/<name>.png, then <name>_2.png ...).
 void Expect_Figure(const std::string& text, const std::string& name, int figures = 1);
+// The same with the expected files of another test folder: tests/<folder>/expected/<name>.
+void Expect_Matches_Expected_File_In(const std::string& folder, const std::string& text, const std::string& name);
+void Expect_Figure_In(const std::string& folder, const std::string& text, const std::string& name, int figures = 1);

@@ -1,0 +1,218 @@
+// Detail cross-section figure: the frame (rows, scale, extents, window), the opening and closing
+// of the figure and of the position's plot file, and the order of the drawing's parts.  The
+// plot file holds only the figure of the latest call with the plot flag: the file of an earlier
+// run is removed before it is written again.
+#include "drawings/detail_figure.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "base/base.h"
+#include "printlist/printlist.h"
+#include "toolkit/toolkit.h"
+#include "drawings/detail_figure_internal.h"
+
+namespace {
+
+bool Is_Hollow(int type) { return type == PROFILE_RHS || type == PROFILE_BOX; }
+
+// Height above the girder and the drawn foot height of what stands on it (or, for a support,
+// the block below it).
+void Heights_Above(const DrawingModel& m, double* above, double* foot) {
+    *above = *foot = 0.0;
+    if (m.load_at_bottom == 0) {
+        if (m.wheel_load == 1) {
+            *above = m.rail.worn_height;
+            const bool headed = m.rail.kind == RAIL_FORM_A || m.rail.kind == RAIL_FORM_F;
+            *foot = headed ? std::min(m.rail.worn_height, m.girder.t_fo) : m.rail.worn_height;
+        } else if (m.load_kind == 0) {
+            *above = *foot = m.carrier_height;
+        } else if (m.load_kind == 1) {
+            *above = *foot = std::max(0.3 * m.girder.h, 4.0 * m.plate_weld);
+        }
+    } else if (m.wheel_load == 0 && m.load_kind == 2) {
+        *above = 0.3 * m.girder.h;  // the support block below the girder
+    }
+}
+
+void Set_Rows(DetailFrame& f) {
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    const bool notches = m.notch_count > 0;
+    f.dl = Get_Drawing_Stiffener_Count(&m.groups[DRAWING_GROUP_WEB]) > 0 ? 1.0 : 0.8;
+    f.db = Is_Hollow(g.type) && Get_Drawing_Stiffener_Count(&m.groups[DRAWING_GROUP_BOTTOM]) > 0 ? 0.8 : 0.6;
+    if (notches) f.dl = 0.6, f.db = 0.6;
+    if (Is_Profile_Type_of_Family(PROFILE_I, g.type)) {
+        f.aL = 2, f.aR = 5, f.r = 1;
+    } else if (g.type == PROFILE_FLAT_BAR) {
+        f.aL = 2, f.aR = 5, f.r = 0;
+    } else if (Is_Hollow(g.type)) {
+        f.aL = 3, f.aR = 6;
+        const bool zones = (Get_Drawing_Stiffener_Count(&m.groups[DRAWING_GROUP_TOP]) > 0 &&
+                            Has_Detail_Zone_Wider(f, DRAWING_GROUP_TOP, 0.1)) ||
+                           (Get_Drawing_Stiffener_Count(&m.groups[DRAWING_GROUP_BOTTOM]) > 0 &&
+                            Has_Detail_Zone_Wider(f, DRAWING_GROUP_BOTTOM, 0.1));
+        f.r = zones ? 3 : 2;
+    } else {
+        f.aL = 3, f.aR = 6, f.r = 3;
+    }
+    f.e = f.stress_diagram ? 3 : 0;
+    if (!f.stress_diagram) f.aR = f.aL;
+}
+
+void Set_Extents(DetailFrame& f) {
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    if (m.end_plate_shown) {
+        f.W = m.end_plate.width, f.H = m.end_plate.length;
+        return;
+    }
+    if (g.type == PROFILE_BOX)
+        f.W = std::max(g.b_fu + 2 * g.b_ueu, g.b_fo + 2 * g.b_ueo);
+    else if (g.type == PROFILE_FLAT_BAR)
+        f.W = 2 * (std::max(g.h, m.groups[DRAWING_GROUP_WEB].profile.b_fo) + g.t_w / 2);
+    else
+        f.W = std::max(g.b_fo, g.b_fu);
+    f.H = f.h_above + g.h;
+}
+
+void Set_Scale(DetailFrame& f, double scale, double width, double height) {
+    if (scale > 0.001) {
+        f.k = 0.1 / scale;
+    } else {
+        double available = width - 2 * f.aL * f.dl - f.dl * f.e;
+        if (available < 2.8) available = 2.8;  // at least 2 cm remain for the drawing
+        f.k = Calc_Drawing_Scale_Factor(f.W, f.H, available - 0.8, height - 0.8 - 2 * f.r * f.db, 1);
+    }
+    f.s = 1.0 / f.k;
+    f.n = f.s / 10.0;
+    f.small = f.s * 0.05;
+}
+
+// Removes the plot file of an earlier run and creates it anew; null, with the reason on standard
+// error, when it cannot be created.
+FILE* Open_Plot_File(void) {
+    const char* path = Get_Position_File_Names().plot_path;
+    std::remove(path);
+    FILE* file = path[0] != '\0' ? std::fopen(path, "w") : nullptr;
+    if (file == nullptr)
+        std::fprintf(stderr, "Plotdatei \"%s\" kann nicht angelegt werden: %s\n", path,
+                     path[0] != '\0' ? std::strerror(errno) : "kein Dateiname");
+    return file;
+}
+
+}  // namespace
+
+DetailWebLines Get_Detail_Web_Lines(const DetailFrame& f) {
+    const ProfileRecord& g = f.model->girder;
+    DetailWebLines w = {f.origin_x, f.origin_x, g.t_w, 0.0, Is_Hollow(g.type)};
+    if (w.hollow) {
+        w.alpha = Calc_Profile_Web_Inclination(&g);
+        w.t_h = g.t_w / std::cos(w.alpha);
+        w.left = f.origin_x - (g.b_fo - w.t_h) / 2;
+        w.right = f.origin_x + (g.b_fo - w.t_h) / 2;
+    }
+    return w;
+}
+
+int Get_Detail_Stiffener_Positions(const DrawingStiffenerGroup& group, double* positions) {
+    const int n = Get_Drawing_Stiffener_Count(&group);
+    double position = 0.0;
+    for (int j = 0; j < n; ++j) positions[j] = position += group.distances[j];
+    return n;
+}
+
+double Get_Detail_Stiffener_Width(const ProfileRecord& p) {
+    return p.type == PROFILE_C || p.type == PROFILE_U ? p.b_fo : p.h;
+}
+
+bool Has_Detail_Zone_Wider(const DetailFrame& f, int group, double limit) {
+    const int n = Get_Drawing_Stiffener_Count(&f.model->groups[group]);
+    for (int j = 0; j <= n; ++j)
+        if (f.model->ineffective[group][0][j] > limit) return true;
+    return false;
+}
+
+void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz, FILE* stream, double scale,
+                                      double width, double height, int plot, double top_value, double bottom_value) {
+    if (model == nullptr || stream == nullptr) return;
+    const DrawingModel& m = *model;
+    DetailFrame f = {};
+    f.model = model, f.stream = stream;
+    f.dy = dy, f.dz = dz, f.top_value = top_value, f.bottom_value = bottom_value;
+    f.plot = plot;
+    f.load_flag = m.wheel_load == 0 && m.load_kind >= 0 && m.load_kind <= 3;
+    f.stress_diagram = top_value > 0.001 || bottom_value > 0.001;
+    Init_Plot_Colour_Table();
+    Heights_Above(m, &f.h_above, &f.h_foot);
+    Set_Rows(f);
+    Set_Extents(f);
+    Set_Scale(f, scale, width, height);
+    model->scale_used = f.n;
+
+    End_OLI_Paragraph(stream);
+    Init_GUI_Colours();
+    f.origin_x = f.W / 2;
+    f.y_g = m.end_plate_shown ? m.plate_top_offset : 0.0;
+    if (m.load_at_bottom == 0) f.y_g += f.h_above + (std::fabs(m.load_eccentricity) > 0.1 ? f.db * f.s : 0.0);
+    ProfileDrawingPlacement& pl = f.placement;
+    Reset_Profile_Drawing_Placement(&pl);
+    pl.origin_x = f.origin_x, pl.origin_z = f.y_g, pl.scale = f.s;
+    pl.fill_colour = DETAIL_GIRDER_BLUE, pl.pen = 2, pl.line_colour = DETAIL_BLACK;
+    pl.profile = &m.girder;
+
+    const double mL = f.aL * f.dl, mV = f.r * f.db + 0.4;
+    f.x0 = -f.s * (mL + 0.4);
+    f.x1 = f.W + f.s * (f.aR * f.dl + 0.4);
+    f.y0 = f.H + f.s * mV;
+    f.y1 = -f.s * mV;
+    Begin_OLI_Figure(stream, f.x0, f.y0, f.x1, f.y1, f.k, f.k, 0.0, nullptr);
+    Set_OLI_Extended_Commands(1);
+
+    FILE* plot_file = nullptr;
+    if (plot) {
+        plot_file = Open_Plot_File();
+        if (plot_file != nullptr) {
+            const PositionFileNames& names = Get_Position_File_Names();
+            char title[300];
+            std::snprintf(title, sizeof title, "%s: %s", names.number, names.title);
+            Begin_Plenko_Plot_File(plot_file, f.x0, f.y0, f.x1, f.y1, f.k, 0.0, title);
+        }
+    }
+    FILE* g = Get_OLI_Graphic_Stream();
+    Write_OLI_Graphic_Command(g, " 8 %d\n", 6);
+    Write_OLI_Graphic_Command(g, " 7 %d\n", 9);
+    Write_OLI_Graphic_Command(g, " 4 %d\n", 1);
+    Write_OLI_Graphic_Command(g, " 38 %d %s %d\n", 0, " ", 0);
+    Set_OLI_Dimension_Style(8);
+    Set_Plot_Colour(DETAIL_BLACK);
+    if (plot_file != nullptr) {
+        Set_Plenko_Font(0);
+        Set_Plenko_Layer(0);
+        Set_Plenko_Line_Type(0);
+        Set_Plenko_Pen(0);
+        Set_Plenko_Filling(-1);
+    }
+    if (scale > 0.001 && m.show_scale) {
+        Set_Plot_Colour(DETAIL_GREEN);
+        Write_OLI_Text_Aligned(-f.s * (2 * f.dl + 0.4), f.y1, 0, 3, "Maßstab 1:%.1lf"_cp, f.n);
+        Set_Plot_Colour(DETAIL_BLACK);
+    }
+
+    Draw_Detail_End_Plate(f);
+    Draw_Detail_Rib(f);
+    Draw_Detail_Girder(f);
+    Draw_Detail_Stiffener_Groups(f);
+    Draw_Detail_Stiffener_Chains(f);
+    Draw_Detail_Rail_And_Carrier(f);
+    Draw_Detail_Loads(f);
+    Draw_Detail_Centroid(f);
+    Draw_Detail_Stress_Diagram(f);
+    Draw_Detail_Notch_Points(f);
+
+    Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " -1\n");
+    if (plot_file != nullptr) End_Plenko_Plot_File();
+}

@@ -1,0 +1,70 @@
+// Frame of the detail cross-section figure shared by its parts: the layout rows, the scale, the
+// extents and the girder's reference point, and the drawing parts in the order the figure calls
+// them.  Model lengths in mm with x to the right and y downwards; paper lengths in cm.
+#pragma once
+
+#include <cstdio>
+
+#include "drawings/drawing_model.h"
+#include "drawings/profile_print_figure.h"
+
+struct DetailFrame {
+    const DrawingModel* model;
+    FILE* stream;
+    double dy, dz;                    // centroid offsets
+    double top_value, bottom_value;   // stress diagram
+    int plot;                         // plot flag: the numbers on the chains
+    bool load_flag;                   // a single load through a load-carrying member (kinds 0 to 3)
+    bool stress_diagram;
+    double h_above, h_foot;           // height above the girder and the drawn foot height
+    double dl, db;                    // row width and row height, cm
+    int aL, aR, r, e;                 // rows left, right, above/below, stress rows
+    double W, H;                      // extents of the drawing
+    double k, s, n, small;            // cm per mm, mm per cm, mm per paper mm, half a paper mm
+    double origin_x, y_g;             // the girder's reference point (top middle)
+    double x0, y0, x1, y1;            // window
+    ProfileDrawingPlacement placement;  // the girder's placement
+};
+
+// Web lines of the stiffened plates: for rectangular hollow and box girders the left and right
+// web's centre lines at the top, the horizontal web width t_h = t_w / cos alpha and the web
+// inclination alpha; otherwise the web axis, t_w and 0.
+struct DetailWebLines {
+    double left, right, t_h, alpha;
+    bool hollow;  // types 8 and 16
+};
+DetailWebLines Get_Detail_Web_Lines(const DetailFrame& f);
+// Positions of a group's stiffeners (running sum of its distances) into positions (room for
+// DRAWING_STIFFENER_SLOTS); returns the count held to the slots.
+int Get_Detail_Stiffener_Positions(const DrawingStiffenerGroup& group, double* positions);
+// Width of a stiffener out from its plate: b_fo for C and U, else h.
+double Get_Detail_Stiffener_Width(const ProfileRecord& profile);
+// True when an ineffective zone of the group (entries 0 to count) is wider than the limit.
+bool Has_Detail_Zone_Wider(const DetailFrame& f, int group, double limit);
+
+// Parts of the drawing (Draw_Detail_Cross_Section_Figure calls them in this order).
+void Draw_Detail_End_Plate(const DetailFrame& f);
+void Draw_Detail_Rib(const DetailFrame& f);
+void Draw_Detail_Girder(DetailFrame& f);
+void Draw_Detail_Stiffener_Groups(const DetailFrame& f);
+void Draw_Detail_Stiffener_Chains(const DetailFrame& f);
+void Draw_Detail_Rail_And_Carrier(const DetailFrame& f);
+void Draw_Detail_Loads(const DetailFrame& f);
+void Draw_Detail_Centroid(const DetailFrame& f);
+void Draw_Detail_Stress_Diagram(const DetailFrame& f);
+void Draw_Detail_Notch_Points(const DetailFrame& f);
+
+// Colour rows and patterns of the figure.
+enum {
+    DETAIL_BLACK = 0,
+    DETAIL_WELD_GREY = 2,
+    DETAIL_LOAD_LIGHT = 3,
+    DETAIL_LOAD_RED = 4,
+    DETAIL_GIRDER_BLUE = 5,
+    DETAIL_STIFFENER_BLUE = 6,
+    DETAIL_DARK_BLUE = 7,
+    DETAIL_GREEN = 10,
+    DETAIL_BROWN = 13,
+    DETAIL_LIGHT_GREY = 15,
+    DETAIL_PLATE_VIOLET = 16,
+};

@@ -1,0 +1,305 @@
+// Detail cross-section figure, measuring and labelling layer: the dimension chains of the
+// stiffener positions with their panel and stiffener numbers, the chains of the effective and
+// ineffective plate parts, flange widths and thicknesses and the girder height; the centroid axes
+// with their distances and the girder's name; the stress diagram beside the web; the notch points.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/base.h"
+#include "printlist/printlist.h"
+#include "toolkit/toolkit.h"
+#include "drawings/detail_figure_internal.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+
+void Dimension(double x0, double y0, double x1, double y1, int side) {
+    Draw_OLI_Dimension_Line(x0, y0, x1, y1, 0.1, side);
+}
+
+// A number in a colour row, then black again.
+void Number(double x, double y, int vertical, int horizontal, int colour, int number) {
+    Set_Plot_Colour(static_cast<unsigned>(colour));
+    Write_OLI_Text_Aligned(x, y, vertical, horizontal, "%d", number);
+    Set_Plot_Colour(DETAIL_BLACK);
+}
+
+// The chains above (top) or below (bottom) a flange of a rectangular hollow or box girder:
+// effective widths, stiffener positions and the flange width, counted outward from the girder.
+void Draw_Flange_Chains(const DetailFrame& f, int index) {
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    const DrawingStiffenerGroup& group = m.groups[index];
+    const bool top = index == DRAWING_GROUP_TOP;
+    const double dir = top ? -1.0 : 1.0, e0 = top ? 0.0 : f.H, row = f.db * f.s;
+    const double b_f = top ? g.b_fo : g.b_fu, tw = g.t_w;
+    const double x_r = f.origin_x + b_f / 2, x_l = f.origin_x - b_f / 2;
+    const double face = top ? f.y_g + g.t_fo : f.y_g + g.h;
+    double positions[DRAWING_STIFFENER_SLOTS];
+    const int n = Get_Detail_Stiffener_Positions(group, positions);
+    const bool zones = n > 0 && Has_Detail_Zone_Wider(f, index, 0.1);
+    int rows = 0;
+    if (zones) {  // effective widths between the ineffective zones
+        const double y = e0 + dir * row;
+        const double k = g.type == PROFILE_RHS ? g.r2_o : 0.0;
+        const double c = Calc_Stiffener_Width_at_Plate(&group.profile, tw);
+        const double* widths = m.ineffective[index][0];
+        const double* centres = m.ineffective[index][1];
+        for (int j = 0; j <= n; ++j) {
+            const double w = widths[j], z = centres[j];
+            if (w <= 0.1) continue;
+            const double start = x_r - z + w / 2, end = x_r - z - w / 2;
+            if (j == 0) Dimension(x_r - k - tw, y, start, y, -2);
+            else Dimension(x_r - tw - positions[j - 1] - c / 2, y, start, y, 0);
+            Dimension(start, y, end, y, 0);
+            if (j == n) Dimension(end, y, x_l + tw + k, y, 2);
+            else Dimension(end, y, x_r - tw - positions[j] + c / 2, y, 0);
+        }
+        rows = 1;
+    }
+    if (n > 0) {  // stiffener positions with the panel and stiffener numbers
+        const double y = e0 + dir * (rows + 1) * row;
+        const int panel_v = top ? 0 : 2, stiffener_v = top ? 2 : 0;
+        double x = x_r - tw;
+        for (int j = 0; j < n; ++j) {
+            const double d = group.distances[j];
+            Dimension(x, y, x - d, y, j == 0 ? -2 : 0);
+            x -= d;
+            if (f.plot) {
+                Number(x + d / 2, face - dir * 0.1 * f.s, panel_v, 4, DETAIL_GREEN, group.numbers[j]);
+                Number(x, face + dir * 0.1 * f.s, stiffener_v, 4, DETAIL_BROWN, group.numbers[j]);
+            }
+        }
+        Dimension(x, y, x_l + tw, y, 2);
+        Dimension(x_r, y, x_r - tw, y, -2);
+        Dimension(x_l + tw, y, x_l, y, 2);
+        if (f.plot) Number((x + x_l + tw) / 2, face - dir * 0.1 * f.s, panel_v, 4, DETAIL_GREEN, group.numbers[n]);
+        rows += 1;
+    }
+    const double y = e0 + dir * (rows + 1) * row;  // the flange width
+    Dimension(x_r, y, x_l, y, 0);
+    if (g.type == PROFILE_BOX) {
+        const double overhang = top ? g.b_ueo : g.b_ueu;
+        Dimension(x_r + overhang, y, x_r, y, -2);
+        Dimension(x_l, y, x_l - overhang, y, 2);
+    }
+}
+
+// The chain of the web stiffeners on the right with the flange thicknesses and the height.
+void Draw_Web_Chain_Right(const DetailFrame& f) {
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    const DrawingStiffenerGroup& group = m.groups[DRAWING_GROUP_WEB];
+    const double x1 = f.W + f.dl * f.s, top = f.y_g + g.t_fo, bottom = f.y_g + g.h - g.t_fu;
+    const int n = Get_Drawing_Stiffener_Count(&group);
+    if (n > 0) {
+        const DetailWebLines web = Get_Detail_Web_Lines(f);
+        const double tan_a = std::tan(web.alpha);
+        const double x_t = web.right - web.t_h / 2 - 0.02 * f.s;
+        auto at = [&](double y) { return x_t + (y - top) * tan_a; };  // beside the (inclined) web
+        const bool numbers = f.plot && m.show_numbers;
+        double y = top;
+        for (int j = 0; j < n; ++j) {
+            const double d = group.distances[j];
+            Dimension(x1, y, x1, y + d, j == 0 ? -2 : 0);
+            y += d;
+            if (numbers) {
+                Number(at(y - d / 2), y - d / 2, 4, 1, DETAIL_GREEN, group.numbers[j]);
+                if (g.type == PROFILE_BOX)
+                    Number(at(y) + web.t_h / 2 + 0.02 * f.s, y, 4, 3, DETAIL_BROWN, group.numbers[j]);
+                else
+                    Number(at(y), y, 4, 1, DETAIL_BROWN, group.numbers[j]);
+            }
+        }
+        Dimension(x1, y, x1, bottom, 2);
+        if (numbers) Number(at((y + bottom) / 2), (y + bottom) / 2, 4, 1, DETAIL_GREEN, group.numbers[n]);
+    }
+    if (g.type != PROFILE_FLAT_BAR) {
+        Dimension(x1, f.y_g, x1, top, 2);
+        Dimension(x1, bottom, x1, f.y_g + g.h, 2);
+    }
+    Dimension(x1 + 0.6 * f.s, f.y_g, x1 + 0.6 * f.s, f.y_g + g.h, 0);
+}
+
+// The chains of the web on the left: effective widths, the clear web height, or for a box with
+// web stiffeners the chain of the stiffener edges.
+void Draw_Web_Chain_Left(const DetailFrame& f) {
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    const DrawingStiffenerGroup& group = m.groups[DRAWING_GROUP_WEB];
+    double positions[DRAWING_STIFFENER_SLOTS];
+    const int n = Get_Detail_Stiffener_Positions(group, positions);
+    const bool zones = Has_Detail_Zone_Wider(f, DRAWING_GROUP_WEB, 0.1);
+    const double x_L = zones || n == 0 ? -0.4 * f.s : 0.0;
+    const double k = g.type == PROFILE_RHS ? g.r2_o : 0.0;
+    const double c = Calc_Stiffener_Width_at_Plate(&group.profile, g.t_w);
+    const double top = f.y_g + g.t_fo, bottom = f.y_g + g.h - g.t_fu;
+    if (zones) {
+        const double* widths = m.ineffective[DRAWING_GROUP_WEB][0];
+        const double* centres = m.ineffective[DRAWING_GROUP_WEB][1];
+        for (int j = 0; j <= n; ++j) {
+            const double w = widths[j];
+            if (w <= 0.1) continue;
+            const double start = f.y_g + centres[j] - w / 2, end = f.y_g + centres[j] + w / 2;
+            if (j == 0) Dimension(x_L, top + k, x_L, start, -2);
+            else Dimension(x_L, top + positions[j - 1] + c / 2, x_L, start, 0);
+            Dimension(x_L, start, x_L, end, 0);
+            if (j == n) Dimension(x_L, end, x_L, bottom - k, 2);
+            else Dimension(x_L, end, x_L, top + positions[j] - c / 2, 0);
+        }
+    }
+    const double x = x_L - f.dl * f.s;
+    if (g.type != PROFILE_BOX || n == 0) {
+        if (g.type != PROFILE_FLAT_BAR) Dimension(x, top + k, x, bottom - k, 2);
+        return;
+    }
+    // Box with web stiffeners: edges of the stiffeners, numbered beside the left web.
+    const DetailWebLines web = Get_Detail_Web_Lines(f);
+    const double tan_a = std::tan(web.alpha);
+    auto at = [&](double offset, double y) { return web.left + offset + (top - y) * tan_a; };
+    double y = top;
+    for (int j = 0; j < n; ++j) {
+        const double upper = top + positions[j] - c / 2, lower = upper + c;
+        Dimension(x, y, x, upper, j == 0 ? -2 : 0);
+        Dimension(x, upper, x, lower, 0);
+        if (f.plot) {
+            Number(at(f.n, (y + upper) / 2), (y + upper) / 2, 4, 3, DETAIL_GREEN, group.numbers[j]);
+            Number(at(f.n - 0.2 * f.s, top + positions[j]), top + positions[j], 4, 1, DETAIL_BROWN, group.numbers[j]);
+        }
+        y = lower;
+    }
+    Dimension(x, y, x, bottom, 2);
+    if (f.plot) Number(at(f.n, (y + bottom) / 2), (y + bottom) / 2, 4, 3, DETAIL_GREEN, group.numbers[n]);
+}
+
+void Draw_Flange_Widths(const DetailFrame& f) {
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    const double row = f.db * f.s;
+    if (Is_Profile_Type_of_Family(PROFILE_I, g.type)) {
+        Dimension(f.origin_x + g.b_fo / 2, -row, f.origin_x - g.b_fo / 2, -row, -2);
+        if (std::fabs(g.b_fo - g.b_fu) > 0.1) {
+            const double y = f.H + row + (m.load_at_bottom == 0 ? 0.5 * row : 0.0);
+            Dimension(f.origin_x + g.b_fu / 2, y, f.origin_x - g.b_fu / 2, y, -2);
+        }
+    } else if (g.type == PROFILE_FLAT_BAR) {
+        const double y = f.H - 0.4 * f.s;
+        Dimension(f.origin_x + g.t_w / 2, y, f.origin_x - g.t_w / 2, y, -2);
+    }
+}
+
+// Triangle or quadrilateral of the diagram filled in a colour row.
+void Fill_Part(int colour, int count, double* xs, double* ys) {
+    Set_Plot_Colour(static_cast<unsigned>(colour));
+    Fill_OLI_Polygon(count, xs, ys);
+    Set_Plot_Colour(DETAIL_BLACK);
+}
+
+}  // namespace
+
+void Draw_Detail_Stiffener_Chains(const DetailFrame& f) {
+    const DrawingModel& m = *f.model;
+    if (!m.show_labels) return;
+    Set_Plot_Colour(DETAIL_BLACK);
+    const int type = m.girder.type;
+    if (type == PROFILE_RHS || type == PROFILE_BOX) {
+        Draw_Flange_Chains(f, DRAWING_GROUP_TOP);
+        Draw_Flange_Chains(f, DRAWING_GROUP_BOTTOM);
+    }
+    Draw_Web_Chain_Right(f);
+    Draw_Web_Chain_Left(f);
+    Draw_Flange_Widths(f);
+}
+
+void Draw_Detail_Centroid(const DetailFrame& f) {
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    const bool cross = !(std::fabs(f.dy - f.origin_x) <= 0.001 && std::fabs(f.dz - f.y_g) <= 0.001);
+    if (cross) {
+        Set_Plot_Colour(DETAIL_GREEN);
+        Draw_OLI_Axis_Cross(f.origin_x + f.dy, f.y_g + f.dz, "zs", "ys", 0.6, kPi / 2);
+        Set_Plot_Colour(DETAIL_BLACK);
+    }
+    if (!m.show_labels) return;
+    Set_Plot_Colour(DETAIL_BLACK);
+    if (cross) {
+        const double y = f.y_g + f.dz - f.dl * f.s;
+        if (f.dy > 0.001) Dimension(f.origin_x + f.dy, y, f.origin_x, y, -2);
+        else if (f.dy < -0.001) Dimension(f.origin_x, y, f.origin_x + f.dy, y, -2);
+        if (std::fabs(f.dz) > 0.001) {
+            const double x = std::max(f.origin_x + g.t_w / 2, f.origin_x + f.dy) + f.dl * f.s;
+            Dimension(x, f.y_g, x, f.y_g + f.dz, -2);
+        }
+    }
+    if (g.source == PROFILE_ROLLED && Is_Profile_Type_of_Family(PROFILE_I, g.type)) {
+        char name[PROFILE_NAME_SIZE];
+        std::memcpy(name, g.name, sizeof name);
+        name[sizeof name - 1] = '\0';
+        Trim_Blanks(name);
+        if (f.load_flag)
+            Write_OLI_Text_Aligned(f.origin_x + g.b_fu / 2, f.y_g + g.h + f.n, 0, 1, "%s", name);
+        else
+            Write_OLI_Text_Aligned(f.origin_x + g.b_fu / 2 + f.n, f.y_g + g.h, 2, 3, "%s", name);
+    }
+}
+
+void Draw_Detail_Stress_Diagram(const DetailFrame& f) {
+    if (!f.stress_diagram) return;
+    const double top = f.top_value, bottom = f.bottom_value, h = f.model->girder.h, n = f.n;
+    const double x0 = f.W + f.aL * f.dl * f.s;
+    // Model mm per stress unit: the range takes one and a half rows, equal values one row.
+    const bool differ = std::fabs(bottom - top) > 0.001;
+    const double q = differ ? 3 * f.s * (f.dl / 2) / std::fabs(bottom - top) : f.s * f.dl / std::fabs(top);
+    const double xz = x0 + std::max(top, bottom) * q;
+    const double xt = xz - top * q, xb = xz - bottom * q;
+    Set_OLI_Hatch_Pattern(32);
+    if (top >= -0.001 && bottom >= -0.001) {
+        double xs[4] = {xz, xt, xb, xz}, ys[4] = {0.0, 0.0, h, h};
+        Fill_Part(DETAIL_LOAD_RED, 4, xs, ys);
+        Write_OLI_Text_Aligned(xz + n, 0.0, 0, 3, "%.0lf", top);
+        if (differ) Write_OLI_Text_Aligned(xz + n, h, 2, 3, "%.0lf", bottom);
+    } else {
+        // One sign at the top, the other at the bottom: two triangles meeting at the zero line.
+        const double y0 = std::fabs(top) / std::fabs(bottom - top) * h;
+        double ux[3] = {xz, xt, xz}, uy[3] = {0.0, 0.0, y0};
+        double lx[3] = {xz, xb, xz}, ly[3] = {y0, h, h};
+        const bool compression_on_top = top < -0.001;
+        Fill_Part(compression_on_top ? DETAIL_STIFFENER_BLUE : DETAIL_LOAD_RED, 3, ux, uy);
+        Fill_Part(compression_on_top ? DETAIL_LOAD_RED : DETAIL_STIFFENER_BLUE, 3, lx, ly);
+        Write_OLI_Text_Aligned(compression_on_top ? xz - n : xz + n, 0.0, 0, compression_on_top ? 1 : 3, "%.0lf", top);
+        Write_OLI_Text_Aligned(compression_on_top ? xz + n : xz - n, h, 2, compression_on_top ? 3 : 1, "%.0lf",
+                               bottom);
+    }
+    Plot_Coloured_Line(xz, 0.0, xt, 0.0, DETAIL_BLACK, 1);
+    Plot_Coloured_Line(xt, 0.0, xb, h, DETAIL_BLACK, 1);
+    Plot_Coloured_Line(xb, h, xz, h, DETAIL_BLACK, 1);
+    Plot_Coloured_Line(xz, 0.0, xz, h, DETAIL_BLACK, 2);
+    Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " 7 %d\n", 4);
+    Write_OLI_Text_Aligned(xz, -n, 2, 4, "%s", "╠"_cp);
+}
+
+void Draw_Detail_Notch_Points(const DetailFrame& f) {
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    if (m.notch_count < 1 || !Is_Profile_Type_of_Family(PROFILE_I, g.type)) return;
+    if (m.show_notch_axes) {
+        Set_Plot_Colour(DETAIL_GREEN);
+        Draw_OLI_Axis_Cross(f.origin_x, f.y_g, "zf", "yf", 0.6, kPi / 2);
+    }
+    Set_OLI_Hatch_Pattern(64);
+    Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " 7 %d\n", 10);
+    Set_Plot_Colour(DETAIL_STIFFENER_BLUE);
+    const int count = std::min(m.notch_count, static_cast<int>(DRAWING_NOTCH_POINT_SLOTS));
+    for (int k = 1; k <= count; ++k) {
+        const DrawingNotchPoint& point = m.notch_points[k - 1];
+        if (point.number < 0) continue;
+        const double x = f.origin_x - point.y, y = f.y_g + point.z;
+        Fill_OLI_Circle(x, y, f.n);
+        Draw_OLI_Arc(x, y, f.n, 0.0, 360.0);
+        const bool right = x > f.origin_x + 0.001;
+        const int vertical = y <= f.y_g + 0.001 + g.z_s ? 2 : 0;
+        Write_OLI_Text_Aligned(right ? x + f.small : x - f.small, y, vertical, right ? 3 : 1, "%d", k);
+    }
+}
