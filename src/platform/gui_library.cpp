@@ -22,7 +22,6 @@
 #include "platform/oli_pdf.h"
 #include "platform/prop_sheets.h"
 
-
 namespace {
 
 void** RVQ_STDIO_FCT = nullptr;
