@@ -22,3 +22,6 @@ void Draw_Print_Hexagon(int fill, int pattern, int pen, double x, double y, doub
 // 1 (+, +), 2 (+, -), 3 (-, -); filled with pattern 64 (the current colour for a negative fill),
 // its sides in the colour with pen 1.
 void Draw_Print_Weld_Triangle(int kind, int fill, int colour, double x, double y, double a, double b, double angle);
+// The settings every print figure of the drawings starts with: commands 8, 7, 4 and 38 of the
+// open figure's graphic stream and dimension style 8.
+void Write_Print_Figure_Preamble(void);
