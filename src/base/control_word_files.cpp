@@ -257,7 +257,8 @@ FILE* Open_Data_File_Dialog(int write_flag) {
     if (LastFileName[0] == '\0') Pad_With_Blanks(LastFileName, sizeof LastFileName);
     int x1 = DialogCentreX - 215, y1 = DialogCentreY - 62, x2 = DialogCentreX + 215, y2 = DialogCentreY + 61;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    const std::string title = std::string("DATEI ÖFFNEN ZUM "_cp) + (write_flag ? "SCHREIBEN" : "LESEN");
+    const char* title_head = "DATEI ÖFFNEN ZUM "_cp;
+    const std::string title = title_head + std::string(write_flag ? "SCHREIBEN" : "LESEN");
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title.c_str(), 4, 1);
 
     char field[FILE_NAME_SIZE + 1];

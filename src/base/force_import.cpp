@@ -77,7 +77,7 @@ int Read_Row_Text(FILE* file, char** text) {
     const int n = Read_Quoted_Text(file, buffer);
     if (n < 0) return 0;
     *text = nullptr;
-    if (n == 0) return 1;
+    if (n == 0 || buffer[0] == '\0') return 1;  // empty (also one that begins with a zero byte)
     *text = strdup(buffer);
     return *text != nullptr;
 }

@@ -51,23 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < count * per_record; ++i) FUZZ_CHECK(std::isfinite(values[static_cast<std::size_t>(i)]));
 
     if (result == 1 && per_record <= 3) {
+        // Reads a written text back: its values into out, the record count returned.
+        auto read_back = [&](const std::string& text, std::vector<double>& out) {
+            out.assign(values.size(), 0.0);
+            int again = -1;
+            FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) {
+                           return Read_Control_Word_Block(f, out.data(), per_record, per_record, per_record * kRecords,
+                                                          nullptr, 0, 'S', &again) == 1 ? 0 : 1;
+                       }) == 0);
+            return again;
+        };
         const std::string text = Column_Text(values, per_record, count);
-        std::vector<double> back(values.size(), 0.0);
-        int again = -1;
-        FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) {
-                       return Read_Control_Word_Block(f, back.data(), per_record, per_record, per_record * kRecords,
-                                                      nullptr, 0, 'S', &again) == 1 ? 0 : 1;
-                   }) == 0);
-        FUZZ_CHECK(again == count);
+        std::vector<double> back, third;
+        FUZZ_CHECK(read_back(text, back) == count);
         // Values come back in single precision: the text they write is the text read.
         const std::string text_back = Column_Text(back, per_record, count);
-        std::vector<double> third(values.size(), 0.0);
-        int last = -1;
-        FUZZ_CHECK(Fuzz_Read_Text(text_back, [&](FILE* f) {
-                       return Read_Control_Word_Block(f, third.data(), per_record, per_record, per_record * kRecords,
-                                                      nullptr, 0, 'S', &last) == 1 ? 0 : 1;
-                   }) == 0);
-        FUZZ_CHECK(Column_Text(third, per_record, last) == text_back);
+        FUZZ_CHECK(read_back(text_back, third) == count);
+        FUZZ_CHECK(Column_Text(third, per_record, count) == text_back);
     }
     return 0;
 }
