@@ -106,6 +106,16 @@ bool Exact_Numbers(const std::string& s, double* values, int count) {
     return static_cast<int>(Words(s).size()) == count && Parse_Oli_Numbers(s, values, count) == count;
 }
 
+// A number of the file as a whole number, limited so that no value can overflow the conversion.
+long Whole(double v) { return static_cast<long>(std::clamp(v, -1e9, 1e9)); }
+
+OliBlock New_Block(int kind, int line) {
+    OliBlock block{};
+    block.kind = kind;
+    block.line = line;
+    return block;
+}
+
 OliTextLine Text_Line(const std::string& s, int line) {
     return OliTextLine{!s.empty() && s[0] == ' ' ? s.substr(1) : s, line};
 }
@@ -119,7 +129,7 @@ bool Parse_Format_Lines(const std::vector<std::string>& lines, std::size_t first
     auto next = [&](double* v, int n) { return k < lines.size() && Exact_Numbers(lines[k++], v, n); };
     double v[4];
     if (!next(v, 1)) return false;
-    f->font_class = static_cast<int>(v[0]);
+    f->font_class = static_cast<int>(Whole(v[0]));
     if ((flags & 0x10) && next(v, 2)) f->space_before = v[1];
     else if (flags & 0x10) return false;
     if (flags & 0x20) {
@@ -188,9 +198,7 @@ bool Read_Paragraph_Header(LineCursor& c, OliParagraphFormat* format) {
 }
 
 void Read_Paragraph(LineCursor& c, OliDocument* d, int keyword_line) {
-    OliBlock block{};
-    block.kind = OLI_BLOCK_PARAGRAPH;
-    block.line = keyword_line;
+    OliBlock block = New_Block(OLI_BLOCK_PARAGRAPH, keyword_line);
     Read_Paragraph_Header(c, &block.paragraph.format);
     std::string s;
     while (true) {
@@ -231,9 +239,7 @@ void Read_Paragraph(LineCursor& c, OliDocument* d, int keyword_line) {
             else c.Note(c.line + 1, "Absatzende ohne -1");
             return;
         }
-        block = OliBlock{};
-        block.kind = OLI_BLOCK_PARAGRAPH;
-        block.line = c.line + 1;
+        block = New_Block(OLI_BLOCK_PARAGRAPH, c.line + 1);
         Read_Paragraph_Header(c, &block.paragraph.format);
     }
 }
@@ -241,9 +247,7 @@ void Read_Paragraph(LineCursor& c, OliDocument* d, int keyword_line) {
 // ---- Tables ----
 
 void Read_Table(LineCursor& c, OliDocument* d, int keyword_line) {
-    OliBlock block{};
-    block.kind = OLI_BLOCK_TABLE;
-    block.line = keyword_line;
+    OliBlock block = New_Block(OLI_BLOCK_TABLE, keyword_line);
     OliTable& t = block.table;
     std::string s;
     double v[5];
@@ -392,9 +396,7 @@ bool Parse_Command(const std::string& s, int line, OliFigure* f) {
 }
 
 void Read_Figure(LineCursor& c, OliDocument* d, int keyword_line) {
-    OliBlock block{};
-    block.kind = OLI_BLOCK_FIGURE;
-    block.line = keyword_line;
+    OliBlock block = New_Block(OLI_BLOCK_FIGURE, keyword_line);
     OliFigure& f = block.figure;
     std::string s;
     FigureHeaderReader h{c};
@@ -439,9 +441,7 @@ void Read_Figure(LineCursor& c, OliDocument* d, int keyword_line) {
 // ---- Instructions ----
 
 void Push_Instruction(OliDocument* d, int line, int kind, long mode, double a, double b, const std::string& text) {
-    OliBlock block{};
-    block.kind = OLI_BLOCK_INSTRUCTION;
-    block.line = line;
+    OliBlock block = New_Block(OLI_BLOCK_INSTRUCTION, line);
     block.instruction = OliInstruction{kind, mode, {a, b}, text};
     d->blocks.push_back(block);
 }
@@ -511,9 +511,9 @@ void Read_Set_Keyword(const std::string& keyword, int line, LineCursor& c, OliDo
         return;
     }
     if (keyword == "#SETYPOS" && Exact_Numbers(s, v, 2)) {
-        Push_Instruction(d, line, OLI_DO_YPOS, static_cast<long>(v[0]), v[1], 0, "");
+        Push_Instruction(d, line, OLI_DO_YPOS, Whole(v[0]), v[1], 0, "");
     } else if (keyword == "#SETMARGINS" && Exact_Numbers(s, v, 3)) {
-        Push_Instruction(d, line, OLI_DO_MARGINS, static_cast<long>(v[0]), v[1], v[2], "");
+        Push_Instruction(d, line, OLI_DO_MARGINS, Whole(v[0]), v[1], v[2], "");
     } else {
         c.Note(c.line, "Anweisung nicht lesbar");
     }

@@ -4,6 +4,7 @@
 // the text is dropped up to that end.
 #include "platform/oli_markup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -113,7 +114,7 @@ struct Splitter {
         if (g[1] == 'L' && Parse_Oli_Numbers(g.substr(2), v, 5) == 5) {
             Add_Mark(OLI_PIECE_LINE, 0, v + 1);
         } else if (g[1] == 'R' && Parse_Oli_Numbers(g.substr(2), v, 5) == 5) {
-            Add_Mark(OLI_PIECE_SHADE, static_cast<int>(v[0]) & 0xFFF, v + 1);
+            Add_Mark(OLI_PIECE_SHADE, static_cast<int>(std::clamp(v[0], 0.0, 4095.0)) & 0xFFF, v + 1);
         }
     }
 

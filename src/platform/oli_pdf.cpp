@@ -3,13 +3,15 @@
 // the files.
 //
 // State rules: the font faces and the width cache are created on first use and live for the
-// run; the cache is emptied when it grows past a bound.  User space is in cm from the page's top
+// run; the cache is emptied when it grows past a bound.  At the end of the run they are released
+// together with the static data of cairo and fontconfig, so that leak checkers see nothing left.  User space is in cm from the page's top
 // left.  Hinting is switched off everywhere, so that widths scale exactly with the size and the
 // layout measured here is the layout drawn.
 #include "platform/oli_pdf.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,22 @@ struct Faces {
     std::unordered_map<std::string, double> widths;  // face byte, symbols byte, text
 };
 
+Faces* faces_in_use = nullptr;
+
+// Releases the faces, cairo's static data and fontconfig's caches (registered with atexit).
+void Release_Faces() {
+    Faces* f = faces_in_use;
+    if (f == nullptr) return;
+    faces_in_use = nullptr;
+    cairo_destroy(f->measure);
+    cairo_surface_destroy(f->measure_surface);
+    for (cairo_font_face_t* face : f->face) cairo_font_face_destroy(face);
+    cairo_font_options_destroy(f->options);
+    delete f;
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 Faces& The_Faces() {
     static Faces* faces = [] {
         auto* f = new Faces{};
@@ -50,6 +68,8 @@ Faces& The_Faces() {
         f->measure_surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
         f->measure = cairo_create(f->measure_surface);
         cairo_set_font_options(f->measure, f->options);
+        faces_in_use = f;
+        std::atexit(Release_Faces);
         return f;
     }();
     return *faces;

@@ -30,10 +30,11 @@ void Draw_Frame(OliLayoutEngine& e, double left, double width, double top, doubl
     }
 }
 
-// The column where a tab at col continues: after the next rule, or at the next multiple of 8.
+// The column where a tab at col continues: after the next rule, or at the next multiple of 8;
+// always right of col.
 double Tab_Target(double col, const std::vector<double>& rules) {
     for (double r : rules)
-        if (r + 1.0 > col + 1e-9) return std::floor(r) + 1.0;
+        if (std::floor(r) + 1.0 > col + 1e-9) return std::floor(r) + 1.0;
     return (std::floor(col / 8.0) + 1.0) * 8.0;
 }
 
@@ -87,7 +88,7 @@ void Oli_Lay_Out_Table(OliLayoutEngine& e, const OliTable& t) {
     const OliFont normal = Oli_Font_Of_Class(4, true);
     int widest = 1;
     for (const OliTextLine& r : t.rows) widest = std::max(widest, MT_String_Length(r.text.c_str()));
-    for (double r : t.rules) widest = std::max(widest, static_cast<int>(std::min(r, 400.0)) + 1);
+    for (double r : t.rules) widest = std::max(widest, static_cast<int>(std::clamp(r, 0.0, 400.0)) + 1);
     double cw = std::min(normal.char_width, available / widest);
     const OliFont font = Oli_Mono_Font(cw, std::max(0.15, normal.line_height * cw / normal.char_width));
     const double h = font.line_height;
