@@ -115,6 +115,23 @@ TEST_F(EffectiveArea, IterationSettlesWithinTheTolerance) {
     EXPECT_NEAR(last.second, final_state.second, 0.21);
     EXPECT_NEAR(final_state.first, 232.1, 0.051);
     EXPECT_TRUE(Has_Line("Abstand des Schwerpunkts von oben z╬\\s,eff╬r = 808.9 mm"_cp));
+    // The detailed lines of the first and the final state: σ = 4000·10⁶·750/I_y = 207.7 N/mm² on the
+    // web edges; the hand values of the final section A_eff = 323.29 cm², I_eff = 1 394 023.33 cm⁴,
+    // W_eff,o = I_eff/796.36 mm = 17 505.02 cm³, W_eff,u = I_eff/728.64 mm = 19 131.75 cm³ and
+    // the resistances f_y A_eff/γM0, f_y W_eff/γM0.
+    const std::string D_ = D;
+    const std::vector<std::string> expected = {
+        "Spannungen am Blechrand ╠╬\\o╬r = 207.7 N/mm², ╠╬\\u╬r = -207.7 N/mm²"_cp,
+        "knickstabähnliches Verhalten wird nicht untersucht (a/b = 3000.0/1500.0 = 2.00 > 1)"_cp,
+        "Querschnittsfläche A╬\\eff╬r = 323.29 cm²"_cp,
+        "Flächenträgheitsmoment I╬\\y,eff╬r = 1394023.33 cm╬/4╬r"_cp,
+        "Widerstandsmomente ╬tW╬\\y,eff,o╬r = 17505.02 cm·,  W╬\\y,eff,u╬r = 19131.75 cm·"_cp,
+        "Traglasten ╬tN╬\\Rd╬r = (f╬\\y╬r"_cp + D_ + "A╬\\eff╬r) / └╬\\M0╬r = 11476.74 kN"_cp,
+        "╬tM╬\\Rd,o╬r = (f╬\\y╬r"_cp + D_ + "W╬\\eff,o╬r) / └╬\\M0╬r = 6214.28 kNm,  ╬tM╬\\Rd,u╬r = (f╬\\y╬r"_cp +
+            D_ + "W╬\\eff,u╬r) / └╬\\M0╬r = 6791.77 kNm"_cp,
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(Has_Line(line)) << line;
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
 
 TEST_F(EffectiveArea, WorkedGirderUtilisations) {
