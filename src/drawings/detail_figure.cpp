@@ -14,6 +14,7 @@
 #include "printlist/printlist.h"
 #include "toolkit/toolkit.h"
 #include "drawings/detail_figure_internal.h"
+#include "drawings/print_primitives_internal.h"
 
 namespace {
 
@@ -182,13 +183,7 @@ void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz,
             Begin_Plenko_Plot_File(plot_file, f.x0, f.y0, f.x1, f.y1, f.k, 0.0, title);
         }
     }
-    FILE* g = Get_OLI_Graphic_Stream();
-    Write_OLI_Graphic_Command(g, " 8 %d\n", 6);
-    Write_OLI_Graphic_Command(g, " 7 %d\n", 9);
-    Write_OLI_Graphic_Command(g, " 4 %d\n", 1);
-    Write_OLI_Graphic_Command(g, " 38 %d %s %d\n", 0, " ", 0);
-    Set_OLI_Dimension_Style(8);
-    Set_Plot_Colour(DETAIL_BLACK);
+    Write_Print_Figure_Setup();
     if (plot_file != nullptr) {
         Set_Plenko_Font(0);
         Set_Plenko_Layer(0);
