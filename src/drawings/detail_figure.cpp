@@ -183,8 +183,7 @@ void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz,
             Begin_Plenko_Plot_File(plot_file, f.x0, f.y0, f.x1, f.y1, f.k, 0.0, title);
         }
     }
-    Write_Print_Figure_Preamble();
-    Set_Plot_Colour(DETAIL_BLACK);
+    Write_Print_Figure_Setup();
     if (plot_file != nullptr) {
         Set_Plenko_Font(0);
         Set_Plenko_Layer(0);

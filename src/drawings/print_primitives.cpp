@@ -255,11 +255,12 @@ void Draw_Print_Weld_Triangle(int kind, int fill, int colour, double x, double y
     Restore_OLI_Graphic_State();
 }
 
-void Write_Print_Figure_Preamble(void) {
+void Write_Print_Figure_Setup(void) {
     FILE* g = Get_OLI_Graphic_Stream();
     Write_OLI_Graphic_Command(g, " 8 %d\n", 6);
     Write_OLI_Graphic_Command(g, " 7 %d\n", 9);
     Write_OLI_Graphic_Command(g, " 4 %d\n", 1);
     Write_OLI_Graphic_Command(g, " 38 %d %s %d\n", 0, " ", 0);
     Set_OLI_Dimension_Style(8);
+    Set_Plot_Colour(0);
 }

@@ -1,6 +1,6 @@
 // Print drawing primitives shared inside the drawings: the turning rules for single points and
 // point groups, the quarter-circle points of rounded corners, the 16-gon and hexagon shapes and
-// the weld triangle of the profile figures.
+// the weld triangle of the profile figures, and the set-up commands of a figure.
 #pragma once
 
 // One point by the rule of Rotate_Print_Points.
@@ -22,6 +22,6 @@ void Draw_Print_Hexagon(int fill, int pattern, int pen, double x, double y, doub
 // 1 (+, +), 2 (+, -), 3 (-, -); filled with pattern 64 (the current colour for a negative fill),
 // its sides in the colour with pen 1.
 void Draw_Print_Weld_Triangle(int kind, int fill, int colour, double x, double y, double a, double b, double angle);
-// The settings every print figure of the drawings starts with: commands 8, 7, 4 and 38 of the
-// open figure's graphic stream and dimension style 8.
-void Write_Print_Figure_Preamble(void);
+// The set-up of a figure the drawings open themselves: the commands " 8 6", " 7 9", pen 1 and
+// the solid line type, dimension style 8 and plot colour 0 current.
+void Write_Print_Figure_Setup(void);

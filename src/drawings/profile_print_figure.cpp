@@ -288,8 +288,7 @@ double Draw_Profile_Print_Figure(ProfileDrawingPlacement* placement, FILE* strea
         s = 1.0 / f;
         Begin_OLI_Figure(stream, -m * s, t + 0.4 * s, w + m * s, -mt * s, f, f, angle, nullptr);
         Set_OLI_Extended_Commands(1);
-        Write_Print_Figure_Preamble();
-        Set_Plot_Colour(kBlack);
+        Write_Print_Figure_Setup();
         Page_Reference(pl, &x0, &z0);
         outline_angle = 0.0;  // the figure carries the rotation
         own_figure = true;

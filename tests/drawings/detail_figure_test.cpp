@@ -56,6 +56,7 @@ protected:
     }
     void TearDown() override {
         Reset_Position_Files();
+        Reset_OLI_Writer();
         GraphicsTest::TearDown();
     }
     // Draws the model; what the figure wrote.

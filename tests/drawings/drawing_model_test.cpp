@@ -129,6 +129,7 @@ TEST(StiffBearingLength, DoubleTFlanges) {
     EXPECT_NEAR(Calc_Profile_Stiff_Bearing_Length(&rolled, 1, list.stream(), 0), 75.6324676319, 1e-9);
     EXPECT_NEAR(Calc_Profile_Stiff_Bearing_Length(&rolled, 1, nullptr, 2), 75.6324676319, 1e-9);
     EXPECT_EQ(list.Text().size(), before);
+    Reset_OLI_Writer();
 }
 
 TEST(StiffBearingLength, FormulaLine) {
@@ -153,6 +154,7 @@ TEST(StiffBearingLength, FormulaLine) {
         Write_OLI_Line(list.stream(), "\n");
         const std::string text = list.Text();
         EXPECT_NE(text.find(c.line), std::string::npos) << c.level << "\n" << text;
+        Reset_OLI_Writer();
     }
 }
 
