@@ -9,13 +9,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <string>
 
 #include "base/base.h"
 #include "catalogues/catalogues.h"
 #include "general_section/general_section.h"
 #include "section_checks/root_search.h"
+#include "section_checks/section_checks_internal.h"
 
 namespace {
 
@@ -28,17 +27,6 @@ const PLOOptions kDefaultOptions{0, 0.001, 150.0, 0.001, 1.0};
 
 bool Outline_Mode() {
     return Get_DWQB_Model()->DWQBOutlineMode != 0;
-}
-
-bool Is_Bar(const SectionCheckHead* head, const char* text) {
-    if (head->calc.type_code == SECTION_TYPE_IMPORTED) return false;
-    int type = head->calc.type_code;
-    if (head->calc.catalogue_number > 0) {
-        std::string name = std::strlen(text) > SECTION_TEXT_PREFIX ? text + SECTION_TEXT_PREFIX : "";
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        type = Get_Profile_Type(name.c_str());
-    }
-    return type == SECTION_TYPE_FLAT_BAR || type == SECTION_TYPE_ROUND_BAR;
 }
 
 DWQBMaterialValues Material_Values(const PLOMaterial& m) {
@@ -208,7 +196,7 @@ struct SavedSettings {
 
 int Is_PLO_Section_Supported(const SectionCheckHead* head, const SectionDimensionRecord* record, const char* text) {
     if (!Outline_Mode() || !head || !record || !text) return 0;
-    return Is_Bar(head, text) ? 0 : 1;
+    return Is_Section_Bar(head, text) ? 0 : 1;
 }
 
 int Calc_PLO_Section_Values(const PLOOptions* options, const SectionCheckHead* head, SectionDimensionRecord* record,
@@ -216,7 +204,7 @@ int Calc_PLO_Section_Values(const PLOOptions* options, const SectionCheckHead* h
     if (!Outline_Mode() || !head || !record || !text) return 2;
     float* data = Get_Section_Method_Data(head, record);
     for (int i = 0; i < 6; ++i) data[i] = 0.0f;
-    if (Is_Bar(head, text)) return 2;
+    if (Is_Section_Bar(head, text)) return 2;
     const PLOOptions& o = options ? *options : kDefaultOptions;
     data[0] = data[1] = 1.0f;
     data[2] = static_cast<float>(o.tolerance);
@@ -527,22 +515,9 @@ int Calc_PLO_Limit_State(const SectionInternalForces* forces, const PLOMaterial*
 
     // 12. The lines of the limit state.
     if (lines) {
-        PLOLineList* list = old;
+        PLOLineList* list = Grow_Line_List(old, tsg->count);
+        if (!list) return finish(0);
         old = nullptr;
-        if (!list) {
-            list = static_cast<PLOLineList*>(Alloc_Mem(MEM_HERE, static_cast<int>(sizeof(PLOLineList))));
-            if (!list) return finish(0);
-            *list = PLOLineList{nullptr, 0, 0};
-        }
-        if (list->capacity < tsg->count) {
-            void* items = Realloc_Mem(MEM_HERE, list->items, static_cast<int>(sizeof(PLOLineResult)) * tsg->count);
-            if (!items) {
-                Free_PLO_Line_List(list);
-                return finish(0);
-            }
-            list->items = static_cast<PLOLineResult*>(items);
-            list->capacity = tsg->count;
-        }
         list->count = tsg->count;
         for (int i = 0; i < tsg->count; ++i) {
             const DWQBLineValueEntry* e = Get_TSG_Line(table, i, 0, nullptr, nullptr);
@@ -554,16 +529,11 @@ int Calc_PLO_Limit_State(const SectionInternalForces* forces, const PLOMaterial*
 }
 
 void Free_PLO_Line_List(PLOLineList* list) {
-    if (!list) return;
-    if (list->items) Free_Mem(MEM_HERE, list->items);
-    Free_Mem(MEM_HERE, list);
+    Free_Line_List(list);
 }
 
 PLOLineResult* Find_PLO_Line_Result(const PLOLineList* list, int line_id) {
-    if (!list) return nullptr;
-    for (int i = 0; i < list->count; ++i)
-        if (list->items[i].line_id == line_id) return &list->items[i];
-    return nullptr;
+    return Find_Line_List_Item(list, line_id);
 }
 
 int Match_Item_Index(const PLOLineResult* item, int key) {
