@@ -10,6 +10,7 @@
 #pragma once
 
 #include "section_checks/outline_triangulation.h"
+#include "section_checks/plo_method.h"
 #include "section_checks/tsg_line_forces.h"
 #include "section_checks/tsv_ex.h"
 #include "section_checks/tsv_method.h"

@@ -200,22 +200,17 @@ int Evaluate_Plates(const SectionInternalForces& f, double f_y, const TSVInput& 
     // the flange takes n = 2a N_pl,w / h_w; every combination of the flange limits is tried too.
     const bool top_inside = std::fabs(2 * a_o) < 0.99999 * in.h_w;
     const bool bottom_inside = std::fabs(2 * a_u) < 0.99999 * in.h_w;
-    if (top_inside) {
-        const double n_o = 2 * a_o * N_pl_w / in.h_w;
-        for (double N_u : {u.N_min, u.N_max}) {
-            const double lo = N - n_o - N_u, hi = N + n_o - N_u;
-            if (lo >= o.N_min && lo <= o.N_max) M_min = std::fmin(M_min, a_o * lo + a_u * N_u - m_w(n_o));
-            if (hi >= o.N_min && hi <= o.N_max) M_max = std::fmax(M_max, a_o * hi + a_u * N_u + m_w(n_o));
+    // Flange i inside the web (lever a_i, limits i_min .. i_max), flange j at each of its limits.
+    auto inside = [&](double a_i, double i_min, double i_max, double a_j, double j_min, double j_max) {
+        const double n_i = 2 * a_i * N_pl_w / in.h_w;
+        for (double N_j : {j_min, j_max}) {
+            const double lo = N - n_i - N_j, hi = N + n_i - N_j;
+            if (lo >= i_min && lo <= i_max) M_min = std::fmin(M_min, a_i * lo + a_j * N_j - m_w(n_i));
+            if (hi >= i_min && hi <= i_max) M_max = std::fmax(M_max, a_i * hi + a_j * N_j + m_w(n_i));
         }
-    }
-    if (bottom_inside) {
-        const double n_u = 2 * a_u * N_pl_w / in.h_w;
-        for (double N_o : {o.N_min, o.N_max}) {
-            const double lo = N - n_u - N_o, hi = N + n_u - N_o;
-            if (lo >= u.N_min && lo <= u.N_max) M_min = std::fmin(M_min, a_o * N_o + a_u * lo - m_w(n_u));
-            if (hi >= u.N_min && hi <= u.N_max) M_max = std::fmax(M_max, a_o * N_o + a_u * hi + m_w(n_u));
-        }
-    }
+    };
+    if (top_inside) inside(a_o, o.N_min, o.N_max, a_u, u.N_min, u.N_max);
+    if (bottom_inside) inside(a_u, u.N_min, u.N_max, a_o, o.N_min, o.N_max);
     if (top_inside || bottom_inside) {
         for (double N_o : {o.N_min, o.N_max})
             for (double N_u : {u.N_min, u.N_max}) {

@@ -4,13 +4,9 @@
 // No state of its own: the evaluator handle belongs to the section engine (one per f_y).
 #include "section_checks/tsv_ex.h"
 
-#include <cstring>
-#include <string>
-
-#include "base/base.h"
-#include "catalogues/catalogues.h"
 #include "platform/platform.h"
 #include "printlist/printlist.h"
+#include "section_checks/section_checks_internal.h"
 
 namespace {
 
@@ -19,17 +15,6 @@ constexpr double kWarpingFactor = 4.1666666666666667e-7;  // 1 / 2,400,000
 
 bool Outline_Mode() {
     return Get_DWQB_Model()->DWQBOutlineMode != 0;
-}
-
-// Flat or circular bar: by its type code, or for a rolled profile by its profile type.
-bool Is_Bar(const SectionCheckHead* head, const char* text) {
-    int type = head->calc.type_code;
-    if (head->calc.catalogue_number > 0) {
-        std::string name = std::strlen(text) > SECTION_TEXT_PREFIX ? text + SECTION_TEXT_PREFIX : "";
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        type = Get_Profile_Type(name.c_str());
-    }
-    return type == SECTION_TYPE_FLAT_BAR || type == SECTION_TYPE_ROUND_BAR;
 }
 
 // The input from the engine's current results.
@@ -58,8 +43,7 @@ void Print_Line_Label(FILE* f, const char* format_sub, const char* format_whole,
 int Is_TSV_Ex_Section_Supported(const SectionCheckHead* head, const SectionDimensionRecord* record,
                                 const char* text) {
     if (!Outline_Mode() || !head || !record || !text) return 0;
-    if (head->calc.type_code == SECTION_TYPE_IMPORTED) return 1;
-    return Is_Bar(head, text) ? 0 : 1;
+    return Is_Section_Bar(head, text) ? 0 : 1;
 }
 
 int Calc_TSV_Ex_Section_Values(const int* mode, const SectionCheckHead* head, SectionDimensionRecord* record,
@@ -67,7 +51,7 @@ int Calc_TSV_Ex_Section_Values(const int* mode, const SectionCheckHead* head, Se
     if (!Outline_Mode() || !head || !record || !text) return 2;
     float* data = Get_Section_Method_Data(head, record);
     data[0] = data[1] = 0.0f;
-    if (head->calc.type_code != SECTION_TYPE_IMPORTED && Is_Bar(head, text)) return 2;
+    if (Is_Section_Bar(head, text)) return 2;
     data[0] = data[1] = 1.0f;
     const uint32_t m = mode ? static_cast<uint32_t>(*mode) : 0u;
     Set_Section_Method_Word(head, record, (m & TSV_WORD_MODE_MASK) | TSV_WORD_MARKED);
@@ -110,35 +94,15 @@ int Check_TSV_Ex_Section(const SectionInternalForces* forces, const SectionStren
 }
 
 TSVExLineList* Alloc_TSV_Ex_Line_List(TSVExLineList* list, int n) {
-    TSVExLineList* fresh = nullptr;
-    if (!list) {
-        fresh = list = static_cast<TSVExLineList*>(Alloc_Mem(MEM_HERE, static_cast<int>(sizeof(TSVExLineList))));
-        if (!list) return nullptr;
-        *list = TSVExLineList{nullptr, 0, 0};
-    }
-    if (list->capacity < n) {
-        void* items = Realloc_Mem(MEM_HERE, list->items, static_cast<int>(sizeof(TSVExLineResult)) * n);
-        if (!items) {
-            if (fresh) Free_Mem(MEM_HERE, fresh);
-            return nullptr;
-        }
-        list->items = static_cast<TSVExLineResult*>(items);
-        list->capacity = n;
-    }
-    return list;
+    return Grow_Line_List(list, n);
 }
 
 void Free_TSV_Ex_Line_List(TSVExLineList* list) {
-    if (!list) return;
-    if (list->items) Free_Mem(MEM_HERE, list->items);
-    Free_Mem(MEM_HERE, list);
+    Free_Line_List(list);
 }
 
 TSVExLineResult* Find_TSV_Ex_Line_Result(const TSVExLineList* list, int line_id) {
-    if (!list) return nullptr;
-    for (int i = 0; i < list->count; ++i)
-        if (list->items[i].line_id == line_id) return &list->items[i];
-    return nullptr;
+    return Find_Line_List_Item(list, line_id);
 }
 
 int Print_TSV_Ex_Section_Lines(FILE* stream, int, const char* prefix) {

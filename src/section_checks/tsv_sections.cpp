@@ -6,10 +6,10 @@
 #include "section_checks/tsv_method.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "catalogues/catalogues.h"
+#include "section_checks/section_checks_internal.h"
 
 namespace {
 
@@ -56,14 +56,6 @@ bool Profile_Type_Accepted(int type, bool opt0, char mark) {
     case PROFILE_TYPE_ANGLE: case PROFILE_TYPE_Z: return !opt0;
     default: return false;
     }
-}
-
-// The profile name of a section text: after the four prefix characters, trailing blanks cut.
-std::string Profile_Name(const char* text) {
-    std::string name;
-    if (std::strlen(text) > SECTION_TEXT_PREFIX) name = text + SECTION_TEXT_PREFIX;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
 }
 
 // Idealisation of a parametric section from d0 .. d7; false when the type or the options do
@@ -234,7 +226,7 @@ bool Idealise(const SectionCheckHead* head, const SectionDimensionRecord* record
               Plates* p) {
     if (head->calc.type_code == kImportedType) return false;
     if (head->calc.catalogue_number > 0) {
-        const std::string name = Profile_Name(text);
+        const std::string name = Section_Profile_Name(text);
         const int type = Get_Profile_Type(name.c_str());
         if (type > PROFILE_TYPE_ROUND_BAR) return false;
         float values[PROFILE_VALUE_COUNT] = {};
@@ -309,7 +301,7 @@ int Is_TSV_Section_Supported(const SectionCheckHead* head, const SectionDimensio
     if (head->calc.type_code == kImportedType) return 0;
     const bool opt0 = (options & TSV_OPTION_ALTERNATIVE) != 0;
     if (head->calc.catalogue_number > 0)
-        return Profile_Type_Accepted(Get_Profile_Type(Profile_Name(text).c_str()), opt0, text[0]) ? 1 : 0;
+        return Profile_Type_Accepted(Get_Profile_Type(Section_Profile_Name(text).c_str()), opt0, text[0]) ? 1 : 0;
     return Type_Code_Accepted(head->calc.type_code, opt0) ? 1 : 0;
 }
 

@@ -51,7 +51,7 @@ TEST_F(Triangulation, RectangleAndAngleAreCoveredExactly) {
     };
     for (const Case& c : cases) {
         if (c.angle)
-            ASSERT_EQ(Analyse({{1, 10, 0}, {2, 0, 0}, {3, 0, 15}}, {{1, 1, 2, 1}, {2, 2, 3, 1}}), 0) << c.what;
+            ASSERT_EQ(Analyse(dwqb_test::Angle(10, 15, 1)), 0) << c.what;
         else
             ASSERT_EQ(Analyse_Rectangle(2, 20), 0) << c.what;
         const DWQBTriangulationOptions options{10, 20, 1, 10, c.order, 0};
@@ -145,7 +145,9 @@ TEST_F(Triangulation, CellCountsOfTheStrips) {
 
 TEST_F(Triangulation, ShearLinesEmptyModelsAndOutlineModeOff) {
     // A line of type 1 has no nodes unless asked for: the plate 1 with a shear line 2 at its end.
-    ASSERT_EQ(Analyse({{1, 0, -10}, {2, 0, 10}, {3, 5, 10}}, {{1, 1, 2, 2}, {2, 2, 3, 0.5, 1}}), 0);
+    ASSERT_EQ(Analyse({"plate and shear line", {{1, 0, -10}, {2, 0, 10}, {3, 5, 10}},
+                       {{1, 1, 2, 2}, {2, 2, 3, 0.5, 0, {0, 0, 0, 0}, 1}}}),
+              0);
     auto nodes_of_line = [](const DWQBTriangulation* t, int id) {
         int n = 0;
         for (int i = 0; i < t->node_count; ++i) n += Match_Item_Line(&t->nodes[i], id);

@@ -2,7 +2,8 @@
 // the shipped data) with the section engine, its generator, masks and iteration state fresh and
 // in outline mode, and two user materials of known strength: steel with f_y = 235 N/mm² and
 // E = 210000 N/mm² at every thickness, and an aluminium alloy with f_0 = 250 N/mm² and
-// E = 70000 N/mm².  Builders of the inputs and node/line models that the cases share.
+// E = 70000 N/mm².  Builders of the inputs and of the node/line models that the cases share
+// (on the sections of the engine tests).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "catalogues/catalogues.h"
 #include "general_section/general_section.h"
 #include "section_checks/section_checks.h"
+#include "section_engine/dwqb_section_fixtures.h"
 #include "section_engine/section_engine.h"
 #include "section_records/records_fixture.h"
 
@@ -67,36 +69,18 @@ protected:
         return r;
     }
 
-    // Builds and analyses a node/line model in outline mode: nodes (id, y, z) and lines (id,
-    // start, end, thickness).  Returns the analysis result.
-    struct Node {
-        int id;
-        double y, z;
-    };
-    struct Line {
-        int id, a, e;
-        double t;
-        int type = 0;
-    };
-    static int Analyse(const std::vector<Node>& nodes, const std::vector<Line>& lines) {
-        Reset_DWQB_Model();
-        for (const Node& n : nodes) Add_DWQB_Node(n.id, n.y, n.z);
-        for (const Line& l : lines) {
-            const double v[DWQB_INPUT_VALUES] = {l.t, l.t, 0, 0, 0, 0, 0, 0, 0};
-            Add_DWQB_Line(l.id, l.type, l.a, l.e, v);
-        }
-        return Calc_DWQB_Model();
+    // Analyses a node/line model of the engine tests in outline mode; the analysis result.
+    static int Analyse(const dwqb_test::Section& section) {
+        return dwqb_test::Analyse(section, 1);
     }
     // One line of length h along z with thickness b: the rectangle b x h, centred.
     static int Analyse_Rectangle(double b, double h) {
-        return Analyse({{1, 0, -h / 2}, {2, 0, h / 2}}, {{1, 1, 2, b}});
+        return Analyse({"rectangle", {{1, 0, -h / 2}, {2, 0, h / 2}}, {{1, 1, 2, b}}});
     }
-    // Welded I: flanges b x t_f, web h_w x t_w between them (outer height h_w + 2 t_f), the
-    // flanges split at the web; z down, the top flange at negative z.
+    // Welded I: flanges b x t_f, web h_w x t_w between them (outer height h_w + 2 t_f), each
+    // flange of two lines meeting the web (lines 1 to 4), the web line 5.
     static int Analyse_Welded_I(double b, double t_f, double h_w, double t_w) {
-        const double a = (h_w + t_f) / 2;
-        return Analyse({{1, -b / 2, -a}, {2, 0, -a}, {3, b / 2, -a}, {4, -b / 2, a}, {5, 0, a}, {6, b / 2, a}},
-                       {{1, 1, 2, t_f}, {2, 2, 3, t_f}, {3, 4, 5, t_f}, {4, 5, 6, t_f}, {5, 2, 5, t_w}});
+        return Analyse(dwqb_test::ISection(b, h_w + t_f, t_f, t_w));
     }
 
     // The print-list lines written since the last call.

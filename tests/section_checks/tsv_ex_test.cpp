@@ -121,9 +121,7 @@ TEST_F(TSVEx, WarpingTestOfTheInput) {
     };
     for (const Case& c : cases) {
         if (c.box)
-            ASSERT_EQ(Analyse({{1, -10, -10}, {2, 10, -10}, {3, 10, 10}, {4, -10, 10}},
-                              {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}}),
-                      0);
+            ASSERT_EQ(Analyse(dwqb_test::Box(20, 20, 1, 1)), 0);
         else
             ASSERT_EQ(Analyse_Welded_I(20, 2, 46, 1), 0);
         const SectionInternalForces f{10, 1, 2, 3, 4, 5, 6, 7};

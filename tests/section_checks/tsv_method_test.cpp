@@ -30,6 +30,18 @@ TSVInput Welded_I() {
     return in;
 }
 
+// A built-up section whose bottom flange lies inside the web: top flange 20 x 2 at z = -21, web
+// 40 x 1 about z = 0, bottom flange 10 x 1 at z = +10.  N_pl: 940, 940 and 235 kN; the plates'
+// centroid lies at dz = (40 * -21 + 10 * 10) / 90 = -8.2222.
+TSVInput Built_Up() {
+    TSVInput in{};
+    in.kind = TSV_KIND_TWO_FLANGES_AND_WEB;
+    in.y_o = 0, in.z_o = -21, in.b_o = 20, in.t_o = 2;
+    in.y_u = 0, in.z_u = 10, in.b_u = 10, in.t_u = 1;
+    in.y_w = 0, in.z_w = 0, in.h_w = 40, in.t_w = 1;
+    return in;
+}
+
 TSVInput Tube(double D, double t) {
     TSVInput in{};
     in.kind = TSV_KIND_TUBE;
@@ -107,11 +119,12 @@ TEST(TSVMethod, ForcesOfTheWeldedISumBackToTheSectionForces) {
               TSV_FLAG_TOP_FLANGE | TSV_FLAG_BOTTOM_FLANGE | TSV_FLAG_WEB);
 }
 
-TEST(TSVMethod, PlasticUtilisationOfTheWeldedI) {
+TEST(TSVMethod, PlasticUtilisationOfTheWeldedIAndABuiltUpSection) {
     struct Case {
         const char* what;
         SectionInternalForces f;
         double U;  // 1 / lambda of the limit state
+        TSVInput in = Welded_I();
     } cases[] = {
         // M_pl = 57551.5 kNcm.
         {"M_y alone", {0, 0, 0, 0, 40000, 0, 0, 0}, 40000 / 57551.5},
@@ -131,9 +144,18 @@ TEST(TSVMethod, PlasticUtilisationOfTheWeldedI) {
         // The web fails in shear at lambda = 1: U_tau = 700/46 sqrt(3)/23.5 = 1.12159, the
         // decreasing search starts without an upper point.
         {"V_z beyond the web", {0, 0, 700, 0, 0, 0, 0, 0}, 700 / 46.0 * std::sqrt(3.0) / kFy},
+        // Built-up, N 500 lambda and M_y 10000 lambda about the centroid: the web and the inner
+        // flange in tension (1175 kN), the top flange takes the rest: M about the web centre
+        // -21 (N - 1175) + 10 * 235 = 27025 - 21 N, about the centroid + 8.2222 N:
+        // 10000 lambda = 27025 - 10500 lambda + 4111.1 lambda, lambda = 1.64898.
+        {"built-up, N and M_y", {500, 0, 0, 0, 10000, 0, 0, 0}, (10000 + 10500 - 500 * 740 / 90.0) / 27025,
+         Built_Up()},
+        // M_y alone: the plastic neutral axis at z = -15 halves the 90 cm²: (40 * 6 + 5 * 2.5 +
+        // 35 * 17.5 + 10 * 25) 23.5 = 26202.5 kNcm.
+        {"built-up, M_y", {0, 0, 0, 0, 10000, 0, 0, 0}, 10000 / 26202.5, Built_Up()},
     };
     for (const Case& c : cases) {
-        const TSVResult r = Load_Factor(Welded_I(), c.f);
+        const TSVResult r = Load_Factor(c.in, c.f);
         // The search stops within U in [0.995, 1]: 1/lambda is at most 0.5 % above the root.
         EXPECT_GE(r.U, c.U * 0.99999) << c.what;
         EXPECT_LE(r.U, c.U * 1.00503) << c.what;
