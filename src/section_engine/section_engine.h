@@ -40,6 +40,7 @@
 #include "section_engine/profile_drawing.h"
 #include "section_engine/profile_outline_model.h"
 #include "section_engine/program_links.h"
+#include "section_engine/section_check_input.h"
 #include "section_engine/section_descriptor.h"
 #include "section_engine/section_exchange_file.h"
 #include "section_engine/section_generator.h"

@@ -1,0 +1,17 @@
+// Section resistance checks: c/t limits of plate elements and of the lines of a thin-walled
+// section (EN 1993-1-1, DIN 18800, EN 1999-1-1), the steel and aluminium cross-section check with
+// its check word, plastic-method step, flexural buckling, settings and protocols, verification
+// data, plate element stresses.
+//
+// The one header that other folders include; the headers of the folder not named here are
+// internal to it.
+#pragma once
+
+#include "section_checks/check_protocols.h"
+#include "section_checks/check_settings.h"
+#include "section_checks/check_word.h"
+#include "section_checks/ct_limits.h"
+#include "section_checks/flexural_buckling.h"
+#include "section_checks/plate_element_stresses.h"
+#include "section_checks/steel_section_check.h"
+#include "section_checks/verification_data.h"
