@@ -1,7 +1,9 @@
 // Section resistance checks: c/t limits of plate elements and of the lines of a thin-walled
 // section (EN 1993-1-1, DIN 18800, EN 1999-1-1), the steel and aluminium cross-section check with
 // its check word, plastic-method step, flexural buckling, settings and protocols, verification
-// data, plate element stresses.
+// data, plate element stresses, and the cross-section check of profiles by stresses (the driver,
+// the library check of a section descriptor, the c/t check under the forces and the plastic
+// check after EN 1993-1-1 6.2).
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -11,7 +13,11 @@
 #include "section_checks/check_settings.h"
 #include "section_checks/check_word.h"
 #include "section_checks/ct_limits.h"
+#include "section_checks/descriptor_stress_check.h"
 #include "section_checks/flexural_buckling.h"
 #include "section_checks/plate_element_stresses.h"
+#include "section_checks/profile_ct_check.h"
+#include "section_checks/profile_plastic_check.h"
+#include "section_checks/profile_stress_check.h"
 #include "section_checks/steel_section_check.h"
 #include "section_checks/verification_data.h"
