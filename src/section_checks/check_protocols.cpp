@@ -246,6 +246,9 @@ void TSV_Limit_Forces(Protocol& out, const SectionCheckInput& in, double f, doub
 int Print_Section_Description(const SectionCheckOptions* options, const SectionCheckInput* input, int spatial) {
     if (input == nullptr) return 0;
     const int type = input->calc.header.type_code;
+    // The generator keeps a bar's closed-formula values for the force type it was generated
+    // with (the torsion values only for the spatial types): generate afresh for this one.
+    Invalidate_DWQB_Section_Cache();
     const int status = Generate_Check_Section(input, Get_Section_Check_Transformation_Type(type, spatial), nullptr);
     if (status > 0) return status;
     (void)options;

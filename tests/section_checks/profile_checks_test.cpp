@@ -208,4 +208,36 @@ TEST_F(ProfileChecksTest, CTRatiosUnderTheForces) {
     EXPECT_TRUE(Has_Line("Schnittgrößen = 0: Nachweis nicht erforderlich "_cp + std::string(Get_Verdict_Warning_Marks())));
 }
 
+
+// The direct route's protocol at level 2 (flat bar 40 × 10, N = 50 kN, M_y = 0.5 kNm: σ = 125 ±
+// 187.5 N/mm², U = 312.5/235 = 1.330).
+TEST_F(ProfileChecksTest, DriverDirectProtocol) {
+    const ProfileRecord bar = Welded(PROFILE_FLAT_BAR, 40, 10, 0, 0);
+    Check_Profile_Stresses(&bar, 1.0, 0, 0, 1, 0, 50, 0.5, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, f(), 2);
+    EXPECT_EQ(Print_Lines(), (std::vector<std::string>{
+                                 "elastischer Spannungsnachweis für  N╬\\Ed╬r = 50.00 kN, M╬\\y,Ed╬r = 0.50 kNm"_cp,
+                                 "elastische Spannungen: min / max ╠╬\\x╬r = -62.50 / 312.50 N/mm², max Í = 0.00 N/mm²,  max ╠╬\\v╬r = 312.50 N/mm²"_cp,
+                                 "zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.0 N/mm²"_cp,
+                                 "Nachweis: ╬t╠╬\\v╬r = 312.50 N/mm²  >  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  U╬\\╠v╬r = 1.330  >  1  "_cp +
+                                     std::string(Get_Verdict_Not_Ok()),
+                             }));
+}
+
+// The plastic check's verdict lines carry the labels of the reduced resistances: "pl,N," after the
+// axial force (n = 0.3: 100/129.49 = 0.772), "pl,V," after the shear (130/140.37 = 0.926,
+// 1000/1168.04 = 0.856).
+TEST_F(ProfileChecksTest, PlasticProtocolLabels) {
+    const std::string ok = Get_Verdict_Ok();
+    ProfileRecord p = IPE300();
+    Check_Profile_Plastic_EC3(&p, 1.0, 0, 0, 1, -0.3 * 1264.58e3, 100e6, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, f(), 1);
+    EXPECT_TRUE(Has_Line("╬_Biegung und Normalkraft"_cp));
+    EXPECT_TRUE(Has_Line("Nachweis: |M╬\\y,Ed╬r|/M╬\\pl,N,y,Rd╬r = 0.772  <  1  "_cp + ok + "╬r"_cp));
+    Check_Profile_Plastic_EC3(&p, 1.0, 0, 0, 1, 0, 130e6, 0, 0, 250e3, 0, 0, 0, nullptr, nullptr, nullptr, f(), 1);
+    EXPECT_TRUE(Has_Line("Nachweis: |M╬\\y,Ed╬r|/M╬\\pl,V,y,Rd╬r = 0.926  <  1  "_cp + ok + "╬r"_cp));
+    EXPECT_TRUE(Has_Line("Nachweis: |V╬\\z,Ed╬r|/V╬\\pl,z,Rd╬r = 0.717  <  1  "_cp + ok + "╬r"_cp));
+    Check_Profile_Plastic_EC3(&p, 1.0, 0, 0, 1, -1000e3, 0, 0, 0, 250e3, 0, 0, 0, nullptr, nullptr, nullptr, f(), 1);
+    EXPECT_TRUE(Has_Line("Nachweis: |N╬\\Ed╬r|/N╬\\pl,V,Rd╬r = 0.856  <  1  "_cp + ok + "╬r"_cp));
+}
+
 }  // namespace
