@@ -112,47 +112,40 @@ void Take_Plastic_Result(CheckRun& run, double U, double M_gr) {
     run.M_gr = M_gr;
 }
 
-void Strain_Iteration_Step(CheckRun& run, void** lines) {
-    const PlasticMethodHooks& hooks = Get_Plastic_Method_Hooks();
-    double forces[8];
-    Method_Forces(run, forces);
-    const PlasticMethodSection section = Method_Section(run);
-    const SectionCheckInput& in = *run.input;
-    const double material[7] = {0.1 * run.f_y, 0.1 * run.f_yd, 0.1 * Get_Steel_Grade_By_Id(run.grade_id)->E,
-                                in.method_data[3], in.method_data[4], 0.0, in.method_data[5]};
-    PlasticResultCopy result{};
-    const int status = hooks.calc_plo_limit_state ? hooks.calc_plo_limit_state(forces, material, &section, &result, lines) : 0;
-    if (status == 0) {
-        run.result_flags |= CHECK_RESULT_PLASTIC_FAILED;
-        Switch_Off(run, CHECK_WORD_STRAIN_ITERATION);
-        Trace(run, "%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"_cp);
-        return;
-    }
-    if (run.result) run.result->plo = result;
-    if (result.flags & METHOD_WORD_ADMITTED) Take_Plastic_Result(run, result.values[3], std::fabs(result.values[15]) * 0.01);
-    if (run.trace && hooks.print_plo_result)
-        hooks.print_plo_result(run.trace, 0, kTracePrefix, forces, &result, lines ? *lines : nullptr);
-}
-
-void Extended_TSV_Step(CheckRun& run, void** lines) {
+// The strain iteration (bit 22) or the extended TSV (bit 24): both evaluate the analysed section
+// under its forces and give a result whose bit 24 makes the utilisation and the limit moment valid.
+void Line_Method_Step(CheckRun& run, bool strain_iteration, void** lines) {
     const PlasticMethodHooks& hooks = Get_Plastic_Method_Hooks();
     double forces[8];
     Method_Forces(run, forces);
     PlasticMethodSection section = Method_Section(run);
-    section.tolerance = 0;
-    const double strengths[2] = {0.1 * run.f_y, 0.1 * run.f_yd};
     PlasticResultCopy result{};
-    const int status = hooks.check_tsv_ex ? hooks.check_tsv_ex(forces, strengths, &section, &result, lines) : 0;
+    int status = 0;
+    if (strain_iteration) {
+        const SectionCheckInput& in = *run.input;
+        const double material[7] = {0.1 * run.f_y, 0.1 * run.f_yd, 0.1 * Get_Steel_Grade_By_Id(run.grade_id)->E,
+                                    in.method_data[3], in.method_data[4], 0.0, in.method_data[5]};
+        if (hooks.calc_plo_limit_state) status = hooks.calc_plo_limit_state(forces, material, &section, &result, lines);
+    } else {
+        section.tolerance = 0;
+        const double strengths[2] = {0.1 * run.f_y, 0.1 * run.f_yd};
+        if (hooks.check_tsv_ex) status = hooks.check_tsv_ex(forces, strengths, &section, &result, lines);
+    }
     if (status == 0) {
         run.result_flags |= CHECK_RESULT_PLASTIC_FAILED;
-        Switch_Off(run, CHECK_WORD_EXTENDED_TSV);
-        Trace(run, "%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"_cp);
+        Switch_Off(run, strain_iteration ? CHECK_WORD_STRAIN_ITERATION : CHECK_WORD_EXTENDED_TSV);
+        Trace(run, strain_iteration ? "%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"_cp
+                                    : "%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"_cp);
         return;
     }
-    if (run.result) run.result->tsv_ex = result;
-    if (result.flags & METHOD_WORD_ADMITTED) Take_Plastic_Result(run, result.values[1], std::fabs(result.values[6]) * 0.01);
-    if (run.trace && hooks.print_tsv_ex_result)
-        hooks.print_tsv_ex_result(run.trace, 0, kTracePrefix, forces, &result, lines ? *lines : nullptr);
+    if (run.result) (strain_iteration ? run.result->plo : run.result->tsv_ex) = result;
+    if (result.flags & METHOD_WORD_ADMITTED) {
+        const double U = strain_iteration ? result.values[3] : result.values[1];
+        const double M_limit = strain_iteration ? result.values[15] : result.values[6];
+        Take_Plastic_Result(run, U, std::fabs(M_limit) * 0.01);
+    }
+    const auto print = strain_iteration ? hooks.print_plo_result : hooks.print_tsv_ex_result;
+    if (run.trace && print) print(run.trace, 0, kTracePrefix, forces, &result, lines ? *lines : nullptr);
 }
 
 // Why a TSV result is not complete, by its low flag bits.
@@ -300,11 +293,11 @@ void Run_Plastic_Methods(CheckRun& run) {
     void* ex_lines = nullptr;
     bool ran = false;
     if (run.check_word & CHECK_WORD_STRAIN_ITERATION) {
-        Strain_Iteration_Step(run, with_lines ? &plo_lines : nullptr);
+        Line_Method_Step(run, true, with_lines ? &plo_lines : nullptr);
         if (kept) kept->strain_iteration_lines = plo_lines;
         ran = true;
     } else if (run.check_word & CHECK_WORD_EXTENDED_TSV) {
-        Extended_TSV_Step(run, with_lines ? &ex_lines : nullptr);
+        Line_Method_Step(run, false, with_lines ? &ex_lines : nullptr);
         if (kept) kept->extended_lines = ex_lines;
         ran = true;
     }

@@ -23,11 +23,7 @@ void Verdict_Tail(FILE* s, double U) { Write_OLI_Line(s, "  %s  1  %s╬r"_cp, R
 
 // The forces of the header line: four on the first line, the rest after a tab on the second.
 void Header_Forces(FILE* s, const ProfileForces& f) {
-    struct Entry {
-        double value;
-        const char* format;
-        const char* axis;
-    } entries[] = {
+    const ForceListEntry entries[] = {
         {f.N, "%sN = %.2lf kN", nullptr},
         {f.M_y, "%sM╬\\%s╬r = %.2lf kNm"_cp, "y"},
         {f.V_z, "%sV╬\\%s╬r = %.2lf kN"_cp, "z"},
@@ -37,21 +33,7 @@ void Header_Forces(FILE* s, const ProfileForces& f) {
         {f.M_w, "%sT╬\\ð╬r = %.2lf kNm"_cp, nullptr},
         {f.B, "%sB = %.2lf kNm²"_cp, nullptr},
     };
-    int count = 0;
-    for (const Entry& e : entries) {
-        if (std::fabs(e.value) <= 0.01) continue;
-        const char* sep = count == 0 ? "" : ", ";
-        if (count == 4) {
-            Write_OLI_Line(s, "\n");
-            sep = "╬t"_cp;
-        }
-        if (e.axis)
-            Write_OLI_Line(s, e.format, sep, e.axis, e.value);
-        else
-            Write_OLI_Line(s, e.format, sep, e.value);
-        ++count;
-    }
-    Write_OLI_Line(s, "\n");
+    Write_Force_List(s, entries, 8, 0.01, "\n", "╬t"_cp);
 }
 
 // The c/t block of the protocol.

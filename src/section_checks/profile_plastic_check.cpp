@@ -80,35 +80,17 @@ void Header(const Run& r) {
     r.line("plastischer Spannungsnachweis");
     r.line(" für  "_cp);
     const bool chs = r.kind == CHS;
-    struct Entry {
-        double value, scale;
-        const char* format;
-        const char* axis;
-    } entries[] = {
-        {f.N, 1e-3, "%sN╬\\Ed╬r = %.2lf kN"_cp, nullptr},
-        {f.M_y, 1e-6, chs ? "%sM╬\\Ed╬r = %.2lf kNm"_cp : "%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, chs ? nullptr : "y"},
-        {f.V_z, 1e-3, chs ? "%sV╬\\Ed╬r = %.2lf kN"_cp : "%sV╬\\%s,Ed╬r = %.2lf kN"_cp, chs ? nullptr : "z"},
-        {f.M_z, 1e-6, "%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, "z"},
-        {f.V_y, 1e-3, "%sV╬\\%s,Ed╬r = %.2lf kN"_cp, "y"},
-        {f.T_t, 1e-6, "%sT╬\\t,Ed╬r = %.2lf kNm"_cp, nullptr},
-        {f.M_w, 1e-6, "%sM╬\\ð,Ed╬r = %.2lf kNm"_cp, nullptr},
-        {f.B, 1e-9, "%sB╬\\Ed╬r = %.2lf kNm²"_cp, nullptr},
+    const ForceListEntry entries[] = {
+        {f.N * 1e-3, "%sN╬\\Ed╬r = %.2lf kN"_cp, nullptr},
+        {f.M_y * 1e-6, chs ? "%sM╬\\Ed╬r = %.2lf kNm"_cp : "%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, chs ? nullptr : "y"},
+        {f.V_z * 1e-3, chs ? "%sV╬\\Ed╬r = %.2lf kN"_cp : "%sV╬\\%s,Ed╬r = %.2lf kN"_cp, chs ? nullptr : "z"},
+        {f.M_z * 1e-6, "%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, "z"},
+        {f.V_y * 1e-3, "%sV╬\\%s,Ed╬r = %.2lf kN"_cp, "y"},
+        {f.T_t * 1e-6, "%sT╬\\t,Ed╬r = %.2lf kNm"_cp, nullptr},
+        {f.M_w * 1e-6, "%sM╬\\ð,Ed╬r = %.2lf kNm"_cp, nullptr},
+        {f.B * 1e-9, "%sB╬\\Ed╬r = %.2lf kNm²"_cp, nullptr},
     };
-    int count = 0;
-    for (const Entry& e : entries) {
-        if (std::fabs(e.value) <= 0.001) continue;
-        const char* sep = count == 0 ? "" : ", ";
-        if (count == 4) {
-            r.line("\n%s  ", LinePrefixText);
-            sep = "";
-        }
-        if (e.axis)
-            r.line(e.format, sep, e.axis, e.value * e.scale);
-        else
-            r.line(e.format, sep, e.value * e.scale);
-        ++count;
-    }
-    r.line("\n");
+    Write_Force_List(r.s, entries, 8, 0.0, "\n%s  ", "");
 }
 
 void Print_Resistances(const Run& r, bool all) {
@@ -201,6 +183,15 @@ void Torsion(Run& r) {
 // √(1 − ratio) when the ratio is at most 1, else 0.
 double Root_Factor(double ratio) { return ratio <= 1 ? std::sqrt(1 - ratio) : 0.0; }
 
+// At level 2 the torsional shear stress of a reduction (the I-type's own form), then the
+// continuation of the line.
+void Reduction_Stress(const Run& r, const char* i_type_format, double tau, double W) {
+    if (!r.print(2)) return;
+    r.line(r.kind == I_TYPE ? i_type_format : "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²,  W╬\\t╬r = %.2lf cm·"_cp,
+           LinePrefixText, tau, W * 1e-3);
+    r.line("\n%s  ", LinePrefixText);
+}
+
 void Shear_With_Torsion(Run& r) {
     const ProfileRecord& p = *r.p;
     if (r.print(1)) r.line("%s╬_Querkraft und Torsion\n"_cp, LinePrefixText);
@@ -218,17 +209,10 @@ void Shear_With_Torsion(Run& r) {
         }
         const double V_pl = r.V_z_Rd;
         r.V_z_Rd = std::fmax(f_T, 0.0) * V_pl;
-        const std::string label = r.l_Vz;
         r.l_Vz += "T,";
         if (r.print(1)) {
             r.line(r.kind == CHS ? "%sAbminderung:  " : "%sAbminderung V╬\\z╬r:  "_cp, LinePrefixText);
-            if (r.print(2)) {
-                if (r.kind == I_TYPE)
-                    r.line("%sÍ╬\\t,z,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,z╬r = %.2lf N/mm²,  W╬\\t,z╬r = %.2lf cm·"_cp, LinePrefixText, tau, W * 1e-3);
-                else
-                    r.line("%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²,  W╬\\t╬r = %.2lf cm·"_cp, LinePrefixText, tau, W * 1e-3);
-                r.line("\n%s  ", LinePrefixText);
-            }
+            Reduction_Stress(r, "%sÍ╬\\t,z,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,z╬r = %.2lf N/mm²,  W╬\\t,z╬r = %.2lf cm·"_cp, tau, W);
             if (r.kind == CHS) {
                 r.line("f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf"_cp, f_T);
             } else if (r.kind == RHS) {
@@ -246,7 +230,6 @@ void Shear_With_Torsion(Run& r) {
             else
                 r.line("V╬\\%sz,Rd╬r = V╬\\pl,z,Rd╬r%sf╬\\T,z╬r = %.2lf kN\n"_cp, r.l_Vz.c_str(), Dot(), r.V_z_Rd * 1e-3);
         }
-        (void)label;
     }
     if (r.present_Vy() && r.kind != CHS) {
         double f_T, tau = r.tau_t, W = r.W_t;
@@ -263,13 +246,7 @@ void Shear_With_Torsion(Run& r) {
         r.l_Vy += "T,";
         if (r.print(1)) {
             r.line("%sAbminderung V╬\\y╬r:  "_cp, LinePrefixText);
-            if (r.print(2)) {
-                if (r.kind == I_TYPE)
-                    r.line("%sÍ╬\\t,y,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,y╬r = %.2lf N/mm²,  W╬\\t,y╬r = %.2lf cm·"_cp, LinePrefixText, tau, W * 1e-3);
-                else
-                    r.line("%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²,  W╬\\t╬r = %.2lf cm·"_cp, LinePrefixText, tau, W * 1e-3);
-                r.line("\n%s  ", LinePrefixText);
-            }
+            Reduction_Stress(r, "%sÍ╬\\t,y,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,y╬r = %.2lf N/mm²,  W╬\\t,y╬r = %.2lf cm·"_cp, tau, W);
             if (r.kind == RHS) {
                 r.line("f╬\\T,y╬r = 1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r╬r = %.3lf"_cp, f_T);
             } else {

@@ -65,11 +65,7 @@ void Direct_Header(FILE* s, const ProfileForces& f, bool round) {
     Write_OLI_Line(s, "%s", LinePrefixText);
     Write_OLI_Line(s, "elastischer Spannungsnachweis");
     Write_OLI_Line(s, " für  "_cp);
-    struct Entry {
-        double value;
-        const char* format;
-        const char* axis;
-    } entries[] = {
+    const ForceListEntry entries[] = {
         {f.N, "%sN╬\\Ed╬r = %.2lf kN"_cp, nullptr},
         {f.M_y, "%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, round ? "" : "y"},
         {f.V_z, "%sV╬\\%s,Ed╬r = %.2lf kN"_cp, round ? "" : "z"},
@@ -77,21 +73,7 @@ void Direct_Header(FILE* s, const ProfileForces& f, bool round) {
         {f.V_y, "%sV╬\\%s,Ed╬r = %.2lf kN"_cp, "y"},
         {f.T_t, "%sT╬\\t,Ed╬r = %.2lf kNm"_cp, nullptr},
     };
-    int count = 0;
-    for (const Entry& e : entries) {
-        if (std::fabs(e.value) <= 0.001) continue;
-        const char* sep = count == 0 ? "" : ", ";
-        if (count == 4) {
-            Write_OLI_Line(s, "\n%s  ", LinePrefixText);
-            sep = "";
-        }
-        if (e.axis)
-            Write_OLI_Line(s, e.format, sep, e.axis, e.value);
-        else
-            Write_OLI_Line(s, e.format, sep, e.value);
-        ++count;
-    }
-    Write_OLI_Line(s, "\n");
+    Write_Force_List(s, entries, 6, 0.001, "\n%s  ", "");
 }
 
 // The closed formulas of a round bar or a stocky flat bar (N, mm).

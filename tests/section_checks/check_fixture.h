@@ -1,43 +1,20 @@
-// Fixture of the section-check tests: clean print-list writer and verdict words, the national
-// annex and profile access of the shipped data (DATA at the repository's data, so rolled profiles
-// come from DATA/PROFIL), a fresh DRAM, no profile manager, and clean check settings, generator,
-// grade list and plastic-method table.  Input makes the check input of a parametric shape.
+// Fixture of the section-check tests: the record tests' fixture (print list, shipped data with
+// DATA/PROFIL, no profile manager) with clean check settings, generator, grade list and
+// plastic-method table.  Input and Rolled make check inputs of parametric shapes and rolled
+// profiles.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "base/base.h"
-#include "catalogues/catalogues.h"
-#include "nad/nad.h"
-#include "platform/platform.h"
-#include "printlist/print_list_capture.h"
-#include "printlist/printlist.h"
 #include "section_checks/plastic_method_hooks.h"
 #include "section_checks/section_checks.h"
-#include "section_engine/section_engine.h"
-#include "section_records/section_records.h"
-#include "test_support.h"
+#include "section_records/records_fixture.h"
 
-class CheckFixture : public ::testing::Test {
+class CheckFixture : public RecordsFixture {
 protected:
     void SetUp() override {
-        Reset_OLI_Writer();
-        Reset_Verdict_Words();
-        Reset_Platform();
-        Reset_NAD_Module();
-        Set_Batch_Refresh_Flag(0);
-        Reset_Profile_Access();
-        Reset_Profile_Database();
-        outline_mode = Get_DWQB_Model()->DWQBOutlineMode;
-        startup_flag = Get_DWQB_Model()->DWQBStartupFlag;
-        setenv("DATA", (std::string(STEGBLECH_SOURCE_DIR) + "/data").c_str(), 1);
-        setenv("DRAM", dram.path().c_str(), 1);
-        unsetenv("EXEC");
+        RecordsFixture::SetUp();
         Reset_Section_Check_Settings();
         Reset_Section_Generator();
         Install_Plastic_Method_Hooks(nullptr);
@@ -49,12 +26,7 @@ protected:
         Reset_Material_Grade_Ids();
         Reset_Steel_Grades();
         Reset_Section_Generator();
-        Reset_Profile_Access();
-        Reset_Profile_Database();
-        Get_DWQB_Model()->DWQBOutlineMode = outline_mode;
-        Get_DWQB_Model()->DWQBStartupFlag = startup_flag;
-        Reset_NAD_Module();
-        Reset_Platform();
+        RecordsFixture::TearDown();
     }
 
     // The grade number of S235 in the EN grade table (the check adds bit 16 for EN 1993-1-1).
@@ -96,20 +68,4 @@ protected:
         in->options[CHECK_OPTION_EXTRAS] = Make_Check_Option(extras);
     }
 
-    // The text lines of the print list, each without the writer's leading blank.
-    static std::vector<std::string> Lines_Of(const PrintListCapture& capture) {
-        std::vector<std::string> lines;
-        std::istringstream in(capture.Text());
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty() && line[0] == ' ') lines.push_back(line.substr(1));
-        return lines;
-    }
-    std::vector<std::string> Print_Lines() const { return Lines_Of(list); }
-    FILE* f() const { return list.stream(); }
-
-    PrintListCapture list;
-    TempFolder dram;
-    int outline_mode = 0;
-    int startup_flag = 0;
 };
