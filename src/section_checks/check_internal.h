@@ -26,9 +26,17 @@ inline int Check_Standard_Code(const SectionCheckOptions* options) {
     return options != nullptr ? static_cast<int>(options->standard_word & 0xFFFF) : 0;
 }
 
+// The three parts of a check input as the checks pass them on: the head, the dimension record
+// and the profile text of the section generator.
+struct CheckSectionRef {
+    const SectionCheckHead* head;
+    const SectionDimensionRecord* record;
+    const char* text;
+};
+
 // Generates and analyses the section of the input in the section engine (the section list file
 // opened for an imported section); 0 on success, else the generator's error (> 0).
-int Generate_Check_Section(const SectionCheckInput* input, int force_type, const double* placement);
+int Generate_Check_Section(const CheckSectionRef& input, int force_type, const double* placement);
 
 // The engine's results of the last analysis.
 inline const DWQBResults& Check_Section_Results(void) { return Get_DWQB_Model()->results; }
@@ -39,7 +47,7 @@ inline const DWQBResults& Check_Section_Results(void) { return Get_DWQB_Model()-
 
 struct CheckRun {
     const SectionCheckOptions* options;
-    const SectionCheckInput* input;
+    CheckSectionRef input;
     int code;                 // standard code
     int spatial;
     int method_flags;

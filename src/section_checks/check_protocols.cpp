@@ -32,15 +32,18 @@ struct Protocol {
     }
 };
 
-const SectionCheckInput* Lookup_Section(int object_id) {
+// The section of a calculation object from the host's lookup: head, dimension record and text.
+bool Lookup_Section(int object_id, CheckSectionRef* section) {
     void *first = nullptr, *second = nullptr, *third = nullptr;
-    if (!Lookup_Check_Part(object_id, &first, &second, &third)) return nullptr;
-    return static_cast<const SectionCheckInput*>(first);
+    if (!Lookup_Check_Part(object_id, &first, &second, &third) || !first || !second || !third) return false;
+    *section = CheckSectionRef{static_cast<const SectionCheckHead*>(first), static_cast<const SectionDimensionRecord*>(second),
+                               static_cast<const char*>(third)};
+    return true;
 }
 
 // The largest plate thickness of the generated section (cm; 0 when it cannot be generated).
-double Generated_T_Max(const SectionCheckInput* in, int spatial) {
-    const int type = Get_Section_Check_Transformation_Type(in->calc.header.type_code, spatial);
+double Generated_T_Max(const CheckSectionRef& in, int spatial) {
+    const int type = Get_Section_Check_Transformation_Type(in.head->calc.type_code, spatial);
     return Generate_Check_Section(in, type, nullptr) > 0 ? 0.0 : Check_Section_Results().t_max;
 }
 
@@ -90,9 +93,9 @@ void Elastic_Heading(Protocol& out, const SectionCheckOptions& o, double gamma_M
         out(" %sElastischer Nachweis (El. 747):  %s╬\\M╬r = %.2f"_cp, P, "└"_cp, gamma_M);
 }
 
-void Parametric_Geometry(Protocol& out, const SectionCheckInput& in, int spatial) {
-    const int type = in.calc.header.type_code;
-    const float* d = in.calc.dims;
+void Parametric_Geometry(Protocol& out, const CheckSectionRef& in, int spatial) {
+    const int type = in.head->calc.type_code;
+    const float* d = in.record->dims;
     int number = type;
     if (spatial && type >= 11 && type <= 13) {
         static const int spatial_numbers[] = {12, 13, 11};
@@ -136,10 +139,10 @@ void Parametric_Geometry(Protocol& out, const SectionCheckInput& in, int spatial
     out("\n");
 }
 
-void Closed_Form_Values(Protocol& out, const SectionCheckInput& in) {
-    const float* x = in.closed_form;
-    out(" %sInteraktionsbedingung %d:", P, in.shape_kind);
-    switch (in.shape_kind) {
+void Closed_Form_Values(Protocol& out, const CheckSectionRef& in) {
+    const float* x = in.record->closed_form;
+    out(" %sInteraktionsbedingung %d:", P, in.head->shape_kind);
+    switch (in.head->shape_kind) {
     case 1: out("  Biegung um y-Achse - doppeltsymmetrische I-Profile"); break;
     case 2: out("  Biegung um y-Achse - einfachsymmetrisch"); break;
     case 3: out("  Biegung um y-Achse - doppeltsymmetrisch"); break;
@@ -148,7 +151,7 @@ void Closed_Form_Values(Protocol& out, const SectionCheckInput& in) {
     default: break;
     }
     out("\n %sInteraktionswerte:  ", P);
-    switch (in.shape_kind) {
+    switch (in.head->shape_kind) {
     case 1:
         out("A = %.1f cm╬/2╬r,  h╬\\S╬r = %.1f cm,  s = %.1f cm,  W╬\\pl╬r = %.1f cm╬/3╬r"_cp, 1e4 * x[0], 100 * x[1],
             100 * x[2], 1e6 * x[3]);
@@ -165,9 +168,9 @@ void Closed_Form_Values(Protocol& out, const SectionCheckInput& in) {
     out(",  %s╬\\S╬r = %.1f MN/m╬/2╬r\n"_cp, "╗"_cp, 0.001 * x[4]);
 }
 
-void TSV_Plates(Protocol& out, const SectionCheckInput& in, int spatial) {
-    const float* p = in.method_data;
-    const uint32_t kind = in.method_word & METHOD_WORD_KIND;
+void TSV_Plates(Protocol& out, const CheckSectionRef& in, int spatial) {
+    const float* p = in.record->method_data;
+    const uint32_t kind = in.record->method_word & METHOD_WORD_KIND;
     if (kind == 2 || kind == 3) {
         out(" %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel %s = %.2f °:\n"_cp, P,
             static_cast<int>(kind), "║"_cp, Check_Section_Results().alpha * kDegrees);
@@ -197,9 +200,9 @@ void TSV_Plates(Protocol& out, const SectionCheckInput& in, int spatial) {
 }
 
 // The plastic limit forces of the TSV plates (f, τ in kN/m², plate data in m).
-void TSV_Limit_Forces(Protocol& out, const SectionCheckInput& in, double f, double tau) {
-    const float* p = in.method_data;
-    const uint32_t kind = in.method_word & METHOD_WORD_KIND;
+void TSV_Limit_Forces(Protocol& out, const CheckSectionRef& in, double f, double tau) {
+    const float* p = in.record->method_data;
+    const uint32_t kind = in.record->method_word & METHOD_WORD_KIND;
     if (kind == 1 || kind == 14) {
         const double r_a = 0.01 * p[10] / 2, r_i = r_a - 0.01 * p[11];
         const double a2 = r_a * r_a - r_i * r_i, a3 = r_a * r_a * r_a - r_i * r_i * r_i;
@@ -243,29 +246,31 @@ void TSV_Limit_Forces(Protocol& out, const SectionCheckInput& in, double f, doub
 
 }  // namespace
 
-int Print_Section_Description(const SectionCheckOptions* options, const SectionCheckInput* input, int spatial) {
-    if (input == nullptr) return 0;
-    const int type = input->calc.header.type_code;
+int Print_Section_Description(const SectionCheckOptions* options, const SectionCheckHead* head,
+                              const SectionDimensionRecord* record, const char* text, int spatial) {
+    if (head == nullptr || record == nullptr || text == nullptr) return 0;
+    const CheckSectionRef in{head, record, text};
+    const int type = head->calc.type_code;
     // The generator keeps a bar's closed-formula values for the force type it was generated
     // with (the torsion values only for the spatial types): generate afresh for this one.
     Invalidate_DWQB_Section_Cache();
-    const int status = Generate_Check_Section(input, Get_Section_Check_Transformation_Type(type, spatial), nullptr);
+    const int status = Generate_Check_Section(in, Get_Section_Check_Transformation_Type(type, spatial), nullptr);
     if (status > 0) return status;
     (void)options;
     Protocol out;
     out(" %s", P);
     if (type < 0) {
-        const float* d = input->calc.dims;
+        const float* d = record->dims;
         out("Allgemeiner Querschnitt:  A = %.1f cm╬/2╬r,  W╬\\o╬r = %.1f cm╬/3╬r,  W╬\\u╬r = %.1f cm╬/3╬r\n"_cp, d[0] * 1e4,
             std::fabs(d[2] * 1e6), std::fabs(d[3] * 1e6));
         return out.last;
     }
     if (type == SECTION_TYPE_IMPORTED) {
         out("Benutzerdefinierter Querschnitt aus Z3-UVID: %s\n", Get_DWQB_Model()->DWQBModelName);
-    } else if (input->calc.header.catalogue_number > 0) {
+    } else if (head->calc.catalogue_number > 0) {
         char name[SECTION_NAME_SIZE + 1];
-        Copy_String_Trim_Pad(input->calc.text + SECTION_TEXT_PREFIX, name, SECTION_NAME_SIZE + 1, 3);
-        const bool turned = input->calc.text[0] == '-';
+        Copy_String_Trim_Pad(text + SECTION_TEXT_PREFIX, name, SECTION_NAME_SIZE + 1, 3);
+        const bool turned = text[0] == '-';
         out("Profil %s", name);
         if (!spatial)
             out(", Biegung um die %s-Achse", turned ? "z" : "y");
@@ -274,7 +279,7 @@ int Print_Section_Description(const SectionCheckOptions* options, const SectionC
         out("\n");
         if (type == SECTION_TYPE_ROLLED) return out.last;
     } else {
-        Parametric_Geometry(out, *input, spatial);
+        Parametric_Geometry(out, in, spatial);
         if (type == 0) return out.last;
     }
     const DWQBResults& r = Check_Section_Results();
@@ -293,10 +298,10 @@ int Print_Section_Description(const SectionCheckOptions* options, const SectionC
 }
 
 int Print_Section_Check_Input(const SectionCheckOptions* options, int object_id, int spatial) {
-    const SectionCheckInput* in = Lookup_Section(object_id);
-    if (in == nullptr) return 0;
-    const uint32_t w = Calc_Section_Check_Word(options, in, spatial);
-    const int grade = Make_Check_Grade_Id_From_Options(options, in->calc.header.owner);
+    CheckSectionRef in;
+    if (!Lookup_Section(object_id, &in)) return 0;
+    const uint32_t w = Calc_Section_Check_Word(options, in.head, in.text, in.record, spatial);
+    const int grade = Make_Check_Grade_Id_From_Options(options, in.head->grade_id);
     const double t_max = Generated_T_Max(in, spatial);
     const double f_y = Check_Fy(options, grade, 10 * t_max);
     Protocol out;
@@ -304,68 +309,68 @@ int Print_Section_Check_Input(const SectionCheckOptions* options, int object_id,
         Check_Standard_Code(options) == 2 ? "Aluminium" : "Stahl", Get_Check_Material_Name(options, grade), 10 * t_max);
     if (w & CHECK_WORD_FIRE)
         out("\n %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = %.0f * %.4f MN/m╬/2╬r = %.2f MN/m╬/2╬r\n"_cp,
-            P, in->fire[FIRE_T], f_y, in->fire[FIRE_K_Y], in->fire[FIRE_K_Y] * f_y);
+            P, in.record->T_fire, f_y, in.record->k_y_theta, in.record->k_y_theta * f_y);
     else
         out(",  f╬\\y,k╬r = %.0f MN/m╬/2╬r\n"_cp, f_y);
-    const int status = Print_Section_Description(options, in, spatial);
+    const int status = Print_Section_Description(options, in.head, in.record, in.text, spatial);
     if (status > 0) return out.last;
     if (w & CHECK_WORD_CLOSED_FORM)
-        Closed_Form_Values(out, *in);
+        Closed_Form_Values(out, in);
     else if (w & CHECK_WORD_TSV)
-        TSV_Plates(out, *in, spatial);
+        TSV_Plates(out, in, spatial);
     return out.last;
 }
 
 int Print_Section_Check_Methods(int object_id, const VerificationData* data, int spatial) {
-    const SectionCheckInput* in = Lookup_Section(object_id);
-    if (in == nullptr) return 0;
+    CheckSectionRef in;
+    if (!Lookup_Section(object_id, &in)) return 0;
     const SectionCheckOptions o = Get_Verification_Check_Options(data);
     double gamma_M = data != nullptr && data->real_count > 0 ? data->reals[0] : 0.0;
     if (data != nullptr && data->kind == 214 && data->real_count > 2 && data->reals[2] > 0) gamma_M = data->reals[2];
-    const uint32_t w = Calc_Section_Check_Word(&o, in, spatial);
+    const uint32_t w = Calc_Section_Check_Word(&o, in.head, in.text, in.record, spatial);
     const int code = Check_Standard_Code(&o);
     const bool eurocode = code == 1 || code == 2;
-    const int grade = Make_Check_Grade_Id_From_Options(&o, in->calc.header.owner);
+    const int grade = Make_Check_Grade_Id_From_Options(&o, in.head->grade_id);
     const double f_y = Check_Fy(&o, grade, 10 * Generated_T_Max(in, spatial));
     Protocol out;
     double k = 1.0;
     if (w & CHECK_WORD_FIRE) {
-        k = in->fire[FIRE_K_Y];
+        k = in.record->k_y_theta;
         out(" %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = %.0f * %.4f MN/m╬/2╬r = %.2f MN/m╬/2╬r\n"_cp,
-            P, in->fire[FIRE_T], f_y, k, k * f_y);
+            P, in.record->T_fire, f_y, k, k * f_y);
     }
     if (!(o.standard_word & CHECK_NO_SECTION_CHECKS)) {
         if (w & CHECK_WORD_CLOSED_FORM) {
             if (!eurocode)
-                out(" %sPlastischer Nachweis (El. 757):  Interaktion %d", P, in->shape_kind);
+                out(" %sPlastischer Nachweis (El. 757):  Interaktion %d", P, in.head->shape_kind);
             else if (o.standard_word & CHECK_EDITION_2025)
-                out(" %sPlastischer Nachweis (EN 1993-1-1:2025 8.2.1(6)):  Interaktion %d", P, in->shape_kind);
+                out(" %sPlastischer Nachweis (EN 1993-1-1:2025 8.2.1(6)):  Interaktion %d", P, in.head->shape_kind);
             else
-                out(" %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion %d", P, in->shape_kind);
+                out(" %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion %d", P, in.head->shape_kind);
             out(",  %s╬\\M╬r = %.2f,  %s╬\\S,d╬r = %.1f MN/m╬/2╬r\n"_cp, "└"_cp, gamma_M, "╗"_cp,
-                gamma_M != 0 ? 0.001 * in->closed_form[4] / gamma_M : 0.0);
+                gamma_M != 0 ? 0.001 * in.record->closed_form[4] / gamma_M : 0.0);
         } else if (w & (CHECK_WORD_STRAIN_ITERATION | CHECK_WORD_EXTENDED_TSV | CHECK_WORD_TSV)) {
             const double f_yd = gamma_M != 0 ? f_y * k / gamma_M : 0.0, tau = f_yd * 0.5773502691896258;
             const bool tsv = !(w & (CHECK_WORD_STRAIN_ITERATION | CHECK_WORD_EXTENDED_TSV));
             if (w & CHECK_WORD_STRAIN_ITERATION) {
                 out(" %sPlastischer Querschnittsnachweis: Dehnungsiteration", P);
-                if (in->method_word & 0x2)
+                if (in.record->method_word & 0x2)
                     out(", ohne Iteration der Schubausnutzung");
                 else
-                    out(", Iteration der Schubausnutzung (tol = %.3g)", in->method_data[2]);
+                    out(", Iteration der Schubausnutzung (tol = %.3g)", in.record->method_data[2]);
             } else if (w & CHECK_WORD_EXTENDED_TSV) {
                 out(" %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgrößenverfahren"_cp, P);
             } else {
                 out(" %sPlastischer Querschnittsnachweis: Teilschnittgrößenverfahren"_cp, P);
-                const uint32_t mode = (in->method_word >> 4) & 0xFFFFF;
+                const uint32_t mode = (in.record->method_word >> 4) & 0xFFFFF;
                 if (mode == 0) out(" ohne Umlagerung");
                 if (mode == 1) out(" mit Umlagerung");
             }
             out(":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n"_cp, P, "└"_cp, gamma_M,
                 f_yd, "Í"_cp, tau);
             if (!(w & CHECK_WORD_NO_LIMITATION)) {
-                const double r_y = tsv ? in->method_data[14] : in->method_data[0];
-                const double r_z = tsv ? in->method_data[15] : in->method_data[1];
+                const double r_y = tsv ? in.record->method_data[14] : in.record->method_data[0];
+                const double r_z = tsv ? in.record->method_data[15] : in.record->method_data[1];
                 out(" %s Faktoren der Biegemomente wegen der Begrenzung nach El. 755:", P);
                 out("  %s╬\\M%s╬r = %.3f,  %s╬\\M%s╬r = %.3f\n"_cp, "└"_cp, "┴"_cp, r_y > 1.25 ? 0.8 * r_y : 1.0, "└"_cp,
                     "Ë"_cp, r_z > 1.25 ? 0.8 * r_z : 1.0);
@@ -377,7 +382,7 @@ int Print_Section_Check_Methods(int object_id, const VerificationData* data, int
             const PlasticMethodHooks& hooks = Get_Plastic_Method_Hooks();
             if ((w & CHECK_WORD_EXTENDED_TSV) && hooks.print_tsv_ex_section_lines)
                 out.last = hooks.print_tsv_ex_section_lines(out.stream, 0, P);
-            if (tsv) TSV_Limit_Forces(out, *in, 1000 * f_yd, 1000 * tau);
+            if (tsv) TSV_Limit_Forces(out, in, 1000 * f_yd, 1000 * tau);
         } else {
             Elastic_Heading(out, o, gamma_M);
             Elastic_Lists(out, w);
@@ -387,8 +392,8 @@ int Print_Section_Check_Methods(int object_id, const VerificationData* data, int
     }
     if (!(o.standard_word & CHECK_NO_BUCKLING)) {
         const auto buckling = [&](int which) {
-            const double beta = in->buckling[which == 1 ? BUCKLING_BETA_1 : BUCKLING_BETA_2];
-            const double L = in->buckling[which == 1 ? BUCKLING_L_1 : BUCKLING_L_2];
+            const double beta = which == 1 ? in.record->beta_1 : in.record->beta_2;
+            const double L = which == 1 ? in.record->L_1 : in.record->L_2;
             if (spatial)
                 out(" %sKnicken um die %s-Achse"_cp, P, which == 1 ? "┴"_cp : "Ë"_cp);
             else

@@ -5,8 +5,9 @@
 // stresses in MN/m².
 //
 // Except for the description, the protocols obtain the object to describe through the host's part
-// lookup (Install_Check_Part_Lookup of the section engine): for a cross-section object the first
-// reference is its SectionCheckInput; for a round part the first is a RoundPartRecord; for the
+// lookup (Install_Check_Part_Lookup of the section engine): for a cross-section object the three
+// references are its SectionCheckHead, SectionDimensionRecord and profile text; for a round part
+// the first is a RoundPartRecord; for the
 // elastic check line the first is an ElasticCheckWords record.  Without a lookup, or when it does
 // not deliver the object, nothing is printed and the result is 0.
 #pragma once
@@ -30,7 +31,8 @@ struct ElasticCheckWords {
 // rolled profile's name and bending axis, or the parametric shape with its geometry; then the
 // values of the generated model.  Returns the generator's error (> 0, nothing printed) or the
 // result of the last write.
-int Print_Section_Description(const SectionCheckOptions* options, const SectionCheckInput* input, int spatial);
+int Print_Section_Description(const SectionCheckOptions* options, const SectionCheckHead* head,
+                              const SectionDimensionRecord* record, const char* text, int spatial);
 // Material (with the fire case), the description, and the closed-form or TSV parameters.
 int Print_Section_Check_Input(const SectionCheckOptions* options, int object_id, int spatial);
 // The methods of the check that the verification data select: plastic or elastic, c/t, buckling.

@@ -35,11 +35,11 @@ const CheckSymbols& Get_Check_Symbols(const SectionCheckOptions* options) {
     return kDinSymbols;
 }
 
-int Generate_Check_Section(const SectionCheckInput* input, int force_type, const double* placement) {
-    if (input == nullptr) return SECTION_GENERATOR_FAILED_BEFORE;
-    const SectionCalcInput& c = input->calc;
-    FILE* list = c.header.type_code == SECTION_TYPE_IMPORTED ? Open_Section_List_File("r") : nullptr;
-    const int status = Calc_DWQB_Section(placement, &c.header, c.text, c.dims, force_type, list, nullptr);
+int Generate_Check_Section(const CheckSectionRef& input, int force_type, const double* placement) {
+    if (input.head == nullptr || input.record == nullptr || input.text == nullptr) return SECTION_GENERATOR_FAILED_BEFORE;
+    const SectionCalcHeader& header = input.head->calc;
+    FILE* list = header.type_code == SECTION_TYPE_IMPORTED ? Open_Section_List_File("r") : nullptr;
+    const int status = Calc_DWQB_Section(placement, &header, input.text, input.record->dims, force_type, list, nullptr);
     if (list != nullptr) std::fclose(list);
     return status;
 }
@@ -154,23 +154,25 @@ SectionCheckOptions Get_Owner_Verification_Check_Options(const VerificationOwner
     return Get_Verification_Check_Options(Get_Owner_Verification_Data(owner));
 }
 
-int Calc_Section_Corner_Stresses(int unused, double N, double M_y, double M_z, const SectionCheckInput* input,
-                                 double stresses[4], int spatial, const double* placement) {
+int Calc_Section_Corner_Stresses(int unused, double N, double M_y, double M_z, const SectionCheckHead* head,
+                                 const char* text, const SectionDimensionRecord* record, double stresses[4], int spatial,
+                                 const double* placement) {
     (void)unused;
     for (int i = 0; i < 4; ++i) stresses[i] = 0;
-    if (input == nullptr) return 0;
-    const int code = input->code_word;
+    if (head == nullptr || record == nullptr || text == nullptr) return 0;
+    const CheckSectionRef input{head, record, text};
+    const unsigned code = head->code_word;
     if (code != 2 && code != 5 && code != 8) return 0;
     const auto term = [](double value, double divisor) { return divisor != 0 ? value / std::fabs(divisor) : 0.0; };
-    if (input->calc.header.type_code < 0) {
-        const float* d = input->calc.dims;
+    if (head->calc.type_code < 0) {
+        const float* d = record->dims;
         const double s_N = d[0] != 0 ? 0.001 * N / d[0] : 0.0;
         const double s_o = s_N - 0.001 * term(M_y, d[2]), s_u = s_N + 0.001 * term(M_y, d[3]);
         stresses[0] = stresses[1] = s_u;
         stresses[2] = stresses[3] = s_o;
         return 1;
     }
-    const int type = Get_Section_Check_Transformation_Type(input->calc.header.type_code, spatial);
+    const int type = Get_Section_Check_Transformation_Type(head->calc.type_code, spatial);
     if (Generate_Check_Section(input, type, placement) > 0) return 0;
     const DWQBResults& r = Check_Section_Results();
     const double s_N = 0.001 * term(N, r.A);

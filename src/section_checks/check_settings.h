@@ -99,8 +99,9 @@ SectionCheckOptions Get_Owner_Verification_Check_Options(const VerificationOwner
 // given by values σ_u, σ_u, σ_o, σ_o; else from A and the elastic moduli of the generated
 // section.  1 when determined; 0 unless the input's code word is 2, 5 or 8, or when the section
 // cannot be generated.  The factor 0.001 applies in both cases.
-int Calc_Section_Corner_Stresses(int unused, double N, double M_y, double M_z, const SectionCheckInput* input,
-                                 double stresses[4], int spatial, const double* placement);
+int Calc_Section_Corner_Stresses(int unused, double N, double M_y, double M_z, const SectionCheckHead* head,
+                                 const char* text, const SectionDimensionRecord* record, double stresses[4], int spatial,
+                                 const double* placement);
 
 // Test support: every setting back to its start value.
 void Reset_Section_Check_Settings(void);

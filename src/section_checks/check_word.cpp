@@ -14,14 +14,14 @@
 namespace {
 
 // The rolled-profile source code of the head (0 for an imported section).
-int Source_Code(const SectionCheckInput& in) {
-    return in.calc.header.type_code == SECTION_TYPE_IMPORTED ? 0 : in.calc.header.catalogue_number;
+int Source_Code(const CheckSectionRef& in) {
+    return in.head->calc.type_code == SECTION_TYPE_IMPORTED ? 0 : in.head->calc.catalogue_number;
 }
 
 // Profile type of the rolled profile named in the profile text.
-int Rolled_Profile_Type(const SectionCheckInput& in) {
+int Rolled_Profile_Type(const CheckSectionRef& in) {
     char name[SECTION_TEXT_SIZE];
-    std::memcpy(name, in.calc.text + SECTION_TEXT_PREFIX, SECTION_TEXT_SIZE - SECTION_TEXT_PREFIX);
+    std::memcpy(name, in.text + SECTION_TEXT_PREFIX, SECTION_TEXT_SIZE - SECTION_TEXT_PREFIX);
     name[SECTION_TEXT_SIZE - SECTION_TEXT_PREFIX - 1] = '\0';
     Trim_Blanks(name);
     return Get_Profile_Type(name);
@@ -53,14 +53,14 @@ void Trace(const CheckRun& run, const char* text) {
 }
 
 void Closed_Form_Step(CheckRun& run) {
-    const SectionCheckInput& in = *run.input;
+    const CheckSectionRef& in = run.input;
     InteractionValues values{};
-    for (int i = 0; i < 6; ++i) values.b[i] = in.closed_form[i];
+    for (int i = 0; i < 6; ++i) values.b[i] = in.record->closed_form[i];
     values.b[4] /= run.gamma_M0;
     double M_gr = 0, U = 0, pair[2] = {0, 0};
     int exceeded = 0;
     const double N = run.forces_input[0], V_z = run.forces_input[2], M_y = run.forces_input[4];
-    const int status = Check_Section_Type_Interaction(N, M_y, V_z, &values, in.shape_kind, &M_gr, &exceeded, &U, pair);
+    const int status = Check_Section_Type_Interaction(N, M_y, V_z, &values, in.head->shape_kind, &M_gr, &exceeded, &U, pair);
     if (status != INTERACTION_CHECKED) {
         run.result_flags |= CHECK_RESULT_CLOSED_FORM_FAILED;
         run.level = 0;
@@ -100,8 +100,8 @@ void Method_Forces(const CheckRun& run, double forces[8]) {
 
 PlasticMethodSection Method_Section(const CheckRun& run) {
     const DWQBResults& r = Check_Section_Results();
-    return PlasticMethodSection{run.input->method_word, r.alpha, r.y_s, r.z_s, r.y_M, r.z_M,
-                                run.input->method_data[2], 100.0};
+    return PlasticMethodSection{run.input.record->method_word, r.alpha, r.y_s, r.z_s, r.y_M, r.z_M,
+                                run.input.record->method_data[2], 100.0};
 }
 
 // The result of a valid plastic utilisation.
@@ -122,9 +122,9 @@ void Line_Method_Step(CheckRun& run, bool strain_iteration, void** lines) {
     PlasticResultCopy result{};
     int status = 0;
     if (strain_iteration) {
-        const SectionCheckInput& in = *run.input;
+        const CheckSectionRef& in = run.input;
         const double material[7] = {0.1 * run.f_y, 0.1 * run.f_yd, 0.1 * Get_Steel_Grade_By_Id(run.grade_id)->E,
-                                    in.method_data[3], in.method_data[4], 0.0, in.method_data[5]};
+                                    in.record->method_data[3], in.record->method_data[4], 0.0, in.record->method_data[5]};
         if (hooks.calc_plo_limit_state) status = hooks.calc_plo_limit_state(forces, material, &section, &result, lines);
     } else {
         section.tolerance = 0;
@@ -151,7 +151,7 @@ void Line_Method_Step(CheckRun& run, bool strain_iteration, void** lines) {
 // Why a TSV result is not complete, by its low flag bits.
 void Trace_TSV_Result(const CheckRun& run, const PlasticResultCopy& r, bool valid) {
     if (!run.trace) return;
-    const uint32_t kind = run.input->method_word & METHOD_WORD_KIND;
+    const uint32_t kind = run.input.record->method_word & METHOD_WORD_KIND;
     const char* text = nullptr;
     if (!(r.flags & 0x10))
         text = "%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n"_cp;
@@ -177,13 +177,13 @@ void TSV_Step(CheckRun& run) {
     Method_Forces(run, forces);
     if (!(run.check_word & CHECK_WORD_NO_LIMITATION)) {
         // Plastic moments limited to 1.25 times the elastic ones: M times 0.8 α_pl above 1.25.
-        const double a_y = run.input->method_data[14], a_z = run.input->method_data[15];
+        const double a_y = run.input.record->method_data[14], a_z = run.input.record->method_data[15];
         if (a_y > 1.25) forces[GENERATOR_FORCE_MY] *= 0.8 * a_y;
         if (a_z > 1.25) forces[GENERATOR_FORCE_MZ] *= 0.8 * a_z, forces[GENERATOR_FORCE_MW] *= 0.8 * a_z;
     }
     const double strengths[2] = {0.1 * run.f_y, 0.1 * run.f_yd};
     PlasticResultCopy result{};
-    const int status = hooks.check_tsv_section ? hooks.check_tsv_section(forces, strengths, run.input, &result) : 0;
+    const int status = hooks.check_tsv_section ? hooks.check_tsv_section(forces, strengths, run.input.head, run.input.record, run.input.text, &result) : 0;
     if (status == 0) {
         run.result_flags |= CHECK_RESULT_PLASTIC_FAILED;
         Switch_Off(run, CHECK_WORD_TSV);
@@ -205,28 +205,31 @@ void TSV_Step(CheckRun& run) {
 
 }  // namespace
 
-int Get_Check_Option(const SectionCheckInput* input, int field, int standard_code) {
-    if (input == nullptr || field < 0 || field >= SECTION_CHECK_OPTION_FIELDS) return 0;
-    const long value = std::lround(input->options[field]);
-    return standard_code == 1 || standard_code == 2 ? static_cast<int>(value >> 16) : static_cast<int>(value & 0xFFFF);
+int Get_Check_Option(const SectionDimensionRecord* record, int field, int standard_code) {
+    if (record == nullptr || field < 0 || field >= SECTION_CHECK_OPTION_FIELDS) return 0;
+    const int32_t value = static_cast<int32_t>(record->check_options[field]);
+    return standard_code == 1 || standard_code == 2 ? value >> 16 : value & 0xFFFF;
 }
 
-float Make_Check_Option(int value) { return static_cast<float>(value * 65537.0 + 0.1); }
+unsigned Make_Check_Option(int value) { return static_cast<unsigned>(value) * 65537u; }
 
 uint32_t Get_Check_Fallback_Set(int standard_code) {
     return standard_code == 1 ? CHECK_FALLBACK_EN1993 : CHECK_FALLBACK_OTHER;
 }
 
-uint32_t Calc_Section_Check_Word(const SectionCheckOptions* options, const SectionCheckInput* input, int spatial) {
-    if (input == nullptr) return 0;
+uint32_t Calc_Section_Check_Word(const SectionCheckOptions* options, const SectionCheckHead* head, const char* text,
+                                 const SectionDimensionRecord* record, int spatial) {
+    if (head == nullptr || record == nullptr || text == nullptr) return 0;
+    const CheckSectionRef in{head, record, text};
+    const CheckSectionRef* input = &in;
     const int code = Check_Standard_Code(options);
     const uint32_t standard = options ? options->standard_word : 0;
     const uint32_t case_word = options ? options->case_word : 0;
-    const int type_code = input->calc.header.type_code, source = Source_Code(*input);
-    const int method = Get_Check_Option(input, CHECK_OPTION_METHOD, code);
-    const int ct = Get_Check_Option(input, CHECK_OPTION_CT, code);
-    const int elastic = Get_Check_Option(input, CHECK_OPTION_ELASTIC, code);
-    const int extras = Get_Check_Option(input, CHECK_OPTION_EXTRAS, code);
+    const int type_code = input->head->calc.type_code, source = Source_Code(*input);
+    const int method = Get_Check_Option(record, CHECK_OPTION_METHOD, code);
+    const int ct = Get_Check_Option(record, CHECK_OPTION_CT, code);
+    const int elastic = Get_Check_Option(record, CHECK_OPTION_ELASTIC, code);
+    const int extras = Get_Check_Option(record, CHECK_OPTION_EXTRAS, code);
     const uint32_t fallback = Get_Check_Fallback_Set(code);
     uint32_t w = 0;
     bool sections = true;
@@ -247,7 +250,7 @@ uint32_t Calc_Section_Check_Word(const SectionCheckOptions* options, const Secti
         if ((case_word & CHECK_CASE_FIRE_ALLOWED) && (extras & 0x2000)) w |= CHECK_WORD_FIRE;
         // Admission of the method by the section.
         const uint32_t removal = fallback | CHECK_WORD_CLOSED_FORM;
-        const bool admitted = (input->method_word & METHOD_WORD_ADMITTED) != 0;
+        const bool admitted = (input->record->method_word & METHOD_WORD_ADMITTED) != 0;
         const auto keep_or_fall_back = [&](uint32_t bit, bool keep) {
             if (!(w & bit)) return;
             if (keep) {
@@ -258,12 +261,12 @@ uint32_t Calc_Section_Check_Word(const SectionCheckOptions* options, const Secti
             }
         };
         if (w & CHECK_WORD_CLOSED_FORM) {
-            if (!spatial && input->shape_kind >= 1 && input->shape_kind <= 5)
+            if (!spatial && input->head->shape_kind >= 1 && input->head->shape_kind <= 5)
                 w &= ~(fallback | CHECK_WORD_TSV);
             else
                 w = (w & ~CHECK_WORD_CLOSED_FORM) | fallback;
         }
-        keep_or_fall_back(CHECK_WORD_TSV, admitted && TSV_Kind_Admitted(input->method_word));
+        keep_or_fall_back(CHECK_WORD_TSV, admitted && TSV_Kind_Admitted(input->record->method_word));
         keep_or_fall_back(CHECK_WORD_STRAIN_ITERATION, admitted);
         keep_or_fall_back(CHECK_WORD_EXTENDED_TSV, admitted);
         if (w & (CHECK_WORD_EL747 | CHECK_WORD_EL749 | CHECK_WORD_EL750)) {

@@ -36,17 +36,21 @@ enum : uint32_t {
     CHECK_FALLBACK_OTHER = 0x3FC,
 };
 
+// Positions of the four option fields of the dimension record.
+enum { CHECK_OPTION_METHOD, CHECK_OPTION_CT, CHECK_OPTION_ELASTIC, CHECK_OPTION_EXTRAS };
+
 // Method word of the section: bit 24 admits the plastic methods, bits 0-3 the TSV kind.
 enum : uint32_t { METHOD_WORD_ADMITTED = 0x1000000, METHOD_WORD_KIND = 0xF };
 
 // The option set of field (CHECK_OPTION_*) of the input for the standard code.
-int Get_Check_Option(const SectionCheckInput* input, int field, int standard_code);
+int Get_Check_Option(const SectionDimensionRecord* record, int field, int standard_code);
 // The value stored in an option field for the same option set under every rule set
-// (value · 65537 + 0.1).
-float Make_Check_Option(int value);
+// (value · 65537: the value in both halves).
+unsigned Make_Check_Option(int value);
 
 // The check word of the options (null allowed), the input and the spatial flag.
-uint32_t Calc_Section_Check_Word(const SectionCheckOptions* options, const SectionCheckInput* input, int spatial);
+uint32_t Calc_Section_Check_Word(const SectionCheckOptions* options, const SectionCheckHead* head, const char* text,
+                                 const SectionDimensionRecord* record, int spatial);
 
 // The fallback set of elastic checks: 0x10 for EN 1993-1-1, 0x3FC otherwise.
 uint32_t Get_Check_Fallback_Set(int standard_code);

@@ -258,24 +258,28 @@ int Check_Descriptor_Stresses(const SectionDescriptor* descriptor, const Descrip
     const bool plastic = o.method >= 1;
 
     // The calculation input; a descriptor that gives none ends the check here.
-    SectionCheckInput in{};
-    in.code_word = SECTION_CHECK_CODE_UNSET;
-    in.shape_kind = -1;
-    if (descriptor == nullptr || !Make_Section_Calc_Input(descriptor, 0.5, &in.calc.header, in.calc.dims, in.calc.text)) {
+    // The code word is -1 until the input is made, then 2; no closed-form shape.
+    SectionCheckHead head{};
+    SectionDimensionRecord record{};
+    char text[SECTION_TEXT_SIZE] = {};
+    head.code_word = static_cast<unsigned>(-1);
+    head.shape_kind = -1;
+    if (descriptor == nullptr || !Make_Section_Calc_Input(descriptor, 0.5, &head.calc, record.dims, text)) {
         if (stream && level > 0) Write_OLI_Line(stream, "%sNachweis wurde nicht geführt\n"_cp, LinePrefixText);
         return 0;
     }
-    in.code_word = SECTION_CHECK_CODE_MADE;
+    head.code_word = 2;
+    head.grade_id = head.calc.owner;
     int method = plastic ? 3 : 2;
     if (plastic) {
         const PlasticMethodHooks& hooks = Get_Plastic_Method_Hooks();
-        const int prepared = hooks.calc_tsv_section_values ? hooks.calc_tsv_section_values(3, &in, 0) : 2;
+        const int prepared = hooks.calc_tsv_section_values ? hooks.calc_tsv_section_values(3, &head, &record, text, 0) : 2;
         if (prepared != 3) method = prepared;
     }
-    in.options[CHECK_OPTION_METHOD] = Make_Check_Option(method);
-    in.options[CHECK_OPTION_CT] = Make_Check_Option(o.ct_wanted);
-    in.options[CHECK_OPTION_ELASTIC] = Make_Check_Option(4 + (o.switch_1 ? 1 : 0) + (o.switch_2 ? 2 : 0));
-    in.options[CHECK_OPTION_EXTRAS] = Make_Check_Option(4096);
+    record.check_options[CHECK_OPTION_METHOD] = Make_Check_Option(method);
+    record.check_options[CHECK_OPTION_CT] = Make_Check_Option(o.ct_wanted);
+    record.check_options[CHECK_OPTION_ELASTIC] = Make_Check_Option(4 + (o.switch_1 ? 1 : 0) + (o.switch_2 ? 2 : 0));
+    record.check_options[CHECK_OPTION_EXTRAS] = Make_Check_Option(4096);
 
     const ProfileForces f{N, M_y, M_z, V_y, V_z, T_t, M_w, B};
     if (stream && level > 0) {
@@ -287,7 +291,7 @@ int Check_Descriptor_Stresses(const SectionDescriptor* descriptor, const Descrip
     const SectionCheckOptions check_options{CHECK_STANDARD_EN1993, 0};
     double out[CHECK_OUTPUTS];
     SectionCheckResult r{};
-    uint32_t flags = Check_Steel_Cross_Section(&check_options, N, V_y, V_z, T_t, M_y, M_z, M_w, B, &in, gamma_M, out, 0, 1,
+    uint32_t flags = Check_Steel_Cross_Section(&check_options, N, V_y, V_z, T_t, M_y, M_z, M_w, B, &head, text, &record, gamma_M, out, 0, 1,
                                                nullptr, &r);
     if (!(flags & CHECK_RESULT_MADE)) {
         if (stream && level > 0) Write_OLI_Line(stream, "%sNachweis wurde nicht geführt\n"_cp, LinePrefixText);

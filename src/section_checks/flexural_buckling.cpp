@@ -27,9 +27,9 @@ struct BucklingSection {
 // A given by values: A (m²), I (m⁴), W_o, W_u (m³); the only moment of inertia is the one of
 // the bending plane, the depth follows from I/W of both fibres, the width and thickness are
 // unknown (0).
-BucklingSection Given_Section(const SectionCheckInput& in) {
-    const double A = in.calc.dims[0] * 1e4, I = in.calc.dims[1] * 1e8;
-    const double W_o = std::fabs(in.calc.dims[2]) * 1e6, W_u = std::fabs(in.calc.dims[3]) * 1e6;
+BucklingSection Given_Section(const CheckSectionRef& in) {
+    const double A = in.record->dims[0] * 1e4, I = in.record->dims[1] * 1e8;
+    const double W_o = std::fabs(in.record->dims[2]) * 1e6, W_u = std::fabs(in.record->dims[3]) * 1e6;
     BucklingSection s{};
     s.A = A, s.I_y = s.I_1 = I;
     s.z_min = W_o > 0 ? -I / W_o : 0, s.z_max = W_u > 0 ? I / W_u : 0;
@@ -100,17 +100,17 @@ void Run_Buckling_Check(CheckRun& run, double gamma_M1, double* U_b) {
         if (trace) Write_OLI_Line(trace, "%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", kTracePrefix, N);
         return;
     }
-    const SectionCheckInput& in = *run.input;
-    const bool given = in.calc.header.type_code < 0;
+    const CheckSectionRef& in = run.input;
+    const bool given = in.head->calc.type_code < 0;
     const BucklingSection s = given ? Given_Section(in) : Generated_Section();
 
-    int profile_type = in.calc.header.type_code, axis_flag = 0;
-    const int source = in.calc.header.type_code == SECTION_TYPE_IMPORTED ? 0 : in.calc.header.catalogue_number;
+    int profile_type = in.head->calc.type_code, axis_flag = 0;
+    const int source = in.head->calc.type_code == SECTION_TYPE_IMPORTED ? 0 : in.head->calc.catalogue_number;
     if (source > 0) {
         char name[SECTION_TEXT_SIZE];
-        Copy_String_Trim_Pad(in.calc.text + SECTION_TEXT_PREFIX, name, SECTION_NAME_SIZE + 1, 3);
+        Copy_String_Trim_Pad(in.text + SECTION_TEXT_PREFIX, name, SECTION_NAME_SIZE + 1, 3);
         profile_type = Get_Profile_Type(name);
-        axis_flag = in.calc.text[0] == '-' ? 1 : 0;
+        axis_flag = in.text[0] == '-' ? 1 : 0;
     }
     const double t = 10 * s.t_max;
     double f_y, E;
@@ -119,7 +119,7 @@ void Run_Buckling_Check(CheckRun& run, double gamma_M1, double* U_b) {
     } else {
         f_y = Get_Steel_Grade_Fy_By_Id(run.grade_id, t), E = Get_Steel_Grade_E_G_By_Id(run.grade_id, nullptr);
     }
-    if (run.check_word & CHECK_WORD_FIRE) f_y *= in.fire[FIRE_K_Y], E *= in.fire[FIRE_K_E];
+    if (run.check_word & CHECK_WORD_FIRE) f_y *= in.record->k_y_theta, E *= in.record->k_E_theta;
     f_y *= 0.1, E *= 0.1;  // kN/cm²
     const double N_pl_d = s.A * f_y / gamma_M1;
     const double lambda_1 = M_PI * std::sqrt(E / f_y);
@@ -159,11 +159,11 @@ void Run_Buckling_Check(CheckRun& run, double gamma_M1, double* U_b) {
     bool first = false;
     double U = 0;
     if ((bits & CHECK_WORD_BUCKLING_1) && I_first > 1e-8) {
-        U = std::fmax(0.0, check(1, I_first, in.buckling[BUCKLING_BETA_1], in.buckling[BUCKLING_L_1], axis_flag));
+        U = std::fmax(0.0, check(1, I_first, in.record->beta_1, in.record->L_1, axis_flag));
         first = true;
     }
     if ((bits & CHECK_WORD_BUCKLING_2) && I_second > 1e-8) {
-        U = std::fmax(U, check(2, I_second, in.buckling[BUCKLING_BETA_2], in.buckling[BUCKLING_L_2], 1 - axis_flag));
+        U = std::fmax(U, check(2, I_second, in.record->beta_2, in.record->L_2, 1 - axis_flag));
         run.result_flags |= CHECK_RESULT_BUCKLING_2;
     }
     if (first) run.result_flags |= CHECK_RESULT_BUCKLING_1;

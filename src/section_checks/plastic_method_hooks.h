@@ -22,11 +22,13 @@ struct PlasticMethodSection {
 
 // Forces in the order N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_ω (kN, kNcm, kNcm²).
 struct PlasticMethodHooks {
-    // Prepares the section for the TSV method: 3 when prepared, 2 when not supported.
-    int (*calc_tsv_section_values)(int mode, SectionCheckInput* input, int options);
+    // Prepares the section for the TSV method (method word and plate record of the dimension
+    // record): 3 when prepared, 2 when not supported.
+    int (*calc_tsv_section_values)(int mode, const SectionCheckHead* head, SectionDimensionRecord* record,
+                                   const char* text, int options);
     // The TSV check of the section that the engine holds; strengths {f_y, f_yd} in kN/cm².
-    int (*check_tsv_section)(const double forces[8], const double strengths[2], const SectionCheckInput* input,
-                             PlasticResultCopy* result);
+    int (*check_tsv_section)(const double forces[8], const double strengths[2], const SectionCheckHead* head,
+                             const SectionDimensionRecord* record, const char* text, PlasticResultCopy* result);
     // The extended TSV; lines receives the per-line result list when not null.
     int (*check_tsv_ex)(const double forces[8], const double strengths[2], const PlasticMethodSection* section,
                         PlasticResultCopy* result, void** lines);

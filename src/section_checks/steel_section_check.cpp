@@ -71,8 +71,8 @@ struct PlasticTerms {
 };
 
 bool Elastic_Plastic_Terms(const CheckRun& run, PlasticTerms* terms) {
-    const SectionCheckInput& in = *run.input;
-    const int source = in.calc.header.type_code == SECTION_TYPE_IMPORTED ? 0 : in.calc.header.catalogue_number;
+    const CheckSectionRef& in = run.input;
+    const int source = in.head->calc.type_code == SECTION_TYPE_IMPORTED ? 0 : in.head->calc.catalogue_number;
     if (source <= 0) return false;
     const DWQBResults& r = Check_Section_Results();
     const bool din = run.code != 1 && run.code != 2;
@@ -90,7 +90,7 @@ bool Elastic_Plastic_Terms(const CheckRun& run, PlasticTerms* terms) {
     }
     if (W_y <= 0 || (run.spatial && (W_z <= 0 || (r.I_w > 0 && omega <= 0)))) return false;
     char name[SECTION_TEXT_SIZE];
-    Copy_String_Trim_Pad(in.calc.text + SECTION_TEXT_PREFIX, name, SECTION_NAME_SIZE + 1, 3);
+    Copy_String_Trim_Pad(in.text + SECTION_TEXT_PREFIX, name, SECTION_NAME_SIZE + 1, 3);
     return Get_Profile_Type(name) == 1;
 }
 
@@ -194,7 +194,7 @@ void CT_Check(CheckRun& run, double f_y_cold, double eps_factor, double outputs[
     if (run.code == 2) {
         uint32_t alu = 0;
         if (Is_Alu_Grade_Class_B(run.grade_id) == 1) alu |= CT_OPTION_ALU_CLASS_B;
-        const int source = run.input->calc.header.type_code == SECTION_TYPE_IMPORTED ? 0 : run.input->calc.header.catalogue_number;
+        const int source = run.input.head->calc.type_code == SECTION_TYPE_IMPORTED ? 0 : run.input.head->calc.catalogue_number;
         if (source <= 0) alu |= CT_OPTION_ALU_WELDED;
         options = alu | 1;
         if (eps_factor != 1.0) options = alu | 5;
@@ -217,7 +217,7 @@ void CT_Check(CheckRun& run, double f_y_cold, double eps_factor, double outputs[
 
 // Step 15: a section given by its values, checked by σ = N/A ± M/W.
 void Given_Values_Check(CheckRun& run, double outputs[CHECK_OUTPUTS], double* U) {
-    const float* d = run.input->calc.dims;
+    const float* d = run.input.record->dims;
     const double N = run.forces_input[0], M_y = run.forces_input[4];
     const double s_N = d[0] != 0 ? N / d[0] : 0.0;
     const double s_o = (s_N - (d[2] != 0 ? M_y * std::fabs(1 / d[2]) : 0.0)) * 0.001;
@@ -229,7 +229,7 @@ void Given_Values_Check(CheckRun& run, double outputs[CHECK_OUTPUTS], double* U)
                        kTracePrefix, "╠"_cp, s_o, "╠"_cp, s_u);
     if (run.check_word & CHECK_WORD_ELASTIC_BITS) {
         double f_y = run.code == 2 ? Get_Alu_Grade_F0(run.grade_id) : Get_Steel_Grade_Fy_By_Id(run.grade_id, 0);
-        if (run.check_word & CHECK_WORD_FIRE) f_y *= run.input->fire[FIRE_K_Y];
+        if (run.check_word & CHECK_WORD_FIRE) f_y *= run.input.record->k_y_theta;
         const double sigma_gov = std::fmax(std::fabs(s_o), std::fabs(s_u));
         *U = sigma_gov / (f_y / run.gamma_M0);
         outputs[CHECK_OUT_SIGMA_GOV] = sigma_gov;
@@ -247,12 +247,14 @@ void Given_Values_Check(CheckRun& run, double outputs[CHECK_OUTPUTS], double* U)
 
 uint32_t Calc_Steel_Cross_Section_Check(const SectionCheckOptions* options, double N, double V_y, double V_z,
                                         double T_t, double M_y, double M_z, double T_w, double B,
-                                        const SectionCheckInput* input, double gamma_M0, double gamma_M1,
+                                        const SectionCheckHead* head, const char* text,
+                                        const SectionDimensionRecord* record, double gamma_M0, double gamma_M1,
                                         double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
                                         const double* placement, SectionCheckResult* result, double* U_b) {
     CheckRun run{};
     run.options = options;
-    run.input = input;
+    run.input = CheckSectionRef{head, record, text};
+    const CheckSectionRef& input = run.input;
     run.code = Check_Standard_Code(options);
     run.spatial = spatial;
     run.method_flags = method_flags;
@@ -274,20 +276,20 @@ uint32_t Calc_Steel_Cross_Section_Check(const SectionCheckOptions* options, doub
     double U_b_local = 0;
     double* U_b_out = U_b ? U_b : &U_b_local;
     *U_b_out = 0;
-    if (input == nullptr) return 0;
+    if (head == nullptr || record == nullptr || text == nullptr) return 0;
 
-    run.grade_id = Make_Check_Grade_Id(run.code, input->calc.header.owner);
-    run.check_word = Calc_Section_Check_Word(options, input, spatial);
+    run.grade_id = Make_Check_Grade_Id(run.code, head->grade_id);
+    run.check_word = Calc_Section_Check_Word(options, head, text, record, spatial);
     if (run.trace && options && (options->case_word & 0xFFFF))
         Write_OLI_Line(run.trace, "%saußergewöhnliche Kombination:  %s╬\\M╬r = %.2f\n"_cp, kTracePrefix, "└"_cp, gamma_M0);
     if (run.trace) Trace_Forces(run);
 
     double U = 0;
-    if (input->calc.header.type_code < 0) {
+    if (head->calc.type_code < 0) {
         if (result) result->initial_check_word = run.check_word;
         Given_Values_Check(run, outputs, &U);
     } else {
-        const int type = Get_Section_Check_Transformation_Type(input->calc.header.type_code, spatial);
+        const int type = Get_Section_Check_Transformation_Type(head->calc.type_code, spatial);
         if (Generate_Check_Section(input, type, placement) > 0) {
             run.result_flags = CHECK_RESULT_NOT_GENERATED;
         } else {
@@ -309,7 +311,7 @@ uint32_t Calc_Steel_Cross_Section_Check(const SectionCheckOptions* options, doub
             run.E = run.code == 2 ? Get_Alu_Grade_E_G(run.grade_id, nullptr) : Get_Steel_Grade_E_G_By_Id(run.grade_id, nullptr);
             double eps_factor = 1.0;
             run.f_y = f_y_cold;
-            if (run.check_word & CHECK_WORD_FIRE) run.f_y *= input->fire[FIRE_K_Y], eps_factor = 0.85;
+            if (run.check_word & CHECK_WORD_FIRE) run.f_y *= record->k_y_theta, eps_factor = 0.85;
             run.f_yd = run.f_y / gamma_M0;
             if (result) result->initial_check_word = run.check_word;
             const double inv_A = r.A > 0 ? 10000 / r.A : 0.0;
@@ -348,28 +350,30 @@ uint32_t Calc_Steel_Cross_Section_Check(const SectionCheckOptions* options, doub
 }
 
 uint32_t Check_Steel_Cross_Section(const SectionCheckOptions* options, double N, double V_y, double V_z, double T_t,
-                                   double M_y, double M_z, double T_w, double B, const SectionCheckInput* input,
-                                   double gamma_M0, double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
+                                   double M_y, double M_z, double T_w, double B, const SectionCheckHead* head,
+                                   const char* text, const SectionDimensionRecord* record, double gamma_M0, double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
                                    const double* placement, SectionCheckResult* result) {
     double U_b = 0;
-    return Calc_Steel_Cross_Section_Check(options, N, V_y, V_z, T_t, M_y, M_z, T_w, B, input, gamma_M0, gamma_M0,
+    return Calc_Steel_Cross_Section_Check(options, N, V_y, V_z, T_t, M_y, M_z, T_w, B, head, text, record, gamma_M0, gamma_M0,
                                           outputs, method_flags, spatial, placement, result, &U_b);
 }
 
 uint32_t Check_Steel_Cross_Section_Forces8(const SectionCheckOptions* options, double N, double V_y, double V_z,
                                            double T_t, double M_y, double M_z, double T_w, double B,
-                                           const SectionCheckInput* input, double gamma_M0,
+                                           const SectionCheckHead* head, const char* text,
+                                           const SectionDimensionRecord* record, double gamma_M0,
                                            double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
                                            const double* placement) {
-    return Check_Steel_Cross_Section(options, N, V_y, V_z, T_t, M_y, M_z, T_w, B, input, gamma_M0, outputs,
+    return Check_Steel_Cross_Section(options, N, V_y, V_z, T_t, M_y, M_z, T_w, B, head, text, record, gamma_M0, outputs,
                                      method_flags, spatial, placement, nullptr);
 }
 
 uint32_t Check_Steel_Cross_Section_Forces7(const SectionCheckOptions* options, double N, double V_y, double V_z,
                                            double T_t, double M_y, double M_z, double B,
-                                           const SectionCheckInput* input, double gamma_M0,
+                                           const SectionCheckHead* head, const char* text,
+                                           const SectionDimensionRecord* record, double gamma_M0,
                                            double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
                                            const double* placement) {
-    return Check_Steel_Cross_Section(options, N, V_y, V_z, T_t, M_y, M_z, 0.0, B, input, gamma_M0, outputs,
+    return Check_Steel_Cross_Section(options, N, V_y, V_z, T_t, M_y, M_z, 0.0, B, head, text, record, gamma_M0, outputs,
                                      method_flags, spatial, placement, nullptr);
 }

@@ -97,21 +97,25 @@ enum {
 // be null.  Returns the result flags.
 uint32_t Calc_Steel_Cross_Section_Check(const SectionCheckOptions* options, double N, double V_y, double V_z,
                                         double T_t, double M_y, double M_z, double T_w, double B,
-                                        const SectionCheckInput* input, double gamma_M0, double gamma_M1,
+                                        const SectionCheckHead* head, const char* text,
+                                        const SectionDimensionRecord* record, double gamma_M0, double gamma_M1,
                                         double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
                                         const double* placement, SectionCheckResult* result, double* U_b);
 // The same with γ_M1 = γ_M0; U_b reaches the caller only through the result record.
 uint32_t Check_Steel_Cross_Section(const SectionCheckOptions* options, double N, double V_y, double V_z, double T_t,
-                                   double M_y, double M_z, double T_w, double B, const SectionCheckInput* input,
+                                   double M_y, double M_z, double T_w, double B, const SectionCheckHead* head,
+                                   const char* text, const SectionDimensionRecord* record,
                                    double gamma_M0, double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
                                    const double* placement, SectionCheckResult* result);
 uint32_t Check_Steel_Cross_Section_Forces8(const SectionCheckOptions* options, double N, double V_y, double V_z,
                                            double T_t, double M_y, double M_z, double T_w, double B,
-                                           const SectionCheckInput* input, double gamma_M0,
+                                           const SectionCheckHead* head, const char* text,
+                                           const SectionDimensionRecord* record, double gamma_M0,
                                            double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
                                            const double* placement);
 uint32_t Check_Steel_Cross_Section_Forces7(const SectionCheckOptions* options, double N, double V_y, double V_z,
                                            double T_t, double M_y, double M_z, double B,
-                                           const SectionCheckInput* input, double gamma_M0,
+                                           const SectionCheckHead* head, const char* text,
+                                           const SectionDimensionRecord* record, double gamma_M0,
                                            double outputs[CHECK_OUTPUTS], int method_flags, int spatial,
                                            const double* placement);

@@ -4,12 +4,12 @@
 // and plastic moduli; the line models, stress points and tables of generated sections; the
 // plastic interaction of the standard section types and the arcs of an elliptical outline; the
 // section generator that builds, places, analyses and keeps a section from its calculation input,
-// and the cross-section descriptor that names the section and makes that input; the sections
-// imported from the environment's cross-section program, with their exchange file, their store,
-// the section list file, their wall and contour geometry and their print-list protocol and
-// preview; the profile outline model with its outline polygons and its drawings on the screen and
-// in the print list, the outline models of database profiles and standard shapes, and the
-// extrusion mesh of a section.
+// the input records of the section checks around it, and the cross-section descriptor that names
+// the section and makes that input; the sections imported from the environment's cross-section
+// program, with their exchange file, their store, the section list file, their wall and contour
+// geometry and their print-list protocol and preview; the profile outline model with its outline
+// polygons and its drawings on the screen and in the print list, the outline models of database
+// profiles and standard shapes, and the extrusion mesh of a section.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.

@@ -11,6 +11,13 @@
 #include "section_checks/section_checks.h"
 #include "section_records/records_fixture.h"
 
+// The three parts of a check input: head, dimension record and profile text.
+struct TestSection {
+    SectionCheckHead head{};
+    SectionDimensionRecord record{};
+    char text[SECTION_TEXT_SIZE] = {};
+};
+
 class CheckFixture : public RecordsFixture {
 protected:
     void SetUp() override {
@@ -35,37 +42,37 @@ protected:
 
     // The check input of a parametric shape of the descriptor kind with the parameter vector P
     // (cm: h, b, t_w, t_f, ...), options all 0.
-    static SectionCheckInput Input(int kind, std::vector<double> P, int grade) {
+    static TestSection Input(int kind, std::vector<double> P, int grade) {
         P.resize(DESCRIPTOR_PARAMETERS, 0.0);
         SectionDescriptor d;
         Init_Section_Descriptor(&d);
         Init_Section_Descriptor_Shape(&d, grade, 100, kind, 0, P.data(), P.data());
-        SectionCheckInput in{};
-        in.code_word = SECTION_CHECK_CODE_UNSET;
-        in.shape_kind = -1;
-        EXPECT_EQ(Make_Section_Calc_Input(&d, 0.5, &in.calc.header, in.calc.dims, in.calc.text), 1);
-        in.code_word = SECTION_CHECK_CODE_MADE;
+        TestSection t = Made_From(d, grade);
         Release_Section_Descriptor(&d);
-        return in;
+        return t;
     }
     // The check input of a rolled profile by name.
-    static SectionCheckInput Rolled(const char* name, int grade) {
+    static TestSection Rolled(const char* name, int grade) {
         SectionDescriptor d;
         Init_Section_Descriptor(&d);
         Init_Section_Descriptor_Profile(&d, grade, 100, name);
-        SectionCheckInput in{};
-        in.shape_kind = -1;
-        EXPECT_EQ(Make_Section_Calc_Input(&d, 0.5, &in.calc.header, in.calc.dims, in.calc.text), 1);
-        in.code_word = SECTION_CHECK_CODE_MADE;
+        TestSection t = Made_From(d, grade);
         Release_Section_Descriptor(&d);
-        return in;
+        return t;
+    }
+    static TestSection Made_From(const SectionDescriptor& d, int grade) {
+        TestSection t;
+        t.head.shape_kind = -1;
+        t.head.grade_id = grade;
+        EXPECT_EQ(Make_Section_Calc_Input(&d, 0.5, &t.head.calc, t.record.dims, t.text), 1);
+        t.head.code_word = 2;
+        return t;
     }
     // Option fields holding the same set for every rule set.
-    static void Set_Options(SectionCheckInput* in, int method, int ct, int elastic, int extras) {
-        in->options[CHECK_OPTION_METHOD] = Make_Check_Option(method);
-        in->options[CHECK_OPTION_CT] = Make_Check_Option(ct);
-        in->options[CHECK_OPTION_ELASTIC] = Make_Check_Option(elastic);
-        in->options[CHECK_OPTION_EXTRAS] = Make_Check_Option(extras);
+    static void Set_Options(TestSection* in, int method, int ct, int elastic, int extras) {
+        in->record.check_options[CHECK_OPTION_METHOD] = Make_Check_Option(method);
+        in->record.check_options[CHECK_OPTION_CT] = Make_Check_Option(ct);
+        in->record.check_options[CHECK_OPTION_ELASTIC] = Make_Check_Option(elastic);
+        in->record.check_options[CHECK_OPTION_EXTRAS] = Make_Check_Option(extras);
     }
-
 };

@@ -7,10 +7,10 @@
 
 namespace {
 
-void* looked_up = nullptr;
+void* looked_up[3] = {};
 int Lookup(int index, void** first, void** second, void** third) {
     if (index != 7) return 0;
-    *first = looked_up, *second = nullptr, *third = nullptr;
+    *first = looked_up[0], *second = looked_up[1], *third = looked_up[2];
     return 1;
 }
 
@@ -23,15 +23,15 @@ protected:
     }
     void TearDown() override {
         Install_Check_Part_Lookup(nullptr);
-        looked_up = nullptr;
+        looked_up[0] = looked_up[1] = looked_up[2] = nullptr;
         CheckFixture::TearDown();
     }
 };
 
 TEST_F(ProtocolsTest, RoundBarDescription) {
-    const SectionCheckInput bar = Input(DESCRIPTOR_ROUND_BAR, {0, 0, 4}, S235());
-    Print_Section_Description(nullptr, &bar, 0);
-    Print_Section_Description(nullptr, &bar, 1);
+    const TestSection bar = Input(DESCRIPTOR_ROUND_BAR, {0, 0, 4}, S235());
+    Print_Section_Description(nullptr, &bar.head, &bar.record, bar.text, 0);
+    Print_Section_Description(nullptr, &bar.head, &bar.record, bar.text, 1);
     EXPECT_EQ(Print_Lines(), (std::vector<std::string>{
                                  "   Querschnitts-Typ 10:  Rundstahl",
                                  "   Querschnittsgeometrie:  d = 4.0 cm",
@@ -44,10 +44,10 @@ TEST_F(ProtocolsTest, RoundBarDescription) {
 }
 
 TEST_F(ProtocolsTest, CheckInputAndMethods) {
-    SectionCheckInput ipe = Rolled("IPE300", S235());
+    TestSection ipe = Rolled("IPE300", S235());
     Set_Options(&ipe, 2, 1, 7, 0x100);
-    ipe.buckling[BUCKLING_BETA_1] = 1, ipe.buckling[BUCKLING_L_1] = 5;
-    looked_up = &ipe;
+    ipe.record.beta_1 = 1, ipe.record.L_1 = 5;
+    looked_up[0] = &ipe.head, looked_up[1] = &ipe.record, looked_up[2] = ipe.text;
     const SectionCheckOptions en{1, 0};
     Print_Section_Check_Input(&en, 7, 0);
     VerificationData* data = New_Verification_Data(211, 1, 0, nullptr);
@@ -66,10 +66,10 @@ TEST_F(ProtocolsTest, CheckInputAndMethods) {
 
 TEST_F(ProtocolsTest, RoundPartAndElasticLine) {
     RoundPartRecord part{S235(), 2.0};
-    looked_up = &part;
+    looked_up[0] = &part;
     Print_Round_Part_Material(nullptr, 7);
     ElasticCheckWords words{0x1C, 0x10};
-    looked_up = &words;
+    looked_up[0] = &words;
     VerificationData* data = New_Verification_Data(0, 1, 0, nullptr);  // no Eurocode kind: DIN 18800
     data->reals[0] = 1.1;
     Print_Elastic_Check_Line(7, data);

@@ -71,14 +71,14 @@ TEST_F(CheckSettingsTest, SettingsAndMaterialValues) {
     EXPECT_EQ(Get_Section_Check_Transformation_Type(SECTION_TYPE_ROUND_BAR, 1), 7);
     EXPECT_EQ(Get_Section_Check_Transformation_Type(1, 1), 1);
     // The same setting again keeps the generator's cached section.
-    const SectionCheckInput in = Input(DESCRIPTOR_I, {30, 15, 0.71, 1.07}, S235());
-    ASSERT_EQ(Calc_DWQB_Section(nullptr, &in.calc.header, in.calc.text, in.calc.dims, 1, nullptr, nullptr), 0);
+    const TestSection in = Input(DESCRIPTOR_I, {30, 15, 0.71, 1.07}, S235());
+    ASSERT_EQ(Calc_DWQB_Section(nullptr, &in.head.calc, in.text, in.record.dims, 1, nullptr, nullptr), 0);
     Get_DWQB_Model()->results.A = -1;  // marks the cached analysis
     EXPECT_EQ(Set_Section_Check_Transformation_Type(CHECK_TRANSFORMATION_AUTOMATIC), CHECK_TRANSFORMATION_AUTOMATIC);
-    ASSERT_EQ(Calc_DWQB_Section(nullptr, &in.calc.header, in.calc.text, in.calc.dims, 1, nullptr, nullptr), 0);
+    ASSERT_EQ(Calc_DWQB_Section(nullptr, &in.head.calc, in.text, in.record.dims, 1, nullptr, nullptr), 0);
     EXPECT_EQ(Get_DWQB_Model()->results.A, -1);
     EXPECT_EQ(Set_Section_Check_Transformation_Type(5), CHECK_TRANSFORMATION_AUTOMATIC);
-    ASSERT_EQ(Calc_DWQB_Section(nullptr, &in.calc.header, in.calc.text, in.calc.dims, 1, nullptr, nullptr), 0);
+    ASSERT_EQ(Calc_DWQB_Section(nullptr, &in.head.calc, in.text, in.record.dims, 1, nullptr, nullptr), 0);
     EXPECT_GT(Get_DWQB_Model()->results.A, 0);  // analysed again
     EXPECT_EQ(Get_Section_Check_Transformation_Type(1, 0), 5);
 
@@ -104,18 +104,18 @@ TEST_F(CheckSettingsTest, SettingsAndMaterialValues) {
 // A section given by values: A = 0.01 m², W_o = -0.001 m³, W_u = 0.0005 m³; N = 100 kN,
 // M_y = 10 kNm: σ_N = 0.001·100/0.01 = 10, σ_o = 10 - 0.001·10/0.001 = 0, σ_u = 10 + 20 = 30.
 TEST_F(CheckSettingsTest, CornerStressesOfGivenValues) {
-    SectionCheckInput in{};
-    in.code_word = 2;
-    in.calc.header.type_code = SECTION_TYPE_GIVEN;
-    in.calc.dims[0] = 0.01f, in.calc.dims[2] = -0.001f, in.calc.dims[3] = 0.0005f;
+    TestSection in{};
+    in.head.code_word = 2;
+    in.head.calc.type_code = SECTION_TYPE_GIVEN;
+    in.record.dims[0] = 0.01f, in.record.dims[2] = -0.001f, in.record.dims[3] = 0.0005f;
     double s[4] = {-1, -1, -1, -1};
-    ASSERT_EQ(Calc_Section_Corner_Stresses(0, 100, 10, 0, &in, s, 0, nullptr), 1);
+    ASSERT_EQ(Calc_Section_Corner_Stresses(0, 100, 10, 0, &in.head, in.text, &in.record, s, 0, nullptr), 1);
     EXPECT_NEAR(s[0], 30, 1e-4);
     EXPECT_NEAR(s[1], 30, 1e-4);
     EXPECT_NEAR(s[2], 0, 1e-4);
     EXPECT_NEAR(s[3], 0, 1e-4);
-    in.code_word = 3;
-    EXPECT_EQ(Calc_Section_Corner_Stresses(0, 100, 10, 0, &in, s, 0, nullptr), 0);
+    in.head.code_word = 3;
+    EXPECT_EQ(Calc_Section_Corner_Stresses(0, 100, 10, 0, &in.head, in.text, &in.record, s, 0, nullptr), 0);
     EXPECT_EQ(s[0], 0.0);
 }
 

@@ -18,9 +18,9 @@ protected:
 // extreme fibres at z = ±15 cm: σ_N = -200/53.81 = -3.7168 kN/cm², σ_M = 10000·15/8356 = 17.951
 // kN/cm²; σ_min = -216.68, σ_max = 142.34 N/mm².  M_y > 0 compresses the upper fibre.
 TEST_F(SteelCheckTest, RolledIPE300ElasticStresses) {
-    SectionCheckInput in = Rolled("IPE300", S235());
+    TestSection in = Rolled("IPE300", S235());
     Set_Options(&in, 2, 0, 1, 0);
-    const uint32_t flags = Check_Steel_Cross_Section(&kEN, -200, 0, 0, 0, 100, 0, 0, 0, &in, 1.0, out, 0, 0, nullptr, &result);
+    const uint32_t flags = Check_Steel_Cross_Section(&kEN, -200, 0, 0, 0, 100, 0, 0, 0, &in.head, in.text, &in.record, 1.0, out, 0, 0, nullptr, &result);
     EXPECT_EQ(flags & CHECK_RESULT_STRESSES, CHECK_RESULT_STRESSES);
     EXPECT_EQ(flags & CHECK_RESULT_NO_PLASTIC, CHECK_RESULT_NO_PLASTIC);
     EXPECT_NEAR(out[CHECK_OUT_SIGMA_O], -216.68, 0.3);
@@ -45,9 +45,9 @@ TEST_F(SteelCheckTest, RolledIPE300ElasticStresses) {
 // limit): class 3; its stress 129.41 N/mm² lies below f_yd, so ε₃ = √(235/129.41) = 1.34756 and
 // U_c/t = (c/t)/(42 ε₃) lies between 38.5/56.597 = 0.680 and 41.5/56.597 = 0.733.
 TEST_F(SteelCheckTest, WeldedBoxClass3ByVonMises) {
-    SectionCheckInput in = Input(DESCRIPTOR_RECTANGULAR_HOLLOW, {31, 42.5, 1, 1}, S235());
+    TestSection in = Input(DESCRIPTOR_RECTANGULAR_HOLLOW, {31, 42.5, 1, 1}, S235());
     Set_Options(&in, 2, 1, 7, 0);
-    const uint32_t flags = Check_Steel_Cross_Section(&kEN, 0, 0, 300, 0, 200, 0, 0, 0, &in, 1.0, out, 0, 0, nullptr, &result);
+    const uint32_t flags = Check_Steel_Cross_Section(&kEN, 0, 0, 300, 0, 200, 0, 0, 0, &in.head, in.text, &in.record, 1.0, out, 0, 0, nullptr, &result);
     EXPECT_EQ(flags & (CHECK_RESULT_ELASTIC | CHECK_RESULT_CT), CHECK_RESULT_ELASTIC | CHECK_RESULT_CT);
     EXPECT_NEAR(std::fabs(out[CHECK_OUT_SIGMA_O]), 133.725, 0.05);
     EXPECT_NEAR(out[CHECK_OUT_TAU_MAX], 54.838, 0.05);
@@ -70,16 +70,17 @@ TEST_F(SteelCheckTest, WeldedBoxClass3ByVonMises) {
 // no curve (α = 0.76): Φ = 0.677622, χ = 0.830853, N_b,Rd = 0.830853·1264.535 = 1050.64 kN,
 // U_b = 500/1050.64 = 0.47590.  The section analysed last (a flat bar) must not enter.
 TEST_F(SteelCheckTest, SectionGivenByValuesAndItsBuckling) {
-    const SectionCheckInput bar = Input(DESCRIPTOR_FLAT_BAR, {10, 1}, S235());
-    ASSERT_EQ(Generate_Check_Section(&bar, 1, nullptr), 0);
-    SectionCheckInput in{};
-    in.code_word = 2;
-    in.calc.header = SectionCalcHeader{S235(), 0, SECTION_TYPE_GIVEN, 0};
-    in.calc.dims[0] = 53.81e-4f, in.calc.dims[1] = 8356e-8f, in.calc.dims[2] = -557.07e-6f, in.calc.dims[3] = 557.07e-6f;
+    const TestSection bar = Input(DESCRIPTOR_FLAT_BAR, {10, 1}, S235());
+    ASSERT_EQ(Generate_Check_Section(CheckSectionRef{&bar.head, &bar.record, bar.text}, 1, nullptr), 0);
+    TestSection in{};
+    in.head.code_word = 2;
+    in.head.calc = SectionCalcHeader{S235(), 0, SECTION_TYPE_GIVEN, 0};
+    in.head.grade_id = S235();
+    in.record.dims[0] = 53.81e-4f, in.record.dims[1] = 8356e-8f, in.record.dims[2] = -557.07e-6f, in.record.dims[3] = 557.07e-6f;
     Set_Options(&in, 2, 0, 1, 0x100);
-    in.buckling[BUCKLING_BETA_1] = 1, in.buckling[BUCKLING_L_1] = 5;
+    in.record.beta_1 = 1, in.record.L_1 = 5;
     double U_b = -1;
-    const uint32_t flags = Calc_Steel_Cross_Section_Check(&kEN, -500, 0, 0, 0, 50, 0, 0, 0, &in, 1.0, 1.0, out, 0, 1,
+    const uint32_t flags = Calc_Steel_Cross_Section_Check(&kEN, -500, 0, 0, 0, 50, 0, 0, 0, &in.head, in.text, &in.record, 1.0, 1.0, out, 0, 1,
                                                           nullptr, &result, &U_b);
     EXPECT_EQ(flags, CHECK_RESULT_GIVEN_CHECKED | CHECK_RESULT_BUCKLING_1);
     EXPECT_NEAR(out[CHECK_OUT_SIGMA_O], -182.67, 0.02);
@@ -89,20 +90,20 @@ TEST_F(SteelCheckTest, SectionGivenByValuesAndItsBuckling) {
     EXPECT_NEAR(result.U_all, 0.77732, 1e-4);
 
     // Tension: no buckling check, the requested bit still reported.
-    const uint32_t tension = Calc_Steel_Cross_Section_Check(&kEN, 500, 0, 0, 0, 0, 0, 0, 0, &in, 1.0, 1.0, out, 0, 1,
+    const uint32_t tension = Calc_Steel_Cross_Section_Check(&kEN, 500, 0, 0, 0, 0, 0, 0, 0, &in.head, in.text, &in.record, 1.0, 1.0, out, 0, 1,
                                                             nullptr, nullptr, &U_b);
     EXPECT_EQ(tension & CHECK_RESULT_BUCKLING_1, CHECK_RESULT_BUCKLING_1);
     EXPECT_EQ(U_b, 0.0);
 }
 
 TEST_F(SteelCheckTest, CheckWord) {
-    SectionCheckInput i_section = Input(DESCRIPTOR_I, {30, 15, 0.71, 1.07}, S235());
-    i_section.method_word = METHOD_WORD_ADMITTED | 3;
-    SectionCheckInput flat = Input(DESCRIPTOR_FLAT_BAR, {10, 1}, S235());
+    TestSection i_section = Input(DESCRIPTOR_I, {30, 15, 0.71, 1.07}, S235());
+    i_section.record.method_word = METHOD_WORD_ADMITTED | 3;
+    TestSection flat = Input(DESCRIPTOR_FLAT_BAR, {10, 1}, S235());
     struct Case {
         const char* what;
         SectionCheckOptions options;
-        const SectionCheckInput* input;
+        const TestSection* input;
         int method, ct, elastic, extras, spatial;
         uint32_t word;
     } cases[] = {
@@ -123,29 +124,30 @@ TEST_F(SteelCheckTest, CheckWord) {
         {"fire not allowed", {1, 0}, &flat, 2, 0, 4, 0x2000, 0, CHECK_WORD_SIGMA_V},
     };
     for (const Case& c : cases) {
-        SectionCheckInput in = *c.input;
+        TestSection in = *c.input;
         Set_Options(&in, c.method, c.ct, c.elastic, c.extras);
-        EXPECT_EQ(Calc_Section_Check_Word(&c.options, &in, c.spatial), c.word) << c.what;
+        EXPECT_EQ(Calc_Section_Check_Word(&c.options, &in.head, in.text, &in.record, c.spatial), c.word) << c.what;
     }
     // An option field 65536·m + n selects m under the Eurocodes and n under DIN 18800.
-    SectionCheckInput in = flat;
-    in.options[CHECK_OPTION_ELASTIC] = 65536.0f * 4 + 1 + 0.1f;
+    TestSection in = flat;
+    in.record.check_options[CHECK_OPTION_ELASTIC] = 65536u * 4 + 1;
     const SectionCheckOptions en{1, 0}, din{0, 0};
-    EXPECT_EQ(Calc_Section_Check_Word(&en, &in, 0), CHECK_WORD_SIGMA_V);
-    EXPECT_EQ(Calc_Section_Check_Word(&din, &in, 0), CHECK_WORD_SIGMA);
+    EXPECT_EQ(Calc_Section_Check_Word(&en, &in.head, in.text, &in.record, 0), CHECK_WORD_SIGMA_V);
+    EXPECT_EQ(Calc_Section_Check_Word(&din, &in.head, in.text, &in.record, 0), CHECK_WORD_SIGMA);
 }
 
 // A TSV result through the method table: U = 1.2 with bit 24 gives the plastic level 2 when the
 // method flags ask for it, level 1 without; a missing method falls back to the elastic checks.
 PlasticResultCopy stub_result;
-int Stub_TSV(const double*, const double*, const SectionCheckInput*, PlasticResultCopy* result) {
+int Stub_TSV(const double*, const double*, const SectionCheckHead*, const SectionDimensionRecord*, const char*,
+             PlasticResultCopy* result) {
     *result = stub_result;
     return 1;
 }
 
 TEST_F(SteelCheckTest, PlasticMethodThroughTheTable) {
-    SectionCheckInput in = Input(DESCRIPTOR_I, {30, 15, 0.71, 1.07}, S235());
-    in.method_word = METHOD_WORD_ADMITTED | 3;
+    TestSection in = Input(DESCRIPTOR_I, {30, 15, 0.71, 1.07}, S235());
+    in.record.method_word = METHOD_WORD_ADMITTED | 3;
     Set_Options(&in, 3, 1, 0, 0);
     PlasticMethodHooks hooks{};
     hooks.check_tsv_section = Stub_TSV;
@@ -154,16 +156,16 @@ TEST_F(SteelCheckTest, PlasticMethodThroughTheTable) {
     stub_result.flags = METHOD_WORD_ADMITTED | 0x1F;
     stub_result.values[37] = 1.2;     // U
     stub_result.values[22] = 180.0;   // M_y,s,max, kNcm·100
-    uint32_t flags = Check_Steel_Cross_Section(&kEN, 0, 0, 0, 0, 100, 0, 0, 0, &in, 1.0, out, 4, 0, nullptr, &result);
+    uint32_t flags = Check_Steel_Cross_Section(&kEN, 0, 0, 0, 0, 100, 0, 0, 0, &in.head, in.text, &in.record, 1.0, out, 4, 0, nullptr, &result);
     EXPECT_EQ(flags & CHECK_RESULT_PLASTIC, CHECK_RESULT_PLASTIC);
     EXPECT_NEAR(out[CHECK_OUT_U], 1.2, 1e-12);
     EXPECT_NEAR(out[CHECK_OUT_M_GR], 1.8, 1e-12);
     EXPECT_EQ(result.class_index, 0);  // plastic level 2: class 1
-    flags = Check_Steel_Cross_Section(&kEN, 0, 0, 0, 0, 100, 0, 0, 0, &in, 1.0, out, 0, 0, nullptr, &result);
+    flags = Check_Steel_Cross_Section(&kEN, 0, 0, 0, 0, 100, 0, 0, 0, &in.head, in.text, &in.record, 1.0, out, 0, 0, nullptr, &result);
     EXPECT_EQ(result.class_index, 1);
 
     Install_Plastic_Method_Hooks(nullptr);
-    flags = Check_Steel_Cross_Section(&kEN, 0, 0, 0, 0, 100, 0, 0, 0, &in, 1.0, out, 0, 0, nullptr, &result);
+    flags = Check_Steel_Cross_Section(&kEN, 0, 0, 0, 0, 100, 0, 0, 0, &in.head, in.text, &in.record, 1.0, out, 0, 0, nullptr, &result);
     EXPECT_EQ(flags & CHECK_RESULT_PLASTIC_FAILED, CHECK_RESULT_PLASTIC_FAILED);
     EXPECT_EQ(result.final_check_word & CHECK_WORD_TSV, 0u);
     EXPECT_EQ(result.final_check_word & CHECK_WORD_SIGMA_V, CHECK_WORD_SIGMA_V);  // the EN fallback
@@ -172,10 +174,10 @@ TEST_F(SteelCheckTest, PlasticMethodThroughTheTable) {
 
 // The trace of an elastic check, byte for byte (the writer's leading blank removed).
 TEST_F(SteelCheckTest, TraceLines) {
-    SectionCheckInput in = Rolled("IPE300", S235());
+    TestSection in = Rolled("IPE300", S235());
     Set_Options(&in, 2, 0, 7, 0);
     Set_Section_Check_Trace_Stream(f());
-    Check_Steel_Cross_Section(&kEN, -200, 0, 0, 0, 100, 0, 0, 0, &in, 1.0, out, 0, 0, nullptr, &result);
+    Check_Steel_Cross_Section(&kEN, -200, 0, 0, 0, 100, 0, 0, 0, &in.head, in.text, &in.record, 1.0, out, 0, 0, nullptr, &result);
     Set_Section_Check_Trace_Stream(nullptr);
     const std::vector<std::string> lines = Print_Lines();
     ASSERT_GE(lines.size(), 4u);
