@@ -74,7 +74,8 @@ void Print_Bolt_Strength_Lines(const FastenerRecord* r, FILE* stream, int flags,
         if (from_class && Stainless_By_Class(r)) {
             Write_OLI_Line(stream, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp, LinePrefixText);
         } else {
-            Write_OLI_Line(stream, "%sBruchdehnung ¥╬\\ub╬r = %.1lf N/mm²\n"_cp, LinePrefixText, r->eps_ub);
+            // The elongation at fracture is a strain in per cent.
+            Write_OLI_Line(stream, "%sBruchdehnung ¥╬\\ub╬r = %.1lf %%\n"_cp, LinePrefixText, r->eps_ub);
         }
     }
     Shift_OLI_Indent(-0.3);

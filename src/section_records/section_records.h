@@ -20,6 +20,7 @@
 #include "section_records/plate_record.h"
 #include "section_records/profile_check.h"
 #include "section_records/profile_classification.h"
+#include "section_records/profile_descriptor.h"
 #include "section_records/profile_file.h"
 #include "section_records/profile_formulas.h"
 #include "section_records/profile_print.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/platform.h"
@@ -115,6 +116,22 @@ TEST_F(FastenerPrint, RivetAndPin) {
                                  "Durchmesser des Bolzens d = 30.0 mm",
                                  "Durchmesser des Bolzenlochs d╬\\0╬r = 30.0 mm"_cp,
                              }));
+}
+
+}  // namespace
+
+namespace {
+
+// The elongation at fracture of an 8.8 bolt (EN ISO 898-1: A = 12 %) is a strain in per cent.
+TEST_F(FastenerPrint, ElongationAtFractureInPercent) {
+    FastenerRecord r;
+    Reset_Fastener_Record(&r);
+    r.size_index = 6, r.class_index = 5;
+    Check_Fastener_Record(&r, nullptr, 0);
+    Print_Fastener_Record(&r, -1, 0x40, f(), 1);
+    const std::vector<std::string> lines = Print_Lines();
+    const std::string expected = "Bruchdehnung ¥╬\\ub╬r = 12.0 %"_cp;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
 }
 
 }  // namespace
