@@ -4,6 +4,8 @@
 // reserved line " 0 0.0 0.0 0".  Older versions lack trailing groups of the value line (the
 // reader leaves those fields as they were) and, before version 8, the reserved line; version 0
 // numbered the sizes from M12.
+//
+// State: SlotLengthValue, the hole length of the one record in dialog form.
 #include "fasteners/fastener_record.h"
 
 #include <cmath>
@@ -13,6 +15,8 @@
 #include "base/base.h"
 #include "fasteners/fastener_catalogue.h"
 #include "fasteners/fastener_check.h"
+
+double SlotLengthValue = 0.0;
 
 namespace {
 
@@ -140,4 +144,24 @@ int Read_Fastener_Record(FILE* stream, FastenerRecord* r) {
         if (version >= 9 && std::fscanf(stream, " %d", &reserved_int) != 1) return 1;
     }
     return 0;
+}
+
+FastenerRecord* Scale_Fastener_Record_for_Dialog(FastenerRecord* r) {
+    if (r == nullptr) return r;
+    if (r->nonstandard_size) r->size_index = r->nearest_size_index;
+    if (r->own_strengths) r->class_index = r->nearest_class_index;
+    r->A *= 0.01;
+    r->A_s *= 0.01;
+    r->F_pC *= 0.001;
+    if (r->kind_of_hole > HOLE_OVERSIZED) SlotLengthValue = r->extra_clearance + r->d;
+    return r;
+}
+
+int Rescale_Fastener_Record_from_Dialog(FastenerRecord* r) {
+    if (r == nullptr) return 1;
+    r->A *= 100.0;
+    r->A_s *= 100.0;
+    r->F_pC *= 1000.0;
+    if (r->kind_of_hole > HOLE_OVERSIZED) r->extra_clearance = SlotLengthValue - r->d;
+    return Check_Fastener_Record(r, nullptr, 0);
 }

@@ -86,6 +86,15 @@ void Copy_Fastener_Record(const FastenerRecord* source, FastenerRecord* destinat
 // compare equal; the derived fields 38 to 41 are not compared.  0 when either is null.
 int Compare_Fastener_Records(const FastenerRecord* a, const FastenerRecord* b);
 
+// Dialog form of the record on the input pages: the choices show the nearest table entries of
+// own sizes and strengths, areas in cm², the given preload in kN, a slotted hole by its length
+// (SlotLengthValue = clearance + d; one record in dialog form at a time).  Scale returns its
+// argument; Rescale converts back and returns the result of Check_Fastener_Record, run without
+// print list and message boxes.
+extern double SlotLengthValue;
+FastenerRecord* Scale_Fastener_Record_for_Dialog(FastenerRecord* record);
+int Rescale_Fastener_Record_from_Dialog(FastenerRecord* record);
+
 // Hole diameter d0 as every check uses it: d0 for a rivet; otherwise d + extra_clearance in
 // an oversized hole, else d + delta_d.
 double Get_Fastener_Hole_Diameter(const FastenerRecord* record);

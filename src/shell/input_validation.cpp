@@ -293,7 +293,7 @@ bool Check_Clamp_Bolts(Validation& v) {
     if (rail.connection != 0) return false;
     const ProfileRecord& g = r->girder_profile;
     const FastenerRecord& bolt = rail.clamp_bolts;
-    const double d0 = bolt.d + bolt.delta_d;
+    const double d0 = Get_Fastener_Hole_Diameter(&bolt);
     const double e_s = rail.bolt_edge_distance;
     const double b_r = rail.foot_width;
     const double c_w = Upper_Fillet(&g);
@@ -706,7 +706,7 @@ int Check_Position_Input(PositionRecord* r, FILE* stream, int level, int message
 int Check_Bolt_Spacing_Row(const FastenerRecord* fastener, int index, const char* label, double edge, double spacing,
                            FILE* stream, int print_all) {
     if (fastener == nullptr || fastener->kind != FASTENER_BOLT) return 1;
-    const double d0 = fastener->d + fastener->delta_d;
+    const double d0 = Get_Fastener_Hole_Diameter(fastener);
     if (stream != nullptr) Set_OLI_Tab_Interval(2, 3.0);
     int failed = 0;
     if (std::fabs(edge) > 0.01 && Check_Distance(stream, label, 'e', index, edge, 1.5, d0, print_all)) failed = 1;

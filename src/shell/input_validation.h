@@ -19,7 +19,7 @@
 int Check_Position_Input(PositionRecord* record, FILE* stream, int level, int message_flag);
 
 // One distance check of a bolted end plate after EN 1993-1-8 Table 3.3: an edge distance e (when
-// |e| > 0.01) must reach 1.5 d0, a spacing p (when |p| > 0.01) 2.5 d0, d0 = d + clearance.  index
+// |e| > 0.01) must reach 1.5 d0, a spacing p (when |p| > 0.01) 2.5 d0, d0 the hole diameter.  index
 // 0 checks e2 / p2, 1 checks e1 / p1.  With a stream a failed value writes its line (every value
 // with print_all), after the label when one is given.  1 when a distance is too small or the
 // fastener is not a bolt, else 0.

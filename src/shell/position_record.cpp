@@ -82,23 +82,33 @@ void Set_Plate_Buckling_Girder(PositionRecord* r) {
     Set_Profile_Name(girder, "HE400A");
 }
 
-// Transverse and longitudinal stiffener presets: flat bars of the given sizes; the names preset
-// the rolled sections the user may switch to.
-void Set_Stiffener_Presets(PositionRecord* r, double transverse_h, double group_h, double group_distance,
-                           bool default_bars) {
-    if (default_bars) Set_Profile_Default_Flat_Bar(&r->transverse_profile);
-    Set_Flat_Bar_Size(&r->transverse_profile, transverse_h, 20.0);
+// The stiffeners a variant presets: flat bars of the given heights, 20 mm thick (the names preset
+// the rolled sections the user may switch to), no longitudinal stiffeners in use.
+struct StiffenerPresets {
+    int transverse_stiffeners;
+    double transverse_h, group_h, group_distance;
+    double cutout, weld, spacing;  // transverse cut-out, both weld throats, panel length a
+    bool default_bars;             // start from the default flat bar (material S235, checked)
+};
+
+void Set_Stiffener_Presets(PositionRecord* r, const StiffenerPresets& s) {
+    r->transverse_stiffeners = s.transverse_stiffeners;
+    if (s.default_bars) Set_Profile_Default_Flat_Bar(&r->transverse_profile);
+    Set_Flat_Bar_Size(&r->transverse_profile, s.transverse_h, 20.0);
     Set_Profile_Name(&r->transverse_profile, "½ IPE270"_cp);
     for (StiffenerGroup& group : r->stiffener_groups) {
-        if (default_bars) Set_Profile_Default_Flat_Bar(&group.profile);
-        Set_Flat_Bar_Size(&group.profile, group_h, 20.0);
+        if (s.default_bars) Set_Profile_Default_Flat_Bar(&group.profile);
+        Set_Flat_Bar_Size(&group.profile, s.group_h, 20.0);
         Set_Profile_Name(&group.profile, "L 70 X 7");
         group.side = STIFFENER_RIGHT;
-        group.first_distance = group_distance;
-        group.spacing = group_distance;
+        group.first_distance = s.group_distance;
+        group.spacing = s.group_distance;
         group.count = 0;
     }
     r->longitudinal_stiffeners = 0;
+    r->transverse_cutout = s.cutout;
+    r->transverse_weld_web = r->transverse_weld_flange = s.weld;
+    r->transverse_spacing = s.spacing;
 }
 
 void Set_Plate_Buckling_Defaults(PositionRecord* r) {
@@ -113,11 +123,7 @@ void Set_Plate_Buckling_Defaults(PositionRecord* r) {
     p.stability_check = 1;
     p.separate_effective_values = 1;
     p.orthotropic_plate = 1;
-    r->transverse_stiffeners = 0;
-    Set_Stiffener_Presets(r, 180.0, 150.0, 200.0, false);
-    r->transverse_cutout = 0.0;
-    r->transverse_weld_web = r->transverse_weld_flange = 0.0;
-    r->transverse_spacing = 4000.0;
+    Set_Stiffener_Presets(r, {0, 180.0, 150.0, 200.0, 0.0, 0.0, 4000.0, false});
 }
 
 void Set_Fatigue_Defaults(PositionRecord* r) {
@@ -135,11 +141,7 @@ void Set_Fatigue_Defaults(PositionRecord* r) {
     g.gamma_Mf_standard = 1;
     r->fatigue.lambda_standard = 1;
     r->fatigue.notch_categories_standard = 1;
-    r->transverse_stiffeners = 0;
-    Set_Stiffener_Presets(r, 120.0, 100.0, 100.0, false);
-    r->transverse_cutout = 30.0;
-    r->transverse_weld_web = r->transverse_weld_flange = 0.0;
-    r->transverse_spacing = 3000.0;
+    Set_Stiffener_Presets(r, {0, 120.0, 100.0, 100.0, 30.0, 0.0, 3000.0, false});
 }
 
 void Set_Load_Introduction_Defaults(PositionRecord* r) {
@@ -157,11 +159,7 @@ void Set_Load_Introduction_Defaults(PositionRecord* r) {
     p.a_w = 5.0;
     p.check_location = 0;
     p.end_distance = 100.0;
-    r->transverse_stiffeners = 1;
-    Set_Stiffener_Presets(r, 120.0, 100.0, 100.0, true);
-    r->transverse_cutout = 30.0;
-    r->transverse_weld_web = r->transverse_weld_flange = 6.0;
-    r->transverse_spacing = 3000.0;
+    Set_Stiffener_Presets(r, {1, 120.0, 100.0, 100.0, 30.0, 6.0, 3000.0, true});
 }
 
 // Steps 1 to 6 of the start state of a new position.

@@ -5,6 +5,7 @@
 // internal to it.
 #pragma once
 
+#include "shell/dialog_values.h"
 #include "shell/input_callbacks.h"
 #include "shell/input_validation.h"
 #include "shell/load_table_print.h"

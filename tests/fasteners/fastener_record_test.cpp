@@ -181,4 +181,28 @@ TEST_F(FastenerFile, CopyAndNullArguments) {
     EXPECT_EQ(Read_Fastener_Record(nullptr, &a), 1);
 }
 
+// Dialog form: areas in cm², preload in kN, a slotted hole by its length; back after editing.
+// M20: A_s = 245 mm² = 2.45 cm²; a slot 6 mm beyond the 20 mm shank is 26 mm long.
+TEST_F(FastenerFile, DialogForm) {
+    FastenerRecord r;
+    Set_Fastener_Defaults(&r);
+    r.kind_of_hole = HOLE_SHORT_SLOT_ACROSS;
+    r.extra_clearance = 6.0;
+    r.F_pC = 125000.0;
+    Scale_Fastener_Record_for_Dialog(&r);
+    EXPECT_DOUBLE_EQ(r.A_s, 2.45);
+    EXPECT_DOUBLE_EQ(r.F_pC, 125.0);
+    EXPECT_DOUBLE_EQ(SlotLengthValue, 26.0);
+    SlotLengthValue = 30.0;  // the user lengthens the slot
+    EXPECT_EQ(Rescale_Fastener_Record_from_Dialog(&r), 0);
+    EXPECT_DOUBLE_EQ(r.A_s, 245.0);
+    EXPECT_DOUBLE_EQ(r.F_pC, 125000.0);
+    EXPECT_DOUBLE_EQ(r.extra_clearance, 10.0);
+    // Own strengths show the nearest property class while in dialog form.
+    r.own_strengths = 1, r.class_index = 0, r.nearest_class_index = 6;
+    Scale_Fastener_Record_for_Dialog(&r);
+    EXPECT_EQ(r.class_index, 6);
+    Rescale_Fastener_Record_from_Dialog(&r);
+}
+
 }  // namespace
