@@ -1,8 +1,14 @@
-// Application shell: program start-up and the input callbacks of the pages.
+// Application shell: program start-up, the position record with its defaults, validation, input
+// file and load-combination tables, and the input callbacks of the pages.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
 #pragma once
 
 #include "shell/input_callbacks.h"
+#include "shell/input_validation.h"
+#include "shell/load_tables.h"
+#include "shell/position_input_file.h"
+#include "shell/position_record.h"
+#include "shell/position_record_access.h"
 #include "shell/program_start.h"

@@ -1,0 +1,718 @@
+// Input validation of the position: the steps run in a fixed order (variant preparation, end-plate
+// joint, rail and wheel, girder and stiffeners, transverse stiffeners, fatigue and load-introduction
+// preparation, section values, load-introduction length); a step that finds input no later step can
+// work with stops the validation.  All lengths in mm; comparisons use the tolerance 0.001 unless a
+// value is named.  No state of its own.
+#include "shell/input_validation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "base/base.h"
+#include "platform/platform.h"
+#include "shell/pending_checks.h"
+#include "shell/position_record_access.h"
+
+namespace {
+
+// Errors by number (their print-list lines and messages are fixed texts).
+enum {
+    E_NOT_I_GIRDER = 1,
+    E_BOLT_STRENGTH = 2,
+    E_BOLT_CLASS = 3,
+    E_BOLT_THREAD = 4,
+    E_BOLT_DISTANCES = 5,
+    E_RAIL_WIDER = 6,
+    E_CRANE_ECCENTRICITY = 7,
+    E_FLAT_BAR_FLOATING = 8,
+    E_FLAT_BAR_BOLTED = 9,
+    E_FORM_A_WELDED = 10,
+    E_FORM_F_SHEAR_RIGID = 11,
+    E_BOLT_RAIL_EDGE = 12,
+    E_BOLT_FLANGE_EDGE = 13,
+    E_BOLT_WEB = 14,
+    E_BOLT_NOT_HV = 15,
+    E_WHEEL_AXLES = 16,
+    E_WHEEL_EDGE = 17,
+    E_TRANSVERSE_SPACING = 18,
+    E_STIFFENERS_NOT_POSSIBLE = 19,
+    E_STIFFENER_TOP = 20,
+    E_STIFFENER_GAP = 21,
+    E_STIFFENER_BOTTOM = 22,
+    E_TRANSVERSE_HEIGHT = 23,
+    E_TRANSVERSE_CUTOUT = 24,
+    E_STIFFENER_HEIGHTS = 25,
+};
+
+const double kTolerance = 0.001;
+const double kTwoRootTwo = 2.8284271247461903;  // 2·√2: the leg lengths of two fillet welds
+
+struct Validation {
+    PositionRecord* r;
+    FILE* stream;
+    int level;
+    int message_flag;
+    int error;             // the result remembered so far
+    unsigned messages;     // bit n: the message of error n was passed in this call
+};
+
+std::string Format(const char* format, va_list arguments) {
+    char buffer[OLI_LINE_BUFFER_SIZE];
+    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    return buffer;
+}
+
+std::string Format(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = Format(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+// Remembers an error and passes its message (when there is one) once per call.
+void Remember(Validation& v, int number, const std::string& message) {
+    if (v.error == 0) v.error = 1;
+    if (!v.message_flag || message.empty() || (v.messages & (1u << number)) != 0) return;
+    v.messages |= 1u << number;
+    PrintMessage(message.c_str());
+}
+
+// An error with its print-list line (format and arguments) and its message.
+void Report(Validation& v, int number, const std::string& message, const char* format, ...) {
+    if (v.stream != nullptr) {
+        va_list arguments;
+        va_start(arguments, format);
+        Write_OLI_Line(v.stream, "%s", Format(format, arguments).c_str());
+        va_end(arguments);
+    }
+    Remember(v, number, message);
+}
+
+// An error whose line is a red message.
+void Report_Red(Validation& v, int number, const std::string& message, const std::string& line) {
+    if (v.stream != nullptr) Write_Red_Message(v.stream, line.c_str());
+    Remember(v, number, message);
+}
+
+// The simple errors: prefix, text, failure marks.
+void Report_Text(Validation& v, int number, const char* text, const char* message) {
+    Report(v, number, message, "%s%s %s\n", LinePrefixText, text, Get_Verdict_Failed_Marks());
+}
+
+void Report_Transverse_Spacing(Validation& v) {
+    Report_Red(v, E_TRANSVERSE_SPACING, "Fehler Quersteifen: Abstand überprüfen!"_cp,
+               "Fehler Quersteifen: Abstand der Quersteifen");
+}
+
+// A sub-heading of the protocol: level 1 "text:", level 2 and above the underlined text.
+void Write_Sub_Heading(FILE* stream, int level, const char* text) {
+    if (level <= 1)
+        Write_OLI_Line(stream, "%s%s:", LinePrefixText, text);
+    else
+        Write_OLI_Line(stream, "%s%s%s", LinePrefixText, "╬_"_cp, text);
+    Write_OLI_Line(stream, "\n");
+}
+
+double Upper_Fillet(const ProfileRecord* profile) {
+    double upper = 0.0;
+    Get_Profile_Junction_Fillets(profile, &upper, nullptr, nullptr, nullptr);
+    return upper;
+}
+
+double Larger_Fillet(const ProfileRecord* profile) {
+    double upper = 0.0, lower = 0.0;
+    Get_Profile_Junction_Fillets(profile, &upper, &lower, nullptr, nullptr);
+    return std::max(upper, lower);
+}
+
+bool Is_I_Girder(const PositionRecord* r) { return Is_Profile_Type_of_Family(4, r->girder_profile.type) != 0; }
+
+// The rail with its fastening in range and the section values of its dimensions; a floating rail
+// sits on clamps.  This is the rail as its file lines give it back.
+void Complete_Rail(RailRecord* rail) {
+    rail->fastening = std::clamp(rail->fastening, static_cast<int>(RAIL_SHEAR_RIGID), static_cast<int>(RAIL_FLOATING));
+    Calc_Rail_Properties(rail);
+    if (rail->fastening == RAIL_FLOATING) rail->connection = 0;
+}
+
+// Profile names in the form the profile file keeps them: padded with blanks.
+void Pad_Profile_Names(PositionRecord* r) {
+    for (ProfileRecord* p : {&r->girder_profile, &r->transverse_profile, &r->load_introduction.load_carrier_profile,
+                             &r->stiffener_groups[0].profile, &r->stiffener_groups[1].profile,
+                             &r->stiffener_groups[2].profile}) {
+        p->name[PROFILE_NAME_SIZE - 1] = '\0';
+        Pad_With_Blanks(p->name, PROFILE_NAME_SIZE);
+    }
+}
+
+// Step 1.  False: stop.
+bool Prepare_Variant(Validation& v) {
+    PositionRecord* r = v.r;
+    const char* not_i = "Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp;
+    const char* not_i_message = "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp;
+    if (r->plate_buckling_variant) {
+        r->crane_runway = 0;
+        r->F_z_Ed_uls = r->H_Ed_uls = r->H_Ed = 0.0;
+    }
+    if (r->fatigue_variant) {
+        if (!Is_I_Girder(r)) {
+            Report_Text(v, E_NOT_I_GIRDER, not_i, not_i_message);
+            return false;
+        }
+        if (r->print_settings.detail_level > 2) r->print_settings.detail_level = 4;
+        r->F_z_Ed_uls = r->H_Ed_uls = r->H_Ed = 0.0;
+        if (r->crane_runway && r->rail.connection > 1) {
+            r->rail.connection = 2;
+            r->rail.weld_segment_length = 0.0;
+        }
+    }
+    if (r->load_introduction_variant && !Is_I_Girder(r)) {
+        Report_Text(v, E_NOT_I_GIRDER, not_i, not_i_message);
+        return false;
+    }
+    return true;
+}
+
+// One distance line of Check_Bolt_Spacing_Row: symbol e or p, its subscript, factor on d0.
+bool Check_Distance(FILE* stream, const char* label, char symbol, int index, double value, double factor,
+                    double d0, bool print_all) {
+    const double minimum = factor * d0;
+    const bool failed = value < minimum - kTolerance;
+    if (stream == nullptr || !(failed || print_all)) return failed;
+    if (label != nullptr && label[0] != '\0')
+        Write_OLI_Line(stream, "%s%s %s", LinePrefixText, label, "╬t"_cp);
+    else
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+    const std::string subscript = std::to_string(2 - index);
+    Write_OLI_Line(stream, "%s%c╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp, LinePrefixText, symbol,
+                   subscript.c_str(), value, Get_Min_Check_Sign(value, minimum), factor, MultiplyDotText, minimum);
+    if (failed)
+        Write_OLI_Line(stream, "  %s\n", Get_Verdict_Failed_Marks());
+    else
+        Write_OLI_Line(stream, "\n");
+    return failed;
+}
+
+// Step 2: the bolts of the end-plate joint (fatigue variant, joint and bolts switched on).
+void Check_End_Plate_Joint(Validation& v) {
+    const EndPlateJoint& j = v.r->end_plate_joint;
+    const FastenerRecord& bolts = j.bolts;
+    bool class_error = false;
+    if (bolts.own_strengths) {
+        if (bolts.f_yb < Get_Bolt_Class_fyb(2, 0.0) - kTolerance) {
+            Report_Text(v, E_BOLT_STRENGTH, "Ermüdung: Schraubenfestigkeit zu gering"_cp,
+                        "Ermüdung: Schraubenfestigkeit zu gering"_cp);
+            class_error = true;
+        }
+    } else if (bolts.class_index < 2) {
+        const char* text = Get_Bolt_Class_Text(bolts.class_index);
+        Report(v, E_BOLT_CLASS, Format("Ermüdung: Schraubenklasse %s nicht zugelassen"_cp, text),
+               "%sErmüdung: Schraubenklasse %s nicht zugelassen %s\n"_cp, LinePrefixText, text,
+               Get_Verdict_Failed_Marks());
+        class_error = true;
+    }
+    if (j.thread_in_shear_plane) {
+        Report_Text(v, E_BOLT_THREAD, "Ermüdung: Schraubengewinde in der Scherfuge - nicht zulässig"_cp,
+                    "Ermüdung: Schraubengewinde in der Scherfuge - nicht zulässig"_cp);
+        class_error = true;
+    }
+    const bool print_all = j.distance_check_mode != 2;
+    const bool heading = v.stream != nullptr && print_all;
+    if (heading) {
+        if (class_error) Add_OLI_Space_Before(0.3);
+        Write_Sub_Heading(v.stream, v.level, "Schraubenabstände am Stirnblech"_cp);
+    }
+    const double e2 = j.distances[2], e1 = j.distances[3], e_end = j.distances[4];
+    int failed = Check_Bolt_Spacing_Row(&bolts, 0, "horizontal:", e2, 0.0, v.stream, print_all);
+    failed |= Check_Bolt_Spacing_Row(&bolts, 0, "", 0.0, j.end_plate.width - 2.0 * e2, v.stream, print_all);
+    failed |= Check_Bolt_Spacing_Row(&bolts, 1, "vertikal:    ", e1, 0.0, v.stream, print_all);
+    const int spacings = std::min(j.bolt_rows - 1, static_cast<int>(END_PLATE_ROW_SPACINGS));
+    for (int i = 0; i < spacings; ++i)
+        failed |= Check_Bolt_Spacing_Row(&bolts, 1, "", 0.0, j.row_spacings[i], v.stream, print_all);
+    failed |= Check_Bolt_Spacing_Row(&bolts, 1, "", e_end, 0.0, v.stream, print_all);
+    if (failed) {
+        if (!print_all) {
+            if (v.stream != nullptr)
+                Write_OLI_Line(v.stream, "%s%s%s%s\n", LinePrefixText, Get_Red_Colour_Code(),
+                               "Nach EC 3-1-8 sind die Grenzwerte der minimalen Rand- und Lochabstände von "_cp
+                               "Schrauben einzuhalten !!"_cp,
+                               Get_Colour_Off_Code());
+        } else {
+            if (v.stream != nullptr)
+                Write_OLI_Line(v.stream, "%s%s %s\n", LinePrefixText,
+                               "╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden"_cp,
+                               Get_Verdict_Failed_Marks());
+            Report_Text(v, E_BOLT_DISTANCES, "Schraubenabstände am Stirnblech überprüfen"_cp,
+                        "Schraubenabstände am Stirnblech überprüfen !"_cp);
+        }
+    }
+    if (heading) Add_OLI_Space_Before(0.3);
+}
+
+// Step 3.3: rail kind and fastening; corrected silently, errors with application 145.
+bool Check_Rail_Fastening(Validation& v) {
+    RailRecord& rail = v.r->rail;
+    bool failed = false;
+    auto correct_or_report = [&](int number, const char* text, const char* message) {
+        if (!Application145Flag) return true;
+        Report_Text(v, number, text, message);
+        failed = true;
+        return false;
+    };
+    if (rail.kind == RAIL_FLAT_BAR && rail.fastening == RAIL_FLOATING &&
+        correct_or_report(E_FLAT_BAR_FLOATING, "Bei Flachstahl-Schienen ist eine schwimmende Lagerung nicht möglich"_cp,
+                          "Fehler: Flachstahl-Schiene: schwimmende Lagerung nicht möglich !"_cp))
+        rail.fastening = RAIL_SHEAR_RIGID;
+    if (rail.kind == RAIL_FLAT_BAR && rail.fastening == RAIL_SHEAR_RIGID && rail.connection == 0 &&
+        correct_or_report(E_FLAT_BAR_BOLTED,
+                          "Bei Flachstahl-Schienen ist eine Befestigung mit Schrauben nicht möglich"_cp,
+                          "Fehler: Flachstahl-Schiene: Befestigung mit Schrauben nicht möglich !"_cp))
+        rail.connection = 1;
+    if (rail.kind == RAIL_FORM_A && rail.fastening == RAIL_SHEAR_RIGID && rail.connection > 0 &&
+        correct_or_report(E_FORM_A_WELDED,
+                          "Bei Schienenform A ist eine schubfeste Lagerung mit Schweißnähten nicht möglich"_cp, ""))
+        rail.connection = 0;
+    if (rail.kind == RAIL_FORM_F && rail.fastening == RAIL_SHEAR_RIGID &&
+        correct_or_report(E_FORM_F_SHEAR_RIGID, "Bei Schienenform F ist eine schubfeste Lagerung nicht möglich"_cp,
+                          "Fehler: Schienenform F: schubfeste Lagerung nicht möglich !"_cp)) {
+        // A floating rail is held by clamps, as the rail's own record keeps it.
+        rail.fastening = RAIL_FLOATING;
+        rail.connection = 0;
+    }
+    return failed;
+}
+
+// Step 3.4: clamp bolts of a rail fixed by bolts (EN 1993-1-8 Table 3.3 edge distances).
+bool Check_Clamp_Bolts(Validation& v) {
+    const PositionRecord* r = v.r;
+    const RailRecord& rail = r->rail;
+    if (rail.connection != 0) return false;
+    const ProfileRecord& g = r->girder_profile;
+    const FastenerRecord& bolt = rail.clamp_bolts;
+    const double d0 = bolt.d + bolt.delta_d;
+    const double e_s = rail.bolt_edge_distance;
+    const double b_r = rail.foot_width;
+    const double c_w = Upper_Fillet(&g);
+    const double edge_minimum = 1.2 * d0;
+    bool failed = false;
+    auto edge_error = [&](double e) {
+        Report(v, E_BOLT_FLANGE_EDGE, "Fehler: Abstand der Schrauben vom Profilrand zu gering !",
+               "%sFehler: Abstand der Schrauben vom Profilrand úe = %.1lf mm < 1.2%sd╬\\0╬r = %.1lf mm %s\n"_cp,
+               LinePrefixText, e, MultiplyDotText, edge_minimum, Get_Verdict_Failed_Marks());
+        failed = true;
+    };
+    auto web_error = [&](double w) {
+        Report(v, E_BOLT_WEB, "Fehler: Abstand der Schrauben vom Profilsteg zu gering !",
+               "%sFehler: Abstand der Schrauben vom Profilsteg úe = %.1lf mm < d╬\\p╬r/2 = %.1lf mm %s\n"_cp,
+               LinePrefixText, w, bolt.d_p / 2.0, Get_Verdict_Failed_Marks());
+        failed = true;
+    };
+    if (rail.fastening == RAIL_SHEAR_RIGID) {
+        if (e_s < edge_minimum - kTolerance) {
+            Report(v, E_BOLT_RAIL_EDGE, "Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !"_cp,
+                   "%sFehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = %.1lf mm < 1.2%sd╬\\0╬r = %.1lf mm "_cp
+                   "%s\n"_cp,
+                   LinePrefixText, e_s, MultiplyDotText, edge_minimum, Get_Verdict_Failed_Marks());
+            failed = true;
+        }
+        const double e = (g.b_fo - b_r) / 2.0 + e_s;
+        if (e < edge_minimum - kTolerance) edge_error(e);
+        const double w = b_r / 2.0 - e_s - (g.t_w / 2.0 + c_w);
+        if (w < bolt.d_p / 2.0 - kTolerance) web_error(w);
+        if (bolt.class_index != 5 && bolt.class_index != 6) {
+            Report_Text(v, E_BOLT_NOT_HV, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)",
+                        "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !");
+            failed = true;
+        }
+    } else {
+        const double e = (g.b_fo - b_r) / 2.0 - e_s;
+        if (e < edge_minimum - kTolerance) edge_error(e);
+        const double w = b_r / 2.0 + e_s - (g.t_w / 2.0 + c_w);
+        if (w < bolt.d_p / 2.0 - kTolerance) web_error(w);
+    }
+    return failed;
+}
+
+// Step 3.  False: stop.
+bool Check_Rail_And_Wheel(Validation& v) {
+    PositionRecord* r = v.r;
+    if (!r->crane_runway) {
+        Complete_Rail(&r->rail);
+        if (r->fatigue_variant) {
+            r->wheel_load_position = 0;
+            r->transverse_weld_web = r->transverse_weld_flange = 0.0;
+        }
+        if (r->load_introduction_variant) {
+            const int kind = r->load_introduction.load_kind;
+            if (kind == LOAD_SUPPORT)
+                r->wheel_load_position = 1;
+            else if (kind != LOAD_OTHER)
+                r->wheel_load_position = 0;
+        }
+        return true;
+    }
+    const int before = v.error;
+    v.error = 0;
+    RailRecord& rail = r->rail;
+    Complete_Rail(&rail);
+    const ProfileRecord& g = r->girder_profile;
+    const bool top = r->wheel_load_position == 0;
+    if (top) {
+        const double excess = rail.foot_width - g.b_fo;
+        if (excess >= kTolerance)
+            Report_Text(v, E_RAIL_WIDER, "Schienenbreite größer als Trägerflanschbreite"_cp,
+                        "Fehler: Schienenbreite größer als Trägerflanschbreite !"_cp);
+        else if (excess > 0.0)
+            rail.foot_width = g.b_fo;
+        if (rail.crane_class > 3) {
+            // EN 1993-6 5.7.2(3): for S4 and above the eccentricity is at least a quarter of the rail
+            // head width (and half the web thickness).
+            const double limit = std::max(g.t_w / 2.0, rail.head_width / 4.0);
+            if (std::fabs(r->e_y) < limit - kTolerance)
+                Report(v, E_CRANE_ECCENTRICITY,
+                       Format("Fehler: Kranklasse S%d: Exzentrizität der Kranbahnlast zu gering !"_cp, rail.crane_class),
+                       "%sKranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.1lf "_cp
+                       "mm %s\n"_cp,
+                       LinePrefixText, rail.crane_class, limit, Get_Verdict_Failed_Marks());
+        }
+    }
+    const bool fastening_failed = Check_Rail_Fastening(v);
+    const bool bolts_failed = Check_Clamp_Bolts(v);
+    const bool step_failed = v.error != 0;
+    if (before != 0) v.error = before;
+    if ((fastening_failed || bolts_failed) && top) return false;
+    if (!top) {
+        bool wheel_failed = false;
+        if (r->a_R < kTolerance) {
+            Report_Text(v, E_WHEEL_AXLES, "Fehler: Abstand der Radachsen", "Fehler: Abstand der Radachsen zu gering !");
+            wheel_failed = true;
+        }
+        if (r->n_y < kTolerance) {
+            Report_Text(v, E_WHEEL_EDGE, "Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp,
+                        "Fehler: Abstand der Räder vom seitlichen Flanschrand zu gering !"_cp);
+            wheel_failed = true;
+        }
+        if (wheel_failed) return false;
+    }
+    return !step_failed;
+}
+
+// Step 4.5 for the web group: clear distances of the stiffeners to the flanges and to each other.
+void Check_Web_Stiffener_Positions(Validation& v) {
+    const PositionRecord* r = v.r;
+    const StiffenerGroup& web = r->stiffener_groups[GROUP_WEB];
+    const int n = web.count;
+    if (n <= 0) return;
+    const ProfileRecord& g = r->girder_profile;
+    Set_Stiffener_Width_Mode(0);
+    const double width = Calc_Stiffener_Width_at_Plate(&web.profile, g.t_w);
+    Set_Stiffener_Width_Mode(1);
+    const double s = (width + Get_Stiffener_Web_Thickness(&web.profile)) / 2.0;
+    double c_o = 0.0, c_u = 0.0;
+    Get_Profile_Junction_Fillets(&g, &c_o, &c_u, nullptr, nullptr);
+    if (web.first_distance - g.t_fo - (s + c_o) < kTolerance)
+        Report_Text(v, E_STIFFENER_TOP, "Fehler: Abstand der Längssteife zum Obergurt"_cp,
+                    "Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp);
+    for (int gap = 1; gap < n; ++gap)
+        if (web.spacing - 2.0 * s < kTolerance)
+            Report_Text(v, E_STIFFENER_GAP, "Fehler: Abstand der Längssteifen voneinander"_cp,
+                        "Fehler: Abstand der Längssteifen voneinander zu gering !"_cp);
+    const double last = web.first_distance + (n - 1) * web.spacing;
+    if ((g.h - g.t_fu) - (s + c_u) - last < kTolerance)
+        Report_Text(v, E_STIFFENER_BOTTOM, "Fehler: Abstand der Längssteife zum Untergurt"_cp,
+                    "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp);
+}
+
+// A parametric profile without type that is in use becomes a checked flat bar.
+void Make_Untyped_Flat_Bar(ProfileRecord* profile) {
+    if (profile->source != PROFILE_PARAMETRIC || profile->type != PROFILE_DEFAULT) return;
+    profile->type = PROFILE_FLAT_BAR;
+    Check_Profile_Record(profile, nullptr, 0, "");
+}
+
+bool Check_Girder_Profile(Validation& v, ProfileRecord* g) {
+    if (Check_Profile_Record(g, v.stream, 0, nullptr) == 0) return true;
+    if (v.stream != nullptr)
+        Write_OLI_Line(v.stream, "%sFehler bei Bestimmung des Profiltyps %s\n", LinePrefixText,
+                       Get_Verdict_Failed_Marks());
+    return false;
+}
+
+// Step 4.  False: stop.
+bool Check_Girder_And_Stiffeners(Validation& v) {
+    PositionRecord* r = v.r;
+    ProfileRecord& g = r->girder_profile;
+    bool lookup_failed = false;
+    if (r->plate_buckling_variant && r->single_panel) {
+        g.source = PROFILE_PARAMETRIC;
+        g.type = PROFILE_FLAT_BAR;
+        StiffenerGroup& web = r->stiffener_groups[GROUP_WEB];
+        if (r->longitudinal_stiffeners) web.count = std::min(web.count, static_cast<int>(PANEL_STIFFENERS_MAX));
+    } else {
+        if (g.source == PROFILE_ROLLED) {
+            char name[PROFILE_NAME_SIZE];
+            std::memcpy(name, g.name, sizeof name);
+            name[PROFILE_NAME_SIZE - 1] = '\0';
+            lookup_failed = Set_Rolled_Profile_by_Name(&g, name) != 0;
+        }
+        if (r->longitudinal_stiffeners)
+            for (StiffenerGroup& group : r->stiffener_groups)
+                group.count = std::min(group.count, static_cast<int>(GIRDER_STIFFENERS_MAX));
+    }
+    if (lookup_failed) Remember(v, 0, "");
+    if (r->plate_buckling_variant) {
+        if (r->transverse_spacing < kTolerance) {
+            Report_Transverse_Spacing(v);
+            return false;
+        }
+        if (lookup_failed) return false;
+    }
+    if (!r->plate_buckling_variant || g.type != PROFILE_BOX) r->biaxial_loading = 0;
+    for (StiffenerGroup& group : r->stiffener_groups)
+        if (group.count > 0) Make_Untyped_Flat_Bar(&group.profile);
+    if (r->transverse_stiffeners) Make_Untyped_Flat_Bar(&r->transverse_profile);
+    if (!Check_Girder_Profile(v, &g)) return false;
+    if (g.source == PROFILE_PARAMETRIC && g.type == PROFILE_DEFAULT) {
+        g.type = PROFILE_I;
+        if (!Check_Girder_Profile(v, &g)) return false;
+    }
+    if (!r->longitudinal_stiffeners) return true;
+    if (Is_Profile_Type_of_Family(11, g.type) || g.type == PROFILE_RHS) {
+        Report_Text(v, E_STIFFENERS_NOT_POSSIBLE, "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
+                    "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp);
+        return false;
+    }
+    if (!Is_I_Girder(r))
+        for (StiffenerGroup& group : r->stiffener_groups) group.side = STIFFENER_RIGHT;
+    const int before = v.error;
+    v.error = 0;
+    Check_Web_Stiffener_Positions(v);
+    const bool failed = v.error != 0;
+    if (before != 0) v.error = before;
+    return !failed;
+}
+
+// Height of a stiffener standing on the web: its flange width for channels, else its height.
+double Standing_Height(const ProfileRecord* profile) {
+    return Is_Profile_Type_of_Family(12, profile->type) ? profile->b_fo : profile->h;
+}
+
+// Step 5: transverse stiffeners against the flanges, their cut-out and the longitudinal stiffeners.
+void Check_Transverse_Stiffeners(Validation& v) {
+    PositionRecord* r = v.r;
+    const ProfileRecord& q = r->transverse_profile;
+    const ProfileRecord& g = r->girder_profile;
+    const double b_q = Standing_Height(&q);
+    double clear = b_q;
+    if (Is_Profile_Type_of_Family(12, q.type))
+        clear = b_q - q.t_w;
+    else if (q.type != PROFILE_FLAT_BAR)
+        clear = b_q - q.t_fo;
+    const double c = (std::min(g.b_fo, g.b_fu) - g.t_w) / 2.0;
+    if (b_q > c + kTolerance)
+        Report_Red(v, E_TRANSVERSE_HEIGHT, "Fehler Quersteifen: Profilhöhe überprüfen!"_cp,
+                   Format("Fehler Quersteifen: Profilhöhe b╬\\q╬r = %.1lf > Gurtbreite min b╬\\f╬r = %.1lf mm"_cp, b_q, c));
+    // The cut-out clears the girder's fillet or weld at the web-flange junction.
+    if (r->transverse_cutout > 0.1) r->transverse_cutout = std::max(r->transverse_cutout, Larger_Fillet(&g));
+    if (r->transverse_cutout > clear + kTolerance)
+        Report_Red(v, E_TRANSVERSE_CUTOUT, "Fehler Quersteifen: Aussparung überprüfen!"_cp,
+                   Format("Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.1lf > lichte Profilhöhe b╬\\q╬r' = %.1lf mm"_cp,
+                          r->transverse_cutout, clear));
+    if (r->longitudinal_stiffeners) {
+        const double b_l = Standing_Height(&r->stiffener_groups[GROUP_WEB].profile);
+        if (b_l > clear + kTolerance)
+            Report_Red(v, E_STIFFENER_HEIGHTS, "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp,
+                       Format("Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.1lf > lichte "_cp
+                              "Profilhöhe der Quersteifen b╬\\q╬r' = %.1lf mm"_cp,
+                              b_l, clear));
+    }
+}
+
+bool Is_Eccentric_Crane_Load(const PositionRecord* r) {
+    return r->crane_runway && r->wheel_load_position == 0 && std::fabs(r->e_y) > kTolerance;
+}
+
+// Steps 5 to 8.  False: stop.
+bool Check_Details(Validation& v, bool transverse) {
+    PositionRecord* r = v.r;
+    if (transverse) Check_Transverse_Stiffeners(v);
+    if (r->fatigue_variant || Application145Flag) {
+        GammaMfSettings& g = r->fatigue.gamma_mf_settings;
+        if (g.gamma_Mf_standard) g.gamma_Mf = Get_NAD_Gamma_Mf(g.assessment_concept, g.consequence_class);
+        if (Pending_Update_Fatigue_Notch_Points(r) != 0) Remember(v, 0, "");
+    }
+    if (r->load_introduction_variant || Application145Flag) {
+        if (Validate_Load_Introduction_Input(r) != 0) {
+            Remember(v, 0, "");
+            if (!Is_Eccentric_Crane_Load(r)) return false;
+        }
+    }
+    // An eccentric wheel load twists the top flange: transverse stiffeners must hold it.
+    if (Is_Eccentric_Crane_Load(r) && !(r->transverse_stiffeners && r->transverse_spacing > kTolerance)) {
+        Report_Transverse_Spacing(v);
+        return false;
+    }
+    if (v.error != 0) return false;
+    if ((r->fatigue_variant || r->load_introduction_variant || Application145Flag) && Is_I_Girder(r)) {
+        ProfileRecord copy;
+        Copy_Profile_Record(&r->girder_profile, &copy);
+        Check_Profile_Record(&copy, nullptr, 0, "");
+        const int code = Calc_Stiffened_Girder_Section_Values(r, &copy, v.stream, v.level,
+                                                              r->print_settings.additional_information);
+        if (code != 0) {
+            v.error = code;
+            if (v.stream != nullptr)
+                Write_OLI_Line(v.stream, "%sQuerschnittswerte nicht ermittelbar %s\n", LinePrefixText,
+                               Get_Verdict_Failed_Marks());
+        }
+        if (v.stream != nullptr && v.level > 0) Add_OLI_Space_Before(0.3);
+    }
+    return true;
+}
+
+// The line of the effective loaded length l_eff = s_s + 2 t_f.
+void Write_Effective_Length(FILE* stream, double s_s, double t_f) {
+    Write_OLI_Line(stream, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
+                   LinePrefixText, MultiplyDotText, s_s + 2.0 * t_f);
+}
+
+// Step 9, load-introduction variant without crane runway: the length s_s from the bearing kind.
+void Load_Introduction_Length(Validation& v) {
+    PositionRecord* r = v.r;
+    const LoadIntroductionParameters& p = r->load_introduction;
+    const ProfileRecord& g = r->girder_profile;
+    const bool top = r->wheel_load_position == 0;
+    FILE* print = v.stream != nullptr && v.level >= 1 ? v.stream : nullptr;
+    // The call point writes the spread width and its derivation after the caption; no value, no line.
+    double spread = 0.0;
+    const bool have_spread = Pending_Stiff_Bearing_Length(&g, top, nullptr, v.level, &spread) != 0;
+    if (print != nullptr && have_spread) {
+        Write_OLI_Line(print, "%sLasteinzugsbreite durch den Träger s╬\\s╬r' = "_cp, LinePrefixText);
+        Pending_Stiff_Bearing_Length(&g, top, print, v.level, &spread);
+        Write_OLI_Line(print, "\n");
+    }
+    switch (p.load_kind) {
+        case LOAD_WELDED_PLATE:
+            // EN 1993-1-5 6.3: the plate spreads the load with its two fillet welds, s_s = t_p + 2√2 a_w.
+            r->s_s = p.t_p_or_b_eff + kTwoRootTwo * p.a_w;
+            if (print != nullptr)
+                Write_OLI_Line(print,
+                               "%sLasteinzugslänge durch das aufgeschweißte Blech s╬\\s╬r = t╬\\p╬r + %.3lf%sa╬\\w╬r = "_cp
+                               "%.1lf mm\n"_cp,
+                               LinePrefixText, kTwoRootTwo, MultiplyDotText, r->s_s);
+            break;
+        case LOAD_SUPPORT:
+            r->s_s = p.t_p_or_b_eff;
+            if (print != nullptr)
+                Write_OLI_Line(print, "%sLasteinzugslänge durch das Auflager s╬\\s╬r = b╬\\eff╬r = %.1lf mm\n"_cp,
+                               LinePrefixText, r->s_s);
+            break;
+        case LOAD_CROSSING_GIRDER: {
+            double length = 0.0;
+            if (Pending_Stiff_Bearing_Length(&p.load_carrier_profile, r->wheel_load_position, nullptr, v.level,
+                                             &length)) {
+                if (print != nullptr) {
+                    Write_OLI_Line(print, "%sLasteinzugslänge durch den Lastträger s╬\\s╬r = "_cp, LinePrefixText);
+                    Pending_Stiff_Bearing_Length(&p.load_carrier_profile, r->wheel_load_position, print, v.level,
+                                                 &length);
+                    Write_OLI_Line(print, "\n");
+                }
+                r->s_s = length;
+            }
+            break;
+        }
+        default:
+            break;  // a given length stays as entered
+    }
+    if (print == nullptr) return;
+    const bool uls = r->F_z_Ed_uls > kTolerance;
+    const bool sls = p.check_sls && r->F_z_Ed > kTolerance;
+    if (spread > kTolerance && r->s_s > kTolerance && (uls || sls)) {
+        const double area = r->s_s * spread;
+        Write_OLI_Line(print, "%sZur Info: Lagerpressung ", LinePrefixText);
+        if (uls)
+            Write_OLI_Line(print, "F╬\\z,Ed,GZT╬r/(s╬\\s╬r%ss╬\\s╬r') = %.2lf N/mm²"_cp, MultiplyDotText,
+                           r->F_z_Ed_uls / area);
+        if (uls && sls) Write_OLI_Line(print, ",  ");
+        if (sls)
+            Write_OLI_Line(print, "F╬\\z,Ed,GZG╬r/(s╬\\s╬r%ss╬\\s╬r') = %.2lf N/mm²"_cp, MultiplyDotText, r->F_z_Ed / area);
+        Write_OLI_Line(print, "\n");
+    }
+    const double t_f = top ? g.t_fo : g.t_fu;
+    Write_Effective_Length(print, r->s_s, t_f);
+    if (v.level == 2) Write_OLI_Line(print, ",  t╬\\f╬r = %.1lf mm"_cp, t_f);
+    Write_OLI_Line(print, "\n");
+}
+
+// Step 9, crane runway: s_s from the rail (top flange) or the bottom flange.  False: the length
+// cannot be determined.
+bool Crane_Runway_Length(Validation& v) {
+    PositionRecord* r = v.r;
+    const ProfileRecord& g = r->girder_profile;
+    if (v.stream != nullptr && v.level > 0)
+        Write_Sub_Heading(v.stream, v.level, "wirksame Lasteinleitungslänge aus der Kranbahn"_cp);
+    double length = 0.0;
+    if (r->wheel_load_position == 0) {
+        if (Pending_Rail_Web_Effective_Length(&g, &r->rail, v.stream, v.level, &length))
+            r->s_s = length - 2.0 * g.t_fo;
+    } else if (Pending_Bottom_Flange_Effective_Length(&g, r->check_location, r->n_y, r->a_R, r->x_e, v.stream,
+                                                      v.level, &length)) {
+        r->s_s = length;
+    }
+    return r->s_s >= -kTolerance;
+}
+
+// Step 9.
+void Check_Load_Length(Validation& v) {
+    PositionRecord* r = v.r;
+    if (r->load_introduction_variant && !r->crane_runway) {
+        Load_Introduction_Length(v);
+    } else if (r->crane_runway) {
+        if ((!r->fatigue_variant || r->wheel_load_position == 0) && !Crane_Runway_Length(v) && v.error == 0)
+            v.error = 1;
+    } else if (r->wheel_load_position == 0 && r->F_z_Ed > kTolerance && v.stream != nullptr && v.level >= 1) {
+        const double t_f = r->girder_profile.t_fo;
+        Write_Effective_Length(v.stream, r->s_s, t_f);
+        if (v.level == 2) Write_OLI_Line(v.stream, ",  s╬\\s╬r = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, r->s_s, t_f);
+        Write_OLI_Line(v.stream, "\n");
+    }
+}
+
+}  // namespace
+
+int Check_Position_Input(PositionRecord* r, FILE* stream, int level, int message_flag) {
+    if (r == nullptr) return 1;
+    Validation v{r, stream, level, message_flag, 0, 0};
+    Pad_Profile_Names(r);
+    if (!Prepare_Variant(v)) return 1;
+    if (r->fatigue_variant && r->end_plate_joint.enabled && r->end_plate_joint.bolted) Check_End_Plate_Joint(v);
+    if (!Check_Rail_And_Wheel(v)) return 1;
+    if (!Check_Girder_And_Stiffeners(v)) return 1;
+    const bool ribs = r->load_introduction_variant && r->transverse_stiffeners && r->load_introduction.with_ribs;
+    const bool transverse =
+        ribs || (r->transverse_stiffeners && (r->fatigue_variant || Application145Flag));
+    if (ribs) Apply_Default_Rib_Dimensions(r);
+    const bool go_on = Check_Details(v, transverse);
+    if (ribs) Restore_Rib_Dimensions(r);
+    if (!go_on) return 1;
+    Check_Load_Length(v);
+    return v.error;
+}
+
+int Check_Bolt_Spacing_Row(const FastenerRecord* fastener, int index, const char* label, double edge, double spacing,
+                           FILE* stream, int print_all) {
+    if (fastener == nullptr || fastener->kind != FASTENER_BOLT) return 1;
+    const double d0 = fastener->d + fastener->delta_d;
+    if (stream != nullptr) Set_OLI_Tab_Interval(2, 3.0);
+    int failed = 0;
+    if (std::fabs(edge) > 0.01 && Check_Distance(stream, label, 'e', index, edge, 1.5, d0, print_all)) failed = 1;
+    if (std::fabs(spacing) > 0.01) {
+        const char* spacing_label = std::fabs(edge) > 0.01 ? "" : label;
+        if (Check_Distance(stream, spacing_label, 'p', index, spacing, 2.5, d0, print_all)) return 1;
+    }
+    return failed;
+}

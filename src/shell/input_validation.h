@@ -1,0 +1,27 @@
+// Input validation of the position: normalises the record (switches clamped, values the variant
+// does not use cleared, values that follow from others filled - among them the rigid
+// load-introduction length s_s) and finds input that no check can work with.  Every error can be
+// written as a line into the print list, passed as a message box, or both.
+//
+// State: none besides the record (Application145Flag of the position record turns silent rail
+// corrections into errors).
+#pragma once
+
+#include <cstdio>
+
+#include "shell/position_record.h"
+
+// Checks and normalises the record.  With a stream every error writes its print-list line (and
+// protocol level 1 or 2 adds the information lines of the section values and the load-introduction
+// length); with message_flag every kind of error also passes its message to PrintMessage once.
+// Returns 0 when the input is valid, else 1 or the non-zero code of the section values.  The
+// record is changed also when the input is invalid.
+int Check_Position_Input(PositionRecord* record, FILE* stream, int level, int message_flag);
+
+// One distance check of a bolted end plate after EN 1993-1-8 Table 3.3: an edge distance e (when
+// |e| > 0.01) must reach 1.5 d0, a spacing p (when |p| > 0.01) 2.5 d0, d0 = d + clearance.  index
+// 0 checks e2 / p2, 1 checks e1 / p1.  With a stream a failed value writes its line (every value
+// with print_all), after the label when one is given.  1 when a distance is too small or the
+// fastener is not a bolt, else 0.
+int Check_Bolt_Spacing_Row(const FastenerRecord* fastener, int index, const char* label, double edge, double spacing,
+                           FILE* stream, int print_all);

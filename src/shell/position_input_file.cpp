@@ -1,0 +1,176 @@
+// Position input file: writer, reader of versions 0 to 22 with the updates of old content, and the
+// save that replaces the input file only by a completely written file.
+//
+// Record-version history of the file's own lines: 6 moved the stiffener groups out of the
+// plate-buckling section, 7 added the group's extra length and the transverse cut-out and weld,
+// 9 the fatigue parameters (and the panel length here), 10 the load-introduction parameters,
+// 15 the rail wear of its own, 21 the transverse stiffener's weld to the flange.
+//
+// State: ImportModeFlag.
+#include "shell/position_input_file.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "base/base.h"
+#include "nad/nad.h"
+#include "platform/platform.h"
+#include "shell/input_validation.h"
+#include "shell/load_tables.h"
+#include "shell/position_record_access.h"
+
+int ImportModeFlag = 0;
+
+namespace {
+
+bool Read_Int(FILE* stream, int* value) { return std::fscanf(stream, "%d", value) == 1; }
+
+bool Read_Switch(FILE* stream, int* value) { return Read_Int(stream, value) && (*value == 0 || *value == 1); }
+
+bool Read_Real(FILE* stream, double* value) { return std::fscanf(stream, "%lf", value) == 1 && std::isfinite(*value); }
+
+// Lines 2 and 3: the switches of the position.
+bool Read_Switches(FILE* stream, PositionRecord* r) {
+    int dropped = 0;
+    if (!Read_Int(stream, &dropped)) return false;
+    if (!Read_Switch(stream, &r->write_results_file) || !Read_Switch(stream, &r->crane_runway) ||
+        !Read_Switch(stream, &r->single_panel) || !Read_Switch(stream, &r->online_recalc))
+        return false;
+    if (!Read_Switch(stream, &r->biaxial_loading)) return false;
+    for (int i = 0; i < 5; ++i)
+        if (!Read_Int(stream, &dropped)) return false;
+    return true;
+}
+
+// Lines 4 to 12: the sections of the sub-records in file order.
+bool Read_Sections(FILE* stream, PositionRecord* r, int v) {
+    if (Read_Partial_Factor_Set(stream, &r->partial_factors) != 0) return false;
+    if (Read_Material_Record(stream, &r->girder_material) != 0) return false;
+    if (Read_Rail_Record(stream, &r->rail, v) != 0) return false;
+    if (Read_Profile_Record(stream, &r->girder_profile) != 0) return false;
+    if (Read_Plate_Buckling_Parameters(stream, r, v) != 0) return false;
+    if (v > 8 && Read_Fatigue_Parameters(stream, &r->fatigue, v) != 0) return false;
+    if (v > 9 && Read_Load_Introduction_Parameters(stream, &r->load_introduction, v) != 0) return false;
+    if (Read_Load_Tables(stream, r) != 0) return false;
+    return Read_Print_Settings(stream, &r->print_settings) == 0;
+}
+
+// Lines 13 to 18; a file of an old version ends early (true) where its content ends.
+bool Read_Stiffeners(FILE* stream, PositionRecord* r, int v) {
+    if (v <= 5) return true;
+    if (!Read_Switch(stream, &r->longitudinal_stiffeners) || !Read_Switch(stream, &r->transverse_stiffeners))
+        return false;
+    for (StiffenerGroup& group : r->stiffener_groups) {
+        if (!Read_Int(stream, &group.count) || group.count < 0 || group.count > STIFFENER_GROUP_MAX) return false;
+        if (!Read_Real(stream, &group.first_distance) || !Read_Real(stream, &group.spacing)) return false;
+        if (!Read_Int(stream, &group.side) || group.side < STIFFENER_RIGHT || group.side > STIFFENER_BOTH_SIDES)
+            return false;
+        if (v > 6 && !Read_Real(stream, &group.extra_length)) return false;
+        if (Read_Profile_Record(stream, &group.profile) != 0) return false;
+    }
+    if (Read_Profile_Record(stream, &r->transverse_profile) != 0) return false;
+    if (v <= 6) return true;
+    if (!Read_Real(stream, &r->transverse_cutout) || !Read_Real(stream, &r->transverse_weld_web)) return false;
+    if (v > 20 && !Read_Real(stream, &r->transverse_weld_flange)) return false;
+    if (v <= 8) return true;
+    return Read_Real(stream, &r->transverse_spacing);
+}
+
+// Content of old versions brought up to date.
+void Update_Old_Content(PositionRecord* r, int v) {
+    if (v <= 14) {
+        // Before version 15 the rail knew no wear choice: fatigue assumed 12.5 %, the other
+        // checks 25 % (EN 1993-6 5.6.2), and a flat bar kept only its worn height.
+        const bool fatigue = r->fatigue_variant != 0;
+        r->rail.wear = fatigue ? 1 : 2;
+        if (r->rail.kind == RAIL_FLAT_BAR) r->rail.height = r->rail.worn_height / (fatigue ? 0.875 : 0.75);
+        if (r->load_introduction_variant) r->crane_runway = 1;
+    } else if (v <= 17) {
+        if (r->load_introduction_variant) r->crane_runway = 1;
+    } else if (v == 18) {
+        if (r->load_introduction_variant && !r->crane_runway) r->load_introduction.check_sls = 0;
+    }
+}
+
+int Read_Record(FILE* stream, PositionRecord* r) {
+    Init_Position_Record(r);
+    int v = 0;
+    if (!Read_Int(stream, &v)) return POSITION_INPUT_DAMAGED;
+    if (v < 0) {
+        // A position without data: the defaults of the variant.
+        Reset_Position_To_Defaults(r);
+        return POSITION_INPUT_READ;
+    }
+    if (!Check_File_Version(v, POSITION_INPUT_VERSION, ImportModeFlag)) return POSITION_INPUT_TOO_NEW;
+    if (!Read_Switches(stream, r) || !Read_Sections(stream, r, v) || !Read_Stiffeners(stream, r, v))
+        return POSITION_INPUT_DAMAGED;
+    Update_Old_Content(r, v);
+    Check_Position_Input(r, nullptr, 0, 0);
+    return POSITION_INPUT_READ;
+}
+
+void Report_Failed_Save(void) {
+    if (Get_Batch_Refresh_Flag()) return;
+    PrintMessage("Die Eingabedaten konnten nicht gespeichert werden!\nDie bisherige Eingabedatei bleibt erhalten."_cp);
+}
+
+}  // namespace
+
+int Write_Position_Input(FILE* stream, PositionRecord* r) {
+    if (stream == nullptr || r == nullptr) return 1;
+    Check_Position_Input(r, nullptr, 0, 0);
+    if (std::fprintf(stream, " %d\n", POSITION_INPUT_VERSION) < 0) return 1;
+    if (std::fprintf(stream, " %d %d %d %d %d\n", 0, r->write_results_file, r->crane_runway, r->single_panel,
+                     r->online_recalc) < 0)
+        return 1;
+    if (std::fprintf(stream, " %d %d %d %d %d %d\n", r->biaxial_loading, 0, 0, 0, 0, 0) < 0) return 1;
+    if (Write_Partial_Factor_Set(stream, &r->partial_factors) != 0) return 1;
+    if (Write_Material_Record(stream, &r->girder_material) != 0) return 1;
+    if (Write_Rail_Record(stream, &r->rail) != 0) return 1;
+    if (Write_Profile_Record(stream, &r->girder_profile) != 0) return 1;
+    if (Write_Plate_Buckling_Parameters(stream, &r->plate_buckling) != 0) return 1;
+    if (Write_Fatigue_Parameters(stream, &r->fatigue) != 0) return 1;
+    if (Write_Load_Introduction_Parameters(stream, &r->load_introduction) != 0) return 1;
+    if (Write_Load_Tables(stream, r) != 0) return 1;
+    if (Write_Print_Settings(stream, &r->print_settings) != 0) return 1;
+    if (std::fprintf(stream, " %d %d\n", r->longitudinal_stiffeners, r->transverse_stiffeners) < 0) return 1;
+    for (const StiffenerGroup& group : r->stiffener_groups) {
+        if (std::fprintf(stream, " %d %lf %lf %d %lf\n", group.count, group.first_distance, group.spacing, group.side,
+                         group.extra_length) < 0)
+            return 1;
+        if (Write_Profile_Record(stream, &group.profile) != 0) return 1;
+    }
+    if (Write_Profile_Record(stream, &r->transverse_profile) != 0) return 1;
+    if (std::fprintf(stream, " %lf %lf %lf %lf\n", r->transverse_cutout, r->transverse_weld_web,
+                     r->transverse_weld_flange, r->transverse_spacing) < 0)
+        return 1;
+    return 0;
+}
+
+int Read_Position_Input(FILE* stream, PositionRecord* r) {
+    if (r == nullptr) return POSITION_INPUT_DAMAGED;
+    const int result = stream == nullptr ? POSITION_INPUT_MISSING : Read_Record(stream, r);
+    if (result != POSITION_INPUT_READ) Reset_Position_To_Defaults(r);
+    return result;
+}
+
+int Save_Position_Input_File(PositionRecord* r, const char* input_suffix) {
+    if (r == nullptr || input_suffix == nullptr) return 1;
+    const std::string new_suffix = std::string(input_suffix) + ".NEU";
+    FILE* stream = Open_Base_Path_File(new_suffix.c_str(), "w");
+    if (stream == nullptr) {
+        Report_Failed_Save();
+        return 1;
+    }
+    bool failed = Write_Position_Input(stream, r) != 0 || Write_Position_NAD(stream) != 0;
+    if (std::fflush(stream) != 0 || std::ferror(stream) != 0) failed = true;
+    if (std::fclose(stream) != 0) failed = true;
+    if (!failed && !Rename_Base_Path_File(new_suffix.c_str(), input_suffix)) failed = true;
+    if (failed) {
+        Delete_Base_Path_File(new_suffix.c_str());
+        Report_Failed_Save();
+        return 1;
+    }
+    return 0;
+}

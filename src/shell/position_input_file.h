@@ -1,0 +1,54 @@
+// Position input file "_NN.INP" (record version 22) and the position export file, which holds the
+// same content: the file's own lines and the order in which the sub-records follow each other
+// (each sub-record writes and reads its own section), the reading of every older version with the
+// updates of old content, and the save of a position that replaces its input file only when the
+// whole file was written.
+//
+// File layout (every number line begins with a blank; reals with six decimals):
+//    22
+//    0 write_results_file crane_runway single_panel online_recalc
+//    biaxial_loading 0 0 0 0 0
+//    partial factors, girder material, rail, girder profile, plate-buckling parameters, fatigue
+//    parameters, load-introduction parameters, load tables, print settings (their sections)
+//    longitudinal_stiffeners transverse_stiffeners
+//    per stiffener group: count first_distance spacing side extra_length, then its profile
+//    transverse profile
+//    transverse_cutout transverse_weld_web transverse_weld_flange transverse_spacing
+// The national-annex section of the position follows the record (written by the caller).
+//
+// State: ImportModeFlag (set by the import of position data).
+#pragma once
+
+#include <cstdio>
+
+#include "shell/position_record.h"
+
+enum { POSITION_INPUT_VERSION = 22 };
+
+// Results of Read_Position_Input: every failure is its own non-zero code.
+enum {
+    POSITION_INPUT_READ = 0,
+    POSITION_INPUT_DAMAGED = 1,    // a line or section is missing or malformed
+    POSITION_INPUT_TOO_NEW = 2,    // written by a newer program (version refused)
+    POSITION_INPUT_MISSING = 3,    // no stream: the file could not be opened
+};
+
+// 1 while position data are imported from the export file: the version check then speaks of an
+// import file.  Never cleared once set.
+extern int ImportModeFlag;
+
+// Validates the record silently (its normalisations are written too), then writes the lines and
+// sections of the record.  0, or 1 at the first failed write (the rest is not written).
+int Write_Position_Input(FILE* stream, PositionRecord* record);
+// Reads a file of any version up to 22 into the record (the variant flags come from the
+// application number) and validates it silently.  A negative version gives the defaults of the
+// variant.  Returns POSITION_INPUT_READ, or one of the failure codes; after a failure the record
+// holds the defaults of the variant (Reset_Position_To_Defaults), never a partly read file.
+int Read_Position_Input(FILE* stream, PositionRecord* record);
+
+// Saves the position: the record and the national-annex section are written into a new file
+// beside the input file (input suffix + ".NEU") which then replaces the input file.  When the
+// new file cannot be made or any writer fails, the new file is removed, the input file stays as
+// it was, the failure is reported in a message box (not in the batch run) and 1 is returned;
+// 0 on success.
+int Save_Position_Input_File(PositionRecord* record, const char* input_suffix);

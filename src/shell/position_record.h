@@ -1,0 +1,167 @@
+// Position record: the whole input and result state of the one position the program edits -
+// which variant runs, the girder with its material, profile and stiffeners, the crane rail, the
+// parameters of the three checks, the two load-combination tables with the crane-load block, the
+// results of the last calculation and the print settings - with its reset, the two start states
+// (new position, defaults after a failed read), the defaults of each variant, the section values
+// of the girder with its web stiffeners and the loaded-row test of one load combination.
+//
+// Units in the record: N, mm, N·mm, N/mm².  The record owns its load tables, its result rows and
+// the remarks of its print settings (heap blocks); a record is never copied as a value.  State:
+// PositionRecordInstance, Application145Flag and HeadingLevel.
+#pragma once
+
+#include <cstdio>
+
+#include "fasteners/fasteners.h"
+#include "printlist/printlist.h"
+#include "section_records/section_records.h"
+#include "variant_records/variant_records.h"
+
+enum {
+    LOAD_ROW_NAME_SIZE = 48,       // name bytes of a load combination, with the terminator
+    LOAD_ROW_FILE_NAME_MAX = 40,   // characters of a name in files
+    STIFFENER_GROUP_COUNT = 3,     // web, top flange, bottom flange
+    GIRDER_STIFFENERS_MAX = 5,     // longitudinal stiffeners of one group of a girder
+    PANEL_STIFFENERS_MAX = 15,     // of the web group of a single buckling panel
+    END_PLATE_ROW_SPACINGS = 20,
+    CRANE_LOAD_EFFECTS = 6,        // sigma_ox at points 0, 1, 2, then sigma_oy at 0, 1, 2
+};
+
+// Sides of longitudinal stiffeners on the web.
+enum { STIFFENER_RIGHT = 0, STIFFENER_LEFT = 1, STIFFENER_BOTH_SIDES = 2 };
+
+// One load combination ("Lastkombination"): its name and the six design internal forces, stored
+// in the order N, Vz, My, Vy, Mz, Mx (N and N·mm).
+struct LoadRow {
+    char name[LOAD_ROW_NAME_SIZE];
+    double N, Vz, My, Vy, Mz, Mx;
+};
+
+// A group of equal longitudinal stiffeners on one plate of the girder.
+struct StiffenerGroup {
+    int count;              // n_st
+    ProfileRecord profile;  // the stiffeners' section
+    double first_distance;  // d_st,0 from the top edge of the girder (plate; right flange edge)
+    double spacing;         // d_st of neighbouring stiffeners
+    double extra_length;    // kept from input-file version 7 on; set by no page
+    int side;               // STIFFENER_RIGHT, STIFFENER_LEFT, STIFFENER_BOTH_SIDES
+};
+
+// Result of one load-combination row, filled by the check of the variant.  A utilisation below
+// -0.001 marks a check that cannot be carried out.
+struct CheckResultRow {
+    double u_p;      // plate buckling
+    double u_v;      // shear buckling
+    double u_pvi;    // interaction plate / shear buckling
+    double u_f;      // transverse-load buckling
+    double u_5;      // not shown by the driver
+    double u_vfi;    // interaction shear / transverse load
+    double reserved[2];
+    double u_total;  // utilisation of the row
+    int prerequisite_flags;  // non-zero: a prerequisite of the check is not fulfilled
+};
+
+// A bolted end-plate joint that no page switches on; reset with the record, never stored.
+struct EndPlateJoint {
+    int enabled;
+    int reserved_one;            // 1 after the reset
+    PlateRecord end_plate;
+    int bolted;
+    FastenerRecord bolts;
+    int thread_in_shear_plane;
+    double distances[5];         // [2] horizontal edge, [3] vertical edge, [4] end distance of the last row
+    int bolt_rows;
+    double row_spacings[END_PLATE_ROW_SPACINGS];
+    int distance_check_mode;     // 2: the EC 3-1-8 minimum distances are only a note
+    double extra[3];
+    int triangular_rib;
+    PlateRecord rib_plate;
+    double rib_value;
+};
+
+struct PositionRecord {
+    PartialFactorSet partial_factors;
+    MaterialRecord girder_material;
+    int write_results_file;       // write the results file after a plate-buckling print list
+    int crane_runway;             // the transverse load is a crane wheel load on a rail
+    RailRecord rail;
+    int single_panel;             // a single buckling panel ("Beulfeld") instead of a girder
+    ProfileRecord girder_profile;
+    int longitudinal_stiffeners;
+    StiffenerGroup stiffener_groups[STIFFENER_GROUP_COUNT];
+    int transverse_stiffeners;
+    ProfileRecord transverse_profile;
+    double transverse_cutout;     // c_st,q
+    double transverse_weld_web;   // a_st,qw
+    double transverse_weld_flange;  // a_st,qf
+    double transverse_spacing;    // a: length of the buckling panel
+    int biaxial_loading;          // Mz, Vy and Mx of the load rows count as well
+    int load_introduction_variant;  // application 163
+    LoadIntroductionParameters load_introduction;
+    int plate_buckling_variant;   // application 160
+    PlateBucklingParameters plate_buckling;
+    int fatigue_variant;          // application 162
+    FatigueParameters fatigue;
+    // Crane-load block (Read_Load_Tables / Write_Load_Tables).
+    int wheel_load_position;      // 0 top flange, 1 bottom flange
+    double F_z_Ed;                // N; load introduction: serviceability value
+    double H_Ed;
+    double F_z_Ed_uls;            // load introduction: ultimate values
+    double H_Ed_uls;
+    double e_y;                   // eccentricity of the wheel load, mm
+    double n_y;                   // distance of the wheels from the flange edge
+    double a_R;                   // distance of two wheel axles
+    int check_location;           // 1 outside the end regions, 0 / 3 girder end (un)supported, 2 buffer stop
+    int bottom_flange_reinforced;
+    double x_e;                   // distance of the wheel from the girder end or buffer stop
+    double s_s;                   // rigid load-introduction length
+    double crane_load_effects[CRANE_LOAD_EFFECTS];  // N/mm², never stored
+    EndPlateJoint end_plate_joint;
+    // Load tables: heap arrays of LoadRow owned by the record.
+    int force_count;
+    int forces_on_unstiffened_section;  // forces refer to the centroid of the unstiffened section
+    LoadRow* force_rows;
+    int gzt_count;
+    LoadRow* gzt_rows;            // null when gzt_count is below 1
+    // Results of the last calculation.
+    CheckResultRow* force_results;
+    CheckResultRow* gzt_results;
+    double max_utilisation;
+    int governing_row;            // 1-based; -1 none
+    int governing_prereq_row;     // 1-based; -1 none
+    int check_error;
+    PrintSettings print_settings;
+    int online_recalc;
+};
+
+// The one record of the run (zero at load: no heap blocks yet).
+extern PositionRecord PositionRecordInstance;
+// 1 when the application number is 145 (set by Reset_Position_Record).
+extern int Application145Flag;
+// Level of the numbered print-list headings of the calculation.
+extern int HeadingLevel;
+
+// Neutral state: variant flags from the application number, no stiffeners (flat-bar profiles),
+// no crane runway, reset girder, rail and check parameters, end-plate joint off, load tables of
+// blank rows.  Partial factors, girder material, results, print settings, online_recalc and
+// write_results_file stay.  The record must be zero or reset before (its heap blocks are freed).
+void Reset_Position_Record(PositionRecord* record);
+// Reset, the defaults of the variant, then the silent validation; returns its result.
+int Set_Variant_Defaults(PositionRecord* record);
+// A new position without input file: factors from the national-annex set, reset material, reset
+// record, zero results, reset print settings without design forces, online and results file off.
+void Init_Position_Record(PositionRecord* record);
+// After a failed read: as a new position, detail level "standard", scale 5, S235, then the
+// variant defaults; returns the result of Set_Variant_Defaults (0 for a null record).
+int Reset_Position_To_Defaults(PositionRecord* record);
+// Frees the load tables, the result rows and the remarks of the print settings (end of run, tests).
+void Free_Position_Record(PositionRecord* record);
+
+// Section values of the given girder profile with the stiffeners of the web group (flange groups
+// give only their side); printed by print_mode as Print_Stiffened_Section_Values does.  0, or the
+// error code of the section values.
+int Calc_Stiffened_Girder_Section_Values(const PositionRecord* record, ProfileRecord* girder, FILE* stream,
+                                         int print_mode, int plastic_moduli);
+// 1 when a force of the row exceeds 0.001 in magnitude: with in_plane set only N, My and Vz
+// count, else all six.  0 for a null row.
+int Test_Load_Row_Nonzero(const LoadRow* row, int in_plane);

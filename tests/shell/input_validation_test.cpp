@@ -1,0 +1,396 @@
+// Input validation: the corrections of the record and the errors with their print-list lines and
+// message boxes, case by case from the defaults of a variant; the information lines of the
+// load-introduction length; the distance check of end-plate bolts.
+#include "shell/input_validation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/position_fixture.h"
+
+namespace {
+
+using Validation = PositionFixture;
+
+// An error line as the print list holds it: the text, a blank and the red failure marks.
+std::string Error(const std::string& text) { return text + " " + Get_Verdict_Failed_Marks(); }
+// A red message line: the text in red and the red failure marks.
+std::string Red(const std::string& text) {
+    return std::string(Get_Red_Colour_Code()) + text + Get_Colour_Off_Code() + " " + Get_Verdict_Failed_Marks();
+}
+const std::string kDot = MultiplyDotText;
+
+struct Case {
+    const char* what;
+    int application;
+    std::function<void(PositionRecord&)> setup;
+    int result;
+    std::vector<std::string> errors;  // the print-list lines that carry the failure marks, in order
+    std::vector<std::string> boxes;   // the message boxes, in order
+    std::function<void(const PositionRecord&)> check;  // the corrections of the record
+};
+
+std::vector<std::string> Error_Lines(const std::vector<std::string>& lines) {
+    std::vector<std::string> errors;
+    for (const std::string& line : lines)
+        if (line.find(Get_Verdict_Failed_Marks()) != std::string::npos) errors.push_back(line);
+    return errors;
+}
+
+// Form A 65 on clamp bolts M16 (d0 = 18 mm, washer d_p = 30 mm) at e_s = 25 mm from the foot edge.
+void Bolted_Form_A(PositionRecord& r) {
+    r.rail.kind = RAIL_FORM_A, r.rail.size_index = 2;
+    r.rail.fastening = RAIL_SHEAR_RIGID, r.rail.connection = 0;
+    r.rail.clamp_bolts.d = 16.0, r.rail.clamp_bolts.delta_d = 2.0, r.rail.clamp_bolts.d_p = 30.0;
+    r.rail.clamp_bolts.class_index = 5;
+    r.rail.bolt_edge_distance = 25.0;
+}
+
+// Web stiffeners of flat bars 150 x 20 (half width at the web s = 10 mm).
+void Web_Stiffeners(PositionRecord& r, int count, double first, double spacing) {
+    r.longitudinal_stiffeners = 1;
+    StiffenerGroup& web = r.stiffener_groups[0];
+    web.count = count, web.first_distance = first, web.spacing = spacing;
+    web.profile.h = 150.0, web.profile.t_w = 20.0;
+}
+
+// HE 400 A (fatigue defaults): b = 300, t_w = 11, r = 27 mm.  Flat-bar rail 50 x 30.
+std::vector<Case> Cases() {
+    return {
+        {"fatigue: girder of no I family", 162, [](PositionRecord& r) { r.girder_profile.type = PROFILE_T; }, 1,
+         {Error("Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp)},
+         {"Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp}, nullptr},
+        {"load introduction: a tube", 163, [](PositionRecord& r) { r.girder_profile.type = PROFILE_TUBE; }, 1,
+         {Error("Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp)},
+         {"Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp}, nullptr},
+        {"fatigue: tabular print, lateral and ultimate loads, biaxial loading", 162,
+         [](PositionRecord& r) {
+             r.print_settings.detail_level = 3;
+             r.H_Ed = 5000.0, r.F_z_Ed_uls = 7000.0, r.H_Ed_uls = 800.0;
+             r.biaxial_loading = 1;
+         },
+         0, {}, {},
+         [](const PositionRecord& r) {
+             EXPECT_EQ(r.print_settings.detail_level, 4);
+             EXPECT_DOUBLE_EQ(r.H_Ed + r.F_z_Ed_uls + r.H_Ed_uls, 0.0);
+             EXPECT_EQ(r.biaxial_loading, 0);
+         }},
+        {"fatigue: intermittent staggered rail welds", 162,
+         [](PositionRecord& r) { r.rail.connection = 3, r.rail.weld_segment_length = 60.0; }, 0, {}, {},
+         [](const PositionRecord& r) {
+             EXPECT_EQ(r.rail.connection, 2);
+             EXPECT_DOUBLE_EQ(r.rail.weld_segment_length, 0.0);
+         }},
+        {"fatigue without crane runway", 162,
+         [](PositionRecord& r) {
+             r.crane_runway = 0, r.wheel_load_position = 1;
+             r.transverse_weld_web = r.transverse_weld_flange = 5.0;
+         },
+         0, {}, {},
+         [](const PositionRecord& r) {
+             EXPECT_EQ(r.wheel_load_position, 0);
+             EXPECT_DOUBLE_EQ(r.transverse_weld_web + r.transverse_weld_flange, 0.0);
+         }},
+        {"load introduction on a bearing: bottom flange", 163,
+         [](PositionRecord& r) { r.load_introduction.load_kind = LOAD_SUPPORT; }, 0, {}, {},
+         [](const PositionRecord& r) { EXPECT_EQ(r.wheel_load_position, 1); }},
+        {"load introduction of a given length keeps the flange", 163,
+         [](PositionRecord& r) { r.load_introduction.load_kind = LOAD_OTHER, r.wheel_load_position = 1; }, 0, {}, {},
+         [](const PositionRecord& r) { EXPECT_EQ(r.wheel_load_position, 1); }},
+        {"plate buckling: no crane runway, no ultimate loads", 160,
+         [](PositionRecord& r) { r.crane_runway = 1, r.F_z_Ed_uls = 5.0, r.H_Ed = 3.0, r.H_Ed_uls = 2.0; }, 0, {}, {},
+         [](const PositionRecord& r) { EXPECT_DOUBLE_EQ(r.crane_runway + r.F_z_Ed_uls + r.H_Ed + r.H_Ed_uls, 0.0); }},
+        {"plate buckling without panel length, before any stiffener check", 160,
+         [](PositionRecord& r) {
+             r.transverse_spacing = 0.0;
+             Web_Stiffeners(r, 3, 200.0, 5.0);
+         },
+         1, {Red("Fehler Quersteifen: Abstand der Quersteifen")}, {"Fehler Quersteifen: Abstand überprüfen!"_cp},
+         nullptr},
+        {"three web stiffeners closer than their width", 160, [](PositionRecord& r) { Web_Stiffeners(r, 3, 200.0, 15.0); },
+         1,
+         {Error("Fehler: Abstand der Längssteifen voneinander"_cp), Error("Fehler: Abstand der Längssteifen voneinander"_cp)},
+         {"Fehler: Abstand der Längssteifen voneinander zu gering !"_cp}, nullptr},
+        // First at 20 mm: 20 - 15 - 10 < 0; last at 20 + 2 x 490 = 1000 mm beyond 1000 - 15 - 10.
+        {"web stiffeners beyond both flanges", 160, [](PositionRecord& r) { Web_Stiffeners(r, 3, 20.0, 490.0); }, 1,
+         {Error("Fehler: Abstand der Längssteife zum Obergurt"_cp), Error("Fehler: Abstand der Längssteife zum Untergurt"_cp)},
+         {"Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp,
+          "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp},
+         nullptr},
+        {"eleven stiffeners on a girder become five", 160, [](PositionRecord& r) { Web_Stiffeners(r, 11, 200.0, 100.0); },
+         0, {}, {}, [](const PositionRecord& r) { EXPECT_EQ(r.stiffener_groups[0].count, 5); }},
+        {"a single panel: a flat plate with up to 15 stiffeners on one side", 160,
+         [](PositionRecord& r) {
+             r.single_panel = 1;
+             Web_Stiffeners(r, 20, 200.0, 50.0);
+             for (StiffenerGroup& g : r.stiffener_groups) g.side = STIFFENER_BOTH_SIDES;
+         },
+         0, {}, {},
+         [](const PositionRecord& r) {
+             EXPECT_EQ(r.girder_profile.type, PROFILE_FLAT_BAR);
+             EXPECT_EQ(r.stiffener_groups[0].count, 15);
+             for (const StiffenerGroup& g : r.stiffener_groups) EXPECT_EQ(g.side, STIFFENER_RIGHT);
+         }},
+        {"stiffeners on a T section", 160,
+         [](PositionRecord& r) {
+             r.girder_profile.type = PROFILE_T, r.girder_profile.b_fu = r.girder_profile.t_fu = 0.0;
+             Web_Stiffeners(r, 1, 200.0, 100.0);
+         },
+         1, {Error("Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp)},
+         {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp}, nullptr},
+        {"rail foot 0.0005 mm wider than the flange", 162, [](PositionRecord& r) { r.rail.foot_width = 300.0005; }, 0, {},
+         {}, [](const PositionRecord& r) { EXPECT_DOUBLE_EQ(r.rail.foot_width, 300.0); }},
+        {"rail foot 0.002 mm wider than the flange", 162, [](PositionRecord& r) { r.rail.foot_width = 300.002; }, 1,
+         {Error("Schienenbreite größer als Trägerflanschbreite"_cp)},
+         {"Fehler: Schienenbreite größer als Trägerflanschbreite !"_cp}, nullptr},
+        // max(t_w / 2, b_k / 4) = max(5.5, 12.5) = 12.5 mm (EN 1993-6 5.7.2).
+        {"crane class S4 with a central wheel load", 162, [](PositionRecord& r) { r.rail.crane_class = 4; }, 1,
+         {Error("Kranklasse S4: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = 12.5 mm"_cp)},
+         {"Fehler: Kranklasse S4: Exzentrizität der Kranbahnlast zu gering !"_cp}, nullptr},
+        {"floating flat-bar rail becomes shear-rigid and welded", 162,
+         [](PositionRecord& r) { r.rail.fastening = RAIL_FLOATING, r.rail.connection = 0; }, 0, {}, {},
+         [](const PositionRecord& r) {
+             EXPECT_EQ(r.rail.fastening, RAIL_SHEAR_RIGID);
+             EXPECT_EQ(r.rail.connection, 1);
+         }},
+        {"welded form-A rail becomes bolted", 162,
+         [](PositionRecord& r) {
+             Bolted_Form_A(r);
+             r.rail.connection = 1;
+         },
+         0, {}, {}, [](const PositionRecord& r) { EXPECT_EQ(r.rail.connection, 0); }},
+        {"shear-rigid form-F rail becomes floating on clamps", 162,
+         [](PositionRecord& r) {
+             Bolted_Form_A(r);
+             r.rail.kind = RAIL_FORM_F, r.rail.size_index = 0, r.rail.connection = 1;
+         },
+         0, {}, {},
+         [](const PositionRecord& r) {
+             EXPECT_EQ(r.rail.fastening, RAIL_FLOATING);
+             EXPECT_EQ(r.rail.connection, 0);
+         }},
+        {"application 145: floating flat-bar rail", 162,
+         [](PositionRecord& r) {
+             Application145Flag = 1;
+             r.rail.fastening = RAIL_FLOATING, r.rail.connection = 0;
+         },
+         1, {Error("Bei Flachstahl-Schienen ist eine schwimmende Lagerung nicht möglich"_cp)},
+         {"Fehler: Flachstahl-Schiene: schwimmende Lagerung nicht möglich !"_cp},
+         [](const PositionRecord& r) { EXPECT_EQ(r.rail.fastening, RAIL_FLOATING); }},
+        {"application 145: welded form-A rail, a print-list line only", 162,
+         [](PositionRecord& r) {
+             Application145Flag = 1;
+             Bolted_Form_A(r);
+             r.rail.connection = 1;
+         },
+         1, {Error("Bei Schienenform A ist eine schubfeste Lagerung mit Schweißnähten nicht möglich"_cp)}, {},
+         [](const PositionRecord& r) { EXPECT_EQ(r.rail.connection, 1); }},
+        // d0 = 18: 1.2 d0 = 21.6 mm; property class 6.8 is no HV bolt.
+        {"clamp bolts near the foot edge, no HV bolts", 162,
+         [](PositionRecord& r) {
+             Bolted_Form_A(r);
+             r.rail.bolt_edge_distance = 20.0, r.rail.clamp_bolts.class_index = 4;
+         },
+         1,
+         {Error("Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = 20.0 mm < 1.2"_cp + kDot +
+                "d╬\\0╬r = 21.6 mm"_cp),
+          Error("Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)")},
+         {"Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !"_cp,
+          "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !"},
+         nullptr},
+        // Web: 175 / 2 - 60 - (11 / 2 + 27) = -5.0 mm < d_p / 2 = 15 mm.
+        {"clamp bolts too near the web", 162,
+         [](PositionRecord& r) {
+             Bolted_Form_A(r);
+             r.rail.bolt_edge_distance = 60.0;
+         },
+         1, {Error("Fehler: Abstand der Schrauben vom Profilsteg úe = -5.0 mm < d╬\\p╬r/2 = 15.0 mm"_cp)},
+         {"Fehler: Abstand der Schrauben vom Profilsteg zu gering !"}, nullptr},
+        // Floating F 100 (foot 100 mm): (300 - 100) / 2 - 80 = 20.0 mm < 21.6 mm.
+        {"clamps of a floating rail near the flange edge", 162,
+         [](PositionRecord& r) {
+             Bolted_Form_A(r);
+             r.rail.kind = RAIL_FORM_F, r.rail.size_index = 0, r.rail.fastening = RAIL_FLOATING;
+             r.rail.bolt_edge_distance = 80.0;
+         },
+         1,
+         {Error("Fehler: Abstand der Schrauben vom Profilrand úe = 20.0 mm < 1.2"_cp + kDot + "d╬\\0╬r = 21.6 mm"_cp)},
+         {"Fehler: Abstand der Schrauben vom Profilrand zu gering !"}, nullptr},
+        {"wheel on the bottom flange without its distances", 162,
+         [](PositionRecord& r) { r.wheel_load_position = 1, r.a_R = 0.0, r.n_y = 0.0; }, 1,
+         {Error("Fehler: Abstand der Radachsen"), Error("Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp)},
+         {"Fehler: Abstand der Radachsen zu gering !", "Fehler: Abstand der Räder vom seitlichen Flanschrand zu gering !"_cp},
+         nullptr},
+        {"eccentric wheel load without transverse stiffeners", 162, [](PositionRecord& r) { r.e_y = 20.0; }, 1,
+         {Red("Fehler Quersteifen: Abstand der Quersteifen")}, {"Fehler Quersteifen: Abstand überprüfen!"_cp}, nullptr},
+        {"eccentric wheel load held by transverse stiffeners", 162,
+         [](PositionRecord& r) { r.e_y = 20.0, r.transverse_stiffeners = 1; }, 0, {}, {}, nullptr},
+        // Outstand (300 - 11) / 2 = 144.5 mm; the flat bar 150 mm stands out further, its clear
+        // height is its height.
+        {"transverse stiffener too high, cut-out too deep, web stiffener higher", 162,
+         [](PositionRecord& r) {
+             r.transverse_stiffeners = 1;
+             r.transverse_profile.h = 150.0;
+             r.transverse_cutout = 160.0;
+             Web_Stiffeners(r, 1, 100.0, 100.0);
+             r.stiffener_groups[0].profile.h = 155.0;
+         },
+         1,
+         {Red("Fehler Quersteifen: Profilhöhe b╬\\q╬r = 150.0 > Gurtbreite min b╬\\f╬r = 144.5 mm"_cp),
+          Red("Fehler Quersteifen: Aussparung c╬\\st,q╬r = 160.0 > lichte Profilhöhe b╬\\q╬r' = 150.0 mm"_cp),
+          Red("Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = 155.0 > lichte Profilhöhe der "_cp
+              "Quersteifen b╬\\q╬r' = 150.0 mm"_cp)},
+         {"Fehler Quersteifen: Profilhöhe überprüfen!"_cp, "Fehler Quersteifen: Aussparung überprüfen!"_cp,
+          "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp},
+         nullptr},
+        {"a small cut-out clears the root radius", 162,
+         [](PositionRecord& r) { r.transverse_stiffeners = 1, r.transverse_cutout = 10.0; }, 0, {}, {},
+         [](const PositionRecord& r) { EXPECT_NEAR(r.transverse_cutout, 27.0, 1e-3); }},
+        // End plate 200 mm wide, M20 (d0 = 22 mm): e2 = 30 < 1.5 d0 = 33 mm.
+        {"fatigue end-plate joint: class 4.8, thread in the shear plane, edge distance", 162,
+         [](PositionRecord& r) {
+             EndPlateJoint& j = r.end_plate_joint;
+             j.enabled = j.bolted = 1;
+             j.bolts.kind = FASTENER_BOLT, j.bolts.class_index = 1, j.bolts.d = 20.0, j.bolts.delta_d = 2.0;
+             j.thread_in_shear_plane = 1;
+             j.end_plate.width = 200.0;
+             j.distances[2] = 30.0, j.distances[3] = 40.0, j.distances[4] = 40.0;
+             j.bolt_rows = 2, j.row_spacings[0] = 70.0;
+         },
+         1,
+         {Error("Ermüdung: Schraubenklasse 4.8 nicht zugelassen"_cp),
+          Error("Ermüdung: Schraubengewinde in der Scherfuge - nicht zulässig"_cp),
+          std::string("horizontal: ╬te╬\\2╬r = 30.0 mm "_cp) + Get_Red_Colour_Code() + "╬H<╬r"_cp + Get_Colour_Off_Code() + " 1.5" +
+              kDot + "d╬\\0╬r = 33.0 mm  "_cp + Get_Verdict_Failed_Marks(),
+          Error("╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden"_cp),
+          Error("Schraubenabstände am Stirnblech überprüfen"_cp)},
+         {"Ermüdung: Schraubenklasse 4.8 nicht zugelassen"_cp,
+          "Ermüdung: Schraubengewinde in der Scherfuge - nicht zulässig"_cp,
+          "Schraubenabstände am Stirnblech überprüfen !"_cp},
+         nullptr},
+    };
+}
+
+TEST_F(Validation, CorrectionsAndErrors) {
+    for (const Case& c : Cases()) {
+        Defaults(c.application);
+        c.setup(record);
+        Reset_Platform();
+        Reset_OLI_Writer();
+        PrintListCapture capture;
+        EXPECT_EQ(Check_Position_Input(&record, capture.stream(), 0, 1), c.result) << c.what;
+        EXPECT_EQ(Error_Lines(Lines_Of(capture)), c.errors) << c.what;
+        EXPECT_EQ(Boxes(), c.boxes) << c.what;
+        if (c.check) c.check(record);
+        Application145Flag = 0;
+    }
+}
+
+// Without a stream and without messages the validation only corrects and answers.
+TEST_F(Validation, SilentValidation) {
+    Defaults(162);
+    record.rail.foot_width = 300.002;
+    record.print_settings.detail_level = 3;
+    Reset_Platform();
+    EXPECT_EQ(Check_Position_Input(&record, nullptr, 2, 0), 1);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(record.print_settings.detail_level, 4);
+}
+
+// The information lines of the load-introduction length (EN 1993-1-5 6.3): s_s and
+// l_eff = s_s + 2 t_f.  HE 300 B: t_f = 19 mm; the plate girder of 160: t_f = 15 mm.
+TEST_F(Validation, LoadIntroductionLengthLines) {
+    struct LengthCase {
+        const char* what;
+        int application, level;
+        std::function<void(PositionRecord&)> setup;
+        std::vector<std::string> lines;
+        double s_s;
+    } cases[] = {
+        // s_s = 20 + 2.828427 x 5 = 34.142; l_eff = 34.142 + 38 = 72.142 mm.
+        {"welded plate, level 1", 163, 1,
+         [](PositionRecord& r) { r.load_introduction.load_kind = LOAD_WELDED_PLATE; },
+         {"Lasteinzugslänge durch das aufgeschweißte Blech s╬\\s╬r = t╬\\p╬r + 2.828"_cp + kDot + "a╬\\w╬r = 34.1 mm"_cp,
+          "wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2"_cp + kDot + "t╬\\f╬r = 72.1 mm"_cp},
+         34.1421},
+        {"welded plate, level 2", 163, 2,
+         [](PositionRecord& r) { r.load_introduction.load_kind = LOAD_WELDED_PLATE; },
+         {"wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2"_cp + kDot + "t╬\\f╬r = 72.1 mm,  t╬\\f╬r = 19.0 mm"_cp},
+         34.1421},
+        // A bearing of 20 mm under the bottom flange: l_eff = 20 + 38 = 58 mm.
+        {"bearing", 163, 1, [](PositionRecord& r) { r.load_introduction.load_kind = LOAD_SUPPORT; },
+         {"Lasteinzugslänge durch das Auflager s╬\\s╬r = b╬\\eff╬r = 20.0 mm"_cp,
+          "wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2"_cp + kDot + "t╬\\f╬r = 58.0 mm"_cp},
+         20.0},
+        {"given length", 163, 1,
+         [](PositionRecord& r) { r.load_introduction.load_kind = LOAD_OTHER, r.wheel_load_position = 0, r.s_s = 45.0; },
+         {"wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2"_cp + kDot + "t╬\\f╬r = 83.0 mm"_cp}, 45.0},
+        // 50 + 2 x 15 = 80 mm.
+        {"single load of the plate-buckling variant", 160, 2,
+         [](PositionRecord& r) { r.F_z_Ed = 100000.0, r.s_s = 50.0; },
+         {"wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2"_cp + kDot +
+          "t╬\\f╬r = 80.0 mm,  s╬\\s╬r = 50.0 mm, t╬\\f╬r = 15.0 mm"_cp},
+         50.0},
+        {"crane runway, level 1", 162, 1, [](PositionRecord&) {}, {"wirksame Lasteinleitungslänge aus der Kranbahn:"_cp},
+         0.0},
+        {"crane runway, level 2", 162, 2, [](PositionRecord&) {}, {"╬_wirksame Lasteinleitungslänge aus der Kranbahn"_cp},
+         0.0},
+    };
+    for (const auto& c : cases) {
+        Defaults(c.application);
+        c.setup(record);
+        Reset_OLI_Writer();
+        PrintListCapture capture;
+        EXPECT_EQ(Check_Position_Input(&record, capture.stream(), c.level, 0), 0) << c.what;
+        const std::vector<std::string> lines = Lines_Of(capture);
+        std::size_t at = 0;
+        for (const std::string& expected : c.lines) {
+            while (at < lines.size() && lines[at] != expected) ++at;
+            EXPECT_LT(at, lines.size()) << c.what << ": " << expected;
+        }
+        EXPECT_NEAR(record.s_s, c.s_s, 1e-3) << c.what;
+    }
+    // Without a stream nothing is written but s_s is still computed.
+    Defaults(163);
+    record.load_introduction.load_kind = LOAD_WELDED_PLATE;
+    EXPECT_EQ(Check_Position_Input(&record, nullptr, 2, 0), 0);
+    EXPECT_NEAR(record.s_s, 34.1421, 1e-3);
+}
+
+// EN 1993-1-8 Table 3.3 with M20 in 22 mm holes: e >= 1.5 x 22 = 33 mm, p >= 2.5 x 22 = 55 mm.
+TEST_F(Validation, BoltSpacingRow) {
+    FastenerRecord bolt;
+    Reset_Fastener_Record(&bolt);
+    bolt.kind = FASTENER_BOLT, bolt.d = 20.0, bolt.delta_d = 2.0;
+    const std::string less = std::string(Get_Red_Colour_Code()) + "╬H<╬r"_cp + Get_Colour_Off_Code();
+    struct RowCase {
+        int index;
+        const char* label;
+        double e, p;
+        int print_all, result;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, "horizontal:", 40.0, 0.0, 1, 0, {"horizontal: ╬te╬\\2╬r = 40.0 mm > 1.5"_cp + kDot + "d╬\\0╬r = 33.0 mm"_cp}},
+        {0, "", 33.0, 0.0, 1, 0, {"e╬\\2╬r = 33.0 mm = 1.5"_cp + kDot + "d╬\\0╬r = 33.0 mm"_cp}},
+        {1, "", 30.0, 0.0, 0, 1,
+         {"e╬\\1╬r = 30.0 mm "_cp + less + " 1.5" + kDot + "d╬\\0╬r = 33.0 mm  "_cp + Get_Verdict_Failed_Marks()}},
+        {1, "", 0.0, 50.0, 0, 1,
+         {"p╬\\1╬r = 50.0 mm "_cp + less + " 2.5" + kDot + "d╬\\0╬r = 55.0 mm  "_cp + Get_Verdict_Failed_Marks()}},
+        {0, "", 0.0, 60.0, 0, 0, {}},
+        {0, "", 0.005, 0.005, 1, 0, {}},
+    };
+    for (const auto& c : cases) {
+        Reset_OLI_Writer();
+        PrintListCapture capture;
+        EXPECT_EQ(Check_Bolt_Spacing_Row(&bolt, c.index, c.label, c.e, c.p, capture.stream(), c.print_all), c.result)
+            << c.e << " " << c.p;
+        EXPECT_EQ(Lines_Of(capture), c.lines) << c.e << " " << c.p;
+    }
+    bolt.kind = FASTENER_RIVET;
+    EXPECT_EQ(Check_Bolt_Spacing_Row(&bolt, 0, "", 40.0, 0.0, nullptr, 0), 1);
+}
+
+}  // namespace

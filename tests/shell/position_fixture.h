@@ -1,0 +1,51 @@
+// Fixture of the position tests: the record fixture's clean run (shipped data, no profile manager,
+// no batch run, a capture of the print list) with one position record of the running variant,
+// freed at the end, and the text a record writes into a position file.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "section_records/records_fixture.h"
+#include "shell/shell.h"
+#include "variant_records/variant_records.h"
+
+class PositionFixture : public RecordsFixture {
+protected:
+    void SetUp() override {
+        RecordsFixture::SetUp();
+        Application145Flag = 0;
+        ImportModeFlag = 0;
+        Reset_Rib_Dimension_Slots();
+        Reset_Stiffener_Width_Mode();
+    }
+    void TearDown() override {
+        Free_Position_Record(&record);
+        unsetenv("STEGBLECH_APPLICATION");
+        Application145Flag = 0;
+        ImportModeFlag = 0;
+        RecordsFixture::TearDown();
+    }
+
+    // The running application: 160, 162, 163, or 0 for none.
+    static void Use_Application(int number) {
+        if (number == 0)
+            unsetenv("STEGBLECH_APPLICATION");
+        else
+            setenv("STEGBLECH_APPLICATION", std::to_string(number).c_str(), 1);
+    }
+
+    // The record at the defaults of the application's variant.
+    PositionRecord& Defaults(int application) {
+        Use_Application(application);
+        Reset_Position_To_Defaults(&record);
+        return record;
+    }
+
+    // The lines and sections that Write_Position_Input writes for a record.
+    static std::string File_Text(PositionRecord* r) {
+        return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Position_Input(f, r), 0); });
+    }
+
+    PositionRecord record{};
+};

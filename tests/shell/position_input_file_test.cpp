@@ -1,0 +1,527 @@
+// Position input file: files written by hand for each variant, the round trip of the record, the
+// versions the reader accepts and the updates of old content, read failures that leave the
+// defaults, and the save that replaces the input file only by a complete file.
+#include "shell/position_input_file.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+
+#include "shell/position_fixture.h"
+
+namespace {
+
+using PositionFile = PositionFixture;
+
+std::string Hand_File(const char* name) {
+    return Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/files/" + name);
+}
+
+int Read_Text(const std::string& text, PositionRecord* r) {
+    return Read_From_Text(text, [&](FILE* f) { return Read_Position_Input(f, r); });
+}
+
+std::string Trimmed(const char* text) {
+    std::string s(text);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// Plate buckling: a welded girder 1200 x 10 with flanges 420 x 20 and 380 x 25, two web
+// stiffeners 160 x 16, S355, user partial factors, two load combinations.
+TEST_F(PositionFile, HandWrittenPlateBucklingFile) {
+    Use_Application(160);
+    ASSERT_EQ(Read_Text(Hand_File("position_160.inp"), &record), POSITION_INPUT_READ);
+    const PositionRecord& r = record;
+    EXPECT_EQ(r.write_results_file, 1);
+    EXPECT_EQ(r.online_recalc, 1);
+    EXPECT_EQ(r.crane_runway + r.single_panel + r.biaxial_loading, 0);
+    EXPECT_EQ(r.partial_factors.mode, 0);
+    EXPECT_DOUBLE_EQ(r.partial_factors.gamma_M0, 1.05);
+    EXPECT_EQ(r.girder_material.grade, 2);
+    EXPECT_EQ(Trimmed(r.girder_material.name), "S 355 J2");
+    const ProfileRecord& g = r.girder_profile;
+    EXPECT_EQ(g.type, PROFILE_I);
+    EXPECT_DOUBLE_EQ(g.h, 1200.0);
+    EXPECT_DOUBLE_EQ(g.t_w, 10.0);
+    EXPECT_DOUBLE_EQ(g.b_fo, 420.0);
+    EXPECT_DOUBLE_EQ(g.t_fo, 20.0);
+    EXPECT_DOUBLE_EQ(g.b_fu, 380.0);
+    EXPECT_DOUBLE_EQ(g.t_fu, 25.0);
+    EXPECT_EQ(Trimmed(g.name), "Blechtraeger 1");
+    // A = 1155 x 10 + 420 x 20 + 380 x 25 = 29450 mm² (the welds add nothing).
+    EXPECT_NEAR(g.A, 29450.0, 1.0);
+    EXPECT_EQ(r.plate_buckling.method, PLATE_BUCKLING_METHOD_REDUCED_STRESS);
+    EXPECT_DOUBLE_EQ(r.plate_buckling.shear_lag_length, 12000.0);
+    EXPECT_EQ(r.plate_buckling.shear_lag, 1);
+    EXPECT_EQ(r.plate_buckling.support_stiffener, 1);
+    EXPECT_EQ(r.plate_buckling.orthotropic_plate, 1);
+    ASSERT_EQ(r.force_count, 2);
+    EXPECT_STREQ(r.force_rows[0].name, "LK 1 Eigengewicht + Verkehr");
+    EXPECT_DOUBLE_EQ(r.force_rows[0].My, 1.5e9);
+    EXPECT_STREQ(r.force_rows[1].name, "LK 2");
+    EXPECT_DOUBLE_EQ(r.force_rows[1].N, -500000.0);
+    EXPECT_DOUBLE_EQ(r.force_rows[1].Vz, 250000.0);
+    EXPECT_DOUBLE_EQ(r.force_rows[1].My, 8e8);
+    EXPECT_EQ(r.gzt_count, 0);
+    EXPECT_EQ(r.forces_on_unstiffened_section, 1);
+    EXPECT_EQ(r.print_settings.detail_level, 3);
+    EXPECT_DOUBLE_EQ(r.print_settings.scale, 10.0);
+    EXPECT_DOUBLE_EQ(r.print_settings.tolerance, 2.0);
+    ASSERT_NE(r.print_settings.remarks, nullptr);
+    EXPECT_STREQ(r.print_settings.remarks, "Beulnachweis Steg A3");
+    EXPECT_EQ(r.longitudinal_stiffeners, 1);
+    EXPECT_EQ(r.transverse_stiffeners, 0);
+    const StiffenerGroup& web = r.stiffener_groups[0];
+    EXPECT_EQ(web.count, 2);
+    EXPECT_DOUBLE_EQ(web.first_distance, 300.0);
+    EXPECT_DOUBLE_EQ(web.spacing, 250.0);
+    EXPECT_EQ(web.profile.type, PROFILE_FLAT_BAR);
+    EXPECT_DOUBLE_EQ(web.profile.h, 160.0);
+    EXPECT_DOUBLE_EQ(web.profile.t_w, 16.0);
+    EXPECT_EQ(r.stiffener_groups[1].count, 0);
+    EXPECT_EQ(Trimmed(r.transverse_profile.name), "\xAB IPE270");
+    EXPECT_DOUBLE_EQ(r.transverse_profile.h, 180.0);
+    EXPECT_DOUBLE_EQ(r.transverse_spacing, 3500.0);
+}
+
+// Fatigue: HE 400 A crane runway, rail A 65 with 12.5 % wear on HV clamp bolts M20 10.9, crane
+// class S4 with e_y = 20 mm, transverse stiffeners every 6 m, two notch points of its own.
+TEST_F(PositionFile, HandWrittenFatigueFile) {
+    Use_Application(162);
+    ASSERT_EQ(Read_Text(Hand_File("position_162.inp"), &record), POSITION_INPUT_READ);
+    const PositionRecord& r = record;
+    EXPECT_EQ(r.crane_runway, 1);
+    EXPECT_EQ(r.partial_factors.mode, 1);
+    EXPECT_EQ(r.girder_profile.source, PROFILE_ROLLED);
+    EXPECT_EQ(Trimmed(r.girder_profile.name), "HE400A");
+    EXPECT_NEAR(r.girder_profile.r_o, 27.0, 1e-3);
+    const RailRecord& rail = r.rail;
+    EXPECT_EQ(rail.kind, RAIL_FORM_A);
+    EXPECT_EQ(rail.size_index, 2);
+    EXPECT_EQ(rail.wear, 1);
+    EXPECT_DOUBLE_EQ(rail.foot_width, 175.0);  // A 65 after DIN 536-1: b 175, k 65 mm
+    EXPECT_DOUBLE_EQ(rail.head_width, 65.0);
+    EXPECT_EQ(rail.fastening, RAIL_SHEAR_RIGID);
+    EXPECT_EQ(rail.connection, 0);
+    EXPECT_DOUBLE_EQ(rail.bolt_edge_distance, 30.0);
+    EXPECT_EQ(rail.clamp_bolts.class_index, 6);
+    EXPECT_DOUBLE_EQ(rail.clamp_bolts.d, 20.0);
+    EXPECT_EQ(rail.crane_class, 4);
+    const FatigueParameters& f = r.fatigue;
+    EXPECT_EQ(f.gamma_mf_settings.assessment_concept, 1);
+    EXPECT_EQ(f.gamma_mf_settings.consequence_class, 0);
+    // Standard gamma_Mf: safe life, low consequence, EN 1993-1-9 Table 3.1: 1.15 (the file said 1.0).
+    EXPECT_DOUBLE_EQ(f.gamma_mf_settings.gamma_Mf, 1.15);
+    EXPECT_EQ(f.lambda_standard, 0);
+    EXPECT_DOUBLE_EQ(f.lambda_sigma, 0.8);
+    EXPECT_DOUBLE_EQ(f.lambda_tau_plus, 0.8);
+    ASSERT_EQ(f.notch_point_count, 2);
+    EXPECT_EQ(f.notch_points[0].location_flags, NOTCH_WELD);
+    EXPECT_DOUBLE_EQ(f.notch_points[0].z_f, 19.0);
+    EXPECT_EQ(f.notch_points[1].selected, 0);
+    EXPECT_EQ(f.notch_points[1].point_kind, NOTCH_CRANE_RUNWAY);
+    EXPECT_DOUBLE_EQ(f.notch_points[1].delta_sigma_z_Rd, 71.0);
+    EXPECT_EQ(f.check_stress_ranges, 1);
+    ASSERT_EQ(r.force_count, 2);
+    EXPECT_STREQ(r.force_rows[0].name, "Kran vorwaerts");
+    EXPECT_DOUBLE_EQ(r.force_rows[0].My, 1.003e8);
+    EXPECT_DOUBLE_EQ(r.force_rows[1].My, -2.01e7);
+    EXPECT_DOUBLE_EQ(r.F_z_Ed, 85000.0);
+    EXPECT_DOUBLE_EQ(r.H_Ed, 0.0);  // the fatigue check takes no lateral load
+    EXPECT_DOUBLE_EQ(r.e_y, 20.0);
+    EXPECT_DOUBLE_EQ(r.n_y, 20.0);
+    EXPECT_EQ(r.check_location, 1);
+    EXPECT_EQ(r.print_settings.detail_level, 4);  // "tabellarisch" becomes the governing notch point
+    EXPECT_EQ(r.transverse_stiffeners, 1);
+    EXPECT_DOUBLE_EQ(r.transverse_profile.h, 120.0);
+    // The cut-out clears the root radius r = 27 mm of the rolled girder.
+    EXPECT_NEAR(r.transverse_cutout, 27.0, 1e-5);
+    EXPECT_DOUBLE_EQ(r.transverse_weld_web, 4.0);
+    EXPECT_DOUBLE_EQ(r.transverse_weld_flange, 4.0);
+    EXPECT_DOUBLE_EQ(r.transverse_spacing, 6000.0);
+}
+
+// Load introduction: a plate 25 mm welded with a_w = 6 mm on HE 300 B at the girder end, ribs,
+// one serviceability and two ultimate combinations.
+TEST_F(PositionFile, HandWrittenLoadIntroductionFile) {
+    Use_Application(163);
+    ASSERT_EQ(Read_Text(Hand_File("position_163.inp"), &record), POSITION_INPUT_READ);
+    const PositionRecord& r = record;
+    EXPECT_EQ(r.crane_runway, 0);
+    EXPECT_EQ(Trimmed(r.girder_profile.name), "HE300B");
+    const LoadIntroductionParameters& p = r.load_introduction;
+    EXPECT_EQ(p.check_uls, 1);
+    EXPECT_EQ(p.check_sls, 1);
+    EXPECT_EQ(p.load_kind, LOAD_WELDED_PLATE);
+    EXPECT_EQ(p.check_location, 2);
+    EXPECT_DOUBLE_EQ(p.t_p_or_b_eff, 25.0);
+    EXPECT_DOUBLE_EQ(p.a_w, 6.0);
+    EXPECT_DOUBLE_EQ(p.end_distance, 150.0);
+    EXPECT_EQ(Trimmed(p.load_carrier_profile.name), "IPE300");
+    EXPECT_EQ(p.with_ribs, 1);
+    // A rib without length reaches over the clear web height 300 - 2 x 19 = 262 mm.
+    EXPECT_EQ(p.ribs_full_height, 1);
+    EXPECT_EQ(r.wheel_load_position, 0);
+    // s_s = t_p + 2·√2·a_w = 25 + 2.828427 x 6 = 41.971 mm (EN 1993-1-5 6.3).
+    EXPECT_NEAR(r.s_s, 41.9706, 1e-3);
+    ASSERT_EQ(r.force_count, 1);
+    EXPECT_STREQ(r.force_rows[0].name, "GZG 1");
+    EXPECT_DOUBLE_EQ(r.force_rows[0].Vz, 40000.0);
+    ASSERT_EQ(r.gzt_count, 2);
+    EXPECT_STREQ(r.gzt_rows[1].name, "GZT 2");
+    EXPECT_DOUBLE_EQ(r.gzt_rows[1].N, -20000.0);
+    EXPECT_DOUBLE_EQ(r.gzt_rows[1].Vy, 5000.0);
+    EXPECT_DOUBLE_EQ(r.gzt_rows[1].Mz, 2e6);
+    EXPECT_DOUBLE_EQ(r.F_z_Ed, 60000.0);
+    EXPECT_DOUBLE_EQ(r.F_z_Ed_uls, 90000.0);
+    EXPECT_EQ(r.transverse_stiffeners, 1);
+    // The rib's own dimensions stay as given: width 140, thickness 15, no length, no cut-out.
+    EXPECT_DOUBLE_EQ(r.transverse_profile.h, 140.0);
+    EXPECT_DOUBLE_EQ(r.transverse_profile.t_w, 15.0);
+    EXPECT_DOUBLE_EQ(r.transverse_profile.b_fo, 0.0);
+    EXPECT_DOUBLE_EQ(r.transverse_cutout, 0.0);
+    EXPECT_DOUBLE_EQ(r.transverse_weld_flange, 6.0);
+    EXPECT_DOUBLE_EQ(r.transverse_spacing, 3000.0);
+}
+
+// Written and read back, a record comes back as the validated record it was written from: every
+// stored field equal (its text), the profiles with their derived section values.
+TEST_F(PositionFile, RoundTripGivesTheValidatedRecord) {
+    for (int application : {160, 162, 163}) {
+        Defaults(application);
+        record.write_results_file = 1;
+        record.online_recalc = 1;
+        record.longitudinal_stiffeners = 1;
+        record.stiffener_groups[0].count = 2;
+        record.stiffener_groups[0].extra_length = 40.0;
+        record.stiffener_groups[2].side = STIFFENER_BOTH_SIDES;
+        record.transverse_weld_flange = 3.0;
+        record.print_settings.tolerance = 1.5;
+        Init_Load_Tables(&record, 3);
+        std::snprintf(record.force_rows[2].name, LOAD_ROW_NAME_SIZE, "%s", "dritte Kombination");
+        record.force_rows[2].My = 2.5e8;
+        record.force_rows[2].Mx = -1.25e6;
+        record.F_z_Ed = 50000.0;
+        const std::string text = File_Text(&record);
+        PositionRecord back{};
+        ASSERT_EQ(Read_Text(text, &back), POSITION_INPUT_READ) << application;
+        EXPECT_EQ(File_Text(&back), File_Text(&record)) << application;
+        EXPECT_EQ(Compare_Profile_Records(&back.girder_profile, &record.girder_profile), 1) << application;
+        EXPECT_NEAR(back.girder_profile.I_y, record.girder_profile.I_y, 1e-6 * record.girder_profile.I_y) << application;
+        EXPECT_EQ(Compare_Partial_Factor_Sets(&back.partial_factors, &record.partial_factors), 1) << application;
+        EXPECT_EQ(back.longitudinal_stiffeners, 1) << application;
+        EXPECT_EQ(back.stiffener_groups[0].count, 2) << application;
+        EXPECT_DOUBLE_EQ(back.stiffener_groups[0].extra_length, 40.0) << application;
+        EXPECT_EQ(back.stiffener_groups[2].side, record.stiffener_groups[2].side) << application;
+        EXPECT_DOUBLE_EQ(back.transverse_weld_flange, record.transverse_weld_flange) << application;
+        ASSERT_EQ(back.force_count, record.force_count) << application;
+        EXPECT_STREQ(back.force_rows[2].name, "dritte Kombination") << application;
+        EXPECT_DOUBLE_EQ(back.force_rows[2].Mx, -1.25e6) << application;
+        EXPECT_DOUBLE_EQ(back.F_z_Ed, 50000.0) << application;
+        EXPECT_DOUBLE_EQ(back.print_settings.tolerance, 1.5) << application;
+        EXPECT_EQ(back.print_settings.detail_level, record.print_settings.detail_level) << application;
+        EXPECT_EQ(back.write_results_file + back.online_recalc, 2) << application;
+        Free_Position_Record(&back);
+    }
+}
+
+// " -1" stands for a position without data: the defaults of the variant, and a successful read.
+TEST_F(PositionFile, MinusOneGivesTheVariantDefaults) {
+    for (int application : {160, 162, 163}) {
+        const std::string defaults = File_Text(&Defaults(application));
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        ASSERT_EQ(Read_Text(" -1", &record), POSITION_INPUT_READ) << application;
+        EXPECT_EQ(File_Text(&record), defaults) << application;
+        EXPECT_TRUE(Boxes().empty()) << application;
+    }
+}
+
+// A file of a newer program is refused with the warning of the version check (input or import
+// wording, none in the batch run), 9999 and above pass; every failure leaves the defaults.
+TEST_F(PositionFile, NewerVersionIsRefused) {
+    const std::string defaults = File_Text(&Defaults(162));
+    const std::string body = File_Text(&record).substr(4);  // the lines after " 22\n"
+    struct Case {
+        const char* version;
+        int import, batch;
+        int result;
+        const char* box;
+    } cases[] = {
+        {" 23\n", 0, 0, POSITION_INPUT_TOO_NEW,
+         "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\nBitte aktualisieren Sie das Programm."},
+        {" 23\n", 1, 0, POSITION_INPUT_TOO_NEW,
+         "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\nBitte fordern Sie eine neue "
+         "Programmversion an."},
+        {" 23\n", 0, 1, POSITION_INPUT_TOO_NEW, nullptr},
+        {" 9999\n", 0, 0, POSITION_INPUT_READ, nullptr},
+    };
+    for (const auto& c : cases) {
+        Reset_Platform();
+        ImportModeFlag = c.import;
+        Set_Batch_Refresh_Flag(c.batch);
+        PositionRecord r{};
+        EXPECT_EQ(Read_Text(c.version + body, &r), c.result) << c.version << c.import << c.batch;
+        EXPECT_EQ(File_Text(&r), defaults) << c.version;
+        std::vector<std::string> boxes = Boxes();
+        if (c.box == nullptr) {
+            EXPECT_TRUE(boxes.empty()) << c.version << c.batch;
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << c.version;
+            EXPECT_EQ(boxes[0], c.box);
+        }
+        Free_Position_Record(&r);
+    }
+    Set_Batch_Refresh_Flag(0);
+}
+
+// A file that cannot be read in full, or no file at all, is a failure of its own kind and leaves
+// the defaults of the variant, never a record filled as far as the file went.
+TEST_F(PositionFile, ReadFailuresLeaveTheDefaults) {
+    Use_Application(160);
+    const std::string full = Hand_File("position_160.inp");
+    const std::string defaults = File_Text(&Defaults(160));
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"version only", " 22\n"},
+        {"cut after the girder", full.substr(0, full.find("Blechtraeger") + 200)},
+        {"cut in the stiffener lines", full.substr(0, full.find(" 2 300.000000"))},
+        {"a switch of 2", " 22\n 0 2 0 0 1\n" + full.substr(full.find(" 0 0 0 0 0 0\n"))},
+        {"a word for a number", " 22\n 0 1 0 x 1\n"},
+    };
+    for (const auto& c : cases) {
+        PositionRecord r{};
+        EXPECT_EQ(Read_Text(c.text, &r), POSITION_INPUT_DAMAGED) << c.what;
+        EXPECT_EQ(File_Text(&r), defaults) << c.what;
+        Free_Position_Record(&r);
+    }
+    PositionRecord r{};
+    EXPECT_EQ(Read_Position_Input(nullptr, &r), POSITION_INPUT_MISSING);
+    EXPECT_EQ(File_Text(&r), defaults);
+    Free_Position_Record(&r);
+}
+
+// ---- Files of older versions ----
+
+// The parts of an old file whose layout follows the file's version, written by hand; the
+// sub-records with versions of their own come from the defaults of the variant.
+struct OldFile {
+    int version;
+    int crane_runway;
+    int uls = 1, sls = 1;   // load-introduction switches
+    std::string Text(PositionRecord* r) const {
+        const int v = version;
+        auto section = [](auto write) { return Text_Written_By(write); };
+        std::string t = " " + std::to_string(v) + "\n 0 0 " + std::to_string(crane_runway) + " 0 0\n 0 0 0 0 0 0\n";
+        t += section([&](FILE* f) { Write_Partial_Factor_Set(f, &r->partial_factors); });
+        t += section([&](FILE* f) { Write_Material_Record(f, &r->girder_material); });
+        // Flat-bar rail 60 mm wide, worn height 24 mm, continuous welds.
+        std::string material = section([&](FILE* f) { Write_Material_Record(f, &r->rail.material); });
+        t += " 0 0 60.000000 24.000000 0 0 0 0\n" + material + " 1 1 5.000000 0.000000";
+        if (v >= 8) t += " 0 25.000000\n" + section([&](FILE* f) { Write_Fastener_Record(f, &r->rail.clamp_bolts); });
+        if (v >= 9) t += " 2";
+        if (v >= 12) t += " 60.000000";
+        if (v >= 15) t += " 0";
+        if (v >= 16) t += " 32.000000";
+        t += "\n";
+        t += section([&](FILE* f) { Write_Profile_Record(f, &r->girder_profile); });
+        // Plate-buckling section: stiffener rows up to 5, panel length up to 8.
+        std::string flat_100 = section([&](FILE* f) {
+            ProfileRecord p;
+            Reset_Profile_Record(&p);
+            p.type = PROFILE_FLAT_BAR, p.h = 100.0, p.t_w = 10.0;
+            Write_Profile_Record(f, &p);
+        });
+        if (v <= 5) {
+            for (int k = 0; k < 3; ++k) {
+                t += k == 0 ? " 2 150.000000 100.000000 0.000000" : " 0 0.000000 0.000000 0.000000";
+                if (v == 4 || v == 5) t += " 0";
+                t += "\n" + flat_100;
+            }
+            t += " 1\n";
+        } else {
+            t += " 0.000000 0.000000 0.000000\n";
+        }
+        if (v <= 8) t += " 3300.000000\n";
+        t += " 0.000000 0 0.000000 1 0 0 1 1 0.000000 0 0 1 0";
+        if (v >= 1) t += " 0 0";
+        if (v >= 2 && v <= 5) t += " 1\n" + section([&](FILE* f) { Write_Profile_Record(f, &r->transverse_profile); });
+        if (v >= 3) t += " 0 0";
+        if (v >= 5) {
+            t += " 0";
+            for (int i = 0; i < (v >= 20 ? 4 : 1); ++i) t += " 0 0 0 0";
+        }
+        t += "\n";
+        if (v > 8) {
+            // Fatigue section with two free notch points: sigma_z categories from 13, the mean-stress
+            // switch from 11, the stress-range switch from 17.
+            t += " 0 1 1 1.150000 1\n 0 0 0 0\n 1 1 0 2\n";
+            for (int i = 0; i < 2; ++i) t += std::string(" 1 -1 0 0 0 0 0") + (v > 12 ? " 0" : "") + "\n";
+            if (v > 10) t += std::string(" 0") + (v > 16 ? " 1" : "") + "\n";
+        }
+        if (v > 9) {
+            t += " " + std::to_string(uls) + " " + std::to_string(sls) + "\n";
+            if (v >= 18) {
+                t += " 1 1 0 20.000000 5.000000 100.000000\n" +
+                     section([&](FILE* f) { Write_Profile_Record(f, &r->load_introduction.load_carrier_profile); });
+            }
+            if (v >= 19) t += " 0\n";
+        }
+        t += section([&](FILE* f) { Write_Load_Tables(f, r); });
+        t += section([&](FILE* f) { Write_Print_Settings(f, &r->print_settings); });
+        if (v <= 5) return t;
+        t += " 1 1\n";
+        for (int k = 0; k < 3; ++k) {
+            t += k == 0 ? " 2 150.000000 100.000000 0" : " 0 0.000000 0.000000 0";
+            if (v > 6) t += " 12.500000";
+            t += "\n" + flat_100;
+        }
+        t += section([&](FILE* f) { Write_Profile_Record(f, &r->transverse_profile); });
+        if (v <= 6) return t;
+        t += " 15.000000 4.000000";
+        if (v > 20) t += " 7.000000";
+        if (v > 8) t += " 3100.000000";
+        return t + "\n";
+    }
+};
+
+// What each version step reads and brings up to date.
+TEST_F(PositionFile, VersionRules) {
+    struct Case {
+        int application;
+        OldFile file;
+        int crane_runway, wear;
+        double rail_height;
+        int sls;
+        double extra_length, transverse_spacing, weld_flange, cutout;
+        int notch_points;  // from the file's fatigue section (2), or the reset (0)
+    } cases[] = {
+        // 5: stiffeners and transverse stiffener inside the plate-buckling section, no fatigue or
+        // load-introduction section; fatigue assumes 12.5 % rail wear: h = 24 / 0.875.
+        {162, {5, 0}, 0, 1, 24.0 / 0.875, 1, 0.0, 3300.0, 0.0, 0.0, 0},
+        // 6: stiffener lines without extra length; the file ends after the transverse profile.
+        {160, {6, 0}, 0, 2, 32.0, 1, 0.0, 3300.0, 0.0, 0.0, 0},
+        // 8: extra length, cut-out and weld; the panel length still in the plate-buckling section.
+        {160, {8, 0}, 0, 2, 32.0, 1, 12.5, 3300.0, 0.0, 15.0, 0},
+        // 9: the fatigue section and the panel length at the end; the fatigue variant's cut-out
+        // clears the root radius of HE 400 A (27 mm).
+        {162, {9, 0}, 0, 1, 24.0 / 0.875, 1, 12.5, 3100.0, 0.0, 27.0, 2},
+        // 14: the load-introduction variant becomes a crane runway; 25 % wear: h = 24 / 0.75.
+        {163, {14, 0, 1, 0}, 1, 2, 32.0, 0, 12.5, 3100.0, 0.0, 15.0, 2},
+        // 16: still a crane runway whatever the file says; the rail keeps its own wear and height.
+        {163, {16, 0, 1, 1}, 1, 0, 32.0, 1, 12.5, 3100.0, 0.0, 15.0, 2},
+        // 18: without crane runway the serviceability check goes off.
+        {163, {18, 0, 1, 1}, 0, 0, 32.0, 0, 12.5, 3100.0, 0.0, 15.0, 2},
+        // 19: nothing changes.
+        {163, {19, 0, 1, 1}, 0, 0, 32.0, 1, 12.5, 3100.0, 0.0, 15.0, 2},
+        // 20: the transverse weld to the flange is not in the file; 21 reads it.
+        {160, {20, 0}, 0, 0, 32.0, 1, 12.5, 3100.0, 0.0, 15.0, 2},
+        {160, {21, 0}, 0, 0, 32.0, 1, 12.5, 3100.0, 7.0, 15.0, 2},
+    };
+    for (const auto& c : cases) {
+        const int v = c.file.version;
+        Defaults(c.application);
+        const std::string text = c.file.Text(&record);
+        PositionRecord r{};
+        ASSERT_EQ(Read_Text(text, &r), POSITION_INPUT_READ) << v << "\n" << text;
+        EXPECT_EQ(r.crane_runway, c.crane_runway) << v;
+        EXPECT_EQ(r.rail.wear, c.wear) << v;
+        EXPECT_NEAR(r.rail.height, c.rail_height, 1e-6) << v;
+        if (c.application == 163) {
+            EXPECT_EQ(r.load_introduction.check_sls, c.sls) << v;
+        }
+        EXPECT_EQ(r.longitudinal_stiffeners, 1) << v;
+        EXPECT_EQ(r.transverse_stiffeners, 1) << v;
+        EXPECT_EQ(r.stiffener_groups[0].count, 2) << v;
+        EXPECT_DOUBLE_EQ(r.stiffener_groups[0].first_distance, 150.0) << v;
+        EXPECT_DOUBLE_EQ(r.stiffener_groups[0].spacing, 100.0) << v;
+        EXPECT_DOUBLE_EQ(r.stiffener_groups[0].profile.h, 100.0) << v;
+        EXPECT_DOUBLE_EQ(r.stiffener_groups[0].extra_length, c.extra_length) << v;
+        EXPECT_DOUBLE_EQ(r.transverse_spacing, c.transverse_spacing) << v;
+        EXPECT_DOUBLE_EQ(r.transverse_weld_flange, c.weld_flange) << v;
+        if (c.application != 163) {
+            EXPECT_NEAR(r.transverse_cutout, c.cutout, 1e-5) << v;
+        }
+        EXPECT_EQ(r.fatigue.notch_point_count, c.notch_points) << v;
+        Free_Position_Record(&r);
+    }
+}
+
+// ---- Save ----
+
+class PositionSave : public PositionFixture {
+protected:
+    void SetUp() override {
+        PositionFixture::SetUp();
+        Set_Base_Path((folder.path() + "/P001").c_str());
+        Defaults(160);
+    }
+    void TearDown() override {
+        Reset_Position_Files();
+        PositionFixture::TearDown();
+    }
+    std::string Input() const { return Read_File(folder.file("P001_01.INP")); }
+    bool Exists(const std::string& name) const {
+        FILE* f = std::fopen(folder.file(name).c_str(), "rb");
+        if (f != nullptr) std::fclose(f);
+        return f != nullptr;
+    }
+    TempFolder folder;
+};
+
+TEST_F(PositionSave, SaveReplacesTheInputFile) {
+    Write_File(folder.file("P001_01.INP"), "old content\n");
+    ASSERT_EQ(Save_Position_Input_File(&record, "_01.INP"), 0);
+    const std::string saved = Input();
+    EXPECT_EQ(saved.substr(0, saved.find("\n\nACTIV_NADNAME")), File_Text(&record));
+    EXPECT_NE(saved.find("\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n"), std::string::npos);
+    EXPECT_FALSE(Exists("P001_01.INP.NEU"));
+    EXPECT_TRUE(Boxes().empty());
+    // The saved file reads back to the record.
+    PositionRecord back{};
+    ASSERT_EQ(Read_Text(saved, &back), POSITION_INPUT_READ);
+    EXPECT_EQ(File_Text(&back), File_Text(&record));
+    Free_Position_Record(&back);
+}
+
+// A save whose writing fails (here: the file-size limit of the process is reached) keeps the old
+// input file as it was, leaves no new file behind and says so.
+TEST_F(PositionSave, FailedSaveKeepsTheOldFile) {
+    const std::string old = "the input file of the last save\n";
+    Write_File(folder.file("P001_01.INP"), old);
+    struct rlimit saved_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+    void (*saved_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved_limit;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = Save_Position_Input_File(&record, "_01.INP");
+    setrlimit(RLIMIT_FSIZE, &saved_limit);
+    std::signal(SIGXFSZ, saved_handler);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Input(), old);
+    EXPECT_FALSE(Exists("P001_01.INP.NEU"));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], "Die Eingabedaten konnten nicht gespeichert werden!\nDie bisherige Eingabedatei bleibt erhalten."_cp);
+}
+
+// No new file can be made (its folder is missing): nothing is written, the failure is reported
+// (in the batch run without a box).
+TEST_F(PositionSave, SaveWithoutFolderFails) {
+    Set_Base_Path((folder.path() + "/missing/P001").c_str());
+    EXPECT_EQ(Save_Position_Input_File(&record, "_01.INP"), 1);
+    EXPECT_EQ(Boxes().size(), 1u);
+    Set_Batch_Refresh_Flag(1);
+    Reset_Platform();
+    EXPECT_EQ(Save_Position_Input_File(&record, "_01.INP"), 1);
+    EXPECT_TRUE(Boxes().empty());
+    Set_Batch_Refresh_Flag(0);
+}
+
+}  // namespace
