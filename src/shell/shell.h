@@ -9,6 +9,6 @@
 #include "shell/input_validation.h"
 #include "shell/load_tables.h"
 #include "shell/position_input_file.h"
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 #include "shell/position_record_access.h"
 #include "shell/program_start.h"
