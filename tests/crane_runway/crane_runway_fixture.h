@@ -1,0 +1,62 @@
+// Fixture of the crane-runway tests: the records fixture (clean print list, verdict words,
+// national-annex set and profile access) with the girders and rails the cases are built from.
+// Girders carry only the dimensions the checks read; rails are completed by their derivation.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "crane_runway/crane_runway.h"
+#include "section_records/records_fixture.h"
+#include "variant_records/variant_records.h"
+
+class CraneRunwayFixture : public RecordsFixture {
+protected:
+    // A welded I girder h x t_w with equal flanges b_f x t_f, fillet welds of throat a at both
+    // junctions, S355.
+    static ProfileRecord Welded_Girder(double h, double t_w, double b_f, double t_f, double a = 5.0) {
+        ProfileRecord p = Make_Profile(PROFILE_I, h, t_w, b_f, t_f, b_f, t_f);
+        p.rolled = 0;
+        p.a_o = p.a_u = a;
+        Set_S355(&p.material);
+        return p;
+    }
+    // A rolled-shape I girder (parametric, with root radius r at both junctions), S355.
+    static ProfileRecord Rolled_Girder(double h, double t_w, double b_f, double t_f, double r) {
+        ProfileRecord p = Make_Profile(PROFILE_I, h, t_w, b_f, t_f, b_f, t_f);
+        p.rolled = 1;
+        p.r_o = p.r_u = r;
+        Set_S355(&p.material);
+        return p;
+    }
+    // S355 of the grade list (f_y 355 N/mm² up to 40 mm).
+    static void Set_S355(MaterialRecord* material) {
+        Reset_Material_Record(material);
+        material->grade = 2;
+        Check_Material_for_Thickness(material, 20.0, nullptr, 0, "");
+    }
+    // A form-A rail of the list index (1: A55) and wear, fastened as given.
+    static RailRecord Rail_A(int size_index, int fastening, int connection, int elastic_pad = 0, int wear = 0) {
+        RailRecord r;
+        Reset_Rail_Record(&r);
+        r.kind = RAIL_FORM_A;
+        r.size_index = size_index;
+        r.wear = wear;
+        r.fastening = fastening;
+        r.connection = connection;
+        r.elastic_pad = elastic_pad;
+        Calc_Rail_Properties(&r);
+        return r;
+    }
+    // The lines written since the last call.
+    std::vector<std::string> Take_Lines() {
+        std::vector<std::string> all = Print_Lines();
+        std::vector<std::string> fresh(all.begin() + static_cast<long>(std::min(taken, all.size())), all.end());
+        taken = all.size();
+        return fresh;
+    }
+
+private:
+    std::size_t taken = 0;
+};
