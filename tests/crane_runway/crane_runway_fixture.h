@@ -1,6 +1,8 @@
 // Fixture of the crane-runway tests: the records fixture (clean print list, verdict words,
-// national-annex set and profile access) with the girders and rails the cases are built from.
-// Girders carry only the dimensions the checks read; rails are completed by their derivation.
+// national-annex set and profile access) with the girders and rails the cases are built from, and
+// one position record of the fatigue variant (application 162) with an empty save area of the
+// notch points, freed at the end.  Girders carry only the dimensions the checks read; rails are
+// completed by their derivation.
 #pragma once
 
 #include <algorithm>
@@ -9,10 +11,23 @@
 
 #include "crane_runway/crane_runway.h"
 #include "section_records/records_fixture.h"
+#include "shell/shell.h"
 #include "variant_records/variant_records.h"
 
 class CraneRunwayFixture : public RecordsFixture {
 protected:
+    void SetUp() override {
+        RecordsFixture::SetUp();
+        setenv("STEGBLECH_APPLICATION", "162", 1);
+        Init_Position_Record(&position);
+        Reset_Notch_Point_Save_Area();
+    }
+    void TearDown() override {
+        Free_Position_Record(&position);
+        unsetenv("STEGBLECH_APPLICATION");
+        RecordsFixture::TearDown();
+    }
+
     // A welded I girder h x t_w with equal flanges b_f x t_f, fillet welds of throat a at both
     // junctions, S355.
     static ProfileRecord Welded_Girder(double h, double t_w, double b_f, double t_f, double a = 5.0) {
@@ -56,6 +71,21 @@ protected:
         taken = all.size();
         return fresh;
     }
+
+    // The position (fatigue variant, reset, load table of two blank rows) with the girder; the
+    // standard categories, every point selected, both sides.
+    PositionRecord& Position_With(const ProfileRecord& girder) {
+        Copy_Profile_Record(&girder, &position.girder_profile);
+        position.fatigue.governing_points_only = 0;
+        return position;
+    }
+    // The notch points of the position after a generation.
+    std::vector<NotchPoint> Generated(PositionRecord& p) {
+        EXPECT_EQ(Update_Fatigue_Notch_Points(&p), 0);
+        return std::vector<NotchPoint>(p.fatigue.notch_points, p.fatigue.notch_points + p.fatigue.notch_point_count);
+    }
+
+    PositionRecord position{};
 
 private:
     std::size_t taken = 0;
