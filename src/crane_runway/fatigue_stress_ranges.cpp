@@ -23,10 +23,16 @@ struct SavedMoments {
     FatigueWorkRecord* work;
     std::vector<double> M_y, M_z;
     explicit SavedMoments(FatigueWorkRecord* w) : work(w) {
-        for (int r = 0; r < w->load_row_count; ++r) M_y.push_back(w->load_rows[r].M_y), M_z.push_back(w->load_rows[r].M_z);
+        for (int r = 0; r < w->load_row_count; ++r) {
+            M_y.push_back(w->load_rows[r].M_y);
+            M_z.push_back(w->load_rows[r].M_z);
+        }
     }
     ~SavedMoments() {
-        for (int r = 0; r < work->load_row_count; ++r) work->load_rows[r].M_y = M_y[r], work->load_rows[r].M_z = M_z[r];
+        for (int r = 0; r < work->load_row_count; ++r) {
+            work->load_rows[r].M_y = M_y[r];
+            work->load_rows[r].M_z = M_z[r];
+        }
     }
 };
 
@@ -135,13 +141,15 @@ bool End_Plate_Stresses(FatigueWorkRecord* w, const ProfileRecord& g, FILE* stre
         const double N = load.N, M_y = load.M_y, V_z = load.V_z;
         if (print) Write_OLI_Line(stream, "%sN╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm\n"_cp, LinePrefixText, N * 0.001,
                                   M_y * 1e-6);
-        auto uniform = [&](double per_row, bool with_bracket) {
+        // Every bolt row carries the same force; the line shows per_row, after two tabs for the
+        // case of a moment without a pivot.
+        auto uniform = [&](double per_row, bool two_tabs) {
             for (int k = 0; k < rows; ++k) {
                 const int p = first + 2 * k;
                 load.sigma_x[p] = load.sigma_x[p + 1] = N / (2.0 * n * A_s);
                 load.tau_xz[p] = V_z / (2.0 * n * A_v);
                 if (!print) continue;
-                if (with_bracket)
+                if (two_tabs)
                     Write_OLI_Line(stream, "%sReihe %d: ╬t╬tF╬\\sc,%d╬r = %.2lf kN\n"_cp, LinePrefixText, k + 1, k + 1,
                                    per_row * 0.001);
                 else

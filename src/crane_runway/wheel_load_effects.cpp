@@ -59,6 +59,20 @@ double Outside_End_Zones(double mn, double m, double n, double x_w, FILE* stream
     return l_eff;
 }
 
+// The head of a wheel within the end zone (cases 2 and 3): at level 2 and above the position of
+// the wheel, where it stands, and "effektive Länge "; the formula follows on the open line.
+void Write_End_Zone_Head(FILE* stream, int level, double x_e, double zone, const char* where) {
+    const char* D = MultiplyDotText;
+    if (level >= 2) {
+        Write_OLI_Line(stream, "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm %s\n"_cp, LinePrefixText,
+                       x_e, D, D, zone, where);
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+        Write_OLI_Line(stream, "%s", "effektive Länge "_cp);
+    } else {
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+    }
+}
+
 // Case 2: the wheel near a buffer stop at the girder end.
 double Near_Buffer_Stop(double mn, double m, double n, double x_w, double x_e, FILE* stream, int level) {
     const char* D = MultiplyDotText;
@@ -69,15 +83,7 @@ double Near_Buffer_Stop(double mn, double m, double n, double x_w, double x_e, F
     const double bound = close ? kSqrt2 * mn + x_e : kSqrt2 * mn + (x_w + x_e) / 2.0;
     const double l_eff = bound < L1 ? bound : L1;
     if (stream == nullptr || level < 1) return l_eff;
-    if (level >= 2) {
-        Write_OLI_Line(stream,
-                       "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm von einem Prellbock am Trägerende\n"_cp,
-                       LinePrefixText, x_e, D, D, zone);
-        Write_OLI_Line(stream, "%s", LinePrefixText);
-        Write_OLI_Line(stream, "%s", "effektive Länge "_cp);
-    } else {
-        Write_OLI_Line(stream, "%s", LinePrefixText);
-    }
+    Write_End_Zone_Head(stream, level, x_e, zone, "von einem Prellbock am Trägerende"_cp);
     Write_OLI_Line(stream, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = %.1lf mm"_cp, D, D, L1);
     if (bound < L1) {
         if (close)
@@ -102,15 +108,7 @@ double At_Supported_End(double mn, double m, double n, double x_w, double x_e, F
     const bool close = x_w < full;
     const double l_eff = close ? kSqrt2 * mn + (x_e + x_w) / 2.0 + mn * mn / x_e : full;
     if (stream == nullptr || level < 1) return l_eff;
-    if (level >= 2) {
-        Write_OLI_Line(stream,
-                       "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm vom gestützten, gelagerten Flanschende\n"_cp,
-                       LinePrefixText, x_e, D, D, zone);
-        Write_OLI_Line(stream, "%s", LinePrefixText);
-        Write_OLI_Line(stream, "%s", "effektive Länge "_cp);
-    } else {
-        Write_OLI_Line(stream, "%s", LinePrefixText);
-    }
+    Write_End_Zone_Head(stream, level, x_e, zone, "vom gestützten, gelagerten Flanschende"_cp);
     if (close)
         Write_OLI_Line(stream, "l╬\\eff╬r = 2╬/1/2╬r%s(m+n)+(x╬\\e╬r+x╬\\w╬r)/2+(m+n)²/x╬\\e╬r = %.1lf mm"_cp, D, l_eff);
     else

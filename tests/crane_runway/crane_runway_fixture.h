@@ -79,6 +79,16 @@ protected:
         position.fatigue.governing_points_only = 0;
         return position;
     }
+    // Transverse stiffeners (flat bars 120 x 10) and eight longitudinal flat bars 80 x 8 on both
+    // faces of the web, 100 apart from 100 below the top: 20 + 12 + 32 = 64 notch points.
+    static void Add_Many_Stiffeners(PositionRecord& p) {
+        p.transverse_stiffeners = 1;
+        p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 10, 0, 0, 0, 0);
+        p.longitudinal_stiffeners = 1;
+        StiffenerGroup& group = p.stiffener_groups[0];
+        group.count = 8, group.first_distance = 100, group.spacing = 100, group.extra_length = 4, group.side = 2;
+        group.profile = Make_Profile(PROFILE_FLAT_BAR, 80, 8, 0, 0, 0, 0);
+    }
     // The notch points of the position after a generation.
     std::vector<NotchPoint> Generated(PositionRecord& p) {
         EXPECT_EQ(Update_Fatigue_Notch_Points(&p), 0);

@@ -348,12 +348,7 @@ TEST_F(FatigueCheck, GoverningPointOnly) {
 // 64 points asked for, 50 checked: the protocol says so in purple.
 TEST_F(FatigueCheck, PointsLeftOutAreReported) {
     PositionRecord& p = Worked_Case();
-    p.transverse_stiffeners = 1;
-    p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 10, 0, 0, 0, 0);
-    p.longitudinal_stiffeners = 1;
-    StiffenerGroup& group = p.stiffener_groups[0];
-    group.count = 8, group.first_distance = 100, group.spacing = 100, group.extra_length = 4, group.side = 2;
-    group.profile = Make_Profile(PROFILE_FLAT_BAR, 80, 8, 0, 0, 0, 0);
+    Add_Many_Stiffeners(p);
     Update_Fatigue_Notch_Points(&p);
     ASSERT_EQ(p.fatigue.notch_point_count, 50);
     for (int i = 0; i < 50; ++i) p.fatigue.notch_points[i].selected = 1;

@@ -220,17 +220,12 @@ TEST_F(NotchPoints, SideFilterAndOtherGirders) {
 // ask for 64: the list stops at 50 and 14 are counted as left out.
 TEST_F(NotchPoints, AtMostFiftyPoints) {
     PositionRecord& p = Position_With(Welded());
-    p.transverse_stiffeners = 1;
-    p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 10, 0, 0, 0, 0);
-    p.longitudinal_stiffeners = 1;
-    StiffenerGroup& group = p.stiffener_groups[0];
-    group.count = 8, group.first_distance = 100, group.spacing = 100, group.extra_length = 4, group.side = 2;
-    group.profile = Make_Profile(PROFILE_FLAT_BAR, 80, 8, 0, 0, 0, 0);
+    Add_Many_Stiffeners(p);
     std::vector<NotchPoint> points = Generated(p);
     EXPECT_EQ(points.size(), 50u);
     EXPECT_EQ(points[49].point_kind, NOTCH_LONGITUDINAL_STIFFENER);
     EXPECT_EQ(Count_Notch_Points_Left_Out(&p), 14);
-    group.count = 4;
+    p.stiffener_groups[0].count = 4;
     EXPECT_EQ(Generated(p).size(), 48u);
     EXPECT_EQ(Count_Notch_Points_Left_Out(&p), 0);
 }
