@@ -72,6 +72,7 @@ protected:
         }
         run->work.load_rows = run->rows.data();
         run->work.load_row_count = p.force_count;
+        run->work.forces_refer_to_unstiffened_centroid = p.forces_on_unstiffened_section;
         run->result = Calc_Notch_Point_Stress_Ranges(&run->work, nullptr, 0, 0);
         return run;
     }
@@ -396,6 +397,32 @@ TEST_F(FatigueCheck, EndPlateBolts) {
         EXPECT_NEAR(run->work.rows[32].delta_sigma_x_Ed, c.row2, 0.01) << c.N;
         EXPECT_EQ(run->work.rows[30].delta_sigma_x_C, 50);  // EN 1993-1-9 Table 8.1 (14)
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Forces given at the centroid of the girder alone are referred to the stiffened section for the
+// check only: the load rows keep their moments, and a second run (the protocol of the governing
+// point) finds the same ranges instead of shifting the moments twice.
+TEST_F(FatigueCheck, MomentsReferredToTheStiffenedSectionOnce) {
+    PositionRecord& p = Worked_Case();
+    p.longitudinal_stiffeners = 1;
+    StiffenerGroup& group = p.stiffener_groups[0];
+    group.count = 1, group.first_distance = 200, group.extra_length = 4, group.side = 0;
+    group.profile = Make_Profile(PROFILE_FLAT_BAR, 100, 10, 0, 0, 0, 0);
+    p.forces_on_unstiffened_section = 1;
+    p.force_rows[0].N = 5e5;
+    Update_Fatigue_Notch_Points(&p);
+    for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = i == 0 || i == 4;
+    auto run = Ranges_Of(p);
+    ASSERT_EQ(run->result, 0);
+    EXPECT_EQ(run->rows[0].M_y, 1e9);
+    EXPECT_EQ(run->rows[0].M_z, 0.0);
+    const double first = run->work.rows[0].delta_sigma_x_Ed;
+    ASSERT_EQ(Calc_Notch_Point_Stress_Ranges(&run->work, nullptr, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(run->work.rows[0].delta_sigma_x_Ed, first);
 }
 
 }  // namespace
