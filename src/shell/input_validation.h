@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 // Checks and normalises the record.  With a stream every error writes its print-list line (and
 // protocol level 1 or 2 adds the information lines of the section values and the load-introduction

@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 enum {
     LOAD_TABLE_VERSION = 8,

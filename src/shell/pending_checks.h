@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 // Rebuilds the notch-point list of the fatigue check from the geometry (EN 1993-1-9).  Does
 // nothing yet: the fatigue check does not stand.  Returns 0 (non-zero would be a fault).

@@ -21,7 +21,7 @@
 
 #include <cstdio>
 
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 enum { POSITION_INPUT_VERSION = 22 };
 

@@ -3,7 +3,7 @@
 //
 // State: PositionRecordInstance (the record of the run), Application145Flag (set by every reset
 // from the application number) and HeadingLevel (stepped by the calculation).
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 // The plate-buckling section of the input file of record version `version`; files up to version 5
 // also fill the stiffener groups, up to 8 the panel length, 2 to 5 the transverse stiffener.

@@ -11,6 +11,6 @@
 #include "shell/load_table_print.h"
 #include "shell/load_tables.h"
 #include "shell/position_input_file.h"
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 #include "shell/position_record_access.h"
 #include "shell/program_start.h"

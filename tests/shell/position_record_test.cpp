@@ -1,7 +1,7 @@
 // Position record: the defaults of the three variants, the two start states (new position and
 // defaults after a failed read), the reset, the section values of the girder with its web
 // stiffeners and the loaded-row test.
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 #include <gtest/gtest.h>
 

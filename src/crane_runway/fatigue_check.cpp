@@ -1,0 +1,100 @@
+// Fatigue check driver: work record, fatigue load rows, stress-range check and the results per
+// notch point.  No state.
+#include "crane_runway/fatigue_check.h"
+
+#include <algorithm>
+
+#include "base/base.h"
+#include "crane_runway/fatigue_stress_ranges.h"
+#include "crane_runway/fatigue_work_record.h"
+#include "crane_runway/notch_point_generation.h"
+
+namespace {
+
+enum { DETAIL_GOVERNING_POINT = 4 };
+
+// The utilisation of a point: the stored value raised by each of its checks; a value that is not
+// determinable (below -0.001) is taken at once.
+double Point_Utilisation(double stored, const NotchWorkRow& row) {
+    double U = stored;
+    const double checks[5] = {row.U_sigma_x, row.U_sigma_z, row.U_sigma_y, row.U_tau, row.U_interaction};
+    for (double value : checks) {
+        if (U < -0.001) break;
+        if (value < -0.001) return value;
+        U = std::max(U, value);
+    }
+    return U;
+}
+
+// The one point whose protocol is printed: the first not determinable, else the first with the
+// greatest utilisation, else the first slot.
+int Point_To_Print(const FatigueParameters& fatigue, const FatigueWorkRecord& work) {
+    int best = -1;
+    for (int i = 0; i < fatigue.notch_point_count; ++i) {
+        if (work.rows[i].kind < 0) continue;
+        const double U = fatigue.notch_points[i].utilisation;
+        if (U < -0.001) return i;
+        if (U > 0.0 && (best < 0 || U > fatigue.notch_points[best].utilisation)) best = i;
+    }
+    return best >= 0 ? best : 0;
+}
+
+}  // namespace
+
+int Check_Fatigue_Notch_Points(PositionRecord* position, FILE* stream, int level) {
+    if (position == nullptr) return 1;
+    FatigueParameters& fatigue = position->fatigue;
+    fatigue.max_utilisation = 0.0;
+    fatigue.governing_point = -1;
+    const int count = std::clamp(fatigue.notch_point_count, 0, static_cast<int>(NOTCH_POINT_SLOTS));
+
+    FatigueWorkRecord work;
+    Build_Fatigue_Work_Record(position, &work);
+    for (int i = 0; i < count; ++i)
+        if (fatigue.notch_points[i].point_kind < 0 || !fatigue.notch_points[i].selected) work.rows[i].kind = NOTCH_FREE;
+    work.notch_points_left_out = Count_Notch_Points_Left_Out(position);
+
+    const int rows = std::max(1, position->force_count);
+    auto* load_rows = static_cast<FatigueLoadRow*>(Calloc_Mem(MEM_HERE, rows, static_cast<int>(sizeof(FatigueLoadRow))));
+    if (load_rows == nullptr) Abort_Out_Of_Memory();
+    for (int r = 0; r < position->force_count && position->force_rows != nullptr; ++r) {
+        const LoadRow& row = position->force_rows[r];
+        FatigueLoadRow& load = load_rows[r];
+        load.N = row.N, load.V_z = row.Vz, load.M_y = row.My, load.V_y = row.Vy, load.M_z = row.Mz, load.M_x = row.Mx;
+    }
+    work.load_row_count = rows;
+    work.forces_refer_to_unstiffened_centroid = position->forces_on_unstiffened_section;
+    work.load_rows = load_rows;
+
+    const PrintSettings& settings = position->print_settings;
+    const bool governing_only = settings.detail_level == DETAIL_GOVERNING_POINT;
+    const int show = settings.intermediate_results;
+    const int result = Calc_Notch_Point_Stress_Ranges(&work, governing_only ? nullptr : stream, level, show);
+
+    for (int i = 0; i < count; ++i) {
+        NotchPoint& point = fatigue.notch_points[i];
+        point.utilisation = Point_Utilisation(point.utilisation, work.rows[i]);
+        if (point.utilisation < -0.001 || point.utilisation > fatigue.max_utilisation) {
+            if (fatigue.max_utilisation < -0.001) continue;  // a value not determinable stays governing
+            fatigue.max_utilisation = point.utilisation;
+            fatigue.governing_point = i + 1;
+        }
+    }
+    for (int i = count; i < NOTCH_POINT_SLOTS; ++i) {
+        NotchPoint& point = fatigue.notch_points[i];
+        point.selected = 1;
+        point.utilisation = 0.0;
+        point.point_kind = NOTCH_FREE;
+        point.location_flags = 0;
+        point.y_f = point.z_f = 0.0;
+    }
+
+    if (stream != nullptr && governing_only && count > 0) {
+        const int shown = Point_To_Print(fatigue, work);
+        for (int i = 0; i < NOTCH_ROWS; ++i)
+            if (i != shown) work.rows[i].kind = NOTCH_FREE;
+        if (work.rows[shown].kind >= 0) Calc_Notch_Point_Stress_Ranges(&work, stream, 1, show);
+    }
+    Free_Mem(MEM_HERE, load_rows);
+    return result;
+}

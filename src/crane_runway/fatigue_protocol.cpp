@@ -1,0 +1,270 @@
+// Protocol of the fatigue verification at the notch points: stress ranges, factored ranges,
+// fatigue strengths and verification lines.  No state.
+#include "crane_runway/fatigue_protocol.h"
+
+#include <cmath>
+
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+const double kRangesTabs[] = {3, 6, 29, 31, 34, 51, 68};
+const double kStrengthTabs[] = {3, 6, 34, 51, 68};
+const double kVerificationTabs[] = {3, 6, 29, 61};
+
+bool Any_Design_Range(const NotchWorkRow& row) {
+    return row.delta_sigma_x_Ed > 0.001 || row.delta_tau_Ed > 0.001 || row.delta_sigma_z_Ed > 0.001 ||
+           row.delta_sigma_y_Ed > 0.001;
+}
+
+// The head of a point's line: "Pkt." before the first point, its number and place.
+void Write_Point_Head(FILE* stream, int index, const NotchWorkRow& row, bool* first) {
+    Write_OLI_Line(stream, "%s%s", LinePrefixText, *first ? "Pkt." : "");
+    *first = false;
+    Write_OLI_Line(stream, "╬t%d:"_cp, index + 1);
+    Write_OLI_Line(stream, "╬ty╬\\f╬r = %.1lf mm, z╬\\f╬r = %.1lf mm"_cp, row.y, row.z);
+}
+
+// The four value columns of a table line, each opened when its stresses exist and filled when
+// its category and value exceed 0.001.
+void Write_Columns(FILE* stream, const FatigueProtocolState& s, const NotchWorkRow& row, const double values[4],
+                   const char* const formats[4]) {
+    const bool present[4] = {s.normal_stresses || s.transverse_stresses != 0, s.shear_stresses != 0,
+                             s.vertical_stresses != 0, s.transverse_stresses != 0};
+    const double categories[4] = {row.delta_sigma_x_C, row.delta_tau_C, row.delta_sigma_z_C, row.delta_sigma_y_C};
+    for (int k = 0; k < 4; ++k) {
+        if (!present[k]) continue;
+        Write_OLI_Line(stream, "%s", "╬t"_cp);
+        if (categories[k] > 0.001 && values[k] > 0.001) Write_OLI_Line(stream, formats[k], values[k]);
+    }
+    Write_OLI_Line(stream, "\n");
+}
+
+void Print_Ranges(const FatigueWorkRecord& w, const FatigueProtocolState& s, FILE* stream, int level, int show) {
+    const char* D = MultiplyDotText;
+    Set_OLI_Tab_Stops(2, nullptr, kRangesTabs, 7);
+    Write_Fatigue_Section_Heading(stream, level, show ? "elastische Spannungen / Spannungsschwingbreiten"
+                                                      : "Spannungsschwingbreiten");
+    if (show) {
+        if (s.top_flange_loading) {
+            Write_OLI_Line(stream,
+                           "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
+                           LinePrefixText);
+            if (s.wheel_load > 0.001) Write_OLI_Line(stream, " + 2%s╬SÍ╬\\o╬r╬S"_cp, D);
+            if (s.vertical_stresses) Write_OLI_Line(stream, "%s", ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);
+            if (std::fabs(s.sigma_T) > 0.001) Write_OLI_Line(stream, "%s", " ╬_+╬r╬S ╠╬\\T╬r╬S"_cp);
+            Write_OLI_Line(stream, "\n");
+        } else {
+            Write_OLI_Line(stream,
+                           "%s╬Sú╠╬\\x,Ed╬r╬S = ú╠╬\\x╬r╬S + ╠╬\\ux╬r╬S,  úÍ╬\\Ed╬r╬S = úÍ,  ú╠╬\\y,Ed╬r╬S = |╠╬\\uy╬r|\n"_cp,
+                           LinePrefixText);
+        }
+    }
+    const char* const formats[4] = {"ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp,
+                                    "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp, "ú╠╬\\y,Ed╬r = %.1lf N/mm²"_cp};
+    bool first = true;
+    for (int i = 0; i < NOTCH_ROWS; ++i) {
+        const NotchWorkRow& row = w.rows[i];
+        if (row.kind < 0 || !Any_Design_Range(row)) continue;
+        Write_Point_Head(stream, i, row, &first);
+        if (w.load_row_count > 1 && show) {
+            Write_OLI_Line(stream, "%s", "╬tLk"_cp);
+            for (int r = 0; r < w.load_row_count; ++r) {
+                if (r > 0) Write_OLI_Line(stream, "%s", "╬t╬t╬t"_cp);
+                if (r == 99 && w.load_row_count > 100) {
+                    Write_OLI_Line(stream, "%s", "╬t...\n"_cp);
+                    break;
+                }
+                const FatigueLoadRow& load = w.load_rows[r];
+                Write_OLI_Line(stream, "╬t%d:"_cp, r + 1);
+                if (s.normal_stresses && row.delta_sigma_x_C > 0.001)
+                    Write_OLI_Line(stream, "╬t╠╬\\x╬r = %.1lf N/mm²"_cp, load.sigma_x[i]);
+                if (s.shear_stresses && row.delta_tau_C > 0.001)
+                    Write_OLI_Line(stream, "╬tÍ╬\\xz╬r = %.1lf N/mm²"_cp,
+                                   Get_Point_Shear_Stress(&load, i, s.torsion_face[i]));
+                Write_OLI_Line(stream, "\n");
+            }
+            Write_OLI_Line(stream, "%s", "╬t╬t╬t╬t"_cp);
+        } else {
+            Write_OLI_Line(stream, "%s", "╬t╬t"_cp);
+        }
+        const double values[4] = {row.delta_sigma_x_Ed, row.delta_tau_Ed, row.delta_sigma_z_Ed, row.delta_sigma_y_Ed};
+        Write_Columns(stream, s, row, values, formats);
+    }
+    Add_OLI_Space_Before(0.3);
+}
+
+void Print_Factored_Ranges(const FatigueWorkRecord& w, const FatigueProtocolState& s, FILE* stream, int level,
+                           int show) {
+    const char* D = MultiplyDotText;
+    Set_OLI_Tab_Stops(2, nullptr, kRangesTabs, 7);
+    Write_Fatigue_Section_Heading(stream, level, "Spannungsschwingbreiten infolge Ermüdung"_cp);
+    if (show) {
+        Write_OLI_Line(stream, "%s╬Sú╠╬\\x,f╬r╬S = ú╠╬\\x,Ed╬r╬S%s╬S┼╬\\╠╬r╬S,  úÍ╬\\f╬r╬S = úÍ╬\\Ed╬r╬S%s╬S┼╬\\Í╬r╬S"_cp,
+                       LinePrefixText, D, D);
+        if (s.top_flange_loading && s.vertical_stresses)
+            Write_OLI_Line(stream, ",  ú╠╬\\z,f╬r╬S = ú╠╬\\z,Ed╬r%s╬S┼╬\\╠╬r╬S"_cp, D);
+        else if (!s.top_flange_loading && s.transverse_stresses)
+            Write_OLI_Line(stream, ",  ú╠╬\\y,f╬r╬S = ú╠╬\\y,Ed╬r%s╬S┼╬\\╠╬r╬S"_cp, D);
+        Write_OLI_Line(stream, "\n");
+    }
+    const char* const formats[4] = {"ú╠╬\\x,f╬r = %.1lf N/mm²"_cp, "úÍ╬\\f╬r = %.1lf N/mm²"_cp,
+                                    "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp, "ú╠╬\\y,f╬r = %.1lf N/mm²"_cp};
+    bool first = true;
+    for (int i = 0; i < NOTCH_ROWS; ++i) {
+        const NotchWorkRow& row = w.rows[i];
+        if (row.kind < 0 || !Any_Design_Range(row)) continue;
+        Write_Point_Head(stream, i, row, &first);
+        if ((row.flags & LOCAL_WHEEL_STRESSES) && show) {
+            // The ranges of the wheel load take the factors of the next crane class.
+            Write_OLI_Line(stream, "%s", "╬t(┼╬\\"_cp);
+            if (row.delta_tau_f > 0.001) Write_OLI_Line(stream, "%s", "Í"_cp);
+            if (row.delta_sigma_z_f > 0.001) Write_OLI_Line(stream, "%s", "╠z"_cp);
+            if (row.delta_sigma_y_f > 0.001) Write_OLI_Line(stream, "%s", "╠y"_cp);
+            Write_OLI_Line(stream, "%s", "+╬r)"_cp);
+        } else if (w.load_row_count > 1 || s.wheel_load > 0.001) {
+            Write_OLI_Line(stream, "%s", "╬t╬t"_cp);
+        }
+        const double values[4] = {row.delta_sigma_x_f, row.delta_tau_f, row.delta_sigma_z_f, row.delta_sigma_y_f};
+        Write_Columns(stream, s, row, values, formats);
+    }
+    Add_OLI_Space_Before(0.3);
+}
+
+void Print_Strengths(const FatigueWorkRecord& w, const FatigueProtocolState& s, FILE* stream, int level, int show) {
+    Set_OLI_Tab_Stops(2, nullptr, kStrengthTabs, 5);
+    Write_Fatigue_Section_Heading(stream, level, "zul. Kerbspannungen");
+    if (show) {
+        Write_OLI_Line(stream,
+                       "%s╬Sú╠╬\\x,Rd,f╬r╬S = ú╠╬\\x,Rd╬r╬S/└╬\\Mf╬r╬S,  úÍ╬\\Rd,f╬r╬S = úÍ╬\\Rd╬r╬S/└╬\\Mf╬r╬S╬S"_cp,
+                       LinePrefixText);
+        if (s.top_flange_loading && s.vertical_stresses)
+            Write_OLI_Line(stream, "%s", ",  ú╠╬\\z,Rd,f╬r╬S = ú╠╬\\z,Rd╬r╬S/└╬\\Mf╬r╬S"_cp);
+        else if (!s.top_flange_loading && s.transverse_stresses)
+            Write_OLI_Line(stream, "%s", ",  ú╠╬\\y,Rd,f╬r╬S = ú╠╬\\y,Rd╬r╬S/└╬\\Mf╬r╬S"_cp);
+        Write_OLI_Line(stream, "\n");
+    }
+    const char* const formats[4] = {"ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp, "úÍ╬\\Rd,f╬r = %.1lf N/mm²"_cp,
+                                    "ú╠╬\\z,Rd,f╬r = %.1lf N/mm²"_cp, "ú╠╬\\y,Rd,f╬r = %.1lf N/mm²"_cp};
+    const double gamma = w.gamma_Mf > 0.001 ? w.gamma_Mf : 1.0;
+    bool first = true;
+    for (int i = 0; i < NOTCH_ROWS; ++i) {
+        const NotchWorkRow& row = w.rows[i];
+        if (row.kind < 0) continue;
+        Write_Point_Head(stream, i, row, &first);
+        const double values[4] = {row.delta_sigma_x_C / gamma, row.delta_tau_C / gamma, row.delta_sigma_z_C / gamma,
+                                  row.delta_sigma_y_C / gamma};
+        Write_Columns(stream, s, row, values, formats);
+    }
+    Add_OLI_Space_Before(0.3);
+}
+
+const char* Verdict(double U) { return U < 1.001 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
+const char* Sign(double U) { return Get_Relation_Sign_LE(static_cast<float>(U), 1.0f); }
+
+// One verification line: factored range, sign, strength, utilisation and verdict.
+void Write_Check(FILE* stream, int check, const NotchWorkRow& row, double gamma) {
+    static const char* const kFormats[4] = {
+        "ú╠╬\\x,f╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\x,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠x╬r = %.3lf  %s╬r\n"_cp,
+        "úÍ╬\\f╬r = %.1lf N/mm²  ╬H%s╬r  úÍ╬\\Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\úÍ╬r = %.3lf  %s╬r\n"_cp,
+        "ú╠╬\\z,f╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\z,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠z╬r = %.3lf  %s╬r\n"_cp,
+        "ú╠╬\\y,f╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\y,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠y╬r = %.3lf  %s╬r\n"_cp,
+    };
+    const double f[4] = {row.delta_sigma_x_f, row.delta_tau_f, row.delta_sigma_z_f, row.delta_sigma_y_f};
+    const double C[4] = {row.delta_sigma_x_C, row.delta_tau_C, row.delta_sigma_z_C, row.delta_sigma_y_C};
+    const double U[4] = {row.U_sigma_x, row.U_tau, row.U_sigma_z, row.U_sigma_y};
+    Write_OLI_Line(stream, kFormats[check], f[check], Sign(U[check]), C[check] / gamma, U[check], Verdict(U[check]));
+}
+
+void Write_Interaction(FILE* stream, const NotchWorkRow& row, bool with_terms) {
+    Write_OLI_Line(stream, "%s", "Interaktion U╬\\i╬r = "_cp);
+    if (with_terms) {
+        const double U[3] = {row.U_sigma_x, row.U_sigma_z, row.U_sigma_y};
+        const char* const terms[3] = {"U╬\\ú╠x╬r╬/3╬r"_cp, "U╬\\ú╠z╬r╬/3╬r"_cp, "U╬\\ú╠y╬r╬/3╬r"_cp};
+        bool before = false;
+        for (int k = 0; k < 3; ++k) {
+            if (U[k] <= 0.001) continue;
+            Write_OLI_Line(stream, "%s%s", before ? "+" : "", terms[k]);
+            before = true;
+        }
+        Write_OLI_Line(stream, "%s", "+U╬\\úÍ╬r╬/5╬r = "_cp);
+    }
+    Write_OLI_Line(stream, "%.3lf  ╬H%s╬r  1  %s╬r\n"_cp, row.U_interaction, Sign(row.U_interaction),
+                   Verdict(row.U_interaction));
+}
+
+void Print_Verification(const FatigueWorkRecord& w, FILE* stream, int level) {
+    Set_OLI_Tab_Stops(2, nullptr, kVerificationTabs, 4);
+    Write_Fatigue_Section_Heading(stream, level, "Nachweis der Kerbspannungen");
+    const double gamma = w.gamma_Mf > 0.001 ? w.gamma_Mf : 1.0;
+    auto head = [&](int i, bool first) {
+        Write_OLI_Line(stream, "%s%s", LinePrefixText, first ? "Pkt." : "");
+        Write_OLI_Line(stream, "╬t%d: "_cp, i + 1);
+        Write_OLI_Line(stream, "╬ty = %.1lf mm, z = %.1lf mm"_cp, w.rows[i].y, w.rows[i].z);
+        Write_OLI_Line(stream, "%s", "╬t"_cp);
+    };
+    if (level <= 0) {
+        // governing_indices: sigma_x, sigma_z, sigma_y, tau, interaction; printed x, tau, z, y.
+        const int order[4][2] = {{0, 0}, {3, 1}, {1, 2}, {2, 3}};
+        for (const auto& o : order) {
+            const int i = w.governing_indices[o[0]];
+            if (i < 0 || i >= NOTCH_ROWS) continue;
+            head(i, true);
+            Write_Check(stream, o[1], w.rows[i], gamma);
+        }
+        const int i = w.governing_indices[4];
+        if (i >= 0 && i < NOTCH_ROWS) {
+            head(i, true);
+            Write_Interaction(stream, w.rows[i], false);
+        }
+        return;
+    }
+    bool first = true;
+    for (int i = 0; i < NOTCH_ROWS; ++i) {
+        const NotchWorkRow& row = w.rows[i];
+        const double U[4] = {row.U_sigma_x, row.U_tau, row.U_sigma_z, row.U_sigma_y};
+        const bool any = U[0] > 0.001 || U[1] > 0.001 || U[2] > 0.001 || U[3] > 0.001 || row.U_interaction > 1e-8;
+        if (row.kind < 0 || !any) continue;
+        head(i, first);
+        first = false;
+        bool line_before = false;
+        for (int k = 0; k < 4; ++k) {
+            if (U[k] <= 0.001) continue;
+            if (line_before) Write_OLI_Line(stream, "%s", "╬t╬t╬t"_cp);
+            Write_Check(stream, k, row, gamma);
+            line_before = true;
+        }
+        if (row.U_interaction > 1e-8) {
+            if (line_before) Write_OLI_Line(stream, "%s", "╬t╬t╬t"_cp);
+            Write_Interaction(stream, row, true);
+        }
+    }
+}
+
+}  // namespace
+
+void Write_Fatigue_Section_Heading(FILE* stream, int level, const char* title) {
+    if (level >= 2)
+        Write_OLI_Line(stream, "%s╬_%s\n"_cp, LinePrefixText, title);
+    else
+        Write_OLI_Line(stream, "%s%s:\n", LinePrefixText, title);
+}
+
+double Get_Point_Shear_Stress(const FatigueLoadRow* row, int point, int face) {
+    return row->tau_xz[point] + face * row->tau_torsion[point];
+}
+
+void Print_Notch_Point_Verification(const FatigueWorkRecord* work, const FatigueProtocolState* state, FILE* stream,
+                                    int level, int show_intermediate) {
+    if (stream == nullptr || work == nullptr || state == nullptr) return;
+    const bool any_stresses = state->normal_stresses || state->shear_stresses || state->vertical_stresses ||
+                              state->transverse_stresses;
+    if (level >= 1 && any_stresses) {
+        Print_Ranges(*work, *state, stream, level, show_intermediate);
+        Print_Factored_Ranges(*work, *state, stream, level, show_intermediate);
+    }
+    if (level >= 2 || (level >= 1 && show_intermediate)) Print_Strengths(*work, *state, stream, level, show_intermediate);
+    Print_Verification(*work, stream, level);
+    Add_OLI_Space_Before(0.3);
+}

@@ -1,0 +1,470 @@
+// Stress ranges and fatigue verification at the notch points, with the protocol lines written
+// while the ranges are formed (local stresses, corrected moments, bolt stresses, mean stress and
+// range limits).  No state.
+#include "crane_runway/fatigue_stress_ranges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "crane_runway/fatigue_protocol.h"
+#include "crane_runway/notch_point_stresses.h"
+#include "crane_runway/wheel_load_effects.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+const double kRangeLimitTabs[] = {3, 6, 29};
+const double kMomentTabs[] = {7, 24};
+
+// The bending moments of the load rows as they came, put back when the check ends.
+struct SavedMoments {
+    FatigueWorkRecord* work;
+    std::vector<double> M_y, M_z;
+    explicit SavedMoments(FatigueWorkRecord* w) : work(w) {
+        for (int r = 0; r < w->load_row_count; ++r) {
+            M_y.push_back(w->load_rows[r].M_y);
+            M_z.push_back(w->load_rows[r].M_z);
+        }
+    }
+    ~SavedMoments() {
+        for (int r = 0; r < work->load_row_count; ++r) {
+            work->load_rows[r].M_y = M_y[r];
+            work->load_rows[r].M_z = M_z[r];
+        }
+    }
+};
+
+void Clear_Row_Results(NotchWorkRow* row) {
+    row->delta_sigma_x_Ed = row->delta_sigma_z_Ed = row->delta_sigma_y_Ed = row->delta_tau_Ed = 0.0;
+    row->U_sigma_x = row->U_sigma_z = row->U_sigma_y = row->U_tau = row->U_interaction = 0.0;
+    row->delta_sigma_x_f = row->delta_sigma_z_f = row->delta_sigma_y_f = row->delta_tau_f = 0.0;
+}
+
+// A utilisation within 0.001 above 1 counts as 1.
+double Rounded(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
+
+void Report_Stress_Failure(FILE* stream) {
+    if (stream != nullptr)
+        Write_OLI_Line(stream, "%sFehler bei der Berechnung der Spannungen in den Kerbpunkten %s\n", LinePrefixText,
+                       Get_Verdict_Failed_Marks());
+}
+
+struct LocalStress {
+    double sigma_oz = 0.0, tau_o = 0.0;
+};
+
+// sigma_oz = -F/(s t) and tau_o = 0.2 F/(s t) over the length s and the thickness t (EN 1993-6 5.7.1
+// and 5.7.3); none when s t is not above 0.001.
+LocalStress Local(double F, double s, double t) {
+    LocalStress l;
+    if (s * t > 0.001) l.sigma_oz = -F / (s * t), l.tau_o = 0.2 * F / (s * t);
+    return l;
+}
+
+// Section 2 of the protocol: load length and local stresses of a wheel on the top flange.
+void Print_Local_Stresses(const FatigueWorkRecord& w, const ProfileRecord& g, double s_w, FILE* stream, int level,
+                          int show) {
+    if (stream == nullptr || level < 1) return;
+    const double F = w.wheel_load_fatigue, s_s = w.load_length_s_s;
+    if (show || level >= 2) {
+        Write_OLI_Line(stream, "%swirksame Lasteinleitungslänge bezogen ...\n"_cp, LinePrefixText);
+        Write_OLI_Line(stream, "%s... auf die Flanschaußenkante "_cp, LinePrefixText);
+        Write_OLI_Line(stream, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, MultiplyDotText, s_s);
+        Write_OLI_Line(stream, "%s", " / ... auf den Steganschnitt ");
+        Write_OLI_Line(stream, "%s", "s╬\\w╬r = l╬\\eff╬r"_cp);
+        if (g.rolled) Write_OLI_Line(stream, " + 2%sr", MultiplyDotText);
+        Write_OLI_Line(stream, " = %.1lf mm\n", s_w);
+        Write_OLI_Line(stream, "%slokale Spannungen ...\n", LinePrefixText);
+    }
+    const char* weld_text = " / ... an der Schweißnaht ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp;
+    if (w.has_rail) {
+        const LocalStress rail = Local(F, s_s, g.t_w);
+        Write_OLI_Line(stream, "%s... an der Schiene ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp, LinePrefixText,
+                       rail.sigma_oz, rail.tau_o);
+        if (w.rail.fastening == RAIL_SHEAR_RIGID && w.rail.connection >= 1) {
+            const LocalStress weld = Local(F, s_s, 2.0 * w.rail.weld_throat);
+            Write_OLI_Line(stream, weld_text, weld.sigma_oz, weld.tau_o);
+        }
+        Write_OLI_Line(stream, "\n");
+    }
+    const LocalStress web = Local(F, s_w, g.t_w);
+    Write_OLI_Line(stream, "%s... am Trägersteg ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp, LinePrefixText,
+                   web.sigma_oz, web.tau_o);
+    if (!g.rolled) {
+        const LocalStress weld = Local(F, s_w, 2.0 * g.a_o);
+        Write_OLI_Line(stream, weld_text, weld.sigma_oz, weld.tau_o);
+    }
+    Write_OLI_Line(stream, "\n");
+}
+
+// Section 3: the moments referred to the centroid of the stiffened section.
+void Refer_Moments_To_Stiffened_Section(FatigueWorkRecord* w, double dy_s, double dz_s, FILE* stream, int level,
+                                        int show) {
+    for (int r = 0; r < w->load_row_count; ++r) {
+        FatigueLoadRow& row = w->load_rows[r];
+        if (std::fabs(row.N) <= 0.001) continue;
+        row.M_y -= row.N * dz_s;
+        row.M_z += row.N * dy_s;
+    }
+    if (stream == nullptr || level < 2 || !show) return;
+    const char* D = MultiplyDotText;
+    Set_OLI_Tab_Stops(2, nullptr, kMomentTabs, 2);
+    Write_OLI_Line(stream, "%s╬_Biegemomente bezogen auf den versteiften Querschnitt\n"_cp, LinePrefixText);
+    Write_OLI_Line(stream, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r-N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, LinePrefixText, D,
+                   dz_s);
+    Write_OLI_Line(stream, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r+N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp, D, dy_s);
+    for (int r = 0; r < w->load_row_count; ++r)
+        Write_OLI_Line(stream, "%sLk %d:╬tM╬\\y,Ed╬r' = %.2lf kNm ╬tM╬\\z,Ed╬r' = %.2lf kNm\n"_cp, LinePrefixText, r + 1,
+                       w->load_rows[r].M_y * 1e-6, w->load_rows[r].M_z * 1e-6);
+    Add_OLI_Space_Before(0.3);
+}
+
+// Step 7 with section 5: bolt and end-plate stresses of a bolted end-plate connection.  false
+// when the bolt rows have no lever arm or the bolts or the plate no area.
+bool End_Plate_Stresses(FatigueWorkRecord* w, const ProfileRecord& g, FILE* stream, int level, int show) {
+    const int n = w->bolt_row_count;
+    int first = -1;
+    for (int i = 0; i < NOTCH_ROWS && first < 0; ++i)
+        if (w->rows[i].kind >= 0 && (w->rows[i].flags & NOTCH_END_PLATE)) first = i;
+    if (first < 0) return true;
+    const int rows = std::min(n, (NOTCH_ROWS - first) / 2);
+    const double A_s = w->bolt_tension_area, A_v = w->bolt_shear_area;
+    const double A = w->end_plate_gross_section ? w->end_plate_gross_area : w->end_plate_net_area;
+    if (A_s < 0.001 || A_v < 0.001 || A < 0.001) return false;
+    const bool print = stream != nullptr && level >= 2 && show;
+    const double h = g.h, t_fo = g.t_fo, t_fu = g.t_fu, z_s = g.z_s;
+    if (print) Write_OLI_Line(stream, "%sSpannungen in den Schrauben:\n", LinePrefixText);
+    for (int r = 0; r < w->load_row_count; ++r) {
+        FatigueLoadRow& load = w->load_rows[r];
+        const double N = load.N, M_y = load.M_y, V_z = load.V_z;
+        if (print) Write_OLI_Line(stream, "%sN╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm\n"_cp, LinePrefixText, N * 0.001,
+                                  M_y * 1e-6);
+        // Every bolt row carries the same force; the line shows per_row, after two tabs for the
+        // case of a moment without a pivot.
+        auto uniform = [&](double per_row, bool two_tabs) {
+            for (int k = 0; k < rows; ++k) {
+                const int p = first + 2 * k;
+                load.sigma_x[p] = load.sigma_x[p + 1] = N / (2.0 * n * A_s);
+                load.tau_xz[p] = V_z / (2.0 * n * A_v);
+                if (!print) continue;
+                if (two_tabs)
+                    Write_OLI_Line(stream, "%sReihe %d: ╬t╬tF╬\\sc,%d╬r = %.2lf kN\n"_cp, LinePrefixText, k + 1, k + 1,
+                                   per_row * 0.001);
+                else
+                    Write_OLI_Line(stream, "%sReihe %d: ╬tF╬\\sc,%d╬r = %.2lf kN\n"_cp, LinePrefixText, k + 1, k + 1,
+                                   per_row * 0.001);
+            }
+        };
+        if (std::fabs(M_y) >= 0.001) {
+            const double a = z_s - t_fo / 2.0, b = h - z_s - t_fu / 2.0, d = a + b;
+            const double F_o = (b * N - M_y) / d, F_u = (a * N + M_y) / d;  // flange forces, tension positive
+            if (F_o < 0.001 && F_u < 0.001) {
+                if (print) Write_OLI_Line(stream, "%sQuerschnitt überdrückt\n"_cp, LinePrefixText);
+            } else if (F_o > -0.001 && F_u > -0.001) {
+                uniform(N / n, true);
+            } else {
+                // The compressed flange is the pivot of the bolt group.
+                const bool top_pivot = F_o <= -0.001;
+                const double pivot = top_pivot ? t_fo / 2.0 : h - t_fu / 2.0, direction = top_pivot ? -1.0 : 1.0;
+                std::vector<double> e(rows);
+                double sum = 0.0;
+                for (int k = 0; k < rows; ++k) {
+                    e[k] = k == 0 ? (w->bolt_first_row_offset - w->bolt_first_row_level + pivot) * direction
+                                  : e[k - 1] - w->bolt_row_spacings[k - 1] * direction;
+                    if (e[k] > 0.0) sum += e[k] * e[k];
+                }
+                if (sum < 0.001) return false;
+                const double M = std::max(F_o, F_u) * d;
+                for (int k = 0; k < rows; ++k) {
+                    const int p = first + 2 * k;
+                    const double F_k = M * e[k] / sum;
+                    if (F_k > 0.001) load.sigma_x[p] = load.sigma_x[p + 1] = F_k / (2.0 * A_s);
+                    load.tau_xz[p] = V_z / (2.0 * n * A_v);
+                    if (!print) continue;
+                    Write_OLI_Line(stream, "%sReihe %d: ╬túz╬\\%d╬r = %.1lf mm, ╬tF╬\\sc,%d╬r = %.2lf kN"_cp,
+                                   LinePrefixText, k + 1, k + 1, e[k], k + 1, (F_k > 0.001 ? F_k : 0.0) * 0.001);
+                    Write_OLI_Line(stream, ", ╬t╠ = %.2lf N/mm²"_cp, load.sigma_x[p]);
+                    Write_OLI_Line(stream, ", ╬tÍ = %.2lf N/mm²"_cp, load.tau_xz[p]);
+                    Write_OLI_Line(stream, "\n");
+                }
+            }
+        } else if (std::fabs(N) >= 0.001 || std::fabs(V_z) >= 0.001) {
+            uniform(N / (2.0 * n), false);
+        }
+    }
+    if (print)
+        Write_OLI_Line(stream, "%sSpannungen im Stirnblech (%squerschnitt):\n", LinePrefixText,
+                       w->end_plate_gross_section ? "Brutto" : "Netto");
+    for (int r = 0; r < w->load_row_count; ++r) {
+        FatigueLoadRow& load = w->load_rows[r];
+        if (std::fabs(load.N) < 0.001 && std::fabs(load.M_y) < 0.001 && std::fabs(load.V_z) < 0.001) continue;
+        for (int k = 0; k < rows; ++k) load.sigma_x[first + 2 * k + 1] = load.V_z / A;
+        if (print)
+            Write_OLI_Line(stream, "%sN╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm: ╠ = %.2lf N/mm²\n"_cp, LinePrefixText,
+                           load.N * 0.001, load.M_y * 1e-6, load.V_z / A);
+    }
+    if (print) Add_OLI_Space_Before(0.3);
+    return true;
+}
+
+// Step 8: the local stresses of the wheel load at the points it acts on.
+void Local_Point_Stresses(FatigueWorkRecord* w, const ProfileRecord& g, double s_w, double sigma_T) {
+    const double F = w->wheel_load_fatigue;
+    for (int i = 0; i < NOTCH_ROWS; ++i) {
+        const NotchWorkRow& row = w->rows[i];
+        if (row.kind < 0 || !(row.flags & LOCAL_WHEEL_STRESSES)) continue;
+        if (w->load_application_side == 0) {
+            LocalStress l;
+            if (row.flags & CHECK_SIGMA_X)
+                l = Local(F, s_w, g.t_w);
+            else if (row.flags & WELD_POINT)
+                l = Local(F, w->load_length_s_s, 2.0 * w->rail.weld_throat);
+            if (std::fabs(sigma_T) > 0.001) {
+                if (row.y > 0.1) l.sigma_oz -= sigma_T;
+                if (row.y < -0.1) l.sigma_oz += sigma_T;
+            }
+            w->local_stresses[LOCAL_SIGMA_OZ][i] = l.sigma_oz;
+            w->local_stresses[LOCAL_TAU_O][i] = l.tau_o;
+        } else if (Takes_Bottom_Flange_Stresses(*w, row)) {
+            const int point = row.kind == NOTCH_CRANE_RUNWAY ? 1 : (row.flags & AT_BOTTOM_FLANGE_ROOT) ? 0 : 2;
+            w->local_stresses[LOCAL_SIGMA_UX][i] = w->bottom_flange_stresses[point];
+            w->local_stresses[LOCAL_SIGMA_UY][i] = w->bottom_flange_stresses[3 + point];
+        }
+    }
+}
+
+// Extremes of sigma_x and the shear range at a point over the load rows; the torsional shear
+// stress acts with opposite signs on the two faces of the plate, and the face with the larger
+// range governs.
+struct PointExtremes {
+    double sigma_max = 0.0, sigma_min = 0.0, tau_range = 0.0;
+    int face = 1;
+};
+
+PointExtremes Extremes_At(const FatigueWorkRecord& w, int i) {
+    PointExtremes e;
+    for (int r = 0; r < w.load_row_count; ++r) {
+        const double s = w.load_rows[r].sigma_x[i];
+        if (r == 0 || s > e.sigma_max) e.sigma_max = s;
+        if (r == 0 || s < e.sigma_min) e.sigma_min = s;
+    }
+    e.tau_range = -1.0;
+    for (int face : {1, -1}) {
+        double t_max = 0.0, t_min = 0.0;
+        for (int r = 0; r < w.load_row_count; ++r) {
+            const double t = Get_Point_Shear_Stress(&w.load_rows[r], i, face);
+            if (r == 0 || t > t_max) t_max = t;
+            if (r == 0 || t < t_min) t_min = t;
+        }
+        if (t_max - t_min > e.tau_range + 1e-9) e.tau_range = t_max - t_min, e.face = face;
+    }
+    return e;
+}
+
+// Verification of one point after EN 1993-1-9 8(2) and 8(3).
+void Verify_Point(const FatigueWorkRecord& w, NotchWorkRow* row) {
+    const double gamma = w.gamma_Mf;
+    if (row->delta_sigma_x_C > 0.001) {
+        row->delta_sigma_x_f = w.lambda_sigma * row->delta_sigma_x_Ed;
+        row->U_sigma_x = Rounded(gamma * row->delta_sigma_x_f / row->delta_sigma_x_C);
+    }
+    // The ranges of the wheel load take the factors of the next crane class.
+    const bool wheel = (row->flags & LOCAL_WHEEL_STRESSES) != 0;
+    if (wheel && row->delta_sigma_z_C > 0.001 && row->delta_sigma_z_Ed > 0.001) {
+        row->delta_sigma_z_f = w.lambda_sigma_plus * row->delta_sigma_z_Ed;
+        row->U_sigma_z = Rounded(gamma * row->delta_sigma_z_f / row->delta_sigma_z_C);
+    }
+    if (wheel && row->delta_sigma_y_C > 0.001 && row->delta_sigma_y_Ed > 0.001) {
+        row->delta_sigma_y_f = w.lambda_sigma_plus * row->delta_sigma_y_Ed;
+        row->U_sigma_y = Rounded(gamma * row->delta_sigma_y_f / row->delta_sigma_y_C);
+    }
+    if (row->delta_tau_C > 0.001) {
+        row->delta_tau_f = (wheel ? w.lambda_tau_plus : w.lambda_tau) * row->delta_tau_Ed;
+        row->U_tau = Rounded(gamma * row->delta_tau_f / row->delta_tau_C);
+    }
+    if (!(row->flags & (WELD_POINT | BOLT_POINT)) && row->U_sigma_x > 0.001 && row->U_tau > 0.001 &&
+        row->delta_tau_Ed > 0.15 * row->delta_sigma_x_Ed + 0.001) {
+        double U = std::pow(row->U_sigma_x, 3) + std::pow(row->U_tau, 5);
+        if (row->U_sigma_z > 0.001) U += std::pow(row->U_sigma_z, 3);
+        if (row->U_sigma_y > 0.001) U += std::pow(row->U_sigma_y, 3);
+        row->U_interaction = U;
+    }
+}
+
+}  // namespace
+
+int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int level, int show_intermediate) {
+    if (work == nullptr) return 0;
+    FatigueWorkRecord& w = *work;
+    for (int& g : w.governing_indices) g = -1;
+    w.max_utilisation = 0.0;
+    if (!Is_Profile_Type_of_Family(PROFILE_I, w.girder_profile.type)) return 0;
+    for (NotchWorkRow& row : w.rows) Clear_Row_Results(&row);
+    for (auto& block : w.local_stresses)
+        for (double& value : block) value = 0.0;
+    const SavedMoments saved(&w);
+
+    // Section values of the girder alone and with its stiffeners.
+    ProfileRecord g;
+    Copy_Profile_Record(&w.girder_profile, &g);
+    Check_Profile_Record(&g, nullptr, 0, "");
+    const double y_s0 = g.y_s, z_s0 = g.z_s;
+    const int section = Calc_Fatigue_Section_Values(&w, &g, level);
+    if (section != 0) {
+        if (stream != nullptr)
+            Write_OLI_Line(stream, "%sQuerschnittswerte nicht ermittelbar %s\n", LinePrefixText, Get_Verdict_Failed_Marks());
+        return section;
+    }
+    if (stream != nullptr && w.notch_points_left_out > 0) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Höchstzahl von %d Kerbpunkten erreicht: %d weitere Kerbpunkte nicht untersucht"_cp,
+                      NOTCH_ROWS, w.notch_points_left_out);
+        Write_Purple_Warning(stream, text);
+    }
+
+    // Local effects of a wheel on the top flange.
+    FatigueProtocolState state{};
+    const double F = w.wheel_load_fatigue;
+    const int S = w.load_application_side;
+    const double r = g.rolled ? g.r_o : 0.0;
+    double s_w = 0.0, sigma_T = 0.0;
+    if (F > 0.001 && S == 0) {
+        s_w = w.load_length_s_s + 2.0 * g.t_fo + 2.0 * r;
+        Print_Local_Stresses(w, g, s_w, stream, level, show_intermediate);
+        if (w.has_rail) {
+            // sigma_T is odd in e_y: its size from |e_y|, its side from the sign, so that -1 stays
+            // the one failure value.
+            const double e_y = w.wheel_eccentricity;
+            const double size = Calc_Web_Bending_From_Wheel_Eccentricity(&g, std::fabs(e_y), w.transverse_stiffener_spacing,
+                                                                         F, &w.rail, stream, level);
+            if (size < -0.1) {
+                if (w.transverse_stiffener_spacing < 0.001)
+                    Write_Red_Message(stream, "Stegbiegespannung nicht ermittelbar: Quersteifenabstand a fehlt");
+                return 1;
+            }
+            if (stream != nullptr && level == 1 && size > 0.0) Write_OLI_Line(stream, "\n");
+            sigma_T = e_y < 0.0 ? -size : size;
+        }
+    }
+
+    // Which stresses exist: they choose the columns of the protocol.
+    for (int k = 0; k < w.load_row_count; ++k) {
+        const FatigueLoadRow& row = w.load_rows[k];
+        if (std::fabs(row.N) > 0.001 || std::fabs(row.M_y) > 0.001 || std::fabs(row.M_z) > 0.001)
+            state.normal_stresses = 1;
+        if (std::fabs(row.V_z) > 0.001 || std::fabs(row.V_y) > 0.001 || std::fabs(row.M_x) > 0.001)
+            state.shear_stresses = 1;
+    }
+    if (F > 0.001 && S == 0) state.shear_stresses = state.vertical_stresses = 1;
+    if (F > 0.001 && S != 0) state.transverse_stresses = 1;
+    state.top_flange_loading = S == 0;
+    state.wheel_load = F;
+    state.sigma_T = sigma_T;
+
+    // Forces given at the centroid of the girder alone act eccentrically on the stiffened section.
+    if (w.forces_refer_to_unstiffened_centroid == 1 && (std::fabs(g.y_s - y_s0) > 0.001 || std::fabs(g.z_s - z_s0) > 0.001))
+        Refer_Moments_To_Stiffened_Section(&w, y_s0 - g.y_s, g.z_s - z_s0, stream, level, show_intermediate);
+
+    if (Calc_Notch_Point_Section_Stresses(&w, &g) != 0) {
+        Report_Stress_Failure(stream);
+        return 1;
+    }
+    if (w.bolt_row_count > 0 && !End_Plate_Stresses(&w, g, stream, level, show_intermediate)) {
+        Report_Stress_Failure(stream);
+        return 1;
+    }
+    if (F > 0.001) Local_Point_Stresses(&w, g, s_w, sigma_T);
+
+    // Ranges, limits and verification per point.
+    const double f_y = g.material.f_y;
+    const bool print_limits = stream != nullptr && level >= 2 && (w.mean_stress_influence || w.check_stress_ranges);
+    if (print_limits) {
+        Set_OLI_Tab_Stops(2, nullptr, kRangeLimitTabs, 3);
+        Write_OLI_Line(stream, "%s%s%s%s:\n", LinePrefixText, w.mean_stress_influence ? "Mittelspannungseinfluss" : "",
+                       w.mean_stress_influence && w.check_stress_ranges ? " / " : "",
+                       w.check_stress_ranges ? "Kontrolle der Spannungsschwingbreiten" : "");
+    }
+    bool exceeded = false;
+    for (int i = 0; i < NOTCH_ROWS; ++i) {
+        NotchWorkRow& row = w.rows[i];
+        if (row.kind < 0) continue;
+        const PointExtremes e = Extremes_At(w, i);
+        state.torsion_face[i] = e.face;
+        double sigma_max = e.sigma_max, sigma_min = e.sigma_min;
+        bool head_written = false;
+        if (w.mean_stress_influence) {
+            // EN 1993-1-9 7.2.1(2): the compressive part of the range of a detail without weld counts 60 %.
+            if (row.flags & NOT_WELDED) {
+                if (sigma_max < 0.0) sigma_max *= 0.6;
+                if (sigma_min < 0.0) sigma_min *= 0.6;
+            }
+            if (print_limits) {
+                Write_OLI_Line(stream, "%sPkt.", LinePrefixText);
+                Write_OLI_Line(stream, "╬t%d:"_cp, i + 1);
+                Write_OLI_Line(stream, "╬ty╬\\f╬r = %.1lf mm, z╬\\f╬r = %.1lf mm "_cp, row.y, row.z);
+                if (row.flags & NOT_WELDED) {
+                    Write_OLI_Line(stream, "╬tmin ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0, max ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0"_cp,
+                                   e.sigma_min, Get_Relation_Sign_LE(static_cast<float>(e.sigma_min), -0.001f),
+                                   e.sigma_max, Get_Relation_Sign_LE(static_cast<float>(e.sigma_max), -0.001f));
+                    Write_OLI_Line(stream, "%s", e.sigma_min < -0.001 ? "  ê  ok"_cp : "  ê  kein Einfluss"_cp);
+                } else {
+                    Write_OLI_Line(stream, "%s", "╬tnicht relevant"_cp);
+                }
+                Write_OLI_Line(stream, "\n");
+                head_written = true;
+            }
+        }
+        const double range_x = sigma_max - sigma_min, range_tau = e.tau_range;
+        if (w.check_stress_ranges) {
+            // EN 1993-1-9 8(1): delta sigma <= 1.5 f_y, delta tau <= 1.5 f_y / √3.
+            const double limit_x = 1.5 * f_y, limit_t = f_y * 0.8660254037844388;  // 1.5/√3 = √3/2
+            auto check = [&](double category, double range, double limit, const char* ok_format, const char* bad_format) {
+                if (category <= 0.001) return;
+                const bool over = range > limit + 0.1;
+                if (over) exceeded = true;
+                if (!print_limits || (!over && range <= 0.001)) return;
+                if (!head_written) {
+                    Write_OLI_Line(stream, "%sPkt.", LinePrefixText);
+                    Write_OLI_Line(stream, "╬t%d:"_cp, i + 1);
+                    Write_OLI_Line(stream, "╬ty╬\\f╬r = %.1lf mm, z╬\\f╬r = %.1lf mm"_cp, row.y, row.z);
+                    head_written = true;
+                } else {
+                    Write_OLI_Line(stream, "%s", "╬t╬t╬t"_cp);
+                }
+                Write_OLI_Line(stream, over ? bad_format : ok_format, range, MultiplyDotText, limit,
+                               over ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+            };
+            check(row.delta_sigma_x_C, range_x, limit_x,
+                  "╬tú╠╬\\x,Ed╬r = %.1lf N/mm² ¾ 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp,
+                  "╬tú╠╬\\x,Ed╬r = %.1lf N/mm² > 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp);
+            check(row.delta_tau_C, range_tau, limit_t,
+                  "╬túÍ╬\\Ed╬r = %.1lf N/mm² ¾ 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp,
+                  "╬túÍ╬\\Ed╬r = %.1lf N/mm² > 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp);
+        }
+        row.delta_sigma_x_Ed = range_x + std::fabs(w.local_stresses[LOCAL_SIGMA_UX][i]);
+        row.delta_sigma_z_Ed = std::fabs(w.local_stresses[LOCAL_SIGMA_OZ][i]);
+        row.delta_sigma_y_Ed = std::fabs(w.local_stresses[LOCAL_SIGMA_UY][i]);
+        row.delta_tau_Ed = range_tau + 2.0 * std::fabs(w.local_stresses[LOCAL_TAU_O][i]);
+        Verify_Point(w, &row);
+        const double U[5] = {row.U_sigma_x, row.U_sigma_z, row.U_sigma_y, row.U_tau, row.U_interaction};
+        for (int k = 0; k < 5; ++k) {
+            int& governing = w.governing_indices[k];
+            if (U[k] <= 0.001) continue;
+            const NotchWorkRow& before = w.rows[governing < 0 ? i : governing];
+            const double U_before[5] = {before.U_sigma_x, before.U_sigma_z, before.U_sigma_y, before.U_tau,
+                                        before.U_interaction};
+            if (governing < 0 || U[k] > U_before[k]) governing = i;
+            w.max_utilisation = std::max(w.max_utilisation, U[k]);
+        }
+    }
+    if (print_limits) Add_OLI_Space_Before(0.3);
+    if (exceeded) {
+        Write_Red_Message(stream, "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp);
+        w.max_utilisation = -1.0;
+        return 1;
+    }
+    Print_Notch_Point_Verification(&w, &state, stream, level, show_intermediate);
+    return 0;
+}

@@ -1,0 +1,343 @@
+// Local effects of crane-wheel loads after EN 1993-6 5.7 and 5.8 with their protocol lines.
+// No state.
+#include "crane_runway/wheel_load_effects.h"
+
+#include <cmath>
+
+#include "base/base.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+const double kSqrt2 = std::sqrt(2.0);
+const double kPi = 3.14159265358979323846;
+
+// sinh²x / (sinh 2x - 2x) of EN 1993-6 5.7.2 for x > 0.  For larger x both terms are divided by
+// e^2x, so that the ratio tends to 1/2 without overflow.
+double Web_Bending_Ratio(double x) {
+    if (x < 1.0) {
+        const double s = std::sinh(x);
+        return s * s / (std::sinh(2.0 * x) - 2.0 * x);
+    }
+    const double e2 = std::exp(-2.0 * x), e4 = e2 * e2;
+    const double numerator = (1.0 - 2.0 * e2 + e4) / 4.0;
+    const double denominator = (1.0 - e4) / 2.0 - 2.0 * x * e2;
+    return numerator / denominator;
+}
+
+// The failure line of a local effect whose geometry does not allow it.
+void Report_Unusable(FILE* stream, const char* what) {
+    if (stream != nullptr) Write_Red_Message(stream, what);
+}
+
+// Case 1 of EN 1993-6 Table 5.1: the wheel outside the girder end zones.
+double Outside_End_Zones(double mn, double m, double n, double x_w, FILE* stream, int level) {
+    const char* D = MultiplyDotText;
+    const double full = 4.0 * kSqrt2 * mn;
+    const bool spaced = x_w >= full;
+    const double l_eff = spaced ? full : 2.0 * kSqrt2 * mn + x_w / 2.0;
+    if (stream == nullptr || level < 1) return l_eff;
+    if (level >= 2) {
+        Write_OLI_Line(stream, "%sRad außerhalb der Trägerendbereiche für x╬\\w╬r = %.1lf mm %s 4%s2╬/1/2╬r%s(m+n) = %.1lf mm\n"_cp,
+                       LinePrefixText, x_w, Get_Relation_Sign_LE(static_cast<float>(x_w), static_cast<float>(full)), D, D,
+                       full);
+    }
+    Write_OLI_Line(stream, "%s", LinePrefixText);
+    if (level >= 2) Write_OLI_Line(stream, "%s", "effektive Länge "_cp);
+    if (spaced)
+        Write_OLI_Line(stream, "l╬\\eff╬r = 4%s2╬/1/2╬r%s(m+n) = %.1lf mm"_cp, D, D, l_eff);
+    else
+        Write_OLI_Line(stream, "l╬\\eff╬r = 2%s2╬/1/2╬r%s(m+n) + x╬\\w╬r/2 = %.1lf mm"_cp, D, D, l_eff);
+    if (level >= 2) {
+        if (spaced)
+            Write_OLI_Line(stream, ",  m = %.1lf mm, n = %.1lf mm", m, n);
+        else
+            Write_OLI_Line(stream, ",  m = %.1lf mm, n = %.1lf mm, x╬\\w╬r = %.1lf mm"_cp, m, n, x_w);
+    }
+    Write_OLI_Line(stream, "\n");
+    return l_eff;
+}
+
+// The head of a wheel within the end zone (cases 2 and 3): at level 2 and above the position of
+// the wheel, where it stands, and "effektive Länge "; the formula follows on the open line.
+void Write_End_Zone_Head(FILE* stream, int level, double x_e, double zone, const char* where) {
+    const char* D = MultiplyDotText;
+    if (level >= 2) {
+        Write_OLI_Line(stream, "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm %s\n"_cp, LinePrefixText,
+                       x_e, D, D, zone, where);
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+        Write_OLI_Line(stream, "%s", "effektive Länge "_cp);
+    } else {
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+    }
+}
+
+// Case 2: the wheel near a buffer stop at the girder end.
+double Near_Buffer_Stop(double mn, double m, double n, double x_w, double x_e, FILE* stream, int level) {
+    const char* D = MultiplyDotText;
+    const double zone = 2.0 * kSqrt2 * mn;
+    const double ratio = x_e / m;
+    const double L1 = 2.0 * mn * (ratio + std::sqrt(1.0 + ratio * ratio));
+    const bool close = x_w < x_e + zone;
+    const double bound = close ? kSqrt2 * mn + x_e : kSqrt2 * mn + (x_w + x_e) / 2.0;
+    const double l_eff = bound < L1 ? bound : L1;
+    if (stream == nullptr || level < 1) return l_eff;
+    Write_End_Zone_Head(stream, level, x_e, zone, "von einem Prellbock am Trägerende"_cp);
+    Write_OLI_Line(stream, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = %.1lf mm"_cp, D, D, L1);
+    if (bound < L1) {
+        if (close)
+            Write_OLI_Line(stream, "  >  2╬/1/2╬r%s(m+n)+x╬\\e╬r = %.1lf mm = l╬\\eff╬r"_cp, D, bound);
+        else
+            Write_OLI_Line(stream, "  >  2╬/1/2╬r%s(m+n)+(x╬\\w╬r+x╬\\e╬r)/2 = %.1lf mm = l╬\\eff╬r"_cp, D, bound);
+    }
+    if (level >= 2) {
+        Write_OLI_Line(stream, "\n%s  m = %.1lf mm, n = %.1lf mm (für x╬\\w╬r = %.1lf mm %s 2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r = %.1lf mm)"_cp,
+                       LinePrefixText, m, n, x_w,
+                       Get_Relation_Sign_LE(static_cast<float>(x_w), static_cast<float>(x_e + zone)), D, D, x_e + zone);
+    }
+    Write_OLI_Line(stream, "\n");
+    return l_eff;
+}
+
+// Case 3: the wheel at the girder end with a supported bottom flange.
+double At_Supported_End(double mn, double m, double n, double x_w, double x_e, FILE* stream, int level) {
+    const char* D = MultiplyDotText;
+    const double zone = 2.0 * kSqrt2 * mn;
+    const double full = zone + x_e + 2.0 * mn * mn / x_e;
+    const bool close = x_w < full;
+    const double l_eff = close ? kSqrt2 * mn + (x_e + x_w) / 2.0 + mn * mn / x_e : full;
+    if (stream == nullptr || level < 1) return l_eff;
+    Write_End_Zone_Head(stream, level, x_e, zone, "vom gestützten, gelagerten Flanschende"_cp);
+    if (close)
+        Write_OLI_Line(stream, "l╬\\eff╬r = 2╬/1/2╬r%s(m+n)+(x╬\\e╬r+x╬\\w╬r)/2+(m+n)²/x╬\\e╬r = %.1lf mm"_cp, D, l_eff);
+    else
+        Write_OLI_Line(stream, "l╬\\eff╬r = 2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r+2%s(m+n)²/x╬\\e╬r = %.1lf mm"_cp, D, D, D, l_eff);
+    if (level >= 2) {
+        Write_OLI_Line(stream,
+                       "\n%s  m = %.1lf mm, n = %.1lf mm (für x╬\\w╬r = %.1lf mm %s 2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r+2%s(m+n)²/x╬\\e╬r = %.1lf mm)"_cp,
+                       LinePrefixText, m, n, x_w, Get_Relation_Sign_LE(static_cast<float>(x_w), static_cast<float>(full)),
+                       D, D, D, full);
+    }
+    Write_OLI_Line(stream, "\n");
+    return l_eff;
+}
+
+// Coefficient a + b mu + c e^(d mu) of EN 1993-6 Table 5.2 (parallel flanges).
+struct FlangeCoefficient {
+    double a, b, c, d;
+};
+const FlangeCoefficient kLongitudinal[3] = {
+    {0.05, -0.58, 0.148, 3.015}, {2.23, -1.49, 1.39, -18.33}, {0.73, -1.58, 2.91, -6.0}};
+const FlangeCoefficient kTransverse[3] = {
+    {-2.11, 1.977, 0.0076, 6.53}, {10.108, -7.408, -10.108, -1.364}, {0.0, 0.0, 0.0, 0.0}};
+
+double Coefficient(const FlangeCoefficient& k, double mu) { return k.a + k.b * mu + k.c * std::exp(k.d * mu); }
+
+}  // namespace
+
+double Calc_Rail_Web_Effective_Length(const ProfileRecord* girder, const RailRecord* rail, FILE* stream, int level) {
+    if (girder == nullptr || rail == nullptr) return -1.0;
+    const double t_w = girder->t_w, t_fo = girder->t_fo;
+    if (t_w < 0.001) {
+        Report_Unusable(stream, "effektive Lasteinleitungslänge nicht ermittelbar: t╬\\w╬r = 0"_cp);
+        return -1.0;
+    }
+    const double h_r = rail->worn_height, A_r = rail->area, I_r = rail->I_y;
+    double b_eff = rail->foot_width + h_r + t_fo;
+    if (b_eff > girder->b_fo) b_eff = girder->b_fo;
+    const double A_f = b_eff * t_fo;
+    const double I_f_eff = b_eff * t_fo * t_fo * t_fo / 12.0;
+    const bool shear_rigid = rail->fastening == RAIL_SHEAR_RIGID;
+    double I = I_r + I_f_eff;
+    if (shear_rigid && A_r + A_f > 0.001) {
+        // Centroid of rail and effective flange, measured from the top of the rail.
+        const double z_c = (A_r * h_r / 2.0 + A_f * (h_r + t_fo / 2.0)) / (A_r + A_f);
+        I = I_r + A_r * Calc_Square(h_r / 2.0 - z_c) + A_f * Calc_Square(h_r + t_fo / 2.0 - z_c) + I_f_eff;
+    }
+    const double k = rail->fastening == RAIL_FLOATING && rail->connection == 0 && rail->elastic_pad ? 4.25 : 3.25;
+    const double l_eff = k * std::cbrt(I / t_w);
+    if (stream == nullptr || level < 1) return l_eff;
+    const char* D = MultiplyDotText;
+    if (level >= 2) {
+        Write_OLI_Line(stream, "%seffektive Breite b╬\\eff╬r = b╬\\r╬r+h╬\\r╬r+t╬\\fo╬r = %.1lf mm  ¾ b╬\\fo╬r\n"_cp,
+                       LinePrefixText, b_eff);
+        if (shear_rigid) {
+            Write_OLI_Line(stream, "%sTrägheitsmoment der Schiene mit Trägerflansch I╬\\rf╬r = %.2lf cm╬/4╬r\n"_cp,
+                           LinePrefixText, I / 1e4);
+        } else {
+            Write_OLI_Line(stream,
+                           "%seffektives Trägheitsmoment des Trägerflanschs I╬\\f,eff╬r = b╬\\eff╬r%st╬\\fo╬r·/12 = %.2lf cm╬/4╬r\n"_cp,
+                           LinePrefixText, D, I_f_eff / 1e4);
+            Write_OLI_Line(stream, "%sTrägheitsmoment der Schiene I╬\\r╬r = %.2lf cm╬/4╬r\n"_cp, LinePrefixText, I_r / 1e4);
+        }
+        Write_OLI_Line(stream, "%seffektive Länge "_cp, LinePrefixText);
+    }
+    Write_OLI_Line(stream, "l╬\\eff╬r = %.2lf%s("_cp, k, D);
+    Write_OLI_Line(stream, "%s", shear_rigid ? "I╬\\rf╬r"_cp : "(I╬\\r╬r+I╬\\f,eff╬r)"_cp);
+    Write_OLI_Line(stream, "/t╬\\w╬r)╬/1/3╬r = %.1lf mm\n"_cp, l_eff);
+    return l_eff;
+}
+
+double Calc_Bottom_Flange_Effective_Length(const ProfileRecord* girder, int wheel_position_case, double n, double x_w,
+                                           double x_e, FILE* stream, int level) {
+    if (girder == nullptr) return -1.0;
+    const ProfileRecord& g = *girder;
+    if (g.b_fu - g.t_w < 0.001) {
+        Report_Unusable(stream, "effektive Länge des Unterflanschs nicht ermittelbar: b╬\\fu╬r ¾ t╬\\w╬r"_cp);
+        return -1.0;
+    }
+    const double s = g.rolled ? g.r_u : kSqrt2 * g.a_u;
+    const double mn = (g.b_fu - g.t_w) / 2.0 - 0.8 * s;  // m + n
+    const double m = mn - n;
+    if (m < 0.001) {
+        Report_Unusable(stream, "effektive Länge des Unterflanschs nicht ermittelbar: Rad außerhalb des Flanschs (m ¾ 0)"_cp);
+        return -1.0;
+    }
+    const char* D = MultiplyDotText;
+    const bool print = stream != nullptr && level >= 1;
+    switch (wheel_position_case) {
+    case WHEEL_AT_UNSUPPORTED_END: {
+        const double l_eff = 2.0 * mn;
+        if (!print) return l_eff;
+        if (level >= 2) Write_OLI_Line(stream, "%sRad an einem ungestützten Flanschende\n"_cp, LinePrefixText);
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+        if (level >= 2) Write_OLI_Line(stream, "%s", "effektive Länge "_cp);
+        Write_OLI_Line(stream, "l╬\\eff╬r = 2%s(m+n) = %.1lf mm"_cp, D, l_eff);
+        if (level >= 2) Write_OLI_Line(stream, ",  m = %.1lf mm, n = %.1lf mm", m, n);
+        Write_OLI_Line(stream, "\n");
+        return l_eff;
+    }
+    case WHEEL_OUTSIDE_END_ZONES:
+        return Outside_End_Zones(mn, m, n, x_w, stream, level);
+    case WHEEL_NEAR_BUFFER_STOP:
+    case WHEEL_AT_SUPPORTED_END: {
+        const double zone = 2.0 * kSqrt2 * mn;
+        if (x_e < g.b_fu - 0.001) {
+            if (print) {
+                Write_OLI_Line(stream,
+                               "%sMindestabstand des Kranbahnrads zum Trägerende nicht eingehalten x╬\\e╬r = %.1lf mm %s b╬\\fu╬r = %.1lf mm %s\n"_cp,
+                               LinePrefixText, x_e, Get_Relation_Sign_LE(static_cast<float>(x_e), static_cast<float>(g.b_fu)),
+                               g.b_fu, Get_Verdict_Warning_Marks());
+            }
+        } else if (x_e > zone + 0.001) {
+            if (print && level >= 2) {
+                Write_OLI_Line(stream,
+                               "%sx╬\\e╬r = %.1lf mm %s 2%s2╬/1/2╬r%s(m+n) = %.1lf mm  ê  Berechnung für Rad außerhalb der Trägerendbereiche\n"_cp,
+                               LinePrefixText, x_e, Get_Relation_Sign_LE(static_cast<float>(x_e), static_cast<float>(zone)),
+                               D, D, zone);
+            }
+            return Outside_End_Zones(mn, m, n, x_w, stream, level);
+        }
+        if (x_e <= 0.001 || x_e >= zone + 0.001) return -1.0;
+        if (wheel_position_case == WHEEL_NEAR_BUFFER_STOP) return Near_Buffer_Stop(mn, m, n, x_w, x_e, stream, level);
+        return At_Supported_End(mn, m, n, x_w, x_e, stream, level);
+    }
+    default:
+        return -1.0;
+    }
+}
+
+double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
+                                                const RailRecord* rail, FILE* stream, int level) {
+    if (girder == nullptr) return -1.0;
+    const ProfileRecord& g = *girder;
+    if (F_z_Ed <= 0.1) return 0.0;
+    if (g.t_w < 0.001) {
+        Report_Unusable(stream, "Stegbiegespannung nicht ermittelbar: t╬\\w╬r = 0"_cp);
+        return -1.0;
+    }
+    if (std::fabs(e_y) <= g.t_w / 2.0 - 0.001) return 0.0;  // the wheel stands over the web
+    if (a < 0.001) return -1.0;
+    const double h_w = g.h - g.t_fo - g.t_fu;
+    double I_T = g.b_fo * g.t_fo * g.t_fo * g.t_fo / 3.0;
+    if (rail != nullptr && rail->fastening == RAIL_SHEAR_RIGID) I_T += rail->I_t;
+    if (h_w < 0.001 || I_T < 0.001) {
+        Report_Unusable(stream, "Stegbiegespannung nicht ermittelbar: h╬\\w╬r oder I╬\\T╬r = 0"_cp);
+        return -1.0;
+    }
+    // EN 1993-6 5.7.2 holds for every panel length: the ratio of the hyperbolic terms tends to
+    // 1/2 for short panels, so the stress stays finite.
+    const double x = kPi * h_w / a;
+    if (x <= 0.001) return 0.0;
+    const double M_T = F_z_Ed * e_y;
+    const double eta = std::sqrt(0.75 * a * g.t_w * g.t_w * g.t_w / I_T * Web_Bending_Ratio(x));
+    const double sigma_T = 6.0 * M_T / (a * g.t_w * g.t_w) * eta * std::tanh(eta);
+    if (stream == nullptr || level < 1) return sigma_T;
+    const char* D = MultiplyDotText;
+    const char* moment = "M╬\\T,Ed╬r = F╬\\z,Ed╬r%se╬\\y╬r = %.2lf kNm  ê  ╠╬\\T╬r"_cp;
+    if (level == 1) {
+        Write_OLI_Line(stream, "%s", LinePrefixText);
+        Write_OLI_Line(stream, "%s", "Stegbiegespannung");
+        Write_OLI_Line(stream, "%s", ": ");
+        Write_OLI_Line(stream, moment, D, M_T * 1e-6);
+        Write_OLI_Line(stream, " = %.1lf N/mm²"_cp, sigma_T);
+        return sigma_T;
+    }
+    Add_OLI_Space_Before(0.3);
+    Write_OLI_Line(stream, "%s", LinePrefixText);
+    Write_OLI_Line(stream, "%s", "╬_"_cp);
+    Write_OLI_Line(stream, "%s", "Stegbiegespannung");
+    Write_OLI_Line(stream, "\n%s", LinePrefixText);
+    Write_OLI_Line(stream, moment, D, M_T * 1e-6);
+    Write_OLI_Line(stream, " = (6%sM╬\\T,Ed╬r)/(a%st╬\\w╬r²)%s┴%stanh(┴)"_cp, D, D, D, D);
+    Write_OLI_Line(stream, " = %.1lf N/mm²"_cp, sigma_T);
+    Write_OLI_Line(stream, "\n%smit ", LinePrefixText);
+    Write_OLI_Line(stream, "F╬\\z,Ed╬r = %.1lf kN"_cp, F_z_Ed * 0.001);
+    Write_OLI_Line(stream,
+                   ",  ┴ = ((0.75%sa%st╬\\w╬r·)/I╬\\T╬r %s sinh²(╔%sh╬\\w╬r/a)/(sinh(2%s╔%sh╬\\w╬r/a)-2%s╔%sh╬\\w╬r/a))╬/0.5╬r = %.3lf"_cp,
+                   D, D, D, D, D, D, D, D, eta);
+    Write_OLI_Line(stream, ",  I╬\\T╬r = %.2lf cm╬/4╬r\n"_cp, I_T / 1e4);
+    return sigma_T;
+}
+
+int Calc_Bottom_Flange_Local_Stresses(const ProfileRecord* girder, double n, double a_R, double F_z_Ed,
+                                      int unreinforced_end, double sigma_ox[3], double sigma_oy[3], FILE* stream,
+                                      int level) {
+    for (int i = 0; i < 3; ++i) sigma_ox[i] = sigma_oy[i] = 0.0;
+    if (girder == nullptr) return -1;
+    const ProfileRecord& g = *girder;
+    if (std::fabs(F_z_Ed) < 0.1) return 0;
+    if (g.b_fu - g.t_w < 0.001 || g.t_fu < 0.001) {
+        Report_Unusable(stream, "lokale Spannungen im Unterflansch nicht ermittelbar: b╬\\fu╬r ¾ t╬\\w╬r oder t╬\\fu╬r = 0"_cp);
+        return -1;
+    }
+    const double mu = 2.0 * n / (g.b_fu - g.t_w);
+    const double unit = F_z_Ed / (g.t_fu * g.t_fu);
+    const bool detailed = stream != nullptr && level >= 2;
+    if (detailed) Write_OLI_Line(stream, "%sVertikallast F╬\\z,Ed╬r = %.1lf kN\n"_cp, LinePrefixText, F_z_Ed * 0.001);
+    const double c_end = 5.6 - 3.225 * mu - 2.8 * mu * mu * mu;  // unreinforced flange end
+    for (int i = 0; i < 3; ++i) {
+        const double c_x = Coefficient(kLongitudinal[i], mu), c_y = Coefficient(kTransverse[i], mu);
+        sigma_ox[i] = c_x * unit;
+        sigma_oy[i] = unreinforced_end ? c_end * unit : c_y * unit;
+        if (!detailed) continue;
+        Write_OLI_Line(stream, "%s╠╬\\ux,Ed╬r'(%d) = %.1lf N/mm²  mit c╬\\x%d╬r = %.3lf"_cp, LinePrefixText, i, sigma_ox[i],
+                       i, c_x);
+        if (!unreinforced_end)
+            Write_OLI_Line(stream, ",  ╠╬\\uy,Ed╬r'(%d) = %.1lf N/mm²  mit c╬\\y%d╬r = %.3lf"_cp, i, sigma_oy[i], i, c_y);
+        Write_OLI_Line(stream, "\n");
+    }
+    if (detailed) {
+        if (unreinforced_end)
+            Write_OLI_Line(stream,
+                           "%sunverstärkter Unterflansch: ╠╬\\uy,Ed╬r'(0) = ╠╬\\uy,Ed╬r'(1) = ╠╬\\uy,Ed╬r'(2) = %.1lf N/mm²\n"_cp,
+                           LinePrefixText, c_end * unit);
+        Write_OLI_Line(stream, "%slokale Spannungen:\n", LinePrefixText);
+        if (a_R > 0.001 && a_R < 1.5 * g.b_fu - 0.001)
+            Write_OLI_Line(stream,
+                           "%s╬Sa╬\\R╬r╬S = %.1lf mm < 1.5 b╬\\fu╬r╬S = %.1lf mm:  Spannungen werden überlagert (verdoppelt)\n"_cp,
+                           LinePrefixText, a_R, 1.5 * g.b_fu);
+    }
+    // A neighbouring wheel closer than 1.5 b_fu doubles the stresses.
+    if (a_R < 1.5 * g.b_fu - 0.001) {
+        for (int i = 0; i < 3; ++i) sigma_ox[i] *= 2.0, sigma_oy[i] *= 2.0;
+    }
+    if (stream != nullptr && level >= 1) {
+        Write_OLI_Line(stream, "%s╠╬\\ux,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(2) = %.1lf N/mm²\n"_cp,
+                       LinePrefixText, sigma_ox[0], sigma_ox[1], sigma_ox[2]);
+        Write_OLI_Line(stream, "%s╠╬\\uy,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(2) = %.1lf N/mm²\n"_cp,
+                       LinePrefixText, sigma_oy[0], sigma_oy[1], sigma_oy[2]);
+    }
+    return 0;
+}

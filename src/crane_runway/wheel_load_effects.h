@@ -1,0 +1,49 @@
+// Local effects of crane-wheel loads after EN 1993-6: the effective loaded length of the web
+// under a rail on the top flange (5.7.1), the effective length of a bottom flange carrying the
+// wheel of an underslung crane (5.8, Table 5.1), the web bending stress from an eccentric wheel
+// load (5.7.2) and the local bending stresses of the bottom flange at its points 0, 1, 2 (5.8,
+// Table 5.2).  Each writes its derivation into the print list at a protocol level of 1 or more.
+// N, mm, N/mm².  No state.
+#pragma once
+
+#include <cstdio>
+
+#include "section_records/section_records.h"
+#include "variant_records/variant_records.h"
+
+// Positions of the wheel on the bottom flange (EN 1993-6 Table 5.1).
+enum {
+    WHEEL_AT_UNSUPPORTED_END = 0,
+    WHEEL_OUTSIDE_END_ZONES = 1,
+    WHEEL_NEAR_BUFFER_STOP = 2,
+    WHEEL_AT_SUPPORTED_END = 3,
+};
+
+// l_eff = k (I/t_w)^(1/3) of the web under the rail: I of the rail with the effective flange
+// acting together for a shear-rigid rail, the sum of both otherwise; k 4.25 for a floating rail
+// on an elastic pad, else 3.25.  -1 with a red line when t_w is missing.
+double Calc_Rail_Web_Effective_Length(const ProfileRecord* girder, const RailRecord* rail, FILE* stream, int level);
+
+// Effective length of the bottom flange for the wheel position case (WHEEL_*), the wheel's
+// distance n from the flange edge, the wheel spacing x_w and the distance x_e from the girder end
+// or buffer stop.  -1 when it cannot be determined: x_e outside the end zone of cases 2 and 3,
+// an unknown case, or (with a red line) a flange not wider than the web or a wheel not standing
+// on the flange outstand (m <= 0).
+double Calc_Bottom_Flange_Effective_Length(const ProfileRecord* girder, int wheel_position_case, double n, double x_w,
+                                           double x_e, FILE* stream, int level);
+
+// sigma_T,Ed = 6 F e_y/(a t_w²) eta tanh(eta) of the web under the wheel load F with the
+// eccentricity e_y and the transverse-stiffener spacing a, signed like e_y.  0 when there is none
+// (no load, the wheel over the web, h_w/a beyond the range of any effect); -1 when a is missing,
+// and -1 with a red line when t_w, h_w or the torsion constant I_T of flange and rail is missing.
+double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
+                                                const RailRecord* rail, FILE* stream, int level);
+
+// sigma_ox[i] and sigma_oy[i] at the points 0, 1, 2 of the bottom flange for a wheel at n from
+// the flange edge, the wheel spacing a_R (stresses of a neighbouring wheel closer than 1.5 b_fu
+// superpose) and the wheel load; unreinforced_end: the wheel at the unsupported end of an
+// unreinforced flange.  0; -1 with a red line (stresses 0) when the flange is not wider than the
+// web or has no thickness.
+int Calc_Bottom_Flange_Local_Stresses(const ProfileRecord* girder, double n, double a_R, double F_z_Ed,
+                                      int unreinforced_end, double sigma_ox[3], double sigma_oy[3], FILE* stream,
+                                      int level);

@@ -1,0 +1,428 @@
+// The fatigue check at the notch points: stress ranges from the section's stresses, torsion and
+// the local stresses of the wheel load, the range limits and the mean-stress influence of
+// EN 1993-1-9, the verification with the damage-equivalence factors and the interaction, the
+// results per point and the protocol.
+//
+// The worked case: a welded girder 1000 x 10 with flanges 300 x 20 (5 mm fillet welds, S355),
+// I_y = 2 (300 20³/12 + 6000 490²) + 10 960³/12 = 3.61888e9 mm⁴, centroid at 500; the thin-walled
+// torsion constant between the flange centre lines I_T = 2 300 20³/3 + 980 10³/3 = 1.92667e6 mm⁴.
+// Points 1 (top corner, y -150, z 0, 160 " 8.1(1)") and 5 (web below the top flange, y -5,
+// z 20 + 5√2 = 27.071, 100 " 8.2(7)", shear 100, 40* vertical) are checked under two rows:
+// M_y 1000 kNm with M_x 5 kNm, and M_y -200 kNm with M_x -5 kNm.  γMf 1.15 and the factors of
+// crane class S3: λσ 0.397, λτ 0.575, λσ+ 0.500, λτ+ 0.660.
+//   point 1: σ = ∓M 500/I_y = -138.164 and 27.633, Δσ 165.797, f 0.397 Δσ = 65.821, U = 1.15
+//            65.821/160 = 0.4731;
+//   point 5: σ = -130.684 and 26.137, Δσ 156.821, f 62.258, U 0.7160; torsion M_x t_w/I_T =
+//            ±25.952, Δτ 51.903, f = 0.660 51.903 = 34.256 (the point carries the wheel's local
+//            stresses, so λτ+), U 0.3939; Δτ > 0.15 Δσ = 23.52: U_i = 0.7160³ + 0.3939⁵ = 0.37649.
+#include "crane_runway/fatigue_stress_ranges.h"
+#include "crane_runway/notch_point_stresses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "crane_runway_fixture.h"
+
+namespace {
+
+const double kIy = 3.61888e9;
+const double kZ5 = 20 + 5 * std::sqrt(2.0);
+
+class FatigueCheck : public CraneRunwayFixture {
+protected:
+    // The worked case with the given points selected.
+    PositionRecord& Worked_Case(std::vector<int> selected = {0, 4}) {
+        PositionRecord& p = Position_With(Welded_Girder(1000, 10, 300, 20, 5));
+        FatigueParameters& f = p.fatigue;
+        f.gamma_mf_settings.gamma_Mf = 1.15;
+        f.lambda_sigma = 0.397, f.lambda_tau = 0.575, f.lambda_sigma_plus = 0.5, f.lambda_tau_plus = 0.66;
+        Update_Fatigue_Notch_Points(&p);
+        for (int i = 0; i < f.notch_point_count; ++i)
+            f.notch_points[i].selected = std::find(selected.begin(), selected.end(), i) != selected.end();
+        Set_Rows(p, {{1e9, 5e6}, {-2e8, -5e6}});
+        p.forces_on_unstiffened_section = 0;
+        p.print_settings.detail_level = 1;
+        p.print_settings.intermediate_results = 0;
+        return p;
+    }
+    // The two rows' M_y and M_x.
+    static void Set_Rows(PositionRecord& p, std::vector<std::pair<double, double>> rows) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            p.force_rows[r].My = rows[r].first;
+            p.force_rows[r].Mx = rows[r].second;
+        }
+    }
+    // The stress-range check on the work record of the position with its load rows.
+    struct Run {
+        FatigueWorkRecord work;
+        std::vector<FatigueLoadRow> rows;
+        int result;
+    };
+    static std::unique_ptr<Run> Ranges_Of(const PositionRecord& p) {
+        auto run = std::make_unique<Run>();
+        Build_Fatigue_Work_Record(&p, &run->work);
+        for (int i = 0; i < p.fatigue.notch_point_count; ++i)
+            if (!p.fatigue.notch_points[i].selected) run->work.rows[i].kind = NOTCH_FREE;
+        run->rows.resize(p.force_count);
+        for (int r = 0; r < p.force_count; ++r) {
+            const LoadRow& row = p.force_rows[r];
+            FatigueLoadRow& load = run->rows[r];
+            load.N = row.N, load.V_z = row.Vz, load.M_y = row.My, load.V_y = row.Vy, load.M_z = row.Mz, load.M_x = row.Mx;
+        }
+        run->work.load_rows = run->rows.data();
+        run->work.load_row_count = p.force_count;
+        run->work.forces_refer_to_unstiffened_centroid = p.forces_on_unstiffened_section;
+        run->result = Calc_Notch_Point_Stress_Ranges(&run->work, nullptr, 0, 0);
+        return run;
+    }
+    std::string D = MultiplyDotText;
+    std::string Ok() const { return Get_Verdict_Ok(); }
+};
+
+TEST_F(FatigueCheck, StressRangesOfTheWorkedCase) {
+    auto run = Ranges_Of(Worked_Case());
+    ASSERT_EQ(run->result, 0);
+    const NotchWorkRow& p1 = run->work.rows[0];
+    const NotchWorkRow& p5 = run->work.rows[4];
+    struct Value {
+        const char* what;
+        double value, hand;
+    } values[] = {
+        {"p1 delta sigma_x,Ed", p1.delta_sigma_x_Ed, 165.797}, {"p1 delta sigma_x,f", p1.delta_sigma_x_f, 65.821},
+        {"p1 U_x", p1.U_sigma_x, 0.47309},                      {"p5 delta sigma_x,Ed", p5.delta_sigma_x_Ed, 156.821},
+        {"p5 U_x", p5.U_sigma_x, 0.71596},                       {"p5 delta tau_Ed (torsion alone)", p5.delta_tau_Ed, 51.903},
+        {"p5 delta tau_f", p5.delta_tau_f, 34.256},              {"p5 U_tau", p5.U_tau, 0.39394},
+        {"p5 U_i", p5.U_interaction, 0.37649},                   {"max", run->work.max_utilisation, 0.71596},
+    };
+    for (const Value& v : values) EXPECT_NEAR(v.value, v.hand, 2e-3 * std::fabs(v.hand) + 1e-4) << v.what;
+    EXPECT_EQ(p5.U_sigma_z, 0.0);  // no wheel load
+    EXPECT_EQ(std::vector<int>(run->work.governing_indices, run->work.governing_indices + 5),
+              (std::vector<int>{4, -1, -1, 4, 4}));
+    // The rows' moments are those of the position afterwards.
+    EXPECT_EQ(run->rows[0].M_y, 1e9);
+}
+
+// EN 1993-1-9 7.2.1(2): at a detail without weld the compressive part of the range counts 60 %:
+// point 1 under σ -100 / +50 (M_y 723.78 and -361.89 kNm) has Δσ 50 + 60 = 110 instead of 150;
+// the welded point 5 keeps 150 472.929/500 = 141.879.  EN 1993-1-9 8(1): Δσ <= 1.5 f_y = 532.5,
+// Δτ <= 1.5 f_y/√3 = 307.44.
+TEST_F(FatigueCheck, MeanStressAndRangeLimits) {
+    const double M100 = 100 * kIy / 500;  // σ = 100 at the top face
+    struct Case {
+        const char* what;
+        double M1, M2, M_x;
+        int mean_stress;
+        int result;
+        double p1, p5;
+    } cases[] = {
+        {"no mean-stress influence", M100, -M100 / 2, 0, 0, 0, 150, 141.879},
+        {"mean-stress influence", M100, -M100 / 2, 0, 1, 0, 110, 141.879},
+        {"range 530 below 532.5", 530 * kIy / 500, 0, 0, 0, 0, 530, 501.3},
+        {"range 540 above 532.5", 540 * kIy / 500, 0, 0, 0, 1, 540, 510.8},
+        {"shear range 310 above 307.44", 1e8, 0, 310 * 1.9266667e6 / 20, 0, 1, 138.164, 130.684},
+    };
+    for (const Case& c : cases) {
+        PositionRecord& p = Worked_Case();
+        p.fatigue.mean_stress_influence = c.mean_stress;
+        Set_Rows(p, {{c.M1, c.M_x}, {c.M2, -c.M_x}});
+        auto run = Ranges_Of(p);
+        EXPECT_EQ(run->result, c.result) << c.what;
+        if (c.result == 0) {
+            EXPECT_NEAR(run->work.rows[0].delta_sigma_x_Ed, c.p1, 0.01) << c.what;
+            EXPECT_NEAR(run->work.rows[4].delta_sigma_x_Ed, c.p5, 0.05) << c.what;
+        } else {
+            EXPECT_EQ(run->work.max_utilisation, -1.0) << c.what;
+        }
+    }
+}
+
+// A wheel of 80 kN on a shear-rigid rail with I_t 100 cm⁴ (special form, continuous 5 mm welds),
+// s_s 200: s_w = 200 + 2 20 = 240, σ_oz = -80000/(10 240) = -33.333.  Web bending, a 3000, e_y
+// 12.5: I_T = 80 + 100 cm⁴, x = π 960/3000 = 1.00531, ratio 0.84549, η = (0.75 3000 10³/1.8e6
+// 0.84549)^(1/2) = 1.02804, σ_T = 6 80000 12.5/(3000 100) η tanh η = 15.896.  e_y > 0 loads the
+// left face (y > 0): σ_oz - σ_T there, + σ_T on the right; a negative e_y the other way round.
+// Point 5 (right): e_y 12.5: |-33.333 + 15.896| = 17.437; e_y -12.5: 49.229.  U_z = 1.15 0.5
+// Δσ_z/40 (λσ+ for the wheel's stresses, category 40*).
+TEST_F(FatigueCheck, WheelOnTheRailWithEccentricity) {
+    struct Case {
+        double e_y, right, left;
+    } cases[] = {{12.5, 17.437, 49.229}, {-12.5, 49.229, 17.437}};
+    for (const Case& c : cases) {
+        PositionRecord& p = Worked_Case({4, 15});
+        p.crane_runway = 1;
+        p.transverse_stiffeners = 1;  // a = their spacing
+        p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 10, 0, 0, 0, 0);
+        RailRecord& rail = p.rail;
+        rail.kind = RAIL_SPECIAL, rail.foot_width = 50, rail.worn_height = 30, rail.I_t = 1e6;
+        rail.fastening = RAIL_SHEAR_RIGID, rail.connection = 1, rail.weld_throat = 5;
+        p.F_z_Ed = 80e3, p.s_s = 200, p.e_y = c.e_y, p.transverse_spacing = 3000;
+        Update_Fatigue_Notch_Points(&p);
+        for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = i == 4 || i == 15;
+        auto run = Ranges_Of(p);
+        ASSERT_EQ(run->result, 0) << c.e_y;
+        EXPECT_NEAR(run->work.rows[4].delta_sigma_z_Ed, c.right, 0.005) << c.e_y;
+        EXPECT_NEAR(run->work.rows[15].delta_sigma_z_Ed, c.left, 0.005) << c.e_y;
+        EXPECT_NEAR(run->work.rows[4].U_sigma_z, 1.15 * 0.5 * c.right / 40, 1e-4) << c.e_y;
+    }
+}
+
+// A wheel of an underslung crane: the transverse bottom-flange stresses σ_oy at the points 0, 1, 2
+// (100, 50, 30 N/mm²) are the only ranges.  The rolled girder's bottom flange at the web (point 7)
+// takes point 0: Δσ_y,f = 0.5 100 = 50, U_y = 1.15 50/160 = 0.359; at the tip (point 8) point 2:
+// U_y = 1.15 15/160 = 0.108.  The point's utilisation and the driver's result count U_y.
+TEST_F(FatigueCheck, BottomFlangeUtilisationCounts) {
+    PositionRecord& p = Worked_Case();
+    const ProfileRecord rolled = Rolled_Girder(390, 11, 300, 19, 27);
+    Copy_Profile_Record(&rolled, &p.girder_profile);
+    p.crane_runway = 1;
+    Set_Rail_Defaults(&p.rail);
+    p.wheel_load_position = 1, p.F_z_Ed = 50e3, p.n_y = 20;
+    const double sigma_oy[3] = {100, 50, 30};
+    for (int i = 0; i < 3; ++i) p.crane_load_effects[i] = 0, p.crane_load_effects[3 + i] = sigma_oy[i];
+    Set_Rows(p, {{0, 0}, {0, 0}});
+    Update_Fatigue_Notch_Points(&p);
+    for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = 1;
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
+    EXPECT_NEAR(p.fatigue.notch_points[6].utilisation, 0.359375, 1e-6);
+    EXPECT_NEAR(p.fatigue.notch_points[7].utilisation, 0.1078125, 1e-6);
+    EXPECT_NEAR(p.fatigue.max_utilisation, 0.359375, 1e-6);
+    EXPECT_EQ(p.fatigue.governing_point, 7);
+    const std::string line = "Pkt.╬t7: ╬ty = -32.5 mm, z = 371.0 mm╬tú╠╬\\y,f╬r = 50.0 N/mm²  ╬H<╬r  ú╠╬\\y,Rd,f╬r = 139.1 N/mm²  "_cp
+                             "╬tê  U╬\\ú╠y╬r = 0.359  "_cp +
+                             Ok() + "╬r"_cp;
+    std::vector<std::string> lines = Take_Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end());
+}
+
+// U_x = U_tau = 0.85 at the web point (λ 1, γMf 1: Δσ = Δτ = 85 from ΔM_y = 85 I_y/472.929 =
+// 650.425 kNm and M_x = ±85 I_T/20 = ±8.1883 kNm): U_i = 0.85³ + 0.85⁵ = 1.0578 governs the point
+// and the result; the check is not fulfilled.
+TEST_F(FatigueCheck, InteractionCountsInThePointsUtilisation) {
+    PositionRecord& p = Worked_Case({4});
+    FatigueParameters& fp = p.fatigue;
+    fp.gamma_mf_settings.gamma_Mf = 1;
+    fp.lambda_sigma = fp.lambda_tau = fp.lambda_sigma_plus = fp.lambda_tau_plus = 1;
+    Set_Rows(p, {{650.424998e6, 8188333.33}, {0, -8188333.33}});
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
+    EXPECT_NEAR(p.fatigue.notch_points[4].utilisation, 1.05783, 2e-4);
+    EXPECT_NEAR(p.fatigue.max_utilisation, 1.05783, 2e-4);
+    EXPECT_EQ(p.fatigue.governing_point, 5);
+    const std::string interaction = "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 1.058  ╬H>╬r  1  "_cp +
+                                    std::string(Get_Verdict_Not_Ok()) + "╬r"_cp;
+    std::vector<std::string> lines = Take_Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), interaction), lines.end());
+}
+
+TEST_F(FatigueCheck, DriverResultsPerPoint) {
+    PositionRecord& p = Worked_Case({0, 4, 19});
+    p.fatigue.notch_points[30].point_kind = 2;  // a stale free slot
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, nullptr, 1), 0);
+    const FatigueParameters& fp = p.fatigue;
+    EXPECT_NEAR(fp.notch_points[0].utilisation, 0.47309, 1e-4);
+    EXPECT_NEAR(fp.notch_points[19].utilisation, 0.47309, 1e-4);  // mirror of point 1
+    EXPECT_NEAR(fp.notch_points[4].utilisation, 0.71596, 1e-4);
+    EXPECT_EQ(fp.notch_points[1].utilisation, 0.0);  // not selected
+    EXPECT_EQ(fp.governing_point, 5);
+    EXPECT_EQ(fp.notch_points[30].point_kind, NOTCH_FREE);
+    EXPECT_EQ(fp.notch_points[30].selected, 1);
+
+    // Equal utilisations: the earlier point governs.
+    PositionRecord& q = Worked_Case({0, 19});
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&q, nullptr, 1), 0);
+    EXPECT_EQ(q.fatigue.governing_point, 1);
+
+    // An empty load table checks one row of zero forces (after the validation's regeneration).
+    Free_Load_Tables(&q);
+    Update_Fatigue_Notch_Points(&q);
+    EXPECT_EQ(Check_Fatigue_Notch_Points(&q, nullptr, 1), 0);
+    EXPECT_EQ(q.fatigue.max_utilisation, 0.0);
+    EXPECT_EQ(q.fatigue.governing_point, -1);
+}
+
+// Fifty points along the web, all valid: the engine takes 49 per analysis, the fiftieth goes to a
+// second one.  M_y 1000 kNm: σ = 1e9 (z - 500)/I_y.
+TEST_F(FatigueCheck, FiftyStressPoints) {
+    FatigueWorkRecord w;
+    Reset_Fatigue_Work_Record(&w);
+    w.girder_profile = Welded_Girder(1000, 10, 300, 20, 5);
+    w.notch_point_count = NOTCH_ROWS;
+    for (int i = 0; i < NOTCH_ROWS; ++i) {
+        w.rows[i].kind = NOTCH_GIRDER;
+        w.rows[i].flags = NOTCH_WEB;
+        w.rows[i].y = -5;
+        w.rows[i].z = 40 + 18.0 * i;
+    }
+    std::vector<FatigueLoadRow> rows(1);
+    rows[0].M_y = 1e9;
+    w.load_rows = rows.data();
+    w.load_row_count = 1;
+    ProfileRecord g = w.girder_profile;
+    Check_Profile_Record(&g, nullptr, 0, "");
+    ASSERT_EQ(Calc_Notch_Point_Section_Stresses(&w, &g), 0);
+    for (int i : {0, 48, 49}) EXPECT_NEAR(rows[0].sigma_x[i], 1e9 * (40 + 18.0 * i - 500) / kIy, 0.01) << i;
+}
+
+// Protocol of the worked case at the levels 0, 1 and 2 (with intermediate results).
+TEST_F(FatigueCheck, Protocol) {
+    const std::string verify5 = "ú╠╬\\x,f╬r = 62.3 N/mm²  ╬H<╬r  ú╠╬\\x,Rd,f╬r = 87.0 N/mm²  ╬tê  U╬\\ú╠x╬r = 0.716  "_cp +
+                                Ok() + "╬r"_cp;
+    const std::string verify5_tau = "úÍ╬\\f╬r = 34.3 N/mm²  ╬H<╬r  úÍ╬\\Rd,f╬r = 87.0 N/mm²  ╬tê  U╬\\úÍ╬r = 0.394  "_cp +
+                                    Ok() + "╬r"_cp;
+    const std::string verify1 = "ú╠╬\\x,f╬r = 65.8 N/mm²  ╬H<╬r  ú╠╬\\x,Rd,f╬r = 139.1 N/mm²  ╬tê  U╬\\ú╠x╬r = 0.473  "_cp +
+                                Ok() + "╬r"_cp;
+    const std::string head1 = "╬t1:╬ty╬\\f╬r = -150.0 mm, z╬\\f╬r = 0.0 mm"_cp;
+    const std::string head5 = "╬t5:╬ty╬\\f╬r = -5.0 mm, z╬\\f╬r = 27.1 mm"_cp;
+    const std::string at1 = "╬t1: ╬ty = -150.0 mm, z = 0.0 mm╬t"_cp, at5 = "╬t5: ╬ty = -5.0 mm, z = 27.1 mm╬t"_cp;
+
+    PositionRecord& p = Worked_Case();
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 0), 0);
+    std::vector<std::string> expected = {
+        "Nachweis der Kerbspannungen:",
+        "Pkt." + at5 + verify5,
+        "Pkt." + at5 + verify5_tau,
+        "Pkt." + at5 + "Interaktion U╬\\i╬r = 0.376  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected) << "level 0";
+
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
+    expected = {
+        "Spannungsschwingbreiten:",
+        "Pkt." + head1 + "╬t╬t╬tú╠╬\\x,Ed╬r = 165.8 N/mm²╬t"_cp,
+        head5 + "╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp,
+        "Spannungsschwingbreiten infolge Ermüdung:"_cp,
+        "Pkt." + head1 + "╬t╬t╬tú╠╬\\x,f╬r = 65.8 N/mm²╬t"_cp,
+        head5 + "╬t╬t╬tú╠╬\\x,f╬r = 62.3 N/mm²╬túÍ╬\\f╬r = 34.3 N/mm²"_cp,
+        "Nachweis der Kerbspannungen:",
+        "Pkt." + at1 + verify1,
+        at5 + verify5,
+        "╬t╬t╬t"_cp + verify5_tau,
+        "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 0.376  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected) << "level 1";
+
+    p.print_settings.intermediate_results = 1;
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 2), 0);
+    expected = {
+        "Kontrolle der Spannungsschwingbreiten:",
+        "Pkt." + head1 + "╬tú╠╬\\x,Ed╬r = 165.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok(),
+        "Pkt." + head5 + "╬tú╠╬\\x,Ed╬r = 156.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok(),
+        "╬t╬t╬t╬túÍ╬\\Ed╬r = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/3╬/0.5╬r = 307.4 N/mm²  "_cp + Ok(),
+        "╬_elastische Spannungen / Spannungsschwingbreiten"_cp,
+        "╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
+        "Pkt." + head1 + "╬tLk╬t1:╬t╠╬\\x╬r = -138.2 N/mm²"_cp,
+        "╬t╬t╬t╬t2:╬t╠╬\\x╬r = 27.6 N/mm²"_cp,
+        "╬t╬t╬t╬t╬tú╠╬\\x,Ed╬r = 165.8 N/mm²╬t"_cp,
+        head5 + "╬tLk╬t1:╬t╠╬\\x╬r = -130.7 N/mm²╬tÍ╬\\xz╬r = 26.0 N/mm²"_cp,
+        "╬t╬t╬t╬t2:╬t╠╬\\x╬r = 26.1 N/mm²╬tÍ╬\\xz╬r = -26.0 N/mm²"_cp,
+        "╬t╬t╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp,
+        "╬_Spannungsschwingbreiten infolge Ermüdung"_cp,
+        "╬Sú╠╬\\x,f╬r╬S = ú╠╬\\x,Ed╬r╬S"_cp + D + "╬S┼╬\\╠╬r╬S,  úÍ╬\\f╬r╬S = úÍ╬\\Ed╬r╬S"_cp + D + "╬S┼╬\\Í╬r╬S"_cp,
+        "Pkt." + head1 + "╬t╬t╬tú╠╬\\x,f╬r = 65.8 N/mm²╬t"_cp,
+        head5 + "╬t(┼╬\\Í+╬r)╬tú╠╬\\x,f╬r = 62.3 N/mm²╬túÍ╬\\f╬r = 34.3 N/mm²"_cp,
+        "╬_zul. Kerbspannungen"_cp,
+        "╬Sú╠╬\\x,Rd,f╬r╬S = ú╠╬\\x,Rd╬r╬S/└╬\\Mf╬r╬S,  úÍ╬\\Rd,f╬r╬S = úÍ╬\\Rd╬r╬S/└╬\\Mf╬r╬S╬S"_cp,
+        "Pkt." + head1 + "╬tú╠╬\\x,Rd,f╬r = 139.1 N/mm²╬t"_cp,
+        head5 + "╬tú╠╬\\x,Rd,f╬r = 87.0 N/mm²╬túÍ╬\\Rd,f╬r = 87.0 N/mm²"_cp,
+        "╬_Nachweis der Kerbspannungen"_cp,
+        "Pkt." + at1 + verify1,
+        at5 + verify5,
+        "╬t╬t╬t"_cp + verify5_tau,
+        "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 0.376  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected) << "level 2";
+}
+
+// Detail level "governing notch point": the protocol of point 5 alone, at level 1.
+TEST_F(FatigueCheck, GoverningPointOnly) {
+    PositionRecord& p = Worked_Case();
+    p.print_settings.detail_level = 4;
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 2), 0);
+    EXPECT_NEAR(p.fatigue.notch_points[0].utilisation, 0.47309, 1e-4);
+    std::vector<std::string> lines = Take_Lines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Spannungsschwingbreiten:");
+    EXPECT_EQ(lines[1], "Pkt.╬t5:╬ty╬\\f╬r = -5.0 mm, z╬\\f╬r = 27.1 mm╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp);
+    for (const std::string& line : lines) EXPECT_EQ(line.find("╬t1:"_cp), std::string::npos) << line;
+}
+
+// 64 points asked for, 50 checked: the protocol says so in purple.
+TEST_F(FatigueCheck, PointsLeftOutAreReported) {
+    PositionRecord& p = Worked_Case();
+    Add_Many_Stiffeners(p);
+    Update_Fatigue_Notch_Points(&p);
+    ASSERT_EQ(p.fatigue.notch_point_count, 50);
+    for (int i = 0; i < 50; ++i) p.fatigue.notch_points[i].selected = 1;
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 0), 0);
+    std::vector<std::string> lines = Take_Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], std::string(Get_Purple_Colour_Code()) +
+                            "Höchstzahl von 50 Kerbpunkten erreicht: 14 weitere Kerbpunkte nicht untersucht"_cp +
+                            " !" + Get_Colour_Off_Code());
+    EXPECT_GT(p.fatigue.notch_points[49].utilisation, 0.001);  // the last point got its stresses
+}
+
+}  // namespace
+
+namespace {
+
+// A bolted end plate 300 x 20 with two rows of M16 (A_s 157, A 201 mm²) at 60 and 160 below the
+// top: its bolt points follow the 30 girder and end-plate points (indexes 30, 31 and 32, 33).
+// N 100 kN alone: every row carries N/2, σ = 1e5/(2 2 157) = 159.24 in the bolts.  M_y -200 kNm
+// opens the top: F_o = 2e8/980 > 0, F_u < 0, the bottom flange's centre (z 990) is the pivot,
+// levers e_1 = 990 - 60 = 930, e_2 = 830, Σe² = 1.5538e6, F_1 = 2e8 930/1.5538e6 = 119706 N,
+// σ_1 = F_1/(2 157) = 381.23, σ_2 = 340.24.  A second row without forces gives the range.
+TEST_F(FatigueCheck, EndPlateBolts) {
+    struct Case {
+        double N, M_y, row1, row2;
+    } cases[] = {{1e5, 0, 159.236, 159.236}, {0, -2e8, 381.230, 340.236}};
+    for (const Case& c : cases) {
+        PositionRecord& p = Worked_Case();
+        EndPlateJoint& joint = p.end_plate_joint;
+        joint.enabled = 1, joint.bolted = 1, joint.bolt_rows = 2;
+        joint.end_plate.thickness = 20, joint.end_plate.width = 300;
+        joint.bolts.A_s = 157, joint.bolts.A = 201, joint.bolts.d = 16, joint.bolts.delta_d = 2;
+        joint.distances[2] = 40, joint.distances[3] = 60, joint.row_spacings[0] = 100;
+        joint.extra[0] = joint.extra[1] = joint.extra[2] = 5;
+        Update_Fatigue_Notch_Points(&p);
+        ASSERT_EQ(p.fatigue.notch_point_count, 34);
+        for (int i = 30; i < 34; ++i) p.fatigue.notch_points[i].selected = 1;
+        EXPECT_NEAR(p.fatigue.notch_points[32].z_f, 160, 1e-9);
+        EXPECT_NEAR(p.fatigue.notch_points[32].y_f, 110, 1e-9);
+        p.force_rows[0].N = c.N, p.force_rows[0].My = c.M_y, p.force_rows[0].Mx = 0;
+        p.force_rows[1].My = p.force_rows[1].Mx = 0;
+        auto run = Ranges_Of(p);
+        ASSERT_EQ(run->result, 0) << c.N;
+        EXPECT_NEAR(run->work.rows[30].delta_sigma_x_Ed, c.row1, 0.01) << c.N;
+        EXPECT_NEAR(run->work.rows[32].delta_sigma_x_Ed, c.row2, 0.01) << c.N;
+        EXPECT_EQ(run->work.rows[30].delta_sigma_x_C, 50);  // EN 1993-1-9 Table 8.1 (14)
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Forces given at the centroid of the girder alone are referred to the stiffened section for the
+// check only: the load rows keep their moments, and a second run (the protocol of the governing
+// point) finds the same ranges instead of shifting the moments twice.
+TEST_F(FatigueCheck, MomentsReferredToTheStiffenedSectionOnce) {
+    PositionRecord& p = Worked_Case();
+    p.longitudinal_stiffeners = 1;
+    StiffenerGroup& group = p.stiffener_groups[0];
+    group.count = 1, group.first_distance = 200, group.extra_length = 4, group.side = 0;
+    group.profile = Make_Profile(PROFILE_FLAT_BAR, 100, 10, 0, 0, 0, 0);
+    p.forces_on_unstiffened_section = 1;
+    p.force_rows[0].N = 5e5;
+    Update_Fatigue_Notch_Points(&p);
+    for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = i == 0 || i == 4;
+    auto run = Ranges_Of(p);
+    ASSERT_EQ(run->result, 0);
+    EXPECT_EQ(run->rows[0].M_y, 1e9);
+    EXPECT_EQ(run->rows[0].M_z, 0.0);
+    const double first = run->work.rows[0].delta_sigma_x_Ed;
+    ASSERT_EQ(Calc_Notch_Point_Stress_Ranges(&run->work, nullptr, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(run->work.rows[0].delta_sigma_x_Ed, first);
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// Local effects of crane-wheel loads (EN 1993-6 5.7, 5.8): effective lengths of the web under the
+// rail and of a bottom flange under a wheel, the web bending stress of an eccentric wheel and the
+// bottom-flange stresses, with their protocol lines and the geometry that allows none of them.
+// Hand values are worked from the clauses; the rail is the A55 of DIN 536-1 (A 40.6 cm²,
+// I_y 179 cm⁴, I_t 88.1 cm⁴, h 65 mm, b_r 150 mm, new).
+#include "crane_runway/wheel_load_effects.h"
+
+#include "crane_runway_fixture.h"
+
+namespace {
+
+class WheelLoadEffects : public CraneRunwayFixture {
+protected:
+    const std::string D = MultiplyDotText;
+    std::string Failed() const { return Get_Verdict_Failed_Marks(); }
+};
+
+// 300 x 20 top flange, t_w 10, A55.  b_eff = 150 + 65 + 20 = 235 (a 200 flange caps it).
+// Shear-rigid: A_f = 4700, z_c = (4060 32.5 + 4700 75)/8760 = 55.30, I_rf = 179e4 + 4060 22.80²
+// + 4700 19.70² + 235 20³/12 = 588.12 cm⁴, l_eff = 3.25 (588.12e4/10)^(1/3) = 272.3.  Floating:
+// I = 179e4 + 15.67e4, l_eff = 3.25 (194.67e3)^(1/3) = 188.4; on a pad k = 4.25: 246.3.
+// Flange 200: b_eff 200, A_f 4000, I_rf 556.27 cm⁴, l_eff 267.3.
+TEST_F(WheelLoadEffects, RailWebEffectiveLength) {
+    struct Case {
+        const char* what;
+        double b_fo;
+        int fastening, connection, pad;
+        double l_eff;
+    } cases[] = {
+        {"shear-rigid, welded", 300, RAIL_SHEAR_RIGID, 1, 0, 272.295},
+        {"shear-rigid, bolted", 300, RAIL_SHEAR_RIGID, 0, 0, 272.295},
+        {"floating on clamps", 300, RAIL_FLOATING, 0, 0, 188.356},
+        {"floating on a pad", 300, RAIL_FLOATING, 0, 1, 246.312},
+        {"narrow flange caps b_eff", 200, RAIL_SHEAR_RIGID, 1, 0, 267.288},
+    };
+    for (const Case& c : cases) {
+        ProfileRecord girder = Welded_Girder(1000, 10, c.b_fo, 20);
+        RailRecord rail = Rail_A(1, c.fastening, c.connection, c.pad);
+        EXPECT_NEAR(Calc_Rail_Web_Effective_Length(&girder, &rail, nullptr, 2), c.l_eff, 0.01) << c.what;
+    }
+}
+
+TEST_F(WheelLoadEffects, RailWebEffectiveLengthProtocol) {
+    ProfileRecord girder = Welded_Girder(1000, 10, 300, 20);
+    RailRecord rigid = Rail_A(1, RAIL_SHEAR_RIGID, 1);
+    Calc_Rail_Web_Effective_Length(&girder, &rigid, f(), 2);
+    std::vector<std::string> expected = {
+        "effektive Breite b╬\\eff╬r = b╬\\r╬r+h╬\\r╬r+t╬\\fo╬r = 235.0 mm  ¾ b╬\\fo╬r"_cp,
+        "Trägheitsmoment der Schiene mit Trägerflansch I╬\\rf╬r = 588.12 cm╬/4╬r"_cp,
+        "effektive Länge l╬\\eff╬r = 3.25"_cp + D + "(I╬\\rf╬r/t╬\\w╬r)╬/1/3╬r = 272.3 mm"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected);
+
+    RailRecord floating = Rail_A(1, RAIL_FLOATING, 0);
+    Calc_Rail_Web_Effective_Length(&girder, &floating, f(), 2);
+    expected = {
+        "effektive Breite b╬\\eff╬r = b╬\\r╬r+h╬\\r╬r+t╬\\fo╬r = 235.0 mm  ¾ b╬\\fo╬r"_cp,
+        "effektives Trägheitsmoment des Trägerflanschs I╬\\f,eff╬r = b╬\\eff╬r"_cp + D + "t╬\\fo╬r·/12 = 15.67 cm╬/4╬r"_cp,
+        "Trägheitsmoment der Schiene I╬\\r╬r = 179.00 cm╬/4╬r"_cp,
+        "effektive Länge l╬\\eff╬r = 3.25"_cp + D + "((I╬\\r╬r+I╬\\f,eff╬r)/t╬\\w╬r)╬/1/3╬r = 188.4 mm"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected);
+
+    RailRecord pad = Rail_A(1, RAIL_FLOATING, 0, 1);
+    Calc_Rail_Web_Effective_Length(&girder, &pad, f(), 1);
+    expected = {"l╬\\eff╬r = 4.25"_cp + D + "((I╬\\r╬r+I╬\\f,eff╬r)/t╬\\w╬r)╬/1/3╬r = 246.3 mm"_cp};
+    EXPECT_EQ(Take_Lines(), expected);
+}
+
+// Rolled girder, b_fu 300, t_w 10, r 27: m + n = 145 - 0.8 27 = 123.4; n 30: m = 93.4.
+// Case 0: 2 (m+n) = 246.8.  Case 1: 4√2 123.4 = 698.06 for x_w >= that, else 2√2 123.4 + x_w/2
+// (x_w 400: 549.03).  End zone 2√2 (m+n) = 349.03.  Case 2, x_e 310: L1 = 246.8 (3.3191 +
+// (1 + 3.3191²)^(1/2)) = 1674.66; bound √2 123.4 + 310 = 484.51 for x_w 400 (< 659.03), else
+// 174.51 + (3000 + 310)/2 = 1829.51, so 484.51 or L1.  Case 3, x_e 310: L_full = 349.03 + 310 +
+// 2 123.4²/310 = 757.27 for x_w 3000; x_w 400: 174.51 + 355 + 49.12 = 578.64; x_e 200 (below
+// b_fu, warned): 349.03 + 200 + 152.28 = 701.30; x_e 349.0284 (the zone's end within 0.001):
+// 349.03 + 349.03 + 87.26 = 785.31.  x_e 400 lies beyond the end zone: case 1.
+TEST_F(WheelLoadEffects, BottomFlangeEffectiveLength) {
+    struct Case {
+        int position;
+        double n, x_w, x_e, l_eff;
+    } cases[] = {
+        {WHEEL_AT_UNSUPPORTED_END, 30, 3000, 0, 246.8},
+        {WHEEL_OUTSIDE_END_ZONES, 30, 3000, 0, 698.056},
+        {WHEEL_OUTSIDE_END_ZONES, 30, 698.0558143873598, 0, 698.056},
+        {WHEEL_OUTSIDE_END_ZONES, 30, 400, 0, 549.028},
+        {WHEEL_NEAR_BUFFER_STOP, 30, 3000, 310, 1674.659},
+        {WHEEL_NEAR_BUFFER_STOP, 30, 400, 310, 484.514},
+        {WHEEL_AT_SUPPORTED_END, 30, 3000, 310, 757.270},
+        {WHEEL_AT_SUPPORTED_END, 30, 400, 310, 578.635},
+        {WHEEL_AT_SUPPORTED_END, 30, 3000, 200, 701.304},
+        {WHEEL_NEAR_BUFFER_STOP, 30, 3000, 400, 698.056},
+        {WHEEL_AT_SUPPORTED_END, 30, 400, 400, 549.028},
+        {WHEEL_NEAR_BUFFER_STOP, 30, 3000, 0, -1},
+        {WHEEL_AT_SUPPORTED_END, 30, 3000, 349.0279071936799 + 0.0005, 785.313},  // zone end within 0.001
+        {4, 30, 3000, 310, -1},
+    };
+    ProfileRecord girder = Rolled_Girder(500, 10, 300, 20, 27);
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Calc_Bottom_Flange_Effective_Length(&girder, c.position, c.n, c.x_w, c.x_e, nullptr, 0), c.l_eff,
+                    0.001)
+            << "case " << c.position << ", x_w " << c.x_w << ", x_e " << c.x_e;
+    }
+}
+
+TEST_F(WheelLoadEffects, BottomFlangeEffectiveLengthProtocol) {
+    ProfileRecord girder = Rolled_Girder(500, 10, 300, 20, 27);
+    Calc_Bottom_Flange_Effective_Length(&girder, WHEEL_OUTSIDE_END_ZONES, 30, 3000, 0, f(), 2);
+    std::vector<std::string> expected = {
+        "Rad außerhalb der Trägerendbereiche für x╬\\w╬r = 3000.0 mm > 4"_cp + D + "2╬/1/2╬r"_cp + D +
+            "(m+n) = 698.1 mm",
+        "effektive Länge l╬\\eff╬r = 4"_cp + D + "2╬/1/2╬r"_cp + D + "(m+n) = 698.1 mm,  m = 93.4 mm, n = 30.0 mm",
+    };
+    EXPECT_EQ(Take_Lines(), expected);
+
+    Calc_Bottom_Flange_Effective_Length(&girder, WHEEL_NEAR_BUFFER_STOP, 30, 400, 310, f(), 2);
+    expected = {
+        "Rad im Abstand x╬\\e╬r = 310.0 mm ¾ 2"_cp + D + "2╬/1/2╬r"_cp + D +
+            "(m+n) = 349.0 mm von einem Prellbock am Trägerende"_cp,
+        "effektive Länge l╬\\eff╬r = 2"_cp + D + "(m+n)" + D +
+            "(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = 1674.7 mm  >  2╬/1/2╬r"_cp + D +
+            "(m+n)+x╬\\e╬r = 484.5 mm = l╬\\eff╬r"_cp,
+        "  m = 93.4 mm, n = 30.0 mm (für x╬\\w╬r = 400.0 mm < 2"_cp + D + "2╬/1/2╬r"_cp + D +
+            "(m+n)+x╬\\e╬r = 659.0 mm)"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected);
+
+    // Too close to the end: the warning, and the length all the same.
+    Calc_Bottom_Flange_Effective_Length(&girder, WHEEL_AT_SUPPORTED_END, 30, 3000, 200, f(), 1);
+    expected = {
+        "Mindestabstand des Kranbahnrads zum Trägerende nicht eingehalten x╬\\e╬r = 200.0 mm < b╬\\fu╬r = 300.0 mm "_cp +
+            std::string(Get_Verdict_Warning_Marks()),
+        "l╬\\eff╬r = 2"_cp + D + "2╬/1/2╬r"_cp + D + "(m+n)+x╬\\e╬r+2"_cp + D + "(m+n)²/x╬\\e╬r = 701.3 mm"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected);
+}
+
+// F 100 kN, e_y 37.5, girder h 1000 (h_w 960), t_w 10, top flange 300 x 20: I_T = 300 20³/3 =
+// 80.0 cm⁴, + 88.1 cm⁴ of a shear-rigid A55 = 168.1 cm⁴.  M_T = 3.75 kNm.
+// a 2000: x = π 960/2000 = 1.5080, sinh²x/(sinh 2x - 2x) = 0.64413, η = (0.75 2000 10³/1.681e6
+// 0.64413)^(1/2) = 0.7581, σ_T = 6 3.75e6/(2000 100) 0.7581 tanh 0.7581 = 54.58.
+// a 500: x = 6.032 (no cut-off at 5), ratio 0.50006, η = 0.3340, σ_T = 450 0.3340 tanh 0.3340 =
+// 48.41.  Floating rail, flange alone (80 cm⁴), a 2000: η = 1.0990, σ_T = 98.92.  a 5: x = 603,
+// the ratio is 1/2, η = (0.75 5 10³/1.681e6 0.5)^(1/2) = 0.033398, σ_T = 45000 η tanh η = 50.175.
+// σ_T is linear in e_y: at the web face (e_y 5, the least eccentricity of 5.7.2(2)) 54.584/7.5.
+TEST_F(WheelLoadEffects, WebBendingFromEccentricity) {
+    struct Case {
+        const char* what;
+        double e_y, a, F;
+        int fastening;
+        double sigma_T;
+    } cases[] = {
+        {"a 2000", 37.5, 2000, 100e3, RAIL_SHEAR_RIGID, 54.584},
+        {"a 500, x beyond 5", 37.5, 500, 100e3, RAIL_SHEAR_RIGID, 48.413},
+        {"a 5, sinh 2x beyond double", 37.5, 5, 100e3, RAIL_SHEAR_RIGID, 50.175},
+        {"negative eccentricity", -37.5, 2000, 100e3, RAIL_SHEAR_RIGID, -54.584},
+        {"floating rail", 37.5, 2000, 100e3, RAIL_FLOATING, 98.923},
+        {"wheel at the web face, EN 1993-6 5.7.2(2) e_y >= t_w/2", 5.0, 2000, 100e3, RAIL_SHEAR_RIGID, 7.2779},
+        {"wheel over the web", 4.998, 2000, 100e3, RAIL_SHEAR_RIGID, 0.0},
+        {"no load", 37.5, 2000, 0.1, RAIL_SHEAR_RIGID, 0.0},
+        {"no stiffener spacing", 37.5, 0, 100e3, RAIL_SHEAR_RIGID, -1.0},
+    };
+    ProfileRecord girder = Welded_Girder(1000, 10, 300, 20);
+    for (const Case& c : cases) {
+        RailRecord rail = Rail_A(1, c.fastening, c.fastening == RAIL_SHEAR_RIGID ? 1 : 0);
+        double sigma = Calc_Web_Bending_From_Wheel_Eccentricity(&girder, c.e_y, c.a, c.F, &rail, nullptr, 0);
+        EXPECT_NEAR(sigma, c.sigma_T, std::fabs(c.sigma_T) * 1e-4 + 1e-9) << c.what;
+    }
+}
+
+TEST_F(WheelLoadEffects, WebBendingProtocol) {
+    ProfileRecord girder = Welded_Girder(1000, 10, 300, 20);
+    RailRecord rail = Rail_A(1, RAIL_SHEAR_RIGID, 1);
+    Calc_Web_Bending_From_Wheel_Eccentricity(&girder, 37.5, 2000, 100e3, &rail, f(), 2);
+    std::vector<std::string> expected = {
+        "╬_Stegbiegespannung"_cp,
+        "M╬\\T,Ed╬r = F╬\\z,Ed╬r"_cp + D + "e╬\\y╬r = 3.75 kNm  ê  ╠╬\\T╬r = (6"_cp + D + "M╬\\T,Ed╬r)/(a"_cp + D +
+            "t╬\\w╬r²)"_cp + D + "┴"_cp + D + "tanh(┴) = 54.6 N/mm²"_cp,
+        "mit F╬\\z,Ed╬r = 100.0 kN,  ┴ = ((0.75"_cp + D + "a" + D + "t╬\\w╬r·)/I╬\\T╬r "_cp + D + " sinh²(╔"_cp + D +
+            "h╬\\w╬r/a)/(sinh(2"_cp + D + "╔"_cp + D + "h╬\\w╬r/a)-2"_cp + D + "╔"_cp + D +
+            "h╬\\w╬r/a))╬/0.5╬r = 0.758,  I╬\\T╬r = 168.10 cm╬/4╬r"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected);
+}
+
+// μ = 2n/(b_fu - t_w) = 0.5 for n 72.5 on 300 - 10.  EN 1993-6 Table 5.2: c_x0 = 0.05 - 0.29 +
+// 0.148 e^1.5075 = 0.4283, c_x1 = 2.23 - 0.745 + 1.39 e^-9.165 = 1.4851, c_x2 = 0.73 - 0.79 +
+// 2.91 e^-3 = 0.0849, c_y0 = -2.11 + 0.9885 + 0.0076 e^3.265 = -0.9225, c_y1 = 10.108 - 3.704 -
+// 10.108 e^-0.682 = 1.2933; unreinforced end 5.6 - 1.6125 - 0.35 = 3.6375.  F/t_fu² = 1e5/400 =
+// 250 N/mm².  A wheel spacing below 1.5 b_fu = 450 doubles the stresses.
+TEST_F(WheelLoadEffects, BottomFlangeLocalStresses) {
+    struct Case {
+        const char* what;
+        double a_R, F;
+        int unreinforced;
+        double ox[3], oy[3];
+    } cases[] = {
+        {"single wheel", 1000, 100e3, 0, {107.071, 371.286, 21.220}, {-230.633, 323.337, 0.0}},
+        {"neighbour at 400", 400, 100e3, 0, {214.142, 742.573, 42.440}, {-461.266, 646.674, 0.0}},
+        {"a_R 0 doubles", 0, 100e3, 0, {214.142, 742.573, 42.440}, {-461.266, 646.674, 0.0}},
+        {"unreinforced end", 1000, 100e3, 1, {107.071, 371.286, 21.220}, {909.375, 909.375, 909.375}},
+        {"no load", 1000, 0.05, 0, {0, 0, 0}, {0, 0, 0}},
+    };
+    ProfileRecord girder = Welded_Girder(1000, 10, 300, 20);
+    for (const Case& c : cases) {
+        double ox[3], oy[3];
+        EXPECT_EQ(Calc_Bottom_Flange_Local_Stresses(&girder, 72.5, c.a_R, c.F, c.unreinforced, ox, oy, nullptr, 0), 0)
+            << c.what;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(ox[i], c.ox[i], 0.001) << c.what << " x" << i;
+            EXPECT_NEAR(oy[i], c.oy[i], 0.001) << c.what << " y" << i;
+        }
+    }
+}
+
+TEST_F(WheelLoadEffects, BottomFlangeLocalStressesProtocol) {
+    ProfileRecord girder = Welded_Girder(1000, 10, 300, 20);
+    double ox[3], oy[3];
+    Calc_Bottom_Flange_Local_Stresses(&girder, 72.5, 400, 100e3, 0, ox, oy, f(), 2);
+    std::vector<std::string> expected = {
+        "Vertikallast F╬\\z,Ed╬r = 100.0 kN"_cp,
+        "╠╬\\ux,Ed╬r'(0) = 107.1 N/mm²  mit c╬\\x0╬r = 0.428,  ╠╬\\uy,Ed╬r'(0) = -230.6 N/mm²  mit c╬\\y0╬r = -0.923"_cp,
+        "╠╬\\ux,Ed╬r'(1) = 371.3 N/mm²  mit c╬\\x1╬r = 1.485,  ╠╬\\uy,Ed╬r'(1) = 323.3 N/mm²  mit c╬\\y1╬r = 1.293"_cp,
+        "╠╬\\ux,Ed╬r'(2) = 21.2 N/mm²  mit c╬\\x2╬r = 0.085,  ╠╬\\uy,Ed╬r'(2) = 0.0 N/mm²  mit c╬\\y2╬r = 0.000"_cp,
+        "lokale Spannungen:",
+        "╬Sa╬\\R╬r╬S = 400.0 mm < 1.5 b╬\\fu╬r╬S = 450.0 mm:  Spannungen werden überlagert (verdoppelt)"_cp,
+        "╠╬\\ux,Ed╬r(0) = 214.1 N/mm²,  ╠╬\\ux,Ed╬r(1) = 742.6 N/mm²,  ╠╬\\ux,Ed╬r(2) = 42.4 N/mm²"_cp,
+        "╠╬\\uy,Ed╬r(0) = -461.3 N/mm²,  ╠╬\\uy,Ed╬r(1) = 646.7 N/mm²,  ╠╬\\uy,Ed╬r(2) = 0.0 N/mm²"_cp,
+    };
+    EXPECT_EQ(Take_Lines(), expected);
+}
+
+// Geometry that allows no local effect gives -1 and a red line instead of a division by zero.
+TEST_F(WheelLoadEffects, UnusableGeometryFailsWithRedLine) {
+    ProfileRecord no_web = Welded_Girder(1000, 0, 300, 20);
+    ProfileRecord narrow = Welded_Girder(1000, 10, 10, 20);
+    ProfileRecord rolled = Rolled_Girder(500, 10, 300, 20, 27);
+    RailRecord rail = Rail_A(1, RAIL_SHEAR_RIGID, 1);
+    double ox[3] = {1, 1, 1}, oy[3] = {1, 1, 1};
+    struct Case {
+        const char* what;
+        double result;
+    } cases[] = {
+        {"rail length, t_w 0", Calc_Rail_Web_Effective_Length(&no_web, &rail, f(), 0)},
+        {"flange length, b_fu = t_w", Calc_Bottom_Flange_Effective_Length(&narrow, WHEEL_AT_UNSUPPORTED_END, 0, 0, 0, f(), 0)},
+        {"flange length, wheel beyond the root (m < 0)",
+         Calc_Bottom_Flange_Effective_Length(&rolled, WHEEL_OUTSIDE_END_ZONES, 130, 3000, 0, f(), 0)},
+        {"web bending, t_w 0", Calc_Web_Bending_From_Wheel_Eccentricity(&no_web, 37.5, 2000, 100e3, &rail, f(), 0)},
+        {"flange stresses, b_fu = t_w",
+         static_cast<double>(Calc_Bottom_Flange_Local_Stresses(&narrow, 0, 1000, 100e3, 0, ox, oy, f(), 0))},
+    };
+    std::vector<std::string> lines = Take_Lines();
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].result, -1.0) << cases[i].what;
+        EXPECT_EQ(lines[i].rfind(Get_Red_Colour_Code(), 0), 0u) << cases[i].what;
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ox[i] + oy[i], 0.0);
+}
+
+}  // namespace
