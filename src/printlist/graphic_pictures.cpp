@@ -109,7 +109,9 @@ int Read_OLI_Picture_Info(FILE* stream, OLIPictureInfo* info) {
     static_assert(sizeof word == 26, "the width of %25s below");
     if (std::fscanf(stream, " %25s", word) != 1 || std::strcmp(word, kInfoKeyword) != 0) return 0;
     char name[sizeof info->name];
-    if (Read_Delimited_String(stream, name, static_cast<int>(sizeof name), 0xAE, 0xAF) <= 0) return 0;
+    // A name that begins with a zero byte is as empty as no name at all.
+    if (Read_Delimited_String(stream, name, static_cast<int>(sizeof name), 0xAE, 0xAF) <= 0 || name[0] == '\0')
+        return 0;
     OLIPictureInfo read;
     std::memcpy(read.name, name, sizeof name);
     if (std::fscanf(stream, " %d%d", &read.first, &read.second) != 2 || std::fscanf(stream, " %d", &read.third) != 1 ||

@@ -137,6 +137,8 @@ TEST(PictureInfo, RoundTripAndBoundedReading) {
         {std::string(300, 'O') + "\n«a»\n1 2\n3\n4 5\n"_cp, 0, "???", "a word far longer than the keyword"},
         {"OLI_GRAPHIC_Picture_InfoX\n«a»\n1 2\n3\n4 5\n"_cp, 0, "???", "keyword with one more character"},
         {"OLI_GRAPHIC_Picture_Info\n«»\n1 2\n3\n4 5\n"_cp, 0, "???", "empty name"},
+        {"OLI_GRAPHIC_Picture_Info\n«"_cp + std::string(3, '\0') + "x»\n1 2\n3\n4 5\n"_cp, 0, "???",
+         "a name that begins with zero bytes is empty"},
         {"OLI_GRAPHIC_Picture_Info\n«"_cp + std::string(40, 'n') + "»\n1 2\n3\n4 5\n"_cp, 1, "nnnnnnnnnnnnnnnnnnn",
          "a name of 40 characters keeps 19"},
         {"OLI_GRAPHIC_Picture_Info\n«a»\n1\n"_cp, 0, "???", "short block"},
