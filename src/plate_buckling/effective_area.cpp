@@ -32,8 +32,8 @@ bool Is_Admitted_Type(int type) {
            type == PROFILE_BOX;
 }
 
-// Step 7: the forces refer to the girder without stiffeners; the moment is moved to the centroid
-// of the stiffened section.  1 when its section values fail.
+}  // namespace
+
 int Move_Moment_To_Stiffened_Centroid(EffectiveAreaRun& run) {
     ProfileRecord stiffened;
     Copy_Profile_Record(&run.girder, &stiffened);
@@ -54,6 +54,8 @@ int Move_Moment_To_Stiffened_Centroid(EffectiveAreaRun& run) {
     }
     return 0;
 }
+
+namespace {
 
 // Step 10: σ_o, σ_u at the extreme fibres, τ in the web and σ_z under the transverse load.
 void Calc_Design_Stresses(EffectiveAreaRun& run) {
@@ -110,9 +112,9 @@ void Print_Design_Stresses(const EffectiveAreaRun& run) {
     Write_OLI_Line(s, "\n");
 }
 
-// Step 12: the class of the girder under N and M.  true when the check ends here (class 1 to 3
-// with the class-4-only option and neither shear nor transverse stress).
-bool Classify_Girder(EffectiveAreaRun& run) {
+}  // namespace
+
+bool Classify_Buckling_Girder(EffectiveAreaRun& run) {
     const ProfileRecord& g = run.girder;
     const PlateBucklingCalcRecord& c = *run.calc;
     FILE* s = run.stream;
@@ -162,6 +164,8 @@ bool Classify_Girder(EffectiveAreaRun& run) {
     }
     return false;
 }
+
+namespace {
 
 // Step 18: the overall utilisation from the six partial ones, the closing lines and the status.
 int Close_Check(EffectiveAreaRun& run) {
@@ -260,7 +264,7 @@ int Run_Sequence(EffectiveAreaRun& run) {
 
     Calc_Design_Stresses(run);
     Print_Design_Stresses(run);
-    if (!c.given_stresses && Classify_Girder(run)) return PLATE_BUCKLING_FULFILLED;
+    if (!c.given_stresses && Classify_Buckling_Girder(run)) return PLATE_BUCKLING_FULFILLED;
     if (c.coefficient_source == 1 && c.eigen_combined) Calc_Eigenvalue_Load_Factors(&run);
     for (int f = 0; f < 2; ++f) {
         const CalcStiffenerGroup& group = c.groups[CALC_GROUP_UPPER_FLANGE + f];

@@ -63,6 +63,13 @@ void Write_Phase_Heading(const EffectiveAreaRun& run, const char* title);
 // Raises (cm > 0) or lowers the left indent when on.
 void Shift_Run_Indent(bool on, double cm);
 
+// The forces refer to the girder without stiffeners: the moment is moved to the centroid of the
+// stiffened section (run.M), with its line.  1 (with the error line) when its section values fail.
+int Move_Moment_To_Stiffened_Centroid(EffectiveAreaRun& run);
+// The class of the girder under run.N and run.M, with its lines.  true when the check ends here
+// (class 1 to 3 with the class-4-only option and neither shear nor transverse stress).
+bool Classify_Buckling_Girder(EffectiveAreaRun& run);
+
 // Shear lag, EN 1993-1-5 section 3: the flange widths of the working copy are replaced by their
 // effective widths; the flange groups' first stiffener distances move with the edge strips.  1
 // (with the error line) when a stiffener lies in a removed strip.

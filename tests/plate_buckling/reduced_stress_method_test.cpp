@@ -1,0 +1,177 @@
+// The reduced-stress method (EN 1993-1-5 section 10) on the working record: the girder types it
+// takes, the load factor α_ult from the governing edge, a critical load factor that cannot be
+// found, girders without a lower flange, and stiffened webs checked sub-panel by sub-panel.
+//
+// Panels: S355 (f_y = 355 N/mm²), γM0 = 1.0, γM1 = 1.1, rigid end post, the "Deutschland" set.
+#include "plate_buckling/reduced_stress_method.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc_fixture.h"
+
+namespace {
+
+class ReducedStressMethod : public CalcFixture {
+protected:
+    // A single plate 1000 × 10, a = 2000, loaded by given stresses.
+    void Given_Panel(double sigma_o, double sigma_u, double tau, double sigma_z = 0, int load_at_bottom = 0) {
+        ProfileRecord& p = calc->girder;
+        Reset_Profile_Record(&p);
+        p.type = PROFILE_FLAT_BAR;
+        p.h = 1000;
+        p.t_w = 10;
+        Make_S355(&p);
+        calc->panel_length = 2000;
+        calc->support_stiffener = 1;
+        calc->gamma_M0 = 1.0;
+        calc->gamma_M1 = 1.1;
+        calc->given_stresses = 1;
+        calc->sigma_o = sigma_o;
+        calc->sigma_u = sigma_u;
+        calc->tau = tau;
+        calc->sigma_z = sigma_z;
+        calc->load_at_bottom = load_at_bottom;
+        calc->s_s = 200;
+    }
+    int Run(int level = 0) { return Check_Plate_Buckling_Reduced_Stress(calc.get(), level > 0 ? f() : nullptr, level, 0); }
+    bool Has_Text(const std::string& text) const {
+        for (const std::string& l : Print_Lines())
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The number after text in the first line holding it; NaN without such a line.
+    double Number_After(const std::string& text) const {
+        for (const std::string& l : Print_Lines()) {
+            const size_t at = l.find(text);
+            if (at != std::string::npos) return std::stod(l.substr(at + text.size()));
+        }
+        return std::nan("");
+    }
+};
+
+TEST_F(ReducedStressMethod, AlphaUltFromTheGoverningEdge) {
+    // σ_o = 50 (compression), σ_u = -100 and σ_z = 100 at the lower edge over s_s = 200:
+    // von Mises at the upper edge (50² + 0)^½ = 50, at the loaded lower edge
+    // ((-100)² + 100² - (-100)(100))^½ = 173.21: α_ult = 355/173.21 = 2.0496 (the smaller edge
+    // would give 7.10).  With the load at the upper edge: (50² + 100² - 50·100)^½ = 86.60 against
+    // 100 at the lower edge: α_ult = 3.550.
+    const struct { int load_at_bottom; double alpha_ult; } cases[] = {{1, 2.0496}, {0, 3.550}};
+    for (const auto& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Given_Panel(50, -100, 0, 100, c.load_at_bottom);
+        Run(2);
+        EXPECT_NEAR(Number_After("f╬\\y╬r/╠╬\\v╬r = "_cp), c.alpha_ult, 0.0006) << c.load_at_bottom;
+    }
+}
+
+TEST_F(ReducedStressMethod, CriticalLoadFactorNotFoundFailsTheCheck) {
+    // A given α_cr of 0 leaves no slenderness: the check cannot be determined and must not pass.
+    Given_Panel(100, 100, 0);
+    calc->coefficient_source = 2;
+    calc->alpha_cr_given[0] = 0.0;
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR);
+    EXPECT_DOUBLE_EQ(calc->utilisation, -1.0);
+    EXPECT_FALSE(Has_Text("Gesamtausnutzung"));
+}
+
+TEST_F(ReducedStressMethod, GivenCriticalLoadFactor) {
+    // Uniform compression 100 with α_cr = 1.0 given: α_ult = 3.55, λ̄_p = 1.8841,
+    // ρ = (1.8841 - 0.22)/1.8841² = 0.46878, U = 100·1.1/(0.46878·355) = 0.66100.
+    Given_Panel(100, 100, 0);
+    calc->coefficient_source = 2;
+    calc->alpha_cr_given[0] = 1.0;
+    EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->utilisation, 0.66100, 0.0005);
+}
+
+TEST_F(ReducedStressMethod, TGirderHasNoLowerFlangeToCheck) {
+    // T 800 high (web 12, flange 300 × 20) under a moment compressing the flange: the web tip is
+    // in tension, there is no lower flange.  The check must end with a finite utilisation.
+    ProfileRecord& t = calc->girder;
+    Reset_Profile_Record(&t);
+    t.type = PROFILE_T;
+    t.h = 800;
+    t.t_w = 12;
+    t.b_fo = 300;
+    t.t_fo = 20;
+    Make_S355(&t);
+    calc->panel_length = 2000;
+    calc->support_stiffener = 1;
+    calc->gamma_M0 = 1.0;
+    calc->gamma_M1 = 1.1;
+    calc->M_y_Ed = -300e6;
+    const int status = Run(1);
+    EXPECT_NE(status, PLATE_BUCKLING_ERROR);
+    EXPECT_TRUE(std::isfinite(calc->utilisation));
+    EXPECT_GT(calc->utilisation, 0.0);
+    EXPECT_FALSE(Has_Text("Flansch unten"));
+}
+
+TEST_F(ReducedStressMethod, TypesAndBiaxialLoading) {
+    const struct { int type; int biaxial; const char* text; } cases[] = {
+        {PROFILE_TUBE, 0, "ist für diesen Profiltyp nicht zugelassen"_cp},
+        {PROFILE_I, 1, "bei zweiachsiger Beanspruchung ist für diesen Profiltyp nicht möglich"_cp},
+    };
+    for (const auto& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->girder.type = c.type;
+        calc->biaxial = c.biaxial;
+        calc->M_y_Ed = -1000e6;
+        EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR) << c.type;
+        EXPECT_TRUE(Has_Text(c.text)) << c.text;
+    }
+}
+
+TEST_F(ReducedStressMethod, PlateInTensionNeedsNoCheck) {
+    Given_Panel(-50, -80, 0);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_DOUBLE_EQ(calc->utilisation, 0.0);
+    EXPECT_TRUE(Has_Text("Nachweis nicht erforderlich"));
+}
+
+TEST_F(ReducedStressMethod, StiffenedWebInBending) {
+    // Worked girder (web 1500 × 10, a = 3000) with two flat stiffeners 120 × 12 at 300 and 600
+    // from the upper flange, M_Ed = 3000 kNm compressing the upper flange.  σ at the flange faces
+    // ±3000·10⁶·750/1.444 17·10¹⁰ = ±155.80.  The method takes the sub-panels between the
+    // stiffeners' centre lines (a flat stiffener covers no width in its clear-width mode):
+    // 0 … 300, 300 … 600, 600 … 1500.  The lowest runs from σ = 155.80 (1 - 2·600/1500) = 31.16
+    // to -155.80: it is partly compressed and checked; the overall panel follows with stiffener 1
+    // next to the more compressed edge.  Every sub-panel and the overall panel print a heading.
+    Worked_Girder();
+    Web_Stiffeners(2, Flat_Stiffener(120, 12), 300, 300);
+    calc->M_y_Ed = -3000e6;
+    const int status = Run(1);
+    EXPECT_NE(status, PLATE_BUCKLING_ERROR);
+    EXPECT_GT(calc->utilisation, 0.0);
+    for (const char* text : {"Einzelfeld 1:", "Einzelfeld 2:", "Einzelfeld 3:", "Gesamtfeld:"})
+        EXPECT_TRUE(Has_Text(text)) << text;
+    // The three sub-panel widths of the table of the check.
+    const double widths[] = {300, 300, 900};
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(SubpanelResults.b[j], widths[j], 1e-9) << j;
+}
+
+TEST_F(ReducedStressMethod, UndeterminedOverallPanelMakesTheStiffenedPlateUndetermined) {
+    // The overall panel gets the given α_cr 0 (sub-panels use the formulas): every sub-panel is
+    // still checked and printed, the result is -1.
+    PlateRecord plate = Plate(10, 1000, 2000);
+    ReducedStressPlateRecord r;
+    Reset_Reduced_Stress_Plate_Record(&r);
+    r.plate = &plate;
+    r.support = 1;
+    r.sigma_1 = r.sigma_2 = 100;
+    r.gamma_M0 = 1.0;
+    r.gamma_M1 = 1.1;
+    r.coefficient_source = 2;
+    r.alpha_cr = 0.0;
+    r.stiffeners = Group(1, 100, 10);
+    r.stiffeners.distance[0] = 500;
+    r.stiffeners.panel_number[0] = 1, r.stiffeners.panel_number[1] = 2;
+    EXPECT_DOUBLE_EQ(Check_Stiffened_Plate_Reduced_Stress(&r, f(), 1), -1.0);
+    for (const char* text : {"Einzelfeld 1:", "Einzelfeld 2:", "Gesamtfeld:"}) EXPECT_TRUE(Has_Text(text)) << text;
+}
+
+}  // namespace
