@@ -235,14 +235,8 @@ int Run_Sequence(EffectiveAreaRun& run) {
     if (Check_Plate_Buckling_Geometry(&c, s, !Get_Batch_Refresh_Flag()) != 0) return Fail(run);
     Set_Plastic_Moduli_Wanted(1);
 
-    // Working copy: a welded girder loses its weld throats, so that the web's straight part
-    // reaches the flanges in the plate-buckling section.
     ProfileRecord& g = run.girder;
-    Copy_Profile_Record(&c.girder, &g);
-    if (!g.rolled) g.a_o = g.a_u = 0.0;
-    Check_Profile_Record(&g, nullptr, 0, "");
-    Get_Profile_Junction_Fillets(&g, &run.r_o, &run.r_u, &run.r2_o, &run.r2_u);
-    run.y_s = g.y_s;
+    Make_Working_Girder(run);
     run.gamma = c.stability_check ? c.gamma_M1 : c.gamma_M0;
     run.gamma_index = c.stability_check ? "1" : "0";
 
@@ -307,6 +301,17 @@ int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths) {
         used += widths[i];
     }
     return n;
+}
+
+void Make_Working_Girder(EffectiveAreaRun& run) {
+    ProfileRecord& g = run.girder;
+    Copy_Profile_Record(&run.calc->girder, &g);
+    // A welded girder loses its weld throats, so that the web's straight part reaches the
+    // flanges in the plate-buckling section.
+    if (!g.rolled) g.a_o = g.a_u = 0.0;
+    Check_Profile_Record(&g, nullptr, 0, "");
+    Get_Profile_Junction_Fillets(&g, &run.r_o, &run.r_u, &run.r2_o, &run.r2_u);
+    run.y_s = g.y_s;
 }
 
 PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length) {

@@ -55,6 +55,9 @@ bool Has_Two_Webs(const ProfileRecord* girder);
 // distance less half the stiffener width, the spacings less the stiffener width, the rest of h_w)
 // into widths[0..n]; returns n (0 without stiffeners: widths untouched).
 int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths);
+// The working copy run.girder of the record's girder (weld throats of a welded girder dropped,
+// profile checked) with its junction fillets r_o, r_u, r2_o, r2_u and y_s.
+void Make_Working_Girder(EffectiveAreaRun& run);
 // A plate of the girder's material with thickness t, width and length.
 PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length);
 // The heading of a phase (0.3 cm of space and bold at level 1 and more, plain at level 0);

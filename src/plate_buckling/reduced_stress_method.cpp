@@ -236,11 +236,7 @@ bool Prepare(ReducedRun& run, int* status) {
         return false;
     }
     ProfileRecord& g = e.girder;
-    Copy_Profile_Record(&c.girder, &g);
-    if (!g.rolled) g.a_o = g.a_u = 0.0;
-    Check_Profile_Record(&g, nullptr, 0, "");
-    Get_Profile_Junction_Fillets(&g, &e.r_o, &e.r_u, &e.r2_o, &e.r2_u);
-    e.y_s = g.y_s;
+    Make_Working_Girder(e);
     int stiffeners = 0;
     for (const CalcStiffenerGroup& group : c.groups) stiffeners += std::max(group.count, 0);
     if (c.forces_unstiffened == 1 && stiffeners > 0 && Acts(e.N) && !c.given_stresses) {

@@ -15,17 +15,23 @@ namespace {
 class ReducedStressMethod : public CalcFixture {
 protected:
     // A single plate 1000 × 10, a = 2000, loaded by given stresses.
-    void Given_Panel(double sigma_o, double sigma_u, double tau, double sigma_z = 0, int load_at_bottom = 0) {
+    // A girder of the type with h, t_w and the upper flange b_fo × t_fo, a = 2000, rigid end post.
+    void Girder(int type, double h, double t_w, double b_fo = 0, double t_fo = 0) {
         ProfileRecord& p = calc->girder;
         Reset_Profile_Record(&p);
-        p.type = PROFILE_FLAT_BAR;
-        p.h = 1000;
-        p.t_w = 10;
+        p.type = type;
+        p.h = h;
+        p.t_w = t_w;
+        p.b_fo = b_fo;
+        p.t_fo = t_fo;
         Make_S355(&p);
         calc->panel_length = 2000;
         calc->support_stiffener = 1;
         calc->gamma_M0 = 1.0;
         calc->gamma_M1 = 1.1;
+    }
+    void Given_Panel(double sigma_o, double sigma_u, double tau, double sigma_z = 0, int load_at_bottom = 0) {
+        Girder(PROFILE_FLAT_BAR, 1000, 10);
         calc->given_stresses = 1;
         calc->sigma_o = sigma_o;
         calc->sigma_u = sigma_u;
@@ -89,18 +95,7 @@ TEST_F(ReducedStressMethod, GivenCriticalLoadFactor) {
 TEST_F(ReducedStressMethod, TGirderHasNoLowerFlangeToCheck) {
     // T 800 high (web 12, flange 300 × 20) under a moment compressing the flange: the web tip is
     // in tension, there is no lower flange.  The check must end with a finite utilisation.
-    ProfileRecord& t = calc->girder;
-    Reset_Profile_Record(&t);
-    t.type = PROFILE_T;
-    t.h = 800;
-    t.t_w = 12;
-    t.b_fo = 300;
-    t.t_fo = 20;
-    Make_S355(&t);
-    calc->panel_length = 2000;
-    calc->support_stiffener = 1;
-    calc->gamma_M0 = 1.0;
-    calc->gamma_M1 = 1.1;
+    Girder(PROFILE_T, 800, 12, 300, 20);
     calc->M_y_Ed = -300e6;
     const int status = Run(1);
     EXPECT_NE(status, PLATE_BUCKLING_ERROR);
