@@ -15,8 +15,9 @@ namespace {
 class ReducedStressMethod : public CalcFixture {
 protected:
     // A single plate 1000 × 10, a = 2000, loaded by given stresses.
-    // A girder of the type with h, t_w and the upper flange b_fo × t_fo, a = 2000, rigid end post.
-    void Girder(int type, double h, double t_w, double b_fo = 0, double t_fo = 0) {
+    // A girder of the type with h, t_w and the flanges b_fo × t_fo, b_fu × t_fu, a = 2000, rigid
+    // end post.
+    void Girder(int type, double h, double t_w, double b_fo = 0, double t_fo = 0, double b_fu = 0, double t_fu = 0) {
         ProfileRecord& p = calc->girder;
         Reset_Profile_Record(&p);
         p.type = type;
@@ -24,6 +25,8 @@ protected:
         p.t_w = t_w;
         p.b_fo = b_fo;
         p.t_fo = t_fo;
+        p.b_fu = b_fu;
+        p.t_fu = t_fu;
         Make_S355(&p);
         calc->panel_length = 2000;
         calc->support_stiffener = 1;
@@ -167,6 +170,63 @@ TEST_F(ReducedStressMethod, UndeterminedOverallPanelMakesTheStiffenedPlateUndete
     r.stiffeners.panel_number[0] = 1, r.stiffeners.panel_number[1] = 2;
     EXPECT_DOUBLE_EQ(Check_Stiffened_Plate_Reduced_Stress(&r, f(), 1), -1.0);
     for (const char* text : {"Einzelfeld 1:", "Einzelfeld 2:", "Gesamtfeld:"}) EXPECT_TRUE(Has_Text(text)) << text;
+}
+
+TEST_F(ReducedStressMethod, CriticalLoadFactorFromTheEigenvalueTool) {
+    // Uniform compression 100 N/mm² on 1000 × 10, a = 2000: the buckling mode of two half-waves
+    // gives k_σ = 4, α_cr = 4·189 804·(10/1000)²/100 = 0.7592 (the tool's series converges from
+    // above, within 0.5 %); U as with the formulas, 0.74594 (see the given stress columns).
+    Given_Panel(100, 100, 0);
+    calc->coefficient_source = 1;
+    Reset_Eigenvalue_Cache();
+    EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->alpha_cr_given[0], 0.7592, 0.004);
+    EXPECT_NEAR(calc->utilisation, 0.74594, 0.003);
+}
+
+TEST_F(ReducedStressMethod, BoxGirderCornerStressesUnderBiaxialBending) {
+    // Box 1000 high, webs 10 thick at the outer edges of flanges 600 × 20, N = 1000 kN (compression),
+    // M_z = 100 kNm: A = 2·600·20 + 2·960·10 = 43 200 mm², σ_N = 23.15 N/mm²;
+    // I_z = 2·20·600³/12 + 2·960·10·295² + 2·960·10³/12 = 2.391 04·10⁹ mm⁴,
+    // σ at the outer corners ±10⁸·300/I_z = ±12.55: corners 10.6 and 35.7 N/mm², equal at the
+    // upper and lower flange (M_y = 0).
+    Girder(PROFILE_BOX, 1000, 10, 600, 20, 600, 20);
+    calc->biaxial = 1;
+    calc->N_Ed = 1000e3;
+    calc->M_z_Ed = 100e6;
+    Run(1);
+    const double ol = Number_After("╠╬\\ol╬r = "_cp), o_r = Number_After("╠╬\\or╬r = "_cp);
+    const double ul = Number_After("╠╬\\ul╬r = "_cp), ur = Number_After("╠╬\\ur╬r = "_cp);
+    EXPECT_NEAR(std::min(ol, o_r), 10.6, 0.051);
+    EXPECT_NEAR(std::max(ol, o_r), 35.7, 0.051);
+    EXPECT_DOUBLE_EQ(ol, ul);
+    EXPECT_DOUBLE_EQ(o_r, ur);
+}
+
+TEST_F(ReducedStressMethod, ClosedStiffenerInTheTensionZone) {
+    // A plate 1000 × 10 with one U stiffener at 700 from edge 1, σ_1 = 100, σ_2 = -100: the
+    // stiffener's faces lie at x = 700 ± 50 and more, where σ < 0: local buckling is excluded
+    // without a class check and the prerequisites hold.
+    PlateRecord plate = Plate(10, 1000, 2000);
+    ReducedStressPlateRecord r;
+    Reset_Reduced_Stress_Plate_Record(&r);
+    r.plate = &plate;
+    r.support = 1;
+    r.sigma_1 = 100;
+    r.sigma_2 = -100;
+    r.gamma_M0 = 1.0;
+    r.gamma_M1 = 1.1;
+    r.stiffeners = Group(1, 100, 6);
+    ProfileRecord& u = r.stiffeners.stiffener;
+    u.type = PROFILE_U;
+    u.b_fo = 40;
+    u.t_fo = 6;
+    r.stiffeners.distance[0] = 700;
+    r.stiffeners.panel_number[0] = 1, r.stiffeners.panel_number[1] = 2;
+    Check_Stiffened_Plate_Reduced_Stress(&r, f(), 1);
+    EXPECT_TRUE(Has_Text("Beulfelder der Steife 1:"));
+    EXPECT_TRUE(Has_Text("lokales Beulen ausgeschlossen"));
+    EXPECT_EQ(r.prerequisites_failed, 0);
 }
 
 }  // namespace
