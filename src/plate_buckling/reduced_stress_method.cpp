@@ -605,17 +605,7 @@ void Check_Girder_Plate(ReducedRun& run, int p) {
         Shift_Run_Indent(e.print, -kIndent);
     }
     Shift_Run_Indent(heading, -kIndent);
-    if (!c.skip_prerequisites || (p == CALC_GROUP_WEB && c.has_transverse)) {
-        if (c.skip_prerequisites) {
-            // Only the transverse stiffeners are examined then.
-            PlateRecord web = Girder_Plate(g, g.t_w, g.h - g.t_fo - g.t_fu, c.panel_length);
-            if (Check_Transverse_Stiffener(&c.transverse, &web, c.panel_length, s1, s2, c.gamma_M1,
-                                           c.support_stiffener == 1 ? 1 : 0, s, e.level) != 0)
-                e.prerequisites = 1;
-        } else {
-            Check_Plate_Prerequisites(run, p, s1, s2);
-        }
-    }
+    if (!c.skip_prerequisites) Check_Plate_Prerequisites(run, p, s1, s2);
 }
 
 // Steps 18 to 22.

@@ -229,4 +229,28 @@ TEST_F(ReducedStressMethod, ClosedStiffenerInTheTensionZone) {
     EXPECT_EQ(r.prerequisites_failed, 0);
 }
 
+TEST_F(ReducedStressMethod, PrerequisitesOfTheWeb) {
+    // Worked girder in bending (M = 3000 kNm) with transverse stiffeners of flat bars 30 × 3:
+    // I_st about the web face ≈ 3·30³/3 = 27 000 mm⁴, far below the minimum of 9.3.3(3),
+    // 0.75 h_w t³ = 0.75·1500·10³ = 1.125·10⁶ mm⁴ (a/h_w = 2 >= √2): the prerequisites fail and the combination is not fulfilled, whatever
+    // U; with the prerequisite checks switched off they are not examined.
+    const struct { int skip; int failed; int status; } cases[] = {
+        {0, 1, PLATE_BUCKLING_NOT_FULFILLED},
+        {1, 0, PLATE_BUCKLING_FULFILLED},
+    };
+    for (const auto& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->M_y_Ed = -3000e6;
+        calc->has_transverse = 1;
+        calc->transverse = Flat_Stiffener(30, 3);
+        calc->skip_prerequisites = c.skip;
+        EXPECT_EQ(Run(1), c.status) << c.skip;
+        EXPECT_EQ(calc->prerequisites_failed, c.failed) << c.skip;
+        EXPECT_LT(calc->utilisation, 1.0) << c.skip;
+        EXPECT_EQ(Has_Text("Voraussetzungen"), c.failed == 1) << c.skip;
+    }
+}
+
 }  // namespace
