@@ -253,4 +253,30 @@ TEST_F(ReducedStressMethod, PrerequisitesOfTheWeb) {
     }
 }
 
+TEST_F(ReducedStressMethod, ForcesLineStopsAtNinetyNineCharacters) {
+    // All six forces of a box girder under biaxial loading make a line longer than 99 stored
+    // bytes (mark-up included): it is cut there and ends in " ...".  Three forces fit whole.
+    const struct { bool all_six; bool cut; } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder(PROFILE_BOX, 1000, 10, 600, 20, 600, 20);
+        calc->biaxial = 1;
+        calc->N_Ed = 1000e3, calc->M_y_Ed = -500e6, calc->V_z_Ed = 300e3;
+        if (c.all_six) calc->M_z_Ed = 100e6, calc->V_y_Ed = 200e3, calc->M_x_Ed = 50e6;
+        Run(2);
+        const std::string start = "N╬\\Ed╬r = 1000.0 kN, M╬\\y,Ed╬r = -500.0 kNm"_cp;
+        std::string forces;
+        for (const std::string& l : Print_Lines())
+            if (l.rfind(start, 0) == 0) forces = l;
+        ASSERT_FALSE(forces.empty()) << c.all_six;
+        const std::string tail = " ...";
+        const bool cut = forces.size() >= tail.size() && forces.compare(forces.size() - tail.size(), tail.size(), tail) == 0;
+        EXPECT_EQ(cut, c.cut) << forces;
+        if (c.cut) {
+            EXPECT_EQ(forces.size(), 99u + tail.size()) << forces;
+        }
+    }
+}
+
 }  // namespace
