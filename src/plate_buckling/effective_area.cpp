@@ -182,21 +182,7 @@ int Close_Check(EffectiveAreaRun& run) {
     if (run.print) {
         FILE* s = run.closing_stream;
         Add_OLI_Space_Before(0.3);
-        if (failed) {
-            Write_Calculation_Error(s, "");
-        } else if (s != nullptr) {
-            Write_OLI_Line(s, "%s", LinePrefixText);
-            Write_OLI_Line(s, "%s", "╬H"_cp);
-            Write_OLI_Line(s, "Gesamtausnutzung");
-            Write_OLI_Line(s, "%s", ":  ╬r"_cp);
-            Write_OLI_Line(s, "U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                           U > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
-        }
-        if (c.prerequisites_failed && s != nullptr) {
-            Write_OLI_Line(s, "%sVoraussetzungen", LinePrefixText);
-            Write_OLI_Line(s, " %snicht erfüllt %s"_cp, Get_Red_Colour_Code(), Get_Verdict_Failed_Marks());
-            Write_OLI_Line(s, "\n");
-        }
+        Write_Overall_Utilisation(s, U, failed, c.prerequisites_failed != 0, "╬H"_cp);
     }
     if (failed) return Fail(run);
     return U > 1.0 || c.prerequisites_failed ? PLATE_BUCKLING_NOT_FULFILLED : PLATE_BUCKLING_FULFILLED;
@@ -301,6 +287,24 @@ int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths) {
         used += widths[i];
     }
     return n;
+}
+
+void Write_Overall_Utilisation(FILE* s, double U, bool failed, bool prerequisites_failed, const char* markup) {
+    if (failed) {
+        Write_Calculation_Error(s, "");
+    } else if (s != nullptr) {
+        Write_OLI_Line(s, "%s", LinePrefixText);
+        Write_OLI_Line(s, "%s", markup);
+        Write_OLI_Line(s, "Gesamtausnutzung");
+        Write_OLI_Line(s, "%s", ":  ╬r"_cp);
+        Write_OLI_Line(s, "U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
+                       U > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+    }
+    if (prerequisites_failed && s != nullptr) {
+        Write_OLI_Line(s, "%sVoraussetzungen", LinePrefixText);
+        Write_OLI_Line(s, " %snicht erfüllt %s"_cp, Get_Red_Colour_Code(), Get_Verdict_Failed_Marks());
+        Write_OLI_Line(s, "\n");
+    }
 }
 
 void Make_Working_Girder(EffectiveAreaRun& run) {

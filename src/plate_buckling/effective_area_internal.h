@@ -55,6 +55,9 @@ bool Has_Two_Webs(const ProfileRecord* girder);
 // distance less half the stiffener width, the spacings less the stiffener width, the rest of h_w)
 // into widths[0..n]; returns n (0 without stiffeners: widths untouched).
 int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths);
+// The closing lines of a method: the calculation-error line when failed, else the overall
+// utilisation U with its verdict (heading mark-up first); then the failed prerequisites.
+void Write_Overall_Utilisation(FILE* stream, double U, bool failed, bool prerequisites_failed, const char* markup);
 // The working copy run.girder of the record's girder (weld throats of a welded girder dropped,
 // profile checked) with its junction fillets r_o, r_u, r2_o, r2_u and y_s.
 void Make_Working_Girder(EffectiveAreaRun& run);

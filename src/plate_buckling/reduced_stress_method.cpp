@@ -639,23 +639,7 @@ int Check_Plates(ReducedRun& run) {
     const bool failed = e.error != 0 || c.utilisation < -kTol || c.utilisation > 1000.0 - kTol;
     double U = c.utilisation;
     if (U > 1.0 && U < 1.0 + kTol) U = c.utilisation = 1.0;
-    if (e.print) {
-        if (failed) {
-            Write_Calculation_Error(s, "");
-        } else {
-            Write_OLI_Line(s, "%s", LinePrefixText);
-            Write_OLI_Line(s, "%s", "╬_"_cp);
-            Write_OLI_Line(s, "Gesamtausnutzung");
-            Write_OLI_Line(s, "%s", ":  ╬r"_cp);
-            Write_OLI_Line(s, "U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                           U > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
-        }
-        if (c.prerequisites_failed) {
-            Write_OLI_Line(s, "%sVoraussetzungen", LinePrefixText);
-            Write_OLI_Line(s, " %snicht erfüllt %s"_cp, Get_Red_Colour_Code(), Get_Verdict_Failed_Marks());
-            Write_OLI_Line(s, "\n");
-        }
-    }
+    if (e.print) Write_Overall_Utilisation(s, U, failed, c.prerequisites_failed != 0, "╬_"_cp);
     if (failed) return Fail(run);
     return U > 1.0 || c.prerequisites_failed ? PLATE_BUCKLING_NOT_FULFILLED : PLATE_BUCKLING_FULFILLED;
 }

@@ -43,6 +43,20 @@ protected:
         calc->load_at_bottom = load_at_bottom;
         calc->s_s = 200;
     }
+    // The record of the plate 1000 × 10, a = 2000 (internal, γM0 = 1.0, γM1 = 1.1) with its edge
+    // stresses and one stiffener 100 × t_st at distance from edge 1.
+    void One_Stiffener_Plate(ReducedStressPlateRecord* r, double sigma_1, double sigma_2, double distance, double t_st) {
+        Reset_Reduced_Stress_Plate_Record(r);
+        r->plate = &panel_plate;
+        r->support = 1;
+        r->sigma_1 = sigma_1;
+        r->sigma_2 = sigma_2;
+        r->gamma_M0 = 1.0;
+        r->gamma_M1 = 1.1;
+        r->stiffeners = Group(1, 100, t_st);
+        r->stiffeners.distance[0] = distance;
+        r->stiffeners.panel_number[0] = 1, r->stiffeners.panel_number[1] = 2;
+    }
     int Run(int level = 0) { return Check_Plate_Buckling_Reduced_Stress(calc.get(), level > 0 ? f() : nullptr, level, 0); }
     bool Has_Text(const std::string& text) const {
         for (const std::string& l : Print_Lines())
@@ -57,6 +71,8 @@ protected:
         }
         return std::nan("");
     }
+
+    PlateRecord panel_plate = Plate(10, 1000, 2000);
 };
 
 TEST_F(ReducedStressMethod, AlphaUltFromTheGoverningEdge) {
@@ -155,19 +171,10 @@ TEST_F(ReducedStressMethod, StiffenedWebInBending) {
 TEST_F(ReducedStressMethod, UndeterminedOverallPanelMakesTheStiffenedPlateUndetermined) {
     // The overall panel gets the given α_cr 0 (sub-panels use the formulas): every sub-panel is
     // still checked and printed, the result is -1.
-    PlateRecord plate = Plate(10, 1000, 2000);
     ReducedStressPlateRecord r;
-    Reset_Reduced_Stress_Plate_Record(&r);
-    r.plate = &plate;
-    r.support = 1;
-    r.sigma_1 = r.sigma_2 = 100;
-    r.gamma_M0 = 1.0;
-    r.gamma_M1 = 1.1;
+    One_Stiffener_Plate(&r, 100, 100, 500, 10);
     r.coefficient_source = 2;
     r.alpha_cr = 0.0;
-    r.stiffeners = Group(1, 100, 10);
-    r.stiffeners.distance[0] = 500;
-    r.stiffeners.panel_number[0] = 1, r.stiffeners.panel_number[1] = 2;
     EXPECT_DOUBLE_EQ(Check_Stiffened_Plate_Reduced_Stress(&r, f(), 1), -1.0);
     for (const char* text : {"Einzelfeld 1:", "Einzelfeld 2:", "Gesamtfeld:"}) EXPECT_TRUE(Has_Text(text)) << text;
 }
@@ -207,22 +214,12 @@ TEST_F(ReducedStressMethod, ClosedStiffenerInTheTensionZone) {
     // A plate 1000 × 10 with one U stiffener at 700 from edge 1, σ_1 = 100, σ_2 = -100: the
     // stiffener's faces lie at x = 700 ± 50 and more, where σ < 0: local buckling is excluded
     // without a class check and the prerequisites hold.
-    PlateRecord plate = Plate(10, 1000, 2000);
     ReducedStressPlateRecord r;
-    Reset_Reduced_Stress_Plate_Record(&r);
-    r.plate = &plate;
-    r.support = 1;
-    r.sigma_1 = 100;
-    r.sigma_2 = -100;
-    r.gamma_M0 = 1.0;
-    r.gamma_M1 = 1.1;
-    r.stiffeners = Group(1, 100, 6);
+    One_Stiffener_Plate(&r, 100, -100, 700, 6);
     ProfileRecord& u = r.stiffeners.stiffener;
     u.type = PROFILE_U;
     u.b_fo = 40;
     u.t_fo = 6;
-    r.stiffeners.distance[0] = 700;
-    r.stiffeners.panel_number[0] = 1, r.stiffeners.panel_number[1] = 2;
     Check_Stiffened_Plate_Reduced_Stress(&r, f(), 1);
     EXPECT_TRUE(Has_Text("Beulfelder der Steife 1:"));
     EXPECT_TRUE(Has_Text("lokales Beulen ausgeschlossen"));
