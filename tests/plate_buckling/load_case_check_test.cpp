@@ -199,4 +199,66 @@ TEST_F(LoadCaseCheck, GivenStressColumnsEachInTheirOwnRow) {
     EXPECT_DOUBLE_EQ(spare.u_total, 0.0);
 }
 
+TEST_F(LoadCaseCheck, WorkingRecordOfTheCombination) {
+    // Stiffener groups: positions less the flange (web) or web (flanges) thickness, at most 200
+    // positions with running numbers to 201; the orthotropic switch only from three stiffeners.
+    PositionRecord& p = *pos;
+    p.girder_profile = Welded_I(1550, 12, 400, 25);
+    p.longitudinal_stiffeners = 1;
+    p.plate_buckling.orthotropic_plate = 1;
+    const struct { int count; int stored; int orthotropic; } cases[] = {{2, 2, 0}, {3, 3, 1}, {250, 200, 1}};
+    auto calc_record = std::make_unique<PlateBucklingCalcRecord>();
+    for (const auto& c : cases) {
+        StiffenerGroup& g = p.stiffener_groups[0];
+        g.count = c.count;
+        g.first_distance = 300;
+        g.spacing = 5;
+        g.profile = Flat_Stiffener(100, 10);
+        ASSERT_EQ(Fill_Plate_Buckling_Calc_Record(pos.get(), &row, 0, calc_record.get()), 1) << c.count;
+        const CalcStiffenerGroup& to = calc_record->groups[0];
+        EXPECT_EQ(to.count, c.count);
+        EXPECT_DOUBLE_EQ(to.distance[0], 300 - 25);
+        EXPECT_DOUBLE_EQ(to.distance[c.stored - 1], 5);
+        if (c.stored < BUCKLING_GROUP_MAX_STIFFENERS) {
+            EXPECT_DOUBLE_EQ(to.distance[c.stored], 0);
+        }
+        EXPECT_EQ(to.panel_number[c.stored], c.stored + 1);
+        EXPECT_EQ(calc_record->orthotropic[0], c.orthotropic) << c.count;
+    }
+    // Forces: N' = -N, M_y' = -M_y, V' = |V|; M_z, V_y, M_x only for biaxial loading with the
+    // reduced-stress method.
+    row.Vz = -900e3;
+    row.Mz = 50e6;
+    p.biaxial_loading = 1;
+    const struct { int method; double M_z; } methods[] = {{1, 0.0}, {2, -50e6}};
+    for (const auto& m : methods) {
+        p.plate_buckling.method = m.method;
+        ASSERT_EQ(Fill_Plate_Buckling_Calc_Record(pos.get(), &row, 0, calc_record.get()), 1);
+        EXPECT_DOUBLE_EQ(calc_record->N_Ed, 600e3);
+        EXPECT_DOUBLE_EQ(calc_record->M_y_Ed, -2800e6);
+        EXPECT_DOUBLE_EQ(calc_record->V_z_Ed, 900e3);
+        EXPECT_DOUBLE_EQ(calc_record->M_z_Ed, m.M_z) << m.method;
+        EXPECT_EQ(calc_record->biaxial, m.method == 2 ? 1 : 0);
+    }
+}
+
+TEST_F(LoadCaseCheck, TransverseLoadData) {
+    // The distance a_R of two loads is passed for a load on the upper flange only.
+    PositionRecord& p = *pos;
+    p.plate_buckling.transverse_load = 1;
+    p.F_z_Ed = 300e3;
+    p.s_s = 200;
+    p.a_R = 1500;
+    auto calc_record = std::make_unique<PlateBucklingCalcRecord>();
+    const struct { int side; double a_R; } cases[] = {{0, 1500}, {1, 0}};
+    for (const auto& c : cases) {
+        p.wheel_load_position = c.side;
+        ASSERT_EQ(Fill_Plate_Buckling_Calc_Record(pos.get(), &row, 0, calc_record.get()), 1);
+        EXPECT_DOUBLE_EQ(calc_record->F_z_Ed, 300e3);
+        EXPECT_DOUBLE_EQ(calc_record->s_s, 200);
+        EXPECT_EQ(calc_record->load_at_bottom, c.side);
+        EXPECT_DOUBLE_EQ(calc_record->a_R, c.a_R) << c.side;
+    }
+}
+
 }  // namespace
