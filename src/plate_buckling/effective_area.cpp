@@ -32,8 +32,8 @@ bool Is_Admitted_Type(int type) {
            type == PROFILE_BOX;
 }
 
-// Step 7: the forces refer to the girder without stiffeners; the moment is moved to the centroid
-// of the stiffened section.  1 when its section values fail.
+}  // namespace
+
 int Move_Moment_To_Stiffened_Centroid(EffectiveAreaRun& run) {
     ProfileRecord stiffened;
     Copy_Profile_Record(&run.girder, &stiffened);
@@ -54,6 +54,8 @@ int Move_Moment_To_Stiffened_Centroid(EffectiveAreaRun& run) {
     }
     return 0;
 }
+
+namespace {
 
 // Step 10: σ_o, σ_u at the extreme fibres, τ in the web and σ_z under the transverse load.
 void Calc_Design_Stresses(EffectiveAreaRun& run) {
@@ -110,9 +112,9 @@ void Print_Design_Stresses(const EffectiveAreaRun& run) {
     Write_OLI_Line(s, "\n");
 }
 
-// Step 12: the class of the girder under N and M.  true when the check ends here (class 1 to 3
-// with the class-4-only option and neither shear nor transverse stress).
-bool Classify_Girder(EffectiveAreaRun& run) {
+}  // namespace
+
+bool Classify_Buckling_Girder(EffectiveAreaRun& run) {
     const ProfileRecord& g = run.girder;
     const PlateBucklingCalcRecord& c = *run.calc;
     FILE* s = run.stream;
@@ -163,6 +165,8 @@ bool Classify_Girder(EffectiveAreaRun& run) {
     return false;
 }
 
+namespace {
+
 // Step 18: the overall utilisation from the six partial ones, the closing lines and the status.
 int Close_Check(EffectiveAreaRun& run) {
     PlateBucklingCalcRecord& c = *run.calc;
@@ -178,21 +182,7 @@ int Close_Check(EffectiveAreaRun& run) {
     if (run.print) {
         FILE* s = run.closing_stream;
         Add_OLI_Space_Before(0.3);
-        if (failed) {
-            Write_Calculation_Error(s, "");
-        } else if (s != nullptr) {
-            Write_OLI_Line(s, "%s", LinePrefixText);
-            Write_OLI_Line(s, "%s", "╬H"_cp);
-            Write_OLI_Line(s, "Gesamtausnutzung");
-            Write_OLI_Line(s, "%s", ":  ╬r"_cp);
-            Write_OLI_Line(s, "U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                           U > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
-        }
-        if (c.prerequisites_failed && s != nullptr) {
-            Write_OLI_Line(s, "%sVoraussetzungen", LinePrefixText);
-            Write_OLI_Line(s, " %snicht erfüllt %s"_cp, Get_Red_Colour_Code(), Get_Verdict_Failed_Marks());
-            Write_OLI_Line(s, "\n");
-        }
+        Write_Overall_Utilisation(s, U, failed, c.prerequisites_failed != 0, "╬H"_cp);
     }
     if (failed) return Fail(run);
     return U > 1.0 || c.prerequisites_failed ? PLATE_BUCKLING_NOT_FULFILLED : PLATE_BUCKLING_FULFILLED;
@@ -231,14 +221,8 @@ int Run_Sequence(EffectiveAreaRun& run) {
     if (Check_Plate_Buckling_Geometry(&c, s, !Get_Batch_Refresh_Flag()) != 0) return Fail(run);
     Set_Plastic_Moduli_Wanted(1);
 
-    // Working copy: a welded girder loses its weld throats, so that the web's straight part
-    // reaches the flanges in the plate-buckling section.
     ProfileRecord& g = run.girder;
-    Copy_Profile_Record(&c.girder, &g);
-    if (!g.rolled) g.a_o = g.a_u = 0.0;
-    Check_Profile_Record(&g, nullptr, 0, "");
-    Get_Profile_Junction_Fillets(&g, &run.r_o, &run.r_u, &run.r2_o, &run.r2_u);
-    run.y_s = g.y_s;
+    Make_Working_Girder(run);
     run.gamma = c.stability_check ? c.gamma_M1 : c.gamma_M0;
     run.gamma_index = c.stability_check ? "1" : "0";
 
@@ -260,7 +244,7 @@ int Run_Sequence(EffectiveAreaRun& run) {
 
     Calc_Design_Stresses(run);
     Print_Design_Stresses(run);
-    if (!c.given_stresses && Classify_Girder(run)) return PLATE_BUCKLING_FULFILLED;
+    if (!c.given_stresses && Classify_Buckling_Girder(run)) return PLATE_BUCKLING_FULFILLED;
     if (c.coefficient_source == 1 && c.eigen_combined) Calc_Eigenvalue_Load_Factors(&run);
     for (int f = 0; f < 2; ++f) {
         const CalcStiffenerGroup& group = c.groups[CALC_GROUP_UPPER_FLANGE + f];
@@ -303,6 +287,35 @@ int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths) {
         used += widths[i];
     }
     return n;
+}
+
+void Write_Overall_Utilisation(FILE* s, double U, bool failed, bool prerequisites_failed, const char* markup) {
+    if (failed) {
+        Write_Calculation_Error(s, "");
+    } else if (s != nullptr) {
+        Write_OLI_Line(s, "%s", LinePrefixText);
+        Write_OLI_Line(s, "%s", markup);
+        Write_OLI_Line(s, "Gesamtausnutzung");
+        Write_OLI_Line(s, "%s", ":  ╬r"_cp);
+        Write_OLI_Line(s, "U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
+                       U > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+    }
+    if (prerequisites_failed && s != nullptr) {
+        Write_OLI_Line(s, "%sVoraussetzungen", LinePrefixText);
+        Write_OLI_Line(s, " %snicht erfüllt %s"_cp, Get_Red_Colour_Code(), Get_Verdict_Failed_Marks());
+        Write_OLI_Line(s, "\n");
+    }
+}
+
+void Make_Working_Girder(EffectiveAreaRun& run) {
+    ProfileRecord& g = run.girder;
+    Copy_Profile_Record(&run.calc->girder, &g);
+    // A welded girder loses its weld throats, so that the web's straight part reaches the
+    // flanges in the plate-buckling section.
+    if (!g.rolled) g.a_o = g.a_u = 0.0;
+    Check_Profile_Record(&g, nullptr, 0, "");
+    Get_Profile_Junction_Fillets(&g, &run.r_o, &run.r_u, &run.r2_o, &run.r2_u);
+    run.y_s = g.y_s;
 }
 
 PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length) {

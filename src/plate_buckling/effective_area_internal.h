@@ -55,6 +55,12 @@ bool Has_Two_Webs(const ProfileRecord* girder);
 // distance less half the stiffener width, the spacings less the stiffener width, the rest of h_w)
 // into widths[0..n]; returns n (0 without stiffeners: widths untouched).
 int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths);
+// The closing lines of a method: the calculation-error line when failed, else the overall
+// utilisation U with its verdict (heading mark-up first); then the failed prerequisites.
+void Write_Overall_Utilisation(FILE* stream, double U, bool failed, bool prerequisites_failed, const char* markup);
+// The working copy run.girder of the record's girder (weld throats of a welded girder dropped,
+// profile checked) with its junction fillets r_o, r_u, r2_o, r2_u and y_s.
+void Make_Working_Girder(EffectiveAreaRun& run);
 // A plate of the girder's material with thickness t, width and length.
 PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length);
 // The heading of a phase (0.3 cm of space and bold at level 1 and more, plain at level 0);
@@ -62,6 +68,13 @@ PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, do
 void Write_Phase_Heading(const EffectiveAreaRun& run, const char* title);
 // Raises (cm > 0) or lowers the left indent when on.
 void Shift_Run_Indent(bool on, double cm);
+
+// The forces refer to the girder without stiffeners: the moment is moved to the centroid of the
+// stiffened section (run.M), with its line.  1 (with the error line) when its section values fail.
+int Move_Moment_To_Stiffened_Centroid(EffectiveAreaRun& run);
+// The class of the girder under run.N and run.M, with its lines.  true when the check ends here
+// (class 1 to 3 with the class-4-only option and neither shear nor transverse stress).
+bool Classify_Buckling_Girder(EffectiveAreaRun& run);
 
 // Shear lag, EN 1993-1-5 section 3: the flange widths of the working copy are replaced by their
 // effective widths; the flange groups' first stiffener distances move with the edge strips.  1

@@ -1,0 +1,30 @@
+// The plate-buckling check of the stiffened girder web for one load combination (or one column
+// of given stresses): builds the working record from the position, runs the effective-area or
+// the reduced-stress method and folds the results into the combination's result row and the
+// governing values of the plate-buckling parameters.  No state of its own.
+#pragma once
+
+#include <cstdio>
+
+#include "plate_buckling/calc_record.h"
+#include "variant_records/variant_records.h"
+
+// Checks the combination `row` (forces N, V_z, M_y, V_y, M_z, M_x in N and N·mm; null: none) of
+// `position` into `result`; `index` is the given-stress column 0..3 in that mode (else unused).
+// level, sketches and additional go to the method's protocol (null stream: compute only).
+// Changes result and position->plate_buckling.max_utilisation / result_flags only.  Returns 0
+// when nothing acts or the check is fulfilled, 1 when it is not fulfilled, cannot be determined
+// or a stiffener profile is faulty.  Without a result row: 0, nothing changed.
+int Check_Plate_Buckling_Load_Case(PositionRecord* position, const LoadRow* row, CheckResultRow* result,
+                                   unsigned index, FILE* stream, int level, int sketches, int additional);
+// The working record of the combination: reset, then filled from the position (girder, stiffener
+// groups with at most 200 positions each, transverse stiffener, partial factors, loads, options of
+// the chosen method) with the forces N' = -N, M_y' = -M_y, V' = |V| (M_z, V_y, M_x only for
+// biaxial loading with the reduced-stress method) or, in the given-stress mode, column index.
+// 1 when filled, 0 when nothing acts (no row outside the given-stress mode, forces and
+// transverse load within 0.001), -1 when a stiffener profile is faulty.
+int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRow* row, unsigned index,
+                                    PlateBucklingCalcRecord* calc);
+// Update rule of a governing utilisation: g takes u when u is larger or u is below -0.001 (not
+// determinable); a g below -0.001 stays.
+void Update_Governing_Utilisation(double* g, double u);

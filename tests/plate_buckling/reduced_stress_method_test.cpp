@@ -1,0 +1,279 @@
+// The reduced-stress method (EN 1993-1-5 section 10) on the working record: the girder types it
+// takes, the load factor α_ult from the governing edge, a critical load factor that cannot be
+// found, girders without a lower flange, and stiffened webs checked sub-panel by sub-panel.
+//
+// Panels: S355 (f_y = 355 N/mm²), γM0 = 1.0, γM1 = 1.1, rigid end post, the "Deutschland" set.
+#include "plate_buckling/reduced_stress_method.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc_fixture.h"
+
+namespace {
+
+class ReducedStressMethod : public CalcFixture {
+protected:
+    // A single plate 1000 × 10, a = 2000, loaded by given stresses.
+    // A girder of the type with h, t_w and the flanges b_fo × t_fo, b_fu × t_fu, a = 2000, rigid
+    // end post.
+    void Girder(int type, double h, double t_w, double b_fo = 0, double t_fo = 0, double b_fu = 0, double t_fu = 0) {
+        ProfileRecord& p = calc->girder;
+        Reset_Profile_Record(&p);
+        p.type = type;
+        p.h = h;
+        p.t_w = t_w;
+        p.b_fo = b_fo;
+        p.t_fo = t_fo;
+        p.b_fu = b_fu;
+        p.t_fu = t_fu;
+        Make_S355(&p);
+        calc->panel_length = 2000;
+        calc->support_stiffener = 1;
+        calc->gamma_M0 = 1.0;
+        calc->gamma_M1 = 1.1;
+    }
+    void Given_Panel(double sigma_o, double sigma_u, double tau, double sigma_z = 0, int load_at_bottom = 0) {
+        Girder(PROFILE_FLAT_BAR, 1000, 10);
+        calc->given_stresses = 1;
+        calc->sigma_o = sigma_o;
+        calc->sigma_u = sigma_u;
+        calc->tau = tau;
+        calc->sigma_z = sigma_z;
+        calc->load_at_bottom = load_at_bottom;
+        calc->s_s = 200;
+    }
+    // The record of the plate 1000 × 10, a = 2000 (internal, γM0 = 1.0, γM1 = 1.1) with its edge
+    // stresses and one stiffener 100 × t_st at distance from edge 1.
+    void One_Stiffener_Plate(ReducedStressPlateRecord* r, double sigma_1, double sigma_2, double distance, double t_st) {
+        Reset_Reduced_Stress_Plate_Record(r);
+        r->plate = &panel_plate;
+        r->support = 1;
+        r->sigma_1 = sigma_1;
+        r->sigma_2 = sigma_2;
+        r->gamma_M0 = 1.0;
+        r->gamma_M1 = 1.1;
+        r->stiffeners = Group(1, 100, t_st);
+        r->stiffeners.distance[0] = distance;
+        r->stiffeners.panel_number[0] = 1, r->stiffeners.panel_number[1] = 2;
+    }
+    int Run(int level = 0) { return Check_Plate_Buckling_Reduced_Stress(calc.get(), level > 0 ? f() : nullptr, level, 0); }
+    bool Has_Text(const std::string& text) const {
+        for (const std::string& l : Print_Lines())
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The number after text in the first line holding it; NaN without such a line.
+    double Number_After(const std::string& text) const {
+        for (const std::string& l : Print_Lines()) {
+            const size_t at = l.find(text);
+            if (at != std::string::npos) return std::stod(l.substr(at + text.size()));
+        }
+        return std::nan("");
+    }
+
+    PlateRecord panel_plate = Plate(10, 1000, 2000);
+};
+
+TEST_F(ReducedStressMethod, AlphaUltFromTheGoverningEdge) {
+    // σ_o = 50 (compression), σ_u = -100 and σ_z = 100 at the lower edge over s_s = 200:
+    // von Mises at the upper edge (50² + 0)^½ = 50, at the loaded lower edge
+    // ((-100)² + 100² - (-100)(100))^½ = 173.21: α_ult = 355/173.21 = 2.0496 (the smaller edge
+    // would give 7.10).  With the load at the upper edge: (50² + 100² - 50·100)^½ = 86.60 against
+    // 100 at the lower edge: α_ult = 3.550.
+    const struct { int load_at_bottom; double alpha_ult; } cases[] = {{1, 2.0496}, {0, 3.550}};
+    for (const auto& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Given_Panel(50, -100, 0, 100, c.load_at_bottom);
+        Run(2);
+        EXPECT_NEAR(Number_After("f╬\\y╬r/╠╬\\v╬r = "_cp), c.alpha_ult, 0.0006) << c.load_at_bottom;
+    }
+}
+
+TEST_F(ReducedStressMethod, CriticalLoadFactorNotFoundFailsTheCheck) {
+    // A given α_cr of 0 leaves no slenderness: the check cannot be determined and must not pass.
+    Given_Panel(100, 100, 0);
+    calc->coefficient_source = 2;
+    calc->alpha_cr_given[0] = 0.0;
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR);
+    EXPECT_DOUBLE_EQ(calc->utilisation, -1.0);
+    EXPECT_FALSE(Has_Text("Gesamtausnutzung"));
+}
+
+TEST_F(ReducedStressMethod, GivenCriticalLoadFactor) {
+    // Uniform compression 100 with α_cr = 1.0 given: α_ult = 3.55, λ̄_p = 1.8841,
+    // ρ = (1.8841 - 0.22)/1.8841² = 0.46878, U = 100·1.1/(0.46878·355) = 0.66100.
+    Given_Panel(100, 100, 0);
+    calc->coefficient_source = 2;
+    calc->alpha_cr_given[0] = 1.0;
+    EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->utilisation, 0.66100, 0.0005);
+}
+
+TEST_F(ReducedStressMethod, TGirderHasNoLowerFlangeToCheck) {
+    // T 800 high (web 12, flange 300 × 20) under a moment compressing the flange: the web tip is
+    // in tension, there is no lower flange.  The check must end with a finite utilisation.
+    Girder(PROFILE_T, 800, 12, 300, 20);
+    calc->M_y_Ed = -300e6;
+    const int status = Run(1);
+    EXPECT_NE(status, PLATE_BUCKLING_ERROR);
+    EXPECT_TRUE(std::isfinite(calc->utilisation));
+    EXPECT_GT(calc->utilisation, 0.0);
+    EXPECT_FALSE(Has_Text("Flansch unten"));
+}
+
+TEST_F(ReducedStressMethod, TypesAndBiaxialLoading) {
+    const struct { int type; int biaxial; const char* text; } cases[] = {
+        {PROFILE_TUBE, 0, "ist für diesen Profiltyp nicht zugelassen"_cp},
+        {PROFILE_I, 1, "bei zweiachsiger Beanspruchung ist für diesen Profiltyp nicht möglich"_cp},
+    };
+    for (const auto& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->girder.type = c.type;
+        calc->biaxial = c.biaxial;
+        calc->M_y_Ed = -1000e6;
+        EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR) << c.type;
+        EXPECT_TRUE(Has_Text(c.text)) << c.text;
+    }
+}
+
+TEST_F(ReducedStressMethod, PlateInTensionNeedsNoCheck) {
+    Given_Panel(-50, -80, 0);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_DOUBLE_EQ(calc->utilisation, 0.0);
+    EXPECT_TRUE(Has_Text("Nachweis nicht erforderlich"));
+}
+
+TEST_F(ReducedStressMethod, StiffenedWebInBending) {
+    // Worked girder (web 1500 × 10, a = 3000) with two flat stiffeners 120 × 12 at 300 and 600
+    // from the upper flange, M_Ed = 3000 kNm compressing the upper flange.  σ at the flange faces
+    // ±3000·10⁶·750/1.444 17·10¹⁰ = ±155.80.  The method takes the sub-panels between the
+    // stiffeners' centre lines (a flat stiffener covers no width in its clear-width mode):
+    // 0 … 300, 300 … 600, 600 … 1500.  The lowest runs from σ = 155.80 (1 - 2·600/1500) = 31.16
+    // to -155.80: it is partly compressed and checked; the overall panel follows with stiffener 1
+    // next to the more compressed edge.  Every sub-panel and the overall panel print a heading.
+    Worked_Girder();
+    Web_Stiffeners(2, Flat_Stiffener(120, 12), 300, 300);
+    calc->M_y_Ed = -3000e6;
+    const int status = Run(1);
+    EXPECT_NE(status, PLATE_BUCKLING_ERROR);
+    EXPECT_GT(calc->utilisation, 0.0);
+    for (const char* text : {"Einzelfeld 1:", "Einzelfeld 2:", "Einzelfeld 3:", "Gesamtfeld:"})
+        EXPECT_TRUE(Has_Text(text)) << text;
+    // The three sub-panel widths of the table of the check.
+    const double widths[] = {300, 300, 900};
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(SubpanelResults.b[j], widths[j], 1e-9) << j;
+}
+
+TEST_F(ReducedStressMethod, UndeterminedOverallPanelMakesTheStiffenedPlateUndetermined) {
+    // The overall panel gets the given α_cr 0 (sub-panels use the formulas): every sub-panel is
+    // still checked and printed, the result is -1.
+    ReducedStressPlateRecord r;
+    One_Stiffener_Plate(&r, 100, 100, 500, 10);
+    r.coefficient_source = 2;
+    r.alpha_cr = 0.0;
+    EXPECT_DOUBLE_EQ(Check_Stiffened_Plate_Reduced_Stress(&r, f(), 1), -1.0);
+    for (const char* text : {"Einzelfeld 1:", "Einzelfeld 2:", "Gesamtfeld:"}) EXPECT_TRUE(Has_Text(text)) << text;
+}
+
+TEST_F(ReducedStressMethod, CriticalLoadFactorFromTheEigenvalueTool) {
+    // Uniform compression 100 N/mm² on 1000 × 10, a = 2000: the buckling mode of two half-waves
+    // gives k_σ = 4, α_cr = 4·189 804·(10/1000)²/100 = 0.7592 (the tool's series converges from
+    // above, within 0.5 %); U as with the formulas, 0.74594 (see the given stress columns).
+    Given_Panel(100, 100, 0);
+    calc->coefficient_source = 1;
+    Reset_Eigenvalue_Cache();
+    EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->alpha_cr_given[0], 0.7592, 0.004);
+    EXPECT_NEAR(calc->utilisation, 0.74594, 0.003);
+}
+
+TEST_F(ReducedStressMethod, BoxGirderCornerStressesUnderBiaxialBending) {
+    // Box 1000 high, webs 10 thick at the outer edges of flanges 600 × 20, N = 1000 kN (compression),
+    // M_z = 100 kNm: A = 2·600·20 + 2·960·10 = 43 200 mm², σ_N = 23.15 N/mm²;
+    // I_z = 2·20·600³/12 + 2·960·10·295² + 2·960·10³/12 = 2.391 04·10⁹ mm⁴,
+    // σ at the outer corners ±10⁸·300/I_z = ±12.55: corners 10.6 and 35.7 N/mm², equal at the
+    // upper and lower flange (M_y = 0).
+    Girder(PROFILE_BOX, 1000, 10, 600, 20, 600, 20);
+    calc->biaxial = 1;
+    calc->N_Ed = 1000e3;
+    calc->M_z_Ed = 100e6;
+    Run(1);
+    const double ol = Number_After("╠╬\\ol╬r = "_cp), o_r = Number_After("╠╬\\or╬r = "_cp);
+    const double ul = Number_After("╠╬\\ul╬r = "_cp), ur = Number_After("╠╬\\ur╬r = "_cp);
+    EXPECT_NEAR(std::min(ol, o_r), 10.6, 0.051);
+    EXPECT_NEAR(std::max(ol, o_r), 35.7, 0.051);
+    EXPECT_DOUBLE_EQ(ol, ul);
+    EXPECT_DOUBLE_EQ(o_r, ur);
+}
+
+TEST_F(ReducedStressMethod, ClosedStiffenerInTheTensionZone) {
+    // A plate 1000 × 10 with one U stiffener at 700 from edge 1, σ_1 = 100, σ_2 = -100: the
+    // stiffener's faces lie at x = 700 ± 50 and more, where σ < 0: local buckling is excluded
+    // without a class check and the prerequisites hold.
+    ReducedStressPlateRecord r;
+    One_Stiffener_Plate(&r, 100, -100, 700, 6);
+    ProfileRecord& u = r.stiffeners.stiffener;
+    u.type = PROFILE_U;
+    u.b_fo = 40;
+    u.t_fo = 6;
+    Check_Stiffened_Plate_Reduced_Stress(&r, f(), 1);
+    EXPECT_TRUE(Has_Text("Beulfelder der Steife 1:"));
+    EXPECT_TRUE(Has_Text("lokales Beulen ausgeschlossen"));
+    EXPECT_EQ(r.prerequisites_failed, 0);
+}
+
+TEST_F(ReducedStressMethod, PrerequisitesOfTheWeb) {
+    // Worked girder in bending (M = 3000 kNm) with transverse stiffeners of flat bars 30 × 3:
+    // I_st about the web face ≈ 3·30³/3 = 27 000 mm⁴, far below the minimum of 9.3.3(3),
+    // 0.75 h_w t³ = 0.75·1500·10³ = 1.125·10⁶ mm⁴ (a/h_w = 2 >= √2): the prerequisites fail and the combination is not fulfilled, whatever
+    // U; with the prerequisite checks switched off they are not examined.
+    const struct { int skip; int failed; int status; } cases[] = {
+        {0, 1, PLATE_BUCKLING_NOT_FULFILLED},
+        {1, 0, PLATE_BUCKLING_FULFILLED},
+    };
+    for (const auto& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->M_y_Ed = -3000e6;
+        calc->has_transverse = 1;
+        calc->transverse = Flat_Stiffener(30, 3);
+        calc->skip_prerequisites = c.skip;
+        EXPECT_EQ(Run(1), c.status) << c.skip;
+        EXPECT_EQ(calc->prerequisites_failed, c.failed) << c.skip;
+        EXPECT_LT(calc->utilisation, 1.0) << c.skip;
+        EXPECT_EQ(Has_Text("Voraussetzungen"), c.failed == 1) << c.skip;
+    }
+}
+
+TEST_F(ReducedStressMethod, ForcesLineStopsAtNinetyNineCharacters) {
+    // All six forces of a box girder under biaxial loading make a line longer than 99 stored
+    // bytes (mark-up included): it is cut there and ends in " ...".  Three forces fit whole.
+    const struct { bool all_six; bool cut; } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder(PROFILE_BOX, 1000, 10, 600, 20, 600, 20);
+        calc->biaxial = 1;
+        calc->N_Ed = 1000e3, calc->M_y_Ed = -500e6, calc->V_z_Ed = 300e3;
+        if (c.all_six) calc->M_z_Ed = 100e6, calc->V_y_Ed = 200e3, calc->M_x_Ed = 50e6;
+        Run(2);
+        const std::string start = "N╬\\Ed╬r = 1000.0 kN, M╬\\y,Ed╬r = -500.0 kNm"_cp;
+        std::string forces;
+        for (const std::string& l : Print_Lines())
+            if (l.rfind(start, 0) == 0) forces = l;
+        ASSERT_FALSE(forces.empty()) << c.all_six;
+        const std::string tail = " ...";
+        const bool cut = forces.size() >= tail.size() && forces.compare(forces.size() - tail.size(), tail.size(), tail) == 0;
+        EXPECT_EQ(cut, c.cut) << forces;
+        if (c.cut) {
+            EXPECT_EQ(forces.size(), 99u + tail.size()) << forces;
+        }
+    }
+}
+
+}  // namespace
