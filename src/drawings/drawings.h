@@ -1,12 +1,13 @@
 // Detail and profile drawings: the print drawing primitives with the weld symbols and bolt
 // figures, the outline geometry and outline polygon of the profile types, the profile print
 // figure, the drawing model and the detail cross-section figure with the stiff bearing length,
-// and the weld-line cross-section check with its figure.
+// the buckling panel figure, and the weld-line cross-section check with its figure.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
 #pragma once
 
+#include "drawings/buckling_panel_figure.h"
 #include "drawings/detail_figure.h"
 #include "drawings/drawing_model.h"
 #include "drawings/print_bolt_figures.h"

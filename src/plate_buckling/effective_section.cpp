@@ -1,10 +1,12 @@
-// Effective cross-section builder and stiffener-group copy of the effective-area method.  No
-// state.
+// Effective cross-section builder, stiffener-group copy and figure of the effective-area method.
+// State: the drawing model of the figure, filled afresh for every figure.
 #include "plate_buckling/effective_section.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+
+#include "drawings/drawings.h"
 
 int Build_Effective_Girder_Section(ProfileRecord* girder, const CalcStiffenerGroup* groups,
                                    const CalcZoneTable* zones, FILE*) {
@@ -29,4 +31,31 @@ void Copy_Stiffener_Group(const CalcStiffenerGroup* source, CalcStiffenerGroup* 
     destination->side = source->side;
 }
 
-void Draw_Effective_Section_Figure(EffectiveSectionFigure*, FILE*) {}
+void Draw_Effective_Section_Figure(EffectiveSectionFigure* figure, FILE* stream) {
+    if (figure == nullptr || stream == nullptr || figure->girder == nullptr || figure->groups == nullptr) return;
+    static DrawingModel model;  // large; one figure at a time
+    Reset_Drawing_Model(&model);
+    Copy_Profile_Record(figure->girder, &model.girder);
+    for (int g = 0; g < CALC_GROUP_COUNT; ++g) {
+        const CalcStiffenerGroup& from = figure->groups[g];
+        DrawingStiffenerGroup& to = model.groups[g];
+        // The stiffeners of a group as drawn; the sub-panel behind the last one keeps its number
+        // and zone.  The welds stay 0: the effective section shows no stiffener welds.
+        const int n = std::clamp(from.count, 0, static_cast<int>(DRAWING_STIFFENER_SLOTS));
+        if (n > 0) {
+            to.count = n;
+            Copy_Profile_Record(&from.stiffener, &to.profile);
+            std::copy(from.distance, from.distance + n, to.distances);
+            std::copy(from.panel_number, from.panel_number + n, to.numbers);
+        }
+        to.numbers[n] = from.panel_number[n];
+        to.side = from.side;
+        if (figure->zones == nullptr) continue;
+        std::copy(figure->zones[g].width, figure->zones[g].width + n + 1, model.ineffective[g][0]);
+        std::copy(figure->zones[g].centre, figure->zones[g].centre + n + 1, model.ineffective[g][1]);
+    }
+    model.show_labels = 1;
+    Draw_Detail_Cross_Section_Figure(&model, figure->y_shift, figure->z_s, stream, figure->scale, figure->width_cm,
+                                     figure->height_cm, 0, figure->sigma_top, figure->sigma_bottom);
+    figure->scale = model.scale_used;
+}

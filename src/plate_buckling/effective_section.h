@@ -32,7 +32,9 @@ struct EffectiveSectionFigure {
     double sigma_top, sigma_bottom;    // N/mm², drawn when above 0.001
 };
 
-// Call point of the figure of the effective cross-section (the scaled section with its
-// ineffective zones and the stress diagram) in the print list.  The buckling-panel drawing of
-// the detail drawings is not part of this build: nothing is drawn and the scale stays as given.
+// Draws the effective cross-section into the print list as a detail cross-section figure without
+// plot file: the girder, the stiffeners of the groups (at most DRAWING_STIFFENER_SLOTS of a group,
+// without welds) with the ineffective zones (null: none), the dimension labels and, when a
+// stress exceeds 0.001, the stress diagram.  figure->scale receives the scale drawn.  Nothing
+// for a null figure, girder, groups or stream.
 void Draw_Effective_Section_Figure(EffectiveSectionFigure* figure, FILE* stream);

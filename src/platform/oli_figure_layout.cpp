@@ -69,6 +69,13 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
     }
 }
 
+// The name a picture is shown by: the file name of its path (an embedded picture carries only
+// its extension, which is shown as it is).
+std::string Picture_Name(const std::string& reference) {
+    const std::size_t slash = reference.find_last_of("\\/");
+    return slash == std::string::npos ? reference : reference.substr(slash + 1);
+}
+
 void Fill_Polygon(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, const std::vector<double>& xy) {
     std::vector<double> points;
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
@@ -144,7 +151,7 @@ void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vecto
                 s.colour = (c8(n[0]) << 16) | (c8(n[1]) << 8) | c8(n[2]);
             }
             break;
-        case 75:  // a picture: its frame at the place it was given
+        case 75:  // a picture: this renderer loads none, so its grey frame with the picture's name
             if (n.size() >= 3) {
                 double x = n[1], y = n[2], w = 2.5, h = 1.5;
                 if (n.size() >= 6 && n[4] > 0 && n[5] > 0) {
@@ -158,6 +165,9 @@ void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vecto
                 for (int i = 0; i < 4; ++i)
                     Oli_Add_Line(e, OLI_ROLE_FIGURE, m.X(corners[i][0]), m.Y(corners[i][1]), m.X(corners[i + 1][0]),
                                  m.Y(corners[i + 1][1]), grey.line_width, grey.colour, {});
+                grey.text_angle = 0.0;
+                grey.text_height = std::min(0.25, std::fabs(h) / 2);
+                Place_Text(e, m, grey, x + w / 2, y + h / 2, 210, Picture_Name(c.text));
             }
             break;
         default:

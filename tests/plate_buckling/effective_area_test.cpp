@@ -61,6 +61,31 @@ TEST_F(EffectiveArea, WebZoneInBendingFirstStep) {
     EXPECT_EQ(calc->zones[0].width[1], 0.0);
 }
 
+TEST_F(EffectiveArea, FigureOfTheEffectiveSection) {
+    // The zone of WebZoneInBendingFirstStep (b_e1 = 207.26 mm below the flange, 231.85 mm
+    // ineffective) drawn at level 1 with figures on: one figure whose web chain carries the
+    // effective width 207 (tenths apart); none at level 0 or with figures off.
+    struct Row {
+        int level, figures, drawn;
+    };
+    const Row rows[] = {{1, 1, 1}, {0, 1, 0}, {1, 0, 0}};
+    for (const Row& row : rows) {
+        Clear_List();
+        Worked_Girder();
+        calc->max_iterations = 0;
+        Load(4000);
+        EXPECT_EQ(Check_Plate_Buckling_Effective_Area(calc.get(), f(), row.level, row.figures, 0, 0),
+                  PLATE_BUCKLING_FULFILLED);
+        const std::string text = list->Text();
+        int figures = 0;
+        for (std::size_t at = text.find("#SHOWGRAFIC"); at != std::string::npos; at = text.find("#SHOWGRAFIC", at + 1))
+            ++figures;
+        EXPECT_EQ(figures, row.drawn) << row.level << row.figures;
+        const char* quoted = "«207»"_cp;
+        EXPECT_EQ(text.find(quoted) != std::string::npos, row.drawn == 1) << row.level << row.figures;
+    }
+}
+
 TEST_F(EffectiveArea, WebZonesWithTwoFlatStiffeners) {
     // Flat bars 250 × 20 on the web 500 and 1000 mm below the upper flange, a = 600 mm, N_Ed =
     // 13 500 kN on the stiffened section (A ≈ 45 000 mm²): σ ≈ 300 N/mm² uniform, ψ = 1.

@@ -223,6 +223,34 @@ TEST(OliPageLayout, FiguresStandAtTheirScaleOrShrinkToTheColumn) {
     }
 }
 
+TEST(OliPageLayout, PictureShownAsGreyFrameWithItsName) {
+    // Window 0 10 0 5 at scale 1 from (2.5, 2.3): x on the page 2.5 + x, y 2.3 + 5 - y.  The
+    // frame of 2.5 x 1.5 at (1, 1) spans x 3.5 .. 6.0 and y 4.8 .. 6.3; the name is centred on
+    // (4.75, 5.55) with a height of 0.25, its baseline 0.375 * 0.25 below the centre: 5.64375.
+    struct Row {
+        const char* command;
+        const char* name;
+    } rows[] = {
+        {"75 0 1 1 \xAE" "C:\\Bilder\\foto.jpg\xAF\n", "foto.jpg"},
+        {"75 4096 1 1 \xAE.bmp\xAF\n{0108\nc1c8}\n", ".bmp"},
+        {"75 0 1 1 \xAE/daten/plan.png\xAF\n", "plan.png"},
+    };
+    for (const Row& row : rows) {
+        OliLayout l = Lay_Out(std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n") + row.command + " -1\n");
+        int frame_lines = 0;
+        for (const OliPageItem& item : l.pages[0].items)
+            if (item.role == OLI_ROLE_FIGURE && item.kind == OLI_ITEM_LINE && item.colour == 0x808080) ++frame_lines;
+        EXPECT_EQ(frame_lines, 4) << row.name;
+        const std::vector<const OliPageItem*> names = Items(l, 0, row.name);
+        ASSERT_EQ(names.size(), 1u) << row.name;
+        EXPECT_EQ(names[0]->colour, 0x808080u);
+        EXPECT_NEAR(names[0]->size, 0.25, 1e-9);
+        EXPECT_NEAR(names[0]->y, 5.64375, 1e-9);
+        EXPECT_GT(names[0]->x, 3.5);
+        EXPECT_LT(names[0]->x, 4.75);
+    }
+}
+
 TEST(OliPageLayout, OutlineAndPageFrame) {
     std::string text = "#CONTENTS\n POS. 3: Halle\n#LAYOUT bookmark 0x10 \xCE@1. Querschnitt\n" +
                        Paragraph(" a\n") + "#LAYOUT bookmark 0x0 \xCE@1.1 Werte\n#LAYOUT bookmark 0x11\n" +
