@@ -171,7 +171,8 @@ double Check_Rib_Weld(const ProfileRecord* g, const PlateRecord* rib, bool at_we
         wc.plate1 = girder_plate;
         Copy_Material_Record(&rib->material, &wc.plate2.material);
         wc.plate2.thickness = rib->thickness;
-        wc.one_sided = 0;
+        // F_Ed is the force on one of the two welds: the resistance is that of one seam.
+        wc.one_sided = 1;
         wc.method = 0;
         if (Check_Weld_Component_Input(&wc, s, 0, 0) || Calc_Weld_Component_Resistance(&wc, s, weld_level)) {
             *error = 1;

@@ -104,4 +104,27 @@ TEST_F(RibLoadTransfer, UndeterminableInputsReturnOne) {
     EXPECT_GT(U, 0.0);
 }
 
+// Simplified method (EN 1993-1-8 4.5.3.3) for the rib above: the flange weld carries
+// F_Ed = (F_rib² + H²)^½ / (2 b_1) = (200² + 21.43²)^½ / 160 = 1257.2 kN/m on one of its two
+// seams, against F_w,Rd = a f_u / (sqrt 3 beta_w gamma_M2) of one seam; with 30 % of F carried by
+// contact the weld forces drop to 70 %.
+TEST_F(RibLoadTransfer, SimplifiedWeldCheckPerSeam) {
+    const double beta_w = rib.material.beta_w;
+    const double F_w_Rd = 5.0 * 490.0 / (std::sqrt(3.0) * beta_w * 1.25) * 1000.0;
+    const double F_Ed = std::hypot(200000.0, 60.0 * 200000.0 / 560.0) / 160.0 * 1000.0;
+    struct Case {
+        double contact_share, factor;
+    } cases[] = {{0.0, 1.0}, {0.3, 0.7}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Check_Rib_Load_Transfer(&girder, RIB_LOAD_COMPRESSION, 1, 0, 400000, 2, &rib, 20, 5, 0,
+                                          c.contact_share, 0.0, 1.0, 1.25, &U, &F_web, f(), 1),
+                  0);
+        // The flange section (0.597) governs once the weld is relieved by contact.
+        EXPECT_NEAR(U, std::max(c.factor * F_Ed / F_w_Rd, 0.5969), 0.001) << c.contact_share;
+    }
+    std::string text;
+    for (const std::string& line : Take_Lines()) text += line + "\n";
+    EXPECT_NE(text.find("30% Spannungsabtrag über Druckkontakt"_cp), std::string::npos) << text;
+}
+
 }  // namespace
