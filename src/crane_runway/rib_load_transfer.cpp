@@ -79,6 +79,75 @@ double Plate_Resistance(const PlateRecord* rib, double b, int load_type, int sec
     return load_type == RIB_LOAD_TENSION ? pc.N_t_Rd : pc.N_c_Rd;
 }
 
+// Directional method (EN 1993-1-8 4.5.3.2) of a weld per unit length between plate 1 and plate 2
+// with the forces per length F_sigma (perpendicular) and F_tau (parallel), N/m.  Returns U, or -1
+// with *error set when the weld check cannot verify it.
+double Directional_Weld(const PlateRecord& plate1, const PlateRecord& plate2, double a, bool butt, double F_sigma,
+                        double F_tau, double gamma_M2, FILE* s, int weld_level, int* error) {
+    WeldCheckRecord r;
+    PartialFactorSet factors;
+    Init_Weld_Check_Record(&r);
+    Clear_Partial_Factor_Set(&factors);
+    factors.gamma_M2 = gamma_M2;
+    r.partial_factors = &factors;
+    Set_Default_Weld_Record(&r.weld);
+    r.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
+    r.weld.full_penetration = butt ? 1 : 0;
+    r.weld.throat = a;
+    r.weld.weld_length = 0.0;
+    r.weld.opening_angle = 90.0;
+    r.plate1 = plate1;
+    r.plate2 = plate2;
+    r.options = WELD_OPTION_DIRECTIONAL;
+    r.input_mode = WELD_INPUT_FORCES_PER_LENGTH;
+    r.f_sigma_s = F_sigma;
+    r.f_tau_s = 0.0;
+    r.f_tau_p = F_tau;
+    r.check_mode = 1;
+    if (Check_Weld_Resistance(&r, s, weld_level, 0, "") != 0 || r.u_max < -kTol) {
+        *error = 1;  // an undeterminable weld never counts as verified
+        return -1.0;
+    }
+    return r.u_max;
+}
+
+// Simplified method (EN 1993-1-8 4.5.3.3) of one seam per unit length against F_Ed (N/m);
+// design_line (or null) is written before the result.  Returns U, or -1 with *error set.
+double Simplified_Weld(const PlateRecord& plate1, const PlateRecord& plate2, double a, bool butt, double F_Ed,
+                       double gamma_M2, FILE* s, int weld_level, const char* design_line, int* error) {
+    WeldComponentRecord wc;
+    Reset_Weld_Component(&wc);
+    wc.standard_factors = 0;
+    wc.gamma_M2 = gamma_M2;
+    Set_Default_Weld_Record(&wc.weld);
+    wc.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
+    wc.weld.full_penetration = butt ? 1 : 0;
+    wc.weld.throat = a;
+    wc.weld.weld_length = 0.0;
+    wc.weld.opening_angle = 90.0;
+    wc.plate1 = plate1;
+    wc.plate2 = plate2;
+    // F_Ed is the force on one seam: the resistance is that of one seam.
+    wc.one_sided = 1;
+    wc.method = 0;
+    if (Check_Weld_Component_Input(&wc, s, 0, 0) || Calc_Weld_Component_Resistance(&wc, s, weld_level)) {
+        *error = 1;
+        return -1.0;
+    }
+    if (s != nullptr && weld_level > 1) {
+        Write_OLI_Line(s, "%s╬HNachweis\n"_cp, LinePrefixText);
+        Indent(0.3);
+    }
+    if (s != nullptr && design_line != nullptr) Write_OLI_Line(s, "%s", design_line);
+    double U = 0.0;
+    if (wc.F_w_Rd > kTol) {
+        U = Ratio(F_Ed, wc.F_w_Rd);
+        if (s != nullptr) Write_Result_Line(s, F_Ed, wc.F_w_Rd, U, "kN/m");
+    }
+    if (s != nullptr && weld_level > 1) Indent(-0.3);
+    return U;
+}
+
 // One weld (flange or web): forces per unit length F_sigma (perpendicular) and F_tau (parallel)
 // in N/m.  Returns its utilisation (negative: not determinable; *error set).
 double Check_Rib_Weld(const ProfileRecord* g, const PlateRecord* rib, bool at_web, const Rib& k, double a,
@@ -110,11 +179,11 @@ double Check_Rib_Weld(const ProfileRecord* g, const PlateRecord* rib, bool at_we
             Write_OLI_Line(s, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n"_cp, LinePrefixText, (1.0 - k.c) * 100.0);
     }
     const char* l_name = at_web ? "l" : "b";
-    double U = 0.0;
     PlateRecord girder_plate;
     Reset_Plate_Record(&girder_plate);
     Copy_Material_Record(&g->material, &girder_plate.material);
     girder_plate.thickness = at_web ? g->t_w : g->t_fu;
+    double U;
     if (weld_method == 1) {
         if (s != nullptr && level >= 1) {
             Write_OLI_Line(s, "%s", LinePrefixText);
@@ -133,75 +202,24 @@ double Check_Rib_Weld(const ProfileRecord* g, const PlateRecord* rib, bool at_we
             if (level == 1) Write_OLI_Line(s, ",  %s╬\\1╬r = %.1lf mm"_cp, l_name, length);
             Write_OLI_Line(s, "\n");
         }
-        WeldCheckRecord r;
-        PartialFactorSet factors;
-        Init_Weld_Check_Record(&r);
-        Clear_Partial_Factor_Set(&factors);
-        factors.gamma_M2 = gamma_M2;
-        r.partial_factors = &factors;
-        Set_Default_Weld_Record(&r.weld);
-        r.weld.throat = a;
-        r.weld.weld_length = 0.0;
-        r.weld.opening_angle = 90.0;
-        r.plate1 = girder_plate;
-        Reset_Plate_Record(&r.plate2);
-        Copy_Material_Record(&rib->material, &r.plate2.material);
-        r.plate2.thickness = rib->thickness;
-        r.options = WELD_OPTION_DIRECTIONAL;
-        r.input_mode = WELD_INPUT_FORCES_PER_LENGTH;
-        r.f_sigma_s = F_sigma;
-        r.f_tau_s = 0.0;
-        r.f_tau_p = F_tau;
-        r.check_mode = 1;
-        if (Check_Weld_Resistance(&r, s, weld_level, 0, "") != 0 || r.u_max < -kTol) {
-            *error = 1;  // an undeterminable weld never counts as verified
-            U = -1.0;
-        } else {
-            U = r.u_max;
-        }
+        U = Directional_Weld(girder_plate, *rib, a, false, F_sigma, F_tau, gamma_M2, s, weld_level, error);
     } else {
-        WeldComponentRecord wc;
-        Reset_Weld_Component(&wc);
-        wc.standard_factors = 0;
-        wc.gamma_M2 = gamma_M2;
-        Set_Default_Weld_Record(&wc.weld);
-        wc.weld.throat = a;
-        wc.weld.weld_length = 0.0;
-        wc.weld.opening_angle = 90.0;
-        wc.plate1 = girder_plate;
-        Copy_Material_Record(&rib->material, &wc.plate2.material);
-        wc.plate2.thickness = rib->thickness;
-        // F_Ed is the force on one of the two welds: the resistance is that of one seam.
-        wc.one_sided = 1;
-        wc.method = 0;
-        if (Check_Weld_Component_Input(&wc, s, 0, 0) || Calc_Weld_Component_Resistance(&wc, s, weld_level)) {
-            *error = 1;
-            U = -1.0;
-        } else {
-            if (s != nullptr && weld_level > 1) {
-                Write_OLI_Line(s, "%s╬HNachweis\n"_cp, LinePrefixText);
-                Indent(0.3);
-            }
-            double F_Ed;
+        double F_Ed;
+        if (!at_web || k.two_sided)
+            F_Ed = 1000.0 * std::sqrt(k.F_rib * k.F_rib + k.H * k.H) / (2.0 * length);
+        else
+            F_Ed = 1000.0 * k.F_rib / (2.0 * length);
+        if (scaled) F_Ed *= k.c;
+        const char* line = nullptr;
+        if (level >= 1) {
             if (!at_web || k.two_sided)
-                F_Ed = 1000.0 * std::sqrt(k.F_rib * k.F_rib + k.H * k.H) / (2.0 * length);
+                line = Format_To_Static_Buffer("%sBemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%s%s╬\\1╬r) = %.2lf kN/m\n"_cp,
+                                               LinePrefixText, D, l_name, F_Ed * 0.001);
             else
-                F_Ed = 1000.0 * k.F_rib / (2.0 * length);
-            if (scaled) F_Ed *= k.c;
-            if (s != nullptr && level >= 1) {
-                if (!at_web || k.two_sided)
-                    Write_OLI_Line(s, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%s%s╬\\1╬r) = %.2lf kN/m\n"_cp,
-                                   LinePrefixText, D, l_name, F_Ed * 0.001);
-                else
-                    Write_OLI_Line(s, "%sBemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = %.2lf kN/m\n"_cp, LinePrefixText,
-                                   D, F_Ed * 0.001);
-            }
-            if (wc.F_w_Rd > kTol) {
-                U = Ratio(F_Ed, wc.F_w_Rd);
-                if (s != nullptr) Write_Result_Line(s, F_Ed, wc.F_w_Rd, U, "kN/m");
-            }
-            if (s != nullptr && weld_level > 1) Indent(-0.3);
+                line = Format_To_Static_Buffer("%sBemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = %.2lf kN/m\n"_cp,
+                                               LinePrefixText, D, F_Ed * 0.001);
         }
+        U = Simplified_Weld(girder_plate, *rib, a, false, F_Ed, gamma_M2, s, weld_level, line, error);
     }
     if (s != nullptr && level >= 2) Indent(-0.3);
     return U;
@@ -379,5 +397,126 @@ int Check_Rib_Load_Transfer(const ProfileRecord* g, int load_type, int check_sel
     if (s != nullptr) Set_OLI_Left_Indent(indent_at_entry);
     if (U_out != nullptr) *U_out = U;
     if (F_web_out != nullptr) *F_web_out = k.F_web;
+    return error;
+}
+
+int Check_Cleat_Load_Transfer(const ProfileRecord* g, int load_kind, int weld_method, double F,
+                              const PlateRecord* cleat, int butt_weld, double a_f, double a_w, double /*ignored*/,
+                              double gamma_M0, double gamma_M2, double* U_out, FILE* s, int level) {
+    if (U_out != nullptr) *U_out = 0.0;
+    if (g == nullptr || cleat == nullptr) return 1;
+    if (weld_method < 0) weld_method = 0;
+    const char* D = MultiplyDotText;
+    const double b_k = cleat->width >= 0.1 ? cleat->width : g->b_fo;
+    const double t_k = cleat->thickness;
+    const double indent_at_entry = Get_OLI_Left_Indent();
+    if (s != nullptr && level >= 2) {
+        if ((a_f > 0.1 || a_w > 0.1))
+            Write_OLI_Line(s, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n"_cp, LinePrefixText,
+                           weld_method == 1 ? "richtungsbezogenen" : "vereinfachten");
+        Write_OLI_Line(s, "%s╬_Abmessungen\n"_cp, LinePrefixText);
+        Indent(0.3);
+        Write_OLI_Line(s, "%st╬\\k╬r = %.1lf mm, b╬\\k╬r = %.1lf mm,  l╬\\k╬r = %.1lf mm\n"_cp, LinePrefixText, t_k, b_k,
+                       cleat->length);
+        Indent(-0.3);
+        Write_OLI_Line(s, "%s╬_Querschnitt\n"_cp, LinePrefixText);
+        Indent(0.3);
+    } else if (s != nullptr && level == 1) {
+        Write_OLI_Line(s, "%s╬_Querschnitt\n"_cp, LinePrefixText);
+    } else if (s != nullptr) {
+        Write_OLI_Line(s, "%sQuerschnitt:  ", LinePrefixText);
+    }
+    int error = 0;
+    double U = 0.0;
+    // The cleat section carries F (EN 1993-1-1 6.2.3, 6.2.4).
+    PlateRecord plate = *cleat;
+    plate.width = b_k;
+    int section_class = 0;
+    if (load_kind == 1) {
+        section_class = Classify_Plate_Part(1, b_k, t_k, &cleat->material, F, gamma_M0, level >= 2 ? s : nullptr, level);
+        if (section_class == 4 && s != nullptr)
+            Write_OLI_Line(s, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", LinePrefixText,
+                           Get_Verdict_Failed_Marks());
+    }
+    PlateComponentRecord pc;
+    Reset_Plate_Component(&pc);
+    pc.standard_factors = 0;
+    pc.gamma_M0 = gamma_M0;
+    pc.gamma_M2 = gamma_M2;
+    pc.t = t_k;
+    pc.b = b_k;
+    Copy_Material_Record(&cleat->material, &pc.material);
+    if (load_kind == 0) {
+        pc.tension = 1;
+        pc.b_net = b_k;
+    } else {
+        pc.compression = 1;
+        pc.section_class = section_class;
+        pc.b_eff = b_k;
+    }
+    double F_Rd = 0.0;
+    if (Check_Plate_Component_Input(&pc, s, 0)) {
+        error = 1;
+    } else {
+        if (Calc_Plate_Component_Resistance(&pc, level != 0 ? s : nullptr, 0)) error = 1;
+        F_Rd = load_kind == 0 ? pc.N_t_Rd : pc.N_c_Rd;
+    }
+    if (s != nullptr && level >= 2) Write_OLI_Line(s, "%sBemessungsgröße:  F╬\\Ed╬r = %.2lf kN\n"_cp, LinePrefixText, F * 0.001);
+    if (F > kTol && F_Rd > kTol) {
+        U = Ratio(F, F_Rd);
+        if (s != nullptr) Write_Result_Line(s, F, F_Rd, U, "kN");
+    }
+    if (s != nullptr && level >= 2) Indent(-0.3);
+
+    // The welds: a rolled girder passes part of F through its root radii to the web directly.
+    const int weld_level = std::max(level, 1) - 1;
+    double F_w = F;
+    if (g->rolled && !butt_weld && g->b_fu > kTol) F_w *= (g->b_fu - g->t_w - 2.0 * g->r_u) / g->b_fu;
+    PlateRecord flange_plate, web_plate;
+    Reset_Plate_Record(&flange_plate);
+    Copy_Material_Record(&g->material, &flange_plate.material);
+    web_plate = flange_plate;
+    flange_plate.thickness = g->t_fo;
+    web_plate.thickness = g->t_w;
+    if (a_f > 0.1) {
+        if (s != nullptr)
+            Write_OLI_Line(s, "%s%s%s", LinePrefixText, level >= 1 ? "╬_"_cp : "",
+                           weld_method == 1 ? "Schweißnähte Flansch"_cp : "Schweißnaht Flansch"_cp);
+        if (s != nullptr) Write_OLI_Line(s, level == 0 ? ":  " : "\n");
+        const double share = butt_weld ? 1.0 : 0.5;
+        const double F_sigma = share * 1000.0 * F_w / b_k;
+        if (s != nullptr && level >= 1)
+            Write_OLI_Line(s, "%sBemessungsgröße:  F╬\\Ed╬r = %sF / b╬\\z╬r = %.2lf kN/m\n"_cp, LinePrefixText,
+                           butt_weld ? "" : Format_To_Static_Buffer("0.5%s", D), F_sigma * 0.001);
+        const double u = weld_method == 1
+                             ? Directional_Weld(flange_plate, plate, a_f, butt_weld != 0, F_sigma, 0.0, gamma_M2, s,
+                                                weld_level, &error)
+                             : Simplified_Weld(flange_plate, plate, a_f, butt_weld != 0, F_sigma, gamma_M2, s,
+                                               weld_level, nullptr, &error);
+        if (u > U) U = u;
+    }
+    if (a_w > 0.1) {
+        if (g->d_w <= kTol) {
+            // The web welds run along d_w: without it they have no length.
+            if (s != nullptr) Write_Red_Message(s, "Steghöhe d╬\\w╬r nicht definiert"_cp);
+            error = 1;
+        } else {
+            if (s != nullptr)
+                Write_OLI_Line(s, "%s%sSchweißnähte am Steg%s"_cp, LinePrefixText, level >= 1 ? "╬_"_cp : "",
+                               level == 0 ? ":  " : "\n");
+            const double F_tau = 1000.0 * F_w / (2.0 * g->d_w);
+            if (s != nullptr && level >= 1)
+                Write_OLI_Line(s, "%sBemessungsgröße:  F╬\\Ed╬r = F / (2%sd╬\\w╬r) = %.2lf kN/m\n"_cp, LinePrefixText, D,
+                               F_tau * 0.001);
+            const double u = weld_method == 1
+                                 ? Directional_Weld(web_plate, plate, a_w, false, 0.0, F_tau, gamma_M2, s, weld_level,
+                                                    &error)
+                                 : Simplified_Weld(web_plate, plate, a_w, false, F_tau, gamma_M2, s, weld_level,
+                                                   nullptr, &error);
+            if (u > U) U = u;
+        }
+    }
+    if (s != nullptr) Set_OLI_Left_Indent(indent_at_entry);
+    if (U_out != nullptr) *U_out = U;
     return error;
 }

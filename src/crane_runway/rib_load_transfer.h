@@ -31,3 +31,13 @@ int Check_Rib_Load_Transfer(const ProfileRecord* girder, int load_type, int chec
                             double F, int w, const PlateRecord* rib, double r_st, double a_f, double a_w,
                             double contact_share, double ignored, double gamma_M0, double gamma_M2, double* U,
                             double* F_web, FILE* stream, int level);
+
+// Verifies a cleat (one plate welded to the flange and the web) carrying F: load_kind 0 tension,
+// 1 compression; the cleat section (width b_k, or b_fo when missing), the flange weld (a
+// full-penetration butt weld with butt_weld, else fillet welds on both sides; a_f > 0.1) and
+// the web welds along d_w (a_w > 0.1), directional (weld_method 1) or simplified.  ignored is not
+// used.  *U the governing utilisation.  Returns 0, or 1 when an input or a resistance cannot be
+// established, a weld check reports an error, or d_w is not positive.
+int Check_Cleat_Load_Transfer(const ProfileRecord* girder, int load_kind, int weld_method, double F,
+                              const PlateRecord* cleat, int butt_weld, double a_f, double a_w, double ignored,
+                              double gamma_M0, double gamma_M2, double* U, FILE* stream, int level);

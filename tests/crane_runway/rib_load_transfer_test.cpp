@@ -127,4 +127,25 @@ TEST_F(RibLoadTransfer, SimplifiedWeldCheckPerSeam) {
     EXPECT_NE(text.find("30% Spannungsabtrag über Druckkontakt"_cp), std::string::npos) << text;
 }
 
+// Cleat 120 x 10 (S355) in tension on the welded girder above, F 200 kN, directional method:
+//   section: N_t,Rd = 120 x 10 x 355 = 426 kN, U = 0.4695;
+//   flange fillet welds on both sides: sigma_perp = 0.5 x 200000 / (120 x 5) = 166.7 N/mm²,
+//     condition 2: 166.7 <= 0.9 x 490 / 1.25 = 352.8, U = 0.4724 (governs);
+//   web welds a 4 along d_w = 600 - 40 - 2 x 5 sqrt 2 = 545.9: tau_par = 200000 / (2 x 545.9 x 4)
+//     = 45.8 N/mm², condition 1: sqrt 3 x 45.8 = 79.3 N/mm², small.
+TEST_F(RibLoadTransfer, CleatInTension) {
+    Check_Profile_Record(&girder, nullptr, 0, "");
+    rib.thickness = 10;
+    rib.width = 120;
+    rib.length = 200;
+    ASSERT_EQ(Check_Cleat_Load_Transfer(&girder, 0, 1, 200000, &rib, 0, 5, 4, 0.0, 1.0, 1.25, &U, nullptr, 0), 0);
+    EXPECT_NEAR(U, 0.5 * 200000.0 / (120.0 * 5.0) / 352.8, 0.001);
+    // Without the flange weld the section governs.
+    ASSERT_EQ(Check_Cleat_Load_Transfer(&girder, 0, 1, 200000, &rib, 0, 0, 4, 0.0, 1.0, 1.25, &U, nullptr, 0), 0);
+    EXPECT_NEAR(U, 200000.0 / 426000.0, 0.001);
+    // Web welds along a web depth of 0 cannot be verified: reported, no division by zero.
+    girder.d_w = 0.0;
+    EXPECT_EQ(Check_Cleat_Load_Transfer(&girder, 0, 1, 200000, &rib, 0, 0, 4, 0.0, 1.0, 1.25, &U, f(), 1), 1);
+}
+
 }  // namespace
