@@ -234,3 +234,33 @@ TEST_F(LoadIntroductionCheck, RowWithoutSectionStressesIsNotDeterminable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overloaded ribs (EN 1993-6 / EN 1993-1-8 by hand, as the three-sided rib of the rib tests):
+// welded girder 600 x 10, flanges 300 x 20, ribs 100 x 12 with r_st 20 and a 5 mm welds, F 700 kN
+// on two ribs: F_rib = 350 kN, flange weld sigma_perp = 350000 / (2 x 80 x 5) = 437.5 N/mm²,
+// U_R = 437.5 / 352.8 = 1.240.  The ribs carry F / U_R = 564.5 kN, the web the rest, 135.5 kN, on
+// s_w = s_s + 2 t_f = 100 + 40 = 140 mm: sigma_oz = 135.5e3 / (10 x 140) = 96.8 N/mm², U 0.273.
+TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
+    PositionRecord& p = position;
+    ProfileRecord g = Welded_Girder(600, 10, 300, 20, 5);
+    Check_Profile_Record(&g, nullptr, 0, "");
+    Copy_Profile_Record(&g, &p.girder_profile);
+    p.crane_runway = 0;
+    p.load_introduction.with_ribs = 1;
+    p.transverse_stiffeners = 1;
+    p.transverse_spacing = 1200;
+    p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 100, 12, 0, 0, 0, 0);
+    p.transverse_cutout = 20;
+    p.transverse_weld_flange = p.transverse_weld_web = 5;
+    p.s_s = 100;
+    p.F_z_Ed_uls = 700000;
+    ASSERT_EQ(Check_Load_Introduction(&p, nullptr, 0), 0);
+    const double U_R = 350000.0 / (2.0 * 80.0 * 5.0) / 352.8;
+    EXPECT_NEAR(p.load_introduction.U_ribs, U_R, 0.002);
+    const double F_web = 700000.0 * (1.0 - 1.0 / U_R);
+    EXPECT_NEAR(p.load_introduction.U_local_max, F_web / (10.0 * 140.0) / 355.0, 0.002);
+}
+
+}  // namespace
