@@ -79,6 +79,17 @@ double Plate_Resistance(const PlateRecord* rib, double b, int load_type, int sec
     return load_type == RIB_LOAD_TENSION ? pc.N_t_Rd : pc.N_c_Rd;
 }
 
+// A seam verified per unit length: the default weld with throat a, no length, 90 degrees, a
+// fillet weld or a full-penetration butt weld.
+void Set_Unit_Length_Weld(WeldRecord* weld, double a, bool butt) {
+    Set_Default_Weld_Record(weld);
+    weld->weld_type = butt ? WELD_BUTT : WELD_FILLET;
+    weld->full_penetration = butt ? 1 : 0;
+    weld->throat = a;
+    weld->weld_length = 0.0;
+    weld->opening_angle = 90.0;
+}
+
 // Directional method (EN 1993-1-8 4.5.3.2) of a weld per unit length between plate 1 and plate 2
 // with the forces per length F_sigma (perpendicular) and F_tau (parallel), N/m.  Returns U, or -1
 // with *error set when the weld check cannot verify it.
@@ -90,12 +101,7 @@ double Directional_Weld(const PlateRecord& plate1, const PlateRecord& plate2, do
     Clear_Partial_Factor_Set(&factors);
     factors.gamma_M2 = gamma_M2;
     r.partial_factors = &factors;
-    Set_Default_Weld_Record(&r.weld);
-    r.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
-    r.weld.full_penetration = butt ? 1 : 0;
-    r.weld.throat = a;
-    r.weld.weld_length = 0.0;
-    r.weld.opening_angle = 90.0;
+    Set_Unit_Length_Weld(&r.weld, a, butt);
     r.plate1 = plate1;
     r.plate2 = plate2;
     r.options = WELD_OPTION_DIRECTIONAL;
@@ -119,12 +125,7 @@ double Simplified_Weld(const PlateRecord& plate1, const PlateRecord& plate2, dou
     Reset_Weld_Component(&wc);
     wc.standard_factors = 0;
     wc.gamma_M2 = gamma_M2;
-    Set_Default_Weld_Record(&wc.weld);
-    wc.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
-    wc.weld.full_penetration = butt ? 1 : 0;
-    wc.weld.throat = a;
-    wc.weld.weld_length = 0.0;
-    wc.weld.opening_angle = 90.0;
+    Set_Unit_Length_Weld(&wc.weld, a, butt);
     wc.plate1 = plate1;
     wc.plate2 = plate2;
     // F_Ed is the force on one seam: the resistance is that of one seam.
