@@ -180,3 +180,38 @@ int Calc_Weld_Component_Resistance(WeldComponentRecord* r, FILE* stream, int lev
     r->F_w_Rd = F;
     return 0;
 }
+
+int Write_Weld_Component(FILE* stream, const WeldComponentRecord* r) {
+    if (stream == nullptr || r == nullptr) return 1;
+    if (std::fprintf(stream, " %d\n", WELD_COMPONENT_VERSION) < 0) return 1;
+    if (std::fprintf(stream, " %lf %d %d %lf\n", r->gamma_M2, r->one_sided, r->packing_plate, r->t_p) < 0) return 1;
+    if (Write_Weld_Record(stream, &r->weld) != 0) return 1;
+    if (Write_Plate_Record(stream, &r->plate1) != 0 || Write_Plate_Record(stream, &r->plate2) != 0) return 1;
+    if (std::fprintf(stream, " %d %d", r->standard_factors, r->method) < 0) return 1;
+    if (std::fprintf(stream, " %d %d\n", 0, 0) < 0) return 1;
+    ProfileRecord reserved;
+    Reset_Profile_Record(&reserved);
+    return Write_Profile_Record(stream, &reserved) != 0 ? 1 : 0;
+}
+
+int Read_Weld_Component(FILE* stream, WeldComponentRecord* r) {
+    if (stream == nullptr || r == nullptr) return 1;
+    int version = 0;
+    if (std::fscanf(stream, "%d", &version) != 1) return 1;
+    if (!Check_File_Version(version, WELD_COMPONENT_VERSION, 0)) return 1;
+    if (version <= 0) return 0;
+    if (std::fscanf(stream, "%lf%d%d%lf", &r->gamma_M2, &r->one_sided, &r->packing_plate, &r->t_p) != 4) return 1;
+    if (!All_Finite({r->gamma_M2, r->t_p})) return 1;
+    if (Read_Weld_Record(stream, &r->weld) != 0) return 1;
+    if (Read_Plate_Record(stream, &r->plate1) != 0 || Read_Plate_Record(stream, &r->plate2) != 0) return 1;
+    if (version >= 2 && std::fscanf(stream, "%d", &r->standard_factors) != 1) return 1;
+    if (version >= 3 && std::fscanf(stream, "%d", &r->method) != 1) return 1;
+    if (version >= 4) {
+        int reserved1 = 0, reserved2 = 0;
+        if (std::fscanf(stream, "%d%d", &reserved1, &reserved2) != 2) return 1;
+        ProfileRecord scratch;
+        Reset_Profile_Record(&scratch);
+        if (Read_Profile_Record(stream, &scratch) != 0) return 1;
+    }
+    return 0;
+}

@@ -12,6 +12,8 @@
 #include "section_records/section_records.h"
 #include "welds/welds.h"
 
+enum { WELD_COMPONENT_VERSION = 4 };
+
 struct WeldComponentRecord {
     int standard_factors;  // 1: gamma_M2 from the national annex; 0: the user's
     double gamma_M2;
@@ -47,3 +49,10 @@ int Check_Weld_Component_Input(WeldComponentRecord* record, FILE* stream, int pr
 // Resistance of the component from the weld check (stream and level go to it).  0 when the
 // resistance was determined and every check passed, else non-zero.
 int Calc_Weld_Component_Resistance(WeldComponentRecord* record, FILE* stream, int level);
+
+// Text sub-record of version 4: factor and sides, the weld, both plates, the switches and a
+// reserved profile block.  Write: 1 for a null argument or a failed write.  Read: 1 on a failure
+// (a refused version, a short read, a real that is no finite number, a refused sub-record); a
+// version of 0 or less reads nothing more.  Check mode and results are not stored.
+int Write_Weld_Component(FILE* stream, const WeldComponentRecord* record);
+int Read_Weld_Component(FILE* stream, WeldComponentRecord* record);

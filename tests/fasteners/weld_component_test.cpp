@@ -74,4 +74,25 @@ TEST_F(WeldComponent, InputCheckNamesTheFaultyPlate) {
     EXPECT_EQ(Check_Weld_Component_Input(nullptr, nullptr, 0, 0), 0);
 }
 
+TEST_F(WeldComponent, TextRecordRoundTrip) {
+    WeldComponentRecord r = Seam(5.0, 120.0, 1, 1);
+    r.packing_plate = 1, r.t_p = 6.0;
+    const std::string text = Text_Written_By([&](FILE* f) { Write_Weld_Component(f, &r); });
+    WeldComponentRecord back;
+    Reset_Weld_Component(&back);
+    ASSERT_EQ(Read_From_Text(text, [&](FILE* f) { return Read_Weld_Component(f, &back); }), 0);
+    EXPECT_EQ(back.weld.throat, 5.0);
+    EXPECT_EQ(back.weld.weld_length, 120.0);
+    EXPECT_EQ(back.plate2.thickness, 12.0);
+    EXPECT_EQ(back.one_sided, 1);
+    EXPECT_EQ(back.method, 1);
+    EXPECT_EQ(back.standard_factors, 0);
+    EXPECT_EQ(back.gamma_M2, 1.25);
+    EXPECT_EQ(back.t_p, 6.0);
+    EXPECT_EQ(Text_Written_By([&](FILE* f) { Write_Weld_Component(f, &back); }), text);
+    // A short record fails; version 0 reads nothing more.
+    EXPECT_EQ(Read_From_Text(" 4\n 1.25 1", [&](FILE* f) { return Read_Weld_Component(f, &back); }), 1);
+    EXPECT_EQ(Read_From_Text(" 0\n", [&](FILE* f) { return Read_Weld_Component(f, &back); }), 0);
+}
+
 }  // namespace
