@@ -258,6 +258,10 @@ int Check_Load_Introduction(PositionRecord* position, FILE* stream, int level) {
     PositionRecord& P = *position;
     LoadIntroductionParameters& li = P.load_introduction;
     li.U_sls_max = li.U_uls_max = li.U_local_max = 0.0;
+    // A row that this run does not check must not keep the value of an earlier run.
+    for (int uls = 0; uls <= 1; ++uls)
+        for (int i = 0; i < (uls ? P.gzt_count : P.force_count); ++i)
+            if (double* field = Local_Result_Field(position, uls, i)) *field = 0.0;
     const double first_distance = P.stiffener_groups[0].first_distance;
     int flipped = 0;
     if (P.wheel_load_position == 1 && !P.crane_runway) {

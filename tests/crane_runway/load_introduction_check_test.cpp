@@ -72,6 +72,11 @@ TEST_F(LoadIntroductionCheck, WebPressureOfACraneRunwayWithLoadCombinations) {
     EXPECT_NEAR(position.load_introduction.U_uls_max, U1, 0.004);
     EXPECT_NEAR(position.load_introduction.U_local_max, U1, 0.004);
     EXPECT_NEAR(position.max_utilisation, U1, 0.004);
+    // Recalculated with row 2 carrying only torsion: that row is not checked and holds no result.
+    position.gzt_rows[1].My = 0.0;
+    position.gzt_rows[1].Mx = 10e6;
+    ASSERT_EQ(Check_Load_Introduction(&position, nullptr, 0), 0);
+    EXPECT_EQ(results[1].reserved[0], 0.0);
 }
 
 TEST_F(LoadIntroductionCheck, TablePrintsEveryRowWithTheGoverningMarked) {
