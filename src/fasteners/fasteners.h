@@ -24,3 +24,4 @@
 #include "fasteners/plate_component.h"
 #include "fasteners/shear_bearing.h"
 #include "fasteners/slip_tension.h"
+#include "fasteners/weld_component.h"

@@ -75,10 +75,6 @@ void Clear_Fatigue_Governing_Result(PositionRecord* r) {
     if (r != nullptr) Clear_Fatigue_Governing_Result(&r->fatigue);
 }
 
-void Clear_Load_Introduction_Max_Utilisation(PositionRecord* r) {
-    if (r != nullptr) Clear_Load_Introduction_Max_Utilisation(&r->load_introduction);
-}
-
 int Validate_Load_Introduction_Input(PositionRecord* r) {
     if (r == nullptr) return 0;
     const LoadIntroductionPositionFields f = Load_Introduction_Fields_Of(r);

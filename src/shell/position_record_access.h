@@ -17,7 +17,6 @@ void Print_Plate_Buckling_Parameters(const PositionRecord* record, FILE* stream)
 // Governing results of the variant checks back to their start values before a calculation.
 void Clear_Plate_Buckling_Max_Utilisation(PositionRecord* record);
 void Clear_Fatigue_Governing_Result(PositionRecord* record);
-void Clear_Load_Introduction_Max_Utilisation(PositionRecord* record);
 
 // Rib input of the load introduction checked and normalised (the full-height switch set); 0, or
 // non-zero on a fault.

@@ -1,0 +1,268 @@
+// Load-case loop of the local checks: the first pass over a load table (checks, results,
+// governing row), the utilisation table of the tabular print mode and the repetition of one row
+// in full.  No state beyond one call.
+#include "crane_runway/load_case_loop.h"
+
+#include <cmath>
+
+#include "base/base.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+constexpr double kTol = 0.001;
+
+bool Uls_Table(int use) { return use == LOOP_WEB_ULS || use == LOOP_BOTTOM_ULS; }
+bool Bottom(int use) { return use == LOOP_BOTTOM_ULS || use == LOOP_BOTTOM_SLS; }
+
+int Row_Count(const PositionRecord* p, int use) {
+    const bool uls = Uls_Table(use);
+    const LoadRow* rows = uls ? p->gzt_rows : p->force_rows;
+    return rows == nullptr ? 0 : (uls ? p->gzt_count : p->force_count);
+}
+
+const LoadRow* Row_At(const PositionRecord* p, int use, int i) {
+    return Uls_Table(use) ? &p->gzt_rows[i] : &p->force_rows[i];
+}
+
+bool Centroid_Moved(const LoadCaseLoop& L) {
+    return std::fabs(L.z_old - L.z_new) > kTol || std::fabs(L.y_old - L.y_new) > kTol;
+}
+
+// How one row is evaluated.
+struct Pass {
+    FILE* stream;      // printing pass: the stream, else null
+    int level;
+    bool class_check;
+    bool store;        // results and governing row
+    bool repeat;       // the repeated row: marks on the forces line, nothing stored
+};
+
+// Global stresses of the row at the web junction or the top flange into rec; false when the
+// section stresses fail.
+bool Top_Stresses(LoadCaseLoop& L, const LoadRow& row, double tau_t) {
+    const ProfileRecord& g = *L.prof;
+    LocalStressPoint point;
+    Reset_Local_Stress_Point(&point);
+    point.point_kind = 0;
+    if (L.use == LOOP_FLANGE_SLS) {
+        point.location_flags = POINT_UPPER_FLANGE;
+        point.y_f = point.z_f = 0.0;
+    } else {
+        point.location_flags = POINT_WEB;
+        point.y_f = 0.0;
+        point.z_f = g.t_fo + (g.rolled ? g.r_o : 0.0);
+    }
+    if (Calc_Stiffened_Section_Point_Stress(L.position, &g, &row, &point) != 0) return false;
+    if (std::fabs(point.tau_Ed) > kTol) tau_t *= Get_Sign_With_Tolerance(point.tau_Ed);
+    L.rec->sigma_x_Ed = point.sigma_Ed;
+    L.rec->tau_xz_Ed = point.tau_Ed + tau_t;
+    return true;
+}
+
+// Bottom flange, resistance: the middle of the flange.  Bending: three point pairs at its
+// underside (web, wheel, flange tip); the -y point replaces the +y point when its sigma is larger.
+bool Bottom_Stresses(LoadCaseLoop& L, const LoadRow& row, double tau_t) {
+    const ProfileRecord& g = *L.prof;
+    LocalStressPoint point;
+    Reset_Local_Stress_Point(&point);
+    point.point_kind = 0;
+    point.location_flags = POINT_LOWER_FLANGE;
+    if (L.use == LOOP_BOTTOM_ULS) {
+        point.y_f = 0.0;
+        point.z_f = g.h - g.t_fu / 2.0;
+        if (Calc_Stiffened_Section_Point_Stress(L.position, &g, &row, &point) != 0) return false;
+        L.rec->sigma_x_Ed = point.sigma_Ed;
+        L.rec->tau_xz_Ed = point.tau_Ed;
+        return true;
+    }
+    const double y[3] = {g.t_w / 2.0, g.b_fu / 2.0 - L.position->n_y, g.b_fu / 2.0};
+    for (int k = 0; k < 3; ++k) {
+        LocalStressPoint minus;
+        point.y_f = y[k];
+        point.z_f = g.h;
+        if (Calc_Stiffened_Section_Point_Stress(L.position, &g, &row, &point) != 0) return false;
+        minus = point;
+        minus.y_f = -y[k];
+        if (Calc_Stiffened_Section_Point_Stress(L.position, &g, &row, &minus) != 0) return false;
+        const LocalStressPoint& chosen = minus.sigma_Ed > point.sigma_Ed + kTol ? minus : point;
+        L.rec->sigma_x_Ed_pt[k] = chosen.sigma_Ed;
+        const double tau = chosen.tau_Ed;
+        L.rec->tau_Ed_pt[k] = std::fabs(tau) > kTol ? tau + Get_Sign_With_Tolerance(tau) * tau_t : tau + tau_t;
+    }
+    return true;
+}
+
+// One row: returns true when it was checked (rec then holds its results).
+bool Evaluate_Row(LoadCaseLoop& L, int i, const Pass& pass) {
+    const PositionRecord& P = *L.position;
+    const ProfileRecord& g = *L.prof;
+    FILE* s = pass.stream;
+    LoadRow row = *Row_At(&P, L.use, i);
+    const int detail = P.print_settings.detail_level;
+    const int choice = P.print_settings.load_combination_detail;
+    const bool intermediate = P.print_settings.intermediate_results != 0;
+    if (s != nullptr) {
+        Write_OLI_Line(s, "%s", LinePrefixText);
+        Print_Load_Case_Forces(s, i, &row, L.flipped);
+        if (pass.repeat) {
+            if (detail == 4)
+                Write_OLI_Line(s, " (maßgebend)"_cp);
+            else
+                Write_OLI_Line(s, " (%sdetaillierte Ausgabe)"_cp, choice > 0 ? "maßgebend, "_cp : "");
+        }
+        Write_OLI_Line(s, "\n");
+    }
+    // Moments about the centroid of the stiffened section.
+    double My = row.My, Mz = row.Mz;
+    if (P.forces_on_unstiffened_section == 1 && Centroid_Moved(L)) {
+        if (std::fabs(row.N) > kTol) {
+            My = row.My + (L.z_old - L.z_new) * row.N;
+            Mz = row.Mz + (L.y_old - L.y_new) * row.N;
+        }
+        if (s != nullptr && pass.level >= 2 && intermediate)
+            Write_OLI_Line(s, "%s ê M╬\\y,Ed╬r' = %.2lf kNm,  M╬\\z,Ed╬r' = %.2lf kNm\n"_cp, LinePrefixText,
+                           (L.flipped ? -My : My) * 1e-6, Mz * 1e-6);
+    }
+    const bool bottom = Bottom(L.use);
+    if (bottom && s != nullptr) Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 0.3);
+    double tau_t = 0.0;
+    if (L.use == LOOP_BOTTOM_ULS) {
+        // The bottom-flange resistance is a normal-stress check: shear and torsion do not enter.
+        if (std::fabs(row.Vz) > kTol || std::fabs(row.Vy) > kTol || std::fabs(row.Mx) > kTol) {
+            row.Vz = row.Vy = row.Mx = 0.0;
+            if (s != nullptr && pass.level >= 2 && intermediate)
+                Write_OLI_Line(s, "%sSchubspannung nicht relevant\n", LinePrefixText);
+        }
+    } else {
+        const double t = L.use == LOOP_FLANGE_SLS ? g.t_fo : L.use == LOOP_BOTTOM_SLS ? g.t_fu : g.t_w;
+        // St. Venant torsion: tau_t = |M_x| t / I_T at the faces of the point's plate.
+        tau_t = g.I_T > kTol ? std::fabs(row.Mx) * t / g.I_T : 0.0;
+        if (s != nullptr && pass.level >= 2 && tau_t > kTol)
+            Write_OLI_Line(s, "%sSchubspannung aus Torsion Í╬\\t╬r = %.1lf N/mm²\n"_cp, LinePrefixText, tau_t);
+    }
+    auto done = [&](bool checked) {
+        if (bottom && s != nullptr) Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 0.3);
+        return checked;
+    };
+    if (!bottom && std::fabs(row.N) < kTol && std::fabs(My) < kTol && std::fabs(Mz) < kTol &&
+        std::fabs(row.Vy) < kTol && std::fabs(row.Vz) < kTol)
+        return done(false);
+    if (pass.class_check && L.class_check) {
+        FILE* class_stream = Local_Output_On(&P, L.level) ? Local_Output_Stream(&P, L.stream) : nullptr;
+        ProfileRecord section = g;
+        if (Check_Profile_Class_for_Method(&section, 0, row.N, My, Mz, P.partial_factors.gamma_M0, class_stream, 1) == 1) {
+            L.error = 1;
+            if (s != nullptr) Write_OLI_Line(s, "Querschnitt beulgefährdet %s\n"_cp, Get_Verdict_Failed_Marks());
+        }
+    }
+    row.My = My;
+    row.Mz = Mz;
+    row.Mx = 0.0;
+    const bool stresses = bottom ? Bottom_Stresses(L, row, tau_t) : Top_Stresses(L, row, tau_t);
+    if (!stresses) {
+        // Without its own global stresses the row cannot be verified; it must not inherit those
+        // of the row before.
+        L.error = 1;
+        L.rec->U_max = -1.0;
+        if (s != nullptr) Write_Red_Message(s, "Spannungen nicht ermittelbar");
+    } else if (Check_Local_Stresses(L.rec, pass.level >= 1 ? s : nullptr, pass.level) != 0) {
+        L.error = 1;
+    }
+    if (pass.repeat || !pass.store) return done(true);
+    if (double* field = Local_Result_Field(L.position, Uls_Table(L.use), i)) *field = L.rec->U_max;
+    const double U = L.rec->U_max;
+    if (L.U_gov > -kTol && (U < -kTol || U > L.U_gov)) {
+        L.U_gov = U;
+        L.gov = i + 1;
+    }
+    return done(true);
+}
+
+// Rows from first to last (inclusive) in the scheme of the first pass.
+void Run_Pass(LoadCaseLoop& L, int first, int last, const Pass& pass) {
+    const int count = Row_Count(L.position, L.use);
+    for (int i = first; i <= last && i < count; ++i) {
+        if (!pass.repeat && i > first && count >= 2 && !Load_Row_Has_Forces(Row_At(L.position, L.use, i), 0)) continue;
+        Evaluate_Row(L, i, pass);
+    }
+}
+
+}  // namespace
+
+FILE* Local_Output_Stream(const PositionRecord* p, FILE* stream) {
+    return p->print_settings.detail_level <= 2 ? stream : nullptr;
+}
+
+int Local_Output_Level(const PositionRecord* p, int level) { return p->print_settings.detail_level <= 2 ? level : 1; }
+
+int Local_Output_On(const PositionRecord* p, int level) {
+    return p->print_settings.detail_level >= 3 || level >= 1 ? 1 : 0;
+}
+
+void Raise_Negative_Wins(double* m, double u) {
+    if (*m > -kTol && (u > *m || u < -kTol)) *m = u;
+}
+
+double* Local_Result_Field(PositionRecord* p, int uls, int row) {
+    CheckResultRow* rows = uls ? p->gzt_results : p->force_results;
+    const int count = uls ? p->gzt_count : p->force_count;
+    if (rows == nullptr || row < 0 || row >= count) return nullptr;
+    return &rows[row].reserved[uls ? 0 : 1];
+}
+
+void Run_Load_Case_Loop(LoadCaseLoop* loop) {
+    if (loop == nullptr || loop->position == nullptr || loop->prof == nullptr || loop->rec == nullptr) return;
+    LoadCaseLoop& L = *loop;
+    L.U_gov = 0.0;
+    L.gov = 0;
+    L.error = 0;
+    const PositionRecord& P = *L.position;
+    const int count = Row_Count(&P, L.use);
+    if (count <= 0) return;
+    FILE* s1 = Local_Output_Stream(&P, L.stream);
+    const int level1 = Local_Output_Level(&P, L.level);
+    const bool output = Local_Output_On(&P, L.level) != 0;
+    const int detail = P.print_settings.detail_level;
+    const int choice = P.print_settings.load_combination_detail;
+
+    Pass first{s1 != nullptr && output ? s1 : nullptr, level1, true, true, false};
+    Run_Pass(L, 0, count - 1, first);
+    if (s1 != nullptr && detail <= 2) {
+        if (L.use == LOOP_WEB_ULS && (P.load_introduction.check_patch_loading || L.U_R > kTol))
+            Write_OLI_Line(s1, "%sAusnutzung am Steganschnitt  max U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText,
+                           L.U_gov, Get_Relation_Sign_LE(static_cast<float>(L.U_gov), 1.0f),
+                           L.U_gov <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+        return;
+    }
+    if (L.stream == nullptr) return;
+    int repeat = -1;
+    if (detail == 3) {
+        End_OLI_Paragraph(L.stream);
+        Print_Local_Utilisation_Table(L.rec, -1, L.stream, L.U_gov, 0);
+        Pass table{nullptr, level1, false, false, false};
+        for (int i = 0; i < count; ++i) {
+            if (!(i == 0 || count == 1 || Load_Row_Has_Forces(Row_At(&P, L.use, i), 0))) continue;
+            if (Evaluate_Row(L, i, table)) Print_Local_Utilisation_Table(L.rec, i, L.stream, L.U_gov, 1);
+        }
+        Print_Local_Utilisation_Table(L.rec, -1, L.stream, L.U_gov, 2);
+        if (choice > 0 && L.gov > 0)
+            repeat = L.gov - 1;
+        else if (choice < 0 && -choice - 1 < count)
+            repeat = -choice - 1;
+        if (repeat < 0) return;
+        Add_OLI_Space_Before(0.3);
+    } else if (detail == 4) {
+        if (L.gov <= 0) return;
+        repeat = L.gov - 1;
+    } else {
+        return;
+    }
+    const double U_gov = L.U_gov;
+    const int gov = L.gov;
+    Pass again{L.stream, level1, true, false, true};
+    Run_Pass(L, repeat, repeat, again);
+    L.U_gov = U_gov;
+    L.gov = gov;
+}

@@ -1,0 +1,296 @@
+// Load-introduction check driver: the flip of a hanging load, the bottom-flange checks of an
+// underslung crane, the collection of the rows' results, patch loading with its interaction and
+// the governing utilisations.  No state.
+#include "crane_runway/load_introduction_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/base.h"
+#include "crane_runway/load_case_loop.h"
+#include "crane_runway/top_flange_checks.h"
+#include "plate_buckling/plate_buckling.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+constexpr double kTol = 0.001;
+
+const char* Verdict(double U) { return U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
+const char* Sign1(double U) { return Get_Relation_Sign_LE(static_cast<float>(U), 1.0f); }
+
+void Flip_Rows(LoadRow* rows, int count) {
+    if (rows == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+        rows[i].Vz = -rows[i].Vz;
+        rows[i].My = -rows[i].My;
+    }
+}
+
+// Bottom-flange checks of a wheel of an underslung crane (4a-4c).  Returns the error flag.
+int Check_Bottom_Flange(PositionRecord* position, FILE* s, int level) {
+    PositionRecord& P = *position;
+    LoadIntroductionParameters& li = P.load_introduction;
+    int error = 0;
+    ProfileRecord prof;
+    Copy_Profile_Record(&P.girder_profile, &prof);
+    Check_Profile_Record(&prof, nullptr, 0, "");
+    const double z_old = prof.z_s, y_old = prof.y_s;
+    if (Calc_Load_Introduction_Section_Values(&P, &prof, P.print_settings.additional_information) != 0) error = 1;
+    const double z_new = prof.z_s, y_new = prof.y_s;
+    if (s != nullptr && level >= 1) Add_OLI_Space_Before(0.3);
+    LocalStressRecord rec;
+    Reset_Local_Stress_Record(&rec);
+    rec.with_local_shear = P.crane_runway ? 1 : 0;
+    Copy_Profile_Record(&prof, &rec.profile);
+    rec.wheel_edge_distance = P.n_y;
+    rec.load_part = 1;
+    rec.l_eff = P.s_s;
+
+    FILE* s1 = Local_Output_Stream(&P, s);
+    const int level1 = Local_Output_Level(&P, level);
+    const bool output = Local_Output_On(&P, level) != 0;
+    const bool moved = std::fabs(z_old - z_new) > kTol || std::fabs(y_old - y_new) > kTol;
+    auto moment_note = [&](int lvl) {
+        if (s1 == nullptr || lvl < 2 || !P.print_settings.intermediate_results || !moved) return;
+        Write_OLI_Line(s1, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", LinePrefixText);
+        Write_OLI_Line(s1, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, LinePrefixText,
+                       MultiplyDotText, z_new - z_old);
+        Write_OLI_Line(s1, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp, MultiplyDotText,
+                       y_old - y_new);
+    };
+    auto run = [&](int use, const char* index) {
+        LoadCaseLoop loop{};
+        loop.position = position;
+        loop.prof = &prof;
+        loop.rec = &rec;
+        loop.use = use;
+        loop.z_old = z_old, loop.y_old = y_old, loop.z_new = z_new, loop.y_new = y_new;
+        loop.stream = s;
+        loop.level = level;
+        Run_Load_Case_Loop(&loop);
+        if (loop.error) error = 1;
+        if (s1 != nullptr && P.print_settings.detail_level <= 2 && std::fabs(loop.U_gov) > kTol && output)
+            Write_OLI_Line(s1, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText, index,
+                           loop.U_gov, Sign1(loop.U_gov), Verdict(loop.U_gov));
+        if (s != nullptr && output) Add_OLI_Space_Before(0.3);
+    };
+    const double f_y = prof.material.f_y;
+    if (li.check_uls) {
+        rec.check_mode = 1;
+        rec.F_z_Ed = P.F_z_Ed_uls;
+        rec.sigma_Rd = Calc_Sigma_Rd(f_y, P.partial_factors.gamma_M0);
+        if (s != nullptr) {
+            End_OLI_Paragraph(s);
+            OLI_reserveSpaceCM(s, 3.0f);
+            Write_OLI_Section_Heading(s, LoadIntroductionHeadingLevel, "%s", "Unterflanschtragfähigkeit (GZT)"_cp);
+            if (level >= 1) {
+                Add_OLI_Space_Before(0.3);
+                Write_OLI_Line(s, "%szulässige Spannung: ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²\n"_cp, LinePrefixText,
+                               rec.sigma_Rd);
+            }
+        }
+        if (rec.sigma_Rd < kTol) {
+            li.U_local_max = -1.0;
+            if (s != nullptr) Write_Red_Message(s, "zulässige Spannung nicht berechnenbar"_cp);
+            return 1;
+        }
+        moment_note(level1);
+        run(LOOP_BOTTOM_ULS, "GZT");
+    }
+    if (li.check_sls) {
+        rec.check_mode = 2;
+        rec.F_z_Ed = P.F_z_Ed;
+        rec.sigma_Rd = Calc_Sigma_Rd(f_y, P.partial_factors.gamma_M_ser);
+        rec.tau_Rd = Calc_Tau_Rd(f_y, P.partial_factors.gamma_M_ser);
+        for (int k = 0; k < 3; ++k) {
+            rec.sigma_ux_Ed_pt[k] = P.crane_load_effects[k];
+            rec.sigma_uy_Ed_pt[k] = P.crane_load_effects[3 + k];
+        }
+        if (s != nullptr) {
+            End_OLI_Paragraph(s);
+            OLI_reserveSpaceCM(s, 3.0f);
+            Write_OLI_Section_Heading(s, LoadIntroductionHeadingLevel, "%s", "Unterflanschbiegung (GZG)");
+            if (level1 >= 1) {
+                Add_OLI_Space_Before(0.3);
+                Write_OLI_Line(s, "%szulässige Spannung: ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
+                               LinePrefixText, rec.sigma_Rd, MultiplyDotText, rec.tau_Rd);
+            }
+        }
+        moment_note(level1);
+        run(LOOP_BOTTOM_SLS, "GZG");
+    }
+    return error;
+}
+
+// Web panel under the transverse force (EN 1993-1-5 section 6) and the interaction with the
+// stresses (7.2).
+void Check_Patch(PositionRecord* position, FILE* s, int level) {
+    PositionRecord& P = *position;
+    LoadIntroductionParameters& li = P.load_introduction;
+    const ProfileRecord& g = P.girder_profile;
+    const bool ribs_not_full = P.transverse_stiffeners && li.with_ribs && !li.ribs_full_height;
+    if (s != nullptr) {
+        const bool sls_ran = li.check_sls && P.F_z_Ed > kTol;
+        if (!li.check_uls && !(P.crane_runway && sls_ran)) Add_OLI_Space_Before(0.3);
+        End_OLI_Paragraph(s);
+        OLI_reserveSpaceCM(s, 3.0f);
+        Write_OLI_Section_Heading(s, LoadIntroductionHeadingLevel, "%s", "Querlastbeulen (GZT)");
+        if (level >= 1) Add_OLI_Space_Before(0.3);
+        if (ribs_not_full && level >= 2)
+            Write_OLI_Line(s, "%sQuersteifen zum Lastabtrag nicht wirksam (nicht zwischenliegend)\n", LinePrefixText);
+    }
+    PlateRecord web;
+    Reset_Plate_Record(&web);
+    const double h_w = g.h - g.t_fo - g.t_fu;
+    web.thickness = g.t_w;
+    web.width = h_w;
+    web.length = P.transverse_stiffeners ? P.transverse_spacing : 0.0;
+    Copy_Material_Record(&g.material, &web.material);
+    Check_Material_for_Thickness(&web.material, 0.0, nullptr, 0, "");
+    if (web.length < kTol) {
+        web.length = 100.0 * h_w;
+        if (s != nullptr && level >= 2 && li.check_location != 2)
+            Write_OLI_Line(s, "%sBeulfeldlänge nicht definiert, wird gesetzt zu a = 100%sh╬\\w╬r\n"_cp, LinePrefixText,
+                           MultiplyDotText);
+    }
+    PatchLoadRecord patch;
+    Clear_Patch_Load_Record(&patch);
+    patch.load_type = static_cast<unsigned>(std::max(0, li.check_location));
+    patch.web = &web;
+    patch.b_f = g.b_fo;
+    patch.t_f = g.t_fo;
+    patch.s_s = P.s_s;
+    patch.c = li.end_distance;
+    patch.s_s_double = P.crane_runway ? P.a_R : 0.0;
+    patch.F_Ed = P.F_z_Ed_uls;
+    patch.gamma_M1 = P.partial_factors.gamma_M1;
+    patch.group = nullptr;
+    const StiffenerGroup& group = P.stiffener_groups[0];
+    BucklingStiffenerGroup stiffeners;
+    Reset_Buckling_Stiffener_Group(&stiffeners);
+    if (P.longitudinal_stiffeners && group.count > 0) {
+        // k_F of a web with a longitudinal stiffener (EN 1993-1-5 6.4(2)): b_1 is the clear
+        // distance of the stiffener from the loaded flange, measured from the flange's inner face.
+        const double w = Calc_Stiffener_Width_at_Plate(&group.profile, g.t_w);
+        patch.stiffener_distance_b1 = group.first_distance - g.t_fo - w / 2.0;
+        patch.stiffener_next_width = group.count == 1 ? h_w - (patch.stiffener_distance_b1 + w) : group.spacing - w;
+        const int n = std::min(group.count, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
+        stiffeners.count = n;
+        Copy_Profile_Record(&group.profile, &stiffeners.stiffener);
+        stiffeners.side = group.side;
+        stiffeners.distance[0] = group.first_distance - g.t_fo;
+        for (int i = 1; i < n; ++i) stiffeners.distance[i] = group.spacing;
+        patch.group = &stiffeners;
+    }
+    const double eta2 = Check_Web_Patch_Loading(&patch, s, level);
+    li.U_patch = eta2;
+    Raise_Negative_Wins(&li.U_local_max, eta2);
+    const double eta1 = li.U_uls_max;
+    if (eta2 > kTol && eta1 > kTol) {
+        const double sum = eta2 + 0.8 * eta1;
+        li.U_interaction = sum / 1.4;
+        Raise_Negative_Wins(&li.U_local_max, li.U_interaction);
+        if (s != nullptr) {
+            if (level <= 0) {
+                Write_OLI_Line(s, "%sInteraktion╬r (ohne Platten-/Schubbeulen):\n%s"_cp, LinePrefixText, LinePrefixText);
+            } else {
+                if (level == 1) Add_OLI_Space_Before(0.3);
+                if (level == 1)
+                    Write_OLI_Line(s, "%sInteraktion╬r (ohne Platten-/Schubbeulen):\n"_cp, LinePrefixText);
+                else
+                    Write_OLI_Line(s, "%s╬_Interaktion╬r (ohne Platten-/Schubbeulen)\n"_cp, LinePrefixText);
+                Write_OLI_Line(s, "%sQuerbelastung und Vergleichsspannung  ", LinePrefixText);
+            }
+            Write_OLI_Line(s, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, MultiplyDotText, li.U_interaction,
+                           Sign1(li.U_interaction), sum <= 1.4 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+            if (level >= 1)
+                Write_OLI_Line(s, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  ┴╬\\1╬r = max U╬\\╠╬r = %.3lf\n"_cp,
+                               LinePrefixText, eta2, eta1);
+        }
+    }
+    if (s != nullptr && level != 4) Add_OLI_Space_Before(0.3);
+}
+
+// Collects the rows' local utilisations of one table into their governing values and *U_max.
+void Collect(PositionRecord* position, int uls, double* U_max) {
+    PositionRecord& P = *position;
+    CheckResultRow* rows = uls ? P.gzt_results : P.force_results;
+    const int count = uls ? P.gzt_count : P.force_count;
+    if (rows == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+        const double U = *Local_Result_Field(position, uls, i);
+        Raise_Negative_Wins(&rows[i].u_total, U);
+        Raise_Negative_Wins(U_max, U);
+    }
+}
+
+}  // namespace
+
+void Clear_Load_Introduction_Max_Utilisation(PositionRecord* position) {
+    if (position != nullptr) Clear_Load_Introduction_Max_Utilisation(&position->load_introduction);
+}
+
+int Flip_Girder_For_Bottom_Load(PositionRecord* position) {
+    if (position == nullptr) return 0;
+    PositionRecord& P = *position;
+    ProfileRecord& g = P.girder_profile;
+    std::swap(g.b_fo, g.b_fu);
+    std::swap(g.t_fo, g.t_fu);
+    std::swap(g.a_o, g.a_u);
+    std::swap(g.r_o, g.r_u);
+    std::swap(g.butt_o, g.butt_u);
+    Check_Profile_Record(&g, nullptr, 0, "");
+    // The web stiffeners keep their place in the girder: the last one becomes the first, measured
+    // from the other edge.
+    StiffenerGroup& web = P.stiffener_groups[0];
+    if (web.count > 0) web.first_distance = g.h - (web.first_distance + (web.count - 1) * web.spacing);
+    Flip_Rows(P.force_rows, P.force_count);
+    Flip_Rows(P.gzt_rows, P.gzt_count);
+    P.wheel_load_position = P.wheel_load_position == 0 ? 1 : 0;
+    return P.wheel_load_position;
+}
+
+int Check_Load_Introduction(PositionRecord* position, FILE* stream, int level) {
+    if (position == nullptr) return 1;
+    PositionRecord& P = *position;
+    LoadIntroductionParameters& li = P.load_introduction;
+    li.U_sls_max = li.U_uls_max = li.U_local_max = 0.0;
+    // A row that this run does not check must not keep the value of an earlier run.
+    for (int uls = 0; uls <= 1; ++uls)
+        for (int i = 0; i < (uls ? P.gzt_count : P.force_count); ++i)
+            if (double* field = Local_Result_Field(position, uls, i)) *field = 0.0;
+    const double first_distance = P.stiffener_groups[0].first_distance;
+    int flipped = 0;
+    if (P.wheel_load_position == 1 && !P.crane_runway) {
+        Flip_Girder_For_Bottom_Load(position);
+        flipped = 1;
+    }
+    int result = 0;
+    const bool loaded = (li.check_sls && P.F_z_Ed > kTol) || (li.check_uls && P.F_z_Ed_uls > kTol);
+    if (!loaded) {
+        if (stream != nullptr && level >= 1) Write_Calculation_Skipped(stream, "keine Belastung");
+    } else {
+        if (P.wheel_load_position == 0) {
+            result = Check_Crane_Runway_Local_Effects(position, stream, level, flipped);
+        } else {
+            li.U_local_max = 0.0;
+            result = Check_Bottom_Flange(position, stream, level);
+        }
+        Collect(position, 0, &li.U_sls_max);
+        Raise_Negative_Wins(&li.U_local_max, li.U_sls_max);
+        Collect(position, 1, &li.U_uls_max);
+        Raise_Negative_Wins(&li.U_local_max, li.U_uls_max);
+    }
+    const bool full_ribs = P.transverse_stiffeners && li.with_ribs && li.ribs_full_height;
+    if (li.check_patch_loading && P.wheel_load_position == 0 && P.F_z_Ed_uls > kTol && !full_ribs)
+        Check_Patch(position, stream, level);
+    Raise_Negative_Wins(&P.max_utilisation, li.U_local_max);
+    if (flipped) {
+        Flip_Girder_For_Bottom_Load(position);
+        P.stiffener_groups[0].first_distance = first_distance;  // exactly as given
+    }
+    return result;
+}

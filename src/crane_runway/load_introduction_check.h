@@ -1,0 +1,25 @@
+// Load-introduction check of a girder (application 163): the local checks of a crane-wheel or
+// other transverse load for all load combinations, the bottom-flange checks of an underslung
+// crane (EN 1993-6 6.7 and 7.5), the resistance of the web to transverse forces (EN 1993-1-5
+// section 6) with its interaction with the stresses (EN 1993-1-5 7.2), and the governing
+// utilisations.  No state.
+#pragma once
+
+#include <cstdio>
+
+#include "variant_records/variant_records.h"
+
+// Verifies the load introduction for all load combinations of the position; a null stream
+// computes without printing.  Writes U_sls_max, U_uls_max, U_patch, U_interaction, U_local_max,
+// the rows' local utilisations and the position's max_utilisation.  A hanging load on a girder
+// that is no crane runway is checked on the girder turned over, which is undone before the
+// return.  0, or 1 when a part of the check failed.
+int Check_Load_Introduction(PositionRecord* position, FILE* stream, int level);
+
+// Turns the girder over: flange widths, thicknesses and weld throats (and root radii) swapped,
+// the web stiffeners measured from the other flange, Vz and My of every load row negated, the
+// load side 0 <-> 1.  Returns the new load side.  Calling it twice restores the position.
+int Flip_Girder_For_Bottom_Load(PositionRecord* position);
+
+// U_local_max back to 0 before a calculation.
+void Clear_Load_Introduction_Max_Utilisation(PositionRecord* position);

@@ -1,0 +1,43 @@
+// Load transfer by ribs: a concentrated force F on a girder flange led into the web through ribs
+// welded between the loaded flange and the web (and possibly the opposite flange).  The rib
+// sections at the flange and at the web are verified as plates (EN 1993-1-1 6.2), the rib-to-
+// flange and rib-to-web fillet welds by the directional or the simplified method of
+// EN 1993-1-8 4.5.3.  N, mm.  No state.
+#pragma once
+
+#include <cstdio>
+
+#include "section_records/section_records.h"
+
+// Load types of a rib: compression (index "c"), tension ("t"), index "d", and compression in a
+// beam-to-column joint ("c").
+enum {
+    RIB_LOAD_COMPRESSION = 0,
+    RIB_LOAD_TENSION = 1,
+    RIB_LOAD_D = 2,
+    RIB_LOAD_JOINT_COMPRESSION = 3,
+};
+
+// Verifies the ribs that share F (w of them) on the girder: geometry from the rib plate (width
+// b_st, length l_st; missing ones from the girder), r_st the corner cut-out (<= 0.01 default,
+// < -0.001 none), a_f and a_w the throats of the flange and web welds (<= 0.1 not verified),
+// check_selection 1 both sections, 2 flange, 3 web, below 1 none; weld_method 1 directional,
+// else simplified.  contact_share is the part of F carried by contact (load type 0 only);
+// ignored is not used.  *U receives the governing utilisation (0 when nothing was verified),
+// *F_web (may be null) the share of F that the web keeps.  Returns 0, or 1 when an input or a
+// resistance cannot be established, the rib is in class 4, a weld check reports an error, or
+// b_1 or l_1 is not positive.
+int Check_Rib_Load_Transfer(const ProfileRecord* girder, int load_type, int check_selection, int weld_method,
+                            double F, int w, const PlateRecord* rib, double r_st, double a_f, double a_w,
+                            double contact_share, double ignored, double gamma_M0, double gamma_M2, double* U,
+                            double* F_web, FILE* stream, int level);
+
+// Verifies a cleat (one plate welded to the flange and the web) carrying F: load_kind 0 tension,
+// 1 compression; the cleat section (width b_k, or b_fo when missing), the flange weld (a
+// full-penetration butt weld with butt_weld, else fillet welds on both sides; a_f > 0.1) and
+// the web welds along d_w (a_w > 0.1), directional (weld_method 1) or simplified.  ignored is not
+// used.  *U the governing utilisation.  Returns 0, or 1 when an input or a resistance cannot be
+// established, a weld check reports an error, or d_w is not positive.
+int Check_Cleat_Load_Transfer(const ProfileRecord* girder, int load_kind, int weld_method, double F,
+                              const PlateRecord* cleat, int butt_weld, double a_f, double a_w, double ignored,
+                              double gamma_M0, double gamma_M2, double* U, FILE* stream, int level);

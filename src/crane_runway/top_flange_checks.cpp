@@ -1,0 +1,334 @@
+// Local checks under a load on the top flange: web pressure (ULS), elastic behaviour of crane
+// runways or flange bending of other girders (SLS), ribs, load-case loops and the rail fastening.
+// No state.
+#include "crane_runway/top_flange_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/base.h"
+#include "crane_runway/load_case_loop.h"
+#include "crane_runway/rail_fastening.h"
+#include "crane_runway/rib_load_transfer.h"
+#include "crane_runway/wheel_load_effects.h"
+#include "drawings/drawings.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+
+int LoadIntroductionHeadingLevel = 2;
+
+namespace {
+
+constexpr double kTol = 0.001;
+
+const char* Verdict(double U) { return U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
+const char* Sign1(double U) { return Get_Relation_Sign_LE(static_cast<float>(U), 1.0f); }
+
+// Everything one call works with.
+struct TopCheck {
+    PositionRecord* P;
+    FILE* s;
+    int level;
+    int flipped;
+    ProfileRecord prof;
+    LocalStressRecord rec;
+    double z_old, y_old, z_new, y_new;
+    double r;  // root radius at the top junction (rolled), else 0
+    int error;
+};
+
+void Heading(FILE* s, const char* title) {
+    End_OLI_Paragraph(s);
+    OLI_reserveSpaceCM(s, 3.0f);
+    Write_OLI_Section_Heading(s, LoadIntroductionHeadingLevel, "%s", title);
+}
+
+// Sub-heading "title" underlined from level 2, with a colon below.
+void Sub_Heading(FILE* s, int level, const char* title) {
+    if (level >= 2)
+        Write_OLI_Line(s, "%s╬_%s\n"_cp, LinePrefixText, title);
+    else
+        Write_OLI_Line(s, "%s%s:\n", LinePrefixText, title);
+}
+
+// Allowed stresses f_y/gamma and f_y/(sqrt 3 gamma) into rec; false (U_local_max -1, red line)
+// when either cannot be determined.
+bool Allowed_Stresses(TopCheck& c, double gamma, bool ser) {
+    const double f_y = c.prof.material.f_y;
+    c.rec.sigma_Rd = Calc_Sigma_Rd(f_y, gamma);
+    c.rec.tau_Rd = Calc_Tau_Rd(f_y, gamma);
+    if (c.s != nullptr && c.level >= 1) {
+        if (c.level == 1)
+            Write_OLI_Line(c.s, "%szulässige Spannungen: "_cp, LinePrefixText);
+        else
+            Write_OLI_Line(c.s, "%s╬_zulässige Spannungen\n%s"_cp, LinePrefixText, LinePrefixText);
+        if (ser)
+            Write_OLI_Line(c.s, "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
+                           c.rec.sigma_Rd, MultiplyDotText, c.rec.tau_Rd);
+        else
+            Write_OLI_Line(c.s, "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²\n"_cp,
+                           c.rec.sigma_Rd, MultiplyDotText, c.rec.tau_Rd);
+    }
+    if (c.rec.sigma_Rd < kTol || c.rec.tau_Rd < kTol) {
+        c.P->load_introduction.U_local_max = -1.0;
+        if (c.s != nullptr) {
+            Write_Red_Message(c.s, "zulässige Spannung nicht ermittelbar"_cp);
+            if (c.level >= 1) Add_OLI_Space_Before(0.3);
+        }
+        return false;
+    }
+    return true;
+}
+
+// Ribs under the load F: returns the force left to the web; *U_R the rib utilisation that
+// enters the final maximum.  store: U_ribs of the parameters is written (ULS).
+double Ribs(TopCheck& c, double F, bool store, double* U_R) {
+    PositionRecord& P = *c.P;
+    LoadIntroductionParameters& li = P.load_introduction;
+    *U_R = 0.0;
+    PlateRecord rib;
+    Reset_Plate_Record(&rib);
+    Copy_Material_Record(&c.prof.material, &rib.material);
+    rib.thickness = P.transverse_profile.t_w;
+    rib.width = P.transverse_profile.h;
+    rib.length = P.transverse_profile.b_fo;
+    FILE* s = c.s;
+    if (s != nullptr) {
+        if (c.level < 2)
+            Write_OLI_Line(s, "%sLastübertragung durch Quersteifen (Rippen):\n"_cp, LinePrefixText);
+        else
+            Write_OLI_Line(s, "%s╬_Lastübertragung durch Quersteifen (Rippen)\n"_cp, LinePrefixText);
+    }
+    double U = 0.0, F_rest = 0.0;
+    const int failed = Check_Rib_Load_Transfer(&c.prof, RIB_LOAD_COMPRESSION, 1, 1, F, 2, &rib, P.transverse_cutout,
+                                               P.transverse_weld_flange, P.transverse_weld_web, 0.0, 0.0,
+                                               P.partial_factors.gamma_M0, P.partial_factors.gamma_M2, &U, &F_rest, s,
+                                               c.level);
+    if (store) li.U_ribs = failed ? -1.0 : U;
+    double F_web = F;
+    if (failed || U < -kTol) {
+        if (s != nullptr && c.level >= 1)
+            Write_OLI_Line(s, "%sFehler beim Nachweis der Rippen: keine Lastübertragung durch Quersteifen\n"_cp,
+                           LinePrefixText);
+    } else if (std::fabs(U) <= kTol) {
+        // nothing carried
+    } else if (U < 1.001) {
+        F_web = F_rest;
+        *U_R = std::min(U, 1.0);
+        if (s != nullptr && c.level >= 1)
+            Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText,
+                           *U_R, Sign1(*U_R), Verdict(*U_R));
+        Raise_Negative_Wins(&li.U_local_max, *U_R);
+    } else {
+        // Overloaded ribs carry F/U_ribs; the web keeps the rest.
+        const double F_ribs = F / U;
+        F_web = F * (1.0 - 1.0 / U) + F_rest;
+        if (s != nullptr && c.level >= 1) {
+            Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r = %.3lf  %s  1  %s\n"_cp,
+                           LinePrefixText, U, Sign1(U), Verdict(U));
+            Write_OLI_Line(s, "%sU╬\\R╬r > 1: Rippen übertragen nur einen Teil der Belastung (F╬\\R╬r = %.1lf kN  ê  U╬\\R╬r = 1  %s),\n"_cp,
+                           LinePrefixText, F_ribs * 0.001, Get_Verdict_Ok());
+            Write_OLI_Line(s, "%sfür den Steg bleibt F╬\\z,Ed╬r = "_cp, LinePrefixText);
+            if (std::fabs(F_rest) > 1.0) Write_OLI_Line(s, "%.1lf+%.1lf = ", F_rest * 0.001, F * (1.0 - 1.0 / U) * 0.001);
+            Write_OLI_Line(s, "%.1lf kN.\n", F_web * 0.001);
+        }
+    }
+    if (s != nullptr && c.level >= 1) Add_OLI_Space_Before(0.3);
+    return F_web;
+}
+
+// The check under the load alone (rec with F_z_Ed and check_mode 1).
+void Load_Alone(TopCheck& c, double F_total, double F_web, bool uls) {
+    FILE* s = c.s;
+    if (s != nullptr) {
+        Write_OLI_Line(s, "%s%s%s%s", LinePrefixText, c.level >= 2 ? "╬_"_cp : "", c.P->crane_runway ? "Rad" : "Einzel",
+                       uls ? "lastpressung am Steganschnitt" : "lastpressung an der Stegoberkante");
+        Write_OLI_Line(s, c.level < 2 ? ":\n" : "\n");
+        if (uls && c.level >= 1 && std::fabs(F_total - F_web) > 0.1)
+            Write_OLI_Line(s, "%sreduzierte Querbelastung F╬\\z,Ed╬r = %.1lf kN\n"_cp, LinePrefixText, F_web * 0.001);
+    }
+    c.rec.sigma_x_Ed = c.rec.tau_xz_Ed = 0.0;
+    if (Check_Local_Stresses(&c.rec, s, c.level) != 0) c.error = 1;
+    Raise_Negative_Wins(&c.P->load_introduction.U_local_max, c.rec.U_max);
+    if (s != nullptr && c.level >= 1) Add_OLI_Space_Before(0.3);
+}
+
+bool Centroid_Moved(const TopCheck& c) {
+    return std::fabs(c.z_old - c.z_new) > kTol || std::fabs(c.y_old - c.y_new) > kTol;
+}
+
+// Header of the combinations and the explanation of the corrected moments.
+void Combinations_Header(TopCheck& c, const char* title, const char* load_line_prefix, double F_web, bool load_line) {
+    FILE* s = c.s;
+    if (s == nullptr) return;
+    Sub_Heading(s, c.level, title);
+    if (c.level >= 1 && load_line) {
+        if (F_web >= kTol)
+            Write_OLI_Line(s, "%s%sQuerbelastung F╬\\z,Ed╬r = %.1lf kN\n"_cp, LinePrefixText, load_line_prefix, F_web * 0.001);
+        else
+            Write_OLI_Line(s, "%slokale Querspannungen ╠╬\\oz,Ed╬r = 0 N/mm²\n"_cp, LinePrefixText);
+    }
+    if (c.level >= 2 && c.P->print_settings.intermediate_results && c.P->forces_on_unstiffened_section == 1 &&
+        Centroid_Moved(c)) {
+        Write_OLI_Line(s, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", LinePrefixText);
+        Write_OLI_Line(s, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, LinePrefixText,
+                       MultiplyDotText, c.z_new - c.z_old);
+        Write_OLI_Line(s, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp, MultiplyDotText,
+                       c.y_old - c.y_new);
+    }
+}
+
+double Run_Loop(TopCheck& c, int use, bool class_check, double U_R) {
+    LoadCaseLoop loop{};
+    loop.position = c.P;
+    loop.prof = &c.prof;
+    loop.rec = &c.rec;
+    loop.use = use;
+    loop.class_check = class_check ? 1 : 0;
+    loop.flipped = c.flipped;
+    loop.z_old = c.z_old, loop.y_old = c.y_old, loop.z_new = c.z_new, loop.y_new = c.y_new;
+    loop.U_R = U_R;
+    loop.stream = c.s;
+    loop.level = c.level;
+    Run_Load_Case_Loop(&loop);
+    if (loop.error) c.error = 1;
+    return loop.U_gov;
+}
+
+void Final_Line(TopCheck& c, double U_R, double U_gov, const char* index) {
+    if (!(std::fabs(U_R) > kTol || std::fabs(U_gov) > kTol) || c.s == nullptr || !Local_Output_On(c.P, c.level)) return;
+    double U = U_R;
+    Raise_Negative_Wins(&U, U_gov);
+    Add_OLI_Space_Before(0.3);
+    Write_OLI_Line(c.s, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText, index, U, Sign1(U),
+                   Verdict(U));
+}
+
+// Web pressure (ULS) or elastic behaviour of a crane runway (SLS).  false: stop (allowed stress).
+bool Web_Part(TopCheck& c, bool uls) {
+    PositionRecord& P = *c.P;
+    const LoadIntroductionParameters& li = P.load_introduction;
+    FILE* s = c.s;
+    if (s != nullptr) {
+        Heading(s, uls ? "Stegpressung (GZT)" : "Elastisches Verhalten (GZG)");
+        if (c.level >= 1) Add_OLI_Space_Before(0.3);
+    }
+    if (!Allowed_Stresses(c, uls ? P.partial_factors.gamma_M0 : P.partial_factors.gamma_M_ser, !uls)) return false;
+    const double F = uls ? P.F_z_Ed_uls : P.F_z_Ed;
+    c.rec.sigma_T_Ed = 0.0;
+    if (P.crane_runway) {
+        c.rec.sigma_T_Ed = Calc_Web_Bending_From_Wheel_Eccentricity(
+            &P.girder_profile, P.e_y, P.transverse_stiffeners ? P.transverse_spacing : 0.0, F, &P.rail, s, c.level);
+        if (s != nullptr && c.level >= 1) Add_OLI_Space_Before(0.3);
+    }
+    c.rec.F_z_Ed = F;
+    c.rec.check_mode = 1;
+    double F_web = F, U_R = 0.0;
+    const bool ribs = li.with_ribs && P.transverse_stiffeners;
+    if (ribs && (F > kTol || !uls)) F_web = Ribs(c, F, uls, &U_R);
+    c.rec.F_z_Ed = F_web;
+    if (F_web > kTol) Load_Alone(c, F, F_web, uls);
+    c.rec.check_mode = 0;
+    if (!Load_Row_Table_Has_Forces(&P, uls)) return true;
+    Combinations_Header(c, uls ? "Spannungen am Steganschnitt" : "Spannungen an der Stegoberkante",
+                        uls && std::fabs(P.F_z_Ed_uls - F_web) > 0.1 ? "reduzierte " : "", F_web, true);
+    const bool plain_girder = !P.crane_runway && !li.with_ribs;
+    if (uls && plain_girder && F_web > kTol) {
+        const ProfileRecord& g = c.prof;
+        if (Check_Shear_Buckling_Slenderness(g.h - g.t_fo - g.t_fu, g.t_w, g.material.f_y, g.material.E,
+                                             c.level >= 1 ? s : nullptr, 1) == 1) {
+            c.error = 1;
+            if (s != nullptr && c.level >= 1)
+                Write_OLI_Line(s, "Querschnitt beulgefährdet %s\n"_cp, Get_Verdict_Failed_Marks());
+        }
+    }
+    const double U_gov = Run_Loop(c, uls ? LOOP_WEB_ULS : LOOP_WEB_SLS, uls && plain_girder, U_R);
+    Final_Line(c, U_R, U_gov, uls ? "GZT" : "GZG");
+    return true;
+}
+
+// Flange bending of a girder that is no crane runway (SLS), cantilever model of the flange.
+bool Flange_Part(TopCheck& c) {
+    PositionRecord& P = *c.P;
+    FILE* s = c.s;
+    if (s != nullptr) {
+        Heading(s, "Flanschbiegung (GZG)");
+        Write_OLI_Line(s, "%sVereinfachter Nachweis am Modell eines Kragarms unter Vernachlässigung der Querspannungen\n"_cp,
+                       LinePrefixText);
+    }
+    if (!Allowed_Stresses(c, P.partial_factors.gamma_M_ser, true)) return false;
+    if (s != nullptr) {
+        if (Local_Output_On(&P, c.level)) Add_OLI_Space_Before(0.3);
+        Sub_Heading(s, c.level, "Flanschbiegung am Anschnitt");
+    }
+    c.rec.F_z_Ed = P.F_z_Ed;
+    c.rec.check_mode = 1;
+    c.rec.load_length = Calc_Profile_Stiff_Bearing_Length(&c.prof, 1, nullptr, 0);
+    c.rec.flange_cantilever = 1;
+    c.rec.sigma_x_Ed = c.rec.tau_xz_Ed = 0.0;
+    if (Check_Local_Stresses(&c.rec, s, c.level) != 0) c.error = 1;
+    Raise_Negative_Wins(&P.load_introduction.U_local_max, c.rec.U_max);
+    c.rec.check_mode = 0;
+    if (c.rec.U_local >= 0.001 && Load_Row_Table_Has_Forces(&P, false)) {
+        Combinations_Header(c, "Spannungen am Flanschanschnitt", "", 0.0, false);
+        const double U_gov = Run_Loop(c, LOOP_FLANGE_SLS, false, 0.0);
+        Final_Line(c, 0.0, U_gov, "GZG");
+    }
+    return true;
+}
+
+}  // namespace
+
+int Check_Crane_Runway_Local_Effects(PositionRecord* position, FILE* stream, int level, int flipped) {
+    if (position == nullptr) return 0;
+    PositionRecord& P = *position;
+    const LoadIntroductionParameters& li = P.load_introduction;
+    if (P.wheel_load_position > 0) return 0;
+    const bool sls = li.check_sls && P.F_z_Ed > kTol && (P.crane_runway || !li.with_ribs);
+    const bool uls = li.check_uls && P.F_z_Ed_uls > kTol;
+    if (!sls && !uls) return 0;
+
+    TopCheck c{};
+    c.P = position;
+    c.s = stream;
+    c.level = level;
+    c.flipped = flipped;
+    Copy_Profile_Record(&P.girder_profile, &c.prof);
+    Check_Profile_Record(&c.prof, nullptr, 0, "");
+    c.z_old = c.prof.z_s, c.y_old = c.prof.y_s;
+    if (Calc_Load_Introduction_Section_Values(&P, &c.prof, P.print_settings.additional_information) != 0) c.error = 1;
+    c.z_new = c.prof.z_s, c.y_new = c.prof.y_s;
+    c.r = c.prof.rolled ? c.prof.r_o : 0.0;
+    const double s_s = P.s_s;
+    const double s_w = s_s + 2.0 * c.prof.t_fo + 2.0 * c.r;
+    if (stream != nullptr && level >= 1) {
+        Write_OLI_Line(stream, "%sbezogen auf die Flanschaußenkante s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp,
+                       LinePrefixText, MultiplyDotText, s_s);
+        Write_OLI_Line(stream, " / auf den Steganschnitt s╬\\w╬r = l╬\\eff╬r"_cp);
+        if (c.prof.rolled) Write_OLI_Line(stream, " + 2%sr", MultiplyDotText);
+        Write_OLI_Line(stream, " = %.1lf mm\n", s_w);
+    }
+    Reset_Local_Stress_Record(&c.rec);
+    c.rec.with_local_shear = P.crane_runway ? 1 : 0;
+    Copy_Profile_Record(&c.prof, &c.rec.profile);
+    c.rec.load_part = 0;
+    c.rec.flange_cantilever = 0;
+    c.rec.load_length = s_w;
+
+    if (li.check_uls && !Web_Part(c, true)) return 1;
+    if (li.check_sls) {
+        if (P.crane_runway) {
+            if (!Web_Part(c, false)) return 1;
+        } else if (!li.with_ribs && P.F_z_Ed > kTol) {
+            c.rec.load_length = s_w;
+            if (!Flange_Part(c)) return 1;
+        }
+    }
+    if (P.crane_runway) {
+        RailFasteningLoads loads{P.F_z_Ed, P.H_Ed, P.F_z_Ed_uls, P.H_Ed_uls, s_s};
+        if (Check_Rail_Fastening(position, &loads, Local_Output_Stream(&P, stream), Local_Output_Level(&P, level),
+                                 Local_Output_On(&P, level)) != 0)
+            c.error = 1;
+    }
+    return c.error;
+}

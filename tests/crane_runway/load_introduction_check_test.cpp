@@ -1,0 +1,271 @@
+// Load-introduction check of a whole position against values worked out by hand: the web pressure
+// under a wheel with the stresses of the load combinations (EN 1993-6 5.7, 6.7), the utilisation
+// table, the flip of a hanging load, patch loading of a stiffened web (EN 1993-1-5 6.4) and the
+// rail welds (EN 1993-1-8 4.5.3.2).
+#include "crane_runway/load_introduction_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "crane_runway/crane_runway_fixture.h"
+#include "crane_runway/load_case_loop.h"
+#include "crane_runway/rail_fastening.h"
+#include "plate_buckling/plate_buckling.h"
+
+namespace {
+
+class LoadIntroductionCheck : public CraneRunwayFixture {
+protected:
+    // HEB 400 (rolled, r 27) in S355 under a crane wheel on a floating rail A 55, ULS only:
+    // gamma_M0 1.0, s_s 300 mm, wheel over the web (no eccentricity), one load row.
+    void SetUp() override {
+        CraneRunwayFixture::SetUp();
+        PositionRecord& p = position;
+        p.fatigue_variant = 0;
+        p.load_introduction_variant = 1;
+        Copy_Profile_Record(&heb400, &p.girder_profile);
+        Check_Profile_Record(&p.girder_profile, nullptr, 0, "");
+        Copy_Material_Record(&heb400.material, &p.girder_material);
+        p.crane_runway = 1;
+        p.rail = Rail_A(1, 2, 0);
+        Init_Load_Introduction_Parameters(&p.load_introduction);
+        p.load_introduction.check_sls = 0;
+        p.load_introduction.check_patch_loading = 0;
+        p.partial_factors.gamma_M0 = 1.0;
+        p.partial_factors.gamma_M1 = 1.1;
+        p.partial_factors.gamma_M2 = 1.25;
+        p.partial_factors.gamma_M_ser = 1.0;
+        Init_Load_Tables(&p, 2);
+        p.F_z_Ed_uls = 150000;
+        p.F_z_Ed = 100000;
+        p.s_s = 300;
+        p.print_settings.detail_level = 1;
+        p.print_settings.load_combination_detail = 0;
+        results.assign(4, CheckResultRow{});
+        p.gzt_results = results.data();
+    }
+    void TearDown() override {
+        position.gzt_results = nullptr;
+        CraneRunwayFixture::TearDown();
+    }
+    ProfileRecord heb400 = Rolled_Girder(400, 13.5, 300, 24, 27);
+    std::vector<CheckResultRow> results;
+};
+
+// sigma_oz = -F/(t_w s_w) with s_w = s_s + 2 t_f + 2 r = 300 + 48 + 54 = 402 mm:
+// -150000/(13.5 x 402) = -27.64 N/mm², tau_o = 0.2 sigma_oz = -5.53 N/mm².
+// Row 1, M_y 300 kNm: at the web junction z = t_f + r = 51 mm, 149 mm above the centroid,
+// sigma_x = -300e6 x 149 / I_y; I_y of HEB 400 = 57680 cm⁴ gives -77.5 N/mm², U_sigma_x = 0.218
+// (the governing part; sigma_v = (77.5² + 27.64² - 77.5 x 27.64 + 3 x 5.53²)^½ = 68.7, U_v 0.194).
+// Row 2, M_y 150 kNm: -38.75 N/mm², U_sigma_x = 0.109;
+// sigma_v = (38.75² + 27.64² - 38.75 x 27.64 + 3 x 5.53²)^½ = 35.9, U_v 0.101.
+TEST_F(LoadIntroductionCheck, WebPressureOfACraneRunwayWithLoadCombinations) {
+    position.gzt_rows[0].My = 300e6;
+    position.gzt_rows[1].My = 150e6;
+    ASSERT_EQ(Check_Load_Introduction(&position, nullptr, 0), 0);
+    const double U1 = 300e6 * 149.0 / 57680e4 / 355.0, U2 = U1 / 2.0;
+    EXPECT_NEAR(results[0].reserved[0], U1, 0.004);
+    EXPECT_NEAR(results[1].reserved[0], U2, 0.002);
+    EXPECT_NEAR(results[0].u_total, results[0].reserved[0], 1e-12);
+    EXPECT_NEAR(position.load_introduction.U_uls_max, U1, 0.004);
+    EXPECT_NEAR(position.load_introduction.U_local_max, U1, 0.004);
+    EXPECT_NEAR(position.max_utilisation, U1, 0.004);
+    // Recalculated with row 2 carrying only torsion: that row is not checked and holds no result.
+    position.gzt_rows[1].My = 0.0;
+    position.gzt_rows[1].Mx = 10e6;
+    ASSERT_EQ(Check_Load_Introduction(&position, nullptr, 0), 0);
+    EXPECT_EQ(results[1].reserved[0], 0.0);
+}
+
+TEST_F(LoadIntroductionCheck, TablePrintsEveryRowWithTheGoverningMarked) {
+    position.gzt_rows[0].My = 300e6;
+    position.gzt_rows[1].My = 150e6;
+    position.print_settings.detail_level = 3;
+    ASSERT_EQ(Check_Load_Introduction(&position, f(), 1), 0);
+    std::vector<std::string> lines = Take_Lines();
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    // The table rows: "1" with U 0.218 marked as governing, "2" with 0.109.
+    // Row lines: index, U_sigma_x, U_tau, U_v, U with the mark of the governing row.
+    auto row_line = [&](const char* start) {
+        for (const std::string& line : lines)
+            if (line.rfind(start, 0) == 0) return line;
+        return std::string();
+    };
+    const std::string one = row_line(" 1   "), two = row_line(" 2   ");
+    EXPECT_NE(one.find("0.218"), std::string::npos) << text;
+    EXPECT_NE(one.find("0.194"), std::string::npos) << text;
+    EXPECT_NE(one.find("0.218╬H*╬r < 1"_cp), std::string::npos) << text;
+    EXPECT_NE(two.find("0.101"), std::string::npos) << text;
+    EXPECT_NE(two.find("0.109  < 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("max U╬\\GZT╬r = 0.218"_cp), std::string::npos) << text;
+}
+
+TEST_F(LoadIntroductionCheck, NoLoadSkipsTheChecks) {
+    position.F_z_Ed_uls = 0.0;
+    position.gzt_rows[0].My = 300e6;
+    ASSERT_EQ(Check_Load_Introduction(&position, f(), 1), 0);
+    EXPECT_EQ(position.load_introduction.U_local_max, 0.0);
+    std::string text;
+    for (const std::string& line : Take_Lines()) text += line;
+    EXPECT_NE(text.find("keine Belastung"), std::string::npos);
+}
+
+// A hanging load on a girder that is no crane runway is checked on the turned girder; the
+// position is the same afterwards.
+TEST_F(LoadIntroductionCheck, FlipOfAHangingLoadIsUndone) {
+    PositionRecord& p = position;
+    p.crane_runway = 0;
+    p.wheel_load_position = 1;
+    p.girder_profile.b_fu = 200;
+    p.girder_profile.t_fu = 30;
+    p.gzt_rows[0].My = 200e6;
+    p.gzt_rows[0].Vz = 100e3;
+    const ProfileRecord before = p.girder_profile;
+    Check_Load_Introduction(&p, nullptr, 0);
+    EXPECT_EQ(p.wheel_load_position, 1);
+    EXPECT_EQ(p.girder_profile.b_fu, before.b_fu);
+    EXPECT_EQ(p.girder_profile.t_fo, before.t_fo);
+    EXPECT_EQ(p.gzt_rows[0].My, 200e6);
+    EXPECT_EQ(p.gzt_rows[0].Vz, 100e3);
+    EXPECT_EQ(Flip_Girder_For_Bottom_Load(&p), 0);
+    EXPECT_EQ(p.girder_profile.t_fo, 30);
+    EXPECT_EQ(p.gzt_rows[0].My, -200e6);
+    EXPECT_EQ(Flip_Girder_For_Bottom_Load(&p), 1);
+}
+
+// k_F of a web with a longitudinal stiffener: b_1 is the clear distance of the stiffener from
+// the loaded flange.  Stiffener 80 x 8 at 150 mm from the top of a welded girder 600 x 10 with a
+// top flange 300 x 20 and a bottom flange 200 x 30: b_1 = 150 - 20 - w/2; for a hanging load
+// (girder turned over) b_1 = 600 - 150 - 30 - w/2 from the former bottom flange.
+TEST_F(LoadIntroductionCheck, PatchLoadingMeasuresTheStiffenerFromTheLoadedFlange) {
+    PositionRecord& p = position;
+    ProfileRecord g = Welded_Girder(600, 10, 300, 20, 5);
+    g.b_fu = 200, g.t_fu = 30;
+    Check_Profile_Record(&g, nullptr, 0, "");
+    Copy_Profile_Record(&g, &p.girder_profile);
+    p.crane_runway = 0;
+    p.load_introduction.check_uls = 0;
+    p.load_introduction.check_patch_loading = 1;
+    p.load_introduction.check_location = 0;
+    p.longitudinal_stiffeners = 1;
+    StiffenerGroup& group = p.stiffener_groups[0];
+    group.count = 1, group.first_distance = 150, group.spacing = 0, group.side = 0;
+    group.profile = Make_Profile(PROFILE_FLAT_BAR, 80, 8, 0, 0, 0, 0);
+    Check_Profile_Record(&group.profile, nullptr, 0, "");
+    p.transverse_stiffeners = 1;
+    p.transverse_spacing = 1200;
+    p.s_s = 100;
+    p.F_z_Ed_uls = 400000;
+    const double w = Calc_Stiffener_Width_at_Plate(&group.profile, 10);
+    struct Case {
+        int side;
+        double b_f, t_f, b1;
+    } cases[] = {
+        {0, 300, 20, 150 - 20 - w / 2},
+        {1, 200, 30, 600 - 150 - 30 - w / 2},
+    };
+    for (const Case& c : cases) {
+        p.wheel_load_position = c.side;
+        ASSERT_EQ(Check_Load_Introduction(&p, nullptr, 0), 0) << c.side;
+        // The same panel verified directly with the hand value of b_1.
+        PlateRecord web;
+        Reset_Plate_Record(&web);
+        web.thickness = 10, web.width = 550, web.length = 1200;
+        Copy_Material_Record(&g.material, &web.material);
+        Check_Material_for_Thickness(&web.material, 0.0, nullptr, 0, "");
+        BucklingStiffenerGroup stiffener;
+        Reset_Buckling_Stiffener_Group(&stiffener);
+        stiffener.count = 1;
+        stiffener.stiffener = group.profile;
+        stiffener.distance[0] = c.b1 + w / 2;
+        PatchLoadRecord patch;
+        Clear_Patch_Load_Record(&patch);
+        patch.group = &stiffener;
+        patch.web = &web;
+        patch.b_f = c.b_f, patch.t_f = c.t_f, patch.s_s = 100, patch.F_Ed = 400000, patch.gamma_M1 = 1.1;
+        patch.stiffener_distance_b1 = c.b1;
+        patch.stiffener_next_width = 550 - (c.b1 + w);
+        const double expected = Check_Web_Patch_Loading(&patch, nullptr, 0);
+        ASSERT_GT(expected, 0.0);
+        EXPECT_NEAR(p.load_introduction.U_patch, expected, 1e-9) << c.side;
+    }
+}
+
+// Rail welds along both edges of the rail foot, continuous, a 5 mm, over s_s 300 mm, F 150 kN,
+// no lateral load: each weld carries F/2 = 75 kN, 250 N/mm, at 90°: sigma_perp = tau_perp =
+// 250 / (5 sqrt 2) = 35.36 N/mm²; condition 1: (35.36² + 3 x 35.36²)^½ = 70.71 N/mm² against
+// f_u / (beta_w gamma_M2) = 490 / (beta_w x 1.25).
+TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
+    PositionRecord& p = position;
+    p.rail = Rail_A(1, 1, 1);
+    p.rail.weld_throat = 5;
+    p.load_introduction.U_local_max = 0.0;
+    RailFasteningLoads loads{0.0, 0.0, 150000, 0.0, 300};
+    ASSERT_EQ(Check_Rail_Fastening(&p, &loads, nullptr, 0, 0), 0);
+    const double f_1wd = 490.0 / (p.girder_profile.material.beta_w * 1.25);
+    EXPECT_NEAR(p.load_introduction.U_local_max, 2.0 * 250.0 / (5.0 * std::sqrt(2.0)) / f_1wd, 0.002);
+    // A floating rail has no fastening check.
+    p.rail = Rail_A(1, 2, 1);
+    p.load_introduction.U_local_max = 0.0;
+    EXPECT_EQ(Check_Rail_Fastening(&p, &loads, nullptr, 0, 0), 0);
+    EXPECT_EQ(p.load_introduction.U_local_max, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Wheel of an underslung crane whose flange points cannot be placed on the section (wheel
+// distance n outside the flange): no row may be verified with stresses it does not have.
+TEST_F(LoadIntroductionCheck, RowWithoutSectionStressesIsNotDeterminable) {
+    PositionRecord& p = position;
+    std::vector<CheckResultRow> sls(2, CheckResultRow{});
+    p.force_results = sls.data();
+    p.wheel_load_position = 1;
+    p.load_introduction.check_uls = 0;
+    p.load_introduction.check_sls = 1;
+    p.n_y = -60;  // points at y = ±(150 + 60) lie outside the flange
+    p.force_rows[0].My = 200e6;
+    p.force_rows[1].My = 100e6;
+    EXPECT_EQ(Check_Load_Introduction(&p, nullptr, 0), 1);
+    EXPECT_EQ(sls[0].reserved[1], -1.0);
+    EXPECT_EQ(sls[1].reserved[1], -1.0);
+    EXPECT_EQ(p.load_introduction.U_sls_max, -1.0);
+    EXPECT_EQ(p.load_introduction.U_local_max, -1.0);
+    p.force_results = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Overloaded ribs (EN 1993-6 / EN 1993-1-8 by hand, as the three-sided rib of the rib tests):
+// welded girder 600 x 10, flanges 300 x 20, ribs 100 x 12 with r_st 20 and a 5 mm welds, F 700 kN
+// on two ribs: F_rib = 350 kN, flange weld sigma_perp = 350000 / (2 x 80 x 5) = 437.5 N/mm²,
+// U_R = 437.5 / 352.8 = 1.240.  The ribs carry F / U_R = 564.5 kN, the web the rest, 135.5 kN, on
+// s_w = s_s + 2 t_f = 100 + 40 = 140 mm: sigma_oz = 135.5e3 / (10 x 140) = 96.8 N/mm², U 0.273.
+TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
+    PositionRecord& p = position;
+    ProfileRecord g = Welded_Girder(600, 10, 300, 20, 5);
+    Check_Profile_Record(&g, nullptr, 0, "");
+    Copy_Profile_Record(&g, &p.girder_profile);
+    p.crane_runway = 0;
+    p.load_introduction.with_ribs = 1;
+    p.transverse_stiffeners = 1;
+    p.transverse_spacing = 1200;
+    p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 100, 12, 0, 0, 0, 0);
+    p.transverse_cutout = 20;
+    p.transverse_weld_flange = p.transverse_weld_web = 5;
+    p.s_s = 100;
+    p.F_z_Ed_uls = 700000;
+    ASSERT_EQ(Check_Load_Introduction(&p, nullptr, 0), 0);
+    const double U_R = 350000.0 / (2.0 * 80.0 * 5.0) / 352.8;
+    EXPECT_NEAR(p.load_introduction.U_ribs, U_R, 0.002);
+    const double F_web = 700000.0 * (1.0 - 1.0 / U_R);
+    EXPECT_NEAR(p.load_introduction.U_local_max, F_web / (10.0 * 140.0) / 355.0, 0.002);
+}
+
+}  // namespace

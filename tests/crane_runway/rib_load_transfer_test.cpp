@@ -1,0 +1,151 @@
+// Load transfer by ribs against values worked out by hand: rib geometry and forces, the rib
+// sections (EN 1993-1-1 6.2.4, 6.2.6) and the rib welds by the directional method
+// (EN 1993-1-8 4.5.3.2), and the inputs that make the check undeterminable.
+#include "crane_runway/rib_load_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "crane_runway/crane_runway_fixture.h"
+
+namespace {
+
+class RibLoadTransfer : public CraneRunwayFixture {
+protected:
+    // Welded girder 600 x 10, flanges 300 x 20, a_u 5, S355; rib S355 12 mm, b_st given, l_st 0.
+    void SetUp() override {
+        CraneRunwayFixture::SetUp();
+        girder = Welded_Girder(600, 10, 300, 20, 5);
+        Reset_Plate_Record(&rib);
+        Set_S355(&rib.material);
+        rib.thickness = 12;
+        rib.width = 100;
+    }
+    int Check(int load_type, double F, int w, double r_st, double a, FILE* stream = nullptr, int level = 0) {
+        return Check_Rib_Load_Transfer(&girder, load_type, 1, 1, F, w, &rib, r_st, a, a, 0.0, 0.0, 1.0, 1.25, &U,
+                                       &F_web, stream, level);
+    }
+    ProfileRecord girder;
+    PlateRecord rib;
+    double U = 0.0, F_web = 0.0;
+};
+
+// Three-sided rib (l_st 0: l_R = 600 - 40 = 560), r_st 20: b_1 = 80, e_F = 100 - 40 = 60,
+// l_1 = 560 - 40 = 520, e_H = 560.  F = 400 kN on two ribs: F_rib = 200 kN, H = 60 x 200 / 560
+// = 21.43 kN.  Rib c/t = 100/12 = 8.33 > 10 eps = 8.14: class 3.
+//   flange section: N_c,Rd = 80 x 12 x 355 = 340.8 kN, F_Ed = (200² + 3 x 21.43²)^½ = 203.42 kN,
+//     U = 0.597;  web section (shear): V_Rd = 520 x 12 x 355/sqrt 3 = 1278.96 kN, U = 0.156;
+//   flange weld a 5: sigma_perp = 200000 / (2 x 80 x 5) = 250 N/mm², tau_par = 21429 / (2 x 80 x 5)
+//     = 26.79 N/mm²; condition 2: 250 <= 0.9 x 490 / 1.25 = 352.8, U = 0.709 (governs);
+//     condition 1: (250² + 3 x 26.79²)^½ = 254.27 <= 490 / (beta_w 1.25).
+TEST_F(RibLoadTransfer, ThreeSidedRibUnderAWheelLoad) {
+    ASSERT_EQ(Check(RIB_LOAD_COMPRESSION, 400000, 2, 20, 5), 0);
+    EXPECT_NEAR(U, 250.0 / 352.8, 0.001);
+    EXPECT_NEAR(F_web, 0.0, 1e-9);
+    // Without welds the flange section governs.
+    ASSERT_EQ(Check(RIB_LOAD_COMPRESSION, 400000, 2, 20, 0), 0);
+    const double H = 60.0 * 200000.0 / 560.0;
+    EXPECT_NEAR(U, std::sqrt(200000.0 * 200000.0 + 3.0 * H * H) / 340800.0, 0.0005);
+}
+
+// Forces and the web share by geometry: each row changes one input of the rib above.
+TEST_F(RibLoadTransfer, GeometryAndWebShare) {
+    struct Case {
+        const char* what;
+        bool rolled;
+        double l_st, r_st, F;
+        int w;
+        double U_section;  // hand value of the flange section without welds
+        double F_web;      // N
+    } cases[] = {
+        // as above, F 200 kN on one rib: the same forces.
+        {"one rib", false, 0, 20, 200000, 1, 0.5969, 0.0},
+        // no cut-out (r_st -1): b_1 = 100, e_F = 50, l_1 = 560, H = 50 x 200/560 = 17.86 kN,
+        // F_Ed = (200² + 3 x 17.86²)^½ = 202.37 kN, N_c,Rd = 100 x 12 x 355 = 426 kN.
+        {"no cut-out", false, 0, -1, 400000, 2, 0.4750, 0.0},
+        // two-sided rib l_st 300: l_1 = 280, e_H = 300 - 280/3 = 206.67, H = 60 x 200/206.67
+        // = 58.06 kN, F_Ed = (200² + 3 x 58.06²)^½ = 223.86 kN, U = 223.86 / 340.8.
+        {"two-sided", false, 300, 20, 400000, 2, 0.6569, 0.0},
+        // rolled girder, r 27 (r_st 20 given): F_rib = 200 x (300 - 10 - 54)/300 = 157.33 kN,
+        // F_web = 400 - 2 x 157.33 = 85.33 kN; H = 60 x 157.33/560 = 16.86 kN,
+        // F_Ed = (157.33² + 3 x 16.86²)^½ = 160.02 kN.
+        {"rolled", true, 0, 20, 400000, 2, 0.4695, 85333.3},
+    };
+    for (const Case& c : cases) {
+        if (c.rolled) {
+            girder = Rolled_Girder(600, 10, 300, 20, 27);
+        } else {
+            girder = Welded_Girder(600, 10, 300, 20, 5);
+        }
+        rib.length = c.l_st;
+        ASSERT_EQ(Check(RIB_LOAD_COMPRESSION, c.F, c.w, c.r_st, 0), 0) << c.what;
+        EXPECT_NEAR(U, c.U_section, 0.0005) << c.what;
+        EXPECT_NEAR(F_web, c.F_web, 1.0) << c.what;
+    }
+}
+
+// A rib or weld that cannot be verified is reported, never passed as verified.
+TEST_F(RibLoadTransfer, UndeterminableInputsReturnOne) {
+    // b_st = r_st: b_1 = 0, the weld forces F/(2 b_1) have no length to act on.
+    rib.width = 20;
+    EXPECT_EQ(Check(RIB_LOAD_COMPRESSION, 400000, 2, 20, 5, f(), 1), 1);
+    EXPECT_EQ(U, 0.0);
+    bool red = false;
+    for (const std::string& line : Take_Lines()) red = red || line.find("b╬\\1╬r = 0.0 mm"_cp) != std::string::npos;
+    EXPECT_TRUE(red);
+    // A rib in tension of 3 mm: the sections carry the load, the welds on a plate thinner than
+    // 4 mm cannot be verified (U -1 of the weld check).
+    rib.width = 100;
+    rib.thickness = 3;
+    EXPECT_EQ(Check(RIB_LOAD_TENSION, 50000, 2, 20, 5), 1);
+    // The same rib without welds verifies.
+    EXPECT_EQ(Check(RIB_LOAD_TENSION, 50000, 2, 20, 0), 0);
+    EXPECT_GT(U, 0.0);
+}
+
+// Simplified method (EN 1993-1-8 4.5.3.3) for the rib above: the flange weld carries
+// F_Ed = (F_rib² + H²)^½ / (2 b_1) = (200² + 21.43²)^½ / 160 = 1257.2 kN/m on one of its two
+// seams, against F_w,Rd = a f_u / (sqrt 3 beta_w gamma_M2) of one seam; with 30 % of F carried by
+// contact the weld forces drop to 70 %.
+TEST_F(RibLoadTransfer, SimplifiedWeldCheckPerSeam) {
+    const double beta_w = rib.material.beta_w;
+    const double F_w_Rd = 5.0 * 490.0 / (std::sqrt(3.0) * beta_w * 1.25) * 1000.0;
+    const double F_Ed = std::hypot(200000.0, 60.0 * 200000.0 / 560.0) / 160.0 * 1000.0;
+    struct Case {
+        double contact_share, factor;
+    } cases[] = {{0.0, 1.0}, {0.3, 0.7}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Check_Rib_Load_Transfer(&girder, RIB_LOAD_COMPRESSION, 1, 0, 400000, 2, &rib, 20, 5, 0,
+                                          c.contact_share, 0.0, 1.0, 1.25, &U, &F_web, f(), 1),
+                  0);
+        // The flange section (0.597) governs once the weld is relieved by contact.
+        EXPECT_NEAR(U, std::max(c.factor * F_Ed / F_w_Rd, 0.5969), 0.001) << c.contact_share;
+    }
+    std::string text;
+    for (const std::string& line : Take_Lines()) text += line + "\n";
+    EXPECT_NE(text.find("30% Spannungsabtrag über Druckkontakt"_cp), std::string::npos) << text;
+}
+
+// Cleat 120 x 10 (S355) in tension on the welded girder above, F 200 kN, directional method:
+//   section: N_t,Rd = 120 x 10 x 355 = 426 kN, U = 0.4695;
+//   flange fillet welds on both sides: sigma_perp = 0.5 x 200000 / (120 x 5) = 166.7 N/mm²,
+//     condition 2: 166.7 <= 0.9 x 490 / 1.25 = 352.8, U = 0.4724 (governs);
+//   web welds a 4 along d_w = 600 - 40 - 2 x 5 sqrt 2 = 545.9: tau_par = 200000 / (2 x 545.9 x 4)
+//     = 45.8 N/mm², condition 1: sqrt 3 x 45.8 = 79.3 N/mm², small.
+TEST_F(RibLoadTransfer, CleatInTension) {
+    Check_Profile_Record(&girder, nullptr, 0, "");
+    rib.thickness = 10;
+    rib.width = 120;
+    rib.length = 200;
+    ASSERT_EQ(Check_Cleat_Load_Transfer(&girder, 0, 1, 200000, &rib, 0, 5, 4, 0.0, 1.0, 1.25, &U, nullptr, 0), 0);
+    EXPECT_NEAR(U, 0.5 * 200000.0 / (120.0 * 5.0) / 352.8, 0.001);
+    // Without the flange weld the section governs.
+    ASSERT_EQ(Check_Cleat_Load_Transfer(&girder, 0, 1, 200000, &rib, 0, 0, 4, 0.0, 1.0, 1.25, &U, nullptr, 0), 0);
+    EXPECT_NEAR(U, 200000.0 / 426000.0, 0.001);
+    // Web welds along a web depth of 0 cannot be verified: reported, no division by zero.
+    girder.d_w = 0.0;
+    EXPECT_EQ(Check_Cleat_Load_Transfer(&girder, 0, 1, 200000, &rib, 0, 0, 4, 0.0, 1.0, 1.25, &U, f(), 1), 1);
+}
+
+}  // namespace
