@@ -61,6 +61,11 @@ int TSV_Ex_Check(const double forces[8], const double strengths[2], const Plasti
     const TSVExInput in{section->method_word, 0, section->alpha, section->y_S, section->z_S,
                         section->y_M, section->z_M, section->length, {0, 0}};
     TSVExResult r{};
+    // The evaluator makes a new list; one left in *lines from before goes first.
+    if (lines && *lines) {
+        Free_TSV_Ex_Line_List(static_cast<TSVExLineList*>(*lines));
+        *lines = nullptr;
+    }
     TSVExLineList* list = nullptr;
     const int status = Check_TSV_Ex(&f, &s, &in, &r, lines ? &list : nullptr);
     if (lines) *lines = list;

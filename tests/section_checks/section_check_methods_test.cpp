@@ -61,9 +61,11 @@ TEST_F(MethodsTest, RolledIPE300UnderBendingAlone) {
         uint32_t method_bit;
         PlasticResultCopy SectionCheckResult::*copy;
         double U, U_high;
+        double M_gr;  // M_pl, kNm
     } cases[] = {
-        {"TSV", 3, TSV_OPTION_CATALOGUE_FIT, CHECK_WORD_TSV, &SectionCheckResult::tsv, 0.677167, 0.677167 / 0.995},
-        {"strain iteration", 4, 0, CHECK_WORD_STRAIN_ITERATION, &SectionCheckResult::plo, 0.706748, 0.706748 * 1.002},
+        {"TSV", 3, TSV_OPTION_CATALOGUE_FIT, CHECK_WORD_TSV, &SectionCheckResult::tsv, 0.677167, 0.677167 / 0.995, 147.674},
+        {"strain iteration", 4, 0, CHECK_WORD_STRAIN_ITERATION, &SectionCheckResult::plo, 0.706748, 0.706748 * 1.002,
+         141.493},
     };
     for (const Case& c : cases) {
         TestSection in = Rolled("IPE300", S235());
@@ -74,8 +76,7 @@ TEST_F(MethodsTest, RolledIPE300UnderBendingAlone) {
         EXPECT_EQ(result.final_check_word & c.method_bit, c.method_bit) << c.what;
         EXPECT_GE(out[CHECK_OUT_U], c.U - 1e-4) << c.what;
         EXPECT_LE(out[CHECK_OUT_U], c.U_high) << c.what;
-        // The limit moment: M_Ed / U in kNm.
-        EXPECT_NEAR(out[CHECK_OUT_M_GR] * out[CHECK_OUT_U], 100.0, 0.5) << c.what;
+        EXPECT_NEAR(out[CHECK_OUT_M_GR], c.M_gr, 0.002 * c.M_gr) << c.what;
         EXPECT_EQ((result.*c.copy).flags & METHOD_WORD_ADMITTED, METHOD_WORD_ADMITTED) << c.what;
     }
 }
@@ -89,14 +90,20 @@ TEST_F(MethodsTest, RolledIPE300UnderBendingAlone) {
 // The approximation 6.2.9.1(5), M_N = M_pl (1 - n)/(1 - 0.5 a) with a = 46/126, n = N/(126 f_y),
 // gives λ = 57551.5 / (30000 · 0.81746 + 57551.5 · 0.202634) = 1.59045, U = 0.62875.
 TEST_F(MethodsTest, WeldedIUnderNormalForceAndBending) {
-    TestSection in = Input(DESCRIPTOR_I, {50, 20, 1, 2}, S235());
-    Prepare(&in, 3);
-    const uint32_t flags = Check(in, -600, 0, 300);
-    ASSERT_EQ(flags & CHECK_RESULT_PLASTIC, CHECK_RESULT_PLASTIC);
-    EXPECT_GE(out[CHECK_OUT_U], 0.627347 - 1e-4);
-    EXPECT_LE(out[CHECK_OUT_U], 0.627347 / 0.995);
-    EXPECT_NEAR(out[CHECK_OUT_U], 0.62875, 0.005);
-    EXPECT_EQ(result.tsv.flags & TSV_FLAG_COMPLETE, TSV_FLAG_COMPLETE);
+    // The section is doubly symmetric: a hogging moment gives the same U, and its limit moment
+    // is the lower limit of M_y.  The limit moment belongs to the acting N = -600 kN:
+    // M_N = 57551.5 - 3829.787 = 53721.7 kNcm = 537.217 kNm.
+    for (const double M_y : {300.0, -300.0}) {
+        TestSection in = Input(DESCRIPTOR_I, {50, 20, 1, 2}, S235());
+        Prepare(&in, 3);
+        const uint32_t flags = Check(in, -600, 0, M_y);
+        ASSERT_EQ(flags & CHECK_RESULT_PLASTIC, CHECK_RESULT_PLASTIC) << M_y;
+        EXPECT_GE(out[CHECK_OUT_U], 0.627347 - 1e-4) << M_y;
+        EXPECT_LE(out[CHECK_OUT_U], 0.627347 / 0.995) << M_y;
+        EXPECT_NEAR(out[CHECK_OUT_U], 0.62875, 0.005) << M_y;
+        EXPECT_EQ(result.tsv.flags & TSV_FLAG_COMPLETE, TSV_FLAG_COMPLETE) << M_y;
+        EXPECT_NEAR(out[CHECK_OUT_M_GR], 537.217, 0.05) << M_y;
+    }
 }
 
 // Box of four 1 cm walls, h = 31, b = 21 cm, S235, TSV plates of the box (alternative option):
