@@ -94,20 +94,15 @@ int TSV_Print(FILE* stream, int level, const char* prefix, const PlasticResultCo
     return Print_TSV_Result(stream, level, prefix, &r);
 }
 
-int TSV_Ex_Print(FILE* stream, int level, const char* prefix, const double forces[8], const PlasticResultCopy* result,
-                 void* lines) {
+// The result print of a method with a line list: the extended TSV and the strain iteration.
+template <typename R, typename L,
+          int (*Print)(FILE*, int, const char*, const SectionInternalForces*, const R*, const L*)>
+int Line_Method_Print(FILE* stream, int level, const char* prefix, const double forces[8],
+                      const PlasticResultCopy* result, void* lines) {
     if (!result || !forces) return 0;
     const SectionInternalForces f = Forces(forces);
-    const TSVExResult r = From_Copy<TSVExResult>(*result);
-    return Print_TSV_Ex_Result(stream, level, prefix, &f, &r, static_cast<const TSVExLineList*>(lines));
-}
-
-int PLO_Print(FILE* stream, int level, const char* prefix, const double forces[8], const PlasticResultCopy* result,
-              void* lines) {
-    if (!result || !forces) return 0;
-    const SectionInternalForces f = Forces(forces);
-    const PLOResult r = From_Copy<PLOResult>(*result);
-    return Print_PLO_Result(stream, level, prefix, &f, &r, static_cast<const PLOLineList*>(lines));
+    const R r = From_Copy<R>(*result);
+    return Print(stream, level, prefix, &f, &r, static_cast<const L*>(lines));
 }
 
 void Free_PLO_Lines(void* lines) { Free_PLO_Line_List(static_cast<PLOLineList*>(lines)); }
@@ -122,8 +117,8 @@ PlasticMethodHooks Get_Section_Check_Method_Table(void) {
     table.check_tsv_ex = TSV_Ex_Check;
     table.calc_plo_limit_state = PLO_Limit_State;
     table.print_tsv_result = TSV_Print;
-    table.print_tsv_ex_result = TSV_Ex_Print;
-    table.print_plo_result = PLO_Print;
+    table.print_tsv_ex_result = Line_Method_Print<TSVExResult, TSVExLineList, Print_TSV_Ex_Result>;
+    table.print_plo_result = Line_Method_Print<PLOResult, PLOLineList, Print_PLO_Result>;
     table.print_tsv_ex_section_lines = Print_TSV_Ex_Section_Lines;
     table.free_plo_lines = Free_PLO_Lines;
     table.free_tsv_ex_lines = Free_TSV_Ex_Lines;
