@@ -1,8 +1,10 @@
 // The cross-section check with the plastic methods installed in its method table: the TSV method
 // and the strain iteration on real sections against plastic resistances worked by hand (IPE 300
 // under M_y, a welded I under N + M_y, a box under V_z + M_y), the strain iteration of an
-// aluminium section with the alloy's own modulus, the fallback to the elastic checks when the
-// table is empty or a method is not available, and the method prints in the trace.
+// aluminium section with the alloy's own modulus, the extended TSV through a test evaluator in
+// the section engine (what goes in, what comes back, its section lines in the protocol), the
+// fallback to the elastic checks when the table is empty or a method is not available, and the
+// method prints in the trace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +15,6 @@
 #include "check_fixture.h"
 
 namespace {
-
-constexpr double kFy = 23.5;  // S235, kN/cm²
 
 class MethodsTest : public CheckFixture {
 protected:
