@@ -311,4 +311,17 @@ TEST_F(MethodsTest, MethodPrintsInTheTrace) {
     }
 }
 
+// With the keep switch on, the strain iteration's line list goes to the kept pair and stays the
+// caller's: the model of an I has five lines (four flange halves and the web).
+TEST_F(MethodsTest, KeptLineListOfTheStrainIteration) {
+    Set_Keep_Plastic_Results(1);
+    TestSection in = Rolled("IPE300", S235());
+    Prepare(&in, 4);
+    Check(in, 0, 0, 100);
+    auto* lines = static_cast<PLOLineList*>(Get_Kept_Plastic_Results()->strain_iteration_lines);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->count, 5);
+    Free_PLO_Line_List(lines);
+}
+
 }  // namespace
