@@ -10,6 +10,7 @@
 #include "printlist/printlist.h"
 #include "section_checks/check_internal.h"
 #include "section_checks/plastic_method_hooks.h"
+#include "section_checks/plo_method.h"
 
 namespace {
 
@@ -122,9 +123,12 @@ void Line_Method_Step(CheckRun& run, bool strain_iteration, void** lines) {
     PlasticResultCopy result{};
     int status = 0;
     if (strain_iteration) {
-        const CheckSectionRef& in = run.input;
-        const double material[7] = {0.1 * run.f_y, 0.1 * run.f_yd, 0.1 * Get_Steel_Grade_By_Id(run.grade_id)->E,
-                                    in.record->method_data[3], in.record->method_data[4], 0.0, in.record->method_data[5]};
+        // The section's own material: an aluminium alloy brings its own modulus (70 000 N/mm²),
+        // which sets the elastic strains of the limit state; the steel catalogue has no entry
+        // for an aluminium grade id.
+        PLOMaterial m{};
+        Make_PLO_Material(run.f_y, run.f_yd, run.grade_id, run.code == CHECK_STANDARD_EN1999, run.input.record->method_data, &m);
+        const double material[7] = {m.f_d, m.f_y, m.E, m.limit_strain, m.hardening, m.option_value, m.iteration};
         if (hooks.calc_plo_limit_state) status = hooks.calc_plo_limit_state(forces, material, &section, &result, lines);
     } else {
         section.tolerance = 0;
@@ -295,13 +299,21 @@ void Run_Plastic_Methods(CheckRun& run) {
     void* plo_lines = nullptr;
     void* ex_lines = nullptr;
     bool ran = false;
+    // A line list that nobody keeps served the trace only and goes at once.
+    const PlasticMethodHooks& hooks = Get_Plastic_Method_Hooks();
     if (run.check_word & CHECK_WORD_STRAIN_ITERATION) {
         Line_Method_Step(run, true, with_lines ? &plo_lines : nullptr);
-        if (kept) kept->strain_iteration_lines = plo_lines;
+        if (kept)
+            kept->strain_iteration_lines = plo_lines;
+        else if (plo_lines && hooks.free_plo_lines)
+            hooks.free_plo_lines(plo_lines);
         ran = true;
     } else if (run.check_word & CHECK_WORD_EXTENDED_TSV) {
         Line_Method_Step(run, false, with_lines ? &ex_lines : nullptr);
-        if (kept) kept->extended_lines = ex_lines;
+        if (kept)
+            kept->extended_lines = ex_lines;
+        else if (ex_lines && hooks.free_tsv_ex_lines)
+            hooks.free_tsv_ex_lines(ex_lines);
         ran = true;
     }
     if (ran && run.U_pl > 990000) std::printf("  pl: U > 0.99e6\n");

@@ -43,6 +43,9 @@ struct PlasticMethodHooks {
                             const PlasticResultCopy* result, void* lines);
     // The lines of the current section for the protocol of the extended TSV.
     int (*print_tsv_ex_section_lines)(FILE* stream, int level, const char* prefix);
+    // Release a line list of the strain iteration or of the extended TSV (null: nothing).
+    void (*free_plo_lines)(void* lines);
+    void (*free_tsv_ex_lines)(void* lines);
 };
 
 // Installs the table (copied; null installs the empty table) and returns nothing.

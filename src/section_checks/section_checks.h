@@ -8,7 +8,7 @@
 // load-increase search, the extended TSV of general thin-walled sections through the engine's
 // hook table, the plastic limit state by strain iteration with shear-reduced line laws, the
 // partial internal forces of the section lines, and the outline triangulation with its node
-// stresses.
+// stresses; Install_Section_Check_Methods puts these methods into the check's method table.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -26,6 +26,7 @@
 #include "section_checks/profile_ct_check.h"
 #include "section_checks/profile_plastic_check.h"
 #include "section_checks/profile_stress_check.h"
+#include "section_checks/section_check_methods.h"
 #include "section_checks/steel_section_check.h"
 #include "section_checks/tsg_line_forces.h"
 #include "section_checks/tsv_ex.h"
