@@ -8,7 +8,7 @@
 // record on the first conversion of the run only (Reset_Dialog_Values for tests).
 #pragma once
 
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 struct DialogValues {
     PlateRecord plate;         // web panel of a buckling field, or the rib plate of the load introduction

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "shell/position_record.h"
+#include "shell/position_operations.h"
 
 // Prints the tables of the record's variant; level 3 gives the short list form without names.
 // Nothing for a null stream or record.
