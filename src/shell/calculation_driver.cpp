@@ -678,7 +678,9 @@ void Run_Checks(Run& run, int heading_row) {
         }
     } else if (r->fatigue_variant) {
         for (double& e : r->crane_load_effects) e = 0.0;
-        if (r->crane_runway) Crane_Runway_Stresses(run);
+        // The local bending of the bottom flange (EN 1993-6 5.8) acts only under the wheels of an
+        // underslung crane; a wheel on the top flange leaves the bottom flange free of it.
+        if (r->crane_runway && r->wheel_load_position == 1) Crane_Runway_Stresses(run);
         if (Check_Fatigue_Notch_Points(r, s, run.level) != 0) {
             r->check_error = 1;
             return;

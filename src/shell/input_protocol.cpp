@@ -91,7 +91,8 @@ void Print_Transverse_Stiffeners(PositionRecord* r, FILE* s, int level, int addi
     if (!li || ribs) {
         heading = true;
         Write_OLI_Line(s, "%sQuersteifen", LinePrefixText);
-        Write_OLI_Line(s, li ? " zur Aussteifung der Lasteinleitung" : " zur seitlichen Begrenzung des Beulfelds");
+        if (li) Write_OLI_Line(s, " zur Aussteifung der Lasteinleitung");
+        if (r->plate_buckling_variant) Write_OLI_Line(s, " zur seitlichen Begrenzung des Beulfelds");
         Write_OLI_Line(s, ": ");
         if (li) {
             Apply_Default_Rib_Dimensions(r);
