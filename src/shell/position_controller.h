@@ -27,3 +27,22 @@ int Load_Position_Input(void);
 int Build_Position_Print_List(void);
 // Calculates without print list (online mode) and marks the results as shown.
 void Run_Silent_Calculation(void);
+// Print list of the governing case only: the chapters of figures, information, factors, input,
+// national annex, regulations and design forces off, intermediate results and sketches on,
+// detail level 4; shown with the viewer; the position's print settings are restored afterwards.
+// 1 when the print list was written, else 0.
+int Preview_Governing_Case(void);
+// After every change: partial factors refreshed from the national-annex set, the girder material
+// completed, the girder material copied into every profile of the record (strengths for the
+// profile's thickest plate), and the page values applied with a silent validation.
+void Update_Derived_Data(void);
+// The export file of the variant in TEMP: "Y3-EC3QP#export.dat" for plate buckling and fatigue,
+// "Y3-EC3QT#export.dat" for load introduction; the path in a static buffer, "" without TEMP or
+// when the name does not fit 260 characters.
+const char* Get_Position_Export_Path(void);
+// Writes the record and the national-annex section into the export file; reports the outcome
+// with PrintMessage.  0 on success, 1 on failure.
+int Export_Position_Data(void);
+// Reads the export file back (ImportModeFlag set); a read failure leaves the defaults of the
+// variant with the box "Lesefehler".  0 when the data were imported, 1 otherwise.
+int Import_Position_Data(void);
