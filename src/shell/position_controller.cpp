@@ -34,6 +34,16 @@ void Read_NAD_Section(FILE* stream) {
         Read_Position_NAD(stream);
 }
 
+// The box "Lesefehler": the first line, then the note that the defaults follow.
+void Show_Read_Error_Box(const char* first_line) {
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message(first_line);
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+}
+
 void Report_Batch_Failure(int code) {
     char path[BASE_PATH_MAX + 20];
     Build_Base_Path_Name(path, InputSuffix, sizeof path);
@@ -68,12 +78,7 @@ int Load_Position_Input(void) {
                 Report_Batch_Failure(code);
                 return 0;
             }
-            Init_Message();
-            Set_Message_Title("Lesefehler");
-            Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
-            Fill_Message("Der Datenzustand wird auf");
-            Fill_Message("voreingestellte Werte gesetzt!");
-            Draw_Message();
+            Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp);
             Reset_Position_To_Defaults(r);
         }
         Read_NAD_Section(stream);
@@ -197,12 +202,7 @@ int Import_Position_Data(void) {
     } else {
         ImportModeFlag = 1;
         if (Read_Position_Input(f, r) != POSITION_INPUT_READ) {
-            Init_Message();
-            Set_Message_Title("Lesefehler");
-            Fill_Message("Die Daten können nicht gelesen werden!"_cp);
-            Fill_Message("Der Datenzustand wird auf");
-            Fill_Message("voreingestellte Werte gesetzt!");
-            Draw_Message();
+            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp);
             Reset_Position_To_Defaults(r);
         } else {
             Record_To_Dialog(r);

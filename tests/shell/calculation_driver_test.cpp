@@ -37,13 +37,6 @@ protected:
             record.force_results[i].u_p = totals[i];
         }
     }
-    std::string Printed(const std::function<void(FILE*)>& write) {
-        Reset_OLI_Writer();
-        PrintListCapture capture;
-        write(capture.stream());
-        End_OLI_Paragraph(capture.stream());
-        return capture.Text();
-    }
 };
 
 // A row whose forces are all zero is not checked and gets no chapter; the first row is always
@@ -62,7 +55,7 @@ TEST_F(CalculationDriver, ZeroRowIsSkippedFirstRowAlwaysChecked) {
     for (const Case& c : cases) {
         PositionRecord& r = Plate_Girder(c.rows, c.loaded);
         r.print_settings.detail_level = 1;
-        const std::string text = Printed([&](FILE* f) { Calculate_Position(&r, f, 0); });
+        const std::string text = Print_List_Of([&](FILE* f) { Calculate_Position(&r, f, 0); });
         for (std::size_t i = 0; i < c.heading.size(); ++i) {
             const std::string heading = "#LAYOUT bookmark 0x13\n";
             const std::string title = "Lk " + std::to_string(i + 1);
@@ -85,7 +78,7 @@ TEST_F(CalculationDriver, NullStreamGivesSameGoverningValuesAndWritesNothing) {
     const int row = r.governing_row, prereq = r.governing_prereq_row, error = r.check_error;
     const double U = r.max_utilisation;
     EXPECT_FALSE(std::filesystem::exists(temp.file("beulres.dat")));
-    const std::string text = Printed([&](FILE* f) { Calculate_Position(&r, f, 0); });
+    const std::string text = Print_List_Of([&](FILE* f) { Calculate_Position(&r, f, 0); });
     EXPECT_TRUE(Has(text, "Beulnachweise"));
     EXPECT_EQ(r.governing_row, row);
     EXPECT_EQ(r.governing_prereq_row, prereq);
@@ -102,7 +95,7 @@ TEST_F(CalculationDriver, DetailLevelIsRestored) {
         PositionRecord& r = Plate_Girder(3, {0, 1, 2});
         r.print_settings.detail_level = level;
         r.print_settings.load_combination_detail = -2;
-        const std::string text = Printed([&](FILE* f) { Calculate_Position(&r, f, 0); });
+        const std::string text = Print_List_Of([&](FILE* f) { Calculate_Position(&r, f, 0); });
         EXPECT_EQ(r.print_settings.detail_level, level);
         Calculate_Position(&r, nullptr, 0);
         EXPECT_EQ(r.print_settings.detail_level, level);
@@ -134,7 +127,7 @@ TEST_F(CalculationDriver, ResultTableHeader) {
         Reset_Position_Record(&record);
         record.plate_buckling.skip_prerequisites = c.skip_prerequisites;
         Results(std::vector<double>(c.rows, 0.5));
-        const std::string text = Printed([&](FILE* f) { Write_Result_Table(&record, f); });
+        const std::string text = Print_List_Of([&](FILE* f) { Write_Result_Table(&record, f); });
         EXPECT_TRUE(Has(text, c.widths)) << c.what;
         EXPECT_EQ(Has(text, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5 0 0 0 0 0 0 0 2\n"), c.page_break) << c.what;
         EXPECT_EQ(Has(text, "  U\xCE\\p\xCEr    "), !c.skip_prerequisites) << c.what;
@@ -171,7 +164,7 @@ TEST_F(CalculationDriver, FinalResultVerdicts) {
         Results(c.totals);
         record.check_error = c.failed_row >= 0;
         const std::string failed = c.failed_row >= 0 ? " Lk " + std::to_string(c.failed_row + 1) : "";
-        const std::string text = Printed([&](FILE* f) { Write_Final_Result(&record, f, 1, c.failed_row, failed.c_str()); });
+        const std::string text = Print_List_Of([&](FILE* f) { Write_Final_Result(&record, f, 1, c.failed_row, failed.c_str()); });
         for (const std::string& p : c.present) EXPECT_TRUE(Has(text, p)) << c.what << ": " << p;
         for (const std::string& a : c.absent) EXPECT_FALSE(Has(text, a)) << c.what << ": " << a;
         EXPECT_EQ(record.governing_row, c.governing_row) << c.what;

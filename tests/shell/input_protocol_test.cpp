@@ -12,16 +12,7 @@
 
 namespace {
 
-class InputProtocol : public PositionFixture {
-protected:
-    std::string Printed(const std::function<void(FILE*)>& write) {
-        Reset_OLI_Writer();
-        PrintListCapture capture;
-        write(capture.stream());
-        End_OLI_Paragraph(capture.stream());
-        return capture.Text();
-    }
-};
+class InputProtocol : public PositionFixture {};
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -55,7 +46,7 @@ TEST_F(InputProtocol, PrerequisitesOfThePlateBucklingVariant) {
         PositionRecord& r = Defaults(160);
         c.setup(r);
         int wrote = 0;
-        const std::string text = Printed([&](FILE* f) { wrote = Print_Prerequisites(&r, f); });
+        const std::string text = Print_List_Of([&](FILE* f) { wrote = Print_Prerequisites(&r, f); });
         EXPECT_EQ(wrote, 1) << c.what;
         for (const std::string& p : c.present) EXPECT_TRUE(Has(text, p)) << c.what << ": " << p;
         for (const std::string& a : c.absent) EXPECT_FALSE(Has(text, a)) << c.what << ": " << a;
@@ -71,7 +62,7 @@ TEST_F(InputProtocol, TransverseLoadOfTheFatigueVariant) {
     r.F_z_Ed = 50000.0;
     r.s_s = 40.0;
     r.transverse_stiffeners = 1;
-    const std::string text = Printed([&](FILE* f) { Print_Input_Protocol(&r, f, 1, 0); });
+    const std::string text = Print_List_Of([&](FILE* f) { Print_Input_Protocol(&r, f, 1, 0); });
     EXPECT_TRUE(Has(text, "Querbelastung auf dem Obergurt:\n"));
     EXPECT_TRUE(Has(text, "vertikale Einzellast F\xCE\\z,Ed\xCEr = 50.0 kN,  Lasteinleitungsl\x84nge s\xCE\\s\xCEr = 40.0 mm\n"));
     // Transverse stiffeners of the fatigue girder carry neither the panel nor the load words.
@@ -88,7 +79,7 @@ TEST_F(InputProtocol, BottomFlangeStressesOnlyForWheelsOnTheBottomFlange) {
         r.a_R = 3000.0;  // two wheels 3 m apart, clear of the girder ends
         r.check_location = 1;
         r.print_settings.graphic = 0;
-        const std::string text = Printed([&](FILE* f) { Calculate_Position(&r, f, 0); });
+        const std::string text = Print_List_Of([&](FILE* f) { Calculate_Position(&r, f, 0); });
         EXPECT_EQ(Has(text, "lokale Spannungen aus der Kranbahn"), position == 1) << position;
         if (position == 0) {
             for (double e : r.crane_load_effects) EXPECT_DOUBLE_EQ(e, 0.0);
