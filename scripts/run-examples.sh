@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program and runs the batch calculation of every shipped example position.
-# The examples are copied to build/examples/ first; their print lists (*.OLI) are written there.
+# The examples are copied to build/examples/ first; their print lists (*.OLI) and the PDFs of
+# them are written there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
-cmake --build build -j "$(nproc)" --target stegblech
+cmake --build build -j "$(nproc)" --target stegblech stegblech-pdf
 out=build/examples
 rm -rf "$out"; mkdir -p "$out/temp" "$out/dram"
 cp -r examples/. "$out/"
@@ -23,6 +24,8 @@ for dir in "$out"/*/; do
   (cd "$dir" && STEGBLECH_APPLICATION=$variant "$root/build/stegblech" P001 0 1 1 -refresh) || rc=$?
   # The batch run ends with code 1 after writing the print list.
   if [ "$rc" -ne 1 ]; then echo "   ended with code $rc"; status=1; fi
+  # The print list rendered as PDF beside it.
+  if [ -e "$dir/P001_01.OLI" ]; then "$root/build/stegblech-pdf" "$dir/P001_01.OLI" || status=1; fi
   ls "$dir" | sed 's/^/   /'
 done
 exit $status

@@ -13,7 +13,8 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
-#include "shell/pending_checks.h"
+#include "crane_runway/crane_runway.h"
+#include "drawings/drawings.h"
 #include "shell/position_record_access.h"
 
 namespace {
@@ -543,7 +544,7 @@ bool Check_Details(Validation& v, bool transverse) {
     if (r->fatigue_variant || Application145Flag) {
         GammaMfSettings& g = r->fatigue.gamma_mf_settings;
         if (g.gamma_Mf_standard) g.gamma_Mf = Get_NAD_Gamma_Mf(g.assessment_concept, g.consequence_class);
-        if (Pending_Update_Fatigue_Notch_Points(r) != 0) Remember(v, 0, "");
+        if (Update_Fatigue_Notch_Points(r) != 0) Remember(v, 0, "");
     }
     if (r->load_introduction_variant || Application145Flag) {
         if (Validate_Load_Introduction_Input(r) != 0) {
@@ -587,12 +588,11 @@ void Load_Introduction_Length(Validation& v) {
     const ProfileRecord& g = r->girder_profile;
     const bool top = r->wheel_load_position == 0;
     FILE* print = v.stream != nullptr && v.level >= 1 ? v.stream : nullptr;
-    // The call point writes the spread width and its derivation after the caption; no value, no line.
-    double spread = 0.0;
-    const bool have_spread = Pending_Stiff_Bearing_Length(&g, top, nullptr, v.level, &spread) != 0;
-    if (print != nullptr && have_spread) {
+    // The spread width through the girder's loaded flange, with its derivation after the caption.
+    const double spread = Calc_Profile_Stiff_Bearing_Length(&g, top, nullptr, v.level);
+    if (print != nullptr) {
         Write_OLI_Line(print, "%sLasteinzugsbreite durch den Träger s╬\\s╬r' = "_cp, LinePrefixText);
-        Pending_Stiff_Bearing_Length(&g, top, print, v.level, &spread);
+        Calc_Profile_Stiff_Bearing_Length(&g, top, print, v.level);
         Write_OLI_Line(print, "\n");
     }
     switch (p.load_kind) {
@@ -611,20 +611,13 @@ void Load_Introduction_Length(Validation& v) {
                 Write_OLI_Line(print, "%sLasteinzugslänge durch das Auflager s╬\\s╬r = b╬\\eff╬r = %.1lf mm\n"_cp,
                                LinePrefixText, r->s_s);
             break;
-        case LOAD_CROSSING_GIRDER: {
-            double length = 0.0;
-            if (Pending_Stiff_Bearing_Length(&p.load_carrier_profile, r->wheel_load_position, nullptr, v.level,
-                                             &length)) {
-                if (print != nullptr) {
-                    Write_OLI_Line(print, "%sLasteinzugslänge durch den Lastträger s╬\\s╬r = "_cp, LinePrefixText);
-                    Pending_Stiff_Bearing_Length(&p.load_carrier_profile, r->wheel_load_position, print, v.level,
-                                                 &length);
-                    Write_OLI_Line(print, "\n");
-                }
-                r->s_s = length;
-            }
+        case LOAD_CROSSING_GIRDER:
+            if (print != nullptr)
+                Write_OLI_Line(print, "%sLasteinzugslänge durch den Lastträger s╬\\s╬r = "_cp, LinePrefixText);
+            r->s_s = Calc_Profile_Stiff_Bearing_Length(&p.load_carrier_profile, r->wheel_load_position, print,
+                                                       v.level);
+            if (print != nullptr) Write_OLI_Line(print, "\n");
             break;
-        }
         default:
             break;  // a given length stays as entered
     }
@@ -655,14 +648,10 @@ bool Crane_Runway_Length(Validation& v) {
     const ProfileRecord& g = r->girder_profile;
     if (v.stream != nullptr && v.level > 0)
         Write_Sub_Heading(v.stream, v.level, "wirksame Lasteinleitungslänge aus der Kranbahn"_cp);
-    double length = 0.0;
-    if (r->wheel_load_position == 0) {
-        if (Pending_Rail_Web_Effective_Length(&g, &r->rail, v.stream, v.level, &length))
-            r->s_s = length - 2.0 * g.t_fo;
-    } else if (Pending_Bottom_Flange_Effective_Length(&g, r->check_location, r->n_y, r->a_R, r->x_e, v.stream,
-                                                      v.level, &length)) {
-        r->s_s = length;
-    }
+    if (r->wheel_load_position == 0)
+        r->s_s = Calc_Rail_Web_Effective_Length(&g, &r->rail, v.stream, v.level) - 2.0 * g.t_fo;
+    else
+        r->s_s = Calc_Bottom_Flange_Effective_Length(&g, r->check_location, r->n_y, r->a_R, r->x_e, v.stream, v.level);
     return r->s_s >= -kTolerance;
 }
 

@@ -1,13 +1,84 @@
-// Program start: the command line "Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]".
+// Program start: the command line "Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]", the position
+// header file and the batch run (load, print list, exit code).
 #include "shell/program_start.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "platform/platform.h"
 #include "base/base.h"
+#include "platform/platform.h"
+#include "printlist/printlist.h"
+#include "shell/position_controller.h"
 #include "toolkit/toolkit.h"
+
+namespace {
+
+enum { HEADER_NUMBER_MAX = 6, HEADER_TITLE_MAX = 50 };
+
+// Reads one line of at most limit - 1 characters into buffer (without its line break); the rest
+// of a longer line is skipped.  False at the end of the file before any character.
+bool Read_Bounded_Line(FILE* f, char* buffer, int limit) {
+    int n = 0, c = 0;
+    bool any = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (n < limit - 1) buffer[n++] = static_cast<char>(c);
+    }
+    while (n > 0 && buffer[n - 1] == '\r') --n;
+    buffer[n] = '\0';
+    return any;
+}
+
+// A decimal number of the command line; 0 for anything else.
+int Parse_Id(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || value < 0 || value > 9999) return 0;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+int Parse_Position_Header_File(const char* path) {
+    Set_Position_Header_Texts("", "");
+    FILE* f = path != nullptr ? std::fopen(path, "r") : nullptr;
+    if (f == nullptr) return 1;
+    char first[101], second[101], third[101];
+    int lines = 0;
+    if (Read_Bounded_Line(f, first, sizeof first)) ++lines;
+    if (lines == 1 && Read_Bounded_Line(f, second, sizeof second)) ++lines;
+    if (lines == 2 && Read_Bounded_Line(f, third, sizeof third)) ++lines;
+    std::fclose(f);
+    std::string number, title;
+    int result = 1;
+    if (lines >= 2) {
+        number = std::string(second).substr(0, HEADER_NUMBER_MAX);
+        if (lines == 3) {
+            title = std::string(third).substr(0, HEADER_TITLE_MAX);
+            result = 0;
+        }
+    } else if (lines == 1) {
+        const std::string line = first;
+        const std::size_t colon = line.find(':');
+        number = line.substr(0, std::min(colon, static_cast<std::size_t>(HEADER_NUMBER_MAX)));
+        if (colon != std::string::npos) {
+            title = line.substr(colon + 1, HEADER_TITLE_MAX);
+            result = 0;
+        }
+    }
+    Set_Position_Header_Texts(number.c_str(), title.c_str());
+    return result;
+}
+
+int Read_Position_Header_File(const char* component_id, const char* header_suffix) {
+    if (component_id == nullptr || header_suffix == nullptr) return 1;
+    // The environment names the header after the first four characters of the identifier.
+    const std::string name = std::string(component_id).substr(0, 4) + header_suffix;
+    return Parse_Position_Header_File(name.c_str());
+}
 
 int Run_Program(int argc, char** argv) {
     int application = CurOb_Application_Number();
@@ -21,10 +92,29 @@ int Run_Program(int argc, char** argv) {
     }
     char base[BASE_PATH_MAX + 2];
     Utf8_To_Cp850(argv[1], base, sizeof base);
-    if (Set_Base_Path(base) == nullptr) return 0;
+    const int file_id = Parse_Id(argv[3]);
+    const int pos_id = Parse_Id(argv[4]);
     Set_Batch_Refresh_Flag(argc > 5 && std::strcmp(argv[5], "-refresh") == 0);
-    if (DOZIzoVir("EXEC") == nullptr || CurOb_Privat_Datapath() == nullptr) return 0;
+    if (Set_Base_Path(base) == nullptr) return 0;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%02d.INP", file_id);
+    Set_Position_Input_Suffix(suffix);
+    std::snprintf(suffix, sizeof suffix, "_%02d.OLI", file_id);
+    Set_Print_List_Suffix(suffix);
+    Set_Position_Plot_File(pos_id);
+    std::snprintf(suffix, sizeof suffix, "_%02d.TXT", file_id);
+    Read_Position_Header_File(base, suffix);
+    if (DOZIzoVir("EXEC") == nullptr) {
+        std::fprintf(stderr, "stegblech: die Umgebungsvariable EXEC ist nicht gesetzt\n");
+        return 0;
+    }
+    if (CurOb_Privat_Datapath() == nullptr) return 0;
     Init_Stdio_And_Mouse_Wheel();
-    // The position controller, the calculation and the print list follow in later steps.
-    return Get_Batch_Refresh_Flag() ? 1 : 0;
+    if (!Get_Batch_Refresh_Flag()) return 0;  // the interactive sheet follows in a later step
+    if (!Load_Position_Input()) return 0;
+    if (!Build_Position_Print_List()) {
+        std::fprintf(stderr, "stegblech: die Druckliste kann nicht angelegt werden\n");
+        return 0;
+    }
+    return 1;
 }

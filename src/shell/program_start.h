@@ -1,6 +1,20 @@
-// Start of the program for one position: command line, environment checks, batch run.
+// Start of the program for one position: the command line "Bauteilkennung Icon-Id File-Id
+// Pos-Id [-refresh]", the position header file written by the environment, the environment
+// checks and the batch run.
 #pragma once
 
-// Runs the program; returns the exit code (0 usage, missing environment or end without
-// saving; 1 after the batch run or after saving).
+// Runs the program; returns the exit code: 0 for the usage text, a missing environment, a batch
+// run whose input file is missing or cannot be read or whose print list cannot be opened (the
+// reason on standard error) and the end without saving; 1 after a batch run that wrote the
+// print list, or after saving.
 int Run_Program(int argc, char** argv);
+
+// Reads the header file: the first four characters of the component identifier followed by the
+// header suffix, relative to the current directory.  Returns Parse_Position_Header_File's result.
+int Read_Position_Header_File(const char* component_id, const char* header_suffix);
+// Clears the position number and title, then reads them from the file: three lines or more
+// (line 1 skipped, line 2 the number, line 3 the title), or one line "number:title".  At most 6
+// characters of the number and 50 of the title are kept; every line is read into a bounded
+// buffer and the rest of a longer line is skipped.  0 when both were read, 1 when the file is
+// missing or shorter than the layout needs (what was read is kept).
+int Parse_Position_Header_File(const char* path);

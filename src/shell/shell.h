@@ -5,12 +5,15 @@
 // internal to it.
 #pragma once
 
+#include "shell/calculation_driver.h"
 #include "shell/dialog_values.h"
 #include "shell/input_callbacks.h"
+#include "shell/input_protocol.h"
 #include "shell/input_validation.h"
 #include "shell/load_table_print.h"
 #include "shell/load_tables.h"
 #include "shell/position_input_file.h"
+#include "shell/position_controller.h"
 #include "shell/position_operations.h"
 #include "shell/position_record_access.h"
 #include "shell/program_start.h"

@@ -85,6 +85,15 @@ std::vector<std::string> Fuzz_Seeds() {
         const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (char variant = 0; variant < 3; ++variant) seeds.push_back(std::string(1, variant) + file);
     }
+    // The shipped example positions, each read in its own variant.
+    const char* const examples[] = {"160", "162", "163"};
+    for (char variant = 0; variant < 3; ++variant) {
+        std::ifstream in(std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + examples[static_cast<int>(variant)] +
+                             "/P001_01.INP",
+                         std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!file.empty()) seeds.push_back(std::string(1, variant) + file);
+    }
     seeds.push_back(std::string(1, '\0') + " -1\n");
     return seeds;
 }

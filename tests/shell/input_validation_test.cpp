@@ -334,10 +334,14 @@ TEST_F(Validation, LoadIntroductionLengthLines) {
          {"wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2"_cp + kDot +
           "t╬\\f╬r = 80.0 mm,  s╬\\s╬r = 50.0 mm, t╬\\f╬r = 15.0 mm"_cp},
          50.0},
+        // Flat bar 50 x 30 worn by 25 % (h_r = 22.5 mm) welded on HE 400 A (t_w = 11, t_f = 19):
+        // b_eff = 50 + 22.5 + 19 = 91.5 mm; rail and flange together about their centroid 23.85 mm
+        // below the rail top: I_rf = 393 841 mm^4; l_eff = 3.25 (I_rf/t_w)^(1/3) = 107.12 mm
+        // (EN 1993-6 5.7.1); s_s = l_eff - 2 t_f = 69.12 mm.
         {"crane runway, level 1", 162, 1, [](PositionRecord&) {}, {"wirksame Lasteinleitungslänge aus der Kranbahn:"_cp},
-         0.0},
+         69.1173},
         {"crane runway, level 2", 162, 2, [](PositionRecord&) {}, {"╬_wirksame Lasteinleitungslänge aus der Kranbahn"_cp},
-         0.0},
+         69.1173},
     };
     for (const auto& c : cases) {
         Defaults(c.application);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "section_records/records_fixture.h"
@@ -45,6 +46,15 @@ protected:
     // The lines and sections that Write_Position_Input writes for a record.
     static std::string File_Text(PositionRecord* r) {
         return Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Position_Input(f, r), 0); });
+    }
+
+    // The print list that write writes into a fresh capture, its open paragraph ended.
+    static std::string Print_List_Of(const std::function<void(FILE*)>& write) {
+        Reset_OLI_Writer();
+        PrintListCapture capture;
+        write(capture.stream());
+        End_OLI_Paragraph(capture.stream());
+        return capture.Text();
     }
 
     PositionRecord record{};

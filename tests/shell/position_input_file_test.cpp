@@ -118,12 +118,12 @@ TEST_F(PositionFile, HandWrittenFatigueFile) {
     EXPECT_EQ(f.lambda_standard, 0);
     EXPECT_DOUBLE_EQ(f.lambda_sigma, 0.8);
     EXPECT_DOUBLE_EQ(f.lambda_tau_plus, 0.8);
-    ASSERT_EQ(f.notch_point_count, 2);
-    EXPECT_EQ(f.notch_points[0].location_flags, NOTCH_WELD);
-    EXPECT_DOUBLE_EQ(f.notch_points[0].z_f, 19.0);
-    EXPECT_EQ(f.notch_points[1].selected, 0);
-    EXPECT_EQ(f.notch_points[1].point_kind, NOTCH_CRANE_RUNWAY);
-    EXPECT_DOUBLE_EQ(f.notch_points[1].delta_sigma_z_Rd, 71.0);
+    // The validation rebuilds the notch points from the geometry (the two of the file are not
+    // kept as they were): the first lies at the left edge of the top flange, y = -b/2 = -150 mm
+    // for HE 400 A, z = 0.
+    ASSERT_GT(f.notch_point_count, 2);
+    EXPECT_DOUBLE_EQ(f.notch_points[0].y_f, -150.0);
+    EXPECT_DOUBLE_EQ(f.notch_points[0].z_f, 0.0);
     EXPECT_EQ(f.check_stress_ranges, 1);
     ASSERT_EQ(r.force_count, 2);
     EXPECT_STREQ(r.force_rows[0].name, "Kran vorwaerts");
@@ -205,6 +205,10 @@ TEST_F(PositionFile, RoundTripGivesTheValidatedRecord) {
         record.force_rows[2].My = 2.5e8;
         record.force_rows[2].Mx = -1.25e6;
         record.F_z_Ed = 50000.0;
+        // A bearing length rather than the crossing girder: the girder's s_s = t_w + 2 t_f +
+        // (4 - 2 sqrt 2) r follows the catalogue radius (24.000001 mm, written with six decimals)
+        // into its seventh digit, which a text round trip cannot keep.
+        if (application == 163) record.load_introduction.load_kind = LOAD_SUPPORT;
         const std::string text = File_Text(&record);
         PositionRecord back{};
         ASSERT_EQ(Read_Text(text, &back), POSITION_INPUT_READ) << application;
@@ -448,7 +452,11 @@ TEST_F(PositionFile, VersionRules) {
         if (c.application != 163) {
             EXPECT_NEAR(r.transverse_cutout, c.cutout, 1e-5) << v;
         }
-        EXPECT_EQ(r.fatigue.notch_point_count, c.notch_points) << v;
+        // The fatigue variant's validation rebuilds the notch points from the geometry (checked
+        // in HandWrittenFatigueFile); the other variants keep what the file held.
+        if (c.application != 162) {
+            EXPECT_EQ(r.fatigue.notch_point_count, c.notch_points) << v;
+        }
         Free_Position_Record(&r);
     }
 }

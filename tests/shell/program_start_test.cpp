@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
@@ -43,6 +46,8 @@ TEST(ProgramStart, MissingEnvironmentEndsAtOnceWithZero) {
     // number has no default, and a private data path that cannot be had still ends the run.
     TempFolder home;
     const std::string xdg = " XDG_DATA_HOME=" + home.path();
+    // A batch run ends with 1 only after it calculated a readable position.
+    std::filesystem::copy_file(std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP", home.file("pos_01.INP"));
     struct Case {
         std::string environment;
         int code;
@@ -55,5 +60,52 @@ TEST(ProgramStart, MissingEnvironmentEndsAtOnceWithZero) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run_Program_With(c.environment, home.file("pos") + " 0 1 1 -refresh").code, c.code) << c.environment;
+    }
+}
+
+namespace {
+
+// Runs the batch calculation of position P001 (File-Id 1) in the folder; stderr into *err.
+int Run_Batch_In(const TempFolder& folder, int application, std::string* err) {
+    const std::string source = STEGBLECH_SOURCE_DIR;
+    const std::string command = "cd '" + folder.path() + "' && env STEGBLECH_APPLICATION=" +
+                                std::to_string(application) + " EXEC=" + source + "/data/exec DATA=" + source +
+                                "/data DRAM=" + folder.path() + " TEMP=" + folder.path() +
+                                " STEGBLECH_PRIVATE_DATAPATH=" + folder.path() + " " + STEGBLECH_PROGRAM +
+                                " P001 0 1 1 -refresh >/dev/null 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    std::ifstream in(folder.file("stderr.txt"));
+    err->assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// The batch run ends with 1 only when it read the input file and wrote the print list; a missing,
+// damaged or newer input file ends with 0, leaves no print list and names the reason.
+TEST(ProgramStart, BatchRunExitCodes) {
+    const std::string example = std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP";
+    struct Case {
+        const char* input;  // null: the shipped example; "" no input file
+        int code;
+        bool print_list;
+        const char* reason;
+    } cases[] = {
+        {nullptr, 1, true, ""},
+        {"", 0, false, "fehlt"},
+        {" 22\n0 1 0\n", 0, false, "besch"},
+        {" 99\n", 0, false, "neueren Programmversion"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Beulfeld\n";
+        if (c.input == nullptr)
+            std::filesystem::copy_file(example, folder.file("P001_01.INP"));
+        else if (c.input[0] != '\0')
+            std::ofstream(folder.file("P001_01.INP")) << c.input;
+        std::string err;
+        EXPECT_EQ(Run_Batch_In(folder, 160, &err), c.code) << (c.input ? c.input : "example");
+        EXPECT_EQ(std::filesystem::exists(folder.file("P001_01.OLI")), c.print_list) << (c.input ? c.input : "example");
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
     }
 }

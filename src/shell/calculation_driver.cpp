@@ -1,0 +1,733 @@
+// Calculation driver (see calculation_driver.h).  A row of the load table is checked when it is
+// the first, or the only one, or when one of its forces exceeds 0.001; a failing row is listed
+// and makes the final result "Fehler bei den Nachweisen".  Utilisations below -0.001 mark checks
+// that could not be carried out, above 999.999 results that cannot be used.
+#include "shell/calculation_driver.h"
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "base/base.h"
+#include "crane_runway/crane_runway.h"
+#include "nad/nad.h"
+#include "platform/platform.h"
+#include "shell/calculation_driver_internal.h"
+#include "shell/input_protocol.h"
+#include "shell/input_validation.h"
+#include "shell/load_tables.h"
+#include "shell/pending_checks.h"
+#include "shell/position_record_access.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+constexpr double kTolerance = 0.001;
+constexpr int kBaseLevel = 1;
+
+// State of one call.
+struct Run {
+    PositionRecord* r;
+    FILE* s;
+    int level;          // protocol level handed to the checks
+    int in_plane;       // only N, My, Vz count
+    int first_fail;     // 0-based, -1 none
+    std::string failed; // " Lk 1, Lk 3"
+};
+
+void Open_Chapter(FILE* s, bool row_bookmark, const char* text) {
+    End_OLI_Paragraph(s);
+    OLI_reserveSpaceCM(s, 3.0f);
+    HeadingLevel = kBaseLevel;
+    if (row_bookmark) OLI_setBookmark(s, 0x13, nullptr);
+    Write_OLI_Section_Heading_Flags(s, HeadingLevel, row_bookmark ? 0x10 : 0, "%s", text);
+    ++HeadingLevel;
+    Add_OLI_Space_Before(0.3);
+}
+
+void Close_Row_Chapter(FILE* s) {
+    End_OLI_Paragraph(s);
+    OLI_setBookmark(s, 0x11, nullptr);
+    --HeadingLevel;
+    OLI_setBookmark(s, 0x14, nullptr);
+}
+
+// A sub-heading inside a check: level 2 underlined on its own, else a caption ending in ':'.
+void Write_Sub_Heading(FILE* s, int level, const char* text, const char* tail) {
+    if (level == 2) {
+        Add_OLI_Space_Before(0.3);
+        Write_OLI_Line(s, "%s╬_%s%s"_cp, LinePrefixText, text, tail);
+    } else {
+        Write_OLI_Line(s, "%s%s%s:", LinePrefixText, text, tail);
+    }
+    Write_OLI_Line(s, "\n");
+}
+
+StandardType Variant_Code(const PositionRecord* r) {
+    if (r->plate_buckling_variant) return 24;
+    if (r->fatigue_variant) return 26;
+    return r->crane_runway ? 27 : 24;
+}
+
+bool Any_Variant(const PositionRecord* r) {
+    return r->plate_buckling_variant || r->fatigue_variant || r->load_introduction_variant;
+}
+
+// Selection word of the partial factors printed in the load-introduction variant.
+int Load_Introduction_Factor_Word(const PositionRecord* r) {
+    const LoadIntroductionParameters& p = r->load_introduction;
+    int word = 0;
+    if (p.check_uls) word |= 4;
+    if (p.check_sls && r->crane_runway) word |= 0x400;
+    if (p.check_patch_loading && r->wheel_load_position == 0) word |= 8;
+    if (r->wheel_load_position == 0 && r->crane_runway && r->rail.fastening == 1 && r->rail.connection != 0) word |= 2;
+    return word;
+}
+
+void Print_Heading_Block(Run& run, int additional) {
+    PositionRecord* r = run.r;
+    FILE* s = run.s;
+    const PrintSettings& ps = r->print_settings;
+    OLI_setFlags(s, 0x380);
+    if (ps.graphic || ps.sketches) Init_Plot_Colour_Table();
+    Write_OLI_Line(s, "Sonderprobleme nach Eurocode 3  ╬S"_cp);
+    if (Any_Variant(r)) Write_OLI_Line(s, "%s, ", Get_Standard_Short_Name(Variant_Code(r), 1, 0));
+    Write_OLI_Line(s, "NA: %s\n", Get_NAD_Label());
+    if (ps.remarks != nullptr && ps.remarks[0] != '\0') {
+        Add_OLI_Space_Before(0.3);
+        Write_Preliminary_Remarks(s, ps.remarks);
+    }
+    const bool panel = r->plate_buckling_variant && additional;
+    if (ps.input_parameters) {
+        Open_Chapter(s, false, "Eingabeprotokoll");
+        if (ps.graphic) {
+            const double scale = Print_Detail_Figure(r, s);
+            if (panel) Pending_Draw_Buckling_Panel_Figure(r, s, scale);
+        }
+        Write_OLI_Line(s, "%s╬HStahlsorte\n"_cp, LinePrefixText);
+        Print_Steel_Material_Record(&r->girder_material, s, 5, additional, "");
+        Print_Input_Protocol(r, s, run.level, additional);
+    } else {
+        if (ps.graphic) {
+            const double scale = Print_Detail_Figure(r, s);
+            if (panel) Pending_Draw_Buckling_Panel_Figure(r, s, scale);
+        }
+        if (r->fatigue_variant) Print_Fatigue_Notch_Table(&r->fatigue, s);
+    }
+    if (ps.material_factors) {
+        if (r->fatigue_variant) {
+            Write_OLI_Line(s, "%s╬HMaterialsicherheitsbeiwert\n"_cp, LinePrefixText);
+            Print_Gamma_Mf_Settings(&r->fatigue.gamma_mf_settings, s);
+        } else {
+            const int word = r->load_introduction_variant ? Load_Introduction_Factor_Word(r) : 12;
+            if (word != 0) {
+                Write_OLI_Line(s, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, LinePrefixText);
+                Print_Partial_Factor_Set(&r->partial_factors, s, word);
+            }
+        }
+    }
+    if (ps.input_parameters) --HeadingLevel;
+}
+
+// Fresh zeroed result rows for both tables.
+void Allocate_Results(PositionRecord* r) {
+    Free_Mem(MEM_HERE, r->force_results);
+    Free_Mem(MEM_HERE, r->gzt_results);
+    r->force_results = r->gzt_results = nullptr;
+    if (r->force_count > 0) {
+        r->force_results = static_cast<CheckResultRow*>(
+            Calloc_Mem(__FILE__, __LINE__, "null", r->force_count, sizeof(CheckResultRow)));
+        if (r->force_results == nullptr) Abort_Out_Of_Memory();
+    }
+    if (r->gzt_count > 0) {
+        r->gzt_results = static_cast<CheckResultRow*>(
+            Calloc_Mem(__FILE__, __LINE__, "null", r->gzt_count, sizeof(CheckResultRow)));
+        if (r->gzt_results == nullptr) Abort_Out_Of_Memory();
+    }
+    r->check_error = r->governing_prereq_row = r->governing_row = 0;
+    r->max_utilisation = 0.0;
+}
+
+// Local bending stresses of the bottom flange under the crane wheels (EN 1993-6, 5.8), with 75 %
+// of them taken when the national-annex set asks for it.
+void Crane_Runway_Stresses(Run& run) {
+    PositionRecord* r = run.r;
+    FILE* s = run.s;
+    const double f = Get_NAD_Set_Flags() != 0 ? 0.75 : 1.0;
+    if (s != nullptr && run.level > 0) {
+        if (run.level == 2)
+            Write_Sub_Heading(s, 2, "lokale Spannungen aus der Kranbahn", " am Unterflansch (GZG)");
+        else
+            Write_Sub_Heading(s, 1, "lokale Spannungen aus der Kranbahn", " (GZG)");
+    }
+    double* e = r->crane_load_effects;
+    Calc_Bottom_Flange_Local_Stresses(&r->girder_profile, r->n_y, r->a_R, r->F_z_Ed,
+                                      r->check_location == 0 && r->bottom_flange_reinforced == 0, e, e + 3, s,
+                                      run.level);
+    for (int i = 0; i < CRANE_LOAD_EFFECTS; ++i) e[i] *= f;
+    if (f == 0.75 && s != nullptr && run.level > 0) {
+        Write_OLI_Line(s, "%s%.0lf%% der lokalen Spannungen aus der Kranbahn:\n", LinePrefixText, 75.0);
+        Write_OLI_Line(s,
+                       "%s╠╬\\ux,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(2) = %.1lf N/mm²\n"_cp,
+                       LinePrefixText, e[0], e[1], e[2]);
+        Write_OLI_Line(s,
+                       "%s╠╬\\uy,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(2) = %.1lf N/mm²\n"_cp,
+                       LinePrefixText, e[3], e[4], e[5]);
+    }
+}
+
+// The heading of one load-combination row, cut to 99 characters.
+std::string Row_Heading(const LoadRow& row, int number, int in_plane) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "Lk %d", number);
+    std::string text = buffer;
+    std::string name = row.name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    if (name.empty()) {
+        struct Force { double value, factor; const char* format; bool all; };
+        const Force forces[] = {
+            {row.N, 0.001, "%sN╬\\Ed╬r = %.1lf kN"_cp, false},
+            {row.My, 1e-6, "%sM╬\\y,Ed╬r = %.1lf kNm"_cp, false},
+            {row.Vz, 0.001, "%sV╬\\z,Ed╬r = %.1lf kN"_cp, false},
+            {row.Mz, 1e-6, "%sM╬\\z,Ed╬r = %.1lf kNm"_cp, true},
+            {row.Vy, 0.001, "%sV╬\\y,Ed╬r = %.1lf kN"_cp, true},
+            {row.Mx, 1e-6, "%sM╬\\x,Ed╬r = %.1lf kNm"_cp, true},
+        };
+        bool first = true;
+        for (const Force& f : forces) {
+            if ((f.all && in_plane) || std::fabs(f.value) <= kTolerance) continue;
+            std::snprintf(buffer, sizeof buffer, f.format, first ? ": " : ", ", f.value * f.factor);
+            text += buffer;
+            first = false;
+        }
+        if (text.size() > 99) text = text.substr(0, 95) + " ...";
+    } else {
+        text += ": ";
+        text += Make_Grey_Text(name.c_str());
+    }
+    return text;
+}
+
+void Note_Failed_Row(Run& run, int index) {
+    char item[32];
+    std::snprintf(item, sizeof item, " Lk %d", index + 1);
+    if (run.failed.size() < 50) {
+        if (!run.failed.empty()) run.failed += ",";
+        run.failed += item;
+    } else if (run.failed.size() < 55) {
+        run.failed += " ...";
+    }
+    run.r->check_error = 1;
+    if (run.first_fail < 0) run.first_fail = index;
+}
+
+// Checks row `index` of the internal-force table; printing only with a stream.
+void Check_Row(Run& run, int index, FILE* s, int sketches, int additional) {
+    PositionRecord* r = run.r;
+    LoadRow* row = r->force_rows != nullptr ? &r->force_rows[index] : nullptr;
+    CheckResultRow* result = r->force_results != nullptr ? &r->force_results[index] : nullptr;
+    if (s != nullptr && row != nullptr) {
+        const std::string heading = Row_Heading(*row, index + 1, run.in_plane);
+        Open_Chapter(s, true, heading.c_str());
+    }
+    int code = 1;
+    if (row != nullptr && result != nullptr)
+        code = Pending_Check_Plate_Buckling_Load_Case(r, row, result, index, s, run.level, sketches, additional);
+    if (s != nullptr && row != nullptr) Close_Row_Chapter(s);
+    if (code != 0) Note_Failed_Row(run, index);
+}
+
+// The stress columns of a single panel with given stresses (reduced-stress method).
+void Check_Stress_Columns(Run& run, bool print, int sketches, int additional) {
+    PositionRecord* r = run.r;
+    const PlateBucklingParameters& p = r->plate_buckling;
+    if (r->force_results == nullptr) return;
+    for (int i = 0; i < PLATE_BUCKLING_STRESS_COMBINATIONS; ++i) {
+        const bool oz = std::fabs(p.sigma_top[i]) >= kTolerance || std::fabs(p.sigma_bottom[i]) >= kTolerance;
+        const bool t = std::fabs(p.tau[i]) >= kTolerance;
+        const bool z = p.transverse_load && std::fabs(p.sigma_z[i]) >= kTolerance;
+        if (!(oz || t || z)) continue;
+        FILE* s = print ? run.s : nullptr;
+        if (s != nullptr) {
+            char buffer[200];
+            std::string heading;
+            auto join = [&](const char* format, double value) {
+                std::snprintf(buffer, sizeof buffer, format, heading.empty() ? "" : ", ", value);
+                heading += buffer;
+            };
+            if (std::fabs(p.sigma_top[i]) > kTolerance || std::fabs(p.sigma_bottom[i]) > kTolerance) {
+                join("%s╠╬\\o╬r = %.1lf N/mm²"_cp, p.sigma_top[i]);
+                join("%s╠╬\\u╬r = %.1lf N/mm²"_cp, p.sigma_bottom[i]);
+            }
+            if (t) join("%sÍ = %.1lf N/mm²"_cp, p.tau[i]);
+            if (z) join("%s╠╬\\z╬r = %.1lf N/mm²"_cp, p.sigma_z[i]);
+            Open_Chapter(s, false, heading.c_str());
+        }
+        if (Pending_Check_Plate_Buckling_Load_Case(r, nullptr, &r->force_results[0], i, s, run.level, sketches,
+                                                   additional) != 0)
+            r->check_error = 1;
+        if (s != nullptr) {
+            End_OLI_Paragraph(s);
+            --HeadingLevel;
+        }
+    }
+}
+
+bool Stress_Mode(const PositionRecord* r) {
+    return r->single_panel && r->plate_buckling.method == PLATE_BUCKLING_METHOD_REDUCED_STRESS &&
+           r->plate_buckling.given_stresses;
+}
+
+bool Row_Checked(const Run& run, int index) {
+    const PositionRecord* r = run.r;
+    if (index == 0 || r->force_count == 1 || r->force_rows == nullptr) return true;
+    return Test_Load_Row_Nonzero(&r->force_rows[index], run.in_plane) != 0;
+}
+
+void Plate_Buckling_Checks(Run& run, int sketches, int additional) {
+    PositionRecord* r = run.r;
+    PrintSettings& ps = r->print_settings;
+    if (Stress_Mode(r)) {
+        bool print = run.s != nullptr;
+        if ((ps.detail_level == 3 && ps.load_combination_detail != 0) || ps.detail_level == 4) ps.detail_level = 1;
+        if (ps.detail_level == 3) {
+            ps.detail_level = 1;
+            print = false;
+        }
+        Check_Stress_Columns(run, print, sketches, additional);
+        return;
+    }
+    const bool silent = ps.detail_level >= 3 || run.s == nullptr;
+    for (int i = 0; i < r->force_count; ++i) {
+        if (!Row_Checked(run, i)) continue;
+        Check_Row(run, i, silent ? nullptr : run.s, sketches, additional);
+    }
+}
+
+// Colour code of a total in the result table: red above 1.001, blue for the largest.
+const char* Total_Colour(double total, double largest) {
+    if (total > 1.001) return Get_Red_Colour_Code();
+    if (std::fabs(total - largest) < 0.0001) return Get_Blue_Colour_Code();
+    return "";
+}
+
+void Result_Table(Run& run) {
+    PositionRecord* r = run.r;
+    FILE* s = run.s;
+    const CheckResultRow* rows = r->force_results;
+    const int count = rows != nullptr ? r->force_count : 0;
+    Open_Chapter(s, false, "Ergebnistabelle");
+    bool shown[5] = {false, false, false, false, false};
+    double largest = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double parts[5] = {rows[i].u_f, rows[i].u_p, rows[i].u_v, rows[i].u_pvi, rows[i].u_vfi};
+        for (int k = 0; k < 5; ++k) shown[k] = shown[k] || parts[k] > kTolerance;
+        largest = std::max(largest, rows[i].u_total);
+    }
+    const bool prereq = !r->plate_buckling.skip_prerequisites;
+    int n = 0;
+    for (bool b : shown) n += b ? 1 : 0;
+    const int m = n + (prereq ? 1 : 0);
+    if (m == 1)
+        for (bool& b : shown) b = false;
+    Write_OLI_Line(s, "%s╬HAusnutzungen\n"_cp, LinePrefixText);
+    End_OLI_Paragraph(s);
+    OLI_setFlags(s, 0x280);
+    std::fprintf(s, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
+    if (count > 20) std::fprintf(s, " 0 0 0 0 0 0 0 %d", 2);
+    std::fprintf(s, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 8.0 * n + 4.5, 8.0 * n + 4.5, 8.0 * m + 4.5);
+    static const char* const kHeads[5] = {"  U╬\\f╬r    "_cp, "  U╬\\p╬r    "_cp, "  U╬\\v╬r    "_cp,
+                                          "  U╬\\pvi╬r  "_cp, "  U╬\\vfi╬r  "_cp};
+    std::fprintf(s, " Lk  ");
+    for (int k = 0; k < 5; ++k)
+        if (shown[k]) std::fprintf(s, "%s", kHeads[k]);
+    std::fprintf(s, "   U    %s\n", prereq ? " Vorauss." : "");
+    std::fprintf(s, " --  ");
+    for (int k = 0; k < 5; ++k)
+        if (shown[k]) std::fprintf(s, "  ---   ");
+    std::fprintf(s, "  ---   %s\n", prereq ? " erfüllt"_cp : "");
+    for (int i = 0; i < count; ++i) {
+        const CheckResultRow& row = rows[i];
+        const double parts[5] = {row.u_f, row.u_p, row.u_v, row.u_pvi, row.u_vfi};
+        std::fprintf(s, " %-4d", i + 1);
+        for (int k = 0; k < 5; ++k)
+            if (shown[k]) Write_OLI_Ratio_Cell(s, row.u_total, parts[k]);
+        if (row.u_total <= kTolerance) {
+            std::fprintf(s, "  ---   ");
+        } else {
+            const char* colour = Total_Colour(row.u_total, largest);
+            const char* mark = std::fabs(row.u_total - largest) < 0.0001 ? "╬H*╬r"_cp
+                               : row.u_total > 1.001                     ? "╬H!╬r"_cp
+                                                                         : " ";
+            std::fprintf(s, "%s%7.3lf%s%s", colour, row.u_total, mark, colour[0] != '\0' ? Get_Colour_Off_Code() : "");
+        }
+        if (prereq) {
+            if (row.prerequisite_flags == 0)
+                std::fprintf(s, "    %sja%s  ", Get_Blue_Colour_Code(), Get_Colour_Off_Code());
+            else
+                std::fprintf(s, "   %snein%s ", Get_Red_Colour_Code(), Get_Colour_Off_Code());
+        }
+        std::fprintf(s, "\n");
+    }
+    std::fprintf(s, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(s, 1, -0.5f);
+    OLI_setFlags(s, 0x380);
+    Set_OLI_Font_Class(3);
+    Write_OLI_Line(s, "%s", LinePrefixText);
+    static const char* const kLegend[5] = {
+        "U╬\\f╬r: Ausnutzung aus Querlastbeulen"_cp, "U╬\\p╬r: Ausnutzung aus Plattenbeulen"_cp,
+        "U╬\\v╬r: Ausnutzung aus Schubbeulen"_cp, "U╬\\pvi╬r: Ausnutzung aus Interaktion Platte/Schub"_cp,
+        "U╬\\vfi╬r: Ausnutzung aus Interaktion Schub/Querlast"_cp};
+    int item = 0;
+    for (int k = 0; k < 5; ++k)
+        if (shown[k]) item = Write_OLI_List_Item(s, item, 3, kLegend[k]);
+    Write_OLI_List_Item(s, item, 3, "U: Gesamtausnutzung");
+    Write_OLI_Line(s, "\n");
+    Write_OLI_Line(s, "╬H*╬r) maximale Ausnutzung\n"_cp);
+    Set_OLI_Font_Class(4);
+    Add_OLI_Space_Before(0.3);
+}
+
+// Largest total over the rows: strictly larger than the best so far (from 0); a total below
+// -0.001 is taken at once and ends the search.  *index gets the 1-based row or stays.
+void Governing_Of(const CheckResultRow* rows, int count, bool prereq_only, int* index, double* value) {
+    for (int i = 0; rows != nullptr && i < count; ++i) {
+        if (prereq_only && rows[i].prerequisite_flags == 0) continue;
+        const double u = rows[i].u_total;
+        if (u < -kTolerance) {
+            *index = i + 1;
+            *value = u;
+            return;
+        }
+        if (u > *value) {
+            *index = i + 1;
+            *value = u;
+        }
+    }
+}
+
+void Governing_Values(Run& run) {
+    PositionRecord* r = run.r;
+    if (r->plate_buckling_variant) {
+        r->governing_prereq_row = r->governing_row = -1;
+        r->max_utilisation = 0.0;
+        if (r->force_count > 0 && !r->check_error) {
+            double prereq_value = 0.0;
+            Governing_Of(r->force_results, r->force_count, true, &r->governing_prereq_row, &prereq_value);
+            Governing_Of(r->force_results, r->force_count, false, &r->governing_row, &r->max_utilisation);
+        }
+    } else if (r->fatigue_variant) {
+        r->governing_row = -1;
+        r->max_utilisation = 0.0;
+        const FatigueParameters& f = r->fatigue;
+        for (int i = 0; i < f.notch_point_count && i < NOTCH_POINT_SLOTS; ++i) {
+            const double u = f.notch_points[i].utilisation;
+            if (u < -kTolerance) {
+                r->governing_row = i + 1;
+                r->max_utilisation = u;
+                break;
+            }
+            if (u > r->max_utilisation) {
+                r->governing_row = i + 1;
+                r->max_utilisation = u;
+            }
+        }
+    } else {
+        r->governing_row = -1;
+        r->max_utilisation = 0.0;
+        if (!r->check_error) {
+            double value = 0.0;
+            int index = -1;
+            Governing_Of(r->force_results, r->force_count, false, &index, &value);
+            if (value >= -kTolerance) Governing_Of(r->gzt_results, r->gzt_count, false, &index, &value);
+            r->max_utilisation = value;
+        }
+        const double kept = r->load_introduction.U_local_max;
+        if (kept > r->max_utilisation || kept < -kTolerance) r->max_utilisation = kept;
+    }
+    if (r->check_error && run.first_fail >= 0) r->governing_row = run.first_fail + 1;
+}
+
+bool Has_Rows(const PositionRecord* r) {
+    return r->force_count > 0 || (r->load_introduction_variant && r->gzt_count > 0);
+}
+
+void Final_Result(Run& run) {
+    PositionRecord* r = run.r;
+    FILE* s = run.s;
+    const PrintSettings& ps = r->print_settings;
+    const bool rows = Has_Rows(r);
+    Governing_Values(run);
+    if (!rows && !r->check_error) r->governing_row = 1;
+    if (s == nullptr) return;
+    const bool level4 = ps.detail_level == 4;
+    bool chapter = false;
+    if (r->force_count > 0)
+        chapter = !level4;
+    else if (r->load_introduction_variant)
+        chapter = !level4 && (r->gzt_count > 0 || ps.national_annex_parameters || ps.regulations);
+    else
+        chapter = !level4 && (ps.national_annex_parameters || ps.regulations);
+    if (chapter) Open_Chapter(s, false, "Endergebnis");
+    if (!rows) return;
+    const double U = r->max_utilisation;
+    if (r->check_error || U < -kTolerance || U > 1000.0 - kTolerance) {
+        Write_Red_Message(s, "Fehler bei den Nachweisen");
+        Add_OLI_Space_Before(0.3);
+        Write_OLI_Line(s, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
+        if (r->check_error) {
+            Add_OLI_Space_Before(0.3);
+            Write_Check_Not_Possible(s, run.failed.c_str());
+        }
+        Add_OLI_Space_Before(0.3);
+        return;
+    }
+    const int prereq_flags = r->plate_buckling.result_flags;
+    const bool prereq_line = r->plate_buckling_variant && !r->plate_buckling.skip_prerequisites;
+    const bool prereq_failed = prereq_line && prereq_flags != 0;
+    if (U > kTolerance) {
+        const double stop = r->fatigue_variant ? 25.0 : 23.0;
+        Set_OLI_Tab_Stops(2, nullptr, &stop, 1);
+        const char* bold = run.level >= 1 ? "╬H"_cp : "";
+        if (r->fatigue_variant) {
+            Write_OLI_Line(s, "%s%sErmüdungsnachweis"_cp, LinePrefixText, bold);
+            if (r->force_count > 1 && r->governing_row > 0) Write_OLI_Line(s, " [Pkt. %d]", r->governing_row);
+        } else {
+            Write_OLI_Line(s, "%s%sMaximale Ausnutzung", LinePrefixText, bold);
+            if (r->plate_buckling_variant && r->force_count > 1 && r->governing_row > 0)
+                Write_OLI_Line(s, " [Lk %d]", r->governing_row);
+        }
+        Write_OLI_Line(s, ":╬r ╬t"_cp);
+        Write_OLI_Line(s, "max U = %.3lf  %s  1  %s", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
+                       U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+        Write_OLI_Line(s, "\n");
+        if (prereq_line) {
+            Write_OLI_Line(s, "%s%sVoraussetzungen", LinePrefixText, bold);
+            if (r->force_count > 1 && r->governing_prereq_row > 0 && r->governing_prereq_row != r->governing_row)
+                Write_OLI_Line(s, " [Lk %d]", r->governing_prereq_row);
+            Write_OLI_Line(s, ":╬r ╬t"_cp);
+            if (prereq_failed) Write_OLI_Line(s, "%s╬Hnicht╬r "_cp, Get_Red_Colour_Code());
+            Write_OLI_Line(s, "erfüllt "_cp);
+            Write_OLI_Line(s, " %s", prereq_failed ? Get_Verdict_Failed_Marks() : Get_Verdict_Ok());
+            Write_OLI_Line(s, "\n");
+        }
+        const double tolerance = ps.tolerance;
+        if (U <= 1.0 && !prereq_failed) {
+            if (run.level >= 1) {
+                Add_OLI_Space_Before(0.3);
+                Write_OLI_Line(s, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Check_Fulfilled());
+            }
+        } else {
+            Add_OLI_Space_Before(0.3);
+            if (prereq_failed || U >= 1.0 + tolerance / 100.0)
+                Write_OLI_Line(s, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
+            else
+                Write_OLI_Line(s, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, LinePrefixText, Get_Text_Check_Fulfilled(),
+                               tolerance);
+        }
+    } else if (run.level >= 1) {
+        Write_OLI_Line(s, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Check_Fulfilled());
+    }
+    Add_OLI_Space_Before(0.3);
+}
+
+void National_Annex_And_Regulations(Run& run) {
+    PositionRecord* r = run.r;
+    FILE* s = run.s;
+    const PrintSettings& ps = r->print_settings;
+    const bool en1993_1_5 = r->plate_buckling_variant ||
+                            (r->load_introduction_variant && r->load_introduction.check_patch_loading);
+    if (ps.national_annex_parameters) {
+        Open_Chapter(s, false, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
+        Print_NAD_EN1993_1_1(s);
+        if (en1993_1_5) Print_NAD_EN1993_1_5(s);
+        if (r->fatigue_variant) Print_NAD_EN1993_1_9(s);
+        if (r->crane_runway) Print_NAD_EN1993_6(s);
+    }
+    if (ps.regulations) {
+        Open_Chapter(s, false, "Vorschriften");
+        const StandardType codes[] = {11, 12, 24, 26, 27};
+        const bool wanted[] = {true, true, en1993_1_5, r->fatigue_variant != 0, r->crane_runway != 0};
+        for (int k = 0; k < 5; ++k) {
+            if (!wanted[k]) continue;
+            const char* lines[STANDARD_REFERENCE_LINES];
+            const int n = Get_Standard_References(codes[k], lines);
+            int written = 0;
+            for (int i = 0; i < n; ++i)
+                if (lines[i] != nullptr && lines[i][0] != '\0') {
+                    Write_OLI_Line(s, "%s%s\n", LinePrefixText, lines[i]);
+                    ++written;
+                }
+            if (written > 0) Add_OLI_Space_Before(0.3);
+        }
+        End_OLI_Paragraph(s);
+    }
+}
+
+// Step 11: one row of the plate-buckling table printed in detail.
+void Detailed_Row(Run& run, int sketches, int additional) {
+    PositionRecord* r = run.r;
+    PrintSettings& ps = r->print_settings;
+    const int choice = ps.load_combination_detail;
+    int row = 0;  // 1-based; 0 none
+    if ((ps.detail_level == 3 && choice > 0) || ps.detail_level == 4) {
+        if (r->governing_prereq_row >= 1) row = r->governing_prereq_row;
+        else if (r->governing_row >= 1) row = r->governing_row;
+    } else if (ps.detail_level == 3 && choice < 0) {
+        row = -choice;
+    }
+    if (row < 1 || row > r->force_count) return;
+    char heading[64];
+    std::snprintf(heading, sizeof heading, "Lk %d%s", row, choice > 0 ? " (maßgebend)"_cp : "");
+    Open_Chapter(run.s, true, heading);
+    ps.detail_level = 1;
+    run.level = 1;
+    LoadRow* load = r->force_rows != nullptr ? &r->force_rows[row - 1] : nullptr;
+    CheckResultRow* result = r->force_results != nullptr ? &r->force_results[row - 1] : nullptr;
+    if (load != nullptr && result != nullptr)
+        Pending_Check_Plate_Buckling_Load_Case(r, load, result, row - 1, run.s, run.level, sketches, additional);
+    Close_Row_Chapter(run.s);
+    Add_OLI_Space_Before(0.3);
+    Write_EC3_1_8_Condition_Note(run.s);
+}
+
+void Write_Results_File(const PositionRecord* r) {
+    const char* temp = DOZIzoVir("TEMP");
+    if (temp == nullptr) return;
+    const std::string path = std::string(temp) + "/beulres.dat";
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return;
+    const bool prereq = r->force_count > 0 && !r->plate_buckling.skip_prerequisites;
+    const char* version = Read_Program_Version("Y3-EC370");
+    const std::time_t now = std::time(nullptr);
+    std::string when = std::ctime(&now);
+    if (!when.empty() && when.back() == '\n') when.pop_back();
+    std::fprintf(f, "# Stegblech - Ergebnisdatei\n");
+    std::fprintf(f, "# Y3-EC3QP - Beulnachweise (%s)\n", version != nullptr ? version : "");
+    std::fprintf(f, "# Berechnungsergebnisse (%s)\n", when.c_str());
+    std::fprintf(f, "#  Lk     U    %s\n", prereq ? " Vorauss." : "");
+    std::fprintf(f, "#  --    ---   %s\n", prereq ? " erf\xfcllt" : "");
+    for (int i = 0; i < r->force_count && r->force_results != nullptr; ++i) {
+        const CheckResultRow& row = r->force_results[i];
+        std::fprintf(f, "   %-4d", i + 1);
+        if (row.u_total > kTolerance) std::fprintf(f, "%7.3lf", row.u_total);
+        else std::fprintf(f, "  ---   ");
+        if (prereq) std::fprintf(f, row.prerequisite_flags == 0 ? "    ja  " : "   nein ");
+        std::fprintf(f, "\n");
+    }
+    std::fclose(f);
+}
+
+// Steps 4 to 11 with the detail level already saved; false: stop before the closing.
+void Run_Checks(Run& run, int heading_row) {
+    PositionRecord* r = run.r;
+    FILE* s = run.s;
+    PrintSettings& ps = r->print_settings;
+    const int sketches = ps.sketches, additional = ps.additional_information;
+    if (r->plate_buckling_variant) {
+        Clear_Plate_Buckling_Max_Utilisation(r);
+        if (s != nullptr) Open_Chapter(s, false, "Beulnachweise");
+    } else if (r->fatigue_variant) {
+        Clear_Fatigue_Governing_Result(r);
+        if (s != nullptr) Open_Chapter(s, false, "Ermüdungsnachweis"_cp);
+    } else if (r->load_introduction_variant) {
+        Clear_Load_Introduction_Max_Utilisation(r);
+        if (s != nullptr) {
+            char heading[64];
+            if (heading_row < 0) std::snprintf(heading, sizeof heading, "Lk %d", -heading_row);
+            else if (heading_row > 0) std::snprintf(heading, sizeof heading, "Lk %d (maßgebend)"_cp, heading_row);
+            else std::snprintf(heading, sizeof heading, "%s", r->crane_runway ? "Nachweis der Lasteinleitung aus Kranbahn"
+                                                                               : "Nachweis der Lasteinleitung");
+            Open_Chapter(s, true, heading);
+        }
+    } else {
+        r->check_error = 1;
+        return;
+    }
+    if (s != nullptr) {
+        if (Print_Prerequisites(r, s)) Add_OLI_Space_Before(0.3);
+        if (Check_Position_Input(r, s, run.level, !Get_Batch_Refresh_Flag()) != 0) {
+            Write_OLI_Line(s, "%s╬H%sFehler in den Eingabedaten !!%s\n"_cp, LinePrefixText, Get_Red_Colour_Code(),
+                           Get_Colour_Off_Code());
+            Add_OLI_Space_Before(0.3);
+            r->check_error = 1;
+            return;
+        }
+    } else if (Check_Position_Input(r, nullptr, run.level, 0) != 0) {
+        r->check_error = 1;
+        return;
+    }
+    if (r->load_introduction_variant) {
+        const LoadIntroductionParameters& p = r->load_introduction;
+        const bool any = (p.check_sls && r->crane_runway) || p.check_uls ||
+                         (p.check_patch_loading && r->wheel_load_position == 0);
+        if (any) {
+            for (double& e : r->crane_load_effects) e = 0.0;
+            if (r->crane_runway && r->wheel_load_position == 1) {
+                if (p.check_sls) Crane_Runway_Stresses(run);
+            } else if (s != nullptr && run.level > 0) {
+                Write_Sub_Heading(s, run.level, "Länge der starren Lasteinleitung"_cp, "");
+            }
+            if (Pending_Check_Load_Introduction(r, s, run.level) != 0) {
+                r->check_error = 1;
+                return;
+            }
+            if (s != nullptr) Close_Row_Chapter(s);
+        }
+    } else if (r->fatigue_variant) {
+        for (double& e : r->crane_load_effects) e = 0.0;
+        // The local bending of the bottom flange (EN 1993-6 5.8) acts only under the wheels of an
+        // underslung crane; a wheel on the top flange leaves the bottom flange free of it.
+        if (r->crane_runway && r->wheel_load_position == 1) Crane_Runway_Stresses(run);
+        if (Check_Fatigue_Notch_Points(r, s, run.level) != 0) {
+            r->check_error = 1;
+            return;
+        }
+    } else {
+        Plate_Buckling_Checks(run, sketches, additional);
+    }
+    if (r->plate_buckling_variant && s != nullptr && ps.detail_level == 3) Result_Table(run);
+    Final_Result(run);
+    if (s == nullptr) return;
+    National_Annex_And_Regulations(run);
+    if (r->plate_buckling_variant) Detailed_Row(run, sketches, additional);
+}
+
+}  // namespace
+
+void Write_Result_Table(PositionRecord* record, FILE* stream) {
+    if (record == nullptr || stream == nullptr) return;
+    Run run{record, stream, 1, 1, -1, ""};
+    Result_Table(run);
+}
+
+void Write_Final_Result(PositionRecord* record, FILE* stream, int level, int first_fail, const char* failed) {
+    if (record == nullptr) return;
+    Run run{record, stream, level, 1, first_fail, failed != nullptr ? failed : ""};
+    Final_Result(run);
+}
+
+void Calculate_Position(PositionRecord* r, FILE* s, int heading_row) {
+    if (r == nullptr) return;
+    PrintSettings& ps = r->print_settings;
+    const int saved_detail = ps.detail_level;
+    Run run{r, s, saved_detail < 3 ? saved_detail : 1,
+            !(r->biaxial_loading && r->plate_buckling.method == PLATE_BUCKLING_METHOD_REDUCED_STRESS), -1, ""};
+    const int application = CurOb_Application_Number();
+    r->check_error = 0;
+    r->max_utilisation = 0.0;
+    if (application == 160 || application == 162 || application == 163) EC3_1_8_ConditionFlag = 0;
+    Refresh_Partial_Factor_Set(&r->partial_factors);
+    if (s != nullptr) Print_Heading_Block(run, ps.additional_information);
+    Allocate_Results(r);
+    Run_Checks(run, heading_row);
+    if (s != nullptr) {
+        End_OLI_Paragraph(s);
+        Reset_OLI_Paragraph_Format();
+        HeadingLevel = kBaseLevel;
+        if (r->write_results_file && r->plate_buckling_variant) Write_Results_File(r);
+    }
+    ps.detail_level = saved_detail;
+}

@@ -1,0 +1,20 @@
+// Input protocol of the position in the print list: the cross-section with its stiffeners, the
+// transverse stiffeners, the rail, the check parameters and the loads; the prerequisites under
+// which the checks of the variant hold; and the detail cross-section figure filled from the
+// record.  Lengths in mm, the transverse-stiffener spacing, the wheel distances and x_e in cm,
+// forces in kN.  No state.
+#pragma once
+
+#include <cstdio>
+
+#include "shell/position_operations.h"
+
+// Writes the input protocol (level 0 minimal, 1 standard, 2 detailed; additional: the switch
+// "zusätzliche Informationen").  Nothing without a stream.
+void Print_Input_Protocol(PositionRecord* record, FILE* stream, int level, int additional);
+// Writes the prerequisites of the variant's checks; 1 when a line was written, else 0 (and 0
+// without a stream).
+int Print_Prerequisites(PositionRecord* record, FILE* stream);
+// Draws the detail cross-section figure of the record; returns the scale denominator used, 0
+// when nothing was drawn (no stream, graphic switch off, section values not computable).
+double Print_Detail_Figure(PositionRecord* record, FILE* stream);

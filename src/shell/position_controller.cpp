@@ -1,0 +1,219 @@
+// Position controller (see position_controller.h): load, print list, silent calculation.
+#include "shell/position_controller.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/base.h"
+#include "nad/nad.h"
+#include "platform/platform.h"
+#include "shell/calculation_driver.h"
+#include "shell/dialog_values.h"
+#include "shell/position_input_file.h"
+
+int ResultsShownFlag = 0;
+
+namespace {
+
+char InputSuffix[16];
+
+const char* Read_Failure_Text(int code) {
+    switch (code) {
+        case POSITION_INPUT_TOO_NEW: return "von einer neueren Programmversion geschrieben";
+        case POSITION_INPUT_MISSING: return "fehlt";
+        default: return "ist beschädigt"_cp;
+    }
+}
+
+// The national-annex section from the current file position: the old form, else the new one.
+void Read_NAD_Section(FILE* stream) {
+    if (Read_Position_Old_NAD(stream) != 0)
+        Select_NAD_By_Name(Get_Old_NAD_Name());
+    else
+        Read_Position_NAD(stream);
+}
+
+// The box "Lesefehler": the first line, then the note that the defaults follow.
+void Show_Read_Error_Box(const char* first_line) {
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message(first_line);
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+}
+
+void Report_Batch_Failure(int code) {
+    char path[BASE_PATH_MAX + 20];
+    Build_Base_Path_Name(path, InputSuffix, sizeof path);
+    std::fprintf(stderr, "stegblech: Eingabedatei %s %s; keine Druckliste geschrieben\n", path,
+                 Read_Failure_Text(code));
+}
+
+}  // namespace
+
+void Set_Position_Input_Suffix(const char* suffix) {
+    std::snprintf(InputSuffix, sizeof InputSuffix, "%s", suffix != nullptr ? suffix : "");
+}
+
+const char* Get_Position_Input_Suffix(void) { return InputSuffix; }
+
+int Load_Position_Input(void) {
+    PositionRecord* r = &PositionRecordInstance;
+    const bool batch = Get_Batch_Refresh_Flag() != 0;
+    FILE* stream = InputSuffix[0] != '\0' ? Open_Base_Path_File(InputSuffix, "r") : nullptr;
+    if (stream == nullptr) {
+        // A position without input file: in the batch run there is nothing to calculate.
+        if (batch) {
+            Report_Batch_Failure(POSITION_INPUT_MISSING);
+            return 0;
+        }
+        Init_Position_Record(r);
+    } else {
+        const int code = Read_Position_Input(stream, r);
+        if (code != POSITION_INPUT_READ) {
+            if (batch) {
+                std::fclose(stream);
+                Report_Batch_Failure(code);
+                return 0;
+            }
+            Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp);
+            Reset_Position_To_Defaults(r);
+        }
+        Read_NAD_Section(stream);
+        std::fclose(stream);
+    }
+    if (!batch) Record_To_Dialog(r);
+    return 1;
+}
+
+int Build_Position_Print_List(void) {
+    PositionRecord* r = &PositionRecordInstance;
+    const bool batch = Get_Batch_Refresh_Flag() != 0;
+    const double reserve = r->print_settings.graphic ? 16.0 : 6.0;
+    if (!batch) Dialog_To_Record(r);
+    const PositionFileNames& names = Get_Position_File_Names();
+    FILE* stream = Open_Position_Print_List(names.number, names.title, 1, reserve, r->print_settings.no_section_numbers);
+    if (stream != nullptr) {
+        Calculate_Position(r, stream, 0);
+        Close_Position_Print_List(stream);
+    }
+    if (!batch) Record_To_Dialog(r);
+    return stream != nullptr ? 1 : 0;
+}
+
+void Run_Silent_Calculation(void) {
+    PositionRecord* r = &PositionRecordInstance;
+    Dialog_To_Record(r);
+    Calculate_Position(r, nullptr, 0);
+    Record_To_Dialog(r);
+    ResultsShownFlag = 1;
+}
+
+int Preview_Governing_Case(void) {
+    PositionRecord* r = &PositionRecordInstance;
+    PrintSettings saved{};
+    Copy_Print_Settings(&r->print_settings, &saved);
+    PrintSettings& ps = r->print_settings;
+    ps.graphic = ps.additional_information = ps.material_factors = ps.input_parameters = 0;
+    ps.national_annex_parameters = ps.regulations = ps.design_values = 0;
+    ps.intermediate_results = ps.sketches = 1;
+    ps.detail_level = 4;
+    const bool batch = Get_Batch_Refresh_Flag() != 0;
+    if (!batch) Dialog_To_Record(r);
+    const PositionFileNames& names = Get_Position_File_Names();
+    FILE* stream = Open_Position_Print_List(names.number, names.title, 1, 6.0, ps.no_section_numbers);
+    if (stream != nullptr) {
+        Calculate_Position(r, stream, 0);
+        Close_Position_Print_List(stream);
+    }
+    if (!batch) Record_To_Dialog(r);
+    if (stream != nullptr) {
+        char path[BASE_PATH_MAX + 1];
+        Build_Base_Path_Name(path, Get_Print_List_Suffix(), sizeof path);
+        Quick_OLI_View(Get_Base_Path(), path);
+    }
+    Copy_Print_Settings(&saved, &r->print_settings);
+    Free_Mem(MEM_HERE, saved.remarks);
+    return stream != nullptr ? 1 : 0;
+}
+
+void Update_Derived_Data(void) {
+    PositionRecord* r = &PositionRecordInstance;
+    Refresh_Partial_Factor_Set(&r->partial_factors);
+    Check_Material_for_Thickness(&r->girder_material, 0.0, nullptr, 0, "");
+    auto copy_to = [&](ProfileRecord* p) {
+        Copy_Material_for_Thickness(&r->girder_material, &p->material, Get_Profile_Max_Thickness(p));
+    };
+    copy_to(&r->girder_profile);
+    Copy_Material_for_Thickness(&r->girder_material, &r->rail.material, 0.0);
+    for (StiffenerGroup& g : r->stiffener_groups) copy_to(&g.profile);
+    copy_to(&r->transverse_profile);
+    copy_to(&r->load_introduction.load_carrier_profile);
+    Apply_Input_Page_Values(r, 0);
+}
+
+const char* Get_Position_Export_Path(void) {
+    static char path[261];
+    path[0] = '\0';
+    const char* temp = DOZIzoVir("TEMP");
+    if (temp == nullptr) return path;
+    const char* name = PositionRecordInstance.load_introduction_variant ? "Y3-EC3QT#export.dat" : "Y3-EC3QP#export.dat";
+    const int n = std::snprintf(path, sizeof path, "%s/%s", temp, name);
+    if (n < 0 || n >= static_cast<int>(sizeof path)) path[0] = '\0';
+    return path;
+}
+
+int Export_Position_Data(void) {
+    PositionRecord* r = &PositionRecordInstance;
+    Dialog_To_Record(r);
+    int result = 1;
+    const char* path = Get_Position_Export_Path();
+    if (path[0] == '\0') {
+        PrintMessage("Die Daten können nicht exportiert werden!"_cp);
+    } else if (FILE* f = std::fopen(path, "w"); f == nullptr) {
+        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+    } else {
+        const bool written = Write_Position_Input(f, r) == 0 && Write_Position_NAD(f) == 0;
+        // A write that failed is no export: the file is not left behind as if it were one.
+        if (std::fclose(f) != 0 || !written) {
+            std::remove(path);
+            PrintMessage("Die Daten können nicht exportiert werden!"_cp);
+        } else {
+            PrintMessage("Die Daten wurden erfolgreich exportiert.");
+            result = 0;
+        }
+    }
+    Record_To_Dialog(r);
+    return result;
+}
+
+int Import_Position_Data(void) {
+    PositionRecord* r = &PositionRecordInstance;
+    Dialog_To_Record(r);
+    int result = 1;
+    const char* path = Get_Position_Export_Path();
+    FILE* f = path[0] != '\0' ? std::fopen(path, "r") : nullptr;
+    if (path[0] == '\0') {
+        PrintMessage("Die Daten können nicht importiert werden!"_cp);
+    } else if (f == nullptr) {
+        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+    } else {
+        ImportModeFlag = 1;
+        if (Read_Position_Input(f, r) != POSITION_INPUT_READ) {
+            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp);
+            Reset_Position_To_Defaults(r);
+        } else {
+            Record_To_Dialog(r);
+            Update_Derived_Data();
+            Dialog_To_Record(r);
+            PrintMessage("Die Daten wurden erfolgreich importiert.");
+            result = 0;
+        }
+        Read_NAD_Section(f);
+        std::fclose(f);
+    }
+    Record_To_Dialog(r);
+    return result;
+}

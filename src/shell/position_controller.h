@@ -1,0 +1,48 @@
+// Position controller: loading the position's input file with its national-annex section,
+// writing the position's print list, and the silent calculation of the online mode.  They work
+// on PositionRecordInstance and on the input suffix formed at start-up ("_NN.INP").
+//
+// State: the input suffix (empty until set) and ResultsShownFlag.
+#pragma once
+
+#include "shell/position_operations.h"
+
+// 1 while the utilisations of the last silent calculation are valid for the pages.
+extern int ResultsShownFlag;
+
+// Keeps the suffix of the position's input file (at most 15 characters) / returns it.
+void Set_Position_Input_Suffix(const char* suffix);
+const char* Get_Position_Input_Suffix(void);
+
+// Loads base path + input suffix into the record, then the national-annex section of the file.
+// A missing file gives the state of a new position; interactively a read failure is reported in
+// the box "Lesefehler" and leaves the defaults of the variant.  In the batch run a missing,
+// damaged or newer file is not calculated: the reason goes to standard error and 0 is returned.
+// Returns 1 when the record may be calculated.
+int Load_Position_Input(void);
+// Opens the print list (16 cm reserved with the graphic switch, else 6 cm), calculates into it
+// and closes it.  1 when the print list was written, 0 when it could not be opened (nothing is
+// calculated then).  Outside the batch run the dialog values are committed before and brought
+// back after.
+int Build_Position_Print_List(void);
+// Calculates without print list (online mode) and marks the results as shown.
+void Run_Silent_Calculation(void);
+// Print list of the governing case only: the chapters of figures, information, factors, input,
+// national annex, regulations and design forces off, intermediate results and sketches on,
+// detail level 4; shown with the viewer; the position's print settings are restored afterwards.
+// 1 when the print list was written, else 0.
+int Preview_Governing_Case(void);
+// After every change: partial factors refreshed from the national-annex set, the girder material
+// completed, the girder material copied into every profile of the record (strengths for the
+// profile's thickest plate), and the page values applied with a silent validation.
+void Update_Derived_Data(void);
+// The export file of the variant in TEMP: "Y3-EC3QP#export.dat" for plate buckling and fatigue,
+// "Y3-EC3QT#export.dat" for load introduction; the path in a static buffer, "" without TEMP or
+// when the name does not fit 260 characters.
+const char* Get_Position_Export_Path(void);
+// Writes the record and the national-annex section into the export file; reports the outcome
+// with PrintMessage.  0 on success, 1 on failure.
+int Export_Position_Data(void);
+// Reads the export file back (ImportModeFlag set); a read failure leaves the defaults of the
+// variant with the box "Lesefehler".  0 when the data were imported, 1 otherwise.
+int Import_Position_Data(void);

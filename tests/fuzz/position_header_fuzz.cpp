@@ -1,0 +1,35 @@
+// Fuzz target: the position header file that the environment writes beside the input file.  Any
+// content gives a number of at most 6 and a title of at most 50 characters, neither holding a
+// line break, and a result of 0 or 1; a result of 0 means both lines were there.
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "base/base.h"
+#include "fuzz/fuzz_folder.h"
+#include "fuzz/fuzz_support.h"
+#include "shell/shell.h"
+
+std::vector<std::string> Fuzz_Seeds() {
+    std::vector<std::string> seeds;
+    for (const char* variant : {"160", "162", "163"}) {
+        std::ifstream in(std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + variant + "/P001_01.TXT",
+                         std::ios::binary);
+        seeds.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    seeds.push_back("Kopfzeile\n12\nKranbahn Achse 3\n");
+    seeds.push_back("Kopfzeile\n1234567890123\n");
+    return seeds;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz_Start_Input();
+    const std::string path = Fuzz_Put_File("P001_01.TXT", data, size);
+    const int result = Parse_Position_Header_File(path.c_str());
+    FUZZ_CHECK(result == 0 || result == 1);
+    const PositionFileNames& names = Get_Position_File_Names();
+    FUZZ_CHECK(std::strlen(names.number) <= 6);
+    FUZZ_CHECK(std::strlen(names.title) <= 50);
+    FUZZ_CHECK(std::strchr(names.number, '\n') == nullptr && std::strchr(names.title, '\n') == nullptr);
+    return 0;
+}

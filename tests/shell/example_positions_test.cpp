@@ -1,0 +1,116 @@
+// The shipped example positions examples/160, 162 and 163 (P001_01.INP): each is written by the
+// program's own writer from the record built here, so the files always hold what the writer
+// writes.  STEGBLECH_WRITE_EXAMPLES=1 writes them anew into the source tree (after a change of
+// the writer or of an example); otherwise the test checks that the shipped file is exactly what
+// the writer gives.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "shell/position_fixture.h"
+
+namespace {
+
+std::string Example_Path(int application) {
+    return std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + std::to_string(application) + "/P001_01.INP";
+}
+
+std::string Read_Whole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Set_Row(LoadRow& row, const char* name, double N_kN, double My_kNm, double Vz_kN) {
+    std::snprintf(row.name, sizeof row.name, "%s", name);
+    row.N = N_kN * 1e3;
+    row.My = My_kNm * 1e6;
+    row.Vz = Vz_kN * 1e3;
+}
+
+// Welded plate girder, web 1500 x 12, flanges 400 x 25, S355, two flat longitudinal stiffeners
+// 160 x 12 on the web, transverse stiffeners every 2.5 m, three load combinations.
+void Build_160(PositionRecord& r) {
+    ProfileRecord& g = r.girder_profile;
+    g.h = 1550.0;  // overall height: web 1500 + 2 x 25
+    g.t_w = 12.0;
+    g.b_fo = g.b_fu = 400.0;
+    g.t_fo = g.t_fu = 25.0;
+    g.a_o = g.a_u = 5.0;
+    Check_Profile_Record(&g, nullptr, 0, "");
+    r.longitudinal_stiffeners = 1;
+    StiffenerGroup& web = r.stiffener_groups[0];
+    web.count = 2;
+    web.profile.h = 160.0;  // the variant's preset flat bar, 160 x 12
+    web.profile.t_w = 12.0;
+    Check_Profile_Record(&web.profile, nullptr, 0, "");
+    web.first_distance = 325.0;  // from the girder's top: 25 flange + 300
+    web.spacing = 300.0;
+    web.side = STIFFENER_RIGHT;
+    r.transverse_stiffeners = 1;
+    r.transverse_spacing = 2500.0;
+    Init_Load_Tables(&r, 3);
+    Set_Row(r.force_rows[0], "", -500.0, 3200.0, 400.0);
+    Set_Row(r.force_rows[1], "", 0.0, 4100.0, 250.0);
+    Set_Row(r.force_rows[2], "", -1200.0, 2000.0, 900.0);
+}
+
+// Rolled crane-runway girder HE 400 A of the shipped table (the variant's preset) with an A 75 rail welded on, crane class S2, two load
+// combinations of the runway and a wheel load of 110 kN.
+void Build_162(PositionRecord& r) {
+    r.rail.kind = RAIL_FORM_A;
+    r.rail.size_index = 3;  // A 75
+    r.rail.wear = 2;
+    Calc_Rail_Properties(&r.rail);
+    r.F_z_Ed = 110000.0;
+    r.e_y = 0.0;
+    r.transverse_stiffeners = 1;
+    r.transverse_spacing = 6000.0;
+    Init_Load_Tables(&r, 2);
+    Set_Row(r.force_rows[0], "", 0.0, 180.0, 0.0);
+    Set_Row(r.force_rows[1], "", 0.0, -40.0, 0.0);
+}
+
+// The same girder and rail in the load-introduction variant: a wheel on the top flange.
+void Build_163(PositionRecord& r) {
+    r.crane_runway = 1;
+    r.wheel_load_position = 0;
+    Set_Rail_Defaults(&r.rail);
+    r.rail.kind = RAIL_FORM_A;
+    r.rail.size_index = 3;
+    Calc_Rail_Properties(&r.rail);
+    r.F_z_Ed = 110000.0;
+    r.F_z_Ed_uls = 150000.0;
+    r.load_introduction.check_sls = 1;
+    r.transverse_stiffeners = 0;
+}
+
+}  // namespace
+
+class ExamplePositionsTest : public PositionFixture {
+protected:
+    // The example of the application as the writer writes it, with its national-annex section.
+    std::string Example_Text(int application) {
+        PositionRecord& r = Defaults(application);
+        if (application == 160) Build_160(r);
+        if (application == 162) Build_162(r);
+        if (application == 163) Build_163(r);
+        return Text_Written_By([&](FILE* f) {
+            EXPECT_EQ(Write_Position_Input(f, &r), 0);
+            EXPECT_EQ(Write_Position_NAD(f), 0);
+        });
+    }
+};
+
+TEST_F(ExamplePositionsTest, ShippedInputFilesAreWhatTheWriterWrites) {
+    const bool write = std::getenv("STEGBLECH_WRITE_EXAMPLES") != nullptr;
+    for (int application : {160, 162, 163}) {
+        const std::string text = Example_Text(application);
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        if (write) {
+            std::ofstream(Example_Path(application), std::ios::binary) << text;
+            continue;
+        }
+        EXPECT_EQ(Read_Whole(Example_Path(application)), text) << application;
+    }
+}

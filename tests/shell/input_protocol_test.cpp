@@ -1,0 +1,92 @@
+// The input protocol and the prerequisites: the lines that depend on the variant and its
+// switches, and the transverse load of the fatigue variant in kN.
+#include "shell/input_protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/position_fixture.h"
+
+namespace {
+
+class InputProtocol : public PositionFixture {};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(InputProtocol, PrerequisitesOfThePlateBucklingVariant) {
+    struct Case {
+        std::function<void(PositionRecord&)> setup;
+        std::vector<std::string> present, absent;
+        const char* what;
+    } cases[] = {
+        {[](PositionRecord& r) { r.transverse_stiffeners = 0, r.longitudinal_stiffeners = 0; },
+         {"Voraussetzung: Das Blechfeld ist starr gelagert.\n"},
+         {"Lokales Beulen", "Klasse 4"},
+         "no stiffeners"},
+        {[](PositionRecord& r) {
+             r.transverse_stiffeners = 0, r.longitudinal_stiffeners = 0, r.plate_buckling.class4_only = 1;
+         },
+         {"Voraussetzung: Das Blechfeld ist starr gelagert.\n",
+          "Der Beulnachweis erfolgt nur f\x81r Querschnitte der Klasse 4.\n"},
+         {},
+         "class-4 switch"},
+        {[](PositionRecord& r) {
+             r.longitudinal_stiffeners = 1, r.stiffener_groups[0].count = 1, r.plate_buckling.skip_prerequisites = 1;
+             r.plate_buckling.class4_only = 1;
+         },
+         {"Die Voraussetzungen werden nicht \x81" "berpr\x81" "ft ", "Klasse 4.\n",
+          "Voraussetzung: Lokales Beulen der Steifen ist ausgeschlossen.\n"},
+         {},
+         "prerequisite checks off with stiffeners"},
+    };
+    for (const Case& c : cases) {
+        PositionRecord& r = Defaults(160);
+        c.setup(r);
+        int wrote = 0;
+        const std::string text = Print_List_Of([&](FILE* f) { wrote = Print_Prerequisites(&r, f); });
+        EXPECT_EQ(wrote, 1) << c.what;
+        for (const std::string& p : c.present) EXPECT_TRUE(Has(text, p)) << c.what << ": " << p;
+        for (const std::string& a : c.absent) EXPECT_FALSE(Has(text, a)) << c.what << ": " << a;
+    }
+    EXPECT_EQ(Print_Prerequisites(&record, nullptr), 0);
+}
+
+// A single load on the top flange of a fatigue girder without crane runway: 50 000 N is 50.0 kN.
+TEST_F(InputProtocol, TransverseLoadOfTheFatigueVariant) {
+    PositionRecord& r = Defaults(162);
+    r.crane_runway = 0;
+    r.wheel_load_position = 0;
+    r.F_z_Ed = 50000.0;
+    r.s_s = 40.0;
+    r.transverse_stiffeners = 1;
+    const std::string text = Print_List_Of([&](FILE* f) { Print_Input_Protocol(&r, f, 1, 0); });
+    EXPECT_TRUE(Has(text, "Querbelastung auf dem Obergurt:\n"));
+    EXPECT_TRUE(Has(text, "vertikale Einzellast F\xCE\\z,Ed\xCEr = 50.0 kN,  Lasteinleitungsl\x84nge s\xCE\\s\xCEr = 40.0 mm\n"));
+    // Transverse stiffeners of the fatigue girder carry neither the panel nor the load words.
+    EXPECT_TRUE(Has(text, "Quersteifen: "));
+    EXPECT_FALSE(Has(text, "Beulfelds"));
+}
+
+// Bottom-flange bending from the crane wheels (EN 1993-6 5.8) enters the fatigue check only for
+// an underslung crane; with the wheel on the top flange the driver writes no such stresses.
+TEST_F(InputProtocol, BottomFlangeStressesOnlyForWheelsOnTheBottomFlange) {
+    for (int position : {0, 1}) {
+        PositionRecord& r = Defaults(162);
+        r.wheel_load_position = position;
+        r.a_R = 3000.0;  // two wheels 3 m apart, clear of the girder ends
+        r.check_location = 1;
+        r.print_settings.graphic = 0;
+        const std::string text = Print_List_Of([&](FILE* f) { Calculate_Position(&r, f, 0); });
+        EXPECT_EQ(Has(text, "lokale Spannungen aus der Kranbahn"), position == 1) << position;
+        if (position == 0) {
+            for (double e : r.crane_load_effects) EXPECT_DOUBLE_EQ(e, 0.0);
+        }
+        Free_Position_Record(&r);
+        r = PositionRecord{};
+    }
+}
+
+}  // namespace
