@@ -11,13 +11,14 @@
 
 #include "base/base.h"
 #include "crane_runway/crane_runway.h"
+#include "drawings/drawings.h"
 #include "nad/nad.h"
+#include "plate_buckling/plate_buckling.h"
 #include "platform/platform.h"
 #include "shell/calculation_driver_internal.h"
 #include "shell/input_protocol.h"
 #include "shell/input_validation.h"
 #include "shell/load_tables.h"
-#include "shell/pending_checks.h"
 #include "shell/position_record_access.h"
 #include "toolkit/toolkit.h"
 
@@ -103,7 +104,7 @@ void Print_Heading_Block(Run& run, int additional) {
         Open_Chapter(s, false, "Eingabeprotokoll");
         if (ps.graphic) {
             const double scale = Print_Detail_Figure(r, s);
-            if (panel) Pending_Draw_Buckling_Panel_Figure(r, s, scale);
+            if (panel) Draw_Buckling_Panel_Figure(r, s, scale);
         }
         Write_OLI_Line(s, "%s╬HStahlsorte\n"_cp, LinePrefixText);
         Print_Steel_Material_Record(&r->girder_material, s, 5, additional, "");
@@ -111,7 +112,7 @@ void Print_Heading_Block(Run& run, int additional) {
     } else {
         if (ps.graphic) {
             const double scale = Print_Detail_Figure(r, s);
-            if (panel) Pending_Draw_Buckling_Panel_Figure(r, s, scale);
+            if (panel) Draw_Buckling_Panel_Figure(r, s, scale);
         }
         if (r->fatigue_variant) Print_Fatigue_Notch_Table(&r->fatigue, s);
     }
@@ -234,7 +235,7 @@ void Check_Row(Run& run, int index, FILE* s, int sketches, int additional) {
     }
     int code = 1;
     if (row != nullptr && result != nullptr)
-        code = Pending_Check_Plate_Buckling_Load_Case(r, row, result, index, s, run.level, sketches, additional);
+        code = Check_Plate_Buckling_Load_Case(r, row, result, index, s, run.level, sketches, additional);
     if (s != nullptr && row != nullptr) Close_Row_Chapter(s);
     if (code != 0) Note_Failed_Row(run, index);
 }
@@ -265,7 +266,7 @@ void Check_Stress_Columns(Run& run, bool print, int sketches, int additional) {
             if (z) join("%s╠╬\\z╬r = %.1lf N/mm²"_cp, p.sigma_z[i]);
             Open_Chapter(s, false, heading.c_str());
         }
-        if (Pending_Check_Plate_Buckling_Load_Case(r, nullptr, &r->force_results[0], i, s, run.level, sketches,
+        if (Check_Plate_Buckling_Load_Case(r, nullptr, &r->force_results[0], i, s, run.level, sketches,
                                                    additional) != 0)
             r->check_error = 1;
         if (s != nullptr) {
@@ -587,7 +588,7 @@ void Detailed_Row(Run& run, int sketches, int additional) {
     LoadRow* load = r->force_rows != nullptr ? &r->force_rows[row - 1] : nullptr;
     CheckResultRow* result = r->force_results != nullptr ? &r->force_results[row - 1] : nullptr;
     if (load != nullptr && result != nullptr)
-        Pending_Check_Plate_Buckling_Load_Case(r, load, result, row - 1, run.s, run.level, sketches, additional);
+        Check_Plate_Buckling_Load_Case(r, load, result, row - 1, run.s, run.level, sketches, additional);
     Close_Row_Chapter(run.s);
     Add_OLI_Space_Before(0.3);
     Write_EC3_1_8_Condition_Note(run.s);
@@ -670,7 +671,8 @@ void Run_Checks(Run& run, int heading_row) {
             } else if (s != nullptr && run.level > 0) {
                 Write_Sub_Heading(s, run.level, "Länge der starren Lasteinleitung"_cp, "");
             }
-            if (Pending_Check_Load_Introduction(r, s, run.level) != 0) {
+            LoadIntroductionHeadingLevel = HeadingLevel;  // its sub-chapters continue the driver's levels
+            if (Check_Load_Introduction(r, s, run.level) != 0) {
                 r->check_error = 1;
                 return;
             }

@@ -10,6 +10,7 @@
 #include "base/base.h"
 #include "platform/platform.h"
 #include "printlist/printlist.h"
+#include "section_checks/section_checks.h"
 #include "shell/position_controller.h"
 #include "toolkit/toolkit.h"
 
@@ -110,6 +111,7 @@ int Run_Program(int argc, char** argv) {
     }
     if (CurOb_Privat_Datapath() == nullptr) return 0;
     Init_Stdio_And_Mouse_Wheel();
+    Install_Section_Check_Methods();
     if (!Get_Batch_Refresh_Flag()) return 0;  // the interactive sheet follows in a later step
     if (!Load_Position_Input()) return 0;
     if (!Build_Position_Print_List()) {
