@@ -105,6 +105,9 @@ int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRo
     if (pos.transverse_stiffeners) {
         c.has_transverse = 1;
         Copy_Profile_Record(&pos.transverse_profile, &c.transverse);
+        // The stiffener's section values (A, I, I_T) are derived; the stored record holds only
+        // its dimensions, so they are brought up to date as for the longitudinal stiffeners.
+        if (Check_Profile_Record(&c.transverse, nullptr, 0, "") != 0) return -1;
     }
     c.gamma_M0 = pos.partial_factors.gamma_M0;
     c.gamma_M1 = pos.partial_factors.gamma_M1;

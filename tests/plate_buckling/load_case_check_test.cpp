@@ -242,6 +242,25 @@ TEST_F(LoadCaseCheck, WorkingRecordOfTheCombination) {
     }
 }
 
+TEST_F(LoadCaseCheck, TransverseStiffenerCarriesItsSectionValues) {
+    // The stored record of the transverse stiffener holds its dimensions only; the check of
+    // EN 1993-1-5 9.2.1 needs A and I of the flat 180 x 20: A = 36 cm², I = 2·180³/12 = 972 cm⁴
+    // (about its own axis).  Zero values would fail the rigid-stiffener criteria.
+    PositionRecord& p = *pos;
+    p.girder_profile = Welded_I(1550, 12, 400, 25);
+    p.transverse_stiffeners = 1;
+    ProfileRecord& t = p.transverse_profile;
+    Reset_Profile_Record(&t);
+    t.type = PROFILE_FLAT_BAR;
+    t.h = 180;
+    t.t_w = 20;
+    auto calc_record = std::make_unique<PlateBucklingCalcRecord>();
+    ASSERT_EQ(Fill_Plate_Buckling_Calc_Record(pos.get(), &row, 0, calc_record.get()), 1);
+    EXPECT_EQ(calc_record->has_transverse, 1);
+    EXPECT_NEAR(calc_record->transverse.A, 3600.0, 1e-6);
+    EXPECT_NEAR(calc_record->transverse.I_y, 9.72e6, 1.0);
+}
+
 TEST_F(LoadCaseCheck, TransverseLoadData) {
     // The distance a_R of two loads is passed for a load on the upper flange only.
     PositionRecord& p = *pos;

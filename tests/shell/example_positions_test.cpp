@@ -28,7 +28,8 @@ void Set_Row(LoadRow& row, const char* name, double N_kN, double My_kNm, double 
 }
 
 // Welded plate girder, web 1500 x 12, flanges 400 x 25, S355, two flat longitudinal stiffeners
-// 160 x 12 on the web, transverse stiffeners every 2.5 m, three load combinations.
+// 120 x 12 on the web (h/t = 10: I_T/I_p = t²/h² = 1.0 % > 5.3 f_y/E = 0.90 %, so torsional
+// buckling of the flats is excluded), transverse stiffeners every 2.5 m, three load combinations.
 void Build_160(PositionRecord& r) {
     ProfileRecord& g = r.girder_profile;
     g.h = 1550.0;  // overall height: web 1500 + 2 x 25
@@ -40,7 +41,7 @@ void Build_160(PositionRecord& r) {
     r.longitudinal_stiffeners = 1;
     StiffenerGroup& web = r.stiffener_groups[0];
     web.count = 2;
-    web.profile.h = 160.0;  // the variant's preset flat bar, 160 x 12
+    web.profile.h = 120.0;  // a flat bar 120 x 12
     web.profile.t_w = 12.0;
     Check_Profile_Record(&web.profile, nullptr, 0, "");
     web.first_distance = 325.0;  // from the girder's top: 25 flange + 300
