@@ -478,12 +478,18 @@ double Print_Detail_Figure(PositionRecord* r, FILE* s) {
         Write_OLI_Line(s, "%sQuerschnittswerte nicht ermittelbar %s\n", LinePrefixText, Get_Verdict_Failed_Marks());
         return 0.0;
     }
+    // A given scale fixes the figure's size; otherwise it fits a paper area of 16 x 16 cm, only
+    // 10 cm high for a plate girder with at most two web stiffeners.
     double scale = r->print_settings.scale;
-    double width = 16.0, height = 16.0;
+    double width = 0.0, height = 0.0;
     if (scale < 0.001) {
         scale = 0.0;
-        if ((r->plate_buckling_variant || Application145Flag) && type != 16 && placed < 3) width = 10.0;
+        width = height = 16.0;
+        if ((r->plate_buckling_variant || Application145Flag) && type != 16 && placed < 3) height = 10.0;
     }
-    Draw_Detail_Cross_Section_Figure(&model, section.y_s, section.z_s, s, scale, width, height, 1, 0.0, 0.0);
+    // The centroid cross is placed by the shift that the stiffeners give the girder's centroid
+    // (the figure's origin lies on the girder's own axis) and by the centroid's depth.
+    Draw_Detail_Cross_Section_Figure(&model, section.y_s - model.girder.y_s, section.z_s, s, scale, width, height, 1,
+                                     0.0, 0.0);
     return model.scale_used;
 }
