@@ -115,8 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     Check_Ranges(r);
-    const std::string text = Text_Of(&r);
+    // A record read from a file is written and read again; the second file must read back to
+    // itself.  The first one may differ from it in the last printed digit of a derived length
+    // (the stiff bearing length is derived again from the written, rounded dimensions).
+    const std::string first = Text_Of(&r);
     PositionRecord back{};
+    FUZZ_CHECK(Fuzz_Read_Text(first, [&](FILE* f) { return Read_Position_Input(f, &back); }) == POSITION_INPUT_READ);
+    const std::string text = Text_Of(&back);
+    Free_Position_Record(&back);
+    back = PositionRecord{};
     FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) { return Read_Position_Input(f, &back); }) == POSITION_INPUT_READ);
     FUZZ_CHECK(Text_Of(&back) == text);
     Free_Position_Record(&back);
