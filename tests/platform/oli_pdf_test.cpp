@@ -177,6 +177,37 @@ TEST_F(OliPdf, SecondPageMatchesTheReviewedImage) {
     EXPECT_EQ(Write_Oli_Page_Png(layout, 99, 60, png.c_str(), &error), -1);
 }
 
+TEST_F(OliPdf, FirstPagesOfTheExamplesMatchTheReviewedImages) {
+    // Page 1 of the reviewed print list of each example position at the standard detail level:
+    // the heading block, the input protocol's detail figure of the girder and the start of its
+    // data; page 2 of the plate-buckling example carries the girder and stiffener data.
+    const struct { const char* list; int page; const char* reference; } cases[] = {
+        {"example_160_level1.oli", 0, "example_160_page_1.png"},
+        {"example_160_level1.oli", 1, "example_160_page_2.png"},
+        {"example_162_level1.oli", 0, "example_162_page_1.png"},
+        {"example_163_level1.oli", 0, "example_163_page_1.png"},
+    };
+    for (const auto& c : cases) {
+        OliDocument d;
+        ASSERT_TRUE(Read_Oli_File((std::string(STEGBLECH_SOURCE_DIR "/tests/shell/expected/") + c.list).c_str(), &d))
+            << c.list;
+        OliLayout layout;
+        Lay_Out_Oli_Document(d, Oli_Cairo_Metrics(), &layout);
+        ASSERT_GT(static_cast<int>(layout.pages.size()), c.page) << c.list;
+        const std::string reference = std::string(STEGBLECH_SOURCE_DIR "/tests/platform/expected/") + c.reference;
+        std::string error;
+        if (std::getenv("STEGBLECH_UPDATE_EXPECTED") != nullptr) {
+            // Look at the image before keeping it.
+            ASSERT_EQ(Write_Oli_Page_Png(layout, c.page, 60, reference.c_str(), &error), 0) << error;
+        }
+        const std::string png = folder.file(c.reference);
+        ASSERT_EQ(Write_Oli_Page_Png(layout, c.page, 60, png.c_str(), &error), 0) << error;
+        const long differing = Differing_Pixels(png, reference);
+        EXPECT_GE(differing, 0) << c.reference << ": the image or the reference cannot be read, or their sizes differ";
+        EXPECT_LE(differing, 500) << "compare " << png << " with " << reference;
+    }
+}
+
 TEST_F(OliPdf, DamagedPrintListRendersWhatItCanAndNamesTheLine) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     // The sample cut in the middle of its second chapter's table, a stray line put in before the
