@@ -24,14 +24,14 @@ TEST_F(ExamplePrintLists, MatchTheReviewedFiles) {
     const struct {
         int application;
         int level;
-        const char* verdict;  // a line the list must hold
+        const char* verdict;  // a text the list must hold (code page 850)
     } cases[] = {
         {160, 0, nullptr},
         {160, 1, "Maximale Ausnutzung"},
         {160, 2, "Maximale Ausnutzung"},
         {160, 3, "Ausnutzungen"},
         {162, 0, nullptr},
-        {162, 1, "Ermüdungsnachweis"},
+        {162, 1, "Ermüdungsnachweis"_cp},
         {162, 2, "Nachweis der Kerbspannungen"},
         {163, 0, nullptr},
         {163, 1, "Stegpressung (GZT)"},
@@ -52,9 +52,7 @@ TEST_F(ExamplePrintLists, MatchTheReviewedFiles) {
         EXPECT_EQ(record.check_error, 0) << c.application << " level " << c.level;
         EXPECT_EQ(record.print_settings.detail_level, c.level);
         if (c.verdict != nullptr) {
-            char verdict[80];
-            Utf8_To_Cp850(c.verdict, verdict, sizeof verdict);
-            EXPECT_NE(text.find(verdict), std::string::npos) << c.application << " level " << c.level;
+            EXPECT_NE(text.find(c.verdict), std::string::npos) << c.application << " level " << c.level;
         }
         Expect_Matches_Expected_File_In(
             "shell", text, "example_" + std::to_string(c.application) + "_level" + std::to_string(c.level) + ".oli");
