@@ -184,7 +184,7 @@ bool Evaluate_Row(LoadCaseLoop& L, int i, const Pass& pass) {
 void Run_Pass(LoadCaseLoop& L, int first, int last, const Pass& pass) {
     const int count = Row_Count(L.position, L.use);
     for (int i = first; i <= last && i < count; ++i) {
-        if (!pass.repeat && i > first && count >= 2 && !Load_Row_Has_Forces(Row_At(L.position, L.use, i), 0)) continue;
+        if (!pass.repeat && i > first && count >= 2 && !Test_Load_Row_Nonzero(Row_At(L.position, L.use, i), 0)) continue;
         Evaluate_Row(L, i, pass);
     }
 }
@@ -243,7 +243,7 @@ void Run_Load_Case_Loop(LoadCaseLoop* loop) {
         Print_Local_Utilisation_Table(L.rec, -1, L.stream, L.U_gov, 0);
         Pass table{nullptr, level1, false, false, false};
         for (int i = 0; i < count; ++i) {
-            if (!(i == 0 || count == 1 || Load_Row_Has_Forces(Row_At(&P, L.use, i), 0))) continue;
+            if (!(i == 0 || count == 1 || Test_Load_Row_Nonzero(Row_At(&P, L.use, i), 0))) continue;
             if (Evaluate_Row(L, i, table)) Print_Local_Utilisation_Table(L.rec, i, L.stream, L.U_gov, 1);
         }
         Print_Local_Utilisation_Table(L.rec, -1, L.stream, L.U_gov, 2);

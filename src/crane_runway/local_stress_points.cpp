@@ -56,13 +56,6 @@ int Calc_Load_Introduction_Section_Values(const PositionRecord* position, Profil
     return Print_Stiffened_Section_Values(&section, profile, nullptr, 0, plastic_moduli);
 }
 
-int Load_Row_Has_Forces(const LoadRow* row, int in_plane) {
-    if (row == nullptr) return 0;
-    auto counts = [](double force) { return std::fabs(force) > 0.001; };
-    if (counts(row->N) || counts(row->My) || counts(row->Vz)) return 1;
-    if (in_plane) return 0;
-    return counts(row->Vy) || counts(row->Mz) || counts(row->Mx) ? 1 : 0;
-}
 
 int Calc_Stiffened_Section_Point_Stress(const PositionRecord* position, const ProfileRecord* profile,
                                         const LoadRow* row, LocalStressPoint* point) {
@@ -205,6 +198,6 @@ int Load_Row_Table_Has_Forces(const PositionRecord* p, int uls) {
     const LoadRow* rows = uls ? p->gzt_rows : p->force_rows;
     if (rows == nullptr) return 0;
     for (int i = 0; i < count; ++i)
-        if (Load_Row_Has_Forces(&rows[i], 0)) return 1;
+        if (Test_Load_Row_Nonzero(&rows[i], 0)) return 1;
     return 0;
 }

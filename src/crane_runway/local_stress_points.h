@@ -51,7 +51,5 @@ void Print_Local_Utilisation_Table(const LocalStressRecord* record, int row_inde
 // profile (centroid among them).  0, or the error of the section values.
 int Calc_Load_Introduction_Section_Values(const PositionRecord* position, ProfileRecord* profile, int plastic_moduli);
 
-// 1 when a force of the row exceeds 0.001 in magnitude; in_plane: only N, My and Vz count.
-int Load_Row_Has_Forces(const LoadRow* row, int in_plane);
 // 1 when a row of the ULS (uls) or SLS table carries a force (all six count).
 int Load_Row_Table_Has_Forces(const PositionRecord* position, int uls);

@@ -39,6 +39,3 @@ void Free_Position_Record(PositionRecord* record);
 // error code of the section values.
 int Calc_Stiffened_Girder_Section_Values(const PositionRecord* record, ProfileRecord* girder, FILE* stream,
                                          int print_mode, int plastic_moduli);
-// 1 when a force of the row exceeds 0.001 in magnitude: with in_plane set only N, My and Vz
-// count, else all six.  0 for a null row.
-int Test_Load_Row_Nonzero(const LoadRow* row, int in_plane);

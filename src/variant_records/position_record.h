@@ -39,6 +39,10 @@ struct LoadRow {
     double N, Vz, My, Vy, Mz, Mx;
 };
 
+// 1 when a force of the row exceeds 0.001 in magnitude: with in_plane set only N, My and Vz
+// count, else all six.  0 for a null row.
+int Test_Load_Row_Nonzero(const LoadRow* row, int in_plane);
+
 // A group of equal longitudinal stiffeners on one plate of the girder.
 struct StiffenerGroup {
     int count;              // n_st
