@@ -20,7 +20,8 @@ std::string Fuzz_Record_Text(Write write, const Record& record) {
 }
 
 // One input: the bytes read by read into a record that prepare made ready; after a successful
-// read, check(record) and the round trip - the written text reads back and writes the same text.
+// read, check(record) and the round trip - the written text reads back, and the text written
+// from that reads back and writes the same text.
 template <typename Record, typename Prepare, typename Read, typename Write, typename Check>
 void Fuzz_Record_Input(const uint8_t* data, size_t size, Prepare prepare, Read read, Write write, Check check) {
     Fuzz_Start_Input();
@@ -31,7 +32,14 @@ void Fuzz_Record_Input(const uint8_t* data, size_t size, Prepare prepare, Read r
     std::fclose(stream);
     if (result != 0) return;
     check(record);
-    const std::string text = Fuzz_Record_Text(write, record);
+    // The text written from the record reads back; the text written from that must read back to
+    // itself.  The first text may differ from the second in the last printed digit of a derived
+    // value (e.g. G of a material, derived again from the written, rounded E).
+    const std::string first = Fuzz_Record_Text(write, record);
+    Record again;
+    prepare(&again);
+    FUZZ_CHECK(Fuzz_Read_Text(first, [&](FILE* f) { return read(f, &again); }) == 0);
+    const std::string text = Fuzz_Record_Text(write, again);
     Record back;
     prepare(&back);
     FUZZ_CHECK(Fuzz_Read_Text(text, [&](FILE* f) { return read(f, &back); }) == 0);
