@@ -1,8 +1,9 @@
 // Fuzz target: the position input file.  The first byte chooses the running application (160,
 // 162 or 163: the variant that reads the file), the other bytes are the file.  A file that reads
-// leaves a record with bounded tables and fields in their ranges, and its written text reads back,
-// in the same variant, to the same text; a file that does not read leaves exactly the defaults of
-// the variant.  The seeds are the hand-written files of the position tests.
+// leaves a record with bounded tables and fields in their ranges, and the text written from its
+// read-back record reads back, in the same variant, to the same text; a file that does not read
+// leaves exactly the defaults of the variant.  The seeds are the hand-written files of the
+// position tests, the shipped example positions and a position without data.
 #include <cmath>
 #include <cstring>
 #include <fstream>
