@@ -48,6 +48,16 @@ int Edge_Circle(const double* x, const double* y, int k, double cx, double cy, d
     return Intersect_Segment_Circle(cx, cy, r, sx, sy, 1, px, py);
 }
 
+// Reallocates both arrays of the list to room for count points (count >= 1).  The byte count is
+// worked out in long: a list that would outgrow what the allocator can hand out ends the run as
+// out of memory, never with arrays smaller than the room the list counts on.
+void Resize_Point_Arrays(double** x, double** y, long count) {
+    long bytes = count * static_cast<long>(sizeof(double));
+    if (bytes > 0x7FFFFFFFL) Check_Alloc_Or_Exit(nullptr);
+    *x = static_cast<double*>(Realloc_Or_Exit(*x, static_cast<int>(bytes), 0));
+    *y = static_cast<double*>(Realloc_Or_Exit(*y, static_cast<int>(bytes), 0));
+}
+
 }  // namespace
 
 // ---- Shared helpers (geometry_internal.h) ----
@@ -89,18 +99,16 @@ bool Same_Point_At(double x1, double y1, double x2, double y2, int n) {
 
 PointList Start_Point_List(double** x, double** y, int capacity) {
     int room = std::max(capacity, 1);
-    int bytes = room * static_cast<int>(sizeof(double));
-    *x = static_cast<double*>(Realloc_Or_Exit(*x, bytes, 0));
-    *y = static_cast<double*>(Realloc_Or_Exit(*y, bytes, 0));
+    Resize_Point_Arrays(x, y, room);
     return {x, y, 0, room};
 }
 
 void Append_Point(PointList* list, double x, double y) {
     if (list->count == list->capacity) {
-        list->capacity *= 2;
-        int bytes = list->capacity * static_cast<int>(sizeof(double));
-        *list->x = static_cast<double*>(Realloc_Or_Exit(*list->x, bytes, 0));
-        *list->y = static_cast<double*>(Realloc_Or_Exit(*list->y, bytes, 0));
+        // Doubling stops at the largest int; the allocator ends the run long before.
+        long room = std::min(2L * list->capacity, 0x7FFFFFFFL);
+        Resize_Point_Arrays(list->x, list->y, room);
+        list->capacity = static_cast<int>(room);
     }
     (*list->x)[list->count] = x;
     (*list->y)[list->count] = y;
@@ -113,9 +121,7 @@ int Finish_Point_List(PointList* list) {
         Free_And_Null(list->y);
         return 0;
     }
-    int bytes = list->count * static_cast<int>(sizeof(double));
-    *list->x = static_cast<double*>(Realloc_Or_Exit(*list->x, bytes, 0));
-    *list->y = static_cast<double*>(Realloc_Or_Exit(*list->y, bytes, 0));
+    Resize_Point_Arrays(list->x, list->y, list->count);
     list->capacity = list->count;
     return list->count;
 }
@@ -236,9 +242,11 @@ int Intersect_Polyline_Circle(int n, const double* x, const double* y, double cx
 int Intersect_Polyline_Circle_Fixed(int n, const double* x, const double* y, double cx, double cy, double r,
                                     double* out_x, double* out_y) {
     int count = 0;
-    for (int k = 0; k + 1 < n && count < 10; ++k) {
+    for (int k = 0; k + 1 < n; ++k) {
         double px[2], py[2];
         int found = Edge_Circle(x, y, k, cx, cy, r, px, py);
+        // Ten or more are written: a further crossing would not fit the list any more.
+        if (found > 0 && count >= 10) return CHAIN_CROSSINGS_DO_NOT_FIT;
         for (int j = 0; j < found; ++j) {
             out_x[count] = px[j];
             out_y[count] = py[j];
@@ -282,6 +290,19 @@ void Walk_Chain_Segment(int n, const double* x, const double* y, int closed, dou
     }
 }
 
+// Writes a crossing into the caller's ten slots; a crossing beyond the tenth sets *full and
+// stops the walk (false).
+bool Put_Fixed_Crossing(double px, double py, double* out_x, double* out_y, int* count, bool* full) {
+    if (*count >= 10) {
+        *full = true;
+        return false;
+    }
+    out_x[*count] = px;
+    out_y[*count] = py;
+    ++*count;
+    return true;
+}
+
 }  // namespace
 
 int Intersect_Polygon_Line(int n, const double* x, const double* y, int closed, const double* line_x,
@@ -297,12 +318,11 @@ int Intersect_Polygon_Line(int n, const double* x, const double* y, int closed, 
 int Intersect_Polygon_Line_Fixed(int n, const double* x, const double* y, int closed, const double* line_x,
                                  const double* line_y, double* out_x, double* out_y) {
     int count = 0;
+    bool full = false;
     Walk_Chain_Line(n, x, y, closed, line_x, line_y, 5, [&](double px, double py) {
-        out_x[count] = px;
-        out_y[count] = py;
-        return ++count <= 9;
+        return Put_Fixed_Crossing(px, py, out_x, out_y, &count, &full);
     });
-    return count;
+    return full ? CHAIN_CROSSINGS_DO_NOT_FIT : count;
 }
 
 int Intersect_Polygon_Segment(int n, const double* x, const double* y, int closed, double x1, double y1, double x2,
@@ -322,12 +342,11 @@ int Intersect_Polygon_Segment(int n, const double* x, const double* y, int close
 int Intersect_Polygon_Segment_Fixed(int n, const double* x, const double* y, int closed, double x1, double y1,
                                     double x2, double y2, double* out_x, double* out_y) {
     int count = 0;
+    bool full = false;
     Walk_Chain_Segment(n, x, y, closed, x1, y1, x2, y2, [&](double px, double py) {
-        out_x[count] = px;
-        out_y[count] = py;
-        return ++count <= 9;
+        return Put_Fixed_Crossing(px, py, out_x, out_y, &count, &full);
     });
-    return count;
+    return full ? CHAIN_CROSSINGS_DO_NOT_FIT : count;
 }
 
 int Intersect_Polygons(int n_a, const double* x_a, const double* y_a, int closed_a, int n_b, const double* x_b,

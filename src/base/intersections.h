@@ -7,9 +7,12 @@
 // functions without "Fixed" reallocate the caller's two array pointers (null on entry is
 // allowed), grow them while crossings come, trim them to the count and free them (null) when
 // nothing was found; every crossing fits.  The Fixed variants write into caller arrays of 10
-// points (11 for the circle) and stop at their limit, which the stop rule keeps within those
-// slots.
+// points (11 for the circle) and never beyond them: a chain with more crossings than they hold
+// is answered with CHAIN_CROSSINGS_DO_NOT_FIT (the slots then hold the first crossings).
 #pragma once
+
+// Result of a Fixed chain function whose crossings do not all fit into the caller's slots.
+enum { CHAIN_CROSSINGS_DO_NOT_FIT = -1 };
 
 // Crossing of the two infinite lines P1P2 and P3P4: 0 with the point, 1 for parallel lines
 // with (0, 0) written.
@@ -43,21 +46,24 @@ int Intersect_Ray_Circle(double cx, double cy, double r, const double* ray_x, co
 // Crossings of the open chain of n points with the circle, segment by segment; the count.
 int Intersect_Polyline_Circle(int n, const double* x, const double* y, double cx, double cy, double r,
                               double** out_x, double** out_y);
-// The same into caller arrays of at least 11 slots; stops once ten or more were found.
+// The same into caller arrays of at least 11 slots: the count, or CHAIN_CROSSINGS_DO_NOT_FIT
+// when a segment has crossings after ten or more were written (the chain has more crossings).
 int Intersect_Polyline_Circle_Fixed(int n, const double* x, const double* y, double cx, double cy, double r,
                                     double* out_x, double* out_y);
 // Crossings of a polygon (closed non-zero) or open chain with an infinite line; an edge lying
 // on the line adds nothing, a point equal to the one added before (6 decimals) is dropped.
 int Intersect_Polygon_Line(int n, const double* x, const double* y, int closed, const double* line_x,
                            const double* line_y, double** out_x, double** out_y);
-// The same into caller arrays of 10 slots (repeats at 5 decimals); at most ten crossings.
+// The same into caller arrays of 10 slots (repeats at 5 decimals): the count, or
+// CHAIN_CROSSINGS_DO_NOT_FIT when an eleventh crossing follows (the slots hold the first ten).
 int Intersect_Polygon_Line_Fixed(int n, const double* x, const double* y, int closed, const double* line_x,
                                  const double* line_y, double* out_x, double* out_y);
 // Crossings of a polygon or chain with the segment P1P2, repeats kept; a closed polygon drops a
 // last point that equals its first exactly.
 int Intersect_Polygon_Segment(int n, const double* x, const double* y, int closed, double x1, double y1, double x2,
                               double y2, double** out_x, double** out_y);
-// The same into caller arrays of 10 slots, without the closing step; at most ten crossings.
+// The same into caller arrays of 10 slots, without the closing step: the count, or
+// CHAIN_CROSSINGS_DO_NOT_FIT when an eleventh crossing follows (the slots hold the first ten).
 int Intersect_Polygon_Segment_Fixed(int n, const double* x, const double* y, int closed, double x1, double y1,
                                     double x2, double y2, double* out_x, double* out_y);
 // Crossings of two polygons or chains: for each edge of a, those of b against it in order, the

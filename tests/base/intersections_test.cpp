@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "base/counting_allocator.h"
+#include "base/geometry_internal.h"
 
 namespace {
 
@@ -195,15 +197,78 @@ TEST(ChainCrossings, PolylineAgainstCircle) {
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(z.x[i], expected[i], 1e-9) << i;
 
     // Fixed variant: starting at the centre the first pass crosses once, then twice per pass:
-    // 1, 3, 5, 7, 9, 11 - it stops after the pass that reaches ten or more, within 11 slots.
+    // 1, 3, 5, 7, 9, 11 after six passes (seven points) - all eleven fit the eleven slots.  An
+    // eighth point adds a pass with two more crossings: 13 do not fit, and the answer says so
+    // instead of handing back the first eleven as if they were all.  The slots are a heap
+    // block of exactly eleven, so that a write past them shows under the address sanitizer.
     const std::vector<double> fx = {0, 10, -10, 10, -10, 10, -10, 10}, fy(8, 0.0);
-    double ox[13], oy[13];
-    for (int i = 0; i < 13; ++i) ox[i] = oy[i] = 99;
-    EXPECT_EQ(Intersect_Polyline_Circle_Fixed(8, fx.data(), fy.data(), 0, 1, 5, ox, oy), 11);
+    std::vector<double> ox(11, 99), oy(11, 99);
+    EXPECT_EQ(Intersect_Polyline_Circle_Fixed(7, fx.data(), fy.data(), 0, 1, 5, ox.data(), oy.data()), 11);
     EXPECT_NEAR(ox[0], r24, 1e-9);
     EXPECT_NEAR(ox[10], -r24, 1e-9);
-    EXPECT_EQ(ox[11], 99);  // nothing beyond the eleven slots
-    EXPECT_EQ(Intersect_Polyline_Circle_Fixed(1, fx.data(), fy.data(), 0, 1, 5, ox, oy), 0);
+    std::fill(ox.begin(), ox.end(), 99);
+    EXPECT_EQ(Intersect_Polyline_Circle_Fixed(8, fx.data(), fy.data(), 0, 1, 5, ox.data(), oy.data()),
+              CHAIN_CROSSINGS_DO_NOT_FIT);
+    EXPECT_NEAR(ox[0], r24, 1e-9);  // the first eleven are written all the same
+    EXPECT_NEAR(ox[10], -r24, 1e-9);
+    EXPECT_EQ(Intersect_Polyline_Circle_Fixed(1, fx.data(), fy.data(), 0, 1, 5, ox.data(), oy.data()), 0);
+}
+
+TEST(ChainCrossings, FixedSlotsHoldTenAndSayWhenMoreCross) {
+    // A zigzag between y = -1 and y = 1 with its points at x = 0, 1, 2, ...: edge k crosses
+    // y = 0 at x = k + 0.5.  Eleven points have ten edges and ten crossings (0.5 .. 9.5), which
+    // fill the ten slots; twelve points have eleven, one more than fits.  Closed, the edge from
+    // a last point at y = -1 (odd x) back to the first crosses y = 0 once more, in the middle of
+    // the chain; from a last point at y = 1 it runs along y = 1 and adds none.
+    std::vector<double> x, y;
+    for (int k = 0; k < 12; ++k) {
+        x.push_back(k);
+        y.push_back(k % 2 == 0 ? 1 : -1);
+    }
+    const double lx[2] = {0, 1}, ly[2] = {0, 0};  // the line y = 0
+    struct Case {
+        int n, closed, count, all;  // all: the crossings of the allocating variant
+        const char* what;
+    } cases[] = {
+        {10, 0, 9, 9, "nine edges"},
+        {11, 0, 10, 10, "ten edges: all slots filled"},
+        {10, 1, 10, 10, "nine edges and the closing one (x = 4.5)"},
+        {11, 1, 10, 10, "ten edges, the closing one along y = 1"},
+        {12, 0, CHAIN_CROSSINGS_DO_NOT_FIT, 11, "eleven edges"},
+        {12, 1, CHAIN_CROSSINGS_DO_NOT_FIT, 12, "eleven edges and the closing one (x = 5.5)"},
+    };
+    for (const auto& c : cases) {
+        // Heap blocks of exactly ten, so that the address sanitizer sees a write past them.
+        std::vector<double> ox(10, 99), oy(10, 99);
+        EXPECT_EQ(Intersect_Polygon_Line_Fixed(c.n, x.data(), y.data(), c.closed, lx, ly, ox.data(), oy.data()),
+                  c.count)
+            << "line, " << c.what;
+        for (int i = 0; i < std::min(c.n - 1, 10); ++i) EXPECT_NEAR(ox[i], i + 0.5, 1e-9) << c.what << " " << i;
+        std::fill(ox.begin(), ox.end(), 99);
+        EXPECT_EQ(
+            Intersect_Polygon_Segment_Fixed(c.n, x.data(), y.data(), c.closed, -1, 0, 20, 0, ox.data(), oy.data()),
+            c.count)
+            << "segment, " << c.what;
+        for (int i = 0; i < std::min(c.n - 1, 10); ++i) EXPECT_NEAR(ox[i], i + 0.5, 1e-9) << c.what << " " << i;
+        // The allocating variant has room for every crossing.
+        Crossings all;
+        all.count = Intersect_Polygon_Line(c.n, x.data(), y.data(), c.closed, lx, ly, &all.x, &all.y);
+        EXPECT_EQ(all.count, c.all) << c.what;
+    }
+}
+
+TEST(ChainCrossingsDeathTest, ListLargerThanTheAllocatorCanHandOutEndsTheRun) {
+    // Room for 2^28 + 1 points is 2^31 + 8 bytes per array, more than an int counts: the run
+    // ends as out of memory rather than with arrays smaller than the room the list counts on.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            double* x = nullptr;
+            double* y = nullptr;
+            PointList list = Start_Point_List(&x, &y, 0x10000001);
+            for (int i = 0; i < 4096; ++i) Append_Point(&list, i, i);
+        },
+        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
 }
 
 TEST(ChainCrossings, SquareAgainstLineAndSegment) {
