@@ -73,8 +73,8 @@ int Locate_With_Far_Point(int n, const double* x, const double* y, double px, do
     return crossings % 2 != 0 ? POINT_INSIDE : POINT_OUTSIDE;
 }
 
-// Crossings of the edge p -> q with the edges of polygon b, in the order of b's edges; a last
-// crossing equal to the first (a vertex of b found by both its edges) is dropped.
+// Crossings of the edge p -> q with the edges of polygon b (edges parallel to p -> q give none),
+// sorted along the edge from p.  A vertex of b on the edge is found by both of its edges.
 std::vector<PlanePoint> Edge_Crossings(double px, double py, double qx, double qy, int n_b, const double* x_b,
                                        const double* y_b) {
     std::vector<PlanePoint> found;
@@ -86,7 +86,9 @@ std::vector<PlanePoint> Edge_Crossings(double px, double py, double qx, double q
             Is_Between(cy, y_b[k], y_b[e], 5))
             found.push_back({cx, cy});
     }
-    if (found.size() >= 2 && found.back().x == found.front().x && found.back().y == found.front().y) found.pop_back();
+    auto from_p = [&](const PlanePoint& a) { return (a.x - px) * (qx - px) + (a.y - py) * (qy - py); };
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const PlanePoint& a, const PlanePoint& b) { return from_p(a) < from_p(b); });
     return found;
 }
 
@@ -126,28 +128,25 @@ int Locate_Point_In_Polygon(int n, const double* x, const double* y, double px, 
 double Calc_Outline_Length_Inside(int n_a, const double* x_a, const double* y_a, int n_b, const double* x_b,
                                   const double* y_b) {
     if (x_a == nullptr || y_a == nullptr || x_b == nullptr || y_b == nullptr || n_a < 3 || n_b < 3) return 0;
+    // The edge p -> q is cut at its crossings with b's outline; each piece lies wholly inside,
+    // wholly outside or along the outline, which the location of its middle tells.  (Pieces
+    // taken alternately in the order b's edges are found, or counted from the location of the
+    // edge's ends, go wrong where b's vertices lie on the edge or b's edges come out of order.)
     double length = 0;
     double px = x_a[n_a - 1], py = y_a[n_a - 1];
-    bool in_p = Locate_Point_In_Polygon(n_b, x_b, y_b, px, py) != POINT_OUTSIDE;
     for (int i = 0; i < n_a; ++i) {
         double qx = x_a[i], qy = y_a[i];
-        bool in_q = Locate_Point_In_Polygon(n_b, x_b, y_b, qx, qy) != POINT_OUTSIDE;
-        std::vector<PlanePoint> c = Edge_Crossings(px, py, qx, qy, n_b, x_b, y_b);
-        if (c.empty()) {
-            if (in_p && in_q) length += Distance(px, py, qx, qy);
-        } else {
-            // Pieces alternate between inside and outside from the edge's start.
-            std::size_t k = 0;
-            if (in_p) {
-                length += Distance(px, py, c[0].x, c[0].y);
-                k = 1;
-            }
-            for (; k + 1 < c.size(); k += 2) length += Distance(c[k].x, c[k].y, c[k + 1].x, c[k + 1].y);
-            if (in_q) length += Distance(c.back().x, c.back().y, qx, qy);
+        std::vector<PlanePoint> cut = Edge_Crossings(px, py, qx, qy, n_b, x_b, y_b);
+        cut.insert(cut.begin(), PlanePoint{px, py});
+        cut.push_back({qx, qy});
+        for (std::size_t k = 0; k + 1 < cut.size(); ++k) {
+            double piece = Distance(cut[k].x, cut[k].y, cut[k + 1].x, cut[k + 1].y);
+            if (piece == 0) continue;
+            double mx = (cut[k].x + cut[k + 1].x) / 2, my = (cut[k].y + cut[k + 1].y) / 2;
+            if (Locate_Point_In_Polygon(n_b, x_b, y_b, mx, my) != POINT_OUTSIDE) length += piece;
         }
         px = qx;
         py = qy;
-        in_p = in_q;
     }
     return length;
 }

@@ -220,6 +220,32 @@ TEST(TwoRectangles, OverlapAndUnion) {
     EXPECT_NEAR(Calc_Outline_Length_Inside(4, strip.x.data(), strip.y.data(), 4, s1.x.data(), s1.y.data()), 16, 1e-9);
 }
 
+TEST(OutlineInside, PiecesOfTheEdgesInsideOrOnTheOtherPolygon) {
+    const Poly shifted = {{5, 15, 15, 5}, {5, 5, 15, 15}}, large = {{-1, 20, 20, -1}, {-1, -1, 20, 20}};
+    struct Case {
+        const Poly *a, *b;
+        double length;
+        const char* what;
+    } cases[] = {
+        // [5, 10] of the top edge and [5, 10] of the right edge lie in [5, 15]^2: 5 + 5
+        {&Square, &shifted, 10, "square in the shifted square"},
+        {&shifted, &Square, 10, "and the other way round"},
+        {&Square, &large, 40, "square wholly inside: its outline 4 x 10"},
+        // every edge of the C runs on the square's outline or inside it:
+        // 10 + 2 + 8 + 6 + 8 + 2 + 10 + 10 = 56
+        {&Concave, &Square, 56, "C in the square"},
+        // bottom, top and left on the C's outline (30); of the right edge x = 10 only y 0 to 2
+        // and 8 to 10 (4), the notch's open side 2 to 8 is outside: 34.  The C's edges meet
+        // that edge at (10, 2), (10, 8), (10, 10), (10, 0) in their order, not along it.
+        {&Square, &Concave, 34, "square in the C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Calc_Outline_Length_Inside(c.a->n(), c.a->x.data(), c.a->y.data(), c.b->n(), c.b->x.data(),
+                                               c.b->y.data()),
+                    c.length, 1e-9)
+            << c.what;
+}
+
 TEST(Offsets, MitredRectangleAndBisectorSteps) {
     // Rectangle b x h = 8 x 4, counter-clockwise.  A parallel outline at d to the left of the
     // point order shrinks it to (b - 2d)(h - 2d); a negative d grows it to (b + 2|d|)(h + 2|d|).
@@ -247,6 +273,17 @@ TEST(Offsets, MitredRectangleAndBisectorSteps) {
     Poly too_few = {{1}, {1}};
     Offset_Polyline(too_few.x.data(), too_few.y.data(), 1, 5);
     EXPECT_EQ(too_few.x[0], 1);
+    // More than 99 points would not fit the working arrays: the outline stays as it is.
+    Poly many;
+    for (int k = 0; k < 100; ++k) {
+        many.x.push_back(10 * std::cos(2 * Pi * k / 100));
+        many.y.push_back(10 * std::sin(2 * Pi * k / 100));
+    }
+    const Poly many_before = many;
+    Offset_Polyline(many.x.data(), many.y.data(), 100, 1);
+    EXPECT_EQ(many.x, many_before.x);
+    Offset_Polyline(many.x.data(), many.y.data(), -100, 1);
+    EXPECT_EQ(many.y, many_before.y);
 
     // Corners stepped by d along their bisectors: a square's corner moves d / sqrt(2) in each
     // direction; the apex of the triangle (0, 0), (8, 0), (4, 8) moves straight up.
