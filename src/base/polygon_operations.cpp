@@ -1,7 +1,7 @@
 // Polygon operations on two parallel coordinate arrays.  No state; working copies live inside
-// one call.  Point location moves its far point outward at most four times, and every other
-// loop runs over the given edges or a fixed grid, so each operation ends after a bounded number
-// of passes.
+// one call.  Point location moves its far point outward at most four times and then decides by
+// one pass without a ray; every other loop runs over the given edges or a fixed grid, so each
+// operation ends after a bounded number of passes.
 #include "base/polygon_operations.h"
 
 #include <algorithm>
@@ -73,6 +73,22 @@ int Locate_With_Far_Point(int n, const double* x, const double* y, double px, do
     return crossings % 2 != 0 ? POINT_INSIDE : POINT_OUTSIDE;
 }
 
+// The location without a ray, for a point whose five rays all ran through vertices: 2 within
+// the tolerance of an edge, else inside when an odd number of edges straddle the horizontal
+// through the point to its right (an edge counts its lower end and not its upper one, so a
+// vertex on that horizontal is counted once or not at all).
+int Locate_By_Straddling_Edges(int n, const double* x, const double* y, double px, double py) {
+    bool inside = false;
+    for (int i = 0; i < n; ++i) {
+        int e = i + 1 < n ? i + 1 : 0;
+        double dx = x[e] - x[i], dy = y[e] - y[i], length2 = dx * dx + dy * dy;
+        double t = length2 > 0 ? std::clamp(((px - x[i]) * dx + (py - y[i]) * dy) / length2, 0.0, 1.0) : 0.0;
+        if (std::hypot(px - (x[i] + t * dx), py - (y[i] + t * dy)) < Tolerance) return POINT_ON_BOUNDARY;
+        if ((y[i] > py) != (y[e] > py) && px < x[i] + (py - y[i]) / dy * dx) inside = !inside;
+    }
+    return inside ? POINT_INSIDE : POINT_OUTSIDE;
+}
+
 // Crossings of the edge p -> q with the edges of polygon b (edges parallel to p -> q give none),
 // sorted along the edge from p.  A vertex of b on the edge is found by both of its edges.
 std::vector<PlanePoint> Edge_Crossings(double px, double py, double qx, double qy, int n_b, const double* x_b,
@@ -122,7 +138,9 @@ int Locate_Point_In_Polygon(int n, const double* x, const double* y, double px, 
         else
             fy *= 1.5;
     }
-    return POINT_OUTSIDE;
+    // Seen from the point, attempts 1, 3, 5 and attempts 2, 4 aim the same way when it lies at
+    // the origin, so vertices on two rays can defeat all five: "outside" would be a guess.
+    return Locate_By_Straddling_Edges(n, x, y, px, py);
 }
 
 double Calc_Outline_Length_Inside(int n_a, const double* x_a, const double* y_a, int n_b, const double* x_b,

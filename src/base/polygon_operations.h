@@ -24,7 +24,7 @@ void Orient_Polygon_Clockwise(int n, double* x, double* y);
 void Flip_Polygon_Y(int n, const double* x, const double* y, double height, double* out_x, double* out_y);
 // 1 inside, 0 outside, 2 on the boundary (0.00001), -1 without arrays or for n < 1; 0 for
 // n < 3.  A ray to a far point is tried up to five times (moved outward when it runs through a
-// vertex); when all five fail the answer is 0.
+// vertex); when all five fail, the edges that straddle the point's horizontal decide.
 int Locate_Point_In_Polygon(int n, const double* x, const double* y, double px, double py);
 // Length of the outline of polygon a that lies inside or on polygon b.
 double Calc_Outline_Length_Inside(int n_a, const double* x_a, const double* y_a, int n_b, const double* x_b,

@@ -49,6 +49,10 @@ TEST(PolygonOrientation, ReverseAndFlip) {
 }
 
 TEST(PointLocation, SquareAndConcaveOutline) {
+    // [-10, 10]^2 with its right edge bent in to (9, 6).  Seen from the origin the far point
+    // (20, 20) and its moves (30, 20), (30, 30), (45, 30), (45, 45) aim along y = x, through the
+    // corner (-10, -10), and along y = 2x / 3, through (9, 6): every ray runs through a vertex.
+    const Poly dented = {{-10, 10, 9, 10, -10}, {-10, -10, 6, 10, 10}};
     struct Case {
         const Poly* p;
         double x, y;
@@ -69,6 +73,9 @@ TEST(PointLocation, SquareAndConcaveOutline) {
         {&Concave, 5, 9, 1, "in the upper arm"},
         {&Concave, 2, 5, 2, "on the notch's floor"},
         {&Concave, 11, 5, 0, "right of the notch"},
+        {&dented, 0, 0, 1, "centre, all five rays through vertices"},
+        {&dented, 5, 0, 1, "right of the centre"},
+        {&dented, 9.5, 6, 0, "in the dent"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Locate_Point_In_Polygon(c.p->n(), c.p->x.data(), c.p->y.data(), c.x, c.y), c.code) << c.what;
