@@ -156,7 +156,9 @@ TEST_F(StiffenedPlatePart, TensionZoneFollowsTheStressGradient) {
             const auto at = std::find(lines.begin(), lines.end(), heading);
             ASSERT_TRUE(at != lines.end() && at + 1 != lines.end()) << heading;
             EXPECT_EQ(*(at + 1) == tension_line, c.tension[k - 1]) << c.sigma_1 << " " << k;
-            if (c.tension[k - 1]) EXPECT_NEAR(SubpanelResults.A_st_eff[k - 1], 5000, 1e-6) << c.sigma_1 << " " << k;
+            if (c.tension[k - 1]) {
+                EXPECT_NEAR(SubpanelResults.A_st_eff[k - 1], 5000, 1e-6) << c.sigma_1 << " " << k;
+            }
         }
     }
 }
@@ -239,7 +241,9 @@ TEST_F(StiffenedPlatePart, LocalBucklingOfClosedStiffeners) {
             continue;
         }
         EXPECT_NE(line.find(c.verdict), std::string::npos) << line;
-        if (std::string(c.verdict).find("nicht") != std::string::npos) EXPECT_EQ(part.prerequisites_failed, 1) << c.h;
+        if (std::string(c.verdict).find("nicht") != std::string::npos) {
+            EXPECT_EQ(part.prerequisites_failed, 1) << c.h;
+        }
     }
     EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
