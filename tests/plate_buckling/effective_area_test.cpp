@@ -112,6 +112,36 @@ TEST_F(EffectiveArea, WebZonesWithTwoFlatStiffeners) {
     EXPECT_NEAR(calc->zones[0].A_st_eff[1], 5000, 1e-6);
 }
 
+TEST_F(EffectiveArea, WebZonesWithAReducedStiffenerInBending) {
+    // Welded I 1550 with a web 1500 × 8, flanges 400 × 25, a = 2000, flat bars 100 × 10 on the web
+    // 200 and 1300 mm below the upper flange (symmetric: z_s = 775, ψ = -1 on the web), M_Ed =
+    // 6180 kNm: I_y = 2·400·25·762.5² + 2·400·25³/12 + 8·1500³/12 + 2·1000·550² = 1.4484·10¹⁰
+    // mm⁴, σ = ±320 N/mm² at the web edges.  Effective widths as worked by hand in
+    // StiffenedPlatePart.WebInBendingWithAReducedStiffener: sub-panel 0 keeps b_e1 = 91.549 at the flange, its
+    // b_e2 = 103.451 next to stiffener 1 shrinks by ρ_c = 0.76691 to 79.337; sub-panel 1 (ψ = -1,
+    // ρ = 0.75365, b_c = 545, b_eff = 410.74) keeps 0.4·410.74·ρ_c = 126.00 below stiffener 1 and
+    // 0.6·410.74 = 246.44 above the neutral axis; sub-panel 2 is in tension.  Zones (sub-panels
+    // start at z = 25, 25 + 195 + 10 = 230):
+    //   0: 195 - 91.549 - 79.337 = 24.114 mm, centre 25 + 91.549 + 12.057 = 128.61 mm;
+    //   1: 545 - 126.00 - 246.44 = 172.55 mm, centre 230 + 126.00 + 86.28 = 442.28 mm;
+    //   2: none.  A_st,eff = ρ_c·1000 = 766.91 mm² for stiffener 1, 1000 mm² for stiffener 2.
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 8, 400, 25);
+    calc->panel_length = 2000;
+    calc->max_iterations = 0;
+    Web_Stiffeners(2, Flat_Stiffener(100, 10), 200, 1100);
+    Load(6180);
+    EXPECT_NE(Run(), PLATE_BUCKLING_ERROR);
+    const CalcZoneTable& zones = calc->zones[0];
+    const double width[] = {24.114, 172.55, 0}, centre[] = {128.61, 442.28, 0};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(zones.width[j], width[j], 0.05) << j;
+        EXPECT_NEAR(zones.centre[j], centre[j], 0.05) << j;
+    }
+    EXPECT_NEAR(zones.A_st_eff[0], 766.91, 0.05);
+    EXPECT_NEAR(zones.A_st_eff[1], 1000, 1e-6);
+}
+
 TEST_F(EffectiveArea, IterationSettlesWithinTheTolerance) {
     // The same girder with the iteration: the zone moves the centroid down, the compressed part
     // of the web grows, until the web edge stresses change by no more than 0.1 N/mm².  Iterated

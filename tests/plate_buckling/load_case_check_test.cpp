@@ -108,6 +108,23 @@ TEST_F(LoadCaseCheck, WorkedGirderByBothMethods) {
     }
 }
 
+TEST_F(LoadCaseCheck, EveryCombinationStartsFromTheSameWidthMode) {
+    // Both methods switch the stiffener-width mode on their way (clear widths for the section
+    // values and shear buckling); each combination must leave the start mode 1 behind, so that
+    // the next one and every later caller see the same mode, and two equal combinations give
+    // the same utilisation.
+    for (int method : {PLATE_BUCKLING_METHOD_EFFECTIVE_AREA, PLATE_BUCKLING_METHOD_REDUCED_STRESS}) {
+        SCOPED_TRACE(method);
+        pos->plate_buckling.method = method;
+        CheckResultRow first = {}, second = {};
+        Run(&row, &first);
+        EXPECT_EQ(Get_Stiffener_Width_Mode(), 1);
+        Run(&row, &second);
+        EXPECT_EQ(Get_Stiffener_Width_Mode(), 1);
+        EXPECT_DOUBLE_EQ(second.u_total, first.u_total);
+    }
+}
+
 TEST_F(LoadCaseCheck, ReducedStressUtilisationAboveOneIsNotFulfilled) {
     // Twice the forces: U about 1.6 by (10.5); the combination must be reported as failed.
     pos->plate_buckling.method = PLATE_BUCKLING_METHOD_REDUCED_STRESS;

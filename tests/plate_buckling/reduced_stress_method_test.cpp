@@ -250,6 +250,27 @@ TEST_F(ReducedStressMethod, PrerequisitesOfTheWeb) {
     }
 }
 
+TEST_F(ReducedStressMethod, WidthModeIsTheCallersAgain) {
+    // The section values of the method use the clear widths of the stiffeners (mode 0); the next
+    // load combination, and every caller after it, must find the mode it had before (a leaked
+    // mode 0 would make a closed stiffener narrower in the geometry check of the next one).  Also
+    // on the early return of a failed geometry check (first stiffener 5 < 12/2 mm from the flange).
+    struct Case {
+        int mode;
+        double first;  // distance of the first stiffener from the flange
+    } cases[] = {{1, 300}, {0, 300}, {1, 5}};
+    for (const Case& c : cases) {
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        Web_Stiffeners(2, Flat_Stiffener(120, 12), c.first, 300);
+        calc->M_y_Ed = -3000e6;
+        Set_Stiffener_Width_Mode(c.mode);
+        Run();
+        EXPECT_EQ(Get_Stiffener_Width_Mode(), c.mode) << c.mode << " " << c.first;
+        EXPECT_EQ(Get_Plastic_Moduli_Wanted(), 0) << c.mode << " " << c.first;
+    }
+}
+
 TEST_F(ReducedStressMethod, ForcesLineStopsAtNinetyNineCharacters) {
     // All six forces of a box girder under biaxial loading make a line longer than 99 stored
     // bytes (mark-up included): it is cut there and ends in " ...".  Three forces fit whole.

@@ -1,8 +1,11 @@
 // Effective widths of a stiffened plate part (EN 1993-1-5 4.4, 4.5) against hand-worked widths of
-// Table 4.1, the stiffeners in the tension zone, the stress limit of compressed stiffeners and
-// their protocol lines; the effective-section builder and the stiffener-group copy.
+// Table 4.1 and the reduction ρ_c of a compressed stiffener (4.5, Annex A.2.1), the stiffeners in
+// the tension zone, the local buckling of closed stiffeners, the stress limit of compressed
+// stiffeners and their protocol lines; the effective-section builder and the stiffener-group copy.
 #include "plate_buckling/effective_section.h"
 #include "plate_buckling/stiffened_plate_part.h"
+
+#include <algorithm>
 
 #include "calc_fixture.h"
 
@@ -62,6 +65,60 @@ TEST_F(StiffenedPlatePart, UniformCompressionWithTwoFlatStiffeners) {
     EXPECT_EQ(part.sigma_1, 300);
 }
 
+TEST_F(StiffenedPlatePart, WebInBendingWithAReducedStiffener) {
+    // Web 1500 × 8 of S355, a = 2000, pure bending σ = ±320 N/mm² (ψ = -1), flat bars 100 × 10
+    // 200 and 1300 mm below the compressed edge (w = 10): sub-panels 195, 1090 and 195 mm.
+    // σ(x) = 320 (1 - 2x/1500); σ_E = 189 800 (t/b)².
+    // Sub-panel 0 (0 … 195): ψ = 1 - 2·195/1500 = 0.74, c/t = 24.4 < 33ε = 26.8: class 1, fully
+    //   effective; Table 4.1: b_e1 = 2b/(5 - ψ) = 91.549 at the edge, b_e2 = 103.451 at the
+    //   stiffener.
+    // Sub-panel 1 (205 … 1295): ψ = -1, σ_com = 232.5 N/mm², c/t = 136.25 > 124ε (355/232.5)^½ =
+    //   124.7: class 4.  k_σ = 7.81 + 6.29 + 9.78 = 23.88 (Table 4.1: 23.9), σ_cr = 23.88·189 800·
+    //   (8/1090)² = 244.15, λ_p = 1.2058, ρ = (λ_p - 0.11)/λ_p² = 0.75365 (4.4(2)), b_c = 545,
+    //   b_eff = 410.74: b_e1 = 0.4 b_eff = 164.30 at the stiffener, b_e2 = 0.6 b_eff = 246.44.
+    // Sub-panel 2 (1305 … 1500) is in tension: its full width in halves.
+    // Stiffener 1 (σ_sl = 0.7333·320 = 234.7) is the only compressed one; stiffener 2 lies in
+    // the tension zone and keeps A_st = 1000 mm².  EN 1993-1-5 4.5 and A.2.1 for stiffener 1:
+    //   column: the gross parts of the compressed widths next to it, 103.451 + 0.4·545 = 321.451,
+    //   plus the bar's 10 mm: b_sl = 331.451, A_sl = 8·331.451 + 1000 = 3651.6 mm²; centroid
+    //   z = (1000·58 + 2651.6·4)/3651.6 = 18.788 from the plate face, I_sl = 100³·10/12 +
+    //   1000·39.212² + 331.451·8³/12 + 2651.6·14.788² = 2.9649·10⁶ mm⁴;
+    //   plate-like: b_1 = 200, b_2 = 1300, a_c = 4.33 (I_sl b_1² b_2²/(t³ b))^¼ = 3094.8 > a:
+    //   σ_cr,sl = π²E I_sl/(A_sl a²) + E t³ b a²/(4π²(1-ν²) A_sl b_1² b_2²) = 420.72 + 72.75 =
+    //   493.46, σ_cr,p = σ_cr,sl·320/234.67 = 672.90;
+    //   β_A,c = (1000 + 8·(103.451 + 164.296 + 10))/3651.6 = 0.88235, λ_p = (β_A f_y/σ_cr,p)^½ =
+    //   0.6823 < 0.874: ρ = 1;
+    //   column-like: σ_cr,c = 420.72·320/234.67 = 573.70, λ_c = 0.7389, e = 39.21, i = 28.49,
+    //   α_e = 0.49 + 0.09·39.21/28.49 = 0.6139, Φ = 0.9384, χ_c = 0.65926;
+    //   ξ = 672.90/573.70 - 1 = 0.17291, ρ_c = (1 - 0.65926)·ξ(2 - ξ) + 0.65926 = 0.76691.
+    // b_e2 of sub-panel 0 and b_e1 of sub-panel 1 become ρ_c times as wide: 79.337 and 126.00;
+    // A_st,eff = 766.91 mm².  σ_sl = 234.7 <= ρ_c f_y/γM1 = 247.5: the stiffener is sufficient.
+    Set_Up_Part(2000, 2, 320, -320);
+    plate = Plate(8, 2000, 1500);
+    part.group.stiffener = Flat_Stiffener(100, 10);
+    part.group.distance[0] = 200;
+    part.group.distance[1] = 1100;
+    ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
+    const SubpanelResultTable& r = SubpanelResults;
+    const struct {
+        double b, b_c, b_eff, b_start, b_end;
+    } rows[] = {
+        {195, 195, 195, 91.549, 79.337},
+        {1090, 545, 410.74, 126.00, 246.44},
+        {195, 195, 195, 97.5, 97.5},
+    };
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(r.b[j], rows[j].b, 1e-9) << j;
+        EXPECT_NEAR(r.b_c[j], rows[j].b_c, 1e-6) << j;
+        EXPECT_NEAR(r.b_eff[j], rows[j].b_eff, 0.01) << j;
+        EXPECT_NEAR(r.b_start[j], rows[j].b_start, 0.01) << j;
+        EXPECT_NEAR(r.b_end[j], rows[j].b_end, 0.01) << j;
+    }
+    EXPECT_NEAR(r.A_st_eff[0], 766.91, 0.05);
+    EXPECT_NEAR(r.A_st_eff[1], 1000, 1e-6);
+    EXPECT_EQ(part.prerequisites_failed, 0);
+}
+
 TEST_F(StiffenedPlatePart, StiffenerInTheTensionZoneKeepsItsArea) {
     // σ = 200 at the start edge, -200 at the end: stiffener 1 at 500 mm lies at +66.7, stiffener
     // 2 at 1000 mm at -66.7 N/mm² (tension): ρ = 1 and its full area.
@@ -76,6 +133,34 @@ TEST_F(StiffenedPlatePart, StiffenerInTheTensionZoneKeepsItsArea) {
     const std::vector<std::string> tail(lines.end() - 2, lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"Gesamtfeld, Steife 2:", "Steife im Zugbereich  ê  ╦ = 1"_cp}));
     EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
+}
+
+TEST_F(StiffenedPlatePart, TensionZoneFollowsTheStressGradient) {
+    // Stiffeners at 500 and 1000 mm of the web 1500 × 10, a = 3000, σ(x) = σ_1 + (σ_2 - σ_1) x/1500:
+    //   σ_1 = 200, σ_2 = -200: stiffener 1 at +66.7, stiffener 2 at -66.7 N/mm² (tension);
+    //   σ_1 = -200, σ_2 = 200: stiffener 1 at -66.7 (tension), stiffener 2 at +66.7;
+    //   equal edge stresses: both compressed.
+    // A stiffener in tension keeps ρ = 1 and its full area A_st = 5000 mm².
+    struct Case {
+        double sigma_1, sigma_2;
+        bool tension[2];
+    } cases[] = {{200, -200, {false, true}}, {-200, 200, {true, false}}, {150, 150, {false, false}}};
+    const char* tension_line = "Steife im Zugbereich  ê  ╦ = 1"_cp;
+    for (const Case& c : cases) {
+        Clear_List();
+        Set_Up_Part(3000, 2, c.sigma_1, c.sigma_2);
+        ASSERT_EQ(Check_Stiffened_Plate_Part(&part, f(), 1), 0) << c.sigma_1;
+        const std::vector<std::string> lines = Print_Lines();
+        for (int k = 1; k <= 2; ++k) {
+            const std::string heading = "Gesamtfeld, Steife " + std::to_string(k) + ":";
+            const auto at = std::find(lines.begin(), lines.end(), heading);
+            ASSERT_TRUE(at != lines.end() && at + 1 != lines.end()) << heading;
+            EXPECT_EQ(*(at + 1) == tension_line, c.tension[k - 1]) << c.sigma_1 << " " << k;
+            if (c.tension[k - 1]) {
+                EXPECT_NEAR(SubpanelResults.A_st_eff[k - 1], 5000, 1e-6) << c.sigma_1 << " " << k;
+            }
+        }
+    }
 }
 
 TEST_F(StiffenedPlatePart, StressLimitOfACompressedStiffener) {
@@ -112,6 +197,81 @@ TEST_F(StiffenedPlatePart, UnstiffenedPlateIsOneSubpanel) {
     EXPECT_NEAR(SubpanelResults.b_eff[0], 518.16, 0.02);
     EXPECT_NEAR(SubpanelResults.b_start[0], 207.26, 0.02);
     EXPECT_NEAR(SubpanelResults.b_end[0], 310.90, 0.02);
+}
+
+TEST_F(StiffenedPlatePart, LocalBucklingOfClosedStiffeners) {
+    // One stiffener 750 mm from the edge of the web 1500 × 10, a = 600, σ = 200 N/mm² uniform.
+    // The plate parts of a closed stiffener are internal parts in uniform compression: class 3
+    // up to 42ε (f_y/σ)^½ = 34.17·(355/200)^½ = 45.5.
+    //   U 300 × 50, web 3, legs 6: its web 300/3 = 100 > 45.5 is class 4: local buckling cannot
+    //   be excluded;
+    //   U 120 × 50, web and legs 10: plate strip 120/10, web 120/10, legs (50 + 0)/10: none is
+    //   class 4;
+    //   a flat bar has no cell: no local-buckling check; with skip_prerequisites none either.
+    struct Case {
+        int type;
+        double h, t_w, b_f, t_f;
+        int skip;
+        const char* verdict;  // the end of the stiffener's line; null: no such line
+    } cases[] = {
+        {PROFILE_U, 300, 3, 50, 6, 0, "lokales Beulen kann nicht ausgeschlossen werden"},
+        {PROFILE_U, 120, 10, 50, 10, 0, "lokales Beulen ausgeschlossen "},
+        {PROFILE_FLAT_BAR, 100, 10, 0, 0, 0, nullptr},
+        {PROFILE_U, 300, 3, 50, 6, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        Clear_List();
+        Set_Up_Part(600, 1, 200, 200);
+        part.group.distance[0] = 750;
+        part.skip_prerequisites = c.skip;
+        ProfileRecord& st = part.group.stiffener;
+        Reset_Profile_Record(&st);
+        st.type = c.type;
+        st.h = c.h;
+        st.t_w = c.t_w;
+        st.b_fo = st.b_fu = c.b_f;
+        st.t_fo = st.t_fu = c.t_f;
+        Make_S355(&st);
+        Check_Stiffened_Plate_Part(&part, f(), 1);
+        std::string line;
+        for (const std::string& l : Print_Lines())
+            if (l.rfind("Beulfelder der Steife 1:  ", 0) == 0) line = l;
+        if (c.verdict == nullptr) {
+            EXPECT_EQ(line, "") << c.h << " " << c.skip;
+            continue;
+        }
+        EXPECT_NE(line.find(c.verdict), std::string::npos) << line;
+        if (std::string(c.verdict).find("nicht") != std::string::npos) {
+            EXPECT_EQ(part.prerequisites_failed, 1) << c.h;
+        }
+    }
+    EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
+}
+
+TEST_F(StiffenedPlatePart, ColumnLikeBehaviourOnlyBelowAspectRatioOne) {
+    // An unstiffened plate 1000 wide: a/b = 0.999 or more is examined as a plate alone and says
+    // so at level 2; a/b = 0.998 is examined with column-like behaviour (no such line).
+    struct Case {
+        double a;
+        const char* line;
+    } cases[] = {
+        {999, "knickstabähnliches Verhalten wird nicht untersucht (a/b = 999.0/1000.0 = 1.00 > 1)"_cp},
+        {1500, "knickstabähnliches Verhalten wird nicht untersucht (a/b = 1500.0/1000.0 = 1.50 > 1)"_cp},
+        {998, nullptr},
+    };
+    for (const Case& c : cases) {
+        Clear_List();
+        Set_Up_Part(c.a, 0, 300, 300);
+        plate.length = 1000;
+        Check_Stiffened_Plate_Part(&part, f(), 2);
+        bool found = false, any = false;
+        for (const std::string& l : Print_Lines()) {
+            any |= l.find("Verhalten wird nicht untersucht") != std::string::npos;
+            found |= c.line != nullptr && l == c.line;
+        }
+        EXPECT_EQ(any, c.line != nullptr) << c.a;
+        EXPECT_EQ(found, c.line != nullptr) << c.a;
+    }
 }
 
 TEST_F(StiffenedPlatePart, BuilderTakesStiffenersAndZones) {
