@@ -11,6 +11,7 @@
 // = 1.444 17·10¹⁰ mm⁴, W_el = 1.8634·10⁷ mm³.  σ_E = π²E/(12(1-ν²)) (t/b)² = 189 800 (t/b)².
 #include "plate_buckling/effective_area.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "calc_fixture.h"
@@ -407,5 +408,151 @@ TEST_F(EffectiveArea, EigenvalueToolForPureShear) {
     EXPECT_TRUE(web_line);
     EXPECT_GT(calc->eta[1], 0.0);
 }
+
+// The interactions of EN 1993-1-5 section 7 on the girder with a web 1500 × 12 (flanges 400 × 25,
+// S355, a = 3000 mm, rigid end post, γM0 = 1.0, γM1 = 1.1, η = 1.2), worked by hand:
+//   gross A = 38 000 mm², z_s = 775 mm, I_y = 1.500 417·10¹⁰ mm⁴, σ_E = 189 805 (12/1500)² = 12.147.
+//   Shear (5.2, 5.3): k_τ = 5.34 + 4 (1500/3000)² = 6.34, τ_cr = 77.01, λ_w = 0.76 (355/77.01)^½ =
+//   1.6317, χ_w = 1.37/(0.7 + λ_w) = 0.58755, V_bw,Rd = χ_w·355·1500·12/(√3·1.1) = 1970.57 kN.
+//   Flanges (5.4): M_f,Rd = 400·25·355·1525 = 5413.75 kNm (times 1 - N/(2·400·25·355) with N),
+//   c = 3000 (0.25 + 1.6·400·25²/(12·1500²)) = 794.44 mm,
+//   V_bf,Rd = 400·25²·355/(c·1.1) (1 - (M/M_f,Rd)²) = 101.56 (1 - (M/M_f,Rd)²) kN.
+//   M_pl,Rd = 355 (2·400·25·762.5 + 12·1500²/4) = 7810.0 kNm, M_f,Rd/M_pl,Rd = 0.69318.
+//   η1 in bending (4.6), iterated on the section with a hole in the web as in
+//   IterationSettlesWithinTheTolerance: ψ = -0.9402, ρ = 0.78819, zone 163.75 mm, z_s,eff =
+//   798.14 mm, I_eff = 1.462 66·10¹⁰ mm⁴, W_eff = I_eff/(798.14 - 12.5) = 1.861 73·10⁷ mm³ at the
+//   compressed flange (either one, by symmetry), M_Rd = 6609.16 kNm.
+//   η1 under N alone: k_σ = 4, λ_p = (355/(4·12.147))^½ = 2.7030, ρ = (λ_p - 0.22)/λ_p² =
+//   0.33985, b_eff = 509.77 mm; the outstands (c/t = 194/25, λ_p = 0.512 < 0.748) stay whole:
+//   A_eff = 20 000 + 12·509.77 = 26 117.3 mm², N_Rd = 9271.63 kN.
+//   Patch loading (6.4, 6.5 with m_2 = 0 in the set): k_F = 6 + 2 (1500/3000)² = 6.5,
+//   F_cr = 0.9 k_F E 12³/1500 = 1415.23 kN, m_1 = 400/12, l_y = 200 + 2·25 (1 + m_1^½) =
+//   538.68 mm, λ_F = (355·12·l_y/F_cr)^½ = 1.2734, χ_F = 0.5/λ_F = 0.39266,
+//   F_Rd = 355·χ_F·l_y·12/1.1 = 819.14 kN.
+class Interaction : public EffectiveArea {
+protected:
+    void Girder_12() {
+        Worked_Girder();
+        calc->girder = Welded_I(1550, 12, 400, 25);
+    }
+};
+
+TEST_F(Interaction, ShearWithBendingAndAxialForce) {
+    // η1 + (1 - M_f,Rd/M_pl,Rd)(2 η̄3 - 1)² <= 1 of 7.1(1) with η̄1 = M_Ed/M_pl,Rd and
+    // η̄3 = V_Ed/V_bw,Rd; not needed for η̄3 <= 0.5 nor for η̄1 below M_f,Rd/M_pl,Rd; with the whole
+    // web in compression M_f,Rd counts as 0 and η1 is that of 4.6 (7.1(5)).
+    struct Case {
+        const char* name;
+        double N, M, V;          // kN (compression), kNm (compressing the upper flange), kN
+        double eta_1, eta_3, interaction;
+        const char* line;        // the deciding line (level 1), without its marks
+        bool warned;             // the line ends with the purple marks
+    } cases[] = {
+        // η1 = 6000/6609.16; M > M_f,Rd: V_bf = 0, η3 = 1800/1970.57;
+        // η̄1 = 6000/7810 = 0.76825: 0.76825 + 0.30682 (2·0.91344 - 1)² = 0.97803.
+        {"interaction", 0, 6000, 1800, 0.90783, 0.91344, 0.97803,
+         "Ausnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = 0.768  >  ┴╬\\1,lim╬r = "_cp
+         "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = 0.693"_cp,
+         false},
+        // η1 = 5000/6609.16; V_bf = 101.56 (1 - (5000/5413.75)²) = 14.93 kN, η3 = 1800/1985.50;
+        // η̄1 = 5000/7810 = 0.64020 < 0.69318: the flanges carry the moment alone.
+        {"flanges carry M", 0, 5000, 1800, 0.75653, 0.90657, 0.0,
+         "Nachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r"_cp, true},
+        // η̄3 = η3 = 900/1970.57 = 0.45672 <= 0.5.
+        {"small shear", 0, 6000, 900, 0.90783, 0.45672, 0.0,
+         "Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = 0.457  ¾  0.5  ê  Nachweis nicht "_cp
+         "erforderlich"_cp,
+         true},
+        // η1 = 6000/9271.63; M_f,Rd = 5413.75 (1 - 6000/7100) > 0 = M_Ed: V_bf = 101.56 kN,
+        // η3 = 1500/2072.13; η̄3 = 1500/1970.57 = 0.76120: 0.64714 + (2·0.76120 - 1)² = 0.92004.
+        {"web in compression", 6000, 0, 1500, 0.64714, 0.72389, 0.92004,
+         "Ausnutzung aus Plattenbeulen ┴╬\\1╬r = 0.647  (┴╬\\1,lim╬r = 0)"_cp, false},
+    };
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder_12();
+        Load(c.M, c.V);
+        calc->N_Ed = c.N * 1e3;
+        EXPECT_EQ(Run(1), c.interaction > 1.0 ? PLATE_BUCKLING_NOT_FULFILLED : PLATE_BUCKLING_FULFILLED) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_PLATE_BUCKLING], c.eta_1, 0.0002) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], c.eta_3, 0.0002) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_SHEAR_INTERACTION], c.interaction, 0.0002) << c.name;
+        EXPECT_NEAR(calc->utilisation, std::max({c.eta_1, c.eta_3, c.interaction}), 0.0002) << c.name;
+        const std::string line = std::string(c.line) + (c.warned ? " " + WARN : "");
+        EXPECT_TRUE(Has_Line(line)) << c.name;
+        const bool verified = c.interaction > 0.0;
+        bool verification = false;
+        for (const std::string& l : Print_Lines()) verification |= l.rfind("Nachweis: ┴╬\\1╬r + (1-"_cp, 0) == 0;
+        EXPECT_EQ(verification, verified) << c.name;
+    }
+}
+
+TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
+    // (η2 + 0.8 η1)/1.4 <= 1 of 7.2(1) when the loaded flange is compressed; with shear
+    // η2 + [η̄3 (1 - F_Ed/(2 V_Ed))]^1.6 <= 1 with η̄3 = V_Ed/V_bw,Rd, skipped when F_Ed > 2 V_Ed.
+    // The overall utilisation is the largest partial one.
+    struct Case {
+        const char* name;
+        double N, M, V, F;       // kN, kNm (compressing the upper flange), kN, kN on the upper flange
+        double eta_2, bending, shear, U;
+    } cases[] = {
+        // η1 = 6000/9271.63 = 0.64714 (no shear): (0.48832 + 0.8·0.64714)/1.4 = 0.71859.
+        {"compressed flange", 6000, 0, 0, 400, 400 / 819.14, 0.71859, 0.0, 0.71859},
+        // The lower flange is compressed: no interaction with bending; U = η1 = 6000/6609.16 (the
+        // effective section mirrored).
+        {"tension flange", 0, -6000, 0, 400, 400 / 819.14, 0.0, 0.0, 0.90783},
+        // F = 2V: f = 0, the interaction is η2 alone; η3 = 300/(1970.57 + 101.56) = 0.14478.
+        {"F = 2V", 0, 0, 300, 600, 600 / 819.14, 0.0, 600 / 819.14, 600 / 819.14},
+        // F > 2V: f = 1 - 800/600 < 0, no interaction with shear.
+        {"F above 2V", 0, 0, 300, 800, 800 / 819.14, 0.0, 0.0, 800 / 819.14},
+        // f = 1 - 400/2000 = 0.8, η̄3 = 1000/1970.57 = 0.50747: 0.48832 + (0.50747·0.8)^1.6 = 0.72469.
+        {"shear", 0, 0, 1000, 400, 400 / 819.14, 0.0, 0.72469, 0.72469},
+    };
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder_12();
+        Load(c.M, c.V, c.F);
+        calc->N_Ed = c.N * 1e3;
+        EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], c.eta_2, 0.0002) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_PATCH_BENDING], c.bending, 0.0002) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_PATCH_SHEAR], c.shear, 0.0002) << c.name;
+        EXPECT_NEAR(calc->utilisation, c.U, 0.0002) << c.name;
+    }
+    // The lines of the first two cases.
+    Clear_List();
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Girder_12();
+    Load(0, 0, 400);
+    calc->N_Ed = 6000e3;
+    Run(1);
+    const std::string D_ = D;
+    EXPECT_TRUE(Has_Line("Interaktion zwischen Querlast und Biegung╬r: ┴╬\\2╬r + 0.8"_cp + D_ +
+                         "┴╬\\1╬r = 1.006  <  1.4  ê  1.006/1.4 = 0.719  <  1  "_cp + OK + "╬r"_cp));
+    Clear_List();
+    Load(-6000, 0, 400);
+    calc->N_Ed = 0;
+    Run(1);
+    EXPECT_TRUE(Has_Line("Querlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich "_cp + WARN));
+}
+
+TEST_F(Interaction, FirstUndeterminedUtilisationGoverns) {
+    // A given α_cr of 0 leaves τ_cr and V_b,Rd undetermined: η3 = -1.  Patch loading still runs
+    // with k_F (the set admits only the formulas) and gives η2 = 400/819.14 = 0.48832, but the
+    // overall utilisation stays -1 and the check reports the calculation error.
+    Girder_12();
+    calc->coefficient_source = 2;
+    Load(0, 1000, 400);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR);
+    EXPECT_EQ(calc->eta[ETA_SHEAR_BUCKLING], -1.0);
+    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.48832, 0.0002);
+    EXPECT_EQ(calc->utilisation, -1.0);
+    bool error_line = false;
+    for (const std::string& line : Print_Lines()) error_line |= line.find("Fehler bei der Berechnung") != std::string::npos;
+    EXPECT_TRUE(error_line);
+}
+
 
 }  // namespace
