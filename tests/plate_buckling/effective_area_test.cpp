@@ -378,6 +378,39 @@ TEST_F(EffectiveArea, PatchLoadingTakesTheStrengthOfTheWebThickness) {
     EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.48797, 0.0001);
 }
 
+TEST_F(EffectiveArea, BoxGirderFlangesAreInternalParts) {
+    // Box 1000 high, webs 10 thick at the edges of flanges 600 × 12, S355, a = 3000 mm, N = 6800 kN:
+    // A = 2·600·12 + 2·976·10 = 33 920 mm², σ = 200.5 N/mm² uniform (ψ = 1, k_σ = 4, Table 4.1).
+    //   webs b = 976: σ_cr = 4·189 805 (10/976)² = 79.70, λ_p = 2.1105, ρ = (λ_p - 0.22)/λ_p² =
+    //   0.42443, b_eff = 414.24 mm, zone 561.76 mm in the middle (z = 12 + 207.12 + 280.88 = 500);
+    //   flanges between the webs b = 580: σ_cr = 4·189 805 (12/580)² = 324.98, λ_p = 1.0452,
+    //   ρ = 0.75539, b_eff = 438.13 mm, zone 141.87 mm in the middle (y = 10 + 219.06 + 70.94 = 300).
+    // A_eff = 33 920 - 2·10·561.76 - 2·12·141.87 = 19 279.9 mm², N_Rd = 6844.37 kN, η1 = 0.99352;
+    // the zones are symmetric, so the iteration keeps them.  One web carries half the compression
+    // flange against flange-induced buckling: A_fc = 12·600/2 = 3600 mm².
+    Worked_Girder();
+    ProfileRecord& p = calc->girder;
+    Reset_Profile_Record(&p);
+    p.type = PROFILE_BOX;
+    p.h = 1000;
+    p.t_w = 10;
+    p.b_fo = p.b_fu = 600;
+    p.t_fo = p.t_fu = 12;
+    Make_S355(&p);
+    calc->N_Ed = 6800e3;
+    EXPECT_EQ(Run(2), PLATE_BUCKLING_FULFILLED);
+    const double width[] = {561.76, 141.87, 141.87}, centre[] = {500, 300, 300};
+    for (int g = 0; g < CALC_GROUP_COUNT; ++g) {
+        EXPECT_NEAR(calc->zones[g].width[0], width[g], 0.02) << g;
+        EXPECT_NEAR(calc->zones[g].centre[0], centre[g], 0.02) << g;
+    }
+    EXPECT_NEAR(calc->eta[ETA_PLATE_BUCKLING], 0.99352, 0.0002);
+    EXPECT_TRUE(Has_Line("Querschnittsfläche A╬\\eff╬r = 192.80 cm²"_cp));
+    bool half_flange = false;
+    for (const std::string& line : Print_Lines()) half_flange |= line.find("A╬\\fc╬r = 36.00 cm²"_cp) != std::string::npos;
+    EXPECT_TRUE(half_flange);
+}
+
 TEST_F(EffectiveArea, SwitchesAreTheCallersAgain) {
     // Shear buckling sets the clear widths of closed stiffeners (mode 0) for its own part; every
     // combination after it must see the mode the caller had, and no plastic moduli.
@@ -553,6 +586,7 @@ TEST_F(Interaction, FirstUndeterminedUtilisationGoverns) {
     for (const std::string& line : Print_Lines()) error_line |= line.find("Fehler bei der Berechnung") != std::string::npos;
     EXPECT_TRUE(error_line);
 }
+
 
 
 }  // namespace
