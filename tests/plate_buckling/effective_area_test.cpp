@@ -411,6 +411,32 @@ TEST_F(EffectiveArea, BoxGirderFlangesAreInternalParts) {
     EXPECT_TRUE(half_flange);
 }
 
+TEST_F(EffectiveArea, ShearBucklingOfTheWeakestSubpanel) {
+    // Web 1500 × 8 (flanges 400 × 25, a = 3000 mm) with one flat stiffener 250 × 25 whose centre
+    // line lies 1000 mm below the upper flange.  Shear buckling measures the sub-panels between
+    // centre lines (a flat stiffener covers no width there): b_1 = 1000, b_2 = 500 mm, both above
+    // 72 ε/η t = 48.8·8 (5.1(2)), so each is checked on its own, with h_w in V_bw,Rd (5.2, 5.3):
+    //   b = 1000: k_τ = 5.34 + 4 (1000/3000)² = 5.7844, τ_cr = k_τ·189 805 (8/1000)² = 70.26,
+    //     λ_w = 0.76 (355/70.26)^½ = 1.7083, χ_w = 1.37/(0.7 + λ_w) = 0.56887,
+    //     V_bw,Rd = χ_w·355·1500·8/(√3·1.1) = 1271.95 kN;
+    //   b = 500: k_τ = 5.4511, τ_cr = 264.86, λ_w = 0.8799, χ_w = 0.83/λ_w = 0.94332, 2109.20 kN.
+    // The whole panel, stiffened by I_sl of Annex A.3 (k_τ far above 5.78 (1500/1000)² = 13.0), is
+    // stronger: the wide sub-panel governs, V_b,Rd,min = V_bw,Rd,min = 1271.95 kN, and
+    // η3 = 1000/1271.95 = 0.78619.
+    calc->girder = Welded_I(1550, 8, 400, 25);
+    calc->panel_length = 3000;
+    calc->support_stiffener = 1;
+    calc->gamma_M0 = 1.0;
+    calc->gamma_M1 = 1.1;
+    Web_Stiffeners(1, Flat_Stiffener(250, 25), 1000, 0);
+    Load(0, 1000);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.78619, 0.0002);
+    for (const char* line : {"Einzelfeld 1:", "Einzelfeld 2:", "Gesamtfeld:"}) EXPECT_TRUE(Has_Line(line)) << line;
+    EXPECT_TRUE(Has_Line("Traglasten V╬\\b,Rd,min╬r = 1272.0 kN,  V╬\\bw,Rd,min╬r = 1272.0 kN"_cp));
+    EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd,min╬r = 0.786  <  1  "_cp + OK));
+}
+
 TEST_F(EffectiveArea, SwitchesAreTheCallersAgain) {
     // Shear buckling sets the clear widths of closed stiffeners (mode 0) for its own part; every
     // combination after it must see the mode the caller had, and no plastic moduli.
