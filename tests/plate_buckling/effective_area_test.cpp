@@ -437,6 +437,25 @@ TEST_F(EffectiveArea, ShearBucklingOfTheWeakestSubpanel) {
     EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd,min╬r = 0.786  <  1  "_cp + OK));
 }
 
+TEST_F(EffectiveArea, UndeterminedPanelLeavesShearUnverified) {
+    // The stiffened web of ShearBucklingOfTheWeakestSubpanel with critical values given from
+    // outside but none for the whole panel: its τ_cr and V_b,Rd cannot be determined.  The
+    // sub-panels (k_τ formulas) would give η3 = 0.786, but they do not stand for the whole panel:
+    // η3 and U are not determinable and the check ends with the calculation error.
+    calc->girder = Welded_I(1550, 8, 400, 25);
+    calc->panel_length = 3000;
+    calc->support_stiffener = 1;
+    calc->gamma_M0 = 1.0;
+    calc->gamma_M1 = 1.1;
+    Web_Stiffeners(1, Flat_Stiffener(250, 25), 1000, 0);
+    calc->coefficient_source = 2;
+    Load(0, 1000);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR);
+    EXPECT_EQ(calc->eta[ETA_SHEAR_BUCKLING], -1.0);
+    EXPECT_EQ(calc->utilisation, -1.0);
+    EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd,min╬r mit V╬\\b,Rd,min╬r = 0  "_cp + NOT_OK));
+}
+
 TEST_F(EffectiveArea, SwitchesAreTheCallersAgain) {
     // Shear buckling sets the clear widths of closed stiffeners (mode 0) for its own part; every
     // combination after it must see the mode the caller had, and no plastic moduli.
