@@ -42,6 +42,14 @@ protected:
         return {std::stod(line.substr(line.find(o) + o.size())), std::stod(line.substr(line.find(u) + u.size()))};
     }
 
+    // The worked girder with its web thinned to 8 mm and one flat stiffener 250 × 25 whose centre
+    // line lies 1000 mm below the upper flange.
+    void Thin_Stiffened_Web() {
+        Worked_Girder();
+        calc->girder = Welded_I(1550, 8, 400, 25);
+        Web_Stiffeners(1, Flat_Stiffener(250, 25), 1000, 0);
+    }
+
     bool stream_at_0 = false;
 };
 
@@ -60,6 +68,44 @@ TEST_F(EffectiveArea, WebZoneInBendingFirstStep) {
     EXPECT_NEAR(calc->zones[0].width[0], 231.85, 0.02);
     EXPECT_NEAR(calc->zones[0].centre[0], 348.19, 0.02);
     EXPECT_EQ(calc->zones[0].width[1], 0.0);
+}
+
+TEST_F(EffectiveArea, WeldThroatsLeaveThePlateBucklingSection) {
+    // The buckling web of a welded girder reaches from flange to flange: fillet welds of throat
+    // 6 mm (legs 8.5 mm) change neither its width nor the zone of WebZoneInBendingFirstStep
+    // (231.85 mm wide, centre 348.19 mm).  Kept, they would narrow the web to 1483 mm and move
+    // the zone down by the leg.
+    for (double throat : {0.0, 6.0}) {
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->girder.a_o = calc->girder.a_u = throat;
+        ASSERT_EQ(Check_Profile_Record(&calc->girder, nullptr, 0, ""), 0);
+        calc->max_iterations = 0;
+        Load(4000);
+        EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED) << throat;
+        EXPECT_NEAR(calc->zones[0].width[0], 231.85, 0.02) << throat;
+        EXPECT_NEAR(calc->zones[0].centre[0], 348.19, 0.02) << throat;
+    }
+}
+
+TEST_F(EffectiveArea, TensionLeavesThePlatesWhole) {
+    // N = -5000 kN (tension) on the girder with a 12 mm web: σ = -5 000 000/38 000 = -131.6 N/mm²
+    // everywhere, no plate buckles, the section stays whole and η1 = |N|/(f_y A/γM0) =
+    // 5000/(355·38 000·10⁻³) = 0.37064.
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 12, 400, 25);
+    calc->N_Ed = -5000e3;
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->eta[ETA_PLATE_BUCKLING], 0.37064, 0.0001);
+    for (const CalcZoneTable& zone : calc->zones) EXPECT_EQ(zone.width[0], 0.0);
+    const std::vector<std::string> expected = {
+        "Spannungen in den Gurtblechen ╠╬\\o╬r = -131.6 N/mm² ¾ 0, ╠╬\\u╬r = -131.6 N/mm² ¾ 0  ê  Nachweis nicht "_cp
+        "erforderlich "_cp + WARN,
+        "Spannungen am Blechrand ╠╬\\o╬r = -131.6 N/mm² ¾ 0, ╠╬\\u╬r = -131.6 N/mm² ¾ 0  ê  keine Beulgefahr "_cp + WARN,
+        "Traglasten:",
+        "|N╬\\Ed╬r|/N╬\\Rd╬r = 0.371  <  1  "_cp + OK,
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(Has_Line(line)) << line;
 }
 
 TEST_F(EffectiveArea, FigureOfTheEffectiveSection) {
@@ -389,14 +435,7 @@ TEST_F(EffectiveArea, BoxGirderFlangesAreInternalParts) {
     // the zones are symmetric, so the iteration keeps them.  One web carries half the compression
     // flange against flange-induced buckling: A_fc = 12·600/2 = 3600 mm².
     Worked_Girder();
-    ProfileRecord& p = calc->girder;
-    Reset_Profile_Record(&p);
-    p.type = PROFILE_BOX;
-    p.h = 1000;
-    p.t_w = 10;
-    p.b_fo = p.b_fu = 600;
-    p.t_fo = p.t_fu = 12;
-    Make_S355(&p);
+    calc->girder = Welded_Box(1000, 10, 600, 12);
     calc->N_Ed = 6800e3;
     EXPECT_EQ(Run(2), PLATE_BUCKLING_FULFILLED);
     const double width[] = {561.76, 141.87, 141.87}, centre[] = {500, 300, 300};
@@ -423,12 +462,7 @@ TEST_F(EffectiveArea, ShearBucklingOfTheWeakestSubpanel) {
     // The whole panel, stiffened by I_sl of Annex A.3 (k_τ far above 5.78 (1500/1000)² = 13.0), is
     // stronger: the wide sub-panel governs, V_b,Rd,min = V_bw,Rd,min = 1271.95 kN, and
     // η3 = 1000/1271.95 = 0.78619.
-    calc->girder = Welded_I(1550, 8, 400, 25);
-    calc->panel_length = 3000;
-    calc->support_stiffener = 1;
-    calc->gamma_M0 = 1.0;
-    calc->gamma_M1 = 1.1;
-    Web_Stiffeners(1, Flat_Stiffener(250, 25), 1000, 0);
+    Thin_Stiffened_Web();
     Load(0, 1000);
     EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
     EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.78619, 0.0002);
@@ -442,12 +476,7 @@ TEST_F(EffectiveArea, UndeterminedPanelLeavesShearUnverified) {
     // outside but none for the whole panel: its τ_cr and V_b,Rd cannot be determined.  The
     // sub-panels (k_τ formulas) would give η3 = 0.786, but they do not stand for the whole panel:
     // η3 and U are not determinable and the check ends with the calculation error.
-    calc->girder = Welded_I(1550, 8, 400, 25);
-    calc->panel_length = 3000;
-    calc->support_stiffener = 1;
-    calc->gamma_M0 = 1.0;
-    calc->gamma_M1 = 1.1;
-    Web_Stiffeners(1, Flat_Stiffener(250, 25), 1000, 0);
+    Thin_Stiffened_Web();
     calc->coefficient_source = 2;
     Load(0, 1000);
     EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR);
@@ -577,6 +606,8 @@ TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
     } cases[] = {
         // η1 = 6000/9271.63 = 0.64714 (no shear): (0.48832 + 0.8·0.64714)/1.4 = 0.71859.
         {"compressed flange", 6000, 0, 0, 400, 400 / 819.14, 0.71859, 0.0, 0.71859},
+        // (723.2/819.14 + 0.8·0.64714)/1.4 = 1.00042 lies within 0.001 of 1 and counts as 1.
+        {"rounded to 1", 6000, 0, 0, 723.2, 723.2 / 819.14, 1.0, 0.0, 1.0},
         // The lower flange is compressed: no interaction with bending; U = η1 = 6000/6609.16 (the
         // effective section mirrored).
         {"tension flange", 0, -6000, 0, 400, 400 / 819.14, 0.0, 0.0, 0.90783},
