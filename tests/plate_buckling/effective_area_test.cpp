@@ -409,6 +409,39 @@ TEST_F(EffectiveArea, ShearLagNoteOfTheAnnex) {
     }
 }
 
+TEST_F(EffectiveArea, ShearLagStripWithAFlangeStiffener) {
+    // Box 1000 high, webs 10, flanges 1200 × 20, one flat stiffener 100 × 10 on the upper flange,
+    // L_e = 3000 mm, note 3 (β^κ): b_0 = 600 - 5 = 595 mm, A_sl = 0.5·1000 mm²,
+    // α_0 = (1 + 500/(595·20))^½ = 1.02079, κ = α_0 b_0/L_e = 0.20246, β = 1/(1 + 6.4 κ²) = 0.79219,
+    // β^κ = 0.95393 = β_ult, b_eff = 2 β_ult b_0 + t_w = 1145.18 mm: 27.41 mm leave each edge.
+    // A stiffener 40 mm from the web moves to 12.59 mm; one 20 mm from it lies in the removed
+    // strip, and the effective widths cannot be determined.
+    struct Case {
+        double first;          // distance of the stiffener from the inner face of the web
+        int status;
+        double moved;          // the distance after shear lag
+    } cases[] = {{40, PLATE_BUCKLING_FULFILLED, 12.59}, {20, PLATE_BUCKLING_ERROR, 20}};
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->girder = Welded_Box(1000, 10, 1200, 20);
+        CalcStiffenerGroup& group = calc->groups[CALC_GROUP_UPPER_FLANGE];
+        group.count = 1;
+        group.stiffener = Flat_Stiffener(100, 10);
+        group.distance[0] = c.first;
+        group.panel_number[0] = 1, group.panel_number[1] = 2;
+        calc->shear_lag_length = 3000;
+        Get_NAD_EC3()->parts.shear_lag_note = 3;
+        Load(1000);
+        EXPECT_EQ(Run(1), c.status) << c.first;
+        EXPECT_NEAR(group.distance[0], c.moved, 0.01) << c.first;
+        EXPECT_EQ(Has_Line("Fehler bei Ermittlung der Ersatzbreiten aus Schubverzerrung "_cp + FAILED),
+                  c.status == PLATE_BUCKLING_ERROR)
+            << c.first;
+    }
+}
+
 TEST_F(EffectiveArea, PatchLoadingTakesTheStrengthOfTheWebThickness) {
     // Web 900 × 45, flanges 400 × 50, S355: the web lies in 40 < t <= 80 mm, f_yw = 335 N/mm².
     // F = 4000 kN over s_s = 200 mm, a = 3000: k_F = 6 + 2 (900/3000)² = 6.18,
