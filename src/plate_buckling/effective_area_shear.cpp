@@ -221,6 +221,9 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     std::fill(std::begin(V_b_closed), std::end(V_b_closed), 0.0);
     std::fill(std::begin(V_bw_closed), std::end(V_bw_closed), 0.0);
     bool any_required = false;
+    // A panel that needed the check but got no resistance leaves the web unverified: the other
+    // panels' resistances must not stand in for it.
+    bool undetermined = false;
     double* widths = SubpanelResults.b;
     if (stiffened) {
         const double b_st = Calc_Stiffener_Width_at_Plate(&web_group.stiffener, g.t_w);
@@ -233,6 +236,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
             V_b_sub[i] = Subpanel_Resistance(run, &record, widths[i], web_group.alpha_cr_panel[i], &V_bw_sub[i],
                                              &required);
             any_required |= required;
+            undetermined |= required && V_b_sub[i] <= 0.001;
             Shift_Run_Indent(print, -0.3);
             if (closed && i < n) {
                 if (print) Write_OLI_Line(s, "%sBeulfeld im Bereich der Steife %d:", LinePrefixText, i + 1);
@@ -240,6 +244,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
                 V_b_closed[i] = Subpanel_Resistance(run, &record, b_st, web_group.alpha_cr_panel[i], &V_bw_closed[i],
                                                     &required);
                 any_required |= required;
+                undetermined |= required && V_b_closed[i] <= 0.001;
                 Shift_Run_Indent(print, -0.3);
             }
         }
@@ -300,6 +305,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
         V_b = Calc_Shear_Buckling_Resistance(&record, s, run.level);
         V_bw = record.V_bw_Rd_out;
         any_required = true;
+        undetermined |= V_b <= 0.001;
     }
     Shift_Run_Indent(print && stiffened, -0.3);
 
@@ -317,6 +323,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
                 Take_Minimum(&V_bw, V_bw_closed[i]);
             }
         }
+        if (undetermined) V_b = V_bw = 0.0;
         if (print)
             Write_OLI_Line(s, "%sTraglasten V╬\\b,Rd,min╬r = %.1lf kN,  V╬\\bw,Rd,min╬r = %.1lf kN\n"_cp, LinePrefixText,
                            V_b * 1e-3, V_bw * 1e-3);

@@ -42,6 +42,14 @@ protected:
         return p;
     }
 
+    // A welded box girder of height h, webs t_w thick at the edges of flanges b_f × t_f.
+    static ProfileRecord Welded_Box(double h, double t_w, double b_f, double t_f) {
+        ProfileRecord p = Welded_I(h, t_w, b_f, t_f);
+        p.type = PROFILE_BOX;
+        Make_S355(&p);
+        return p;
+    }
+
     // A flat-bar stiffener h × t of S355.
     static ProfileRecord Flat_Stiffener(double h, double t) {
         ProfileRecord p;

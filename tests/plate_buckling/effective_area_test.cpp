@@ -11,6 +11,7 @@
 // = 1.444 17·10¹⁰ mm⁴, W_el = 1.8634·10⁷ mm³.  σ_E = π²E/(12(1-ν²)) (t/b)² = 189 800 (t/b)².
 #include "plate_buckling/effective_area.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "calc_fixture.h"
@@ -41,6 +42,14 @@ protected:
         return {std::stod(line.substr(line.find(o) + o.size())), std::stod(line.substr(line.find(u) + u.size()))};
     }
 
+    // The worked girder with its web thinned to 8 mm and one flat stiffener 250 × 25 whose centre
+    // line lies 1000 mm below the upper flange.
+    void Thin_Stiffened_Web() {
+        Worked_Girder();
+        calc->girder = Welded_I(1550, 8, 400, 25);
+        Web_Stiffeners(1, Flat_Stiffener(250, 25), 1000, 0);
+    }
+
     bool stream_at_0 = false;
 };
 
@@ -59,6 +68,44 @@ TEST_F(EffectiveArea, WebZoneInBendingFirstStep) {
     EXPECT_NEAR(calc->zones[0].width[0], 231.85, 0.02);
     EXPECT_NEAR(calc->zones[0].centre[0], 348.19, 0.02);
     EXPECT_EQ(calc->zones[0].width[1], 0.0);
+}
+
+TEST_F(EffectiveArea, WeldThroatsLeaveThePlateBucklingSection) {
+    // The buckling web of a welded girder reaches from flange to flange: fillet welds of throat
+    // 6 mm (legs 8.5 mm) change neither its width nor the zone of WebZoneInBendingFirstStep
+    // (231.85 mm wide, centre 348.19 mm).  Kept, they would narrow the web to 1483 mm and move
+    // the zone down by the leg.
+    for (double throat : {0.0, 6.0}) {
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->girder.a_o = calc->girder.a_u = throat;
+        ASSERT_EQ(Check_Profile_Record(&calc->girder, nullptr, 0, ""), 0);
+        calc->max_iterations = 0;
+        Load(4000);
+        EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED) << throat;
+        EXPECT_NEAR(calc->zones[0].width[0], 231.85, 0.02) << throat;
+        EXPECT_NEAR(calc->zones[0].centre[0], 348.19, 0.02) << throat;
+    }
+}
+
+TEST_F(EffectiveArea, TensionLeavesThePlatesWhole) {
+    // N = -5000 kN (tension) on the girder with a 12 mm web: σ = -5 000 000/38 000 = -131.6 N/mm²
+    // everywhere, no plate buckles, the section stays whole and η1 = |N|/(f_y A/γM0) =
+    // 5000/(355·38 000·10⁻³) = 0.37064.
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 12, 400, 25);
+    calc->N_Ed = -5000e3;
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->eta[ETA_PLATE_BUCKLING], 0.37064, 0.0001);
+    for (const CalcZoneTable& zone : calc->zones) EXPECT_EQ(zone.width[0], 0.0);
+    const std::vector<std::string> expected = {
+        "Spannungen in den Gurtblechen ╠╬\\o╬r = -131.6 N/mm² ¾ 0, ╠╬\\u╬r = -131.6 N/mm² ¾ 0  ê  Nachweis nicht "_cp
+        "erforderlich "_cp + WARN,
+        "Spannungen am Blechrand ╠╬\\o╬r = -131.6 N/mm² ¾ 0, ╠╬\\u╬r = -131.6 N/mm² ¾ 0  ê  keine Beulgefahr "_cp + WARN,
+        "Traglasten:",
+        "|N╬\\Ed╬r|/N╬\\Rd╬r = 0.371  <  1  "_cp + OK,
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(Has_Line(line)) << line;
 }
 
 TEST_F(EffectiveArea, FigureOfTheEffectiveSection) {
@@ -392,6 +439,39 @@ TEST_F(EffectiveArea, ShearLagNoteOfTheAnnex) {
     }
 }
 
+TEST_F(EffectiveArea, ShearLagStripWithAFlangeStiffener) {
+    // Box 1000 high, webs 10, flanges 1200 × 20, one flat stiffener 100 × 10 on the upper flange,
+    // L_e = 3000 mm, note 3 (β^κ): b_0 = 600 - 5 = 595 mm, A_sl = 0.5·1000 mm²,
+    // α_0 = (1 + 500/(595·20))^½ = 1.02079, κ = α_0 b_0/L_e = 0.20246, β = 1/(1 + 6.4 κ²) = 0.79219,
+    // β^κ = 0.95393 = β_ult, b_eff = 2 β_ult b_0 + t_w = 1145.18 mm: 27.41 mm leave each edge.
+    // A stiffener 40 mm from the web moves to 12.59 mm; one 20 mm from it lies in the removed
+    // strip, and the effective widths cannot be determined.
+    struct Case {
+        double first;          // distance of the stiffener from the inner face of the web
+        int status;
+        double moved;          // the distance after shear lag
+    } cases[] = {{40, PLATE_BUCKLING_FULFILLED, 12.59}, {20, PLATE_BUCKLING_ERROR, 20}};
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->girder = Welded_Box(1000, 10, 1200, 20);
+        CalcStiffenerGroup& group = calc->groups[CALC_GROUP_UPPER_FLANGE];
+        group.count = 1;
+        group.stiffener = Flat_Stiffener(100, 10);
+        group.distance[0] = c.first;
+        group.panel_number[0] = 1, group.panel_number[1] = 2;
+        calc->shear_lag_length = 3000;
+        Get_NAD_EC3()->parts.shear_lag_note = 3;
+        Load(1000);
+        EXPECT_EQ(Run(1), c.status) << c.first;
+        EXPECT_NEAR(group.distance[0], c.moved, 0.01) << c.first;
+        EXPECT_EQ(Has_Line("Fehler bei Ermittlung der Ersatzbreiten aus Schubverzerrung "_cp + FAILED),
+                  c.status == PLATE_BUCKLING_ERROR)
+            << c.first;
+    }
+}
+
 TEST_F(EffectiveArea, PatchLoadingTakesTheStrengthOfTheWebThickness) {
     // Web 900 × 45, flanges 400 × 50, S355: the web lies in 40 < t <= 80 mm, f_yw = 335 N/mm².
     // F = 4000 kN over s_s = 200 mm, a = 3000: k_F = 6 + 2 (900/3000)² = 6.18,
@@ -405,6 +485,67 @@ TEST_F(EffectiveArea, PatchLoadingTakesTheStrengthOfTheWebThickness) {
     Load(0, 0, 4000);
     EXPECT_EQ(Run(), PLATE_BUCKLING_FULFILLED);
     EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.48797, 0.0001);
+}
+
+TEST_F(EffectiveArea, BoxGirderFlangesAreInternalParts) {
+    // Box 1000 high, webs 10 thick at the edges of flanges 600 × 12, S355, a = 3000 mm, N = 6800 kN:
+    // A = 2·600·12 + 2·976·10 = 33 920 mm², σ = 200.5 N/mm² uniform (ψ = 1, k_σ = 4, Table 4.1).
+    //   webs b = 976: σ_cr = 4·189 805 (10/976)² = 79.70, λ_p = 2.1105, ρ = (λ_p - 0.22)/λ_p² =
+    //   0.42443, b_eff = 414.24 mm, zone 561.76 mm in the middle (z = 12 + 207.12 + 280.88 = 500);
+    //   flanges between the webs b = 580: σ_cr = 4·189 805 (12/580)² = 324.98, λ_p = 1.0452,
+    //   ρ = 0.75539, b_eff = 438.13 mm, zone 141.87 mm in the middle (y = 10 + 219.06 + 70.94 = 300).
+    // A_eff = 33 920 - 2·10·561.76 - 2·12·141.87 = 19 279.9 mm², N_Rd = 6844.37 kN, η1 = 0.99352;
+    // the zones are symmetric, so the iteration keeps them.  One web carries half the compression
+    // flange against flange-induced buckling: A_fc = 12·600/2 = 3600 mm².
+    Worked_Girder();
+    calc->girder = Welded_Box(1000, 10, 600, 12);
+    calc->N_Ed = 6800e3;
+    EXPECT_EQ(Run(2), PLATE_BUCKLING_FULFILLED);
+    const double width[] = {561.76, 141.87, 141.87}, centre[] = {500, 300, 300};
+    for (int g = 0; g < CALC_GROUP_COUNT; ++g) {
+        EXPECT_NEAR(calc->zones[g].width[0], width[g], 0.02) << g;
+        EXPECT_NEAR(calc->zones[g].centre[0], centre[g], 0.02) << g;
+    }
+    EXPECT_NEAR(calc->eta[ETA_PLATE_BUCKLING], 0.99352, 0.0002);
+    EXPECT_TRUE(Has_Line("Querschnittsfläche A╬\\eff╬r = 192.80 cm²"_cp));
+    bool half_flange = false;
+    for (const std::string& line : Print_Lines()) half_flange |= line.find("A╬\\fc╬r = 36.00 cm²"_cp) != std::string::npos;
+    EXPECT_TRUE(half_flange);
+}
+
+TEST_F(EffectiveArea, ShearBucklingOfTheWeakestSubpanel) {
+    // Web 1500 × 8 (flanges 400 × 25, a = 3000 mm) with one flat stiffener 250 × 25 whose centre
+    // line lies 1000 mm below the upper flange.  Shear buckling measures the sub-panels between
+    // centre lines (a flat stiffener covers no width there): b_1 = 1000, b_2 = 500 mm, both above
+    // 72 ε/η t = 48.8·8 (5.1(2)), so each is checked on its own, with h_w in V_bw,Rd (5.2, 5.3):
+    //   b = 1000: k_τ = 5.34 + 4 (1000/3000)² = 5.7844, τ_cr = k_τ·189 805 (8/1000)² = 70.26,
+    //     λ_w = 0.76 (355/70.26)^½ = 1.7083, χ_w = 1.37/(0.7 + λ_w) = 0.56887,
+    //     V_bw,Rd = χ_w·355·1500·8/(√3·1.1) = 1271.95 kN;
+    //   b = 500: k_τ = 5.4511, τ_cr = 264.86, λ_w = 0.8799, χ_w = 0.83/λ_w = 0.94332, 2109.20 kN.
+    // The whole panel, stiffened by I_sl of Annex A.3 (k_τ far above 5.78 (1500/1000)² = 13.0), is
+    // stronger: the wide sub-panel governs, V_b,Rd,min = V_bw,Rd,min = 1271.95 kN, and
+    // η3 = 1000/1271.95 = 0.78619.
+    Thin_Stiffened_Web();
+    Load(0, 1000);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.78619, 0.0002);
+    for (const char* line : {"Einzelfeld 1:", "Einzelfeld 2:", "Gesamtfeld:"}) EXPECT_TRUE(Has_Line(line)) << line;
+    EXPECT_TRUE(Has_Line("Traglasten V╬\\b,Rd,min╬r = 1272.0 kN,  V╬\\bw,Rd,min╬r = 1272.0 kN"_cp));
+    EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd,min╬r = 0.786  <  1  "_cp + OK));
+}
+
+TEST_F(EffectiveArea, UndeterminedPanelLeavesShearUnverified) {
+    // The stiffened web of ShearBucklingOfTheWeakestSubpanel with critical values given from
+    // outside but none for the whole panel: its τ_cr and V_b,Rd cannot be determined.  The
+    // sub-panels (k_τ formulas) would give η3 = 0.786, but they do not stand for the whole panel:
+    // η3 and U are not determinable and the check ends with the calculation error.
+    Thin_Stiffened_Web();
+    calc->coefficient_source = 2;
+    Load(0, 1000);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR);
+    EXPECT_EQ(calc->eta[ETA_SHEAR_BUCKLING], -1.0);
+    EXPECT_EQ(calc->utilisation, -1.0);
+    EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd,min╬r mit V╬\\b,Rd,min╬r = 0  "_cp + NOT_OK));
 }
 
 TEST_F(EffectiveArea, SwitchesAreTheCallersAgain) {
@@ -437,5 +578,154 @@ TEST_F(EffectiveArea, EigenvalueToolForPureShear) {
     EXPECT_TRUE(web_line);
     EXPECT_GT(calc->eta[1], 0.0);
 }
+
+// The interactions of EN 1993-1-5 section 7 on the girder with a web 1500 × 12 (flanges 400 × 25,
+// S355, a = 3000 mm, rigid end post, γM0 = 1.0, γM1 = 1.1, η = 1.2), worked by hand:
+//   gross A = 38 000 mm², z_s = 775 mm, I_y = 1.500 417·10¹⁰ mm⁴, σ_E = 189 805 (12/1500)² = 12.147.
+//   Shear (5.2, 5.3): k_τ = 5.34 + 4 (1500/3000)² = 6.34, τ_cr = 77.01, λ_w = 0.76 (355/77.01)^½ =
+//   1.6317, χ_w = 1.37/(0.7 + λ_w) = 0.58755, V_bw,Rd = χ_w·355·1500·12/(√3·1.1) = 1970.57 kN.
+//   Flanges (5.4): M_f,Rd = 400·25·355·1525 = 5413.75 kNm (times 1 - N/(2·400·25·355) with N),
+//   c = 3000 (0.25 + 1.6·400·25²/(12·1500²)) = 794.44 mm,
+//   V_bf,Rd = 400·25²·355/(c·1.1) (1 - (M/M_f,Rd)²) = 101.56 (1 - (M/M_f,Rd)²) kN.
+//   M_pl,Rd = 355 (2·400·25·762.5 + 12·1500²/4) = 7810.0 kNm, M_f,Rd/M_pl,Rd = 0.69318.
+//   η1 in bending (4.6), iterated on the section with a hole in the web as in
+//   IterationSettlesWithinTheTolerance: ψ = -0.9402, ρ = 0.78819, zone 163.75 mm, z_s,eff =
+//   798.14 mm, I_eff = 1.462 66·10¹⁰ mm⁴, W_eff = I_eff/(798.14 - 12.5) = 1.861 73·10⁷ mm³ at the
+//   compressed flange (either one, by symmetry), M_Rd = 6609.16 kNm.
+//   η1 under N alone: k_σ = 4, λ_p = (355/(4·12.147))^½ = 2.7030, ρ = (λ_p - 0.22)/λ_p² =
+//   0.33985, b_eff = 509.77 mm; the outstands (c/t = 194/25, λ_p = 0.512 < 0.748) stay whole:
+//   A_eff = 20 000 + 12·509.77 = 26 117.3 mm², N_Rd = 9271.63 kN.
+//   Patch loading (6.4, 6.5 with m_2 = 0 in the set): k_F = 6 + 2 (1500/3000)² = 6.5,
+//   F_cr = 0.9 k_F E 12³/1500 = 1415.23 kN, m_1 = 400/12, l_y = 200 + 2·25 (1 + m_1^½) =
+//   538.68 mm, λ_F = (355·12·l_y/F_cr)^½ = 1.2734, χ_F = 0.5/λ_F = 0.39266,
+//   F_Rd = 355·χ_F·l_y·12/1.1 = 819.14 kN.
+class Interaction : public EffectiveArea {
+protected:
+    void Girder_12() {
+        Worked_Girder();
+        calc->girder = Welded_I(1550, 12, 400, 25);
+    }
+};
+
+TEST_F(Interaction, ShearWithBendingAndAxialForce) {
+    // η1 + (1 - M_f,Rd/M_pl,Rd)(2 η̄3 - 1)² <= 1 of 7.1(1) with η̄1 = M_Ed/M_pl,Rd and
+    // η̄3 = V_Ed/V_bw,Rd; not needed for η̄3 <= 0.5 nor for η̄1 below M_f,Rd/M_pl,Rd; with the whole
+    // web in compression M_f,Rd counts as 0 and η1 is that of 4.6 (7.1(5)).
+    struct Case {
+        const char* name;
+        double N, M, V;          // kN (compression), kNm (compressing the upper flange), kN
+        double eta_1, eta_3, interaction;
+        const char* line;        // the deciding line (level 1), without its marks
+        bool warned;             // the line ends with the purple marks
+    } cases[] = {
+        // η1 = 6000/6609.16; M > M_f,Rd: V_bf = 0, η3 = 1800/1970.57;
+        // η̄1 = 6000/7810 = 0.76825: 0.76825 + 0.30682 (2·0.91344 - 1)² = 0.97803.
+        {"interaction", 0, 6000, 1800, 0.90783, 0.91344, 0.97803,
+         "Ausnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = 0.768  >  ┴╬\\1,lim╬r = "_cp
+         "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = 0.693"_cp,
+         false},
+        // η1 = 5000/6609.16; V_bf = 101.56 (1 - (5000/5413.75)²) = 14.93 kN, η3 = 1800/1985.50;
+        // η̄1 = 5000/7810 = 0.64020 < 0.69318: the flanges carry the moment alone.
+        {"flanges carry M", 0, 5000, 1800, 0.75653, 0.90657, 0.0,
+         "Nachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r"_cp, true},
+        // η̄3 = η3 = 900/1970.57 = 0.45672 <= 0.5.
+        {"small shear", 0, 6000, 900, 0.90783, 0.45672, 0.0,
+         "Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = 0.457  ¾  0.5  ê  Nachweis nicht "_cp
+         "erforderlich"_cp,
+         true},
+        // η1 = 6000/9271.63; M_f,Rd = 5413.75 (1 - 6000/7100) > 0 = M_Ed: V_bf = 101.56 kN,
+        // η3 = 1500/2072.13; η̄3 = 1500/1970.57 = 0.76120: 0.64714 + (2·0.76120 - 1)² = 0.92004.
+        {"web in compression", 6000, 0, 1500, 0.64714, 0.72389, 0.92004,
+         "Ausnutzung aus Plattenbeulen ┴╬\\1╬r = 0.647  (┴╬\\1,lim╬r = 0)"_cp, false},
+    };
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder_12();
+        Load(c.M, c.V);
+        calc->N_Ed = c.N * 1e3;
+        EXPECT_EQ(Run(1), c.interaction > 1.0 ? PLATE_BUCKLING_NOT_FULFILLED : PLATE_BUCKLING_FULFILLED) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_PLATE_BUCKLING], c.eta_1, 0.0002) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], c.eta_3, 0.0002) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_SHEAR_INTERACTION], c.interaction, 0.0002) << c.name;
+        EXPECT_NEAR(calc->utilisation, std::max({c.eta_1, c.eta_3, c.interaction}), 0.0002) << c.name;
+        const std::string line = std::string(c.line) + (c.warned ? " " + WARN : "");
+        EXPECT_TRUE(Has_Line(line)) << c.name;
+        const bool verified = c.interaction > 0.0;
+        bool verification = false;
+        for (const std::string& l : Print_Lines()) verification |= l.rfind("Nachweis: ┴╬\\1╬r + (1-"_cp, 0) == 0;
+        EXPECT_EQ(verification, verified) << c.name;
+    }
+}
+
+TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
+    // (η2 + 0.8 η1)/1.4 <= 1 of 7.2(1) when the loaded flange is compressed; with shear
+    // η2 + [η̄3 (1 - F_Ed/(2 V_Ed))]^1.6 <= 1 with η̄3 = V_Ed/V_bw,Rd, skipped when F_Ed > 2 V_Ed.
+    // The overall utilisation is the largest partial one.
+    struct Case {
+        const char* name;
+        double N, M, V, F;       // kN, kNm (compressing the upper flange), kN, kN on the upper flange
+        double eta_2, bending, shear, U;
+    } cases[] = {
+        // η1 = 6000/9271.63 = 0.64714 (no shear): (0.48832 + 0.8·0.64714)/1.4 = 0.71859.
+        {"compressed flange", 6000, 0, 0, 400, 400 / 819.14, 0.71859, 0.0, 0.71859},
+        // (723.2/819.14 + 0.8·0.64714)/1.4 = 1.00042 lies within 0.001 of 1 and counts as 1.
+        {"rounded to 1", 6000, 0, 0, 723.2, 723.2 / 819.14, 1.0, 0.0, 1.0},
+        // The lower flange is compressed: no interaction with bending; U = η1 = 6000/6609.16 (the
+        // effective section mirrored).
+        {"tension flange", 0, -6000, 0, 400, 400 / 819.14, 0.0, 0.0, 0.90783},
+        // F = 2V: f = 0, the interaction is η2 alone; η3 = 300/(1970.57 + 101.56) = 0.14478.
+        {"F = 2V", 0, 0, 300, 600, 600 / 819.14, 0.0, 600 / 819.14, 600 / 819.14},
+        // F > 2V: f = 1 - 800/600 < 0, no interaction with shear.
+        {"F above 2V", 0, 0, 300, 800, 800 / 819.14, 0.0, 0.0, 800 / 819.14},
+        // f = 1 - 400/2000 = 0.8, η̄3 = 1000/1970.57 = 0.50747: 0.48832 + (0.50747·0.8)^1.6 = 0.72469.
+        {"shear", 0, 0, 1000, 400, 400 / 819.14, 0.0, 0.72469, 0.72469},
+    };
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder_12();
+        Load(c.M, c.V, c.F);
+        calc->N_Ed = c.N * 1e3;
+        EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], c.eta_2, 0.0002) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_PATCH_BENDING], c.bending, 0.0002) << c.name;
+        EXPECT_NEAR(calc->eta[ETA_PATCH_SHEAR], c.shear, 0.0002) << c.name;
+        EXPECT_NEAR(calc->utilisation, c.U, 0.0002) << c.name;
+    }
+    // The lines of the first two cases.
+    Clear_List();
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Girder_12();
+    Load(0, 0, 400);
+    calc->N_Ed = 6000e3;
+    Run(1);
+    const std::string D_ = D;
+    EXPECT_TRUE(Has_Line("Interaktion zwischen Querlast und Biegung╬r: ┴╬\\2╬r + 0.8"_cp + D_ +
+                         "┴╬\\1╬r = 1.006  <  1.4  ê  1.006/1.4 = 0.719  <  1  "_cp + OK + "╬r"_cp));
+    Clear_List();
+    Load(-6000, 0, 400);
+    calc->N_Ed = 0;
+    Run(1);
+    EXPECT_TRUE(Has_Line("Querlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich "_cp + WARN));
+}
+
+TEST_F(Interaction, FirstUndeterminedUtilisationGoverns) {
+    // A given α_cr of 0 leaves τ_cr and V_b,Rd undetermined: η3 = -1.  Patch loading still runs
+    // with k_F (the set admits only the formulas) and gives η2 = 400/819.14 = 0.48832, but the
+    // overall utilisation stays -1 and the check reports the calculation error.
+    Girder_12();
+    calc->coefficient_source = 2;
+    Load(0, 1000, 400);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR);
+    EXPECT_EQ(calc->eta[ETA_SHEAR_BUCKLING], -1.0);
+    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.48832, 0.0002);
+    EXPECT_EQ(calc->utilisation, -1.0);
+    bool error_line = false;
+    for (const std::string& line : Print_Lines()) error_line |= line.find("Fehler bei der Berechnung") != std::string::npos;
+    EXPECT_TRUE(error_line);
+}
+
+
 
 }  // namespace

@@ -133,6 +133,18 @@ TEST_F(LoadCaseCheck, ReducedStressUtilisationAboveOneIsNotFulfilled) {
     EXPECT_GT(result.u_total, 1.0);
 }
 
+TEST_F(LoadCaseCheck, EffectiveAreaUtilisationAboveOneIsNotFulfilled) {
+    // V_z = 2500 kN on the worked girder: η3 = 2500/(2017.37 + 82.97) = 1.19028 by 5.2 and 5.4
+    // (V_bf,Rd unchanged, it depends on M_Ed only); M_Ed = 2800 kNm < M_f,Rd = 4956.25 kNm leaves
+    // the interaction of 7.1 out.  U = max(η1 = 0.52892, η3) = 1.19028: the combination failed.
+    pos->plate_buckling.method = PLATE_BUCKLING_METHOD_EFFECTIVE_AREA;
+    row.Vz = 2500e3;
+    EXPECT_EQ(Run(&row, &result), 1);
+    EXPECT_NEAR(result.u_v, 1.19028, 0.0005);
+    EXPECT_NEAR(result.u_total, 1.19028, 0.0005);
+    EXPECT_NEAR(pos->plate_buckling.max_utilisation, 1.19028, 0.0005);
+}
+
 TEST_F(LoadCaseCheck, NothingActingLeavesTheRowAndFoldsItIn) {
     const LoadRow zero = {};
     result.u_total = 0.7;
