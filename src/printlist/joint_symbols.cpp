@@ -108,6 +108,36 @@ void Dot_Cross(int kind, double s, double x, double y, double fy) {
     }
 }
 
+// The stretch [t0, t1] of the line through (px, py) along (vx, vy) that lies inside the convex
+// quadrangle (qx, qy), either way round; false when the line misses it, only touches it, or the
+// quadrangle has no area.
+bool Clip_To_Quadrangle(const double* qx, const double* qy, double px, double py, double vx, double vy, double* t0,
+                        double* t1) {
+    double twice_area = 0;
+    for (int i = 0; i < 4; ++i) twice_area += qx[i] * qy[(i + 1) % 4] - qx[(i + 1) % 4] * qy[i];
+    double extent = std::fabs(qx[2] - qx[0]) + std::fabs(qy[2] - qy[0]) + std::fabs(qx[3] - qx[1]) +
+                    std::fabs(qy[3] - qy[1]);
+    if (std::fabs(twice_area) <= 1e-12 * extent * extent) return false;
+    double turn = twice_area > 0 ? 1 : -1;  // the inner side of each edge is its left for a counter-clockwise run
+    double lo = -HUGE_VAL, hi = HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        double ex = qx[(i + 1) % 4] - qx[i], ey = qy[(i + 1) % 4] - qy[i];
+        double nx = -ey * turn, ny = ex * turn;  // towards the inside
+        double at = nx * (px - qx[i]) + ny * (py - qy[i]), rate = nx * vx + ny * vy;
+        if (rate == 0) {
+            if (at < 0) return false;
+        } else if (rate > 0) {
+            lo = std::max(lo, -at / rate);
+        } else {
+            hi = std::min(hi, -at / rate);
+        }
+    }
+    if (!(hi - lo > 1e-9)) return false;
+    *t0 = lo;
+    *t1 = hi;
+    return true;
+}
+
 }  // namespace
 
 void Draw_OLI_Joint_Symbol(int /*unused*/, int kind, double s, double x, double y, double length) {
@@ -146,7 +176,7 @@ void Draw_OLI_Hatched_Band(double x0, double y0, double x1, double y1, double w,
     if (Plot_Open()) {
         Set_Plenko_Line_Type(0);
         Set_Plenko_Pen(0);
-        // The band's extent in plot coordinates: the line's ends and the far edge's.
+        // The band in plot coordinates: the line's ends and the far edge's.
         double xs[4] = {x0, x1, x1 + ox, x0 + ox}, ys[4] = {y0, y1, y1 + oy, y0 + oy};
         for (int i = 0; i < 4; ++i) {
             Turn_OLI_Point(&xs[i], &ys[i]);
@@ -154,14 +184,17 @@ void Draw_OLI_Hatched_Band(double x0, double y0, double x1, double y1, double w,
         }
         double lo_x = *std::min_element(xs, xs + 4), hi_x = *std::max_element(xs, xs + 4);
         double lo_y = *std::min_element(ys, ys + 4), hi_y = *std::max_element(ys, ys + 4);
-        // Hatch lines from points stepping along the extent's diagonal by the offset's
-        // components; a zero step (no offset) writes none.
+        // Hatch lines along the hatch vector through points stepping from the extent's lower
+        // corner by the offset's components, each cut to the band: a stroke of the vector's own
+        // length would leave the band on one side of it (below it on side 0, to the left of a
+        // horizontal line's start on side 1).  A zero step (no offset) writes none.
         double step_x = std::fabs(oy), step_y = std::fabs(ox);
         if (step_x > 0 || step_y > 0) {
             for (int i = 0; i < 100000; ++i) {
-                double px = lo_x + i * step_x, py = lo_y + i * step_y;
+                double px = lo_x + i * step_x, py = lo_y + i * step_y, t0, t1;
                 if (px > hi_x || py > hi_y) break;
-                if (px + vx < hi_x && py + vy < hi_y) Write_Plenko_Line_Record(px, py, px + vx, py + vy);
+                if (Clip_To_Quadrangle(xs, ys, px, py, vx, vy, &t0, &t1))
+                    Write_Plenko_Line_Record(px + t0 * vx, py + t0 * vy, px + t1 * vx, py + t1 * vy);
             }
         }
     }

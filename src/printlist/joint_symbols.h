@@ -14,5 +14,6 @@
 void Draw_OLI_Joint_Symbol(int unused, int kind, double s, double x, double y, double length);
 // Band of width w beside the line (x0, y0)-(x1, y1) on the side 0 to 3 (0/1 below/above a
 // horizontal line, 2/3 right/left of the direction); another side or a width of 0 makes a band
-// of width 0 without plot hatch lines.
+// of width 0 without plot hatch lines.  The plot file gets the hatch lines one by one, each cut
+// to the band.
 void Draw_OLI_Hatched_Band(double x0, double y0, double x1, double y1, double w, int side);

@@ -104,9 +104,11 @@ void Draw_OLI_Support_Symbol(double x, double y, double angle, int pattern, int 
     if (roller) Draw_OLI_Line(xs[3], ys[3], xs[4], ys[4]);
     if (hinge) {
         double diameter = 0.065 * s / Get_OLI_Graphic_State().x_scale;
+        // The blank disc first, then its outline: the other way round the disc would paint
+        // over the inner half of the outline.
         Set_OLI_Hatch_Pattern(0);
-        Draw_OLI_Arc(x, y, diameter, 0, 360);
         Fill_OLI_Circle(x, y, diameter);
+        Draw_OLI_Arc(x, y, diameter, 0, 360);
     }
     Restore_OLI_Graphic_State();
 }

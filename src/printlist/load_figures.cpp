@@ -102,9 +102,9 @@ void Draw_OLI_Linear_Load(double x0, double y0, double x1, double y1, double L0,
     }
     Draw_OLI_Line(x0, y0, x1, y1);
     Draw_OLI_Line(x0, y0 + L0, x1, y1 + L1);
-    // The running length one step past the last arrow (L0 itself for a uniform band).
-    double Lr = L0 + (n + 1) * (L1 - L0) / n;
-    Band_Label((x0 + x1) / 2, (y0 + y1 + Lr) / 2, h, text);
+    // The label stands in the middle of the band at its middle station, half of the mean arrow
+    // length above the base: between the base and the top line for rising and falling bands.
+    Band_Label((x0 + x1) / 2, (y0 + y1 + (L0 + L1) / 2) / 2, h, text);
     Restore_OLI_Graphic_State();
 }
 

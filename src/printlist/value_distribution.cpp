@@ -115,7 +115,9 @@ int Draw_Distribution(double x0, double x1, const std::vector<double>& ys, const
                 if (k * t.step > vmin) tick(k * t.step);
         } else {
             if (kind == MIXED) Write_OLI_Text_Rotated(z, label_y, "0");
-            for (int k = 1; k <= kMaxTicks && -k * t.step >= vmin - slack; ++k) tick(-k * t.step);
+            // Values above vmax would stand beyond the right edge, off the value axis.
+            for (int k = 1; k <= kMaxTicks && -k * t.step >= vmin - slack; ++k)
+                if (-k * t.step <= vmax + slack) tick(-k * t.step);
             if (kind == MIXED)
                 for (int k = 1; k <= kMaxTicks && k * t.step <= vmax + slack; ++k) tick(k * t.step);
         }
@@ -126,8 +128,9 @@ int Draw_Distribution(double x0, double x1, const std::vector<double>& ys, const
     Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " 23 %d %d\n", 1, 0);
     Write_OLI_Text_Height(h);
     Set_OLI_Text_Angle(kPi / 2);  // vertical, reading upwards on paper
-    double caption_x = kind == NOT_POSITIVE ? right + 0.04 + 0.8 * h
-                                            : (kind == MIXED ? z : left) - 0.04 - 0.8 * h;
+    // Beside the diagram, in the room kept free at the left (at the right when it hangs from
+    // there): beside the zero line of mixed signs it would stand on the negative area.
+    double caption_x = kind == NOT_POSITIVE ? right + 0.04 + 0.8 * h : left - 0.04 - 0.8 * h;
     Write_OLI_Text_Rotated(caption_x, (bottom + top) / 2, OLI_Text_Or_Empty(caption));
     Set_OLI_Text_Angle(0);
     if (Has_OLI_Text(title)) Write_OLI_Text_Rotated((left + right) / 2, bottom - 0.95 * h, title);

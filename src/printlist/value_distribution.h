@@ -1,7 +1,8 @@
 // Value distribution diagrams: values over a vertical coordinate inside a box (a stress
 // distribution over the height of a section): each value drawn horizontally from a zero line,
-// the area hatched and outlined, a value axis with ticks at round steps along the top edge, a
-// vertical caption beside the zero line and an optional title under the box.  The figure adds
+// the area hatched and outlined, a value axis with ticks at round steps along the top edge (only
+// within the drawn range of values), a vertical caption beside the diagram and an optional
+// title under the box.  The figure adds
 // fixed distances (0.04, 0.06, 0.02) and text heights to its coordinates: it is laid out for a
 // figure whose model unit is the print unit.  It brackets its output with
 // Save/Restore_OLI_Graphic_State and never changes the caller's values.

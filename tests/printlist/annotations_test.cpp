@@ -31,7 +31,7 @@ TEST_F(Annotations, FigureOfAllLabelsMatchesExpectedFile) {
     Draw_OLI_Rebar_Label(30, 70, 150, 70, 0.1, 2, 4, 15, 13.4, 0.035, 20, 3);
     Write_OLI_Text_Bold(200, 95, "HEB 300");
     Write_OLI_Leader_Label(190, 20, 220, 50, 0.25, "Kehlnaht a = %d mm   ", 5);
-    Write_OLI_Leader_Label_Marked(300, 20, 240, 70, 0, 0.25, "Pos. %d", 12);
+    Write_OLI_Leader_Label_Marked(315, 60, 240, 70, 0, 0.25, "Pos. %d", 12);  // clear of the label below
     Write_OLI_Graphic_Command(out.stream(), " -1\n");
     std::string text = out.Text();
     Expect_Figure(text, "annotations");

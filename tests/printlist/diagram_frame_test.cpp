@@ -46,11 +46,12 @@ double Chi(double lambda, double alpha) {
 TEST_F(DiagramFrame, BucklingCurveAndCurveFigureMatchExpectedFile) {
     // Buckling curve b (alpha 0.34): the tabulated value at a slenderness of 1.0 is 0.597.
     EXPECT_NEAR(Chi(1.0, 0.34), 0.597, 0.0005);
-    frame.width = 12;
+    // Margins wide enough for the axis titles: the y title is centred on the y axis.
+    frame.width = 13.7;
     frame.height = 7;
-    frame.left_margin = 1;
+    frame.left_margin = 2;
     frame.bottom_margin = 0.8;
-    frame.right_margin = 2.5;
+    frame.right_margin = 3.2;
     frame.x_max = 3;
     frame.y_max = 1.1;
     frame.x_tick = 0.5;

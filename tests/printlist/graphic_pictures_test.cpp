@@ -63,8 +63,8 @@ TEST(GraphicHeader, PictureBlockMatchesExpectedFile) {
     embedded.flags = OLI_PICTURE_EMBEDDED | 0x2;
     std::string text = Text_Written_By([&](FILE* f) {
         EXPECT_EQ(Write_OLI_Graphic_Header(f, &h), 0);
-        EXPECT_EQ(Write_OLI_Picture(f, 0.5, 0.25, "C:\\Bilder\\Lageplan.jpg", &named), 0);
-        EXPECT_EQ(Write_OLI_Picture(f, 1, 2, image.c_str(), &embedded), 0);
+        EXPECT_EQ(Write_OLI_Picture(f, 2, 3, "C:\\Bilder\\Lageplan.jpg", &named), 0);
+        EXPECT_EQ(Write_OLI_Picture(f, 7, 3, image.c_str(), &embedded), 0);
         EXPECT_EQ(Write_OLI_Graphic_End(f), 0);
     });
     Expect_Figure(text, "graphic_pictures");

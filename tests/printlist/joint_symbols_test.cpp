@@ -111,8 +111,10 @@ TEST_F(JointSymbols, HatchedBandOffsetsAndPlotLines) {
     Begin(-20, -20, 20, 20, 1, 1);
     Open_Plot(-20, -20, 20, 20);
     // Side 1 on a horizontal line: the band above it, 2 wide.  The plot hatching steps along
-    // the extent [0, 10] x [0, 2] by (2, 0) from (0, 0): six points, each with the hatch vector
-    // 1.41 x 2 (sin -45, cos -45) = (-1.994041, 1.994041), whose end stays below (10, 2).
+    // the extent [0, 10] x [0, 2] by (2, 0) from (0, 0) and runs along the hatch vector 1.41 x 2
+    // (sin -45, cos -45) = (-1.994041, 1.994041), cut to the band: from (2, 0) up to (0, 2),
+    // ... from (10, 0) up to (8, 2).  The stroke from (0, 0) would lie left of the band
+    // (-1.994041, 1.994041) and is left out.
     Draw_OLI_Hatched_Band(0, 0, 10, 0, 2, 1);
     std::string text = Written();
     EXPECT_EQ(Lines_Starting(text, " 18 4")[0],
@@ -120,11 +122,39 @@ TEST_F(JointSymbols, HatchedBandOffsetsAndPlotLines) {
     EXPECT_EQ(Lines_Starting(text, " 38 ")[0], " 38 2 0.01 0.55 0");
     std::string plot = Plot_Written();
     std::vector<std::string> hatch = Lines_Starting(plot, "-line ");
-    ASSERT_EQ(hatch.size(), 6u);
-    EXPECT_NE(hatch[5].find("( @11 10.000000 0.000000 )"), std::string::npos) << hatch[5];
+    ASSERT_EQ(hatch.size(), 5u);
+    EXPECT_NE(hatch[0].find("( @1 2.000000 0.000000 )"), std::string::npos) << hatch[0];
+    EXPECT_NE(hatch[4].find("( @9 10.000000 0.000000 )"), std::string::npos) << hatch[4];
     std::vector<std::string> ends = Lines_Starting(plot, "-point ");
-    EXPECT_EQ(ends[0], Format("-point @2 %lf %lf", -1.41 * 2 * std::sqrt(0.5), 1.41 * 2 * std::sqrt(0.5)));
+    ASSERT_EQ(ends.size(), 5u);
+    EXPECT_EQ(ends[0], "-point @2 0.000000 2.000000");
+    EXPECT_EQ(ends[4], "-point @10 8.000000 2.000000");
     EXPECT_EQ(Lines_Starting(plot, "-area").size(), 0u);  // the band's fill writes no plot area
+
+    // Side 0 below a horizontal line: the band [0, 10] x [-2, 0].  The points step along its
+    // lower edge y = -2 and the hatch vector (-1.994041, -1.994041) points further down, so
+    // every stroke of the vector's own length would lie below the band; cut to it the strokes
+    // run along the vector from (2, 0) down to (0, -2) ... from (10, 0) down to (8, -2), the
+    // one through (10, -2) only touches the band.
+    Draw_OLI_Hatched_Band(0, 0, 10, 0, 2, 0);
+    EXPECT_EQ(Lines_Starting(Written(), " 18 4")[0],
+              " 18 4 0.000000 0.000000 10.000000 0.000000 10.000000 -2.000000 0.000000 -2.000000 ");
+    plot = Plot_Written();
+    hatch = Lines_Starting(plot, "-line ");
+    ends = Lines_Starting(plot, "-point ");
+    ASSERT_EQ(hatch.size(), 5u);
+    ASSERT_EQ(ends.size(), 5u);
+    for (std::size_t i = 0; i < hatch.size(); ++i) {
+        // the coordinates after the start point's id "( @n" and after the end point's id
+        std::vector<double> start = Numbers_Of(hatch[i].substr(hatch[i].find('(') + 1));
+        std::vector<double> end = Numbers_Of(ends[i].substr(ends[i].find('@')));
+        ASSERT_GE(start.size(), 2u);
+        ASSERT_GE(end.size(), 2u);
+        EXPECT_NEAR(start[0], 2.0 * static_cast<double>(i) + 2.0, 1e-6) << hatch[i];
+        EXPECT_NEAR(start[1], 0.0, 1e-6) << hatch[i];
+        EXPECT_NEAR(end[0], 2.0 * static_cast<double>(i), 1e-6) << ends[i];
+        EXPECT_NEAR(end[1], -2.0, 1e-6) << ends[i];
+    }
 
     // Side 4 or width 0: a band of width 0 and no plot hatch lines.
     for (auto band : {std::pair<double, int>{2, 4}, std::pair<double, int>{0, 2}}) {

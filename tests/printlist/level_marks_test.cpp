@@ -111,6 +111,23 @@ TEST_F(LevelMarks, SameLookOnPaperForEveryWindowDirection) {
     }
 }
 
+TEST_F(LevelMarks, HingeIsABlankDiscWithItsOutlineOnTop) {
+    // s = 2 at scale 1: the hinge's diameter is 0.065 x 2 = 0.13 about the tip (1, 1).  The disc
+    // (pattern 0) covers the triangle's tip; its outline, drawn after it, stays whole.
+    Begin(0, 0, 4, 4, 1, 1);
+    Draw_OLI_Support_Symbol(1, 1, 0, 64, 1, 0, 2);
+    std::string text = Written();
+    std::size_t disc = text.find(" 18 32 ");
+    ASSERT_NE(disc, std::string::npos);
+    EXPECT_EQ(text.rfind(" 20  0\n", disc), text.rfind(" 20 ", disc));  // blank pattern for the disc
+    std::vector<std::string> lines = Lines_Starting(text.substr(disc), " 1  ");
+    ASSERT_GE(lines.size(), 8u);  // the outline follows the disc
+    for (const std::string& line : lines) {
+        std::vector<double> p = Numbers_Of(line);
+        EXPECT_NEAR(std::hypot(p[0] - 1, p[1] - 1), 0.065, 1e-6) << line;  // on the circle
+    }
+}
+
 TEST_F(LevelMarks, ClampHatchStrokes) {
     // a = 0.15, b = 0.1: base from (0.15, 0) to (-0.15, 0), strokes i = 1 .. 6 from
     // (-0.15 + 0.05 i, 0) up to (-0.15 + 0.05 (i - 1), 0.1).

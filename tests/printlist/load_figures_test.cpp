@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,7 +27,7 @@ TEST_F(LoadFigures, FigureOfAllLoadsMatchesExpectedFile) {
     Draw_OLI_Linear_Load(900, 650, 1500, 650, 40, 100, 0.25, "p");
     Draw_OLI_Member_Load_Axial(100, 350, 700, 500, 1, 0.5);
     Draw_OLI_Member_Load_Normal(100, 100, 700, 250, 80, 80);
-    Draw_OLI_Member_Load_Horizontal(850, 100, 850, 500, 60, 120);
+    Draw_OLI_Member_Load_Horizontal(850, 40, 850, 440, 60, 120);
     Draw_OLI_Member_Load_Vertical(1000, 300, 1500, 300, 100, 50);
     Write_OLI_Graphic_Command(out.stream(), " -1\n");
     std::string text = out.Text();
@@ -78,7 +79,7 @@ TEST_F(LoadFigures, BandLabelsAndLengths) {
     EXPECT_EQ(Lines_Starting(text, " 1  ").back(), " 1  0.000000 1.000000 3.000000 1.000000");  // top line
 
     // Linear band 1 to 2 over 2 intervals: arrows of 1, 1.5 and 2 (tails at those heights); the
-    // label stands at half of (1 + 3 x 1 / 2) = 1.25.
+    // label stands in the middle of the band at x = 1.5, half of the mean length 1.5: 0.75.
     Draw_OLI_Linear_Load(0, 0, 3, 0, 1, 2, 0.25, "p");
     text = Written();
     std::vector<std::string> shafts;
@@ -88,7 +89,15 @@ TEST_F(LoadFigures, BandLabelsAndLengths) {
     EXPECT_NEAR(Numbers_Of(shafts[0])[3], 1.0, 1e-9);
     EXPECT_NEAR(Numbers_Of(shafts[1])[3], 1.5, 1e-9);
     EXPECT_NEAR(Numbers_Of(shafts[2])[3], 2.0, 1e-9);
-    EXPECT_NEAR(Numbers_Of(Lines_Starting(text, " 10 ")[0])[1], 1.25, 1e-9);
+    EXPECT_NEAR(Numbers_Of(Lines_Starting(text, " 10 ")[0])[1], 0.75, 1e-9);
+    // A falling band 2 to 0: the top line runs from 2 down to 0 and passes x = 1.5 at 1; the
+    // label stands at 0.5, inside the band (a label below the base line would stand on the
+    // member the load acts on).
+    Draw_OLI_Linear_Load(0, 0, 3, 0, 2, 0, 0.25, "p");
+    std::vector<double> box = Numbers_Of(Lines_Starting(Written(), " 24 ")[0]);
+    EXPECT_NEAR((box[1] + box[3]) / 2, 0.5, 1e-9);
+    EXPECT_GT(std::min(box[1], box[3]), 0.0);
+    EXPECT_LT(std::max(box[1], box[3]), 1.0);
 
     // In a figure whose y axis points down the linear band hangs to -y in the model: above on
     // paper again.

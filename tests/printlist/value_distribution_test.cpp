@@ -110,8 +110,9 @@ TEST_F(ValueDistribution, RoundTickSteps) {
 }
 
 TEST_F(ValueDistribution, CasesOfSigns) {
-    // -10 .. -5: not positive, range 5, step 2; ticks -2 .. -10, of which -2 and -4 lie beyond
-    // the right edge: x = 0.26 + (v + 10) 4.74 / 5 gives 7.844 and 5.948 against x1 = 5.
+    // -10 .. -5: not positive, range 5, step 2; of the multiples -2 .. -10 only -6, -8 and -10
+    // lie on the value axis: x = 0.26 + (v + 10) 4.74 / 5 gives 4.052, 2.156 and 0.26, while -2
+    // and -4 (7.844 and 5.948) would stand beyond the right edge x1 = 5 and get no tick.
     ASSERT_EQ(Draw_Even({-10, -5}), 1);
     std::string text = Written();
     std::vector<std::string> ticks;
@@ -119,23 +120,30 @@ TEST_F(ValueDistribution, CasesOfSigns) {
         std::vector<double> p = Numbers_Of(line);
         if (p[0] == p[2] && std::fabs(p[3] - p[1] - 0.12) < 1e-9) ticks.push_back(line);  // 0.06 up and down
     }
-    ASSERT_EQ(ticks.size(), 5u);
-    EXPECT_NEAR(Numbers_Of(ticks[0])[0], 7.844, 1e-9);
-    EXPECT_NEAR(Numbers_Of(ticks[1])[0], 5.948, 1e-9);
-    EXPECT_NEAR(Numbers_Of(ticks[4])[0], 0.26, 1e-9);
+    ASSERT_EQ(ticks.size(), 3u);
+    EXPECT_NEAR(Numbers_Of(ticks[0])[0], 4.052, 1e-9);
+    EXPECT_NEAR(Numbers_Of(ticks[1])[0], 2.156, 1e-9);
+    EXPECT_NEAR(Numbers_Of(ticks[2])[0], 0.26, 1e-9);
+    std::vector<std::string> labels = Lines_Starting(text, " 10 ");
+    ASSERT_EQ(labels.size(), 4u);  // -6, -8, -10 and the caption
+    EXPECT_NE(labels[0].find("«-6»"_cp), std::string::npos);
     // the caption stands right of the zero line at the right edge: 5 + 0.04 + 0.8 x 0.3
-    EXPECT_NEAR(Numbers_Of(Lines_Starting(text, " 10 ").back())[0], 5.28, 1e-9);
+    EXPECT_NEAR(Numbers_Of(labels.back())[0], 5.28, 1e-9);
 
     // -2 .. 6: mixed, range 8, step 4: "0" at the zero line, no negative tick (-4 is below -2),
     // one positive tick at 4; the zero line at z = 0.26 + 2 x 4.74 / 8 = 1.445.
     ASSERT_EQ(Draw_Even({-2, 6}), 1);
     text = Written();
-    std::vector<std::string> labels = Lines_Starting(text, " 10 ");
+    labels = Lines_Starting(text, " 10 ");
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_NEAR(Numbers_Of(labels[0])[0], 1.445, 1e-9);
     EXPECT_NE(labels[0].find("«0»"_cp), std::string::npos);
     EXPECT_NE(labels[1].find("«4»"_cp), std::string::npos);
-    EXPECT_NEAR(Numbers_Of(labels[2])[0], 1.445 - 0.04 - 0.24, 1e-9);  // caption left of z
+    // The caption stands in the room kept free left of the diagram, at 0.26 - 0.04 - 0.8 x 0.3
+    // = -0.02: its text of height 0.3 reaches to 0.13, short of the diagram's left edge 0.26.
+    // Beside the zero line (1.445 - 0.28 = 1.165) it would stand on the negative area, which
+    // reaches from 0.26 to z over the lower quarter of the height.
+    EXPECT_NEAR(Numbers_Of(labels[2])[0], -0.02, 1e-9);
 
     // All zero: no area, no ticks; the zero line on the left.
     ASSERT_EQ(Draw_Even({0, 0, 0}), 1);
