@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "plate_buckling/critical_stresses.h"
 #include "plate_buckling/flange_induced_buckling.h"
 #include "printlist/printlist.h"
 
@@ -80,6 +81,47 @@ void Check_Closed_Stiffener_Parts(PlatePartRecord* part, int k, double t, double
         Write_OLI_Line(stream, "lokales Beulen ausgeschlossen %s\n", Get_Verdict_Ok());
     }
     Indent(detail, -0.3);
+}
+
+// σ_cr,p of a pair of compressed stiffeners buckling together (EN 1993-1-5 A.2.1(4)): one lumped
+// stiffener with the sum of their areas and second moments, placed at the resultant of their
+// forces between the plate's edges, extrapolated to the edge as for a single stiffener.  X and
+// strip give each stiffener's centre line and the plate widths that work with it.
+double Pair_Critical_Stress(const PlatePartRecord& input, const double X[2], const double strip[2], double w,
+                            FILE* stream, int level) {
+    const PlateRecord& whole = *input.plate;
+    const double t = whole.thickness, b = whole.length;
+    const ProfileRecord& stiffener = input.group.stiffener;
+    const double slope = b > 0.001 ? (input.sigma_2 - input.sigma_1) / b : 0.0;
+    double A[2], I[2], F[2];
+    for (int i = 0; i < 2; ++i) {
+        I[i] = 0.0;
+        Calc_Stiffener_Second_Moment(1, &stiffener, &I[i], strip[i] + w, t);
+        A[i] = t * (strip[i] + w) + stiffener.A;
+        F[i] = (input.sigma_1 + slope * X[i]) * A[i];
+    }
+    if (F[0] + F[1] < 0.001) return 0.0;
+    const double e = (X[0] * F[0] + X[1] * F[1]) / (F[0] + F[1]);
+    const double sigma_L = input.sigma_1 + slope * e;
+    PlateRecord lumped;
+    Reset_Plate_Record(&lumped);
+    Copy_Material_Record(&whole.material, &lumped.material);
+    lumped.thickness = t;
+    lumped.length = whole.width;
+    lumped.width = strip[0] + strip[1] + w;
+    const bool print = stream != nullptr && level >= 1;
+    if (print) Write_OLI_Line(stream, "%sGesamtfeld, beide Steifen:\n", LinePrefixText);
+    Indent(print, 0.3);
+    if (stream != nullptr && level >= 2)
+        Write_OLI_Line(stream, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp,
+                       LinePrefixText, e, b - e, sigma_L);
+    // The edge distances run to the lumped stiffener's centre line, less the half width the
+    // critical-stress formula adds on either side.
+    const double sigma_cr_p =
+        Calc_Plate_Critical_Stress(&lumped, input.support_kind, &input.group, input.sigma_2, input.sigma_1, b, sigma_L,
+                                   e - w / 2.0, b - e - w / 2.0, A[0] + A[1], I[0] + I[1], 0, stream, level);
+    Indent(print, -0.3);
+    return sigma_cr_p;
 }
 
 }  // namespace
@@ -172,6 +214,18 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
         PlateRecord column;
         Reset_Plate_Record(&column);
         Copy_Material_Record(&whole.material, &column.material);
+        auto share = [&](int j, double part_width) {
+            return r.b_eff[j] > 0.001 ? part_width * r.b_c[j] / r.b_eff[j] : 0.0;
+        };
+        auto strip_of = [&](int k) { return share(k - 1, r.b_end[k - 1]) + share(k, r.b_start[k]); };
+        // Two compressed stiffeners may also buckle together; with the formulas their lumped
+        // stiffener's critical stress bounds that of each one.
+        double sigma_cr_p_pair = 0.0;
+        if (count == 2 && input.cr_method == 0 && first_compressed == 1 && last_compressed == 2) {
+            const double X_pair[2] = {distance[0], distance[0] + distance[1]};
+            const double strip_pair[2] = {strip_of(1), strip_of(2)};
+            sigma_cr_p_pair = Pair_Critical_Stress(input, X_pair, strip_pair, w, stream, level);
+        }
         double X = 0.0;
         for (int k = 1; k <= count; ++k) {
             X += distance[k - 1];
@@ -186,12 +240,9 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
                 Indent(print, -0.3);
                 continue;
             }
-            auto share = [&](int j, double part_width) {
-                return r.b_eff[j] > 0.001 ? part_width * r.b_c[j] / r.b_eff[j] : 0.0;
-            };
             column.thickness = t;
             column.length = a;
-            column.width = share(k - 1, r.b_end[k - 1]) + share(k, r.b_start[k]);
+            column.width = strip_of(k);
             double b_1 = r.b[k - 1] + (k > 1 ? w / 2.0 : 0.0);
             double b_2 = r.b[k] + (k < count ? w / 2.0 : 0.0);
             // At the border to the tension zone the side facing it runs to the plate's edge.
@@ -214,6 +265,7 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
             part->stiffener_plate_width = r.b_start[k] + r.b_end[k - 1];
             part->sigma_sl = sigma_sl;
             part->group.count = input.group.count;
+            part->sigma_cr_p_pair = sigma_cr_p_pair;
             const double rho_c = Calc_Stiffened_Panel_Reduction_Factor(part, stream, level);
             if (!input.skip_prerequisites) {
                 const double gamma_M1 = input.gamma_M1 > 0.001 ? input.gamma_M1 : 1.0;

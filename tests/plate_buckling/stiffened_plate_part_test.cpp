@@ -119,6 +119,57 @@ TEST_F(StiffenedPlatePart, WebInBendingWithAReducedStiffener) {
     EXPECT_EQ(part.prerequisites_failed, 0);
 }
 
+TEST_F(StiffenedPlatePart, TwoCompressedStiffenersAlsoBuckleTogether) {
+    // Web 1500 × 12 of S355, a = 2500, σ = 150 N/mm² on both edges, flat bars 120 × 12 300 and
+    // 600 mm below the first edge (w = 12): sub-panels 294, 288 and 894 mm.  The first two stay
+    // effective (c/t <= 24.5); the third is of class 4: σ_cr = 4·189 800 (12/894)² = 136.79,
+    // λ_p = 1.6110, ρ = 0.53597, b_eff = 479.16, halves 239.58.
+    // Columns of EN 1993-1-5 A.2.1 (gross plate strips next to the bar plus its 12 mm):
+    //   1: 147 + 144 + 12 = 303 mm, A_1 = 5076 mm², z = 18.723 from the plate, I_1 = 6.2648·10⁶;
+    //   2: 144 + 447 + 12 = 603 mm, A_2 = 8676 mm², z = 10.954, I_2 = 7.0464·10⁶ mm⁴.
+    // σ_cr,p by A.2.2 with the other bar as a rigid support: bar 1 between the edge and bar 2
+    // (b_1 = b_2 = 300): 1230.1; bar 2 between bar 1 and the far edge (300, 900): 389.11.
+    // Both bars lumped (A.2.1(4)): A_L = 13 752 mm², I_L = 1.3311·10⁷ mm⁴ at the resultant of the
+    // equal-stress forces e = (300·5076 + 600·8676)/13 752 = 489.27 mm, b_1 = 489.27,
+    // b_2 = 1010.73: a_c = 4584 > a, σ_cr,p = π²E I/(A a²) + E t³ b a²/(4π²(1-ν²) A b_1² b_2²)
+    // = 349.15 N/mm², which governs both bars.
+    //   Bar 1: β_A = 1, λ_p = (355/349.15)^½ = 1.0083, ρ = 0.77535; σ_cr,c = π²E I_1/(A_1 a²) =
+    //   409.28 > σ_cr,p: ξ = 0 and ρ_c = χ_c (λ_c = 0.93133, α_e = 0.49 + 0.09·47.277/35.131 =
+    //   0.61111, Φ = 1.1571) = 0.54233.
+    //   Bar 2: β_A = (12·(144 + 239.58 + 12) + 1440)/8676 = 0.71311, λ_p = 0.85151, ρ = 0.87097;
+    //   σ_cr,c = 269.33, λ_c = 0.96950, α_e = 0.66384, χ_c = 0.50638; ξ = 349.15/269.33 - 1 =
+    //   0.29635, ρ_c = (ρ - χ_c) ξ (2 - ξ) + χ_c = 0.69045.
+    // Taken one by one the bars would keep ρ_c = 1 and 0.77976.
+    Set_Up_Part(2500, 2, 150, 150);
+    plate = Plate(12, 2500, 1500);
+    part.group.stiffener = Flat_Stiffener(120, 12);
+    part.group.distance[0] = 300;
+    part.group.distance[1] = 300;
+    ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
+    const SubpanelResultTable& r = SubpanelResults;
+    const double rho_c[] = {0.54233, 0.69045};
+    EXPECT_NEAR(r.A_st_eff[0], rho_c[0] * 1440, 0.05);
+    EXPECT_NEAR(r.A_st_eff[1], rho_c[1] * 1440, 0.05);
+    EXPECT_NEAR(r.b_end[0], rho_c[0] * 147, 0.01);
+    EXPECT_NEAR(r.b_start[1], rho_c[0] * 144, 0.01);
+    EXPECT_NEAR(r.b_end[1], rho_c[1] * 144, 0.01);
+    EXPECT_NEAR(r.b_start[2], rho_c[1] * 239.58, 0.01);
+    // σ_sl = 150 <= 0.54233·355/1.1 = 175.0.
+    EXPECT_EQ(part.prerequisites_failed, 0);
+
+    // With α_cr given for the whole plate the pair is not examined again: bar 1 keeps ρ_c = 1
+    // (σ_cr,p = 20·150 = 3000 far above σ_cr,c, λ_p = (355/3000)^½ < 0.673).
+    Set_Up_Part(2500, 2, 150, 150);
+    plate = Plate(12, 2500, 1500);
+    part.group.stiffener = Flat_Stiffener(120, 12);
+    part.group.distance[0] = 300;
+    part.group.distance[1] = 300;
+    part.cr_method = 2;
+    part.alpha_cr_known = 20;
+    ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
+    EXPECT_NEAR(SubpanelResults.A_st_eff[0], 1440, 0.05);
+}
+
 TEST_F(StiffenedPlatePart, StiffenerInTheTensionZoneKeepsItsArea) {
     // σ = 200 at the start edge, -200 at the end: stiffener 1 at 500 mm lies at +66.7, stiffener
     // 2 at 1000 mm at -66.7 N/mm² (tension): ρ = 1 and its full area.
