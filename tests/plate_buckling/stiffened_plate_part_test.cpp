@@ -30,6 +30,16 @@ protected:
         for (int j = 0; j <= n; ++j) part.group.panel_number[j] = j + 1;
     }
 
+    // Web 1500 × t, panel length a, with two flat bars h × t_bar at distances d_0 and d_1.
+    void Set_Up_Pair(double t, double a, double sigma_1, double sigma_2, double h, double t_bar, double d_0,
+                     double d_1) {
+        Set_Up_Part(a, 2, sigma_1, sigma_2);
+        plate = Plate(t, a, 1500);
+        part.group.stiffener = Flat_Stiffener(h, t_bar);
+        part.group.distance[0] = d_0;
+        part.group.distance[1] = d_1;
+    }
+
     PlateRecord plate;
     PlatePartRecord part;
 };
@@ -93,11 +103,7 @@ TEST_F(StiffenedPlatePart, WebInBendingWithAReducedStiffener) {
     //   ξ = 672.90/573.70 - 1 = 0.17291, ρ_c = (1 - 0.65926)·ξ(2 - ξ) + 0.65926 = 0.76691.
     // b_e2 of sub-panel 0 and b_e1 of sub-panel 1 become ρ_c times as wide: 79.337 and 126.00;
     // A_st,eff = 766.91 mm².  σ_sl = 234.7 <= ρ_c f_y/γM1 = 247.5: the stiffener is sufficient.
-    Set_Up_Part(2000, 2, 320, -320);
-    plate = Plate(8, 2000, 1500);
-    part.group.stiffener = Flat_Stiffener(100, 10);
-    part.group.distance[0] = 200;
-    part.group.distance[1] = 1100;
+    Set_Up_Pair(8, 2000, 320, -320, 100, 10, 200, 1100);
     ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
     const SubpanelResultTable& r = SubpanelResults;
     const struct {
@@ -140,11 +146,7 @@ TEST_F(StiffenedPlatePart, TwoCompressedStiffenersAlsoBuckleTogether) {
     //   σ_cr,c = 269.33, λ_c = 0.96950, α_e = 0.66384, χ_c = 0.50638; ξ = 349.15/269.33 - 1 =
     //   0.29635, ρ_c = (ρ - χ_c) ξ (2 - ξ) + χ_c = 0.69045.
     // Taken one by one the bars would keep ρ_c = 1 and 0.77976.
-    Set_Up_Part(2500, 2, 150, 150);
-    plate = Plate(12, 2500, 1500);
-    part.group.stiffener = Flat_Stiffener(120, 12);
-    part.group.distance[0] = 300;
-    part.group.distance[1] = 300;
+    Set_Up_Pair(12, 2500, 150, 150, 120, 12, 300, 300);
     ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
     const SubpanelResultTable& r = SubpanelResults;
     const double rho_c[] = {0.54233, 0.69045};
@@ -159,11 +161,7 @@ TEST_F(StiffenedPlatePart, TwoCompressedStiffenersAlsoBuckleTogether) {
 
     // With α_cr given for the whole plate the pair is not examined again: bar 1 keeps ρ_c = 1
     // (σ_cr,p = 20·150 = 3000 far above σ_cr,c, λ_p = (355/3000)^½ < 0.673).
-    Set_Up_Part(2500, 2, 150, 150);
-    plate = Plate(12, 2500, 1500);
-    part.group.stiffener = Flat_Stiffener(120, 12);
-    part.group.distance[0] = 300;
-    part.group.distance[1] = 300;
+    Set_Up_Pair(12, 2500, 150, 150, 120, 12, 300, 300);
     part.cr_method = 2;
     part.alpha_cr_known = 20;
     ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
