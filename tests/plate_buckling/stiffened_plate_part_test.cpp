@@ -166,6 +166,21 @@ TEST_F(StiffenedPlatePart, TwoCompressedStiffenersAlsoBuckleTogether) {
     part.alpha_cr_known = 20;
     ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
     EXPECT_NEAR(SubpanelResults.A_st_eff[0], 1440, 0.05);
+
+    // Bending, σ = ±200 N/mm²: σ(x) = 200 (1 - 2x/1500), 120 and 40 N/mm² at the bars.  All
+    // sub-panels stay effective (Table 4.1): 294 mm with ψ = 0.608 gives 133.88 | 160.12, 288 mm
+    // with ψ = 0.35135 gives 123.91 | 164.09; the third (ψ = -5.2083) is compressed over
+    // b_c = 894/6.2083 = 144.00 mm, 0.4 b_c = 57.60 next to bar 2.  Columns 160.12 + 123.91 + 12
+    // and 164.09 + 57.60 + 12 mm: A_1 = 4992.3, A_2 = 4244.3 mm².  Resultant of the forces
+    // 120 A_1 and 40 A_2 at e = 366.24 mm with σ_L = 102.33; lumped σ_cr,sl over 366.24 | 1133.76
+    // extrapolated to the edge: 968.04 N/mm², below the single bars' 2079.4 and 3531.5.  Plate-like
+    // λ_p = (355/968.04)^½ = 0.60557 < 0.5 + (0.085 + 0.055)^½ = 0.874: ρ = 1.  Column-like at the
+    // edge: bar 1 σ_cr,c = 690.16, χ_c = 0.67442, ξ = 968.04/690.16 - 1 = 0.40263, ρ_c = 0.88382;
+    // bar 2 σ_cr,c = 2307.3 > σ_cr,p: ρ_c = χ_c = 0.88306.  Taken one by one: 1 and 0.97423.
+    Set_Up_Pair(12, 2500, 200, -200, 120, 12, 300, 300);
+    ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0);
+    EXPECT_NEAR(SubpanelResults.A_st_eff[0], 0.88382 * 1440, 0.05);
+    EXPECT_NEAR(SubpanelResults.A_st_eff[1], 0.88306 * 1440, 0.05);
 }
 
 TEST_F(StiffenedPlatePart, StiffenerInTheTensionZoneKeepsItsArea) {
