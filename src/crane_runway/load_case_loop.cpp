@@ -52,7 +52,8 @@ bool Top_Stresses(LoadCaseLoop& L, const LoadRow& row, double tau_t) {
     } else {
         point.location_flags = POINT_WEB;
         point.y_f = 0.0;
-        point.z_f = g.t_fo + (g.rolled ? g.r_o : 0.0);
+        // ULS at the web root (below the root radius), SLS at the top edge of the web.
+        point.z_f = g.t_fo + (g.rolled && L.use == LOOP_WEB_ULS ? g.r_o : 0.0);
     }
     if (Calc_Stiffened_Section_Point_Stress(L.position, &g, &row, &point) != 0) return false;
     if (std::fabs(point.tau_Ed) > kTol) tau_t *= Get_Sign_With_Tolerance(point.tau_Ed);

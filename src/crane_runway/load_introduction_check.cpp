@@ -125,8 +125,55 @@ int Check_Bottom_Flange(PositionRecord* position, FILE* s, int level) {
     return error;
 }
 
+// eta_1 of EN 1993-1-5 4.6 for the interaction with the transverse force (7.2(1)), the largest
+// over the ULS combinations:
+//   eta_1 = |N| / (f_y A / gM0) + |M_y| / (f_y W_y / gM0) + |M_z| / (f_y W_z / gM0)
+// on the girder with its longitudinal stiffeners.  The local checks require a section without
+// plate buckling, so the effective section is the gross one (e_N = 0) and W the smaller elastic
+// modulus of each axis.  *row: the governing combination (0-based, -1 when none has forces).
+struct Eta1 {
+    double value = 0.0;
+    int row = -1;
+    bool with_M_z = false;
+};
+
+Eta1 Calc_Patch_Interaction_Eta1(PositionRecord* position) {
+    PositionRecord& P = *position;
+    Eta1 result;
+    if (P.gzt_rows == nullptr || P.gzt_count < 1) return result;
+    ProfileRecord prof;
+    Copy_Profile_Record(&P.girder_profile, &prof);
+    Check_Profile_Record(&prof, nullptr, 0, "");
+    const double z_old = prof.z_s, y_old = prof.y_s;
+    if (Calc_Load_Introduction_Section_Values(&P, &prof, 0) != 0) return result;
+    const double f_y = prof.material.f_y, gamma = P.partial_factors.gamma_M0;
+    const double z_max = std::max(prof.z_s, prof.h - prof.z_s);
+    const double y_max = std::max(prof.b_fo + 2.0 * prof.b_ueo, prof.b_fu + 2.0 * prof.b_ueu) / 2.0 + std::fabs(prof.y_s);
+    if (f_y < kTol || gamma < kTol || prof.A < kTol || prof.I_y < kTol || z_max < kTol) return result;
+    const double N_Rd = f_y * prof.A / gamma;
+    const double M_y_Rd = f_y * prof.I_y / z_max / gamma;
+    const double M_z_Rd = prof.I_z > kTol && y_max > kTol ? f_y * prof.I_z / y_max / gamma : 0.0;
+    for (int i = 0; i < P.gzt_count; ++i) {
+        const LoadRow& row = P.gzt_rows[i];
+        double M_y = row.My, M_z = row.Mz;
+        if (P.forces_on_unstiffened_section == 1) {
+            // Moments about the centroid of the stiffened section.
+            M_y += (z_old - prof.z_s) * row.N;
+            M_z += (y_old - prof.y_s) * row.N;
+        }
+        double eta = std::fabs(row.N) / N_Rd + std::fabs(M_y) / M_y_Rd;
+        if (std::fabs(M_z) > kTol) {
+            if (M_z_Rd < kTol) continue;
+            eta += std::fabs(M_z) / M_z_Rd;
+            result.with_M_z = true;
+        }
+        if (eta > result.value + kTol * kTol) result.value = eta, result.row = i;
+    }
+    return result;
+}
+
 // Web panel under the transverse force (EN 1993-1-5 section 6) and the interaction with the
-// stresses (7.2).
+// longitudinal stresses (7.2).
 void Check_Patch(PositionRecord* position, FILE* s, int level) {
     PositionRecord& P = *position;
     LoadIntroductionParameters& li = P.load_introduction;
@@ -188,7 +235,8 @@ void Check_Patch(PositionRecord* position, FILE* s, int level) {
     const double eta2 = Check_Web_Patch_Loading(&patch, s, level);
     li.U_patch = eta2;
     Raise_Negative_Wins(&li.U_local_max, eta2);
-    const double eta1 = li.U_uls_max;
+    const Eta1 governing = Calc_Patch_Interaction_Eta1(position);
+    const double eta1 = governing.value;
     if (eta2 > kTol && eta1 > kTol) {
         const double sum = eta2 + 0.8 * eta1;
         li.U_interaction = sum / 1.4;
@@ -202,13 +250,16 @@ void Check_Patch(PositionRecord* position, FILE* s, int level) {
                     Write_OLI_Line(s, "%sInteraktion╬r (ohne Platten-/Schubbeulen):\n"_cp, LinePrefixText);
                 else
                     Write_OLI_Line(s, "%s╬_Interaktion╬r (ohne Platten-/Schubbeulen)\n"_cp, LinePrefixText);
-                Write_OLI_Line(s, "%sQuerbelastung und Vergleichsspannung  ", LinePrefixText);
+                Write_OLI_Line(s, "%sQuerbelastung mit Normalkraft und Biegung  ", LinePrefixText);
             }
             Write_OLI_Line(s, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, MultiplyDotText, li.U_interaction,
                            Sign1(li.U_interaction), sum <= 1.4 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
-            if (level >= 1)
-                Write_OLI_Line(s, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  ┴╬\\1╬r = max U╬\\╠╬r = %.3lf\n"_cp,
-                               LinePrefixText, eta2, eta1);
+            if (level >= 1) {
+                Write_OLI_Line(s, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  ┴╬\\1╬r = N╬\\Ed╬r/N╬\\Rd╬r + M╬\\y,Ed╬r/M╬\\y,Rd╬r"_cp,
+                               LinePrefixText, eta2);
+                if (governing.with_M_z) Write_OLI_Line(s, " + M╬\\z,Ed╬r/M╬\\z,Rd╬r"_cp);
+                Write_OLI_Line(s, " = %.3lf (╬uLk %d╬r)\n"_cp, eta1, governing.row + 1);
+            }
         }
     }
     if (s != nullptr && level != 4) Add_OLI_Space_Before(0.3);

@@ -63,9 +63,11 @@ int Check_Top_Flange(LocalStressRecord* r, FILE* s, int level) {
         r->U_local = Utilisation(sigma_loc, r->sigma_Rd);
         if (print && level >= 2) {
             if (!cantilever) {
-                Write_OLI_Line(s, "%slokale Normalspannung ╠╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp,
-                               LinePrefixText, D, sigma_o);
-                Write_OLI_Line(s, ",  F╬\\z,Ed╬r = %.1lf kN,  s╬\\w╬r = %.1lf mm\n"_cp, r->F_z_Ed * 0.001, r->load_length);
+                const char* length = r->web_top_edge ? "l╬\\eff╬r"_cp : "s╬\\w╬r"_cp;
+                Write_OLI_Line(s, "%slokale Normalspannung ╠╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%s%s) = %.1lf N/mm²"_cp,
+                               LinePrefixText, D, length, sigma_o);
+                Write_OLI_Line(s, ",  F╬\\z,Ed╬r = %.1lf kN,  %s = %.1lf mm\n"_cp, r->F_z_Ed * 0.001, length,
+                               r->load_length);
             } else {
                 Write_OLI_Line(s,
                                "%sBelastung, Lasteinleitungslänge F╬\\z,Ed╬r = %.1lf kN  ê  q = -F╬\\z,Ed╬r/s╬\\s╬r' = "_cp

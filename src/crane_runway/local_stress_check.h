@@ -30,6 +30,8 @@ struct LocalStressRecord {
     double sigma_uy_Ed_pt[3];    // local transverse stress of the wheel there
     double sigma_T_Ed;           // web bending stress of an eccentric wheel load
     int flange_cantilever;       // top flange: 1 cantilever model instead of the web junction
+    int web_top_edge;            // top flange: 1 the local stress at the top edge of the web, over
+                                 // load_length = l_eff (EN 1993-6 5.7.1); 0 at the web root, over s_w
     // Results of the last call.
     double U_local, U_local_tau, U_sigma_x, U_tau, U_v;
     double U_pt[3];

@@ -33,6 +33,14 @@ void Build_Section(const PositionRecord* position, const ProfileRecord* profile,
     for (int k = 0; k < STIFFENER_GROUP_COUNT; ++k) section->groups[k].side = position->stiffener_groups[k].side;
 }
 
+// A welded I girder whose smaller flange has at least 0.6 times the web area: its web shear may
+// be taken as the mean over the web, V/(h_w t_w) (EN 1993-1-1 6.2.6(5)).
+bool Takes_Mean_Web_Shear(const ProfileRecord& g) {
+    if (g.rolled != 0 || !Is_Profile_Type_of_Family(PROFILE_I, g.type)) return false;
+    const double A_w = g.t_w * (g.h - g.t_fo - g.t_fu);
+    return A_w > 0.001 && std::min(g.b_fo * g.t_fo, g.b_fu * g.t_fu) >= 0.6 * A_w;
+}
+
 bool Has_Web_Stiffeners(const PositionRecord* position) {
     return position->longitudinal_stiffeners && position->stiffener_groups[GROUP_WEB].count > 0;
 }
@@ -79,13 +87,15 @@ int Calc_Stiffened_Section_Point_Stress(const PositionRecord* position, const Pr
     forces.M_x = row->Mx;
     if (Calc_Stress_Point_Stresses(&section, &forces, nullptr) != 0) return 1;
     point->sigma_Ed = p.sigma;
-    const bool plain_shear = !Has_Web_Stiffeners(position) && std::fabs(row->Vy) < 0.1 && std::fabs(row->Mz) < 0.1 &&
-                             std::fabs(row->Mx) < 0.1;
-    if (plain_shear) {
-        // Shear of an unstiffened I girder: the mean over its shear area (EN 1993-1-1 6.2.6(4)).
-        point->tau_Ed = profile->A_vz > 0.001 ? std::fabs(row->Vz) / profile->A_vz : 0.0;
+    if (!Has_Web_Stiffeners(position) && std::fabs(row->Vy) < 0.1 && std::fabs(row->Mz) < 0.1 &&
+        std::fabs(row->Mx) < 0.1 && Takes_Mean_Web_Shear(*profile)) {
+        // Welded I girder with stout flanges: the mean web shear V/A_w (EN 1993-1-1 6.2.6(5)).
+        point->tau_Ed = std::fabs(row->Vz) / (profile->t_w * (profile->h - profile->t_fo - profile->t_fu));
         point->sigma_v_Ed = std::sqrt(3.0 * point->tau_Ed * point->tau_Ed + point->sigma_Ed * point->sigma_Ed);
     } else {
+        // Elastic shear stress V S / (I t) at the point (EN 1993-1-1 6.2.6(4)).  At the root of a
+        // rolled web it lies 25-35 % above the mean over the plastic shear area, which is an area
+        // for the resistance, not a stress at a point.
         point->tau_Ed = p.tau;
         point->sigma_v_Ed = p.sigma_v;
     }

@@ -34,6 +34,8 @@ struct TopCheck {
     LocalStressRecord rec;
     double z_old, y_old, z_new, y_new;
     double r;  // root radius at the top junction (rolled), else 0
+    double s_w;    // load length at the web root: l_eff + 2 r
+    double l_eff;  // load length at the top edge of the web (EN 1993-6 5.7.1)
     int error;
 };
 
@@ -223,6 +225,11 @@ bool Web_Part(TopCheck& c, bool uls) {
     }
     c.rec.F_z_Ed = F;
     c.rec.check_mode = 1;
+    // The ultimate limit state checks the web at its root, where the load has spread through the
+    // root radius; the serviceability check of a crane runway at the top edge of the web, where
+    // EN 1993-6 5.7.1 gives sigma_oz = F / (l_eff t_w).
+    c.rec.web_top_edge = uls ? 0 : 1;
+    c.rec.load_length = uls ? c.s_w : c.l_eff;
     double F_web = F, U_R = 0.0;
     const bool ribs = li.with_ribs && P.transverse_stiffeners;
     if (ribs && (F > kTol || !uls)) F_web = Ribs(c, F, uls, &U_R);
@@ -301,6 +308,8 @@ int Check_Crane_Runway_Local_Effects(PositionRecord* position, FILE* stream, int
     c.r = c.prof.rolled ? c.prof.r_o : 0.0;
     const double s_s = P.s_s;
     const double s_w = s_s + 2.0 * c.prof.t_fo + 2.0 * c.r;
+    c.s_w = s_w;
+    c.l_eff = s_s + 2.0 * c.prof.t_fo;
     if (stream != nullptr && level >= 1) {
         Write_OLI_Line(stream, "%sbezogen auf die Flanschaußenkante s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp,
                        LinePrefixText, MultiplyDotText, s_s);

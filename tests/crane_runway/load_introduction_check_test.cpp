@@ -269,3 +269,59 @@ TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
 }
 
 }  // namespace
+
+namespace {
+
+// Elastic behaviour of the crane runway (SLS) at the top edge of the web, the place its lines
+// name: EN 1993-6 5.7.1(1) sigma_oz = F / (l_eff t_w) with l_eff = s_s + 2 t_f = 300 + 48 = 348 mm
+// (not s_w = l_eff + 2 r = 402 mm of the web root):
+//   sigma_oz = -100000 / (13.5 x 348) = -21.29 N/mm², U = 21.29 / 355 = 0.0600.
+// SLS row, M_y 300 kNm: at the top edge of the web z = t_f = 24 mm, 176 mm above the centroid,
+//   sigma_x = -300e6 x 176 / 57680e4 = -91.54 N/mm², U_sigma_x = 0.2579
+// (at the root, z = 51 mm, it would be 77.5 N/mm², U 0.218).
+TEST_F(LoadIntroductionCheck, ServiceabilityStressesAtTheTopEdgeOfTheWeb) {
+    PositionRecord& p = position;
+    std::vector<CheckResultRow> sls(2, CheckResultRow{});
+    p.force_results = sls.data();
+    p.load_introduction.check_uls = 0;
+    p.load_introduction.check_sls = 1;
+    p.force_rows[0].My = 300e6;
+    ASSERT_EQ(Check_Load_Introduction(&p, f(), 2), 0);
+    std::string text;
+    for (const std::string& line : Take_Lines()) text += line + "\n";
+    EXPECT_NE(text.find("-F╬\\z,Ed╬r/(t╬\\w╬r╬/.╬rl╬\\eff╬r) = -21.3 N/mm²"_cp), std::string::npos) << text;
+    EXPECT_NE(text.find("l╬\\eff╬r = 348.0 mm"_cp), std::string::npos) << text;
+    EXPECT_NEAR(sls[0].reserved[1], 300e6 * 176.0 / 57680e4 / 355.0, 0.003);
+    EXPECT_NEAR(p.load_introduction.U_sls_max, sls[0].reserved[1], 1e-12);
+    p.force_results = nullptr;
+}
+
+// Patch loading with bending (EN 1993-1-5 7.2(1)): eta_2 + 0.8 eta_1 <= 1.4 with eta_1 of 4.6,
+// N / (f_y A / gM0) + M_y / (f_y W_y / gM0), not the von Mises utilisation at the web root.
+// HEB 400, S355, gM0 1.0, I_y = 57680 cm⁴, W_y = I_y / 200 = 2884 cm³, A = 197.8 cm²:
+//   row 1, M_y 300 kNm: eta_1 = 300e6 / (355 x 2884e3) = 0.2930
+//   row 2, N -500 kN, M_y 250 kNm: eta_1 = 500e3 / (355 x 19780) + 250e6 / (355 x 2884e3)
+//                                        = 0.0712 + 0.2442 = 0.3154  (governs)
+// eta_2 from the patch-loading resistance of the same web; the interaction is
+// (eta_2 + 0.8 x 0.3154) / 1.4.
+TEST_F(LoadIntroductionCheck, PatchLoadingInteractionTakesEta1OfTheSection) {
+    PositionRecord& p = position;
+    p.load_introduction.check_patch_loading = 1;
+    p.load_introduction.check_location = 0;
+    p.transverse_stiffeners = 1;
+    p.transverse_spacing = 3000;
+    p.gzt_rows[0].My = 300e6;
+    p.gzt_rows[1].N = -500e3;
+    p.gzt_rows[1].My = 250e6;
+    ASSERT_EQ(Check_Load_Introduction(&p, f(), 1), 0);
+    std::string text;
+    for (const std::string& line : Take_Lines()) text += line + "\n";
+    const double eta1 = 500e3 / (355.0 * 19780.0) + 250e6 / (355.0 * 2884e3);
+    const double eta2 = p.load_introduction.U_patch;
+    ASSERT_GT(eta2, 0.0);
+    EXPECT_NEAR(p.load_introduction.U_interaction, (eta2 + 0.8 * eta1) / 1.4, 0.002) << text;
+    EXPECT_NE(text.find("M╬\\y,Ed╬r/M╬\\y,Rd╬r = 0.31"_cp), std::string::npos) << text;
+    EXPECT_NE(text.find("(╬uLk 2╬r)"_cp), std::string::npos) << text;
+}
+
+}  // namespace
