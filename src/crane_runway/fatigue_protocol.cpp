@@ -103,10 +103,11 @@ void Print_Factored_Ranges(const FatigueWorkRecord& w, const FatigueProtocolStat
     if (show) {
         Write_OLI_Line(stream, "%s╬Sú╠╬\\x,f╬r╬S = ú╠╬\\x,Ed╬r╬S%s╬S┼╬\\╠╬r╬S,  úÍ╬\\f╬r╬S = úÍ╬\\Ed╬r╬S%s╬S┼╬\\Í╬r╬S"_cp,
                        LinePrefixText, D, D);
+        // The local ranges of the wheel take the factor of the next crane class (EN 1993-6 9.4.2).
         if (s.top_flange_loading && s.vertical_stresses)
-            Write_OLI_Line(stream, ",  ú╠╬\\z,f╬r╬S = ú╠╬\\z,Ed╬r%s╬S┼╬\\╠╬r╬S"_cp, D);
+            Write_OLI_Line(stream, ",  ú╠╬\\z,f╬r╬S = ú╠╬\\z,Ed╬r%s╬S┼╬\\╠+╬r╬S"_cp, D);
         else if (!s.top_flange_loading && s.transverse_stresses)
-            Write_OLI_Line(stream, ",  ú╠╬\\y,f╬r╬S = ú╠╬\\y,Ed╬r%s╬S┼╬\\╠╬r╬S"_cp, D);
+            Write_OLI_Line(stream, ",  ú╠╬\\y,f╬r╬S = ú╠╬\\y,Ed╬r%s╬S┼╬\\╠+╬r╬S"_cp, D);
         Write_OLI_Line(stream, "\n");
     }
     const char* const formats[4] = {"ú╠╬\\x,f╬r = %.1lf N/mm²"_cp, "úÍ╬\\f╬r = %.1lf N/mm²"_cp,
@@ -116,13 +117,20 @@ void Print_Factored_Ranges(const FatigueWorkRecord& w, const FatigueProtocolStat
         const NotchWorkRow& row = w.rows[i];
         if (row.kind < 0 || !Any_Design_Range(row)) continue;
         Write_Point_Head(stream, i, row, &first);
-        if ((row.flags & LOCAL_WHEEL_STRESSES) && show) {
-            // The ranges of the wheel load take the factors of the next crane class.
-            Write_OLI_Line(stream, "%s", "╬t(┼╬\\"_cp);
-            if (row.delta_tau_f > 0.001) Write_OLI_Line(stream, "%s", "Í"_cp);
-            if (row.delta_sigma_z_f > 0.001) Write_OLI_Line(stream, "%s", "╠z"_cp);
-            if (row.delta_sigma_y_f > 0.001) Write_OLI_Line(stream, "%s", "╠y"_cp);
-            Write_OLI_Line(stream, "%s", "+╬r)"_cp);
+        // At a point under the wheel the shear and the local transverse ranges take the factors of
+        // the next crane class; the mark names each such factor of a printed range (the
+        // longitudinal range keeps lambda_sigma).
+        const bool tau_plus = (row.flags & LOCAL_WHEEL_STRESSES) && row.delta_tau_C > 0.001 && row.delta_tau_f > 0.001;
+        const bool sigma_plus = (row.flags & LOCAL_WHEEL_STRESSES) &&
+                                ((row.delta_sigma_z_C > 0.001 && row.delta_sigma_z_f > 0.001) ||
+                                 (row.delta_sigma_y_C > 0.001 && row.delta_sigma_y_f > 0.001));
+        if ((tau_plus || sigma_plus) && show) {
+            Write_OLI_Line(stream, "%s", "╬t("_cp);
+            if (tau_plus) Write_OLI_Line(stream, "%s", "┼╬\\Í+╬r"_cp);
+            if (sigma_plus) Write_OLI_Line(stream, "%s%s", tau_plus ? ", " : "", "┼╬\\╠+╬r"_cp);
+            Write_OLI_Line(stream, ")");
+        } else if ((row.flags & LOCAL_WHEEL_STRESSES) && show) {
+            Write_OLI_Line(stream, "%s", "╬t╬t"_cp);
         } else if (w.load_row_count > 1 || s.wheel_load > 0.001) {
             Write_OLI_Line(stream, "%s", "╬t╬t"_cp);
         }

@@ -167,6 +167,36 @@ TEST_F(FatigueCheck, WheelOnTheRailWithEccentricity) {
     }
 }
 
+// Every factored range names its damage-equivalence factor: the longitudinal range takes
+// lambda_sigma, the shear and vertical ranges under the wheel those of the next crane class
+// (lambda_tau+ = 0.66, lambda_sigma+ = 0.5).  Point 5 with e_y = 12.5 mm:
+// delta_sigma_z,f = 0.5 x 17.437 = 8.7 N/mm²; a point without wheel ranges carries no mark.
+TEST_F(FatigueCheck, FactoredRangesNameTheirFactors) {
+    PositionRecord& p = Worked_Case({0, 4});
+    p.crane_runway = 1;
+    p.transverse_stiffeners = 1;
+    p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 10, 0, 0, 0, 0);
+    RailRecord& rail = p.rail;
+    rail.kind = RAIL_SPECIAL, rail.foot_width = 50, rail.worn_height = 30, rail.I_t = 1e6;
+    rail.fastening = RAIL_SHEAR_RIGID, rail.connection = 1, rail.weld_throat = 5;
+    p.F_z_Ed = 80e3, p.s_s = 200, p.e_y = 12.5, p.transverse_spacing = 3000;
+    Update_Fatigue_Notch_Points(&p);
+    for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = i == 0 || i == 4;
+    p.print_settings.intermediate_results = 1;
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 2), 0);
+    const std::vector<std::string> lines = Take_Lines();
+    const auto after = std::find(lines.begin(), lines.end(), "╬_Spannungsschwingbreiten infolge Ermüdung"_cp);
+    ASSERT_NE(after, lines.end());
+    ASSERT_GE(lines.end() - after, 4);
+    EXPECT_NE(after[1].find(",  ú╠╬\\z,f╬r╬S = ú╠╬\\z,Ed╬r"_cp + D + "╬S┼╬\\╠+╬r╬S"_cp), std::string::npos) << after[1];
+    EXPECT_EQ(after[1].find("z,Ed╬r"_cp + D + "╬S┼╬\\╠╬r"_cp), std::string::npos) << after[1];
+    // Point 1 (top flange edge, no wheel ranges): no mark.
+    EXPECT_EQ(after[2].find("┼"_cp), std::string::npos) << after[2];
+    // Point 5 (web under the wheel): shear and vertical range with the next class's factors.
+    EXPECT_NE(after[3].find("╬t(┼╬\\Í+╬r, ┼╬\\╠+╬r)╬t"_cp), std::string::npos) << after[3];
+    EXPECT_NE(after[3].find("ú╠╬\\z,f╬r = 8.7 N/mm²"_cp), std::string::npos) << after[3];
+}
+
 // A wheel of an underslung crane: the transverse bottom-flange stresses σ_oy at the points 0, 1, 2
 // (100, 50, 30 N/mm²) are the only ranges.  The rolled girder's bottom flange at the web (point 7)
 // takes point 0: Δσ_y,f = 0.5 100 = 50, U_y = 1.15 50/160 = 0.359; at the tip (point 8) point 2:
