@@ -26,6 +26,11 @@ void Number(double x, double y, int vertical, int horizontal, int colour, int nu
     Set_Plot_Colour(DETAIL_BLACK);
 }
 
+// Width of the group's stiffeners on the plate of thickness t, as the effective parts were measured.
+double Chain_Stiffener_Width(const DrawingStiffenerGroup& group, double t) {
+    return group.has_plate_width ? group.plate_width : Calc_Stiffener_Width_at_Plate(&group.profile, t);
+}
+
 // The chains above (top) or below (bottom) a flange of a rectangular hollow or box girder:
 // effective widths, stiffener positions and the flange width, counted outward from the girder.
 void Draw_Flange_Chains(const DetailFrame& f, int index) {
@@ -44,7 +49,7 @@ void Draw_Flange_Chains(const DetailFrame& f, int index) {
     if (zones) {  // effective widths between the ineffective zones
         const double y = e0 + dir * row;
         const double k = g.type == PROFILE_RHS ? g.r2_o : 0.0;
-        const double c = Calc_Stiffener_Width_at_Plate(&group.profile, tw);
+        const double c = Chain_Stiffener_Width(group, tw);
         const double* widths = m.ineffective[index][0];
         const double* centres = m.ineffective[index][1];
         for (int j = 0; j <= n; ++j) {
@@ -134,7 +139,7 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
     const bool zones = Has_Detail_Zone_Wider(f, DRAWING_GROUP_WEB, 0.1);
     const double x_L = zones || n == 0 ? -0.4 * f.s : 0.0;
     const double k = g.type == PROFILE_RHS ? g.r2_o : 0.0;
-    const double c = Calc_Stiffener_Width_at_Plate(&group.profile, g.t_w);
+    const double c = Chain_Stiffener_Width(group, g.t_w);
     const double top = f.y_g + g.t_fo, bottom = f.y_g + g.h - g.t_fu;
     if (zones) {
         const double* widths = m.ineffective[DRAWING_GROUP_WEB][0];

@@ -18,6 +18,8 @@ void Reset_Group(DrawingStiffenerGroup* group) {
     std::fill(group->distances, group->distances + DRAWING_STIFFENER_SLOTS, 0.0);
     std::fill(group->numbers, group->numbers + DRAWING_SUBPANEL_SLOTS, 0);
     group->side = 0;
+    group->has_plate_width = 0;
+    group->plate_width = 0.0;
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ struct DrawingStiffenerGroup {
     double distances[DRAWING_STIFFENER_SLOTS];  // 0: first position, then the spacings
     int numbers[DRAWING_SUBPANEL_SLOTS];        // numbers shown (1 to count, one behind the last)
     int side;                                   // 0 right of the plate, 1 left, 2 both
+    // Width of a stiffener on its plate for the dimension chains of the effective parts when the
+    // drawn profile is not the one the plate was divided by (a stiffener drawn with its reduced
+    // area); without it the chains take the drawn profile's width.
+    int has_plate_width;
+    double plate_width;
 };
 
 struct DrawingNotchPoint {

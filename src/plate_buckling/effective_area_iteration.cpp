@@ -152,8 +152,9 @@ void Draw_Pass_Figure(EffectiveAreaRun& run, const ProfileRecord& effective, con
         sigma_top -= k * v.z_s;
         sigma_bottom += k * (g.h - v.z_s);
     }
-    EffectiveSectionFigure figure = {&g,   groups, run.calc->zones, effective.y_s - run.y_s, v.z_s, *scale, width, height,
-                                     sigma_top, sigma_bottom};
+    EffectiveSectionFigure figure = {&g,    groups, run.calc->groups, run.calc->zones, effective.y_s - run.y_s,
+                                     v.z_s, *scale, width,            height,          sigma_top,
+                                     sigma_bottom};
     Draw_Effective_Section_Figure(&figure, s);
     // The second figure of the separate mode takes the scale the first one chose.
     if (run.calc->separate_A_W && run.scale == 0.0 && g.type != PROFILE_BOX) *scale = figure.scale;

@@ -50,6 +50,14 @@ void Draw_Effective_Section_Figure(EffectiveSectionFigure* figure, FILE* stream)
         }
         to.numbers[n] = from.panel_number[n];
         to.side = from.side;
+        if (figure->plate_groups != nullptr && n > 0) {
+            // The effective parts begin at the faces of the stiffener as the plate was divided,
+            // not at those of the thinner stiffener drawn with its effective area.
+            const ProfileRecord& girder = *figure->girder;
+            const double t = g == CALC_GROUP_WEB ? girder.t_w : g == CALC_GROUP_UPPER_FLANGE ? girder.t_fo : girder.t_fu;
+            to.has_plate_width = 1;
+            to.plate_width = Calc_Stiffener_Width_at_Plate(&figure->plate_groups[g].stiffener, t);
+        }
         if (figure->zones == nullptr) continue;
         std::copy(figure->zones[g].width, figure->zones[g].width + n + 1, model.ineffective[g][0]);
         std::copy(figure->zones[g].centre, figure->zones[g].centre + n + 1, model.ineffective[g][1]);

@@ -23,7 +23,8 @@ void Copy_Stiffener_Group(const CalcStiffenerGroup* source, CalcStiffenerGroup* 
 // the window and the stresses at the top and bottom fibre.
 struct EffectiveSectionFigure {
     const ProfileRecord* girder;
-    const CalcStiffenerGroup* groups;  // [3]
+    const CalcStiffenerGroup* groups;  // [3] as drawn (the stiffeners with their effective area)
+    const CalcStiffenerGroup* plate_groups;  // [3] as the plates were divided (null: groups)
     const CalcZoneTable* zones;        // [3]
     double y_shift;                    // horizontal shift of the centroid, mm
     double z_s;                        // centroid depth of the effective section, mm

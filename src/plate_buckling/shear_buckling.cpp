@@ -211,7 +211,7 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
                                 Flange_Values(record->flange_2, record->A_f2, t_w, h_w, a, f_yw)};
             for (int i = 0; i < 2 && print; ++i) {
                 Write_OLI_Line(stream,
-                               "%sFlansch %d: ╬tt╬\\f╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm ¾ 2%s15%st╬\\f╬r%s¥ = %.1lf mm,  "_cp
+                               "%sFlansch %d: ╬tt╬\\f╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm ¾ t╬\\w╬r+2%s15%st╬\\f╬r%s¥ = %.1lf mm,  "_cp
                                "a = %.1lf mm\n"_cp,
                                LinePrefixText, i + 1, f[i].t_f, f[i].b_f, D, D, D, f[i].limit, a);
                 Write_OLI_Line(stream,

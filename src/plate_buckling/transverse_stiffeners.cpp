@@ -168,16 +168,16 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
     }
 
     // 9.3.3(3): minimum second moment for the edge support in shear buckling.
-    double I_sl = Check_Stiffener_Minimum_Stiffness(web, 1, stiffener, a_1, a_2, 0, nullptr, level);
+    double I_st_edge = Check_Stiffener_Minimum_Stiffness(web, 1, stiffener, a_1, a_2, 0, nullptr, level);
     bool short_panel = a_1 < kSqrt2 * b - 0.001;
     double I_min = short_panel ? 1.5 * b * b * b * t * t * t / (a_1 * a_1) : 0.75 * b * t * t * t;
-    bool edge_ok = I_sl >= I_min - 0.001;
+    bool edge_ok = I_st_edge >= I_min - 0.001;
     if (print) {
         Write_OLI_Line(stream, "%sMindestträgheitsmoment zur Gewährleistung der Randlagerung:\n"_cp, LinePrefixText);
         if (detailed) Shift_Indent(0.3);
     }
     if (stream != nullptr) {
-        Write_OLI_Line(stream, "%sI╬\\sl╬r = %.2lf cm╬/4╬r  %s  "_cp, LinePrefixText, I_sl * 0.0001, Sign(I_sl, I_min));
+        Write_OLI_Line(stream, "%sI╬\\st╬r = %.2lf cm╬/4╬r  %s  "_cp, LinePrefixText, I_st_edge * 0.0001, Sign(I_st_edge, I_min));
         if (print) {
             if (short_panel)
                 Write_OLI_Line(stream, "1.5%sh╬\\w╬r·%st·/a² = "_cp, D, D);

@@ -109,7 +109,9 @@ TEST_F(DetailedProtocol, FlangePartOfTheShearResistance) {
     r.gamma_M0 = 1.0;
     r.gamma_M1 = 1.1;
     Calc_Shear_Buckling_Resistance(&r, f(), 2);
-    const std::string flange_line = "Flansch %d: ╬tt╬\\f╬r = 20.0 mm,  b╬\\f╬r = 300.0 mm ¾ 2"_cp + D + "15"_cp + D + "t╬\\f╬r"_cp +
+    // b_f is limited to 15 eps t_f on each side of the web (EN 1993-1-5 5.4(1)), so the limit holds
+    // the web too: t_w + 2 x 15 x 0.8136 x 20 = 10 + 488.2 = 498.2 mm (S355), and its formula says so.
+    const std::string flange_line = "Flansch %d: ╬tt╬\\f╬r = 20.0 mm,  b╬\\f╬r = 300.0 mm ¾ t╬\\w╬r+2"_cp + D + "15"_cp + D + "t╬\\f╬r"_cp +
                                     D + "¥ = 498.2 mm,  a = 2000.0 mm"_cp;
     const std::string c_line = "           ╬tc = a"_cp + D + "(0.25+(1.6"_cp + D + "b╬\\f╬r"_cp + D + "t╬\\f╬r²"_cp + D +
                                "f╬\\y╬r)/(t╬\\w╬r"_cp + D + "h╬\\w╬r²"_cp + D + "f╬\\y╬r)) = 538.4 mm"_cp;

@@ -45,7 +45,7 @@ protected:
         zones[CALC_GROUP_WEB].width[1] = 70, zones[CALC_GROUP_WEB].centre[1] = 395;
     }
     EffectiveSectionFigure Figure(double scale) {
-        return EffectiveSectionFigure{&girder, groups.get(), zones.get(), -2, 520, scale, 16, 10, 120, -80};
+        return EffectiveSectionFigure{&girder, groups.get(), nullptr, zones.get(), -2, 520, scale, 16, 10, 120, -80};
     }
     ProfileRecord girder;
     std::unique_ptr<CalcStiffenerGroup[]> groups;
@@ -73,6 +73,25 @@ TEST_F(EffectiveSectionFigureTest, DrawsTheEffectiveSectionOfTheDetailFigure) {
     const std::vector<std::string> lines = Lines_Of(Written());
     ASSERT_GT(lines.size(), 4u);
     EXPECT_NEAR(Numbers_Of("w " + lines[4])[0], -2.4, 1e-9) << lines[4];
+}
+
+// A stiffener is drawn with its effective area (a flat 120 x 12 reduced by rho_c = 0.542 to a
+// thickness of 6.5 mm), but the effective parts of the web begin at the faces of the whole flat,
+// where the plate was divided.  Stiffener 1 at 20 + 250 = 270 mm from the top: faces at 264 and
+// 276.  Zone 0 (145 +- 40) ends at 185, zone 1 (395 +- 35) starts at 360:
+//   part before stiffener 1: 264 - 185 = 79 mm, part after it: 360 - 276 = 84 mm
+// (at the faces of the thinner flat, 266.75 and 273.25, they would read 82 and 87).
+TEST_F(EffectiveSectionFigureTest, EffectivePartsBeginAtTheFacesOfTheWholeStiffener) {
+    Two_Web_Stiffeners();
+    std::unique_ptr<CalcStiffenerGroup[]> whole = std::make_unique<CalcStiffenerGroup[]>(CALC_GROUP_COUNT);
+    for (int g = 0; g < CALC_GROUP_COUNT; ++g) whole[g] = groups[g];
+    groups[CALC_GROUP_WEB].stiffener = Make_Profile(PROFILE_FLAT_BAR, 120, 12 * 0.542, 0, 0, 0, 0);
+    EffectiveSectionFigure figure = Figure(0);
+    figure.plate_groups = whole.get();
+    Draw_Effective_Section_Figure(&figure, out.stream());
+    const std::string text = Written();
+    for (const char* label : {"«79»"_cp, "«84»"_cp}) EXPECT_NE(text.find(label), std::string::npos) << label;
+    for (const char* label : {"«82»"_cp, "«87»"_cp}) EXPECT_EQ(text.find(label), std::string::npos) << label;
 }
 
 TEST_F(EffectiveSectionFigureTest, GroupBeyondTheDrawingSlotsIsHeldToThem) {

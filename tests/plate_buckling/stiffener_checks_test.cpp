@@ -54,7 +54,7 @@ TEST_F(StiffenerChecks, TransverseStiffenerAxialForceIncludesThePlate) {
     // u = max(1, π²·210000·35·1.1/(300·1000·355)) = 1, w_0 = 1000/300:
     // I_st,req = 2.133/210000·(1000/π)⁴·(1 + 1) = 20.86 cm⁴ > 20.01 cm⁴ (without the thickness
     // 4.17 cm⁴ would have passed).  Stress 197.98 <= 322.73 N/mm², deflection 2.729 - 3.333 <= 3.333,
-    // I_T/I_p = 0.93 % >= 0.90 %, edge support I_sl = 87.70 >= 0.75·1000·10³ = 75.00 cm⁴.
+    // I_T/I_p = 0.93 % >= 0.90 %, edge support I_st = 87.70 >= 0.75·1000·10³ = 75.00 cm⁴.
     PlateRecord web = Plate(10, 1000, 1500);
     ProfileRecord flat = Flat_Bar(70, 7);
     EXPECT_EQ(Check_Transverse_Stiffener(&flat, &web, 0, 320, 320, 1.1, 0, f(), 1), 1);
@@ -73,7 +73,8 @@ TEST_F(StiffenerChecks, TransverseStiffenerAxialForceIncludesThePlate) {
         "Drillknicken:",
         "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%  >  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + OK + "╬r"_cp,
         "Mindestträgheitsmoment zur Gewährleistung der Randlagerung:"_cp,
-        "I╬\\sl╬r = 87.70 cm╬/4╬r  >  0.75"_cp + D + "h╬\\w╬r"_cp + D + "t· = 75.00 cm╬/4╬r  "_cp + OK +
+        // the transverse stiffener's second moment, I_st (not the longitudinal stiffener's I_sl)
+        "I╬\\st╬r = 87.70 cm╬/4╬r  >  0.75"_cp + D + "h╬\\w╬r"_cp + D + "t· = 75.00 cm╬/4╬r  "_cp + OK +
             "╬r  für a/h╬\\w╬r = 1.50 ‗ 2╬/1/2╬r"_cp,
     };
     EXPECT_EQ(Print_Lines(), expected);
