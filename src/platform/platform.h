@@ -13,6 +13,7 @@
 #include "platform/directory_search.h"
 #include "platform/environment_defaults.h"
 #include "platform/gui_library.h"
+#include "platform/input_events.h"
 #include "platform/number_format.h"
 #include "platform/oli_document.h"
 #include "platform/oli_layout.h"
@@ -24,3 +25,4 @@
 #include "platform/screen.h"
 #include "platform/screen_boxes.h"
 #include "platform/screen_rulers.h"
+#include "platform/window_start.h"

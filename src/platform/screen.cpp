@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_events.h"
 #include "platform/screen_font.h"
 
 const int RFONT_HEIGHT = 13;
@@ -55,6 +56,7 @@ Screen& S() {
 
 void Put(Screen& s, int x, int y, int colour) {
     if (x < s.clip[0] || x > s.clip[2] || y < s.clip[1] || y > s.clip[3]) return;
+    Mark_Screen_Drawn();
     int& p = s.pixels[static_cast<std::size_t>(y) * s.width + x];
     p = s.raster_op == 3 ? (p ^ colour) & 0xFFFFFF : colour;
 }
@@ -228,7 +230,7 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
     if (y2) *y2 = s.clip[3];
 }
 
-void pxFlsh(void) {}
+void pxFlsh(void) { Present_Screen(0); }
 
 int pxBuff(int state) {
     Screen& s = S();
@@ -477,8 +479,11 @@ int Screen_Pixel(int x, int y) {
     return s.pixels[static_cast<std::size_t>(y) * s.width + x];
 }
 
+const int* Screen_Pixels(void) { return S().pixels.data(); }
+
 void Screen_Clear(int colour) {
     Screen& s = S();
+    Mark_Screen_Drawn();
     std::fill(s.pixels.begin(), s.pixels.end(), colour & 0xFFFFFF);
     s.clip[0] = s.clip[1] = 0;
     s.clip[2] = s.width - 1;

@@ -32,7 +32,7 @@ int pxQFgc(void);                  // the drawing colour
 void pxQFgc(int* colour);          // the drawing colour into *colour
 void pxView(int x1, int y1, int x2, int y2);          // viewport: clip rectangle, cut to the screen
 void pxQVwp(int* x1, int* y1, int* x2, int* y2);      // the viewport
-void pxFlsh(void);                                    // flush (nothing to do in memory)
+void pxFlsh(void);  // hands what was drawn to the window, if any (platform/input_events.h)
 // Buffering switch of the library (no visible effect in memory): sets it, returns the one before.
 int pxBuff(int state);
 // Raster operation of the following pixels: 0 copy the colour, 3 exclusive-or it into the pixel.
@@ -94,6 +94,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
 
 // ---- Framebuffer access for tests and tools ----
 int Screen_Pixel(int x, int y);                 // colour at a pixel (-1 outside)
+const int* Screen_Pixels(void);                 // the whole screen, rows of Get_NPIXEL_X() values
 // Fills the whole screen, resets viewport, font,
 // colour (black), line style and raster operation.
 void Screen_Clear(int colour);

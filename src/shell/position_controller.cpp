@@ -217,3 +217,10 @@ int Import_Position_Data(void) {
     Record_To_Dialog(r);
     return result;
 }
+
+int Confirm_Abort_Editing(void) {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+    return CLOSE_ENDS_PROGRAM;
+}

@@ -46,3 +46,8 @@ int Export_Position_Data(void);
 // Reads the export file back (ImportModeFlag set); a read failure leaves the defaults of the
 // variant with the box "Lesefehler".  0 when the data were imported, 1 otherwise.
 int Import_Position_Data(void);
+
+// The close callback of the interactive run: asks "Aktuelle Bearbeitung abbrechen?"; yes returns
+// CLOSE_ENDS_PROGRAM (the run ends, nothing is saved), no returns 0 (editing goes on).
+enum { CLOSE_ENDS_PROGRAM = 0x8000 };
+int Confirm_Abort_Editing(void);

@@ -81,6 +81,26 @@ int Read_Position_Header_File(const char* component_id, const char* header_suffi
     return Parse_Position_Header_File(name.c_str());
 }
 
+namespace {
+
+// The interactive part of the run, on the program's own thread while the window shows the
+// screen: the screen in the window's background, the close callback, the position loaded, then
+// the wait for the user until the window is closed and the close callback agrees (the run then
+// ends with code 0 and saves nothing).
+int Run_Interactive(void*) {
+    Screen_Clear(GetRVQColor(-1));
+    RVQSetCloseFct(Confirm_Abort_Editing);
+    Load_Position_Input();
+    for (;;) {
+        InputEvent e{};
+        if (!Wait_Input_Event(&e, -1) || e.kind != INPUT_CLOSE) continue;
+        RVQCloseFunction close = Get_Close_Function();
+        if (close == nullptr || close() == CLOSE_ENDS_PROGRAM) return 0;
+    }
+}
+
+}  // namespace
+
 int Run_Program(int argc, char** argv) {
     int application = CurOb_Application_Number();
     if (argc < 5) {
@@ -112,7 +132,19 @@ int Run_Program(int argc, char** argv) {
     if (CurOb_Privat_Datapath() == nullptr) return 0;
     Init_Stdio_And_Mouse_Wheel();
     Install_Section_Check_Methods();
-    if (!Get_Batch_Refresh_Flag()) return 0;  // the interactive sheet follows in a later step
+    if (!Get_Batch_Refresh_Flag()) {
+        // Frame title "Position <number>: <title>".
+        const PositionFileNames& names = Get_Position_File_Names();
+        const std::string title = std::string("Position ") + names.number + ": " + names.title;
+        RVQSetFrameTitle(title.c_str());
+        char reason[512];
+        const int result = Run_In_Window(Run_Interactive, nullptr, title.c_str(), reason, sizeof reason);
+        if (result == WINDOW_NOT_AVAILABLE) {
+            std::fprintf(stderr, "stegblech: kein Fenster: %s\n", reason);
+            return 2;
+        }
+        return result;
+    }
     if (!Load_Position_Input()) return 0;
     if (!Build_Position_Print_List()) {
         std::fprintf(stderr, "stegblech: die Druckliste kann nicht angelegt werden\n");

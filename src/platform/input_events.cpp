@@ -1,0 +1,124 @@
+// Input event queue and screen presenting.
+//
+// State: the queue (a deque under one mutex with a condition variable, pushed by the window's
+// thread, read by the program's thread), the presenter with its context, the time of the last
+// present and the flag that something was drawn since (atomic: the screen's primitives set it).
+#include "platform/input_events.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/screen.h"
+
+namespace {
+
+constexpr std::size_t kQueueLimit = 4096;
+constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<InputEvent> events;
+};
+
+Queue& Q() {
+    static Queue queue;
+    return queue;
+}
+
+struct Presenting {
+    std::mutex mutex;
+    ScreenPresenter presenter = nullptr;
+    void* context = nullptr;
+    std::chrono::steady_clock::time_point last{};
+};
+
+Presenting& P() {
+    static Presenting presenting;
+    return presenting;
+}
+
+std::atomic<bool> Drawn{true};
+
+}  // namespace
+
+void Push_Input_Event(const InputEvent* event) {
+    if (event == nullptr) return;
+    InputEvent e = *event;
+    e.text[sizeof e.text - 1] = '\0';
+    Queue& q = Q();
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        if (e.kind == INPUT_MOUSE_MOVE && !q.events.empty() && q.events.back().kind == INPUT_MOUSE_MOVE)
+            q.events.back() = e;
+        else if (q.events.size() < kQueueLimit || e.kind == INPUT_CLOSE)
+            q.events.push_back(e);
+        else
+            return;
+    }
+    q.ready.notify_all();
+}
+
+int Poll_Input_Event(InputEvent* event) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (q.events.empty()) return 0;
+    if (event != nullptr) *event = q.events.front();
+    q.events.pop_front();
+    return 1;
+}
+
+int Wait_Input_Event(InputEvent* event, int timeout_ms) {
+    Present_Screen(1);
+    Queue& q = Q();
+    std::unique_lock<std::mutex> lock(q.mutex);
+    auto has_event = [&] { return !q.events.empty(); };
+    if (timeout_ms < 0)
+        q.ready.wait(lock, has_event);
+    else if (!q.ready.wait_for(lock, std::chrono::milliseconds(timeout_ms), has_event))
+        return 0;
+    if (event != nullptr) *event = q.events.front();
+    q.events.pop_front();
+    return 1;
+}
+
+int Get_Input_Event_Count(void) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return static_cast<int>(q.events.size());
+}
+
+void Reset_Input_Events(void) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.events.clear();
+}
+
+void Set_Screen_Presenter(ScreenPresenter presenter, void* context) {
+    Presenting& p = P();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    p.presenter = presenter;
+    p.context = context;
+    p.last = {};
+    Drawn = true;
+}
+
+void Mark_Screen_Drawn(void) { Drawn.store(true, std::memory_order_relaxed); }
+
+void Present_Screen(int force) {
+    Presenting& p = P();
+    std::unique_lock<std::mutex> lock(p.mutex);
+    if (p.presenter == nullptr || !Drawn.load(std::memory_order_relaxed)) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - p.last < kFrameInterval) {
+        if (!force) return;
+        std::this_thread::sleep_for(kFrameInterval - (now - p.last));
+    }
+    Drawn = false;
+    p.presenter(Screen_Pixels(), Get_NPIXEL_X(), Get_NPIXEL_Y(), p.context);
+    p.last = std::chrono::steady_clock::now();
+}

@@ -1,0 +1,126 @@
+// Loading of the window module and the hand-over of events and frames between it and the program.
+// State: none beyond one call (the module stays loaded for the rest of the run).
+#include "platform/window_start.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/cp850.h"
+#include "platform/input_events.h"
+#include "platform/oli_markup.h"
+#include "platform/screen.h"
+#include "platform/window_host.h"
+
+namespace {
+
+// The folder of the running program (empty when unknown).
+std::string Program_Folder() {
+    std::vector<char> path(4096);
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (n <= 0) return std::string();
+    std::string p(path.data(), static_cast<std::size_t>(n));
+    const std::size_t slash = p.rfind('/');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash);
+}
+
+void* Load_Module(std::string* tried) {
+    std::vector<std::string> candidates;
+    if (const char* named = std::getenv("STEGBLECH_WINDOW_MODULE"); named != nullptr && named[0] != '\0')
+        candidates.emplace_back(named);
+    const std::string folder = Program_Folder();
+    if (!folder.empty()) {
+        candidates.push_back(folder + "/libstegblech-window.so");
+        candidates.push_back(folder + "/../lib/stegblech/libstegblech-window.so");
+    }
+    for (const std::string& c : candidates) {
+        if (void* handle = dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+        if (!tried->empty()) *tried += ", ";
+        *tried += c;
+    }
+    return nullptr;
+}
+
+struct Session {
+    WindowHost host{};
+};
+
+// Window event into the input queue (text converted to code page 850).
+void On_Event(const WindowEvent* w, void*) {
+    if (w == nullptr) return;
+    InputEvent e{};
+    e.kind = w->kind, e.x = w->x, e.y = w->y, e.button = w->button, e.clicks = w->clicks;
+    e.wheel = w->wheel, e.key = w->key, e.modifiers = w->modifiers;
+    if (w->kind == INPUT_TEXT) {
+        char text[sizeof w->text];
+        std::memcpy(text, w->text, sizeof text);
+        text[sizeof text - 1] = '\0';
+        Utf8_To_Cp850(text, e.text, sizeof e.text);
+        // One event per character, as typing gives them.
+        for (const char* c = e.text; *c != '\0'; ++c) {
+            InputEvent one = e;
+            one.text[0] = *c, one.text[1] = '\0';
+            Push_Input_Event(&one);
+        }
+        return;
+    }
+    Push_Input_Event(&e);
+}
+
+void On_Present(const int* pixels, int width, int height, void* context) {
+    auto* host = static_cast<WindowHost*>(context);
+    if (host->present != nullptr) host->present(pixels, width, height, host->module);
+}
+
+void Say(char* reason, int size, const std::string& text) {
+    if (reason != nullptr && size > 0) std::snprintf(reason, static_cast<std::size_t>(size), "%s", text.c_str());
+}
+
+}  // namespace
+
+double Get_Window_Scale_Setting(void) {
+    const char* text = std::getenv("STEGBLECH_SCALE");
+    if (text == nullptr) return 0.0;
+    char* end = nullptr;
+    const double scale = std::strtod(text, &end);
+    return end != text && scale > 0.05 && scale <= 8.0 ? scale : 0.0;
+}
+
+int Run_In_Window(int (*program)(void* context), void* context, const char* title, char* reason, int size) {
+    std::string tried;
+    void* module = Load_Module(&tried);
+    if (module == nullptr) {
+        Say(reason, size, "Fenstermodul nicht gefunden (" + tried + ")");
+        return WINDOW_NOT_AVAILABLE;
+    }
+    auto entry = reinterpret_cast<WindowMainFunction>(dlsym(module, STEGBLECH_WINDOW_ENTRY));
+    if (entry == nullptr) {
+        Say(reason, size, "Fenstermodul ohne Einsprung " STEGBLECH_WINDOW_ENTRY);
+        return WINDOW_NOT_AVAILABLE;
+    }
+    static Session session;
+    const std::string title_utf8 = Oli_Text_To_Utf8(title != nullptr ? title : "", title ? std::strlen(title) : 0, false);
+    WindowHost& h = session.host;
+    h = WindowHost{};
+    h.interface_version = STEGBLECH_WINDOW_INTERFACE;
+    h.title = title_utf8.c_str();
+    h.width = Get_NPIXEL_X();
+    h.height = Get_NPIXEL_Y();
+    h.scale = Get_Window_Scale_Setting();
+    h.program = program;
+    h.context = context;
+    h.event = On_Event;
+    Set_Screen_Presenter(On_Present, &h);
+    const int result = entry(&h);
+    Set_Screen_Presenter(nullptr, nullptr);
+    if (result == -1 && h.error != nullptr) {
+        Say(reason, size, h.error);
+        return WINDOW_NOT_AVAILABLE;
+    }
+    return result;
+}

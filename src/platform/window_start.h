@@ -1,0 +1,15 @@
+// Interactive start in a window: loads the window module (libstegblech-window.so beside the
+// program, below ../lib/stegblech/, or as STEGBLECH_WINDOW_MODULE names it) and runs the program's
+// interactive part on a thread of its own while the window shows the software screen and feeds
+// the input queue (platform/input_events.h).  The batch run never calls it and never loads the
+// module or a window library.
+#pragma once
+
+enum { WINDOW_NOT_AVAILABLE = -1 };
+
+// Runs program(context) in the window titled title (code page 850); returns its result, or
+// WINDOW_NOT_AVAILABLE after naming the reason in reason (size bytes; may be null) when the
+// module cannot be loaded or no window can be opened (no display).
+int Run_In_Window(int (*program)(void* context), void* context, const char* title, char* reason, int size);
+// The scale of the window: STEGBLECH_SCALE (a number above 0) or 0 (chosen from the display).
+double Get_Window_Scale_Setting(void);
