@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::size_t kStateStackMax = 64;
+constexpr double kLeastScale = 0.6;          // smallest share of its size a figure is drawn at
+constexpr double kLeastTextCm = 6.0 / 72.0 * 2.54;  // 6 pt: the smallest legible figure text
 
 struct DrawState {
     unsigned colour = 0x000000;
@@ -46,7 +48,7 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
         angle += kPi / 2;
     }
     const int horizontal = code & 7, vertical = code - horizontal;
-    const double size = std::clamp(s.text_height * m.scale, 0.05, 5.0);
+    const double size = std::clamp(s.text_height * m.scale, kLeastTextCm, 5.0);
     OliFont font{0, size, size, size * 0.55};
     std::vector<OliMarkupPiece> pieces = Split_Oli_Markup(text.data(), text.size());
     double total = 0;
@@ -175,19 +177,28 @@ void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vecto
     }
 }
 
+// The scale of a figure drawn in full: print units at 1, other windows fitted into 9 cm; never
+// wider than the column or taller than nine tenths of the body.
+double Full_Scale(const OliFigure& f, double width, double height, double column) {
+    double scale = f.mode == -1 || f.mode == 1 || f.mode == 3 ? 1.0 : std::min(9.0 / width, 9.0 / height);
+    const double body = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM;
+    return std::min({scale, column / width, body * 0.9 / height});
+}
+
 }  // namespace
 
 void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     const double* w = f.window;
     const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
     if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return;
-    // The figure writer's windows are print units (cm); other forms are fitted into 9 cm.
-    double scale = f.mode == -1 || f.mode == 1 || f.mode == 3 ? 1.0 : std::min(9.0 / width, 9.0 / height);
-    const double body = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM;
-    scale = std::min({scale, Oli_Column_Width(e) / width, body * 0.9 / height});
+    double scale = Full_Scale(f, width, height, Oli_Column_Width(e));
 
     const OliFont above = Oli_Font_Of_Class(4, false), below = Oli_Font_Of_Class(3, false);
     const double captions = f.captions[0].size() * above.line_height + f.captions[1].size() * below.line_height;
+    // A figure that does not fit the rest of the page is drawn smaller, down to kLeastScale of its
+    // size, before it moves to the next page.
+    const double room = OLI_BODY_BOTTOM_CM - e.y - captions;
+    if (height * scale > room && height * scale * kLeastScale <= room) scale = room / height;
     Oli_Need_Space(e, captions + height * scale);
     Oli_Set_Flowing_Lines(e, f.captions[0], above, OLI_ROLE_CAPTION);
     if (e.y + height * scale > OLI_BODY_BOTTOM_CM + 1e-6) Oli_Next_Page(e);
@@ -198,4 +209,12 @@ void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     for (const OliFigureCommand& c : f.commands) Do_Command(e, m, s, saved, c);
     Oli_Advance(e, height * scale);
     Oli_Set_Flowing_Lines(e, f.captions[1], below, OLI_ROLE_CAPTION);
+}
+
+double Oli_Figure_Least_Height(const OliFigure& f) {
+    const double* w = f.window;
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return 0.0;
+    const double captions = f.captions[0].size() * Oli_Font_Of_Class(4, false).line_height;
+    return captions + height * Full_Scale(f, width, height, OLI_TEXT_WIDTH_CM) * kLeastScale;
 }
