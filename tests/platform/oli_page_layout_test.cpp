@@ -480,3 +480,25 @@ TEST(OliPageLayout, FigureDrawnSmallerBeforeItMovesToTheNextPage) {
         EXPECT_NEAR(label->size, 6.0 / 72 * 2.54, 1e-9) << c.height;
     }
 }
+
+TEST(OliPageLayout, PointLabelMovesOffTheLineItWouldCover) {
+    // Window 0 10 0 5 at scale 1 from (2.5, 2.3): the point (1, 1) stands at (3.5, 6.3).  The
+    // label "33" starts there (anchor 225: left, on its base line), 0.3 cm high and 2 * 0.55 *
+    // 0.3 = 0.33 cm wide.  A vertical line at x = 1.2 (page 3.7) runs through it: the label goes
+    // to the left of its point, a quarter of its height away (3.5 - 0.075 - 0.33 = 3.095), and
+    // above it (base line 6.3 - 0.075 - 0.2 * 0.3 = 6.165).  A line at x = 3 leaves it in place.
+    const struct {
+        double line_x;
+        double x, baseline;
+    } cases[] = {{1.2, 3.095, 6.165}, {3.0, 3.5, 6.3}};
+    for (const auto& c : cases) {
+        char text[256];
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 %g 0 %g 5\n 9 1 1 1 1 225 \xAE" "33\xAF\n -1\n",
+                      c.line_x, c.line_x);
+        OliLayout l = Lay_Out(text);
+        std::vector<const OliPageItem*> label = Items(l, 0, "33");
+        ASSERT_EQ(label.size(), 1u) << c.line_x;
+        EXPECT_NEAR(label[0]->x, c.x, 1e-9) << c.line_x;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.line_x;
+    }
+}
