@@ -51,6 +51,7 @@ struct OliLayoutEngine {
     std::vector<bool> page_used;
     std::vector<int> open_nodes;        // outline entries taking the following bookmarks
     std::vector<std::vector<OliArea>> occupied;  // per page
+    std::vector<double> occupied_bottom;         // per page: the lowest edge of its areas
 };
 
 // Page x of the current column's left edge and the column's width.

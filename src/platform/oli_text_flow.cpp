@@ -296,22 +296,24 @@ TabbedLine Split_Fields(std::vector<Atom> atoms) {
 }  // namespace
 
 bool Oli_Keeps_With_Next(const OliTextLine& line, bool title_class) {
-    std::string plain = Strip_Oli_Markup_Text(line.text);
-    std::size_t end = plain.find_last_not_of(' ');
-    if (end == std::string::npos) return false;
-    if (title_class || plain[end] == ':') return true;
-    bool any = false;
+    bool any = false, all_bold = true;
+    char last = ' ';
     for (const OliMarkupPiece& p : Split_Oli_Markup(line.text.data(), line.text.size())) {
-        if (p.kind != OLI_PIECE_TEXT || p.text.find_first_not_of(' ') == std::string::npos) continue;
-        if (!p.style.bold) return false;
+        if (p.kind == OLI_PIECE_TAB) last = ' ';
+        if (p.kind != OLI_PIECE_TEXT) continue;
+        std::size_t end = p.text.find_last_not_of(' ');
+        if (end == std::string::npos) continue;
+        last = p.text[end];
         any = true;
+        all_bold = all_bold && p.style.bold;
     }
-    return any;
+    return any && (title_class || last == ':' || all_bold);
 }
 
 namespace {
 
-// The columns of a block: x[k] (cm from the column's left edge) where the k-th field starts.
+// The columns of a block: x[k] (cm from the column's left edge) where the k-th field starts;
+// lines without tabs take no part.
 std::vector<double> Block_Columns(const std::vector<TabbedLine>& lines, const OliFlowFormat& f, double width, double gap) {
     std::size_t count = 0;
     for (const TabbedLine& t : lines) count = std::max(count, t.starts.size());
@@ -335,6 +337,7 @@ std::vector<double> Block_Columns(const std::vector<TabbedLine>& lines, const Ol
     };
     auto fits = [&](const std::vector<double>& x) {
         for (const TabbedLine& t : lines) {
+            if (t.starts.size() < 2) continue;  // a line without tabs is set on its own
             std::size_t last = t.starts.size() - 1;
             if (x[last] + t.widths[last] > width + 1e-6) return false;
         }
@@ -391,12 +394,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
         any_tab = any_tab || tabbed.back().starts.size() > 1;
     }
     std::vector<double> columns;
-    if (any_tab) {
-        std::vector<TabbedLine> with_tabs;
-        for (const TabbedLine& t : tabbed)
-            if (t.starts.size() > 1) with_tabs.push_back(t);
-        columns = Block_Columns(with_tabs, format, width, gap);
-    }
+    if (any_tab) columns = Block_Columns(tabbed, format, width, gap);
     std::vector<char> keeps(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) keeps[i] = Oli_Keeps_With_Next(lines[i], title_class);
     Flow f{e, font, role, 0, format.line_height, left, right, {}, {}, left, left, false, false};
@@ -436,8 +434,12 @@ void Oli_Set_Flowing_Lines(OliLayoutEngine& e, const std::vector<OliTextLine>& l
 void Oli_Occupy(OliLayoutEngine& e, double x0, double x1, double y0, double y1) {
     if (!(x1 > x0 && y1 > y0)) return;
     const std::size_t page = static_cast<std::size_t>(e.page);
-    if (e.occupied.size() <= page) e.occupied.resize(page + 1);
+    if (e.occupied.size() <= page) {
+        e.occupied.resize(page + 1);
+        e.occupied_bottom.resize(page + 1, 0.0);
+    }
     e.occupied[page].push_back(OliArea{x0, x1, y0, y1});
+    e.occupied_bottom[page] = std::max(e.occupied_bottom[page], y1);
 }
 
 void Oli_Clear_Of_Occupied(OliLayoutEngine& e, double x0, double x1, double height) {
@@ -447,6 +449,8 @@ void Oli_Clear_Of_Occupied(OliLayoutEngine& e, double x0, double x1, double heig
         bool moved = false;
         // Lines are set downwards: the latest areas are the likeliest to be met.
         const std::vector<OliArea>& areas = e.occupied[page];
+        // Set downwards below everything on the page (the common case): nothing to meet.
+        if (page < e.occupied_bottom.size() && e.occupied_bottom[page] <= e.y + 0.01) return;
         for (std::size_t i = areas.size(); i-- > 0;) {
             const OliArea& a = areas[i];
             if (a.x1 <= x0 + 0.01 || a.x0 >= x1 - 0.01) continue;
