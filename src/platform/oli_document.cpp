@@ -6,10 +6,13 @@
 // without its end mark loses nothing that follows it.
 #include "platform/oli_document.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/oli_markup.h"
 
@@ -145,11 +148,13 @@ bool Parse_Format_Lines(const std::vector<std::string>& lines, std::size_t first
         if (mode == 2 && head.size() == 1) {
             if (!next(v, 2)) return false;
             f->tab_interval = v[1];
+            f->tab_interval_kind = static_cast<int>(Whole(v[0]));
         } else if (mode == 0 && head.size() == 2 && Parse_Integer(head[1], &count)) {
             if (count < 0 || count > OLI_TAB_STOPS_MAX) return false;
             for (long i = 0; i < count; ++i) {
                 if (!next(v, 2)) return false;
                 f->tab_stops.push_back(v[1]);
+                f->tab_stop_kinds.push_back(static_cast<int>(Whole(v[0])));
             }
         } else {
             return false;
@@ -529,6 +534,7 @@ OliParagraphFormat Oli_Default_Paragraph_Format(void) {
 }
 
 void Read_Oli_Document(const char* data, std::size_t size, OliDocument* d) {
+    d->run_date.clear();
     d->blocks.clear();
     d->diagnostics.clear();
     if (data == nullptr) size = 0;
@@ -584,6 +590,14 @@ bool Read_Oli_File(const char* path, OliDocument* d) {
         return false;
     }
     Read_Oli_Document(bytes.data(), bytes.size(), d);
+    // The print list is written by the calculation run: its time of change is the date of the run.
+    struct stat st;
+    if (stat(path, &st) == 0) {
+        std::tm day{};
+        char text[16];
+        if (localtime_r(&st.st_mtime, &day) != nullptr && std::strftime(text, sizeof text, "%d.%m.%Y", &day) > 0)
+            d->run_date = text;
+    }
     if (cut) d->diagnostics.push_back(OliDiagnostic{0, "Datei zu gross, nur der Anfang gelesen"});
     return true;
 }

@@ -39,7 +39,9 @@ struct OliParagraphFormat {
     double second_indent;        // further indent of the lines that a long text wraps onto
     double line_spacing;         // factor
     std::vector<double> tab_stops;
+    std::vector<int> tab_stop_kinds;  // kind code of each stop: 1 cm, else characters of the class
     double tab_interval;         // > 0: stops at every multiple
+    int tab_interval_kind;       // kind code of the interval
 };
 
 // One block of paragraph text in one format; a format change inside a running text starts the
@@ -115,6 +117,7 @@ struct OliBlock {
 struct OliDocument {
     std::vector<OliBlock> blocks;
     std::vector<OliDiagnostic> diagnostics;
+    std::string run_date;  // "dd.mm.yyyy" of the calculation run (the file's time of change); may be empty
 };
 
 // The format of a paragraph block that announces nothing: class 4, no space, indent or stops.
@@ -122,6 +125,6 @@ OliParagraphFormat Oli_Default_Paragraph_Format(void);
 
 // Reads the print list held in the size bytes at data into *document (emptied first).
 void Read_Oli_Document(const char* data, std::size_t size, OliDocument* document);
-// Reads the print-list file (at most OLI_FILE_MAX_BYTES of it).  False, with a diagnostic of
-// line 0, when the file cannot be opened or read.
+// Reads the print-list file (at most OLI_FILE_MAX_BYTES of it) and notes its date.  False, with
+// a diagnostic of line 0, when the file cannot be opened or read.
 bool Read_Oli_File(const char* path, OliDocument* document);

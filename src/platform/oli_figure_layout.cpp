@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::size_t kStateStackMax = 64;
+constexpr double kLeastScale = 0.6;          // smallest share of its size a figure is drawn at
+constexpr double kLeastTextCm = 6.0 / 72.0 * 2.54;  // 6 pt: the smallest legible figure text
 
 struct DrawState {
     unsigned colour = 0x000000;
@@ -46,7 +48,7 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
         angle += kPi / 2;
     }
     const int horizontal = code & 7, vertical = code - horizontal;
-    const double size = std::clamp(s.text_height * m.scale, 0.05, 5.0);
+    const double size = std::clamp(s.text_height * m.scale, kLeastTextCm, 5.0);
     OliFont font{0, size, size, size * 0.55};
     std::vector<OliMarkupPiece> pieces = Split_Oli_Markup(text.data(), text.size());
     double total = 0;
@@ -69,6 +71,79 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
     }
 }
 
+// A point label of a figure: its text items on the page and the point it belongs to.
+struct Label {
+    std::size_t first, end;
+    double x, y;
+};
+
+// True when the segment from (x0, y0) to (x1, y1) passes through the box (Liang-Barsky clipping).
+bool Segment_Meets_Box(double x0, double y0, double x1, double y1, double left, double top, double right, double bottom) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(p[i]) < 1e-12) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Moves point labels that cover lines of their figure to the side of their point where they
+// cover the fewest (above or below, right or left, level), staying inside the column; a label
+// that covers no line stays where the figure put it.
+void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels, std::size_t figure_first,
+                           double column_left, double column_right) {
+    std::vector<OliPageItem>& items = e.out->pages[static_cast<std::size_t>(e.page)].items;
+    auto crossings = [&](double left, double top, double right, double bottom) {
+        int n = 0;
+        for (std::size_t i = figure_first; i < items.size(); ++i) {
+            const OliPageItem& it = items[i];
+            if (it.kind == OLI_ITEM_LINE && Segment_Meets_Box(it.x, it.y, it.x1, it.y1, left, top, right, bottom)) ++n;
+        }
+        return n;
+    };
+    for (const Label& l : labels) {
+        if (l.end <= l.first || l.end > items.size()) continue;
+        double left = items[l.first].x, right = left, size = 0.0;
+        const double baseline = items[l.first].y;
+        for (std::size_t i = l.first; i < l.end; ++i) {
+            const OliPageItem& it = items[i];
+            OliFont font{0, it.size, it.size, 0.55 * it.size};
+            right = std::max(right, it.x + Oli_Piece_Width(e, font, Oli_Plain_Style(), it.text));
+            size = std::max(size, it.size);
+        }
+        const double w = right - left, up = 0.75 * size, down = 0.2 * size, shrink = 0.02 * size;
+        int best = crossings(left + shrink, baseline - up + shrink, right - shrink, baseline + down - shrink);
+        if (best == 0) continue;
+        const double gap = 0.25 * size;
+        const double xs[2] = {l.x + gap, l.x - gap - w};
+        const double bs[3] = {l.y - gap - down, l.y + gap + up, l.y + 0.5 * (up - down)};
+        double dx = 0.0, dy = 0.0;
+        for (double b : bs)
+            for (double x : xs) {
+                if (x < column_left || x + w > column_right) continue;
+                const int n = crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink);
+                if (n < best) {
+                    best = n;
+                    dx = x - left;
+                    dy = b - baseline;
+                }
+            }
+        for (std::size_t i = l.first; i < l.end; ++i) {
+            items[i].x += dx;
+            items[i].y += dy;
+        }
+    }
+}
+
 // The name a picture is shown by: the file name of its path (an embedded picture carries only
 // its extension, which is shown as it is).
 std::string Picture_Name(const std::string& reference) {
@@ -86,7 +161,7 @@ void Fill_Polygon(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, co
 }
 
 void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vector<DrawState>& saved,
-                const OliFigureCommand& c) {
+                std::vector<Label>& labels, const OliFigureCommand& c) {
     const std::vector<double>& n = c.numbers;
     switch (c.code) {
         case 1:
@@ -100,7 +175,16 @@ void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vecto
             break;
         case 9:
         case 10:
-            if (n.size() >= 5) Place_Text(e, m, s, n[0], n[1], static_cast<int>(std::clamp(n[4], 0.0, 1000.0)), c.text);
+            if (n.size() >= 5) {
+                const std::size_t first = e.out->pages[static_cast<std::size_t>(e.page)].items.size();
+                const int anchor = static_cast<int>(std::clamp(n[4], 0.0, 1000.0));
+                Place_Text(e, m, s, n[0], n[1], anchor, c.text);
+                // A point label (set beside its point, level) may be moved off the lines it covers.
+                const int code = anchor >= 200 ? anchor - 200 : 0;
+                if (code < 256 && (code & 7) != 2 && std::fabs(std::fmod(s.text_angle, 360.0)) < 1e-9)
+                    labels.push_back(Label{first, e.out->pages[static_cast<std::size_t>(e.page)].items.size(), m.X(n[0]),
+                                           m.Y(n[1])});
+            }
             break;
         case 6:
             if (!n.empty()) s.line_width = std::clamp(n[0], 0.01, 0.1);
@@ -175,19 +259,28 @@ void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vecto
     }
 }
 
+// The scale of a figure drawn in full: print units at 1, other windows fitted into 9 cm; never
+// wider than the column or taller than nine tenths of the body.
+double Full_Scale(const OliFigure& f, double width, double height, double column) {
+    double scale = f.mode == -1 || f.mode == 1 || f.mode == 3 ? 1.0 : std::min(9.0 / width, 9.0 / height);
+    const double body = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM;
+    return std::min({scale, column / width, body * 0.9 / height});
+}
+
 }  // namespace
 
 void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     const double* w = f.window;
     const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
     if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return;
-    // The figure writer's windows are print units (cm); other forms are fitted into 9 cm.
-    double scale = f.mode == -1 || f.mode == 1 || f.mode == 3 ? 1.0 : std::min(9.0 / width, 9.0 / height);
-    const double body = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM;
-    scale = std::min({scale, Oli_Column_Width(e) / width, body * 0.9 / height});
+    double scale = Full_Scale(f, width, height, Oli_Column_Width(e));
 
     const OliFont above = Oli_Font_Of_Class(4, false), below = Oli_Font_Of_Class(3, false);
     const double captions = f.captions[0].size() * above.line_height + f.captions[1].size() * below.line_height;
+    // A figure that does not fit the rest of the page is drawn smaller, down to kLeastScale of its
+    // size, before it moves to the next page.
+    const double room = OLI_BODY_BOTTOM_CM - e.y - captions;
+    if (height * scale > room && height * scale * kLeastScale <= room) scale = room / height;
     Oli_Need_Space(e, captions + height * scale);
     Oli_Set_Flowing_Lines(e, f.captions[0], above, OLI_ROLE_CAPTION);
     if (e.y + height * scale > OLI_BODY_BOTTOM_CM + 1e-6) Oli_Next_Page(e);
@@ -195,7 +288,19 @@ void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     FigureMap m{w[0], w[1], w[2], w[3], Oli_Column_Left(e), e.y, width * scale, height * scale, scale};
     DrawState s;
     std::vector<DrawState> saved;
-    for (const OliFigureCommand& c : f.commands) Do_Command(e, m, s, saved, c);
+    std::vector<Label> labels;
+    const std::size_t first = e.out->pages[static_cast<std::size_t>(e.page)].items.size();
+    for (const OliFigureCommand& c : f.commands) Do_Command(e, m, s, saved, labels, c);
+    if (!labels.empty())
+        Move_Labels_Off_Lines(e, labels, first, OLI_TEXT_LEFT_CM, OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM);
     Oli_Advance(e, height * scale);
     Oli_Set_Flowing_Lines(e, f.captions[1], below, OLI_ROLE_CAPTION);
+}
+
+double Oli_Figure_Least_Height(const OliFigure& f) {
+    const double* w = f.window;
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return 0.0;
+    const double captions = f.captions[0].size() * Oli_Font_Of_Class(4, false).line_height;
+    return captions + height * Full_Scale(f, width, height, OLI_TEXT_WIDTH_CM) * kLeastScale;
 }

@@ -30,6 +30,11 @@ struct OliPagePlace {
     double y;
 };
 
+// An area of a page that later lines must not cover (text or a table set there before).
+struct OliArea {
+    double x0, x1, y0, y1;
+};
+
 struct OliLayoutEngine {
     const OliFontMetrics* metrics;
     OliLayout* out;
@@ -45,6 +50,8 @@ struct OliLayoutEngine {
     std::string contents;               // the position's contents entry for new pages
     std::vector<bool> page_used;
     std::vector<int> open_nodes;        // outline entries taking the following bookmarks
+    std::vector<std::vector<OliArea>> occupied;  // per page
+    std::vector<double> occupied_bottom;         // per page: the lowest edge of its areas
 };
 
 // Page x of the current column's left edge and the column's width.
@@ -82,6 +89,31 @@ void Oli_Set_Column_Line(OliLayoutEngine& e, const OliTextLine& line, const OliF
                          double width, const std::vector<double>& rules, int role, bool repeated_head);
 
 void Oli_Lay_Out_Table(OliLayoutEngine& e, const OliTable& table);
+
+// Format of a block of flowing text (cm): indents of the first and of continued lines, the tab
+// stops from the column's left edge, the regular tab interval (0: none) and the line height.
+struct OliFlowFormat {
+    double first_indent;
+    double wrap_indent;
+    std::vector<double> stops;
+    double interval;
+    double line_height;
+};
+// Sets the text lines of one block in the font, wrapped at the column's right edge, its tabbed
+// lines on one set of columns (oli_text_flow.cpp).  A heading (title_class: every line) or a
+// line ending in ":" is kept on a page with the next line, the last one with keep_after cm.
+void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& lines, const OliFont& font,
+                        const OliFlowFormat& format, int role, bool title_class, double keep_after);
+// True for a line that must not stand last on a page: a heading (title_class, or a line set
+// wholly in bold) or a line that ends in ":".
+bool Oli_Keeps_With_Next(const OliTextLine& line, bool title_class);
 // Sets flowing text lines (wrapped at the column's right edge) in the font; used for captions.
 void Oli_Set_Flowing_Lines(OliLayoutEngine& e, const std::vector<OliTextLine>& lines, const OliFont& font, int role);
+// Notes an area of the current page that later lines keep clear of.
+void Oli_Occupy(OliLayoutEngine& e, double x0, double x1, double y0, double y1);
+// Moves y down (to the next page where needed) until a band of the height between x0 and x1
+// covers no occupied area.
+void Oli_Clear_Of_Occupied(OliLayoutEngine& e, double x0, double x1, double height);
 void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& figure);
+// The least height a figure takes with its upper captions (drawn at the smallest scale allowed).
+double Oli_Figure_Least_Height(const OliFigure& figure);

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double kBodyHeight = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM;
-constexpr double kDefaultTabCm = 1.25;
 constexpr double kMonoAdvance = 0.602;  // advance of the fixed-pitch face in em
 constexpr std::size_t kMarginStackMax = 64;
 
@@ -40,201 +39,17 @@ void Move_Y(OliLayoutEngine& e, double d) {
     if (e.y < OLI_BODY_TOP_CM) e.y = OLI_BODY_TOP_CM;
 }
 
-// ---- Flowing text ----
-
-enum AtomKind { ATOM_WORD, ATOM_BLANK, ATOM_TAB, ATOM_MARK };
-
-struct Atom {
-    int kind;
-    std::string text;
-    OliTextStyle style;
-    double width;
-    OliMarkupPiece mark;
-    bool alone;  // a byte of a word too wide for a line: it wraps on its own
-};
-
-struct PlacedAtom {
-    double x;
-    const Atom* atom;
-};
-
-struct FlowOptions {
-    double first_indent;
-    double wrap_indent;
-    const std::vector<double>* stops;
-    double interval;
-    double line_height;
-};
-
-std::vector<Atom> Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text) {
-    std::vector<Atom> atoms;
-    for (const OliMarkupPiece& p : Split_Oli_Markup(text.data(), text.size())) {
-        if (p.kind == OLI_PIECE_TAB) {
-            atoms.push_back(Atom{ATOM_TAB, "", p.style, 0.0, p, false});
-        } else if (p.kind != OLI_PIECE_TEXT) {
-            atoms.push_back(Atom{ATOM_MARK, "", p.style, 0.0, p, false});
-        } else {
-            std::size_t i = 0;
-            while (i < p.text.size()) {
-                bool blank = p.text[i] == ' ';
-                std::size_t j = i;
-                while (j < p.text.size() && (p.text[j] == ' ') == blank) ++j;
-                Atom a{blank ? ATOM_BLANK : ATOM_WORD, p.text.substr(i, j - i), p.style, 0.0, OliMarkupPiece{}, false};
-                a.width = Oli_Piece_Width(e, font, a.style, a.text);
-                atoms.push_back(a);
-                i = j;
-            }
-        }
-    }
-    return atoms;
-}
-
-// The next tab stop right of x (page x), relative to the column's left edge.
-double Next_Tab(double left, double x, const FlowOptions& o) {
-    double at = x - left + 0.01;
-    if (o.stops != nullptr)
-        for (double s : *o.stops)
-            if (s > at) return left + s;
-    double step = o.interval > 0.05 ? o.interval : kDefaultTabCm;
-    return left + (std::floor(at / step) + 1.0) * step;
-}
-
-// The marks of a line (rules, shaded rectangles) between left and right at the line's place.
-void Add_Marks(OliLayoutEngine& e, int role, const std::vector<OliMarkupPiece>& marks, bool fills, double left,
-               double right, double char_width, double top, double height) {
-    for (const OliMarkupPiece& m : marks) {
-        double a = m.values[0] < 0 ? left : left + Clamp(m.values[0], 0, 400) * char_width;
-        double b = m.values[1] < 0 ? right : left + Clamp(m.values[1], 0, 400) * char_width;
-        double c = top + Clamp(m.values[2], 0, 1) * height, d = top + Clamp(m.values[3], 0, 1) * height;
-        if (m.kind == OLI_PIECE_SHADE && fills) {
-            if (m.values[2] < 0 || m.values[3] < 0) {
-                c = top;
-                d = top + height;
-            }
-            Oli_Add_Fill(e, role, {a, c, b, c, b, d, a, d}, Oli_Pattern_Colour(m.pattern & 0xFF, 0x000000));
-        } else if (m.kind == OLI_PIECE_LINE && !fills) {
-            Oli_Add_Line(e, role, a, c, b, d, 0.02, m.style.colour, {});
-        }
-    }
-}
-
-// Places one visual line at y: fills, text (one item per style run), rules; then moves on.
-void Emit_Visual_Line(OliLayoutEngine& e, const std::vector<PlacedAtom>& placed, const std::vector<OliMarkupPiece>& marks,
-                      const OliFont& font, double height, int role, int source_line) {
-    Oli_Need_Space(e, height);
-    const double top = e.y, baseline = top + height / 2 + 0.35 * font.size;
-    const double left = Oli_Column_Left(e), right = left + Oli_Column_Width(e);
-    Add_Marks(e, role, marks, true, left, right, font.char_width, top, height);
-    std::string plain;
-    std::size_t i = 0;
-    while (i < placed.size()) {
-        // One item for a run of one style whose pieces follow each other without a gap.
-        const Atom& first = *placed[i].atom;
-        std::string text = first.text;
-        std::size_t j = i + 1;
-        while (j < placed.size() && Same_Oli_Style(placed[j].atom->style, first.style) &&
-               std::fabs(placed[j].x - (placed[j - 1].x + placed[j - 1].atom->width)) < 1e-6)
-            text += placed[j++].atom->text;
-        // Trailing blanks are not drawn.
-        std::size_t end = text.find_last_not_of(' ');
-        if (end != std::string::npos)
-            Oli_Add_Text(e, role, placed[i].x, baseline + Oli_Script_Shift(font.size, first.style), font.face,
-                         font.size, first.style, text.substr(0, end + 1), 0.0);
-        // A gap (a tab) shows as a blank in the line's text.
-        if (i > 0 && std::fabs(placed[i].x - (placed[i - 1].x + placed[i - 1].atom->width)) >= 1e-6 &&
-            (plain.empty() || plain.back() != ' '))
-            plain += ' ';
-        plain += text;
-        i = j;
-    }
-    Add_Marks(e, role, marks, false, left, right, font.char_width, top, height);
-    Oli_Advance(e, height);
-    std::size_t end = plain.find_last_not_of(' ');
-    Oli_Record_Line(e, role, source_line, top, height, end == std::string::npos ? "" : plain.substr(0, end + 1), false);
-}
-
-// Sets one text line of the file, wrapped at the column's right edge.
-void Set_Flowing_Text(OliLayoutEngine& e, const OliTextLine& line, const OliFont& font, const FlowOptions& o, int role) {
-    std::vector<Atom> atoms = Atoms_Of(e, font, line.text);
-    const double left = Oli_Column_Left(e), right = left + Oli_Column_Width(e);
-    const double wrap_left = std::min(left + o.wrap_indent, right - 0.5);
-    std::vector<PlacedAtom> placed;
-    std::vector<OliMarkupPiece> marks;
-    double x = std::min(left + o.first_indent, right - 0.5);
-    bool has_word = false;
-    bool wrapped = false;  // at the start of a line that a long text wrapped onto
-    auto flush = [&]() {
-        while (!placed.empty() && placed.back().atom->kind == ATOM_BLANK) placed.pop_back();
-        Emit_Visual_Line(e, placed, marks, font, o.line_height, role, line.line);
-        placed.clear();
-        marks.clear();
-        x = wrap_left;
-        has_word = false;
-        wrapped = true;
-    };
-    // Words wider than a whole line are set byte by byte.
-    std::vector<Atom> pieces;
-    for (const Atom& a : atoms) {
-        if (a.kind == ATOM_WORD && a.width > right - wrap_left) {
-            for (char ch : a.text) {
-                Atom b = a;
-                b.text = std::string(1, ch);
-                b.width = Oli_Piece_Width(e, font, b.style, b.text);
-                b.alone = true;
-                pieces.push_back(b);
-            }
-        } else {
-            pieces.push_back(a);
-        }
-    }
-    std::size_t i = 0;
-    while (i < pieces.size()) {
-        const Atom& a = pieces[i];
-        if (a.kind == ATOM_BLANK) {
-            // Blanks at the start of a wrapped line are dropped; leading blanks of a line indent it.
-            if (!(wrapped && !has_word)) {
-                placed.push_back(PlacedAtom{x, &a});
-                x += a.width;
-            }
-            ++i;
-            continue;
-        }
-        if (a.kind == ATOM_TAB) {
-            x = Next_Tab(left, x, o);
-            if (x > right) flush();  // no stop left on this line: the text goes on below
-            ++i;
-            continue;
-        }
-        if (a.kind == ATOM_MARK) {
-            marks.push_back(a.mark);
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        double w = 0.0;
-        // A word runs over style changes up to the next blank or tab; a long word's bytes stand alone.
-        while (j < pieces.size() && pieces[j].kind == ATOM_WORD && (j == i || !pieces[j].alone)) {
-            w += pieces[j].width;
-            if (pieces[j++].alone) break;
-        }
-        if (x + w > right + 1e-6 && has_word) {
-            flush();
-        }
-        for (std::size_t k = i; k < j; ++k) {
-            placed.push_back(PlacedAtom{x, &pieces[k]});
-            x += pieces[k].width;
-        }
-        has_word = true;
-        i = j;
-    }
-    flush();
-}
-
-// True when a line aligns its columns with runs of blanks: such blocks are set in fixed columns.
+// True when a line aligns its columns with runs of blanks: such blocks are fixed-pitch tables
+// and set in fixed columns.  Tabs are no blanks here: tabbed lines are set on columns in the
+// running text's face.
 bool Aligned_By_Blanks(const std::vector<OliTextLine>& lines) {
     for (const OliTextLine& l : lines) {
-        std::string plain = Strip_Oli_Markup_Text(l.text);
-        std::size_t first = plain.find_first_not_of(' ');
+        std::string plain;
+        for (const OliMarkupPiece& p : Split_Oli_Markup(l.text.data(), l.text.size())) {
+            if (p.kind == OLI_PIECE_TEXT) plain += p.text;
+            else if (p.kind == OLI_PIECE_TAB) plain += '\t';
+        }
+        std::size_t first = plain.find_first_not_of(" \t");
         if (first == std::string::npos) continue;
         std::size_t run = plain.find("   ", first);
         if (run != std::string::npos && plain.find_first_not_of(' ', run) != std::string::npos) return true;
@@ -242,36 +57,97 @@ bool Aligned_By_Blanks(const std::vector<OliTextLine>& lines) {
     return false;
 }
 
-void Lay_Out_Paragraph(OliLayoutEngine& e, const OliParagraph& p) {
+// A tab position of the file in cm: kind code 1 gives cm, the others characters of the font.
+double Tab_Cm(double value, int kind, const OliFont& font) {
+    return kind == 1 ? value : value * font.char_width;
+}
+
+void Lay_Out_Paragraph(OliLayoutEngine& e, const OliParagraph& p, double keep_after) {
     const OliParagraphFormat& f = p.format;
     bool mono = Aligned_By_Blanks(p.lines);
     OliFont font = Oli_Font_Of_Class(f.font_class, mono);
     font.line_height *= Clamp(f.line_spacing, 0.5, 5.0);
     if (f.space_before > 0) Move_Y(e, Clamp(f.space_before, 0, kBodyHeight));
     const double width = Oli_Column_Width(e);
-    FlowOptions o{Clamp(f.left_indent, 0, width), Clamp(f.left_indent + f.second_indent, 0, width), &f.tab_stops,
-                  f.tab_interval, font.line_height};
-    if (mono) {
+    const OliFont text_font = Oli_Font_Of_Class(f.font_class, false);
+    OliFlowFormat o{Clamp(f.left_indent, 0, width), Clamp(f.left_indent + f.second_indent, 0, width), {}, 0.0,
+                    font.line_height};
+    for (std::size_t i = 0; i < f.tab_stops.size(); ++i) {
+        double at = Clamp(Tab_Cm(f.tab_stops[i], i < f.tab_stop_kinds.size() ? f.tab_stop_kinds[i] : 2, text_font), 0, width);
+        if (o.stops.empty() || at > o.stops.back()) o.stops.push_back(at);
+    }
+    if (f.tab_interval > 0) o.interval = Clamp(Tab_Cm(f.tab_interval, f.tab_interval_kind, text_font), 0, width);
+    if (!mono) {
+        Oli_Set_Text_Block(e, p.lines, font, o, OLI_ROLE_PARAGRAPH, f.font_class == 5, keep_after);
+    } else {
         // Fixed columns: the widest line of the block decides the character width.
         int widest = 1;
         for (const OliTextLine& l : p.lines) widest = std::max(widest, MT_String_Length(l.text.c_str()));
         double available = std::max(0.5, width - o.first_indent);
         font = Oli_Mono_Font(std::min(font.char_width, available / widest), font.line_height);
-    }
-    for (const OliTextLine& l : p.lines) {
-        if (l.text == "#NEWPAGE") {
-            if (e.y > OLI_BODY_TOP_CM + 1e-6) Oli_Next_Page(e);
-            continue;
-        }
-        if (mono) {
+        for (const OliTextLine& l : p.lines) {
+            if (l.text == "#NEWPAGE") {
+                if (e.y > OLI_BODY_TOP_CM + 1e-6) Oli_Next_Page(e);
+                continue;
+            }
             Oli_Need_Space(e, font.line_height);
-            Oli_Set_Column_Line(e, l, font, Oli_Column_Left(e) + o.first_indent, width - o.first_indent, {},
-                                OLI_ROLE_PARAGRAPH, false);
-        } else {
-            Set_Flowing_Text(e, l, font, o, OLI_ROLE_PARAGRAPH);
+            const double x0 = Oli_Column_Left(e) + o.first_indent;
+            const double x1 = x0 + MT_String_Length(l.text.c_str()) * font.char_width;
+            Oli_Clear_Of_Occupied(e, x0, x1, font.line_height);
+            const double top = e.y;
+            Oli_Set_Column_Line(e, l, font, x0, width - o.first_indent, {}, OLI_ROLE_PARAGRAPH, false);
+            Oli_Occupy(e, x0, x1, top, top + font.line_height);
         }
     }
     if (p.space_after > 0) Move_Y(e, Clamp(p.space_after, 0, kBodyHeight));
+}
+
+// The height that a heading standing last before blocks[next] must find on its page with it:
+// the first line, the head of a table or the smallest figure that follows (0: nothing to keep).
+double Following_Height(const std::vector<OliBlock>& blocks, std::size_t next, int depth) {
+    for (std::size_t i = next; i < blocks.size(); ++i) {
+        const OliBlock& b = blocks[i];
+        switch (b.kind) {
+            case OLI_BLOCK_PARAGRAPH: {
+                const OliParagraphFormat& f = b.paragraph.format;
+                if (b.paragraph.lines.empty()) continue;
+                if (b.paragraph.lines[0].text == "#NEWPAGE") return 0.0;
+                // Its first line and the lines that this keeps with; a block of headings only keeps
+                // with what follows it in turn.
+                const std::vector<OliTextLine>& lines = b.paragraph.lines;
+                std::size_t keeping = 0;
+                while (keeping < lines.size() && keeping < 8 && Oli_Keeps_With_Next(lines[keeping], f.font_class == 5))
+                    ++keeping;
+                const double line =
+                    Oli_Font_Of_Class(f.font_class, false).line_height * Clamp(f.line_spacing, 0.5, 5.0);
+                const double own = Clamp(f.space_before, 0, 2.0) + Clamp(b.paragraph.space_after, 0, 2.0) +
+                                   static_cast<double>(keeping) * line;
+                if (keeping == lines.size() && depth < 4) return own + Following_Height(blocks, i + 1, depth + 1);
+                return own + line;
+            }
+            case OLI_BLOCK_TABLE: {
+                const OliTable& t = b.table;
+                const double line = Oli_Font_Of_Class(4, false).line_height;
+                return 0.3 + line * static_cast<double>(std::min<std::size_t>(t.captions.size(), 6) +
+                                                         static_cast<std::size_t>(std::clamp(t.head_rows, 0, 6)) + 1);
+            }
+            case OLI_BLOCK_FIGURE:
+                return Oli_Figure_Least_Height(b.figure);
+            case OLI_BLOCK_INSTRUCTION: {
+                const OliInstruction& in = b.instruction;
+                // What only moves the next block a little or changes no place is passed over.
+                if (in.kind == OLI_DO_YPOS && in.mode == 1) continue;
+                if (in.kind == OLI_DO_MARGINS || in.kind == OLI_DO_BOOKMARK || in.kind == OLI_DO_FLAGS ||
+                    in.kind == OLI_DO_LAYOUT || in.kind == OLI_DO_CONVERT || in.kind == OLI_DO_RESERVE ||
+                    in.kind == OLI_DO_PUSH_MARGINS || in.kind == OLI_DO_POP_MARGINS)
+                    continue;
+                return 0.0;
+            }
+            default:
+                return 0.0;
+        }
+    }
+    return 0.0;
 }
 
 // ---- Instructions ----
@@ -362,27 +238,66 @@ void Do_Instruction(OliLayoutEngine& e, const OliInstruction& in) {
     }
 }
 
-// The position header of every page: the contents entry at the left, the page number at the
-// right, a rule below.
-void Add_Page_Frames(OliLayoutEngine& e) {
+// The text of the version heading (a one-cell table without frame before the first text),
+// shown as the program line in the frame of every page; empty when there is none.
+std::string Program_Line(const std::vector<OliBlock>& blocks) {
+    for (const OliBlock& b : blocks) {
+        if (b.kind == OLI_BLOCK_PARAGRAPH) {
+            for (const OliTextLine& l : b.paragraph.lines)
+                if (l.text != "#NEWPAGE" && !Strip_Oli_Markup_Text(l.text).empty()) return std::string();
+            continue;
+        }
+        if (b.kind == OLI_BLOCK_FIGURE) return std::string();
+        if (b.kind != OLI_BLOCK_TABLE) continue;
+        const OliTable& t = b.table;
+        if (t.head_rows == 0 && t.rules.empty() && t.captions.empty() && t.rows.size() == 1)
+            return Strip_Oli_Markup_Text(t.rows[0].text);
+        return std::string();
+    }
+    return std::string();
+}
+
+// The frame of every page: above the body the contents entry (position and title) at the left
+// and "Seite n von m" at the right over a rule; below it, under a rule, the program line at the
+// left and the date of the run at the right.  Texts too long for their half are shortened.
+void Add_Page_Frames(OliLayoutEngine& e, const std::string& program, const std::string& date) {
     const OliFont font = Oli_Font_Of_Class(4, false);
+    const OliFont small = Oli_Font_Of_Class(3, false);
     e.symbols = true;
     const double right = OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM;
+    const OliTextStyle plain = Oli_Plain_Style();
+    OliTextStyle bold = plain;
+    bold.bold = true;
+    const std::string count = std::to_string(e.out->pages.size());
+    // The text cut at a blank (or a byte) so that it ends before limit.
+    auto fitted = [&](const OliFont& f, const OliTextStyle& style, std::string text, double limit) {
+        while (!text.empty() && Oli_Piece_Width(e, f, style, text) > limit) {
+            std::size_t blank = text.find_last_of(' ', text.size() - 2);
+            text.erase(blank == std::string::npos || blank == 0 ? text.size() - 1 : blank);
+        }
+        return text;
+    };
     for (std::size_t i = 0; i < e.out->pages.size(); ++i) {
         e.page = static_cast<int>(i);
         const bool used = e.page_used[i];
-        const OliTextStyle plain = Oli_Plain_Style();
-        OliTextStyle bold = plain;
-        bold.bold = true;
+        std::string number = "Seite " + std::to_string(i + 1) + " von " + count;
+        double w = Oli_Piece_Width(e, font, plain, number);
+        Oli_Add_Text(e, OLI_ROLE_PAGE_FRAME, right - w, OLI_HEADER_BASELINE_CM, font.face, font.size, plain, number, 0.0);
         const std::string& header = e.out->pages[i].header;
         if (!header.empty())
             Oli_Add_Text(e, OLI_ROLE_PAGE_FRAME, OLI_TEXT_LEFT_CM, OLI_HEADER_BASELINE_CM, font.face, font.size, bold,
-                         header, 0.0);
-        std::string number = "Seite " + std::to_string(i + 1);
-        double w = Oli_Piece_Width(e, font, plain, number);
-        Oli_Add_Text(e, OLI_ROLE_PAGE_FRAME, right - w, OLI_HEADER_BASELINE_CM, font.face, font.size, plain, number, 0.0);
+                         fitted(font, bold, header, OLI_TEXT_WIDTH_CM - w - 0.5), 0.0);
         Oli_Add_Line(e, OLI_ROLE_PAGE_FRAME, OLI_TEXT_LEFT_CM, OLI_HEADER_BASELINE_CM + 0.25, right,
                      OLI_HEADER_BASELINE_CM + 0.25, 0.02, 0x000000, {});
+        Oli_Add_Line(e, OLI_ROLE_PAGE_FRAME, OLI_TEXT_LEFT_CM, OLI_FOOTER_RULE_CM, right, OLI_FOOTER_RULE_CM, 0.02,
+                     0x000000, {});
+        double date_width = date.empty() ? 0.0 : Oli_Piece_Width(e, small, plain, date);
+        if (!date.empty())
+            Oli_Add_Text(e, OLI_ROLE_PAGE_FRAME, right - date_width, OLI_FOOTER_BASELINE_CM, small.face, small.size, plain,
+                         date, 0.0);
+        if (!program.empty())
+            Oli_Add_Text(e, OLI_ROLE_PAGE_FRAME, OLI_TEXT_LEFT_CM, OLI_FOOTER_BASELINE_CM, small.face, small.size, plain,
+                         fitted(small, plain, program, OLI_TEXT_WIDTH_CM - date_width - 0.5), 0.0);
         e.page_used[i] = used;
     }
 }
@@ -512,11 +427,6 @@ unsigned Oli_Pattern_Colour(int pattern, unsigned colour) {
     return out;
 }
 
-void Oli_Set_Flowing_Lines(OliLayoutEngine& e, const std::vector<OliTextLine>& lines, const OliFont& font, int role) {
-    FlowOptions o{0.0, 0.0, nullptr, 0.0, font.line_height};
-    for (const OliTextLine& l : lines) Set_Flowing_Text(e, l, font, o, role);
-}
-
 void Lay_Out_Oli_Document(const OliDocument& document, const OliFontMetrics& metrics, OliLayout* layout) {
     *layout = OliLayout{};
     OliLayoutEngine e{};
@@ -527,14 +437,15 @@ void Lay_Out_Oli_Document(const OliDocument& document, const OliFontMetrics& met
     Oli_Next_Page(e);
     e.lowest = OliPagePlace{0, e.y};
     e.figure_top = e.lowest;
-    for (const OliBlock& b : document.blocks) {
+    for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+        const OliBlock& b = document.blocks[i];
         switch (b.kind) {
-            case OLI_BLOCK_PARAGRAPH: Lay_Out_Paragraph(e, b.paragraph); break;
+            case OLI_BLOCK_PARAGRAPH: Lay_Out_Paragraph(e, b.paragraph, Following_Height(document.blocks, i + 1, 0)); break;
             case OLI_BLOCK_TABLE: Oli_Lay_Out_Table(e, b.table); break;
             case OLI_BLOCK_FIGURE: Oli_Lay_Out_Figure(e, b.figure); break;
             case OLI_BLOCK_INSTRUCTION: Do_Instruction(e, b.instruction); break;
             default: break;
         }
     }
-    Add_Page_Frames(e);
+    Add_Page_Frames(e, Program_Line(document.blocks), document.run_date);
 }

@@ -1,8 +1,8 @@
 // Page layout of a print list: the blocks of a read print list (platform/oli_document.h) set on
 // A4 pages - paragraphs with their fonts, indents, tab stops and line spacing, tables with their
 // columns, frames and head rows repeated after a page break, figures at their scale, the layout
-// instructions (reserve, margins, columns, stored positions, bookmarks) and the page frame with
-// the position header on every page.
+// instructions (reserve, margins, columns, stored positions, bookmarks) and the page frame on
+// every page (position and page count above the body, program line and date of the run below).
 //
 // The layout knows fonts only through the widths that an OliFontMetrics gives; with the
 // fixed-pitch metrics it runs without any font.  Its result is a model of the pages (draw items
@@ -41,6 +41,8 @@ constexpr double OLI_TEXT_WIDTH_CM = 17.0;
 constexpr double OLI_HEADER_BASELINE_CM = 1.5;
 constexpr double OLI_BODY_TOP_CM = 2.3;
 constexpr double OLI_BODY_BOTTOM_CM = 28.2;
+constexpr double OLI_FOOTER_RULE_CM = 28.45;
+constexpr double OLI_FOOTER_BASELINE_CM = 28.85;
 
 enum OliItemKind { OLI_ITEM_TEXT = 1, OLI_ITEM_LINE, OLI_ITEM_FILL };
 

@@ -13,6 +13,11 @@ namespace {
 constexpr double kSpaceBefore = 0.2;  // cm above a table block
 constexpr double kSpaceAfter = 0.4;   // cm below it (the table writer takes it back where it wants)
 constexpr double kFrameWidth = 0.02;
+constexpr double kCaptionGap = 0.1;   // cm between a caption and the frame below it
+constexpr double kBorderGap = 0.1;    // cm that text keeps below a frame
+// The fixed-pitch face at 7 pt: the smallest that a table is set in where it can be widened.
+constexpr double kLegibleSize = 7.0 / 72.0 * 2.54;
+constexpr double kLegibleMonoWidth = kLegibleSize * 0.602;
 
 // The frame of the part of a table on one page: box, rule under the head, vertical rules.
 void Draw_Frame(OliLayoutEngine& e, double left, double width, double top, double bottom, double head_bottom,
@@ -36,6 +41,36 @@ double Tab_Target(double col, const std::vector<double>& rules) {
     for (double r : rules)
         if (std::floor(r) + 1.0 > col + 1e-9) return std::floor(r) + 1.0;
     return (std::floor(col / 8.0) + 1.0) * 8.0;
+}
+
+// A table of one cell and no frame is a text line (a heading line, the version of the program):
+// it is set in the running text's face at the column's right edge, and where it is wider than
+// the column, at the right edge of the text area on a line of its own.  Lines set after it keep
+// clear of it.
+void Set_Text_Line_Table(OliLayoutEngine& e, const OliTextLine& row) {
+    OliFont font = Oli_Font_Of_Class(4, false);
+    double width = 0.0;
+    for (const OliMarkupPiece& p : Split_Oli_Markup(row.text.data(), row.text.size()))
+        if (p.kind == OLI_PIECE_TEXT) width += Oli_Piece_Width(e, font, p.style, p.text);
+    if (width > OLI_TEXT_WIDTH_CM - 0.1) {
+        // Smaller, down to 7 pt, to stand on one line; what is still too long wraps.
+        const double factor = std::max(kLegibleSize / font.size, (OLI_TEXT_WIDTH_CM - 0.1) / width);
+        font.size *= factor;
+        font.char_width *= factor;
+        width *= factor;
+    }
+    const double saved_left = e.margin_left, saved_right = e.margin_right;
+    const double right = Oli_Column_Left(e) + Oli_Column_Width(e);
+    const double left = std::max(OLI_TEXT_LEFT_CM, std::min(Oli_Column_Left(e), right - width - 0.05));
+    e.margin_left = left - OLI_TEXT_LEFT_CM;
+    Oli_Clear_Of_Occupied(e, left, right, font.line_height);
+    const double top = e.y;
+    const int page = e.page;
+    Oli_Set_Flowing_Lines(e, {row}, font, OLI_ROLE_PARAGRAPH);
+    if (e.page == page) Oli_Occupy(e, left, right, top, e.y);
+    e.margin_left = saved_left;
+    e.margin_right = saved_right;
+    e.y += kSpaceAfter;
 }
 
 }  // namespace
@@ -84,12 +119,28 @@ void Oli_Set_Column_Line(OliLayoutEngine& e, const OliTextLine& line, const OliF
 void Oli_Lay_Out_Table(OliLayoutEngine& e, const OliTable& t) {
     e.y += kSpaceBefore;
     if (e.y > OLI_BODY_BOTTOM_CM) Oli_Next_Page(e);
-    const double available = Oli_Column_Width(e);
+    const int head = t.head_rows;
+    const int rows = static_cast<int>(t.rows.size());
+    const bool framed = head > 0 || !t.rules.empty();
+    if (!framed && rows == 1 && t.captions.empty()) {
+        Set_Text_Line_Table(e, t.rows[0]);
+        return;
+    }
+    double available = Oli_Column_Width(e);
+    double left = Oli_Column_Left(e);
     const OliFont normal = Oli_Font_Of_Class(4, true);
     int widest = 1;
     for (const OliTextLine& r : t.rows) widest = std::max(widest, MT_String_Length(r.text.c_str()));
     for (double r : t.rules) widest = std::max(widest, static_cast<int>(std::clamp(r, 0.0, 400.0)) + 1);
     double cw = std::min(normal.char_width, available / widest);
+    if (cw < kLegibleMonoWidth && available < OLI_TEXT_WIDTH_CM - 1e-6) {
+        // Too small to read in its column: the table takes the text area's width, at the column's
+        // right edge where it fits there.
+        cw = std::min(normal.char_width, OLI_TEXT_WIDTH_CM / widest);
+        const double right = left + available;
+        left = std::max(OLI_TEXT_LEFT_CM, right - widest * cw);
+        available = OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM - left;
+    }
     const OliFont font = Oli_Mono_Font(cw, std::max(0.15, normal.line_height * cw / normal.char_width));
     const double h = font.line_height;
     const double table_width = widest * cw;
@@ -104,16 +155,20 @@ void Oli_Lay_Out_Table(OliLayoutEngine& e, const OliTable& t) {
                                       Oli_Font_Of_Class(3, false)};
     double caption_height = 0;
     for (int g = 0; g < 3; ++g) caption_height += groups[g].size() * caption_fonts[g].line_height;
+    const double caption_gap = framed && caption_height > 0 ? kCaptionGap : 0.0;
 
-    const int head = t.head_rows;
-    const int rows = static_cast<int>(t.rows.size());
-    const bool framed = head > 0 || !t.rules.empty();
     // Captions, head and the first body row stay together.
-    Oli_Need_Space(e, caption_height + (head + (rows > head ? 1 : 0)) * h);
+    Oli_Need_Space(e, caption_height + caption_gap + (head + (rows > head ? 1 : 0)) * h);
+    Oli_Clear_Of_Occupied(e, left, left + table_width, caption_height + caption_gap + h);
     for (int g = 0; g < 3; ++g) Oli_Set_Flowing_Lines(e, groups[g], caption_fonts[g], OLI_ROLE_CAPTION);
+    e.y += caption_gap;
 
-    const double left = Oli_Column_Left(e);
     double segment_top = e.y;
+    auto close_segment = [&]() {
+        if (framed) Draw_Frame(e, left, table_width, segment_top, e.y, segment_top + head * h, t.rules, cw);
+        // What follows keeps clear of the frame, also where the writer moves back up.
+        Oli_Occupy(e, left, left + table_width, segment_top, e.y + (framed ? kBorderGap : 0.0));
+    };
     auto set_head = [&](bool repeated) {
         for (int i = 0; i < head; ++i)
             Oli_Set_Column_Line(e, t.rows[static_cast<std::size_t>(i)], font, left, table_width, t.rules,
@@ -122,7 +177,7 @@ void Oli_Lay_Out_Table(OliLayoutEngine& e, const OliTable& t) {
     set_head(false);
     for (int i = head; i < rows; ++i) {
         if (e.y + h > OLI_BODY_BOTTOM_CM + 1e-6 && e.y > OLI_BODY_TOP_CM + 1e-6) {
-            if (framed) Draw_Frame(e, left, table_width, segment_top, e.y, segment_top + head * h, t.rules, cw);
+            close_segment();
             Oli_Next_Page(e);
             segment_top = e.y;
             set_head(true);
@@ -130,6 +185,6 @@ void Oli_Lay_Out_Table(OliLayoutEngine& e, const OliTable& t) {
         Oli_Set_Column_Line(e, t.rows[static_cast<std::size_t>(i)], font, left, table_width, t.rules,
                             OLI_ROLE_TABLE_ROW, false);
     }
-    if (framed && rows > 0) Draw_Frame(e, left, table_width, segment_top, e.y, segment_top + head * h, t.rules, cw);
+    if (rows > 0) close_segment();
     e.y += kSpaceAfter;
 }

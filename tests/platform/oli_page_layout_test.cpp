@@ -150,8 +150,9 @@ TEST(OliPageLayout, SideBySideColumnsEndBelowTheTallerOne) {
 TEST(OliPageLayout, ParagraphFormatsPlaceTheirText) {
     // Class 4 in the fixed-pitch widths: em 17 / 96 / 0.602 cm, 0.55 em a character.
     const double em = 17.0 / 96 / 0.602, character = 0.55 * em;
-    // Space before 0.5 cm, left indent 1 cm, tab stops at 4 and 9 cm, line spacing 1.5.
-    OliLayout l = Lay_Out(Paragraph(" a\xCEtb\xCEtc\n zweite\n", "0x470\n4\n2 0.5\n2 1 2 0\n0x0 2\n2 4\n2 9\n1.5\n"));
+    // Space before 0.5 cm, left indent 1 cm, tab stops at 4 and 9 cm (kind code 1: cm), line
+    // spacing 1.5.
+    OliLayout l = Lay_Out(Paragraph(" a\xCEtb\xCEtc\n zweite\n", "0x470\n4\n2 0.5\n2 1 2 0\n0x0 2\n1 4\n1 9\n1.5\n"));
     const OliPlacedLine* first = Find(l, "a b c");
     const OliPlacedLine* second = Find(l, "zweite");
     ASSERT_TRUE(first && second);
@@ -269,7 +270,7 @@ TEST(OliPageLayout, OutlineAndPageFrame) {
     for (int page = 0; page < 2; ++page) {
         EXPECT_EQ(l.pages[static_cast<std::size_t>(page)].header, "POS. 3: Halle");
         EXPECT_EQ(Items(l, page, "POS. 3: Halle").size(), 1u);
-        EXPECT_EQ(Items(l, page, "Seite " + std::to_string(page + 1)).size(), 1u);
+        EXPECT_EQ(Items(l, page, "Seite " + std::to_string(page + 1) + " von 2").size(), 1u);
     }
 }
 
@@ -296,3 +297,208 @@ TEST(OliPageLayout, TheSamplePrintListOfTheWriters) {
 }
 
 }  // namespace
+
+// ---- Lines that fit the page: columns of tabbed lines, units kept together, headings kept ----
+// Class 4 in the fixed-pitch widths: em 17 / 96 / 0.602 = 0.29413 cm, a character of the running
+// text 0.55 em = 0.16177 cm, a tab position of kind code 2 one character of the class, 17 / 96 =
+// 0.17708 cm; the least space between a field and the next column is half an em, 0.14707 cm.
+namespace {
+
+constexpr double kEm = 17.0 / 96 / 0.602;
+constexpr double kChar = 0.55 * kEm;
+constexpr double kClassChar = 17.0 / 96;
+constexpr double kGap = 0.5 * kEm;
+
+// The page x of the first text item whose text is the given one.
+double X_Of(const OliLayout& l, const std::string& text, int nth = 0) {
+    for (const OliPage& page : l.pages)
+        for (const OliPageItem& item : page.items)
+            if (item.kind == OLI_ITEM_TEXT && item.text == text && nth-- == 0) return item.x;
+    return -1.0;
+}
+
+// The right end of the rightmost text of the running text on any page.
+double Rightmost_Text_End(const OliLayout& l) {
+    double right = 0.0;
+    for (const OliPage& page : l.pages)
+        for (const OliPageItem& item : page.items)
+            if (item.kind == OLI_ITEM_TEXT && item.role == OLI_ROLE_PARAGRAPH)
+                right = std::max(right, item.x + item.text.size() * 0.55 * item.size);
+    return right;
+}
+
+}  // namespace
+
+TEST(OliPageLayout, TabbedLinesShareOneSetOfColumnsInsideTheMargin) {
+    // Stops at 3, 6 and 29 characters: 0.53 cm, 1.06 cm and 5.14 cm.  "Pkt." (4 characters,
+    // 0.647 cm) is wider than the first stop, so the first column stands at 0.647 + 0.147 =
+    // 0.794 cm for every line, not only for the line that holds "Pkt."; the second column is
+    // pushed by "10:" (3 characters) to 0.794 + 0.485 + 0.147 = 1.427 cm; the third stays at its
+    // stop, 29 * 0.17708 = 5.135 cm.
+    const std::string stops = "0x40\n4\n0x0 3\n2 3\n2 6\n2 29\n-1\n";
+    OliLayout l = Lay_Out("\n#SHOWPARA\n" + stops + " Pkt.\xCEt" "1:\xCEty = 1\xCEtok\n \xCEt" "10:\xCEty = 2\xCEtok\n" +
+                          "#END_OF_TEXT\n0x0\n-1\n");
+    const double first = 2.5 + 4 * kChar + kGap, second = first + 3 * kChar + kGap, third = 2.5 + 29 * kClassChar;
+    EXPECT_NEAR(X_Of(l, "1:"), first, 1e-9);
+    EXPECT_NEAR(X_Of(l, "10:"), first, 1e-9);
+    EXPECT_NEAR(X_Of(l, "y = 1"), second, 1e-9);
+    EXPECT_NEAR(X_Of(l, "y = 2"), second, 1e-9);
+    EXPECT_NEAR(X_Of(l, "ok"), third, 1e-9);
+    EXPECT_NEAR(X_Of(l, "ok", 1), third, 1e-9);
+    EXPECT_EQ(l.pages[0].items[0].face & OLI_FACE_MONO, 0);  // tabs are no reason for the fixed-pitch face
+
+    // Stops that the fields do not fit: 60 and 90 characters (10.6 cm, 15.9 cm) with fields of 40
+    // and 20 characters.  Closed up, the columns stand at 40 and 60 characters of the running
+    // text plus the gaps: 6.618 cm and 9.999 cm, and the line ends at 13.235 cm.
+    std::string a(39, 'a'), b(19, 'b'), c(20, 'c');
+    a = "a" + a;
+    b = "b" + b;
+    OliLayout closed = Lay_Out(Paragraph(" " + a + "\xCEt" + b + "\xCEt" + c + "\n", "0x40\n4\n0x0 2\n2 60\n2 90\n"));
+    EXPECT_NEAR(X_Of(closed, b), 2.5 + 40 * kChar + kGap, 1e-9);
+    EXPECT_NEAR(X_Of(closed, c), 2.5 + 60 * kChar + 2 * kGap, 1e-9);
+    EXPECT_EQ(closed.lines.size(), 1u);
+
+    // A field longer than the rest of the line is broken after a word and goes on under its
+    // column (a hanging indent at 1.455 cm: "Flansch 1:" and the gap), never at the left margin.
+    std::string words;
+    for (int i = 0; i < 30; ++i) words += "t = 25.0 mm, ";
+    OliLayout broken = Lay_Out(Paragraph(" Flansch 1:\xCEt" + words + "\n", "0x40\n4\n0x0 1\n2 8\n"));
+    ASSERT_GE(broken.lines.size(), 4u);
+    const double column = 2.5 + 10 * kChar + kGap;
+    int continued = 0;
+    for (const OliPage& page : broken.pages)
+        for (const OliPageItem& item : page.items)
+            if (item.kind == OLI_ITEM_TEXT && item.role == OLI_ROLE_PARAGRAPH && item.text != "Flansch 1:") {
+                EXPECT_EQ(item.text.substr(0, 8), "t = 25.0");
+                EXPECT_NEAR(item.x, column, 1e-9) << item.text;
+                ++continued;
+            }
+    EXPECT_GE(continued, 4);
+    EXPECT_LE(Rightmost_Text_End(closed), 19.5 + 1e-9);
+    EXPECT_LE(Rightmost_Text_End(broken), 19.5 + 1e-9);
+}
+
+TEST(OliPageLayout, SymbolWithValueAndNumberWithUnitStayOnOneLine) {
+    // 17 cm hold 105.09 characters.  100 characters of filler and a blank put the symbol at
+    // character 101; "y = 1.000" (9 characters) then ends at 110, past the edge: the whole unit
+    // goes to the next line, where a plain word would have gone alone.
+    std::string filler;
+    for (int i = 0; i < 20; ++i) filler += "abcd ";
+    filler.pop_back();
+    const struct {
+        std::string tail;
+        std::string second_line;
+    } cases[] = {
+        {"y = 1.000", "y = 1.000"},
+        {"y " "\xF3" " 1.000", "y \xF3 1.000"},  // the relation sign <= of the symbol font
+        {"ab 150.0 mm", "150.0 mm"},
+        {"abc defghijk", "defghijk"},           // ordinary words break as before
+    };
+    for (const auto& c : cases) {
+        OliLayout l = Lay_Out(Paragraph(" " + filler + " " + c.tail + "\n"));
+        ASSERT_EQ(l.lines.size(), 2u) << c.tail;
+        EXPECT_EQ(l.lines[1].text, c.second_line) << c.tail;
+    }
+}
+
+TEST(OliPageLayout, HeadingsAndIntroducingLinesStayWithWhatFollows) {
+    // 68 lines of 0.38 cm fill the body of 25.9 cm; after 67 lines one line is left.  A heading
+    // or a line ending in ":" does not take it, it opens the next page with its text.
+    const struct {
+        std::string line;
+        std::string format;
+        int page;
+    } cases[] = {
+        {" Ergebnis:\n", "0x0\n4\n", 1},
+        {" \xCEHErgebnis\xCEr\n", "0x0\n4\n", 1},
+        {" Ergebnis\n", "0x0\n5\n", 1},  // the class of the chapter headings
+        {" Ergebnis\n", "0x0\n4\n", 0},  // a plain line stays
+    };
+    for (const auto& c : cases) {
+        OliLayout l = Lay_Out(Paragraph(Numbered_Lines("Zeile", 67)) + Paragraph(c.line, c.format) +
+                              Paragraph(" U = 0.5\n"));
+        const OliPlacedLine* heading = Find(l, "Ergebnis:") ? Find(l, "Ergebnis:") : Find(l, "Ergebnis");
+        ASSERT_NE(heading, nullptr) << c.line;
+        EXPECT_EQ(heading->page, c.page) << c.line;
+        EXPECT_EQ(Find(l, "U = 0.5")->page, 1) << c.line;
+    }
+    // A run of introducing lines stays together with the line after it.
+    OliLayout run = Lay_Out(Paragraph(Numbered_Lines("Zeile", 66)) + Paragraph(" Steg:\n") +
+                            Paragraph(" Einzelfeld 1:\n") + Paragraph(" b = 194.0 mm\n"));
+    EXPECT_EQ(Find(run, "Steg:")->page, 1);
+}
+
+TEST(OliPageLayout, HeadingBlockLegibleAndClearOfTheTextBelow) {
+    // The version line in a column of 5 cm at the right (margins 12 and 0), 98 characters in
+    // bold: 17.6 cm at 8.3 pt.  It is set at 7 pt at least (0.2469 cm) and the line that the
+    // writer puts back at the top beside it stands below it instead of over it.
+    const std::string version(98, 'V');
+    std::string text = "#CONTENTS\n POS. 2: Kranbahn\n#LAYOUT store 1\n#LAYOUT margins 1 12 0\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES" +
+                       version + "\n#END_OF_TEXT\n#LAYOUT restore 1\n#LAYOUT margins 1 0 0\n" +
+                       Paragraph(" Sonderprobleme nach Eurocode 3, NA: Deutschland\n");
+    OliLayout l = Lay_Out(text);
+    std::vector<const OliPageItem*> v = Items(l, 0, version);
+    ASSERT_EQ(v.size(), 2u);  // in the heading block and as the program line of the frame
+    const OliPageItem* heading = v[0]->role == OLI_ROLE_PAGE_FRAME ? v[1] : v[0];
+    EXPECT_GE(heading->size, 7.0 / 72 * 2.54 - 1e-9);
+    EXPECT_LE(heading->x + 98 * 0.55 * 1.05 * heading->size, 19.5 + 1e-9);
+    const OliPlacedLine* below = Find(l, "Sonderprobleme nach Eurocode 3, NA: Deutschland");
+    ASSERT_NE(below, nullptr);
+    EXPECT_GE(below->top, heading->y);
+    // The frame: position and "Seite 1 von 1" above, the program line and no date (the print
+    // list was read from memory) below the body.
+    EXPECT_EQ(Items(l, 0, "Seite 1 von 1").size(), 1u);
+    EXPECT_EQ(Items(l, 0, "POS. 2: Kranbahn").size(), 1u);
+    const OliPageItem* program = v[0]->role == OLI_ROLE_PAGE_FRAME ? v[0] : v[1];
+    EXPECT_NEAR(program->y, OLI_FOOTER_BASELINE_CM, 1e-9);
+}
+
+TEST(OliPageLayout, FigureDrawnSmallerBeforeItMovesToTheNextPage) {
+    // After 40 lines (15.2 cm) 10.7 cm of the body are left.  A figure 15 cm high fits at 71 %
+    // (at least 60 %), one 20 cm high would need 53 %: it moves to the next page at full size.
+    const struct {
+        double height;
+        int page;
+        double drawn;  // height on the page
+    } cases[] = {{15.0, 0, 25.9 - 40 * 0.38}, {20.0, 1, 20.0}, {8.0, 0, 8.0}};
+    for (const auto& c : cases) {
+        char text[256];
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 %g\n 1 0 0 10 %g\n 13 0.2\n 2 1 1 \xAE" "A\xAF\n -1\n",
+                      c.height, c.height);
+        OliLayout l = Lay_Out(Paragraph(Numbered_Lines("Zeile", 40)) + text);
+        const OliPageItem* line = nullptr;
+        const OliPageItem* label = nullptr;
+        for (const OliPage& page : l.pages)
+            for (const OliPageItem& item : page.items) {
+                if (item.role == OLI_ROLE_FIGURE && item.kind == OLI_ITEM_LINE) line = &item;
+                if (item.role == OLI_ROLE_FIGURE && item.kind == OLI_ITEM_TEXT) label = &item;
+            }
+        ASSERT_TRUE(line && label) << c.height;
+        EXPECT_EQ(static_cast<int>(l.pages.size()), c.page + 1) << c.height;
+        EXPECT_NEAR(line->y - line->y1, c.drawn, 1e-9) << c.height;
+        // A text of 0.2 print units (5.7 pt, less when drawn smaller) is set at 6 pt.
+        EXPECT_NEAR(label->size, 6.0 / 72 * 2.54, 1e-9) << c.height;
+    }
+}
+
+TEST(OliPageLayout, PointLabelMovesOffTheLineItWouldCover) {
+    // Window 0 10 0 5 at scale 1 from (2.5, 2.3): the point (1, 1) stands at (3.5, 6.3).  The
+    // label "33" starts there (anchor 225: left, on its base line), 0.3 cm high and 2 * 0.55 *
+    // 0.3 = 0.33 cm wide.  A vertical line at x = 1.2 (page 3.7) runs through it: the label goes
+    // to the left of its point, a quarter of its height away (3.5 - 0.075 - 0.33 = 3.095), and
+    // above it (base line 6.3 - 0.075 - 0.2 * 0.3 = 6.165).  A line at x = 3 leaves it in place.
+    const struct {
+        double line_x;
+        double x, baseline;
+    } cases[] = {{1.2, 3.095, 6.165}, {3.0, 3.5, 6.3}};
+    for (const auto& c : cases) {
+        char text[256];
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 %g 0 %g 5\n 9 1 1 1 1 225 \xAE" "33\xAF\n -1\n",
+                      c.line_x, c.line_x);
+        OliLayout l = Lay_Out(text);
+        std::vector<const OliPageItem*> label = Items(l, 0, "33");
+        ASSERT_EQ(label.size(), 1u) << c.line_x;
+        EXPECT_NEAR(label[0]->x, c.x, 1e-9) << c.line_x;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.line_x;
+    }
+}

@@ -158,6 +158,7 @@ TEST_F(OliPdf, SecondPageMatchesTheReviewedImage) {
     // with the blue and red verdicts, the figure, the two columns and the next chapter.
     OliDocument d;
     ASSERT_TRUE(Read_Oli_File(print_list.c_str(), &d));
+    d.run_date = "01.12.2026";  // the image does not change with the day the test runs
     OliLayout layout;
     Lay_Out_Oli_Document(d, Oli_Cairo_Metrics(), &layout);
     ASSERT_GE(layout.pages.size(), 2u);
@@ -191,6 +192,7 @@ TEST_F(OliPdf, FirstPagesOfTheExamplesMatchTheReviewedImages) {
         OliDocument d;
         ASSERT_TRUE(Read_Oli_File((std::string(STEGBLECH_SOURCE_DIR "/tests/shell/expected/") + c.list).c_str(), &d))
             << c.list;
+        d.run_date = "01.12.2026";
         OliLayout layout;
         Lay_Out_Oli_Document(d, Oli_Cairo_Metrics(), &layout);
         ASSERT_GT(static_cast<int>(layout.pages.size()), c.page) << c.list;

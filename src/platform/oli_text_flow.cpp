@@ -1,0 +1,464 @@
+// Flowing text of the print list on pages: the words of a text line set from the left edge of the
+// column and wrapped at its right edge, and blocks of tabbed lines set on one set of columns.
+//
+// Rules the setting keeps:
+// - Nothing is set past the right edge of the column.  A line that does not fit is broken after
+//   a word, and its continuation stands at a hanging indent (the start of the field it belongs
+//   to), never back at the left edge under the wrong line.
+// - A tab moves to the next column of its block: the k-th tab of every line of a paragraph block
+//   to the k-th column, so that the same kind of line keeps one set of stops.  A column starts at
+//   its stop or, where the fields before it are wider, just after the widest of them; when the
+//   block then does not fit, the stops give way (the columns close up to their fields), and only
+//   a line that still does not fit is broken.
+// - A symbol, its relation sign and its value stay on one line ("psi = 1.000"), and so do a
+//   number and its unit.
+// - A line is moved down past any occupied area (a table set beside or above it) it would cover.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/oli_layout_engine.h"
+
+namespace {
+
+constexpr double kDefaultTabCm = 1.25;
+constexpr double kMinGapEm = 0.5;        // least space between a field and the next column, in em
+constexpr double kMinFieldRoom = 3.0;    // cm a field keeps beside its column before it is broken
+constexpr double kHangCm = 0.5;          // indent of a continued line where the format gives none
+
+enum AtomKind { ATOM_WORD, ATOM_BLANK, ATOM_TAB, ATOM_MARK };
+
+struct Atom {
+    int kind;
+    std::string text;
+    OliTextStyle style;
+    double width;
+    OliMarkupPiece mark;
+    bool alone;  // a byte of a word too wide for a line: it wraps on its own
+};
+
+struct PlacedAtom {
+    double x;
+    const Atom* atom;
+};
+
+// The atoms of a text line; words wider than max_word are split into their bytes.
+std::vector<Atom> Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word) {
+    std::vector<Atom> atoms;
+    for (const OliMarkupPiece& p : Split_Oli_Markup(text.data(), text.size())) {
+        if (p.kind == OLI_PIECE_TAB) {
+            atoms.push_back(Atom{ATOM_TAB, "", p.style, 0.0, p, false});
+        } else if (p.kind != OLI_PIECE_TEXT) {
+            atoms.push_back(Atom{ATOM_MARK, "", p.style, 0.0, p, false});
+        } else {
+            std::size_t i = 0;
+            while (i < p.text.size()) {
+                bool blank = p.text[i] == ' ';
+                std::size_t j = i;
+                while (j < p.text.size() && (p.text[j] == ' ') == blank) ++j;
+                Atom a{blank ? ATOM_BLANK : ATOM_WORD, p.text.substr(i, j - i), p.style, 0.0, OliMarkupPiece{}, false};
+                a.width = Oli_Piece_Width(e, font, a.style, a.text);
+                if (!blank && a.width > max_word) {
+                    for (char ch : a.text) {
+                        Atom b = a;
+                        b.text = std::string(1, ch);
+                        b.width = Oli_Piece_Width(e, font, b.style, b.text);
+                        b.alone = true;
+                        atoms.push_back(b);
+                    }
+                } else {
+                    atoms.push_back(a);
+                }
+                i = j;
+            }
+        }
+    }
+    return atoms;
+}
+
+// The end of the word (a run of word atoms over style changes) that starts at i.
+std::size_t Word_End(const std::vector<Atom>& atoms, std::size_t i, std::size_t end) {
+    std::size_t j = i;
+    while (j < end && atoms[j].kind == ATOM_WORD && (j == i || !atoms[j].alone)) {
+        if (atoms[j++].alone) break;
+    }
+    return j;
+}
+
+std::string Word_Text(const std::vector<Atom>& atoms, std::size_t i, std::size_t j) {
+    std::string s;
+    for (std::size_t k = i; k < j; ++k) s += atoms[k].text;
+    return s;
+}
+
+// Relation signs of the print list: = < > and the symbol bytes for <=, >= and approximately.
+bool Is_Relation(const std::string& w) {
+    if (w.size() != 1) return false;
+    const unsigned char c = static_cast<unsigned char>(w[0]);
+    return c == '=' || c == '<' || c == '>' || c == 0xF2 || c == 0xF3 || c == 0xF7;
+}
+
+// A unit after a number: short, beginning with a letter, a sign of the code page or "%".
+bool Is_Unit_Word(const std::string& w) {
+    if (w.empty() || w.size() > 7 || w.find('=') != std::string::npos) return false;
+    const unsigned char c = static_cast<unsigned char>(w[0]);
+    return std::isalpha(c) || c == '%' || c >= 0x80;
+}
+
+// True when the blank between the words a and b must not break the line.
+bool Glued(const std::string& a, const std::string& b) {
+    if (Is_Relation(a) || Is_Relation(b)) return true;
+    return !a.empty() && std::isdigit(static_cast<unsigned char>(a.back())) && Is_Unit_Word(b);
+}
+
+// A line of a block set from atoms: the placed atoms of the visual line being built and its marks.
+struct Flow {
+    OliLayoutEngine& e;
+    const OliFont& font;
+    int role;
+    int source_line;
+    double height;
+    double left, right;  // page x of the column's edges
+    std::vector<PlacedAtom> placed;
+    std::vector<OliMarkupPiece> marks;
+    double x;
+    double word_end; // right end of the last word placed on the visual line
+    bool has_word;   // a word stands on the visual line being built
+    bool wrapped;    // the visual line continues a broken text line
+};
+
+// The marks of a line (rules, shaded rectangles) between left and right at the line's place.
+void Add_Marks(OliLayoutEngine& e, int role, const std::vector<OliMarkupPiece>& marks, bool fills, double left,
+               double right, double char_width, double top, double height) {
+    for (const OliMarkupPiece& m : marks) {
+        double a = m.values[0] < 0 ? left : left + std::clamp(m.values[0], 0.0, 400.0) * char_width;
+        double b = m.values[1] < 0 ? right : left + std::clamp(m.values[1], 0.0, 400.0) * char_width;
+        double c = top + std::clamp(m.values[2], 0.0, 1.0) * height, d = top + std::clamp(m.values[3], 0.0, 1.0) * height;
+        if (m.kind == OLI_PIECE_SHADE && fills) {
+            if (m.values[2] < 0 || m.values[3] < 0) {
+                c = top;
+                d = top + height;
+            }
+            Oli_Add_Fill(e, role, {a, c, b, c, b, d, a, d}, Oli_Pattern_Colour(m.pattern & 0xFF, 0x000000));
+        } else if (m.kind == OLI_PIECE_LINE && !fills) {
+            Oli_Add_Line(e, role, a, c, b, d, 0.02, m.style.colour, {});
+        }
+    }
+}
+
+// Places the visual line at y: fills, text (one item per style run), rules; then moves on.
+void Emit(Flow& f) {
+    while (!f.placed.empty() && f.placed.back().atom->kind == ATOM_BLANK) f.placed.pop_back();
+    OliLayoutEngine& e = f.e;
+    const std::vector<PlacedAtom>& placed = f.placed;
+    Oli_Need_Space(e, f.height);
+    if (!placed.empty()) {
+        double x0 = placed.front().x, x1 = x0;
+        for (const PlacedAtom& p : placed) x1 = std::max(x1, p.x + p.atom->width);
+        Oli_Clear_Of_Occupied(e, x0, x1, f.height);
+    }
+    const double top = e.y, baseline = top + f.height / 2 + 0.35 * f.font.size;
+    Add_Marks(e, f.role, f.marks, true, f.left, f.right, f.font.char_width, top, f.height);
+    std::string plain;
+    std::size_t i = 0;
+    while (i < placed.size()) {
+        // One item for a run of one style whose pieces follow each other without a gap.
+        const Atom& first = *placed[i].atom;
+        std::string text = first.text;
+        std::size_t j = i + 1;
+        while (j < placed.size() && Same_Oli_Style(placed[j].atom->style, first.style) &&
+               std::fabs(placed[j].x - (placed[j - 1].x + placed[j - 1].atom->width)) < 1e-6)
+            text += placed[j++].atom->text;
+        // Trailing blanks are not drawn.
+        std::size_t end = text.find_last_not_of(' ');
+        if (end != std::string::npos)
+            Oli_Add_Text(e, f.role, placed[i].x, baseline + Oli_Script_Shift(f.font.size, first.style), f.font.face,
+                         f.font.size, first.style, text.substr(0, end + 1), 0.0);
+        // A gap (a tab) shows as a blank in the line's text.
+        if (i > 0 && std::fabs(placed[i].x - (placed[i - 1].x + placed[i - 1].atom->width)) >= 1e-6 &&
+            (plain.empty() || plain.back() != ' '))
+            plain += ' ';
+        plain += text;
+        i = j;
+    }
+    Add_Marks(e, f.role, f.marks, false, f.left, f.right, f.font.char_width, top, f.height);
+    if (!placed.empty()) {
+        double x1 = placed.front().x;
+        for (const PlacedAtom& p : placed) x1 = std::max(x1, p.x + p.atom->width);
+        Oli_Occupy(e, placed.front().x, x1, top, top + f.height);
+    }
+    Oli_Advance(e, f.height);
+    std::size_t end = plain.find_last_not_of(' ');
+    Oli_Record_Line(e, f.role, f.source_line, top, f.height, end == std::string::npos ? "" : plain.substr(0, end + 1),
+                    false);
+    f.placed.clear();
+    f.marks.clear();
+}
+
+void Break_Line(Flow& f, double hang) {
+    Emit(f);
+    f.x = hang;
+    f.has_word = false;
+    f.wrapped = true;
+}
+
+// Sets atoms [from, to) from f.x on; a broken line continues at hang.
+void Flow_Atoms(Flow& f, const std::vector<Atom>& atoms, std::size_t from, std::size_t to, double hang) {
+    std::size_t i = from;
+    while (i < to) {
+        const Atom& a = atoms[i];
+        if (a.kind == ATOM_BLANK) {
+            // Blanks at the start of a continued line are dropped; leading blanks of a line indent it.
+            if (!(f.wrapped && !f.has_word)) {
+                f.placed.push_back(PlacedAtom{f.x, &a});
+                f.x += a.width;
+            }
+            ++i;
+            continue;
+        }
+        if (a.kind == ATOM_MARK) {
+            f.marks.push_back(a.mark);
+            ++i;
+            continue;
+        }
+        if (a.kind == ATOM_TAB) {  // only where the caller sets no columns: blank-like
+            ++i;
+            continue;
+        }
+        // The unit: this word and the words glued to it by blanks.
+        std::size_t j = Word_End(atoms, i, to);
+        double w = 0.0;
+        for (std::size_t k = i; k < j; ++k) w += atoms[k].width;
+        std::string last = Word_Text(atoms, i, j);
+        std::size_t unit_end = j;
+        double unit_width = w;
+        while (unit_end < to && atoms[unit_end].kind == ATOM_BLANK && unit_end + 1 < to &&
+               atoms[unit_end + 1].kind == ATOM_WORD && !atoms[unit_end + 1].alone) {
+            std::size_t next_end = Word_End(atoms, unit_end + 1, to);
+            std::string next = Word_Text(atoms, unit_end + 1, next_end);
+            if (!Glued(last, next)) break;
+            for (std::size_t k = unit_end; k < next_end; ++k) unit_width += atoms[k].width;
+            last = next;
+            unit_end = next_end;
+        }
+        // A unit wider than a whole line breaks like single words.
+        if (unit_width > f.right - hang + 1e-6) {
+            unit_end = j;
+            unit_width = w;
+        }
+        if (f.x + unit_width > f.right + 1e-6 && f.has_word) Break_Line(f, hang);
+        for (std::size_t k = i; k < unit_end; ++k) {
+            if (atoms[k].kind == ATOM_MARK) {
+                f.marks.push_back(atoms[k].mark);
+                continue;
+            }
+            f.placed.push_back(PlacedAtom{f.x, &atoms[k]});
+            f.x += atoms[k].width;
+        }
+        f.word_end = f.x;
+        f.has_word = true;
+        i = unit_end;
+    }
+}
+
+// Width of atoms [from, to) without trailing blanks.
+double Field_Width(const std::vector<Atom>& atoms, std::size_t from, std::size_t to) {
+    double w = 0.0, trimmed = 0.0;
+    for (std::size_t k = from; k < to; ++k) {
+        if (atoms[k].kind == ATOM_MARK) continue;
+        w += atoms[k].width;
+        if (atoms[k].kind == ATOM_WORD) trimmed = w;
+    }
+    return trimmed;
+}
+
+// A text line split into fields at its tabs.
+struct TabbedLine {
+    std::vector<Atom> atoms;
+    std::vector<std::size_t> starts;  // first atom of each field (the atom after its tab)
+    std::vector<std::size_t> ends;
+    std::vector<double> widths;
+};
+
+TabbedLine Split_Fields(std::vector<Atom> atoms) {
+    TabbedLine t;
+    t.atoms = std::move(atoms);
+    t.starts.push_back(0);
+    for (std::size_t k = 0; k < t.atoms.size(); ++k) {
+        if (t.atoms[k].kind != ATOM_TAB) continue;
+        t.ends.push_back(k);
+        t.starts.push_back(k + 1);
+    }
+    t.ends.push_back(t.atoms.size());
+    for (std::size_t f = 0; f < t.starts.size(); ++f) t.widths.push_back(Field_Width(t.atoms, t.starts[f], t.ends[f]));
+    return t;
+}
+
+}  // namespace
+
+bool Oli_Keeps_With_Next(const OliTextLine& line, bool title_class) {
+    bool any = false, all_bold = true;
+    char last = ' ';
+    for (const OliMarkupPiece& p : Split_Oli_Markup(line.text.data(), line.text.size())) {
+        if (p.kind == OLI_PIECE_TAB) last = ' ';
+        if (p.kind != OLI_PIECE_TEXT) continue;
+        std::size_t end = p.text.find_last_not_of(' ');
+        if (end == std::string::npos) continue;
+        last = p.text[end];
+        any = true;
+        all_bold = all_bold && p.style.bold;
+    }
+    return any && (title_class || last == ':' || all_bold);
+}
+
+namespace {
+
+// The columns of a block: x[k] (cm from the column's left edge) where the k-th field starts;
+// lines without tabs take no part.
+std::vector<double> Block_Columns(const std::vector<TabbedLine>& lines, const OliFlowFormat& f, double width, double gap) {
+    std::size_t count = 0;
+    for (const TabbedLine& t : lines) count = std::max(count, t.starts.size());
+    std::vector<double> nominal(count, 0.0);
+    for (std::size_t k = 1; k < count; ++k) {
+        if (k <= f.stops.size()) nominal[k] = f.stops[k - 1];
+        else if (f.stops.empty()) nominal[k] = k * (f.interval > 0.05 ? f.interval : kDefaultTabCm);
+        else nominal[k] = 0.0;  // past the last stop: right after the field before
+    }
+    auto place = [&](bool use_stops) {
+        std::vector<double> x(count, 0.0);
+        x[0] = f.first_indent;
+        for (std::size_t k = 1; k < count; ++k) {
+            double need = x[k - 1];
+            for (const TabbedLine& t : lines)
+                if (t.starts.size() > k) need = std::max(need, x[k - 1] + t.widths[k - 1] + gap);
+            // The first field starts at the line's own indent; a wrapped line has another.
+            x[k] = use_stops ? std::max(nominal[k], need) : need;
+        }
+        return x;
+    };
+    auto fits = [&](const std::vector<double>& x) {
+        for (const TabbedLine& t : lines) {
+            if (t.starts.size() < 2) continue;  // a line without tabs is set on its own
+            std::size_t last = t.starts.size() - 1;
+            if (x[last] + t.widths[last] > width + 1e-6) return false;
+        }
+        return true;
+    };
+    std::vector<double> x = place(true);
+    if (fits(x)) return x;
+    std::vector<double> close = place(false);
+    // Columns that end past the edge even closed up: those lines are broken where they overflow.
+    return close;
+}
+
+// Sets one tabbed line on the columns.
+void Set_Tabbed_Line(Flow& f, const TabbedLine& t, const std::vector<double>& columns, double gap, double wrap_left) {
+    const double width = f.right - f.left;
+    // Where a broken line continues: under the second column where there is room, else the indent.
+    double hang = wrap_left;
+    for (std::size_t k = 0; k < t.starts.size(); ++k) {
+        double column = f.left + (k < columns.size() ? columns[k] : 0.0);
+        if (k > 0) {
+            double start = f.has_word ? std::max(column, f.word_end + gap) : std::max(column, f.x);
+            if (start + t.widths[k] > f.right + 1e-6 && f.right - start < std::min(kMinFieldRoom, width / 3)) {
+                // No room left for this field: it continues on the next line at the hanging indent.
+                double indent = columns.size() > 1 ? std::min(f.left + columns[1], f.left + width / 2) : wrap_left;
+                Break_Line(f, indent);
+                start = std::max(indent, std::min(column, f.right - t.widths[k]));
+            }
+            f.x = start;
+            hang = start;
+        }
+        Flow_Atoms(f, t.atoms, t.starts[k], t.ends[k], k == 0 ? wrap_left : hang);
+    }
+}
+
+}  // namespace
+
+void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& lines, const OliFont& font,
+                        const OliFlowFormat& format, int role, bool title_class, double keep_after) {
+    const double left = Oli_Column_Left(e), right = left + Oli_Column_Width(e);
+    const double width = right - left;
+    // A continued line is indented against its first line, so it never reads as a line of its own.
+    const double hanging = format.wrap_indent > format.first_indent + 1e-6 ? format.wrap_indent : format.first_indent + kHangCm;
+    const double wrap_left = left + std::min(hanging, width / 2);
+    const double gap = kMinGapEm * font.size;
+    std::vector<TabbedLine> tabbed;
+    bool any_tab = false;
+    tabbed.reserve(lines.size());
+    for (const OliTextLine& l : lines) {
+        if (l.text == "#NEWPAGE") {
+            tabbed.push_back(TabbedLine{});
+            continue;
+        }
+        tabbed.push_back(Split_Fields(Atoms_Of(e, font, l.text, right - wrap_left)));
+        any_tab = any_tab || tabbed.back().starts.size() > 1;
+    }
+    std::vector<double> columns;
+    if (any_tab) columns = Block_Columns(tabbed, format, width, gap);
+    std::vector<char> keeps(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) keeps[i] = Oli_Keeps_With_Next(lines[i], title_class);
+    Flow f{e, font, role, 0, format.line_height, left, right, {}, {}, left, left, false, false};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const OliTextLine& l = lines[i];
+        if (l.text == "#NEWPAGE") {
+            if (e.y > OLI_BODY_TOP_CM + 1e-6) Oli_Next_Page(e);
+            continue;
+        }
+        // A heading or an introducing line stays with what follows it, a run of them with the
+        // first line after the run.
+        if (keeps[i] && (i == 0 || !keeps[i - 1])) {
+            std::size_t j = i;
+            while (j < lines.size() && keeps[j]) ++j;
+            double need = static_cast<double>(j - i) * format.line_height;
+            Oli_Need_Space(e, need + (j < lines.size() ? format.line_height : keep_after));
+        }
+        f.source_line = l.line;
+        f.x = left + std::min(format.first_indent, width - 0.5);
+        f.has_word = false;
+        f.wrapped = false;
+        const TabbedLine& t = tabbed[i];
+        if (t.starts.size() > 1) {
+            Set_Tabbed_Line(f, t, columns, gap, wrap_left);
+        } else {
+            Flow_Atoms(f, t.atoms, 0, t.atoms.size(), wrap_left);
+        }
+        Emit(f);
+    }
+}
+
+void Oli_Set_Flowing_Lines(OliLayoutEngine& e, const std::vector<OliTextLine>& lines, const OliFont& font, int role) {
+    OliFlowFormat f{0.0, 0.0, {}, 0.0, font.line_height};
+    Oli_Set_Text_Block(e, lines, font, f, role, false, 0.0);
+}
+
+void Oli_Occupy(OliLayoutEngine& e, double x0, double x1, double y0, double y1) {
+    if (!(x1 > x0 && y1 > y0)) return;
+    const std::size_t page = static_cast<std::size_t>(e.page);
+    if (e.occupied.size() <= page) {
+        e.occupied.resize(page + 1);
+        e.occupied_bottom.resize(page + 1, 0.0);
+    }
+    e.occupied[page].push_back(OliArea{x0, x1, y0, y1});
+    e.occupied_bottom[page] = std::max(e.occupied_bottom[page], y1);
+}
+
+void Oli_Clear_Of_Occupied(OliLayoutEngine& e, double x0, double x1, double height) {
+    for (int round = 0; round < 256; ++round) {
+        const std::size_t page = static_cast<std::size_t>(e.page);
+        if (page >= e.occupied.size()) return;
+        bool moved = false;
+        // Lines are set downwards: the latest areas are the likeliest to be met.
+        const std::vector<OliArea>& areas = e.occupied[page];
+        // Set downwards below everything on the page (the common case): nothing to meet.
+        if (page < e.occupied_bottom.size() && e.occupied_bottom[page] <= e.y + 0.01) return;
+        for (std::size_t i = areas.size(); i-- > 0;) {
+            const OliArea& a = areas[i];
+            if (a.x1 <= x0 + 0.01 || a.x0 >= x1 - 0.01) continue;
+            if (a.y1 <= e.y + 0.01 || a.y0 >= e.y + height - 0.01) continue;
+            e.y = a.y1;
+            moved = true;
+        }
+        if (!moved) return;
+        Oli_Need_Space(e, height);
+    }
+}
