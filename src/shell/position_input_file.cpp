@@ -93,6 +93,21 @@ void Update_Old_Content(PositionRecord* r, int v) {
     }
 }
 
+// The writer ends every line of the file with a line end, so a file of data whose last byte is
+// none was cut off (a full disk, a copy broken off), even when the cut left a number that still
+// parses ("2500.000000" cut to "25").  A stream that cannot be positioned is taken as it comes.
+// The stream is left where it was.
+bool Ends_With_Line_End(FILE* stream) {
+    const long start = std::ftell(stream);
+    if (start < 0 || std::fseek(stream, 0, SEEK_END) != 0) return true;
+    const long size = std::ftell(stream);
+    bool ends = false;
+    if (size > 0 && std::fseek(stream, size - 1, SEEK_SET) == 0) ends = std::fgetc(stream) == '\n';
+    std::clearerr(stream);
+    if (std::fseek(stream, start, SEEK_SET) != 0) return false;
+    return ends;
+}
+
 int Read_Record(FILE* stream, PositionRecord* r) {
     Init_Position_Record(r);
     int v = 0;
@@ -103,6 +118,7 @@ int Read_Record(FILE* stream, PositionRecord* r) {
         return POSITION_INPUT_READ;
     }
     if (!Check_File_Version(v, POSITION_INPUT_VERSION, ImportModeFlag)) return POSITION_INPUT_TOO_NEW;
+    if (!Ends_With_Line_End(stream)) return POSITION_INPUT_DAMAGED;
     if (!Read_Switches(stream, r) || !Read_Sections(stream, r, v) || !Read_Stiffeners(stream, r, v))
         return POSITION_INPUT_DAMAGED;
     Update_Old_Content(r, v);

@@ -28,7 +28,8 @@ enum { POSITION_INPUT_VERSION = 22 };
 // Results of Read_Position_Input: every failure is its own non-zero code.
 enum {
     POSITION_INPUT_READ = 0,
-    POSITION_INPUT_DAMAGED = 1,    // a line or section is missing or malformed
+    POSITION_INPUT_DAMAGED = 1,    // a line or section is missing or malformed, or the file was cut
+                                   // (its last line has no line end)
     POSITION_INPUT_TOO_NEW = 2,    // written by a newer program (version refused)
     POSITION_INPUT_MISSING = 3,    // no stream: the file could not be opened
 };
@@ -42,7 +43,9 @@ extern int ImportModeFlag;
 int Write_Position_Input(FILE* stream, PositionRecord* record);
 // Reads a file of any version up to 22 into the record (the variant flags come from the
 // application number) and validates it silently.  A negative version gives the defaults of the
-// variant.  Returns POSITION_INPUT_READ, or one of the failure codes; after a failure the record
+// variant.  A file of data (version 0 or above) whose last byte is no line end was cut off and is
+// damaged, whatever it holds.
+// Returns POSITION_INPUT_READ, or one of the failure codes; after a failure the record
 // holds the defaults of the variant (Reset_Position_To_Defaults), never a partly read file.
 int Read_Position_Input(FILE* stream, PositionRecord* record);
 

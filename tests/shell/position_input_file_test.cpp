@@ -311,6 +311,44 @@ TEST_F(PositionFile, ReadFailuresLeaveTheDefaults) {
     Free_Position_Record(&r);
 }
 
+// The writer ends every line with a line end, so a file cut anywhere but at a line end is
+// damaged, also where the cut leaves numbers that parse: the shipped example of each variant
+// cut inside the last number of its record (the panel spacing "2500.000000" left as "25", which
+// read as a panel 2.5 cm long), and cut after every other byte that is no line end.
+TEST_F(PositionFile, CutFilesAreRefused) {
+    for (int application : {160, 162, 163}) {
+        Use_Application(application);
+        const std::string full =
+            Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + std::to_string(application) + "/P001_01.INP");
+        const std::string defaults = File_Text(&Defaults(application));
+        ASSERT_EQ(full.back(), '\n') << application;
+        PositionRecord r{};
+        ASSERT_EQ(Read_Text(full, &r), POSITION_INPUT_READ) << application;
+        Free_Position_Record(&r);
+        // The record ends with its last number line; two empty lines and the national annex follow.
+        const std::size_t record_end = full.find("\n\n\nACTIV_NADNAME");
+        ASSERT_NE(record_end, std::string::npos) << application;
+        // The panel spacing, 2500, 6000 or 3000 mm, loses its last nine characters.
+        ASSERT_EQ(full.substr(record_end - 9, 9), "00.000000") << application;
+        const std::string last_number_cut = full.substr(0, record_end - 9);
+        r = PositionRecord{};
+        EXPECT_EQ(Read_Text(last_number_cut, &r), POSITION_INPUT_DAMAGED) << application;
+        EXPECT_EQ(File_Text(&r), defaults) << application;
+        Free_Position_Record(&r);
+        int refused = 0, cuts = 0;
+        for (std::size_t length = 1; length < full.size(); ++length) {
+            if (full[length - 1] == '\n') continue;
+            ++cuts;
+            r = PositionRecord{};
+            const int result = Read_Text(full.substr(0, length), &r);
+            EXPECT_EQ(result, POSITION_INPUT_DAMAGED) << application << " cut after " << length << " bytes";
+            refused += result == POSITION_INPUT_DAMAGED ? 1 : 0;
+            Free_Position_Record(&r);
+        }
+        EXPECT_EQ(refused, cuts) << application;
+    }
+}
+
 // ---- Files of older versions ----
 
 // The parts of an old file whose layout follows the file's version, written by hand; the
