@@ -133,10 +133,14 @@ TEST(OliDocument, DamagedFilesAreReadAsFarAsTheyGo) {
     EXPECT_EQ(Diagnostic_Lines(d), "2");
 }
 
+// Every print list that the tests keep as reviewed files (the writers' figures and tables, the
+// example positions of every variant) and the writers' sample read completely.
 TEST(OliDocument, EveryPrintListOfTheWritersReadsWithoutComplaint) {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(STEGBLECH_SOURCE_DIR "/tests/printlist/expected"))
-        files.push_back(entry.path().string());
+    for (const char* folder : {"printlist", "shell"})
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(STEGBLECH_SOURCE_DIR "/tests/") + folder + "/expected"))
+            if (entry.path().extension() == ".oli") files.push_back(entry.path().string());
     TempFolder folder;
     files.push_back(Write_Sample_Print_List(folder.path(), 2, 30));
     for (const std::string& file : files) {
