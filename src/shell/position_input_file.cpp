@@ -173,18 +173,15 @@ int Read_Position_Input(FILE* stream, PositionRecord* r) {
 
 int Save_Position_Input_File(PositionRecord* r, const char* input_suffix) {
     if (r == nullptr || input_suffix == nullptr) return 1;
-    const std::string new_suffix = std::string(input_suffix) + ".NEU";
-    FILE* stream = Open_Base_Path_File(new_suffix.c_str(), "w");
+    char path[BASE_PATH_MAX + 32];
+    FILE* stream = Build_Base_Path_Name(path, input_suffix, sizeof path) != nullptr ? Open_Whole_File(path) : nullptr;
     if (stream == nullptr) {
         Report_Failed_Save();
         return 1;
     }
-    bool failed = Write_Position_Input(stream, r) != 0 || Write_Position_NAD(stream) != 0;
-    if (std::fflush(stream) != 0 || std::ferror(stream) != 0) failed = true;
-    if (std::fclose(stream) != 0) failed = true;
-    if (!failed && !Rename_Base_Path_File(new_suffix.c_str(), input_suffix)) failed = true;
-    if (failed) {
-        Delete_Base_Path_File(new_suffix.c_str());
+    const bool written = Write_Position_Input(stream, r) == 0 && Write_Position_NAD(stream) == 0;
+    if (!written) Discard_Whole_File(stream);
+    if (!written || !Close_Whole_File(stream)) {
         Report_Failed_Save();
         return 1;
     }

@@ -50,8 +50,8 @@ int Write_Position_Input(FILE* stream, PositionRecord* record);
 int Read_Position_Input(FILE* stream, PositionRecord* record);
 
 // Saves the position: the record and the national-annex section are written into a new file
-// beside the input file (input suffix + ".NEU") which then replaces the input file.  When the
-// new file cannot be made or any writer fails, the new file is removed, the input file stays as
+// beside the input file which then replaces it (written whole, base/whole_files.h).  When the
+// new file cannot be made or any write fails, the new file is removed, the input file stays as
 // it was, the failure is reported in a message box (not in the batch run) and 1 is returned;
 // 0 on success.
 int Save_Position_Input_File(PositionRecord* record, const char* input_suffix);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 
@@ -553,6 +554,10 @@ TEST_F(PositionSave, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(Input(), old);
     EXPECT_FALSE(Exists("P001_01.INP.NEU"));
+    // Nothing but the input file is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 1);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0], "Die Eingabedaten konnten nicht gespeichert werden!\nDie bisherige Eingabedatei bleibt erhalten."_cp);
 }
