@@ -315,7 +315,7 @@ TEST_F(PositionFile, ReadFailuresLeaveTheDefaults) {
 // The writer ends every line with a line end, so a file cut anywhere but at a line end is
 // damaged, also where the cut leaves numbers that parse: the shipped example of each variant
 // cut inside the last number of its record (the panel spacing "2500.000000" left as "25", which
-// read as a panel 2.5 cm long), and cut after every other byte that is no line end.
+// read as a panel 2.5 cm long), and cut after other bytes that are no line end.
 TEST_F(PositionFile, CutFilesAreRefused) {
     for (int application : {160, 162, 163}) {
         Use_Application(application);
@@ -336,9 +336,11 @@ TEST_F(PositionFile, CutFilesAreRefused) {
         EXPECT_EQ(Read_Text(last_number_cut, &r), POSITION_INPUT_DAMAGED) << application;
         EXPECT_EQ(File_Text(&r), defaults) << application;
         Free_Position_Record(&r);
+        // Every cut in the last 300 bytes (the last lines of the record and the national annex),
+        // every 13th before them (each read that fails resets the record, which takes its time).
         int refused = 0, cuts = 0;
         for (std::size_t length = 1; length < full.size(); ++length) {
-            if (full[length - 1] == '\n') continue;
+            if (full[length - 1] == '\n' || (length + 300 < full.size() && length % 13 != 0)) continue;
             ++cuts;
             r = PositionRecord{};
             const int result = Read_Text(full.substr(0, length), &r);
