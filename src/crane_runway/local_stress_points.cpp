@@ -129,38 +129,36 @@ void Print_Load_Case_Forces(FILE* s, int row_index, const LoadRow* row, int flip
 
 void Print_Local_Utilisation_Table(const LocalStressRecord* r, int row_index, FILE* s, double governing, int mode) {
     if (s == nullptr || r == nullptr) return;
+    // The table block goes straight to the stream, outside any paragraph: the head (mode 0) ends
+    // the open text first, the rows and the block's end are written as they are.
+    StdioFprintf out = RVQ_Fprintf();
     if (mode == 0) {
         if (r->load_part == 0)
             TableColumns = COLUMNS_STRESSES;
         else
             TableColumns = r->check_mode == 2 ? COLUMNS_POINTS : COLUMNS_NONE;
+        End_OLI_Paragraph(s);
         OLI_setFlags(s, 640);
-        Write_OLI_Line(s, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
+        out(s, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
         if (TableColumns == COLUMNS_STRESSES)
-            Write_OLI_Line(s, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 20.5, 28.5, 28.5);
+            out(s, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 20.5, 28.5, 28.5);
         else if (TableColumns == COLUMNS_POINTS)
-            Write_OLI_Line(s, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 12.5, 20.5, 28.5);
+            out(s, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 12.5, 20.5, 28.5);
         else
-            Write_OLI_Line(s, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 4.5, 4.5, 4.5);
-        Write_OLI_Line(s, " Lk  ");
-        if (TableColumns == COLUMNS_STRESSES) {
-            Write_OLI_Line(s, "  U╬\\╠x╬r   "_cp);
-            Write_OLI_Line(s, "  U╬\\Íxz╬r  "_cp);
-            Write_OLI_Line(s, "  U╬\\╠v╬r   "_cp);
-        } else if (TableColumns == COLUMNS_POINTS) {
-            Write_OLI_Line(s, "  U╬\\(0)╬r    U╬\\(1)╬r    U╬\\(2)╬r  "_cp);
-        }
-        Write_OLI_Line(s, "   U╬\\╠╬r   \n"_cp);
-        Write_OLI_Line(s, " --  ");
+            out(s, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 4.5, 4.5, 4.5);
+        out(s, " Lk  ");
         if (TableColumns == COLUMNS_STRESSES)
-            Write_OLI_Line(s, "  ---     ---     ---   ");
+            out(s, "%s", "  U╬\\╠x╬r     U╬\\Íxz╬r    U╬\\╠v╬r   "_cp);
         else if (TableColumns == COLUMNS_POINTS)
-            Write_OLI_Line(s, "  ---     ---     ---   ");
-        Write_OLI_Line(s, "  ---   \n");
+            out(s, "%s", "  U╬\\(0)╬r    U╬\\(1)╬r    U╬\\(2)╬r  "_cp);
+        out(s, "%s", "   U╬\\╠╬r   \n"_cp);
+        out(s, " --  ");
+        if (TableColumns != COLUMNS_NONE) out(s, "  ---     ---     ---   ");
+        out(s, "  ---   \n");
         return;
     }
     if (mode == 1) {
-        Write_OLI_Line(s, " %-4d", row_index + 1);
+        out(s, " %-4d", row_index + 1);
         if (TableColumns == COLUMNS_STRESSES) {
             Write_OLI_Ratio_Cell(s, r->U_max, r->U_sigma_x);
             Write_OLI_Ratio_Cell(s, r->U_max, r->U_tau);
@@ -169,19 +167,19 @@ void Print_Local_Utilisation_Table(const LocalStressRecord* r, int row_index, FI
             for (int i = 0; i < 3; ++i) Write_OLI_Ratio_Cell(s, r->U_max, r->U_pt[i]);
         }
         if (r->U_max > 0.001) {
-            Write_OLI_Line(s, "%7.3lf", r->U_max);
-            Write_OLI_Line(s, "%s", std::fabs(r->U_max - governing) <= 0.0001 ? "╬H*╬r"_cp : " ");
+            out(s, "%7.3lf", r->U_max);
+            out(s, "%s", std::fabs(r->U_max - governing) <= 0.0001 ? "╬H*╬r"_cp : " ");
             if (r->U_max > 1.001)
-                Write_OLI_Line(s, " > 1 %s", Get_Verdict_Not_Ok());
+                out(s, " > 1 %s", Get_Verdict_Not_Ok());
             else
-                Write_OLI_Line(s, " < 1 %s", Get_Verdict_Ok());
+                out(s, " < 1 %s", Get_Verdict_Ok());
         } else {
-            Write_OLI_Line(s, "  ---   ");
+            out(s, "  ---   ");
         }
-        Write_OLI_Line(s, "\n");
+        out(s, "\n");
         return;
     }
-    Write_OLI_Line(s, "#END_OF_TEXT\n");
+    out(s, "#END_OF_TEXT\n");
     OLI_setYPositionCM(s, 1, -0.5f);
     OLI_setFlags(s, 896);
     Set_OLI_Font_Class(3);

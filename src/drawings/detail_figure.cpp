@@ -5,7 +5,6 @@
 #include "drawings/detail_figure.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -93,16 +92,12 @@ void Set_Scale(DetailFrame& f, double scale, double width, double height) {
     f.small = f.s * 0.05;
 }
 
-// Removes the plot file of an earlier run and creates it anew; null, with the reason on standard
-// error, when it cannot be created.
+// Creates the plot file anew, written whole or not at all: it replaces the plot file of an
+// earlier run only when complete (End_Plenko_Plot_File).  Null when it cannot be created; the
+// failure is kept with its reason and named at the end of the run.
 FILE* Open_Plot_File(void) {
     const char* path = Get_Position_File_Names().plot_path;
-    std::remove(path);
-    FILE* file = path[0] != '\0' ? std::fopen(path, "w") : nullptr;
-    if (file == nullptr)
-        std::fprintf(stderr, "Plotdatei \"%s\" kann nicht angelegt werden: %s\n", path,
-                     path[0] != '\0' ? std::strerror(errno) : "kein Dateiname");
-    return file;
+    return path[0] != '\0' ? Open_Whole_File(path) : nullptr;
 }
 
 }  // namespace

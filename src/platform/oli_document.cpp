@@ -295,8 +295,14 @@ void Read_Table(LineCursor& c, OliDocument* d, int keyword_line) {
                 c.Take(&s);
                 int count = static_cast<int>(v[4]);
                 std::vector<double> rules(static_cast<std::size_t>(count));
-                if (Parse_Oli_Numbers(s, rules.data(), count) == count) t.rules = rules;
-                else c.Note(c.line, "Trennlinien nicht lesbar");
+                if (Parse_Oli_Numbers(s, rules.data(), count) == count) {
+                    // A rule's column is held to the columns a table can have, so that no
+                    // column or tab computed from it overflows a conversion in the layout.
+                    for (double& r : rules) r = std::clamp(r, 0.0, static_cast<double>(OLI_TABLE_COLUMNS_MAX));
+                    t.rules = rules;
+                } else {
+                    c.Note(c.line, "Trennlinien nicht lesbar");
+                }
             }
         }
     }

@@ -17,6 +17,7 @@ enum {
     OLI_TAB_STOPS_MAX = 100,
     OLI_CAPTION_LINES_MAX = 10000,
     OLI_TABLE_RULES_MAX = 200,
+    OLI_TABLE_COLUMNS_MAX = 400,             // character columns of a table; rules are held to them
 };
 
 struct OliDiagnostic {

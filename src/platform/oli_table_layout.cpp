@@ -98,7 +98,9 @@ void Oli_Set_Column_Line(OliLayoutEngine& e, const OliTextLine& line, const OliF
             plain.append(static_cast<std::size_t>(std::min(target - col, 400.0)), ' ');
             shift += target - col;
         } else if (p.kind == OLI_PIECE_TEXT) {
-            if (plain.size() < static_cast<std::size_t>(col)) plain.resize(static_cast<std::size_t>(col), ' ');
+            // The column is held to what a line can hold before it becomes a length.
+            const double at = std::min(col, static_cast<double>(OLI_LINE_MAX_BYTES + OLI_TABLE_COLUMNS_MAX));
+            if (static_cast<double>(plain.size()) < at) plain.resize(static_cast<std::size_t>(at), ' ');
             plain += p.text;
             std::size_t first = p.text.find_first_not_of(' ');
             std::size_t last = p.text.find_last_not_of(' ');

@@ -202,7 +202,8 @@ void Begin_Plenko_Plot_File_With_Header(FILE* stream, double x0, double y0, doub
 int End_Plenko_Plot_File(void) {
     if (g_plot.stream == nullptr) return 0;
     std::fputs("*EOI\n\n", g_plot.stream);
-    int result = std::fclose(g_plot.stream);
+    // A plot file opened whole (base/whole_files.h) takes its place only now, when complete.
+    int result = Close_Whole_File(g_plot.stream) ? 0 : EOF;
     g_plot.stream = nullptr;
     return result;
 }

@@ -44,7 +44,8 @@ void Begin_Plenko_Grey_Plot_File(FILE* stream, double x0, double y0, double x1, 
 void Begin_Plenko_Plot_File_With_Header(FILE* stream, double x0, double y0, double x1, double y1,
                                         double scale, double angle, const char* title,
                                         PlenkoHeaderWriter header_writer);
-// Writes "*EOI" and closes the plot file; the close result, or 0 when none was open.  The stream
+// Writes "*EOI" and closes the plot file (a file opened with Open_Whole_File then takes its
+// target's place); 0, or EOF when a write or the close failed; 0 when none was open.  The stream
 // is null afterwards.
 int End_Plenko_Plot_File(void);
 

@@ -102,7 +102,9 @@ const char* Get_Print_List_Suffix(void) { return print_list_suffix; }
 FILE* Open_Position_Print_List(const char* number, const char* title, int continue_flag,
                                double reserved_cm, int no_numbers) {
     if (print_list_suffix[0] == '\0') return nullptr;
-    FILE* stream = Open_Base_Path_File(print_list_suffix, "w");
+    char path[BASE_PATH_MAX + 32];
+    if (Build_Base_Path_Name(path, print_list_suffix, sizeof path) == nullptr) return nullptr;
+    FILE* stream = Open_Whole_File(path);
     if (stream == nullptr) return nullptr;
     StdioFprintf out = RVQ_Fprintf();
 
@@ -131,10 +133,10 @@ FILE* Open_Position_Print_List(const char* number, const char* title, int contin
     return stream;
 }
 
-void Close_Position_Print_List(FILE* stream) {
-    if (stream == nullptr) return;
+int Close_Position_Print_List(FILE* stream) {
+    if (stream == nullptr) return 0;
     End_OLI_Paragraph(stream);
-    std::fclose(stream);
+    return Close_Whole_File(stream);
 }
 
 char* Get_Module_Letters(char* buffer) {

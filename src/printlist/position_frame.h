@@ -10,15 +10,19 @@
 void Set_Print_List_Suffix(const char* suffix);
 const char* Get_Print_List_Suffix(void);
 
-// Opens the print list (base path + suffix, mode "w") and writes the frame: heading numbering
-// set up (inline numbers; none with no_numbers), "#NEWPAGE" unless continue_flag, the reserved
-// space, the "#CONTENTS" entry " POS. <number>: <title>" and, when the module's VERSION file
-// is found, the one-cell heading table with the version text.  Null when the file cannot be
-// created (nothing is written then).
+// Opens the print list (base path + suffix) and writes the frame: heading numbering set up
+// (inline numbers; none with no_numbers), "#NEWPAGE" unless continue_flag, the reserved space,
+// the "#CONTENTS" entry " POS. <number>: <title>" and, when the module's VERSION file is found,
+// the one-cell heading table with the version text.  The list is written into a new file beside
+// the print list, which replaces the earlier print list only at a successful close (whole files,
+// base/whole_files.h).  Null when that file cannot be created (nothing is written then).
 FILE* Open_Position_Print_List(const char* number, const char* title, int continue_flag,
                                double reserved_cm, int no_numbers);
-// Ends the open paragraph and closes the stream; nothing for null.
-void Close_Position_Print_List(FILE* stream);
+// Ends the open paragraph, closes the stream and puts the new print list in place of the
+// earlier one.  1 when the print list was written whole; 0 for null or when any write, the
+// flush, the close or the rename failed: the earlier print list then stays as it was and the
+// failure is kept with its reason.
+int Close_Position_Print_List(FILE* stream);
 
 // Module letters / digits of the running application (160 "QP" "70", 162 "QR" "72",
 // 163 "QT" "73", else "??"): exactly two characters are stored; returns the buffer.

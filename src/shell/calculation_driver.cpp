@@ -598,27 +598,29 @@ void Write_Results_File(const PositionRecord* r) {
     const char* temp = DOZIzoVir("TEMP");
     if (temp == nullptr) return;
     const std::string path = std::string(temp) + "/beulres.dat";
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (f == nullptr) return;
     const bool prereq = r->force_count > 0 && !r->plate_buckling.skip_prerequisites;
     const char* version = Read_Program_Version("Y3-EC370");
     const std::time_t now = std::time(nullptr);
     std::string when = std::ctime(&now);
     if (!when.empty() && when.back() == '\n') when.pop_back();
-    std::fprintf(f, "# Stegblech - Ergebnisdatei\n");
-    std::fprintf(f, "# Y3-EC3QP - Beulnachweise (%s)\n", version != nullptr ? version : "");
-    std::fprintf(f, "# Berechnungsergebnisse (%s)\n", when.c_str());
-    std::fprintf(f, "#  Lk     U    %s\n", prereq ? " Vorauss." : "");
-    std::fprintf(f, "#  --    ---   %s\n", prereq ? " erf\xfcllt" : "");
-    for (int i = 0; i < r->force_count && r->force_results != nullptr; ++i) {
-        const CheckResultRow& row = r->force_results[i];
-        std::fprintf(f, "   %-4d", i + 1);
-        if (row.u_total > kTolerance) std::fprintf(f, "%7.3lf", row.u_total);
-        else std::fprintf(f, "  ---   ");
-        if (prereq) std::fprintf(f, row.prerequisite_flags == 0 ? "    ja  " : "   nein ");
-        std::fprintf(f, "\n");
-    }
-    std::fclose(f);
+    // Written whole or not at all: a failed write keeps the earlier results file and is named at
+    // the end of the run.
+    Write_Whole_File(path.c_str(), [&](FILE* f) {
+        bool ok = std::fprintf(f, "# Stegblech - Ergebnisdatei\n") >= 0;
+        ok &= std::fprintf(f, "# Y3-EC3QP - Beulnachweise (%s)\n", version != nullptr ? version : "") >= 0;
+        ok &= std::fprintf(f, "# Berechnungsergebnisse (%s)\n", when.c_str()) >= 0;
+        ok &= std::fprintf(f, "#  Lk     U    %s\n", prereq ? " Vorauss." : "") >= 0;
+        ok &= std::fprintf(f, "#  --    ---   %s\n", prereq ? " erf\xfcllt" : "") >= 0;
+        for (int i = 0; i < r->force_count && r->force_results != nullptr; ++i) {
+            const CheckResultRow& row = r->force_results[i];
+            ok &= std::fprintf(f, "   %-4d", i + 1) >= 0;
+            if (row.u_total > kTolerance) ok &= std::fprintf(f, "%7.3lf", row.u_total) >= 0;
+            else ok &= std::fprintf(f, "  ---   ") >= 0;
+            if (prereq) ok &= std::fprintf(f, row.prerequisite_flags == 0 ? "    ja  " : "   nein ") >= 0;
+            ok &= std::fprintf(f, "\n") >= 0;
+        }
+        return ok ? 0 : 1;
+    });
 }
 
 // Steps 4 to 11 with the detail level already saved; false: stop before the closing.

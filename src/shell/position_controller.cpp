@@ -95,12 +95,13 @@ int Build_Position_Print_List(void) {
     if (!batch) Dialog_To_Record(r);
     const PositionFileNames& names = Get_Position_File_Names();
     FILE* stream = Open_Position_Print_List(names.number, names.title, 1, reserve, r->print_settings.no_section_numbers);
+    int written = 0;
     if (stream != nullptr) {
         Calculate_Position(r, stream, 0);
-        Close_Position_Print_List(stream);
+        written = Close_Position_Print_List(stream);
     }
     if (!batch) Record_To_Dialog(r);
-    return stream != nullptr ? 1 : 0;
+    return written;
 }
 
 void Run_Silent_Calculation(void) {
@@ -124,19 +125,20 @@ int Preview_Governing_Case(void) {
     if (!batch) Dialog_To_Record(r);
     const PositionFileNames& names = Get_Position_File_Names();
     FILE* stream = Open_Position_Print_List(names.number, names.title, 1, 6.0, ps.no_section_numbers);
+    int written = 0;
     if (stream != nullptr) {
         Calculate_Position(r, stream, 0);
-        Close_Position_Print_List(stream);
+        written = Close_Position_Print_List(stream);
     }
     if (!batch) Record_To_Dialog(r);
-    if (stream != nullptr) {
+    if (written) {
         char path[BASE_PATH_MAX + 1];
         Build_Base_Path_Name(path, Get_Print_List_Suffix(), sizeof path);
         Quick_OLI_View(Get_Base_Path(), path);
     }
     Copy_Print_Settings(&saved, &r->print_settings);
     Free_Mem(MEM_HERE, saved.remarks);
-    return stream != nullptr ? 1 : 0;
+    return written;
 }
 
 void Update_Derived_Data(void) {
@@ -172,13 +174,13 @@ int Export_Position_Data(void) {
     const char* path = Get_Position_Export_Path();
     if (path[0] == '\0') {
         PrintMessage("Die Daten können nicht exportiert werden!"_cp);
-    } else if (FILE* f = std::fopen(path, "w"); f == nullptr) {
+    } else if (FILE* f = Open_Whole_File(path); f == nullptr) {
         PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
     } else {
+        // A write that failed is no export: the new file is removed and an earlier export stays.
         const bool written = Write_Position_Input(f, r) == 0 && Write_Position_NAD(f) == 0;
-        // A write that failed is no export: the file is not left behind as if it were one.
-        if (std::fclose(f) != 0 || !written) {
-            std::remove(path);
+        if (!written) Discard_Whole_File(f);
+        if (!written || !Close_Whole_File(f)) {
             PrintMessage("Die Daten können nicht exportiert werden!"_cp);
         } else {
             PrintMessage("Die Daten wurden erfolgreich exportiert.");

@@ -21,8 +21,8 @@ const char* Get_Position_Input_Suffix(void);
 // Returns 1 when the record may be calculated.
 int Load_Position_Input(void);
 // Opens the print list (16 cm reserved with the graphic switch, else 6 cm), calculates into it
-// and closes it.  1 when the print list was written, 0 when it could not be opened (nothing is
-// calculated then).  Outside the batch run the dialog values are committed before and brought
+// and closes it.  1 when the print list was written whole; 0 when it could not be opened
+// (nothing is calculated then) or a write failed (the earlier print list stays as it was).  Outside the batch run the dialog values are committed before and brought
 // back after.
 int Build_Position_Print_List(void);
 // Calculates without print list (online mode) and marks the results as shown.
@@ -40,8 +40,9 @@ void Update_Derived_Data(void);
 // "Y3-EC3QT#export.dat" for load introduction; the path in a static buffer, "" without TEMP or
 // when the name does not fit 260 characters.
 const char* Get_Position_Export_Path(void);
-// Writes the record and the national-annex section into the export file; reports the outcome
-// with PrintMessage.  0 on success, 1 on failure.
+// Writes the record and the national-annex section into the export file, which replaces an
+// earlier export only when written whole; reports the outcome with PrintMessage.  0 on success,
+// 1 on failure.
 int Export_Position_Data(void);
 // Reads the export file back (ImportModeFlag set); a read failure leaves the defaults of the
 // variant with the box "Lesefehler".  0 when the data were imported, 1 otherwise.

@@ -93,6 +93,21 @@ void Update_Old_Content(PositionRecord* r, int v) {
     }
 }
 
+// The writer ends every line of the file with a line end, so a file of data whose last byte is
+// none was cut off (a full disk, a copy broken off), even when the cut left a number that still
+// parses ("2500.000000" cut to "25").  A stream that cannot be positioned is taken as it comes.
+// The stream is left where it was.
+bool Ends_With_Line_End(FILE* stream) {
+    const long start = std::ftell(stream);
+    if (start < 0 || std::fseek(stream, 0, SEEK_END) != 0) return true;
+    const long size = std::ftell(stream);
+    bool ends = false;
+    if (size > 0 && std::fseek(stream, size - 1, SEEK_SET) == 0) ends = std::fgetc(stream) == '\n';
+    std::clearerr(stream);
+    if (std::fseek(stream, start, SEEK_SET) != 0) return false;
+    return ends;
+}
+
 int Read_Record(FILE* stream, PositionRecord* r) {
     Init_Position_Record(r);
     int v = 0;
@@ -103,6 +118,7 @@ int Read_Record(FILE* stream, PositionRecord* r) {
         return POSITION_INPUT_READ;
     }
     if (!Check_File_Version(v, POSITION_INPUT_VERSION, ImportModeFlag)) return POSITION_INPUT_TOO_NEW;
+    if (!Ends_With_Line_End(stream)) return POSITION_INPUT_DAMAGED;
     if (!Read_Switches(stream, r) || !Read_Sections(stream, r, v) || !Read_Stiffeners(stream, r, v))
         return POSITION_INPUT_DAMAGED;
     Update_Old_Content(r, v);
@@ -157,18 +173,15 @@ int Read_Position_Input(FILE* stream, PositionRecord* r) {
 
 int Save_Position_Input_File(PositionRecord* r, const char* input_suffix) {
     if (r == nullptr || input_suffix == nullptr) return 1;
-    const std::string new_suffix = std::string(input_suffix) + ".NEU";
-    FILE* stream = Open_Base_Path_File(new_suffix.c_str(), "w");
+    char path[BASE_PATH_MAX + 32];
+    FILE* stream = Build_Base_Path_Name(path, input_suffix, sizeof path) != nullptr ? Open_Whole_File(path) : nullptr;
     if (stream == nullptr) {
         Report_Failed_Save();
         return 1;
     }
-    bool failed = Write_Position_Input(stream, r) != 0 || Write_Position_NAD(stream) != 0;
-    if (std::fflush(stream) != 0 || std::ferror(stream) != 0) failed = true;
-    if (std::fclose(stream) != 0) failed = true;
-    if (!failed && !Rename_Base_Path_File(new_suffix.c_str(), input_suffix)) failed = true;
-    if (failed) {
-        Delete_Base_Path_File(new_suffix.c_str());
+    const bool written = Write_Position_Input(stream, r) == 0 && Write_Position_NAD(stream) == 0;
+    if (!written) Discard_Whole_File(stream);
+    if (!written || !Close_Whole_File(stream)) {
         Report_Failed_Save();
         return 1;
     }

@@ -28,7 +28,8 @@ enum { POSITION_INPUT_VERSION = 22 };
 // Results of Read_Position_Input: every failure is its own non-zero code.
 enum {
     POSITION_INPUT_READ = 0,
-    POSITION_INPUT_DAMAGED = 1,    // a line or section is missing or malformed
+    POSITION_INPUT_DAMAGED = 1,    // a line or section is missing or malformed, or the file was cut
+                                   // (its last line has no line end)
     POSITION_INPUT_TOO_NEW = 2,    // written by a newer program (version refused)
     POSITION_INPUT_MISSING = 3,    // no stream: the file could not be opened
 };
@@ -42,13 +43,15 @@ extern int ImportModeFlag;
 int Write_Position_Input(FILE* stream, PositionRecord* record);
 // Reads a file of any version up to 22 into the record (the variant flags come from the
 // application number) and validates it silently.  A negative version gives the defaults of the
-// variant.  Returns POSITION_INPUT_READ, or one of the failure codes; after a failure the record
+// variant.  A file of data (version 0 or above) whose last byte is no line end was cut off and is
+// damaged, whatever it holds.
+// Returns POSITION_INPUT_READ, or one of the failure codes; after a failure the record
 // holds the defaults of the variant (Reset_Position_To_Defaults), never a partly read file.
 int Read_Position_Input(FILE* stream, PositionRecord* record);
 
 // Saves the position: the record and the national-annex section are written into a new file
-// beside the input file (input suffix + ".NEU") which then replaces the input file.  When the
-// new file cannot be made or any writer fails, the new file is removed, the input file stays as
+// beside the input file which then replaces it (written whole, base/whole_files.h).  When the
+// new file cannot be made or any write fails, the new file is removed, the input file stays as
 // it was, the failure is reported in a message box (not in the batch run) and 1 is returned;
 // 0 on success.
 int Save_Position_Input_File(PositionRecord* record, const char* input_suffix);

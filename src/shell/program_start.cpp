@@ -102,6 +102,7 @@ int Run_Interactive(void*) {
 }  // namespace
 
 int Run_Program(int argc, char** argv) {
+    const int failures_before = Whole_File_Failure_Count();
     int application = CurOb_Application_Number();
     if (argc < 5) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
@@ -146,9 +147,12 @@ int Run_Program(int argc, char** argv) {
         return result;
     }
     if (!Load_Position_Input()) return 0;
-    if (!Build_Position_Print_List()) {
-        std::fprintf(stderr, "stegblech: die Druckliste kann nicht angelegt werden\n");
-        return 0;
-    }
-    return 1;
+    const int before = failures_before;
+    const int written = Build_Position_Print_List();
+    // A run that could not write a file whole (the print list, the results file, the plot file)
+    // is no successful run: every such file is named with its reason, and the earlier file stays.
+    const int failed = Whole_File_Failure_Count() - before;
+    for (int i = before; i < Whole_File_Failure_Count(); ++i) std::fprintf(stderr, "stegblech: %s\n", Whole_File_Failure(i));
+    if (!written && failed == 0) std::fprintf(stderr, "stegblech: die Druckliste kann nicht angelegt werden\n");
+    return written && failed == 0 ? 1 : 0;
 }

@@ -4,9 +4,10 @@
 #pragma once
 
 // Runs the program; returns the exit code: 0 for the usage text, a missing environment, a batch
-// run whose input file is missing or cannot be read or whose print list cannot be opened (the
-// reason on standard error) and the end without saving; 1 after a batch run that wrote the
-// print list, or after saving.
+// run whose input file is missing or cannot be read, or whose print list or any other file it
+// writes (results file, plot file) could not be written whole (the reason on standard error;
+// the earlier file stays as it was), and the end without saving; 1 after a batch run that wrote
+// the print list and its other files, or after saving.
 int Run_Program(int argc, char** argv);
 
 // Reads the header file: the first four characters of the component identifier followed by the

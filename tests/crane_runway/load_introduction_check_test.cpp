@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "crane_runway/crane_runway_fixture.h"
@@ -87,10 +88,30 @@ TEST_F(LoadIntroductionCheck, TablePrintsEveryRowWithTheGoverningMarked) {
     std::vector<std::string> lines = Take_Lines();
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
+    // The table is a block of its own, outside any paragraph, as every table is written: its
+    // head and rows stand between "#SHOWTABLE" and "#END_OF_TEXT", and the whole print list
+    // reads without a line left out.
+    End_OLI_Paragraph(f());
+    const std::string list_text = list.Text();
+    OliDocument document;
+    Read_Oli_Document(list_text.data(), list_text.size(), &document);
+    EXPECT_TRUE(document.diagnostics.empty())
+        << document.diagnostics[0].line << ": " << document.diagnostics[0].message << "\n" << list_text;
+    const std::size_t table = list_text.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5\n4.4 4.6 20.5 28.5 28.5\n");
+    ASSERT_NE(table, std::string::npos) << list_text;
+    std::vector<std::string> rows;
+    {
+        std::istringstream in(list_text.substr(table, list_text.find("#END_OF_TEXT\n", table) - table));
+        for (std::string line; std::getline(in, line);) rows.push_back(line);
+    }
+    // Head: "Lk", the three partial utilisations and U; then the row of dashes.
+    ASSERT_GE(rows.size(), 6u) << list_text;
+    EXPECT_EQ(rows[4], " Lk    U╬\\╠x╬r     U╬\\Íxz╬r    U╬\\╠v╬r      U╬\\╠╬r   "_cp);
+    EXPECT_EQ(rows[5], " --    ---     ---     ---     ---   ");
     // The table rows: "1" with U 0.218 marked as governing, "2" with 0.109.
     // Row lines: index, U_sigma_x, U_tau, U_v, U with the mark of the governing row.
     auto row_line = [&](const char* start) {
-        for (const std::string& line : lines)
+        for (const std::string& line : rows)
             if (line.rfind(start, 0) == 0) return line;
         return std::string();
     };

@@ -145,13 +145,15 @@ TEST_F(DetailFigure, PlotFile) {
     EXPECT_EQ(plot.substr(plot.size() - 6), "*EOI\n\n");
     EXPECT_EQ(Get_Plot_File_State().stream, nullptr);  // closed once
 
-    // A folder that does not exist: the same print list, the failure on standard error.
+    // A folder that does not exist: the same print list; the plot file is kept as a failure of
+    // the run with its name (the batch run names it on standard error and ends as failed).
     Plot_In(folder.file("missing"), "50% Last");
-    testing::internal::CaptureStderr();
+    const int failures = Whole_File_Failure_Count();
     const std::string without_plot = Draw(10, 1);
-    const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_EQ(without_plot, with_plot);
-    EXPECT_NE(error.find(folder.file("missing") + "/pos0007.SPF"), std::string::npos) << error;
+    ASSERT_EQ(Whole_File_Failure_Count(), failures + 1);
+    EXPECT_NE(std::string(Whole_File_Failure(failures)).find(folder.file("missing") + "/pos0007.SPF"), std::string::npos)
+        << Whole_File_Failure(failures);
 }
 
 // Every descriptor in use while it lives (the soft limit lowered and filled), so that no file
@@ -175,21 +177,23 @@ private:
     std::vector<int> fds_;
 };
 
-TEST_F(DetailFigure, StalePlotFileIsRemoved) {
-    // The plot file of an earlier run must not pass for this run's when the new one cannot be
-    // created.
+TEST_F(DetailFigure, EarlierPlotFileStaysWhenTheNewOneCannotBeMade) {
+    // Every file of the run is written whole or not at all: a plot file that cannot be created
+    // leaves the earlier run's file byte for byte, and the failure is kept with the file's name,
+    // so that the run ends as failed and the earlier file never passes for this run's.
     TempFolder folder;
     model->girder = HE300B();
     Plot_In(folder.path(), "Stuetze");
-    Write_File(folder.file("pos0007.SPF"), "xelo-Plenko (1.0)A\n12: earlier run\n");
-    testing::internal::CaptureStderr();
+    const std::string earlier = "xelo-Plenko (1.0)A\n12: earlier run\n";
+    Write_File(folder.file("pos0007.SPF"), earlier);
+    const int failures = Whole_File_Failure_Count();
     {
         NoFreeDescriptors none;
         Draw(10, 1);
     }
-    const std::string error = testing::internal::GetCapturedStderr();
-    EXPECT_NE(error.find("pos0007.SPF"), std::string::npos) << error;
-    EXPECT_NE(access(folder.file("pos0007.SPF").c_str(), F_OK), 0) << "the earlier run's plot file is still there";
+    ASSERT_EQ(Whole_File_Failure_Count(), failures + 1);
+    EXPECT_NE(std::string(Whole_File_Failure(failures)).find("pos0007.SPF"), std::string::npos);
+    EXPECT_EQ(Read_File(folder.file("pos0007.SPF")), earlier);
 }
 
 TEST_F(DetailFigure, StiffenersBeyondTheSlots) {

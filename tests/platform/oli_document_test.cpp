@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/oli_page_layout.h"
 #include "print_list_sample.h"
 #include "test_support.h"
 
@@ -133,10 +134,36 @@ TEST(OliDocument, DamagedFilesAreReadAsFarAsTheyGo) {
     EXPECT_EQ(Diagnostic_Lines(d), "2");
 }
 
+// A rule column far outside any table (the fuzz find of tests/fuzz/regressions/oli_render_fuzz/
+// table_rule_column_1e30: a rule at 1e30 and a row that tabs to it) is held to the 400 columns
+// a table can have, and a negative one to column 0, so that the layout converts no column that
+// overflows; the row's text after the tab stands right of the held rule, on the page.
+TEST(OliDocument, TableRulesAreHeldToTheColumnsOfATable) {
+    OliDocument d = Read("#SHOWTABLE\n\n1 1 1 1 3\n1e30 -7 5\n\xCEtd");
+    ASSERT_EQ(d.blocks.size(), 1u);
+    EXPECT_EQ(d.blocks[0].table.rules, (std::vector<double>{400, 0, 5}));
+    OliLayout layout;
+    Lay_Out_Oli_Document(d, Oli_Fixed_Pitch_Metrics(), &layout);
+    ASSERT_EQ(layout.pages.size(), 1u);
+    // 401 columns share the 17 cm text width: the text after the tab starts at column 401,
+    // 2.5 + 401 * 17 / 401 = 19.5 cm from the page's left edge.
+    int found = 0;
+    for (const OliPageItem& item : layout.pages[0].items) {
+        if (item.kind != OLI_ITEM_TEXT || item.text != "d") continue;
+        ++found;
+        EXPECT_NEAR(item.x, 19.5, 1e-6);
+    }
+    EXPECT_EQ(found, 1);
+}
+
+// Every print list that the tests keep as reviewed files (the writers' figures and tables, the
+// example positions of every variant) and the writers' sample read completely.
 TEST(OliDocument, EveryPrintListOfTheWritersReadsWithoutComplaint) {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(STEGBLECH_SOURCE_DIR "/tests/printlist/expected"))
-        files.push_back(entry.path().string());
+    for (const char* folder : {"printlist", "shell"})
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(STEGBLECH_SOURCE_DIR "/tests/") + folder + "/expected"))
+            if (entry.path().extension() == ".oli") files.push_back(entry.path().string());
     TempFolder folder;
     files.push_back(Write_Sample_Print_List(folder.path(), 2, 30));
     for (const std::string& file : files) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 
@@ -311,6 +312,46 @@ TEST_F(PositionFile, ReadFailuresLeaveTheDefaults) {
     Free_Position_Record(&r);
 }
 
+// The writer ends every line with a line end, so a file cut anywhere but at a line end is
+// damaged, also where the cut leaves numbers that parse: the shipped example of each variant
+// cut inside the last number of its record (the panel spacing "2500.000000" left as "25", which
+// read as a panel 2.5 cm long), and cut after other bytes that are no line end.
+TEST_F(PositionFile, CutFilesAreRefused) {
+    for (int application : {160, 162, 163}) {
+        Use_Application(application);
+        const std::string full =
+            Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + std::to_string(application) + "/P001_01.INP");
+        const std::string defaults = File_Text(&Defaults(application));
+        ASSERT_EQ(full.back(), '\n') << application;
+        PositionRecord r{};
+        ASSERT_EQ(Read_Text(full, &r), POSITION_INPUT_READ) << application;
+        Free_Position_Record(&r);
+        // The record ends with its last number line; two empty lines and the national annex follow.
+        const std::size_t record_end = full.find("\n\n\nACTIV_NADNAME");
+        ASSERT_NE(record_end, std::string::npos) << application;
+        // The panel spacing, 2500, 6000 or 3000 mm, loses its last nine characters.
+        ASSERT_EQ(full.substr(record_end - 9, 9), "00.000000") << application;
+        const std::string last_number_cut = full.substr(0, record_end - 9);
+        r = PositionRecord{};
+        EXPECT_EQ(Read_Text(last_number_cut, &r), POSITION_INPUT_DAMAGED) << application;
+        EXPECT_EQ(File_Text(&r), defaults) << application;
+        Free_Position_Record(&r);
+        // Every cut in the last 300 bytes (the last lines of the record and the national annex),
+        // every 13th before them (each read that fails resets the record, which takes its time).
+        int refused = 0, cuts = 0;
+        for (std::size_t length = 1; length < full.size(); ++length) {
+            if (full[length - 1] == '\n' || (length + 300 < full.size() && length % 13 != 0)) continue;
+            ++cuts;
+            r = PositionRecord{};
+            const int result = Read_Text(full.substr(0, length), &r);
+            EXPECT_EQ(result, POSITION_INPUT_DAMAGED) << application << " cut after " << length << " bytes";
+            refused += result == POSITION_INPUT_DAMAGED ? 1 : 0;
+            Free_Position_Record(&r);
+        }
+        EXPECT_EQ(refused, cuts) << application;
+    }
+}
+
 // ---- Files of older versions ----
 
 // The parts of an old file whose layout follows the file's version, written by hand; the
@@ -515,6 +556,10 @@ TEST_F(PositionSave, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(Input(), old);
     EXPECT_FALSE(Exists("P001_01.INP.NEU"));
+    // Nothing but the input file is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 1);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0], "Die Eingabedaten konnten nicht gespeichert werden!\nDie bisherige Eingabedatei bleibt erhalten."_cp);
 }

@@ -82,30 +82,44 @@ int Run_Batch_In(const TempFolder& folder, int application, std::string* err) {
 }  // namespace
 
 // The batch run ends with 1 only when it read the input file and wrote the print list; a missing,
-// damaged or newer input file ends with 0, leaves no print list and names the reason.
+// damaged, cut or newer input file ends with 0, leaves no print list and names the reason.  The
+// cut files are the shipped examples cut inside the last number of their record (the panel
+// spacing "2500.000000" left as "25"), which once gave a print list of a panel 2.5 cm long.
 TEST(ProgramStart, BatchRunExitCodes) {
-    const std::string example = std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP";
+    auto example = [](int application) {
+        return std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + std::to_string(application) + "/P001_01.INP";
+    };
+    auto cut_inside_last_number = [&](int application) {
+        std::ifstream in(example(application));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.substr(0, text.find("\n\n\nACTIV_NADNAME") - 9);
+    };
     struct Case {
-        const char* input;  // null: the shipped example; "" no input file
+        int application;
+        std::string input;  // "example": the shipped example; "" no input file
         int code;
         bool print_list;
         const char* reason;
     } cases[] = {
-        {nullptr, 1, true, ""},
-        {"", 0, false, "fehlt"},
-        {" 22\n0 1 0\n", 0, false, "besch"},
-        {" 99\n", 0, false, "neueren Programmversion"},
+        {160, "example", 1, true, ""},
+        {160, "", 0, false, "fehlt"},
+        {160, " 22\n0 1 0\n", 0, false, "besch"},
+        {160, " 99\n", 0, false, "neueren Programmversion"},
+        {160, cut_inside_last_number(160), 0, false, "besch"},
+        {162, cut_inside_last_number(162), 0, false, "besch"},
+        {163, cut_inside_last_number(163), 0, false, "besch"},
     };
     for (const Case& c : cases) {
+        const std::string what = std::to_string(c.application) + " " + c.input.substr(0, 20);
         TempFolder folder;
         std::ofstream(folder.file("P001_01.TXT")) << "1:Beulfeld\n";
-        if (c.input == nullptr)
-            std::filesystem::copy_file(example, folder.file("P001_01.INP"));
-        else if (c.input[0] != '\0')
+        if (c.input == "example")
+            std::filesystem::copy_file(example(c.application), folder.file("P001_01.INP"));
+        else if (!c.input.empty())
             std::ofstream(folder.file("P001_01.INP")) << c.input;
         std::string err;
-        EXPECT_EQ(Run_Batch_In(folder, 160, &err), c.code) << (c.input ? c.input : "example");
-        EXPECT_EQ(std::filesystem::exists(folder.file("P001_01.OLI")), c.print_list) << (c.input ? c.input : "example");
-        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(Run_Batch_In(folder, c.application, &err), c.code) << what;
+        EXPECT_EQ(std::filesystem::exists(folder.file("P001_01.OLI")), c.print_list) << what;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << what << ": " << err;
     }
 }

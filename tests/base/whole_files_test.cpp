@@ -1,0 +1,113 @@
+// Files written whole or not at all: a write that fails at any byte (the injected full disk)
+// leaves the earlier file byte for byte and no new file behind, and names the reason; a file
+// written whole replaces the earlier one with its permissions.
+#include "base/whole_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "platform/platform.h"
+#include "test_support.h"
+
+namespace {
+
+class WholeFiles : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_Whole_Files(); }
+    void TearDown() override { Reset_Whole_Files(); }
+
+    // The names in the folder, sorted, joined by blanks.
+    static std::string Names_In(const TempFolder& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::string joined;
+        for (const std::string& n : names) joined += (joined.empty() ? "" : " ") + n;
+        return joined;
+    }
+};
+
+// The new text is 100 bytes.  The disk "runs full" after limit bytes: before the first byte, in
+// the middle, one byte short, and with exactly enough or more room.
+TEST_F(WholeFiles, AFullDiskKeepsTheEarlierFile) {
+    const std::string earlier = "alte Druckliste\n", text = std::string(99, 'x') + "\n";
+    struct Case {
+        long limit;
+        bool written;
+    } cases[] = {{0, false}, {50, false}, {99, false}, {100, true}, {4096, true}};
+    for (const Case& c : cases) {
+        Reset_Whole_Files();
+        TempFolder folder;
+        const std::string path = folder.file("P001_01.OLI");
+        Write_File(path, earlier);
+        Set_Whole_File_Write_Limit(c.limit);
+        FILE* stream = Open_Whole_File(path.c_str());
+        ASSERT_NE(stream, nullptr) << c.limit;
+        std::fputs(text.c_str(), stream);
+        EXPECT_EQ(Close_Whole_File(stream), c.written ? 1 : 0) << c.limit;
+        EXPECT_EQ(Read_File(path), c.written ? text : earlier) << c.limit;
+        EXPECT_EQ(Names_In(folder), "P001_01.OLI") << c.limit;  // no new file left behind
+        EXPECT_EQ(Whole_File_Failure_Count(), c.written ? 0 : 1) << c.limit;
+        if (!c.written) {
+            EXPECT_EQ(std::string(Whole_File_Failure(0)),
+                      "Datei " + path + " nicht geschrieben (kein Platz auf dem Datenträger); die bisherige "_cp
+                      "Datei bleibt unverändert"_cp);
+        }
+    }
+}
+
+// The same through Write_Whole_File, with no earlier file: a failed write leaves no file at all.
+// A writer that gives up fails the file as well, whatever the disk says.
+TEST_F(WholeFiles, WriteWholeFileLeavesNothingOnFailure) {
+    TempFolder folder;
+    const std::string path = folder.file("beulres.dat");
+    Set_Whole_File_Write_Limit(10);
+    EXPECT_EQ(Write_Whole_File(path.c_str(), [](FILE* f) { return std::fputs("# Ergebnisdatei mit Text\n", f) < 0; }), 0);
+    EXPECT_EQ(Names_In(folder), "");
+    Set_Whole_File_Write_Limit(-1);
+    EXPECT_EQ(Write_Whole_File(path.c_str(), [](FILE*) { return 1; }), 0);
+    EXPECT_EQ(Names_In(folder), "");
+    EXPECT_EQ(Whole_File_Failure_Count(), 2);
+    EXPECT_EQ(Write_Whole_File(path.c_str(), [](FILE* f) { return std::fputs("ok\n", f) < 0; }), 1);
+    EXPECT_EQ(Read_File(path), "ok\n");
+    EXPECT_EQ(Whole_File_Failure_Count(), 2);
+}
+
+// A new file takes the earlier file's permissions; a file in a folder that does not exist cannot
+// be made and says why; a stream of another kind is only closed.
+TEST_F(WholeFiles, PermissionsMissingFolderAndOtherStreams) {
+    TempFolder folder;
+    const std::string path = folder.file("export.dat");
+    Write_File(path, "alt\n");
+    chmod(path.c_str(), 0640);
+    ASSERT_EQ(Write_Whole_File(path.c_str(), [](FILE* f) { return std::fputs("neu\n", f) < 0; }), 1);
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Read_File(path), "neu\n");
+
+    EXPECT_EQ(Open_Whole_File(folder.file("fehlt/P001_01.OLI").c_str()), nullptr);
+    ASSERT_EQ(Whole_File_Failure_Count(), 1);
+    EXPECT_NE(std::string(Whole_File_Failure(0)).find("(Ordner nicht vorhanden)"), std::string::npos);
+    EXPECT_EQ(Whole_File_Failure(1), nullptr);
+
+    FILE* plain = std::tmpfile();
+    EXPECT_EQ(Close_Whole_File(plain), 1);
+
+    // A discarded file leaves the earlier one and counts no failure.
+    FILE* stream = Open_Whole_File(path.c_str());
+    ASSERT_NE(stream, nullptr);
+    std::fputs("verworfen\n", stream);
+    Discard_Whole_File(stream);
+    EXPECT_EQ(Read_File(path), "neu\n");
+    EXPECT_EQ(Names_In(folder), "export.dat");
+    EXPECT_EQ(Whole_File_Failure_Count(), 1);
+}
+
+}  // namespace
