@@ -560,8 +560,11 @@ int Factor_Packed_Cholesky(double* packed, std::int64_t length, int N, int* zero
 void Solve_Packed_Forward(const double* U, int N, const double* r, double* y) {
     for (int i = 0; i < N; ++i) {
         const double* column = U + Packed_Index(0, i);
-        double s = r[i];
-        for (int k = 0; k < i; ++k) s -= column[k] * y[k];
+        V2 acc = {0.0, 0.0};
+        int k = 0;
+        for (; k + 2 <= i; k += 2) acc += Load2(column + k) * Load2(y + k);
+        double s = r[i] - Sum2(acc);
+        for (; k < i; ++k) s -= column[k] * y[k];
         y[i] = column[i] != 0.0 ? s / column[i] : 0.0;
     }
 }
@@ -573,7 +576,10 @@ void Solve_Packed_Backward(const double* U, int N, const double* y, double* x) {
     for (int i = N - 1; i >= 0; --i) {
         const double* column = U + Packed_Index(0, i);
         x[i] = column[i] != 0.0 ? x[i] / column[i] : 0.0;
-        for (int k = 0; k < i; ++k) x[k] -= column[k] * x[i];
+        const V2 xi = {x[i], x[i]};
+        int k = 0;
+        for (; k + 2 <= i; k += 2) Store2(x + k, Load2(x + k) - Load2(column + k) * xi);
+        for (; k < i; ++k) x[k] -= column[k] * x[i];
     }
 }
 
@@ -664,13 +670,20 @@ int Find_Blocks(const double* K, const double* G, int N, int* parent, int* block
         return i;
     };
     for (int i = 0; i < N; ++i) parent[i] = i;
+    // Blocks among the unknowns seen so far: once they are all one, the rest of a column can
+    // join nothing more (a fully coupled pencil costs one entry per column).
+    int joined = 1;
     for (int j = 1; j < N; ++j) {
         const double* k = K + Packed_Index(0, j);
         const double* g = G + Packed_Index(0, j);
-        for (int i = 0; i < j; ++i)
+        ++joined;
+        for (int i = 0; i < j && joined > 1; ++i)
             if (k[i] != 0.0 || g[i] != 0.0) {
                 int a = root(i), b = root(j);
-                if (a != b) parent[a > b ? a : b] = a < b ? a : b;
+                if (a != b) {
+                    parent[a > b ? a : b] = a < b ? a : b;
+                    --joined;
+                }
             }
     }
     int count = 0;
