@@ -1,8 +1,10 @@
 // Timing of the batch run of the plate-buckling example (examples/160: welded plate girder with
 // two longitudinal stiffeners, three load combinations) end to end, from the program's start to
 // the closed print list, as the environment starts it: the program of the build folder in a
-// fresh copy of the example folder.  The yardstick in the same run is the same program started
-// without a position (it prints its usage and ends), the cost of starting the process at all.
+// fresh copy of the example folder.  The yardsticks in the same run are the same program started
+// without a position (it prints its usage and ends), the cost of starting the process at all,
+// and /bin/true, the cost of starting any process.  Wall time is the time column; the process's
+// own CPU time is not in the CPU column (which counts this benchmark's process only).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -84,7 +86,17 @@ void BM_Yardstick_ProgramStartOnly(benchmark::State& state) {
     fs::remove_all(work);
 }
 
+void BM_Yardstick_BinTrue(benchmark::State& state) {
+    for (auto _ : state) {
+        if (Run("/", {"/bin/true"}) != 0) {
+            state.SkipWithError("/bin/true did not run");
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_BatchRun160)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Yardstick_ProgramStartOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Yardstick_BinTrue)->Unit(benchmark::kMillisecond);

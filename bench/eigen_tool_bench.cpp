@@ -1,9 +1,15 @@
 // Timing of the eigenvalue tool on a stiffened web panel (a = 2 b, b = 1 m, t = 10 mm, two flat
-// stiffeners at the third points; direct stress 100 to -50 N/mm2 with shear 40 N/mm2) for series
-// of N = 100 to 2500 unknowns: assembly and solution through the tool's entry with each solver,
-// the two solvers alone on the assembled matrices, and LAPACK's dsygvd on the same
-// eigenproblems as the yardstick (same family: Cholesky reduction, tridiagonalisation).  The
-// counter "lambda" shows the lowest load factor, so that the rows can be compared.
+// stiffeners at the third points; direct stress 100 to -50 N/mm2, with shear 40 N/mm2 or
+// without) for series of N = 100 to 2500 unknowns: assembly and solution through the tool's
+// entry with each solver, the two solvers alone on the assembled matrices, and LAPACK's dsygvd
+// on the same eigenproblems as the yardstick (same family: Cholesky reduction,
+// tridiagonalisation).  The counter "lambda" shows the lowest load factor, so that the rows can
+// be compared.  The second argument of each row is 1 with shear (the whole series one coupled
+// block) and 0 without (one block per half-wave along the panel, which the reduction solves
+// one by one while dsygvd takes the whole matrix).
+//
+// The tool's automatic choice (solver 0) splits the uncoupled blocks and takes the Lanczos method
+// on the factored stiffness for blocks of 150 unknowns and more, where one eigenvalue is wanted.
 //
 // The generalized Jacobi method takes some 10 sweeps of N^2/2 rotations, each touching whole
 // rows and columns of both matrices: it runs up to N = 1000 here (N = 1600 takes about five
@@ -32,7 +38,7 @@ namespace {
 inline void Keep(const double& value) { benchmark::DoNotOptimize(value); }
 
 // Series sizes (m along the panel, n across) of the five orders.
-const int kSeries[5][2] = {{10, 10}, {20, 20}, {40, 25}, {40, 40}, {50, 50}};
+const int kSeries[6][2] = {{10, 10}, {20, 20}, {40, 25}, {30, 40}, {40, 40}, {50, 50}};
 
 struct Panel {
     PlateModel model;
@@ -41,7 +47,7 @@ struct Panel {
     EigenResult result;
 };
 
-void Make_Panel(Panel* p, int series) {
+void Make_Panel(Panel* p, int series, int shear) {
     std::memset(p, 0, sizeof *p);
     Reset_Plate_Model(&p->model);
     p->model.a = 200.0, p->model.b = 100.0, p->model.t = 1.0;
@@ -57,7 +63,7 @@ void Make_Panel(Panel* p, int series) {
     PlateLoadCase* c = Get_Load_Case(&p->cases, 0);
     c->sigma_x[0] = c->sigma_x[2] = 100.0;
     c->sigma_x[1] = c->sigma_x[3] = -50.0;
-    c->tau = 40.0;
+    c->tau = shear ? 40.0 : 0.0;
     p->options = EigenOptions{EIGEN_KIND_ALL, 1, kSeries[series][0], kSeries[series][1], 20, 200, 1e-6, 1, 0};
     Clear_Eigen_Result(&p->result);
 }
@@ -74,12 +80,12 @@ struct Matrices {
     std::vector<double> K, G;
 };
 
-const Matrices& Assembled(int series) {
+const Matrices& Assembled(int series, int shear) {
     static std::map<int, Matrices> store;
-    Matrices& m = store[series];
+    Matrices& m = store[2 * series + shear];
     if (m.N == 0) {
         Panel p;
-        Make_Panel(&p, series);
+        Make_Panel(&p, series, shear);
         p.options.eigenvalues = 1;
         Solve_Plate_Eigenproblems(&p.model, &p.cases, &p.options, &p.result);
         const double* K = Get_Eigen_Stiffness_Matrix(&m.N);
@@ -96,11 +102,13 @@ void Label(benchmark::State& state, int series) {
     state.counters["N"] = kSeries[series][0] * kSeries[series][1];
 }
 
+int Shear(const benchmark::State& state) { return state.range(2) != 0; }
+
 // Assembly and solution through the entry; range(0) the order, range(1) the solver.
 void BM_Assemble_And_Solve(benchmark::State& state) {
     const int series = static_cast<int>(state.range(0));
     Panel p;
-    Make_Panel(&p, series);
+    Make_Panel(&p, series, Shear(state));
     p.options.solver = static_cast<int>(state.range(1));
     double lambda = 0.0;
     for (auto _ : state) {
@@ -116,16 +124,18 @@ void BM_Assemble_And_Solve(benchmark::State& state) {
 // One solver alone on the assembled matrices.
 void BM_Solver(benchmark::State& state) {
     const int series = static_cast<int>(state.range(0));
-    const Matrices& m = Assembled(series);
+    const Matrices& m = Assembled(series, Shear(state));
     EigenOptions options{EIGEN_KIND_ALL, 1, 0, 0, 20, 200, 1e-6, 1, 0};
     EigenResult result;
     std::memset(&result, 0, sizeof result);
     Clear_Eigen_Result(&result);
     Reset_Eigen_Result(&result, EIGEN_KIND_ALL, 1, 1);
-    const int jacobi = state.range(1) == EIGEN_SOLVER_JACOBI;
+    const int solver = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        int ok = jacobi ? Solve_Load_Case_By_Jacobi(m.K.data(), m.G.data(), m.N, &options, &result, 0, 4)
-                        : Solve_Load_Case_By_Reduction(m.K.data(), m.G.data(), m.N, &options, &result, 0, 4);
+        int ok = solver == EIGEN_SOLVER_JACOBI ? Solve_Load_Case_By_Jacobi(m.K.data(), m.G.data(), m.N, &options, &result, 0, 4)
+                 : solver == EIGEN_SOLVER_REDUCTION
+                     ? Solve_Load_Case_By_Reduction(m.K.data(), m.G.data(), m.N, &options, &result, 0, 4)
+                     : Solve_Load_Case_By_Lanczos(m.K.data(), m.G.data(), m.N, &options, &result, 0, 4);
         benchmark::DoNotOptimize(ok);
     }
     state.counters["lambda"] = Get_Eigen_Result_Value(&result, 0, 0, 4);
@@ -138,7 +148,7 @@ void BM_Solver(benchmark::State& state) {
 // the full copies of G and K are refreshed in every iteration, as dsygvd overwrites them.
 void BM_Dsygvd(benchmark::State& state) {
     const int series = static_cast<int>(state.range(0));
-    const Matrices& m = Assembled(series);
+    const Matrices& m = Assembled(series, static_cast<int>(state.range(1)));
     const int N = m.N;
     std::vector<double> A(static_cast<std::size_t>(N) * N), B(A.size()), w(N);
     auto unpack = [&]() {
@@ -167,7 +177,7 @@ void BM_Dsygvd(benchmark::State& state) {
     state.counters["lambda"] = info == 0 ? 1.0 / w[N - 1] : 0.0;
     Label(state, series);
 }
-BENCHMARK(BM_Dsygvd)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Dsygvd)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}})->Unit(benchmark::kMillisecond)->MinTime(0.5);
 #endif
 
 // Second moment of a flat bar h x t_w on a plate strip b x t about the common centroid: the
@@ -213,14 +223,15 @@ void BM_Alpha_Cr_Batch_Of_20(benchmark::State& state) {
 
 }  // namespace
 
+// Arguments: order, solver (0 the automatic choice: blocks, Lanczos for large ones), shear.
 BENCHMARK(BM_Assemble_And_Solve)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {EIGEN_SOLVER_REDUCTION}})
-    ->ArgsProduct({{0, 1, 2}, {EIGEN_SOLVER_JACOBI}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, EIGEN_SOLVER_REDUCTION}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2}, {EIGEN_SOLVER_JACOBI}, {1}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+    ->MinTime(0.5);
 BENCHMARK(BM_Solver)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {EIGEN_SOLVER_REDUCTION}})
-    ->ArgsProduct({{0, 1, 2}, {EIGEN_SOLVER_JACOBI}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, EIGEN_SOLVER_REDUCTION}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2}, {EIGEN_SOLVER_JACOBI}, {1}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+    ->MinTime(0.5);
 BENCHMARK(BM_Alpha_Cr_Batch_Of_20)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -256,18 +258,40 @@ int Answer_is_Yes(int default_answer) {
 
 namespace {
 
-// Renders the print list to "<name>.pdf" beside it; what could not be read is said on standard
-// error.  The PDF's name, or "" when none was written.
+// The print-list renderer stegblech-pdf beside the running program (the build folder, or the
+// installed bin folder); empty when the running program's path cannot be had.
+std::string Renderer_Program() {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return std::string();
+    std::string program(buffer, static_cast<std::size_t>(n));
+    std::size_t slash = program.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : program.substr(0, slash)) + "/stegblech-pdf";
+}
+
+// Renders the print list to "<name>.pdf" beside it by the renderer program, so that the PDF and
+// font libraries are loaded only by the process that draws; the renderer names what it could
+// not read on standard error.  The PDF's name, or "" when none was written.
 std::string Render_Beside(const char* path) {
     if (path == nullptr) return std::string();
     std::string pdf = Oli_Pdf_Name(path);
-    OliRenderReport report;
-    int result = Render_Oli_File_To_Pdf(path, pdf.c_str(), &report);
-    Print_Oli_Render_Report(path, report);
-    return result == 0 ? pdf : std::string();
+    std::string renderer = Renderer_Program();
+    const char* args[] = {renderer.c_str(), path, "-o", pdf.c_str(), nullptr};
+    int code = renderer.empty() ? -1 : REDIvador(0, renderer.c_str(), args);
+    if (code < 0) std::fprintf(stderr, "%s: nicht gestartet\n", renderer.empty() ? "stegblech-pdf" : renderer.c_str());
+    // 0: complete; 1: written with lines left out; 2: no PDF.
+    return code == 0 || code == 1 ? pdf : std::string();
 }
 
 }  // namespace
+
+std::string Oli_Pdf_Name(const char* print_list) {
+    std::string name = print_list ? print_list : "";
+    std::size_t slash = name.find_last_of('/');
+    std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) name.erase(dot);
+    return name + ".pdf";
+}
 
 int Quick_OLI_View(const char*, const char* path) {
     State().viewer_requests.push_back(std::string("view ") + (path ? path : ""));

@@ -129,8 +129,10 @@ void Quit_Message(void);
 int Answer_is_Yes(int default_answer);
 
 // ---- Print-list viewer and printer ----
-// Hand a finished print list on: both render it to "<name>.pdf" beside it (platform/oli_pdf.h)
-// and say on standard error which lines could not be read; the viewer then starts the program
+// Hand a finished print list on: both have it rendered to "<name>.pdf" beside it by the renderer
+// program stegblech-pdf beside the running program (so that only that process loads the PDF and
+// font libraries), which says on standard error which lines could not be read; the viewer then
+// starts the program
 // named by STEGBLECH_VIEWER, when set, with the PDF as its argument (without a shell) and waits
 // for it.  The request is recorded in every case.  0, or -1 when no PDF could be written.
 int Quick_OLI_View(const char* identifier, const char* path);

@@ -281,14 +281,6 @@ int Write_Oli_Page_Png(const OliLayout& layout, int page, double dpi, const char
     return result;
 }
 
-std::string Oli_Pdf_Name(const char* print_list) {
-    std::string name = print_list ? print_list : "";
-    std::size_t slash = name.find_last_of('/');
-    std::size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) name.erase(dot);
-    return name + ".pdf";
-}
-
 int Render_Oli_File_To_Pdf(const char* print_list, const char* pdf, OliRenderReport* report) {
     *report = OliRenderReport{};
     OliDocument document;

@@ -252,15 +252,17 @@ TEST_F(AlphaCr, StiffenedPanelNeedsTheSecondMomentFormula) {
     EXPECT_NE(print.Text().find("Fehler bei der Berechnung"), std::string::npos);
 }
 
-// A tiny shear stress makes alpha_cr some 10^4, so that each refinement still moves it by more
-// than the tolerance of a few thousandths: after ten refinements the value is delivered with
-// the tolerance message.
-TEST_F(AlphaCr, MissedToleranceIsReported) {
+// A tiny shear stress makes alpha_cr some 10^4; the tolerance is relative to alpha_cr, so the
+// series converges as it does at any other load level: alpha_cr tau is the same as under
+// tau = 50 N/mm2, without the tolerance message.
+TEST_F(AlphaCr, ToleranceIsRelativeToTheLoadLevel) {
     Flat_Bars(100.0, 10.0, {500.0});
     PrintListCapture print;
-    double alpha = Alpha(0.0, 0.0, 0.01, &group, print.stream());
-    EXPECT_GT(alpha, 9.0 * Euler_Stress(1.0, 100.0) / 0.01);
-    EXPECT_NE(print.Text().find("Fehlertoleranz nicht eingehalten"), std::string::npos);
+    double tiny = Alpha(0.0, 0.0, 0.01, &group, print.stream());
+    double usual = Alpha(0.0, 0.0, 50.0, &group, print.stream());
+    EXPECT_GT(tiny, 9.0 * Euler_Stress(1.0, 100.0) / 0.01);
+    EXPECT_NEAR(tiny * 0.01, usual * 50.0, 0.003 * usual * 50.0);
+    EXPECT_EQ(print.Text().find("Fehlertoleranz nicht eingehalten"), std::string::npos);
 }
 
 }  // namespace

@@ -66,28 +66,63 @@ TEST_F(EigenTool, CentralStiffenerWithOneTermGivesTheClassicalValue) {
     }
 }
 
-// A panel 150 x 100 cm with two stiffeners under bending with compression and shear: the three
-// lowest load factors of both solvers agree to 1e-6.
+// A panel 150 x 100 cm with two stiffeners under bending with compression, with shear (one
+// coupled block) and without (the reduction splits it into one block per half-wave along the
+// panel and takes the three values from all blocks together): the three lowest load factors of
+// both solvers agree to 1e-6.
 TEST_F(EigenTool, JacobiAndReductionAgreeOnAStiffenedPanel) {
     Set_Plate(150.0, 100.0, 1.0);
     Add_Longitudinal_Line(100.0 / 3.0, 12.0, 250.0, 3.0);
     Add_Longitudinal_Line(200.0 / 3.0, 12.0, 250.0, 3.0)->rotational_spring = 50.0;
     Set_Sigma_X(120.0, -40.0);
-    Case()->tau = 60.0;
     options.m = options.n = 7;
     options.eigenvalues = 3;
-    double jacobi[3], reduction[3];
-    for (int solver : {EIGEN_SOLVER_JACOBI, EIGEN_SOLVER_REDUCTION}) {
-        Solve(solver);
-        for (int v = 0; v < 3; ++v)
-            (solver == EIGEN_SOLVER_JACOBI ? jacobi : reduction)[v] = Get_Eigen_Result_Value(&result, 0, v, 4);
-    }
-    EXPECT_GT(jacobi[0], 0.1);
-    for (int v = 0; v < 3; ++v) {
-        EXPECT_NEAR(reduction[v], jacobi[v], 1e-6 * std::fabs(jacobi[v])) << "eigenvalue " << v;
-        if (v > 0) {
-            EXPECT_GE(std::fabs(jacobi[v]), std::fabs(jacobi[v - 1]) * (1 - 1e-9));
+    for (double tau : {60.0, 0.0}) {
+        Case()->tau = tau;
+        double jacobi[3], reduction[3];
+        for (int solver : {EIGEN_SOLVER_JACOBI, EIGEN_SOLVER_REDUCTION}) {
+            Solve(solver);
+            for (int v = 0; v < 3; ++v)
+                (solver == EIGEN_SOLVER_JACOBI ? jacobi : reduction)[v] = Get_Eigen_Result_Value(&result, 0, v, 4);
         }
+        EXPECT_GT(jacobi[0], 0.1);
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_NEAR(reduction[v], jacobi[v], 1e-6 * std::fabs(jacobi[v])) << "tau " << tau << " eigenvalue " << v;
+            if (v > 0) {
+                EXPECT_GE(std::fabs(jacobi[v]), std::fabs(jacobi[v - 1]) * (1 - 1e-9));
+            }
+        }
+    }
+}
+
+// The automatic choice solves a coupled block of 256 unknowns by the Lanczos method: its lowest
+// load factor must be the reduction's, also when only the reversed load state buckles (tension
+// varying along the plate: every mu negative, the load factor of smallest magnitude is the
+// negative one nearest zero).
+TEST_F(EigenTool, LanczosGivesTheLoadFactorOfTheReduction) {
+    Set_Plate(150.0, 100.0, 1.0);
+    Add_Longitudinal_Line(100.0 / 3.0, 12.0, 250.0, 3.0);
+    Add_Longitudinal_Line(200.0 / 3.0, 12.0, 250.0, 3.0)->rotational_spring = 50.0;
+    options.m = options.n = 16;
+    struct Row {
+        double sigma_x0, sigma_xa, tau;
+        const char* what;
+    } rows[] = {
+        {120.0, 120.0, 60.0, "compression with shear"},
+        {0.0, 0.0, 80.0, "shear alone"},
+        {-100.0, -50.0, 0.0, "tension varying along the plate: negative load factors"},
+    };
+    for (const Row& r : rows) {
+        Reset_Load_Case(Case());
+        double* s = Case()->sigma_x;
+        s[0] = s[1] = r.sigma_x0;
+        s[2] = s[3] = r.sigma_xa;
+        Case()->tau = r.tau;
+        const double reduction = Solve(EIGEN_SOLVER_REDUCTION);
+        const double automatic = Solve(0);
+        EXPECT_NE(reduction, 0.0) << r.what;
+        // The reduction's bisection stops at 1e-8 of the spectrum (0.01 of the tolerance 1e-6).
+        EXPECT_NEAR(automatic, reduction, 1e-7 * std::fabs(reduction)) << r.what;
     }
 }
 

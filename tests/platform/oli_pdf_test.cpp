@@ -260,6 +260,21 @@ TEST_F(OliPdf, FailedWritesLeaveNoHalfWrittenFile) {
     EXPECT_EQ(Read_File(folder.file("out.pdf")).substr(0, 5), "%PDF-");
 }
 
+// The program itself loads no PDF or font library (its batch run never draws a PDF; preview and
+// print go through the renderer program); the renderer program does, which shows that the check
+// sees them.
+TEST(OliPdfLibraries, OnlyTheRendererProgramLoadsThem) {
+    int status = 0;
+    const std::string program = Output_Of("ldd '" STEGBLECH_PROGRAM "'", &status);
+    ASSERT_EQ(status, 0);
+    const std::string renderer = Output_Of("ldd '" STEGBLECH_PDF_PROGRAM "'", &status);
+    ASSERT_EQ(status, 0);
+    for (const char* library : {"libcairo", "libfontconfig", "libfreetype"}) {
+        EXPECT_EQ(program.find(library), std::string::npos) << library;
+        EXPECT_NE(renderer.find(library), std::string::npos) << library;
+    }
+}
+
 TEST_F(OliPdf, ViewerAndPrinterWriteThePdfBesideThePrintList) {
     Reset_Platform();
     // A viewer that notes the argument it was started with.

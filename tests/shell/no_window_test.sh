@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The batch program needs no display: it links no window library (SDL is loaded by the interactive
-# start only; the X libraries that ldd lists come with cairo's PDF output), and the batch run of
+# The batch program needs no display: it links no window or X library (SDL is loaded by the
+# interactive start only), and the batch run of
 # examples/163 writes its print list with DISPLAY unset.  The interactive start without a display
 # says so on standard error and ends with a non-zero code.
 # Usage: no_window_test.sh <stegblech> <source dir>
 set -euo pipefail
 program=$1
 source=$2
-if ldd "$program" | grep -Ei 'sdl'; then
+if ldd "$program" | grep -Ei 'sdl|libx11|libxcb|wayland'; then
   echo "FAIL: the program links a window library"; exit 1
 fi
 work=$(mktemp -d)

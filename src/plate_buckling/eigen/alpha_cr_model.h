@@ -13,6 +13,28 @@ struct PanelLoad {
     int with_plate_strips;  // already reduced to 0 unless the panel is stiffened and in direct stress only
 };
 
+// Bounds of the adaptive series.  A result counts as converged when two successive refinements
+// each change alpha_cr by at most ALPHA_CR_RELATIVE_TOLERANCE of its value; the Ritz values fall
+// towards the exact one as the series grows, so a refinement that changes little while the
+// series grows by a quarter leaves an error of about the same size.  The series is bounded so
+// that one panel is solved within about a second: at most ALPHA_CR_MAX_TERMS terms either way,
+// at most ALPHA_CR_MAX_UNKNOWNS unknowns in all, and no coupled block (the whole series under
+// shear; one longitudinal half-wave under direct stress alone) above ALPHA_CR_MAX_BLOCK_ORDER.
+constexpr double ALPHA_CR_RELATIVE_TOLERANCE = 0.0025;
+constexpr int ALPHA_CR_MAX_TERMS = 100;
+constexpr int ALPHA_CR_MAX_UNKNOWNS = 4096;
+constexpr int ALPHA_CR_MAX_BLOCK_ORDER = 1000;
+
+// Order of the largest block of unknowns that the series m x n couples: under shear all of
+// them (on an unstiffened panel half of them, by the parity of the half-wave numbers), under
+// direct stress alone the n of one longitudinal half-wave.
+int Alpha_Cr_Block_Order(int m, int n, int stiffened, int shear);
+// 1 when the series m x n keeps within the bounds above.
+int Alpha_Cr_Series_Affordable(int m, int n, int stiffened, int shear);
+// Sets the bound of a coupled block (0 or less: ALPHA_CR_MAX_BLOCK_ORDER) and returns the old one;
+// tests lower it to reach the bound with small series.
+int Set_Alpha_Cr_Max_Block_Order(int order);
+
 // Series sizes of the first solution: k = trunc(a/b + 0.1) in 1..10, n across and m along the
 // panel from the narrowest sub-panel.
 void Calc_Alpha_Cr_Series_Sizes(const PlateRecord* plate, const BucklingStiffenerGroup* group, int* k, int* m, int* n);

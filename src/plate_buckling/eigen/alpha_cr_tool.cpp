@@ -2,7 +2,8 @@
 // with their plate strips, closed stiffeners as a torsion line between two leg lines), the
 // adaptive series, the two protocol messages and the cache of results.
 //
-// State: the cache (at most 99 results, searched in storage order, kept for the run) and the
+// State: the cache (at most 99 results, searched in storage order, kept for the run), the bound
+// of a coupled block of the series (ALPHA_CR_MAX_BLOCK_ORDER unless a test lowers it) and the
 // stiffener formula functions (those of EN 1993-1-5 Annex A of this folder, or what a test
 // hands over by Set_Eigen_Tool_Stiffener_Formulas).
 #include "plate_buckling/eigen/alpha_cr_tool.h"
@@ -23,6 +24,7 @@ namespace {
 
 StiffenerSecondMomentFunction SecondMoment = Calc_Stiffener_Second_Moment;
 StiffenerStripWidthFunction StripWidth = Calc_Stiffener_Plate_Strip_Width;
+int MaxBlockOrder = ALPHA_CR_MAX_BLOCK_ORDER;
 
 struct EigenvalueCacheEntry {
     double width, length, thickness, E, nu;
@@ -190,7 +192,53 @@ void Write_Tool_Failure(FILE* stream) {
                        LinePrefixText, Get_Verdict_Failed_Marks());
 }
 
+// Refinement steps at most; the bounds of the series end the refinement of a stiffened panel
+// long before.
+const int kMaxRefinements = 40;
+
+// The next series: k more terms along and one more across; for a stiffened panel a quarter more
+// across (at least that much), and under shear, which couples the half-waves along the panel, a
+// quarter more along as well; within ALPHA_CR_MAX_TERMS.  Under direct stress alone each
+// half-wave along is a problem of its own, and the first series already reaches half-waves
+// shorter than the narrowest sub-panel: more of them do not lower alpha_cr.
+void Grow_Series(int k, int stiffened, int shear, int* m, int* n) {
+    int grown_m = *m + k, grown_n = *n + 1;
+    if (stiffened) {
+        if (shear) grown_m = std::max(grown_m, (*m * 5 + 3) / 4);
+        grown_n = std::max(grown_n, (*n * 5 + 3) / 4);
+    }
+    *m = std::min(grown_m, ALPHA_CR_MAX_TERMS);
+    *n = std::min(grown_n, ALPHA_CR_MAX_TERMS);
+}
+
+// Shrinks the series m x n by tenths, keeping the ratio of its sizes roughly, until it keeps
+// within the bounds; never below min_m x min_n (then the series stays as it is and the caller
+// sees that nothing grew).
+void Fit_Series(int stiffened, int shear, int min_m, int min_n, int* m, int* n) {
+    while (!Alpha_Cr_Series_Affordable(*m, *n, stiffened, shear) && (*m > min_m || *n > min_n)) {
+        *m = std::max(min_m, *m - std::max(1, *m / 10));
+        *n = std::max(min_n, *n - std::max(1, *n / 10));
+    }
+    if (!Alpha_Cr_Series_Affordable(*m, *n, stiffened, shear)) *m = min_m, *n = min_n;
+}
+
 }  // namespace
+
+int Alpha_Cr_Block_Order(int m, int n, int stiffened, int shear) {
+    if (!shear) return n;
+    return stiffened ? m * n : (m * n + 1) / 2;
+}
+
+int Alpha_Cr_Series_Affordable(int m, int n, int stiffened, int shear) {
+    return m <= ALPHA_CR_MAX_TERMS && n <= ALPHA_CR_MAX_TERMS && m * n <= ALPHA_CR_MAX_UNKNOWNS &&
+           Alpha_Cr_Block_Order(m, n, stiffened, shear) <= MaxBlockOrder;
+}
+
+int Set_Alpha_Cr_Max_Block_Order(int order) {
+    int old = MaxBlockOrder;
+    MaxBlockOrder = order > 0 ? order : ALPHA_CR_MAX_BLOCK_ORDER;
+    return old;
+}
 
 void Set_Eigen_Tool_Stiffener_Formulas(StiffenerSecondMomentFunction second_moment,
                                        StiffenerStripWidthFunction strip_width) {
@@ -289,7 +337,7 @@ double Calc_Alpha_Cr_With_Eigenvalue_Tool(const PlateRecord* plate, double sigma
     Clear_Eigen_Result(&result);
     EigenOptions options;
     double alpha = 0.0;
-    int k = 1, dummy_m = 0, dummy_n = 0;
+    int k = 1, dummy_m = 0, dummy_n = 0;  // k: the terms along the panel per term across
     Calc_Alpha_Cr_Series_Sizes(plate, stiffener_group, &k, &dummy_m, &dummy_n);
     auto finish = [&](double value, int store) {
         Free_Plate_Model_Lines(&model);
@@ -306,39 +354,71 @@ double Calc_Alpha_Cr_With_Eigenvalue_Tool(const PlateRecord* plate, double sigma
         Write_Tool_Failure(print_stream);
         return finish(0.0, 0);
     }
+    const int stiffened = Stiffener_Count(stiffener_group) >= 1;
+    const int shear = !load.with_plate_strips && std::fabs(tau) > 0.0;
+    // The first series leaves room for two refinements within the bounds.
+    for (;;) {
+        int m = options.m, n = options.n;
+        Grow_Series(k, stiffened, shear, &m, &n);
+        Grow_Series(k, stiffened, shear, &m, &n);
+        if (Alpha_Cr_Series_Affordable(m, n, stiffened, shear) || (options.m == 1 && options.n == 1)) break;
+        options.m = std::max(1, options.m - std::max(1, options.m / 10));
+        options.n = std::max(1, options.n - std::max(1, options.n / 10));
+    }
     if (!Solve_Panel(&model, &cases, &options, &result, &alpha)) {
         if (result.status == 2 && alpha < 0.001) return finish(alpha, 0);
         if (result.status != 0 && result.status != 2) return finish(alpha, 1);
     }
 
-    // Refinement: k more terms along the panel and one more across, until two results agree.
-    int count = 0;
-    double tolerance = 0.005, previous = alpha;
-    for (;;) {
+    // Refinement until two successive refinements each change alpha_cr by at most the relative
+    // tolerance: an unstiffened panel grows by k terms along and one across per step, a
+    // stiffened one by a quarter across (its buckling modes bend at the stiffener lines, which
+    // the sine series across resolves only slowly), under shear by a quarter along too.  A series that would pass the bounds is
+    // not solved: the panel is reported as not converged instead.
+    const double tolerance = ALPHA_CR_RELATIVE_TOLERANCE;
+    int agreed = 0, steps = 0, converged = 0;
+    double previous = alpha, change = 0.0, last_change = 0.0;
+    for (int at_bound = 0; !at_bound;) {
+        int m = options.m, n = options.n;
+        Grow_Series(k, stiffened, shear, &m, &n);
+        const int grown_m = m, grown_n = n;
+        Fit_Series(stiffened, shear, options.m, options.n, &m, &n);
+        if (m <= options.m && n <= options.n) break;  // the bounds are reached
+        // A series cut back to the bounds is the last one solved.
+        at_bound = m != grown_m || n != grown_n;
+        options.m = m, options.n = n;
         previous = alpha;
-        options.m += k;
-        options.n += 1;
         if (!Solve_Panel(&model, &cases, &options, &result, &alpha) && result.status != 0) {
             if (result.status == 2 && alpha < 0.001) {
                 alpha = previous;
+                converged = 1;
                 break;
             }
             Write_Tool_Failure(print_stream);
             return finish(alpha, 0);
         }
-        ++count;
-        if (count % 2 == 0) tolerance += 0.005;
-        if (options.m > 100 || options.n > 100 || std::fabs(alpha - previous) <= tolerance || count == 10) break;
+        ++steps;
+        last_change = change;
+        change = std::fabs(alpha - previous);
+        agreed = change <= tolerance * std::fabs(alpha) ? agreed + 1 : 0;
+        if (agreed >= 2) {
+            converged = 1;
+            break;
+        }
+        if (steps >= kMaxRefinements) break;
     }
 
     if (Is_Near_Zero(alpha)) {
         Write_Tool_Failure(print_stream);
-    } else if (count == 10 && std::fabs(alpha - previous) > tolerance && print_stream != nullptr) {
+    } else if (!converged && print_stream != nullptr) {
+        // The larger of the last two changes against the tolerance, both in alpha_cr.
         Write_OLI_Line(print_stream,
                        "%sEigenwertberechnung mit ╬\\Y3╬r-Werkzeug: Fehlertoleranz nicht eingehalten (%.3lf > %.3lf) %s\n"_cp,
-                       LinePrefixText, std::fabs(alpha - previous), tolerance, Get_Verdict_Failed_Marks());
+                       LinePrefixText, std::max(change, last_change), tolerance * std::fabs(alpha),
+                       Get_Verdict_Failed_Marks());
     }
-    return finish(alpha, 1);
+    // A result that did not converge is not kept: every check that asks for it is told again.
+    return finish(alpha, converged);
 }
 
 double Lookup_Eigenvalue_Cache(const PlateRecord* plate, int load_kind, const BucklingStiffenerGroup* group,

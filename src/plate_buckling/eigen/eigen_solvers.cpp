@@ -1,8 +1,10 @@
 // Generalized eigenvalue solvers of the eigenvalue tool: the generalized Jacobi method (Bathe's
 // rotation of two symmetric matrices at once, with sorting as the sweeps proceed and an error
 // bound per row), the packed Cholesky factor, and the reduction C = U^-T G U^-1 with Householder
-// tridiagonalisation and Sturm-sequence bisection.  Each solution allocates one block and frees
-// it before returning.
+// tridiagonalisation and Sturm-sequence bisection, block by block where the pencil falls apart.
+//
+// State: one work block shared by both solvers, kept between solutions and grown on demand
+// (Release_Eigen_Solver_Work gives it back).
 //
 // The reduction's loops run along contiguous columns: the factor and the triangular solves are
 // dot products of packed columns, four right-hand sides at a time so that every loaded entry of
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "plate_buckling/eigen/eigen_memory.h"
 
@@ -557,8 +560,11 @@ int Factor_Packed_Cholesky(double* packed, std::int64_t length, int N, int* zero
 void Solve_Packed_Forward(const double* U, int N, const double* r, double* y) {
     for (int i = 0; i < N; ++i) {
         const double* column = U + Packed_Index(0, i);
-        double s = r[i];
-        for (int k = 0; k < i; ++k) s -= column[k] * y[k];
+        V2 acc = {0.0, 0.0};
+        int k = 0;
+        for (; k + 2 <= i; k += 2) acc += Load2(column + k) * Load2(y + k);
+        double s = r[i] - Sum2(acc);
+        for (; k < i; ++k) s -= column[k] * y[k];
         y[i] = column[i] != 0.0 ? s / column[i] : 0.0;
     }
 }
@@ -570,7 +576,10 @@ void Solve_Packed_Backward(const double* U, int N, const double* y, double* x) {
     for (int i = N - 1; i >= 0; --i) {
         const double* column = U + Packed_Index(0, i);
         x[i] = column[i] != 0.0 ? x[i] / column[i] : 0.0;
-        for (int k = 0; k < i; ++k) x[k] -= column[k] * x[i];
+        const V2 xi = {x[i], x[i]};
+        int k = 0;
+        for (; k + 2 <= i; k += 2) Store2(x + k, Load2(x + k) - Load2(column + k) * xi);
+        for (; k < i; ++k) x[k] -= column[k] * x[i];
     }
 }
 
@@ -582,55 +591,45 @@ std::int64_t Reduction_Block_Bytes(std::int64_t N) {
     return Eigen_Block_Bytes(Packed_Length(N) + 2 * N * N + 4 * N, sizeof(double));
 }
 
-int Solve_Load_Case_By_Jacobi(const double* K, const double* G, int N, const EigenOptions* options,
-                              EigenResult* result, int load_case, int kind) {
-    if (!Result_Slot_Ok(result, load_case, kind) || K == nullptr || G == nullptr || options == nullptr || N < 1)
-        return 0;
-    // The eigenvalues and the two full matrices; no eigenvectors are asked for.
-    std::int64_t n = N;
-    double* block = Jacobi_Block_Bytes(n) < 0 ? nullptr : Alloc_Doubles(n + 2 * n * n);
-    if (block == nullptr) return Fail(result, EIGEN_STATUS_MEMORY);
-    double* values = block;
-    double* A = block + n;
-    double* B = A + n * n;
-    Unpack(G, A, N);
-    Unpack(K, B, N);
-    double achieved = 0.0;
-    int code = Solve_Generalized_Jacobi_Values(A, B, values, nullptr, N, 0, 0, 0, options->max_sweeps,
-                                               options->tolerance, &achieved);
-    if (code != JACOBI_CONVERGED) {
-        Free_Eigen_Block(block);
-        return Fail(result, code);
-    }
-    const int from_smallest = values[0] < 0.0;
-    Store_Load_Factors(result, load_case, kind, N,
-                       [&](int v) { return from_smallest ? values[N - 1 - v] : values[v]; });
-    result->accuracy = std::max(result->accuracy, achieved);
-    Free_Eigen_Block(block);
-    return 1;
+namespace {
+
+// The solvers' work block, kept between solutions and grown when a larger one is needed (the
+// old contents are not kept).  Null when memory runs out.
+double* WorkBlock = nullptr;
+std::int64_t WorkCapacity = 0;
+
+double* Solver_Work(std::int64_t count) {
+    if (count <= WorkCapacity) return WorkBlock;
+    Free_Eigen_Block(WorkBlock);
+    WorkBlock = Alloc_Doubles(count);
+    WorkCapacity = WorkBlock != nullptr ? count : 0;
+    return WorkBlock;
 }
 
-int Solve_Load_Case_By_Reduction(const double* K, const double* G, int N, const EigenOptions* options,
-                                 EigenResult* result, int load_case, int kind) {
-    if (!Result_Slot_Ok(result, load_case, kind) || K == nullptr || G == nullptr || options == nullptr || N < 1)
-        return 0;
-    std::int64_t n = N, packed = Packed_Length(n);
-    double* block = Reduction_Block_Bytes(n) < 0 ? nullptr : Alloc_Doubles(packed + 2 * n * n + 4 * n);
-    if (block == nullptr) return Fail(result, EIGEN_STATUS_MEMORY);
-    double* U = block;
+// The standard problem C = U^-T G U^-1 of the pencil (K, G) of order N in tridiagonal form, with
+// the Gershgorin interval of its eigenvalues and the absolute tolerance of the bisection.  work
+// holds Reduction_Block_Bytes(N).
+struct Tridiagonal {
+    int N;
+    double *d, *e, *e2;
+    double lower, upper, absolute;
+};
+
+// Factors K, forms C and reduces it; a CHOLESKY_ status.
+int Reduce_Pencil(const double* K, const double* G, int N, double tolerance, double* work, Tridiagonal* t) {
+    const std::int64_t n = N, packed = Packed_Length(n);
+    double* U = work;
     double* M1 = U + packed;
     double* M2 = M1 + n * n;
-    double* d = M2 + n * n;
-    double* e = d + n;
-    double* e2 = e + n;
-    double* work = e2 + n;
+    t->N = N;
+    t->d = M2 + n * n;
+    t->e = t->d + n;
+    t->e2 = t->e + n;
+    double* p = t->e2 + n;
 
     std::memcpy(U, K, static_cast<std::size_t>(packed) * sizeof(double));
     int status = Factor_Packed_Cholesky(U, packed, N, nullptr);
-    if (status != CHOLESKY_FACTORED) {
-        Free_Eigen_Block(block);
-        return Fail(result, status);
-    }
+    if (status != CHOLESKY_FACTORED) return status;
     // C = U^-T G U^-1: V = U^-T G by columns, then C = U^-T V^T, of which the upper triangle.
     Unpack(G, M1, N);
     Forward_Columns(U, M1, N, 0);
@@ -640,29 +639,360 @@ int Solve_Load_Case_By_Reduction(const double* K, const double* G, int N, const 
     double largest_diagonal = 0.0;
     for (int i = 0; i < N; ++i) largest_diagonal = std::max(largest_diagonal, std::fabs(M2[i + n * i]));
     double threshold = std::max(1e-16, std::min(1.0, largest_diagonal)) * 1e-16;
-    Tridiagonalise(M2, N, threshold, d, e, work, e2);
+    Tridiagonalise(M2, N, threshold, t->d, t->e, p, t->e2);
 
-    double lower = 0.0, upper = 0.0;
     for (int i = 0; i < N; ++i) {
-        e2[i] = e[i] * e[i];
-        double radius = std::fabs(e[i]) + (i + 1 < N ? std::fabs(e[i + 1]) : 0.0);
-        if (i == 0 || d[i] - radius < lower) lower = d[i] - radius;
-        if (i == 0 || d[i] + radius > upper) upper = d[i] + radius;
+        t->e2[i] = t->e[i] * t->e[i];
+        double radius = std::fabs(t->e[i]) + (i + 1 < N ? std::fabs(t->e[i + 1]) : 0.0);
+        if (i == 0 || t->d[i] - radius < t->lower) t->lower = t->d[i] - radius;
+        if (i == 0 || t->d[i] + radius > t->upper) t->upper = t->d[i] + radius;
     }
-    double bound = std::max(std::fabs(lower), std::fabs(upper));
-    double absolute = 0.5 * std::max(bound * 0.01 * options->tolerance, bound * 1e-16) + 7.0 * bound * 1e-16;
-    double widest = 0.0, width = 0.0;
-    double largest = Bisect_Eigenvalue(d, e, e2, N, N - 1, lower, upper, absolute, &width);
-    widest = width;
-    const int from_smallest = largest < 0.0;
-    Store_Load_Factors(result, load_case, kind, N, [&](int v) {
-        if (v == 0 && !from_smallest) return largest;
-        int index = from_smallest ? v : N - 1 - v;
-        double mu = Bisect_Eigenvalue(d, e, e2, N, index, lower, upper, absolute, &width);
-        widest = std::max(widest, width);
-        return mu;
-    });
-    result->accuracy = std::max(result->accuracy, 0.5 * widest);
-    Free_Eigen_Block(block);
+    double bound = std::max(std::fabs(t->lower), std::fabs(t->upper));
+    t->absolute = 0.5 * std::max(bound * 0.01 * tolerance, bound * 1e-16) + 7.0 * bound * 1e-16;
+    return CHOLESKY_FACTORED;
+}
+
+// Eigenvalue number index (ascending from 0) of the reduced problem; *widest is raised to the
+// final interval width.
+double Reduced_Eigenvalue(const Tridiagonal& t, int index, double* widest) {
+    double width = 0.0;
+    double mu = Bisect_Eigenvalue(t.d, t.e, t.e2, t.N, index, t.lower, t.upper, t.absolute, &width);
+    *widest = std::max(*widest, width);
+    return mu;
+}
+
+// Connected blocks of the pencil: unknowns i and j belong to one block when K or G couples
+// them (directly or through others).  block[i] receives the block number of unknown i, numbered
+// by first unknown; returns the number of blocks.  parent holds N ints of work.
+int Find_Blocks(const double* K, const double* G, int N, int* parent, int* block) {
+    auto root = [&](int i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    for (int i = 0; i < N; ++i) parent[i] = i;
+    // Blocks among the unknowns seen so far: once they are all one, the rest of a column can
+    // join nothing more (a fully coupled pencil costs one entry per column).
+    int joined = 1;
+    for (int j = 1; j < N; ++j) {
+        const double* k = K + Packed_Index(0, j);
+        const double* g = G + Packed_Index(0, j);
+        ++joined;
+        for (int i = 0; i < j && joined > 1; ++i)
+            if (k[i] != 0.0 || g[i] != 0.0) {
+                int a = root(i), b = root(j);
+                if (a != b) {
+                    parent[a > b ? a : b] = a < b ? a : b;
+                    --joined;
+                }
+            }
+    }
+    int count = 0;
+    for (int i = 0; i < N; ++i) {
+        int r = root(i);
+        block[i] = r == i ? count++ : block[r];
+    }
+    return count;
+}
+
+// y = G x for a packed symmetric G of order n.
+void Packed_Symmetric_Product(const double* G, int n, const double* x, double* y) {
+    std::memset(y, 0, static_cast<std::size_t>(n) * sizeof(double));
+    for (int j = 0; j < n; ++j) {
+        const double* column = G + Packed_Index(0, j);
+        const double xj = x[j];
+        const V2 xj2 = {xj, xj};
+        V2 acc = {0.0, 0.0};
+        int i = 0;
+        for (; i + 2 <= j; i += 2) {
+            V2 g = Load2(column + i);
+            Store2(y + i, Load2(y + i) + g * xj2);
+            acc += g * Load2(x + i);
+        }
+        double s = Sum2(acc);
+        for (; i < j; ++i) {
+            y[i] += column[i] * xj;
+            s += column[i] * x[i];
+        }
+        y[j] += s + column[j] * xj;
+    }
+}
+
+double Dot(const double* a, const double* b, int n) {
+    V2 acc = {0.0, 0.0};
+    int i = 0;
+    for (; i + 2 <= n; i += 2) acc += Load2(a + i) * Load2(b + i);
+    double s = Sum2(acc);
+    for (; i < n; ++i) s += a[i] * b[i];
+    return s;
+}
+
+void Add_Scaled(double* a, const double* b, double f, int n) {
+    const V2 f2 = {f, f};
+    int i = 0;
+    for (; i + 2 <= n; i += 2) Store2(a + i, Load2(a + i) + f2 * Load2(b + i));
+    for (; i < n; ++i) a[i] += f * b[i];
+}
+
+// Magnitude of the last component of the unit eigenvector of the symmetric tridiagonal matrix
+// (diagonal d, off-diagonal e[i] coupling i - 1 and i) for its eigenvalue theta: two steps of
+// inverse iteration, (T - theta I) s = s, by elimination with row exchanges.  work holds 5 k.
+double Last_Eigenvector_Component(const double* d, const double* e, int k, double theta, double scale, double* work) {
+    double *dg = work, *dl = dg + k, *du = dl + k, *du2 = du + k, *s = du2 + k;
+    const double tiny = 1e-300 + 1e-15 * scale;
+    for (int i = 0; i < k; ++i) s[i] = 1.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < k; ++i) {
+            dg[i] = d[i] - theta;
+            dl[i] = du[i] = i + 1 < k ? e[i + 1] : 0.0;
+            du2[i] = 0.0;
+        }
+        for (int i = 0; i + 1 < k; ++i) {
+            if (std::fabs(dg[i]) >= std::fabs(dl[i])) {
+                if (dg[i] == 0.0) dg[i] = tiny;
+                double f = dl[i] / dg[i];
+                dg[i + 1] -= f * du[i];
+                s[i + 1] -= f * s[i];
+            } else {
+                double f = dg[i] / dl[i];
+                dg[i] = dl[i];
+                double t = dg[i + 1];
+                dg[i + 1] = du[i] - f * t;
+                if (i + 2 < k) {
+                    du2[i] = du[i + 1];
+                    du[i + 1] = -f * du2[i];
+                }
+                du[i] = t;
+                t = s[i];
+                s[i] = s[i + 1];
+                s[i + 1] = t - f * s[i + 1];
+            }
+        }
+        for (int i = k - 1; i >= 0; --i) {
+            if (dg[i] == 0.0) dg[i] = tiny;
+            double v = s[i];
+            if (i + 1 < k) v -= du[i] * s[i + 1];
+            if (i + 2 < k) v -= du2[i] * s[i + 2];
+            s[i] = v / dg[i];
+        }
+        double norm = std::sqrt(Dot(s, s, k));
+        if (!(norm > 0.0) || !std::isfinite(norm)) return 1.0;  // no estimate: not converged
+        for (int i = 0; i < k; ++i) s[i] /= norm;
+    }
+    return std::fabs(s[k - 1]);
+}
+
+// Krylov steps of the Lanczos method at most.
+const int kLanczosSteps = 300;
+
+std::int64_t Lanczos_Doubles(std::int64_t n) {
+    const std::int64_t steps = std::min<std::int64_t>(n, kLanczosSteps);
+    return Packed_Length(n) + n * (steps + 1) + 2 * n + 10 * (steps + 1);
+}
+
+// The largest and the smallest eigenvalue of the reduced problem C = U^-T G U^-1 (U the packed
+// Cholesky factor of K) by the Lanczos method with full reorthogonalisation: each step applies C
+// through two triangular solves and a product with G, so that C is never formed.  The end that
+// counts (the largest, or the smallest when even the largest is negative) is taken as found when
+// the residual of its Ritz vector, beta_k |s_k|, is below 1e-8 of the spectrum's extent (its
+// Ritz value is then exact to far below the tolerance).  0 when that did not happen within
+// kLanczosSteps steps; the caller then reduces the block.
+int Lanczos_Extremes(const double* U, const double* G, int n, double* work, double* largest, double* smallest,
+                     double* accuracy) {
+    const int steps = std::min(n, kLanczosSteps);
+    double* Q = work;
+    double* x = Q + static_cast<std::int64_t>(n) * (steps + 1);
+    double* y = x + n;
+    double* alpha = y + n;
+    double* beta = alpha + (steps + 1);
+    double* d = beta + (steps + 1);
+    double* e = d + (steps + 1);
+    double* e2 = e + (steps + 1);
+    double* tri = e2 + (steps + 1);  // 5 (steps + 1)
+
+    // A fixed pseudo-random start, so that no mode is missed by symmetry and runs repeat.
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < n; ++i) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        Q[i] = static_cast<double>(state >> 11) * (1.0 / 9007199254740992.0) - 0.5;
+    }
+    double norm = std::sqrt(Dot(Q, Q, n));
+    for (int i = 0; i < n; ++i) Q[i] /= norm;
+    beta[0] = 0.0;
+    for (int j = 0; j < steps; ++j) {
+        const double* q = Q + static_cast<std::int64_t>(j) * n;
+        double* w = Q + static_cast<std::int64_t>(j + 1) * n;
+        Solve_Packed_Backward(U, n, q, x);
+        Packed_Symmetric_Product(G, n, x, y);
+        Solve_Packed_Forward(U, n, y, w);
+        alpha[j] = Dot(q, w, n);
+        Add_Scaled(w, q, -alpha[j], n);
+        if (j > 0) Add_Scaled(w, q - n, -beta[j], n);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i <= j; ++i) {
+                const double* qi = Q + static_cast<std::int64_t>(i) * n;
+                Add_Scaled(w, qi, -Dot(qi, w, n), n);
+            }
+        beta[j + 1] = std::sqrt(Dot(w, w, n));
+        const int k = j + 1;
+        if (k % 4 == 0 || k == steps || k == n) {
+            double lower = 0.0, upper = 0.0;
+            for (int i = 0; i < k; ++i) {
+                d[i] = alpha[i];
+                e[i] = i == 0 ? 0.0 : beta[i];
+                e2[i] = e[i] * e[i];
+            }
+            for (int i = 0; i < k; ++i) {
+                double radius = std::fabs(e[i]) + (i + 1 < k ? std::fabs(e[i + 1]) : 0.0);
+                if (i == 0 || d[i] - radius < lower) lower = d[i] - radius;
+                if (i == 0 || d[i] + radius > upper) upper = d[i] + radius;
+            }
+            const double bound = std::max(std::fabs(lower), std::fabs(upper));
+            const double absolute = bound * 1e-15;
+            double width = 0.0;
+            double high = Bisect_Eigenvalue(d, e, e2, k, k - 1, lower, upper, absolute, &width);
+            double low = Bisect_Eigenvalue(d, e, e2, k, 0, lower, upper, absolute, &width);
+            const double scale = std::max(std::fabs(high), std::fabs(low));
+            const double end = high >= 0.0 ? high : low;
+            const double residual =
+                beta[k] * (k == n ? 0.0 : Last_Eigenvector_Component(d, e, k, end, scale, tri));
+            if (scale > 0.0 && residual <= 1e-8 * scale) {
+                *largest = high, *smallest = low;
+                *accuracy = std::max(*accuracy, residual * residual / scale);
+                return 1;
+            }
+        }
+        if (!(beta[j + 1] > 1e-300)) return 0;  // an invariant subspace before convergence
+        for (int i = 0; i < n; ++i) w[i] /= beta[j + 1];
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Release_Eigen_Solver_Work(void) {
+    Free_Eigen_Block(WorkBlock);
+    WorkBlock = nullptr;
+    WorkCapacity = 0;
+}
+
+int Solve_Load_Case_By_Jacobi(const double* K, const double* G, int N, const EigenOptions* options,
+                              EigenResult* result, int load_case, int kind) {
+    if (!Result_Slot_Ok(result, load_case, kind) || K == nullptr || G == nullptr || options == nullptr || N < 1)
+        return 0;
+    // The eigenvalues and the two full matrices; no eigenvectors are asked for.
+    std::int64_t n = N;
+    double* block = Jacobi_Block_Bytes(n) < 0 ? nullptr : Solver_Work(n + 2 * n * n);
+    if (block == nullptr) return Fail(result, EIGEN_STATUS_MEMORY);
+    double* values = block;
+    double* A = block + n;
+    double* B = A + n * n;
+    Unpack(G, A, N);
+    Unpack(K, B, N);
+    double achieved = 0.0;
+    int code = Solve_Generalized_Jacobi_Values(A, B, values, nullptr, N, 0, 0, 0, options->max_sweeps,
+                                               options->tolerance, &achieved);
+    if (code != JACOBI_CONVERGED) return Fail(result, code);
+    const int from_smallest = values[0] < 0.0;
+    Store_Load_Factors(result, load_case, kind, N,
+                       [&](int v) { return from_smallest ? values[N - 1 - v] : values[v]; });
+    result->accuracy = std::max(result->accuracy, achieved);
     return 1;
+}
+
+// The pencil is solved block by block where K and G fall apart into uncoupled blocks (a panel
+// under direct stress constant along its length: one block per longitudinal half-wave; an
+// unstiffened panel in shear: two blocks by the parity of the sum of the half-wave numbers).
+// The eigenvalues of the whole pencil are those of its blocks together, so each block gives its
+// c largest and c smallest mu, from which the c wanted ones are taken.  A block is reduced to a
+// standard problem by the Cholesky factor of its K, tridiagonalised, and only the wanted
+// eigenvalues are found by bisection.
+namespace {
+
+// Blocks of at least this order go to the Lanczos method when one eigenvalue is wanted; below
+// it the reduction is as fast.
+const int kLanczosMinOrder = 150;
+
+int Solve_By_Blocks(const double* K, const double* G, int N, const EigenOptions* options, EigenResult* result,
+                    int load_case, int kind, int lanczos) {
+    if (!Result_Slot_Ok(result, load_case, kind) || K == nullptr || G == nullptr || options == nullptr || N < 1)
+        return 0;
+    const std::int64_t n = N;
+    // The whole order is checked first, so that a series too large is refused before K is read.
+    if (Reduction_Block_Bytes(n) < 0) return Fail(result, EIGEN_STATUS_MEMORY);
+    const int c = std::min(result->eigenvalue_count, N);
+    std::vector<int> parent(N), block_of(N);
+    const int blocks = Find_Blocks(K, G, N, parent.data(), block_of.data());
+    std::vector<int> order(N);  // unknowns grouped by block, ascending within each
+    std::vector<int> start(blocks + 1, 0);
+    for (int i = 0; i < N; ++i) ++start[block_of[i] + 1];
+    for (int b = 0; b < blocks; ++b) start[b + 1] += start[b];
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int i = 0; i < N; ++i) order[fill[block_of[i]]++] = i;
+    }
+    std::int64_t largest_block = 0;
+    for (int b = 0; b < blocks; ++b) largest_block = std::max<std::int64_t>(largest_block, start[b + 1] - start[b]);
+    const std::int64_t extract = blocks > 1 ? 2 * Packed_Length(largest_block) : 0;
+    const std::int64_t solve = std::max(Packed_Length(largest_block) + 2 * largest_block * largest_block + 4 * largest_block,
+                                        lanczos ? Lanczos_Doubles(largest_block) : 0);
+    double* work = Solver_Work(extract + solve);
+    if (work == nullptr) return Fail(result, EIGEN_STATUS_MEMORY);
+    double* subK = work + solve;
+    double* subG = subK + Packed_Length(largest_block);
+
+    std::vector<double> high, low;  // the c largest and c smallest mu of every block
+    double widest = 0.0;
+    for (int b = 0; b < blocks; ++b) {
+        const int* unknowns = order.data() + start[b];
+        const int size = start[b + 1] - start[b];
+        const double* k = K;
+        const double* g = G;
+        if (blocks > 1) {
+            for (int q = 0; q < size; ++q)
+                for (int r = 0; r <= q; ++r) {
+                    std::int64_t from = Packed_Index(unknowns[r], unknowns[q]), to = Packed_Index(r, q);
+                    subK[to] = K[from];
+                    subG[to] = G[from];
+                }
+            k = subK, g = subG;
+        }
+        if (lanczos && c == 1 && size >= kLanczosMinOrder) {
+            double* U = work;
+            std::memcpy(U, k, static_cast<std::size_t>(Packed_Length(size)) * sizeof(double));
+            int status = Factor_Packed_Cholesky(U, Packed_Length(size), size, nullptr);
+            if (status != CHOLESKY_FACTORED) return Fail(result, status);
+            double largest = 0.0, smallest = 0.0, achieved = 0.0;
+            if (Lanczos_Extremes(U, g, size, U + Packed_Length(size), &largest, &smallest, &achieved)) {
+                high.push_back(largest);
+                low.push_back(smallest);
+                widest = std::max(widest, 2.0 * achieved);
+                continue;
+            }
+        }
+        Tridiagonal t{};
+        int status = Reduce_Pencil(k, g, size, options->tolerance, work, &t);
+        if (status != CHOLESKY_FACTORED) return Fail(result, status);
+        const int wanted = std::min(c, size);
+        for (int v = 0; v < wanted; ++v) high.push_back(Reduced_Eigenvalue(t, size - 1 - v, &widest));
+        for (int v = 0; v < wanted; ++v) low.push_back(Reduced_Eigenvalue(t, v, &widest));
+    }
+    std::sort(high.begin(), high.end(), [](double x, double y) { return x > y; });
+    std::sort(low.begin(), low.end());
+    // Largest mu first; from the other end when even the largest is negative.
+    const int from_smallest = high.empty() || high[0] < 0.0;
+    Store_Load_Factors(result, load_case, kind, N, [&](int v) { return from_smallest ? low[v] : high[v]; });
+    result->accuracy = std::max(result->accuracy, 0.5 * widest);
+    return 1;
+}
+
+}  // namespace
+
+int Solve_Load_Case_By_Reduction(const double* K, const double* G, int N, const EigenOptions* options,
+                                 EigenResult* result, int load_case, int kind) {
+    return Solve_By_Blocks(K, G, N, options, result, load_case, kind, 0);
+}
+
+int Solve_Load_Case_By_Lanczos(const double* K, const double* G, int N, const EigenOptions* options,
+                               EigenResult* result, int load_case, int kind) {
+    return Solve_By_Blocks(K, G, N, options, result, load_case, kind, 1);
 }

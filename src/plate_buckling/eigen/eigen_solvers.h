@@ -52,7 +52,8 @@ void Solve_Packed_Forward(const double* U, int N, const double* r, double* y);
 void Solve_Packed_Backward(const double* U, int N, const double* y, double* x);
 
 // Solve the eigenproblem of the packed K and G (order N) for the load case and kind (0..4) of
-// the result, by the generalized Jacobi method or by the Cholesky reduction.  The requested
+// the result, by the generalized Jacobi method or by the Cholesky reduction (which solves the
+// uncoupled blocks of K and G one by one and finds only the wanted eigenvalues).  The requested
 // number of lambda = 1/mu (0 for |mu| <= 1e-15), taken from the largest mu downward, or from
 // the smallest upward when the largest is negative, go to the result with the kind's done flag.
 // 1 on success; 0 with the result's status set (-1 memory, else the solver's code) on failure.
@@ -60,6 +61,14 @@ int Solve_Load_Case_By_Jacobi(const double* K, const double* G, int N, const Eig
                               EigenResult* result, int load_case, int kind);
 int Solve_Load_Case_By_Reduction(const double* K, const double* G, int N, const EigenOptions* options,
                                  EigenResult* result, int load_case, int kind);
+// The same by the Lanczos method on the factored stiffness where only one eigenvalue is wanted
+// and a block has at least 150 unknowns: the Krylov space of C = U^-T G U^-1, applied through
+// triangular solves, gives the extreme eigenvalues without forming or reducing C.  Smaller
+// blocks, more eigenvalues, or a block on which it does not converge go to the reduction.
+int Solve_Load_Case_By_Lanczos(const double* K, const double* G, int N, const EigenOptions* options,
+                               EigenResult* result, int load_case, int kind);
+// Gives back the solvers' work block, which is kept between solutions.
+void Release_Eigen_Solver_Work(void);
 // Bytes of the working block of one solution of order N by the Jacobi method and by the
 // reduction; -1 when it exceeds what the tool may allocate.
 std::int64_t Jacobi_Block_Bytes(std::int64_t N);

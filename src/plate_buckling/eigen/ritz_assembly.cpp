@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "plate_buckling/eigen/eigen_memory.h"
+#include "plate_buckling/eigen/eigen_solvers.h"
 #include "plate_buckling/eigen/eigen_tool.h"
 
 namespace {
@@ -382,6 +383,7 @@ const double* Get_Eigen_Geometric_Matrix(int* order) {
 }
 
 void Release_Eigen_Tool_Workspace(void) {
+    Release_Eigen_Solver_Work();
     Free_Eigen_Block(Space.block);
     Free_Eigen_Block(Space.transverse);
     Free_Eigen_Block(Space.longitudinal);

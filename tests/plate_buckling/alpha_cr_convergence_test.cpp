@@ -1,0 +1,206 @@
+// Convergence of alpha_cr from the eigenvalue tool's adaptive series: the values it delivers
+// against converged values of an independent Ritz model (independent_ritz.h: energy expressions
+// written anew, quadrature instead of closed forms, inertia bisection instead of the tool's
+// solvers) and against the classical buckling coefficients; the series bound and its report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/base.h"
+#include "eigen_fixture.h"
+#include "independent_ritz.h"
+#include "plate_buckling/eigen/alpha_cr_model.h"
+#include "plate_buckling/plate_buckling.h"
+#include "printlist/print_list_capture.h"
+
+namespace {
+
+// A flat bar h x t_w on a plate strip b x t: second moment about the common centroid (parallel
+// axes); the tests' stand-in for the formula library.
+void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double t) {
+    double A1 = p->h * p->t_w, z1 = t + p->h / 2.0, A2 = b * t, z2 = t / 2.0;
+    double z = (A1 * z1 + A2 * z2) / (A1 + A2);
+    *I = p->t_w * p->h * p->h * p->h / 12.0 + b * t * t * t / 12.0 + A1 * (z1 - z) * (z1 - z) + A2 * (z2 - z) * (z2 - z);
+}
+
+class AlphaCrConvergence : public ::testing::Test {
+protected:
+    PlateRecord plate;
+    BucklingStiffenerGroup group;
+
+    void SetUp() override {
+        Set_Batch_Refresh_Flag(1);
+        Reset_Eigenvalue_Cache();
+        Set_Eigen_Tool_Stiffener_Formulas(Flat_Bar_On_Strip, nullptr);
+        Reset_Plate_Record(&plate);
+        plate.thickness = 10.0, plate.width = 1000.0, plate.length = 1000.0;
+        std::memset(&group, 0, sizeof group);
+        Reset_Profile_Record(&group.stiffener);
+    }
+    void TearDown() override {
+        Set_Alpha_Cr_Max_Block_Order(0);
+        Set_Eigen_Tool_Stiffener_Formulas(Calc_Stiffener_Second_Moment, Calc_Stiffener_Plate_Strip_Width);
+        Reset_Eigenvalue_Cache();
+        Release_Eigen_Tool_Workspace();
+        Set_Batch_Refresh_Flag(0);
+    }
+    // Flat bars h x t_w of S235 at the spacings (mm, the first from the edge of sigma_2).
+    void Flat_Bars(double h, double t_w, const std::vector<double>& spacings) {
+        group.count = static_cast<int>(spacings.size());
+        group.stiffener.type = PROFILE_FLAT_BAR;
+        group.stiffener.h = h, group.stiffener.t_w = t_w;
+        group.stiffener.A = h * t_w;
+        group.stiffener.I_T = h * t_w * t_w * t_w / 3.0;
+        group.stiffener.material.f_y = 235.0;
+        for (std::size_t i = 0; i < spacings.size(); ++i) group.distance[i] = spacings[i];
+    }
+    // The same panel in the independent model, with the stiffener lines that the tool makes
+    // (their plate strips, second moments and areas; cm and kN/m2 turned into mm and N/mm2).
+    independent_ritz::Panel Independent(double sigma_1, double sigma_2, double tau) {
+        independent_ritz::Panel p{plate.length, plate.width, plate.thickness, plate.material.E, plate.material.nu,
+                                  sigma_2, sigma_1, tau, {}};
+        if (group.count == 0) return p;
+        PlateModel model;
+        LoadCaseArray cases;
+        EigenOptions options;
+        std::memset(&model, 0, sizeof model);
+        std::memset(&cases, 0, sizeof cases);
+        PanelLoad load = {sigma_1, sigma_2, tau, 0.0, 0, 0.0, 0.0, 0};
+        EXPECT_EQ(Build_Alpha_Cr_Model(&plate, &group, &load, &model, &cases, &options), 1);
+        for (int i = 0; i < model.longitudinal_count; ++i) {
+            const StiffenerLine* line = Get_Longitudinal_Line(&model, i);
+            if (line->A == 0.0 && line->I == 0.0 && line->I_T == 0.0) continue;  // inert slot
+            p.lines.push_back({line->position * 10.0, line->E * 1e-3 * line->I * 1e4, line->A * 100.0,
+                               line->G * 1e-3 * line->I_T * 1e4});
+        }
+        Free_Plate_Model_Lines(&model);
+        Free_Load_Cases(&cases);
+        return p;
+    }
+    double Tool(double sigma_1, double sigma_2, double tau, FILE* stream = nullptr) {
+        return Calc_Alpha_Cr_With_Eigenvalue_Tool(&plate, sigma_1, sigma_2, tau, 0.0, 0, 0.0, 0.0,
+                                                  group.count > 0 ? &group : nullptr, 0, stream);
+    }
+};
+
+// Unstiffened panels, b = 1000, t = 10 mm: sigma_E = pi^2 E t^2 / (12 (1 - nu^2) b^2) = 18.980
+// N/mm2, k = alpha_cr stress / sigma_E.  The independent model with the series given beside each
+// row has converged to the digits shown (a larger series changes them by less than 1e-4):
+//   uniform compression, a = b          4.0000  (one term exact)          classical 4.0
+//   bending psi = -1, a = 2/3 b        23.882   (m 5, n 40)                classical 23.9
+//   psi = 0, a = b                      7.8120  (m 8, n 30)                classical 7.81
+//   shear, a = b                        9.3248  (m = n = 14)               classical 9.34 (9.33)
+//   shear, a = 2 b                      6.5463  (m 16, n 10)               classical 6.55
+// The tool must come within 1 % of the converged value, and not below it by more than the
+// independent model's own last digits (a Ritz value lies above the exact one).
+TEST_F(AlphaCrConvergence, UnstiffenedPanelsMeetTheIndependentModelAndTheClassicalCoefficients) {
+    const double sigma_E = Euler_Stress(1.0, 100.0);
+    struct Row {
+        double length, sigma_1, sigma_2, tau;
+        int m, n;
+        double classical;
+        const char* what;
+    } rows[] = {
+        {1000.0, 100.0, 100.0, 0.0, 3, 10, 4.0, "uniform compression, a = b"},
+        {666.667, -100.0, 100.0, 0.0, 5, 40, 23.9, "bending, a = 2/3 b"},
+        {1000.0, 0.0, 100.0, 0.0, 8, 30, 7.81, "psi = 0, a = b"},
+        {1000.0, 0.0, 0.0, 50.0, 14, 14, 9.34, "shear, a = b"},
+        {2000.0, 0.0, 0.0, 50.0, 16, 10, 6.55, "shear, a = 2 b"},
+        {1000.0, 0.0, 0.0, 2.0, 14, 14, 9.34, "shear, a = b, at a low stress (alpha about 90)"},
+    };
+    for (const Row& r : rows) {
+        Reset_Eigenvalue_Cache();
+        plate.length = r.length;
+        const double stress = r.tau != 0.0 ? r.tau : std::max(r.sigma_1, r.sigma_2);
+        const double reference = independent_ritz::Alpha_Cr(Independent(r.sigma_1, r.sigma_2, r.tau), r.m, r.n);
+        const double alpha = Tool(r.sigma_1, r.sigma_2, r.tau);
+        EXPECT_NEAR(reference * stress / sigma_E, r.classical, 0.01 * r.classical) << r.what;
+        EXPECT_LE(alpha, 1.01 * reference) << r.what;
+        EXPECT_GE(alpha, 0.9999 * reference) << r.what;
+    }
+}
+
+// Panels b = 1000, t = 10 mm with flat bars of S235 under direct stress (sigma_2 at the edge the
+// spacings start from).  Converged values of the independent model with the tool's stiffener
+// lines, 30 half-waves along and 100 across (from 60 to 100 across they fall by less than 0.1 %,
+// falling as about n^-2, so the value at 100 lies within 0.05 % of the limit).  The panel with
+// two bars 120 x 12 at the third points, a = 2.5 b, psi = -0.5 buckles in the compressed
+// sub-panel: a refinement of one term across at a time stopped there some 3 % too high.
+TEST_F(AlphaCrConvergence, StiffenedPanelsMeetTheIndependentModel) {
+    struct Row {
+        double length;
+        double h, t_w;
+        std::vector<double> spacings;
+        double sigma_1, sigma_2;
+        const char* what;
+    } rows[] = {
+        {1000.0, 100.0, 10.0, {500.0}, 100.0, 100.0, "one bar 100 x 10 at mid-depth, uniform compression"},
+        {1500.0, 80.0, 8.0, {250.0}, -100.0, 100.0, "one bar 80 x 8 at b/4 from the compressed edge, bending"},
+        {2500.0, 120.0, 12.0, {1000.0 / 3.0, 1000.0 / 3.0}, -50.0, 100.0, "two bars 120 x 12 at the thirds, psi = -0.5"},
+        {2000.0, 100.0, 10.0, {200.0, 300.0}, 0.0, 100.0, "two bars 100 x 10 at 200 and 500, psi = 0"},
+    };
+    for (const Row& r : rows) {
+        Reset_Eigenvalue_Cache();
+        plate.length = r.length;
+        Flat_Bars(r.h, r.t_w, r.spacings);
+        const double reference = independent_ritz::Alpha_Cr(Independent(r.sigma_1, r.sigma_2, 0.0), 30, 100);
+        PrintListCapture print;
+        const double alpha = Tool(r.sigma_1, r.sigma_2, 0.0, print.stream());
+        EXPECT_LE(alpha, 1.01 * reference) << r.what << ": reference " << reference;
+        EXPECT_GE(alpha, 0.999 * reference) << r.what << ": reference " << reference;
+        EXPECT_EQ(print.Text().find("Fehlertoleranz"), std::string::npos) << r.what;
+    }
+}
+
+// Shear makes the whole series one coupled block.  With the bound of a block lowered to 150
+// unknowns, the panel with two bars at the thirds under shear (which converges at some 300)
+// reaches it: the tool solves no block above the bound, says that the tolerance was not met, and
+// keeps no result, so that a second check of the same panel is told again.
+TEST_F(AlphaCrConvergence, SeriesBeyondTheBoundIsReportedNotRunOn) {
+    plate.length = 2500.0;
+    Flat_Bars(120.0, 12.0, {1000.0 / 3.0, 1000.0 / 3.0});
+    const int bound = Set_Alpha_Cr_Max_Block_Order(150);
+    ASSERT_EQ(bound, ALPHA_CR_MAX_BLOCK_ORDER);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        PrintListCapture print;
+        const double alpha = Tool(-50.0, 100.0, 40.0, print.stream());
+        EXPECT_GT(alpha, 0.001);
+        int order = 0;
+        Get_Eigen_Stiffness_Matrix(&order);
+        EXPECT_GT(order, 0);
+        EXPECT_LE(order, 150);
+        EXPECT_NE(print.Text().find("Fehlertoleranz nicht eingehalten"), std::string::npos) << "attempt " << attempt;
+    }
+    EXPECT_EQ(Lookup_Eigenvalue_Cache(&plate, 0, &group, -50.0, 100.0, 40.0, 0.0, 0.0, 0.0, -1.0, 0), -1.0);
+    // With the bound as shipped the same panel converges and is kept.
+    Set_Alpha_Cr_Max_Block_Order(bound);
+    PrintListCapture print;
+    const double alpha = Tool(-50.0, 100.0, 40.0, print.stream());
+    EXPECT_EQ(print.Text().find("Fehlertoleranz"), std::string::npos);
+    EXPECT_EQ(Lookup_Eigenvalue_Cache(&plate, 0, &group, -50.0, 100.0, 40.0, 0.0, 0.0, 0.0, -1.0, 0), alpha);
+}
+
+// The bound: under direct stress alone a series couples only the n unknowns of one half-wave;
+// under shear all of them, on an unstiffened panel half of them.
+TEST(AlphaCrSeriesBound, BlockOrderFollowsTheCoupling) {
+    struct Row {
+        int m, n, stiffened, shear, order, affordable;
+    } rows[] = {
+        {50, 50, 1, 0, 50, 1},     // 50 blocks of 50
+        {100, 40, 1, 0, 40, 1},    // 4000 unknowns in all
+        {100, 50, 1, 0, 50, 0},    // 5000 unknowns: above ALPHA_CR_MAX_UNKNOWNS
+        {25, 40, 1, 1, 1000, 1},   // one coupled block of 1000
+        {26, 40, 1, 1, 1040, 0},
+        {40, 50, 0, 1, 1000, 1},   // two blocks by parity
+        {101, 5, 0, 0, 5, 0},      // more than ALPHA_CR_MAX_TERMS along
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Alpha_Cr_Block_Order(r.m, r.n, r.stiffened, r.shear), r.order) << r.m << " x " << r.n;
+        EXPECT_EQ(Alpha_Cr_Series_Affordable(r.m, r.n, r.stiffened, r.shear), r.affordable) << r.m << " x " << r.n;
+    }
+}
+
+}  // namespace
