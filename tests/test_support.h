@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A fresh folder below the system's temporary folder, removed at the end of the scope.
@@ -74,4 +75,17 @@ auto Read_From_Text(const std::string& text, Read read) {
     auto result = read(f);
     std::fclose(f);
     return result;
+}
+
+// Standard output of a shell command; *status its exit code (-1 when it did not exit).
+inline std::string Output_Of(const std::string& command, int* status = nullptr) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (p == nullptr) return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    const int code = pclose(p);
+    if (status != nullptr) *status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    return out;
 }

@@ -18,12 +18,8 @@
 
 namespace {
 
-// A flat bar h x t_w on a plate strip b x t: second moment about the common centroid (parallel
-// axes); the tests' stand-in for the formula library.
 void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double t) {
-    double A1 = p->h * p->t_w, z1 = t + p->h / 2.0, A2 = b * t, z2 = t / 2.0;
-    double z = (A1 * z1 + A2 * z2) / (A1 + A2);
-    *I = p->t_w * p->h * p->h * p->h / 12.0 + b * t * t * t / 12.0 + A1 * (z1 - z) * (z1 - z) + A2 * (z2 - z) * (z2 - z);
+    *I = Flat_Bar_On_Strip_Inertia(p, b, t);
 }
 
 class AlphaCrConvergence : public ::testing::Test {

@@ -24,9 +24,7 @@ std::vector<double> StripWidths;
 // about the common centroid (parallel axes), the strip widths recorded.
 void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double t) {
     StripWidths.push_back(b);
-    double A1 = p->h * p->t_w, z1 = t + p->h / 2.0, A2 = b * t, z2 = t / 2.0;
-    double z = (A1 * z1 + A2 * z2) / (A1 + A2);
-    *I = p->t_w * p->h * p->h * p->h / 12.0 + b * t * t * t / 12.0 + A1 * (z1 - z) * (z1 - z) + A2 * (z2 - z) * (z2 - z);
+    *I = Flat_Bar_On_Strip_Inertia(p, b, t);
 }
 
 class AlphaCr : public ::testing::Test {

@@ -19,6 +19,15 @@ inline double Euler_Stress(double t, double b) {
     return kPi * kPi * kSteelE / (12.0 * (1.0 - kSteelNu * kSteelNu)) * (t / b) * (t / b);
 }
 
+// A flat bar h x t_w standing on a plate strip b x t: the second moment of both about their common
+// centroid (parallel axes), the tests' stand-in for the formula library's stiffener values.
+inline double Flat_Bar_On_Strip_Inertia(const ProfileRecord* p, double b, double t) {
+    const double A1 = p->h * p->t_w, z1 = t + p->h / 2.0, A2 = b * t, z2 = t / 2.0;
+    const double z = (A1 * z1 + A2 * z2) / (A1 + A2);
+    return p->t_w * p->h * p->h * p->h / 12.0 + b * t * t * t / 12.0 + A1 * (z1 - z) * (z1 - z) +
+           A2 * (z2 - z) * (z2 - z);
+}
+
 class EigenPlate : public ::testing::Test {
 protected:
     PlateModel model;

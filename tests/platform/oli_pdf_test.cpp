@@ -21,18 +21,6 @@ std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text)
 
 bool Have_Tool(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
 
-// Standard output of a command; *status its exit code.
-std::string Output_Of(const std::string& command, int* status = nullptr) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (p == nullptr) return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    int code = pclose(p);
-    if (status != nullptr) *status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
-    return out;
-}
 
 // Texts that must follow each other in the text; the first one missing or out of order.
 std::string First_Out_Of_Order(const std::string& text, const std::vector<std::string>& parts) {

@@ -35,6 +35,25 @@ inline void Store2(double* p, V2 v) { std::memcpy(p, &v, sizeof v); }
 
 inline double Sum2(V2 v) { return v[0] + v[1]; }
 
+// One column of a symmetric matrix, stored as its upper part column[0..j]: adds column[k] x_j to
+// y[k] for k < j and returns the dot product of column[0..j-1] with x (two lanes at a time).
+inline double Column_Update_And_Dot(const double* column, int j, double xj, const double* x, double* y) {
+    const V2 xj2 = {xj, xj};
+    V2 acc = {0.0, 0.0};
+    int k = 0;
+    for (; k + 2 <= j; k += 2) {
+        V2 c = Load2(column + k);
+        Store2(y + k, Load2(y + k) + c * xj2);
+        acc += c * Load2(x + k);
+    }
+    double s = Sum2(acc);
+    for (; k < j; ++k) {
+        y[k] += column[k] * xj;
+        s += column[k] * x[k];
+    }
+    return s;
+}
+
 // Dot products of u[0..len) with the count (1..4) vectors v[k][0..len).
 void Dot_Products(const double* u, double* const* v, int count, std::int64_t len, double* out) {
     V2 a[4][2] = {};
@@ -164,20 +183,7 @@ void Tridiagonalise(double* C, int N, double threshold, double* d, double* e, do
             for (int j = 0; j <= l; ++j) {
                 const double* column = C + static_cast<std::int64_t>(j) * N;
                 const double uj = x[j];
-                const V2 uj2 = {uj, uj};
-                V2 acc = {0.0, 0.0};
-                int k = 0;
-                for (; k + 2 <= j; k += 2) {
-                    V2 c = Load2(column + k);
-                    Store2(p + k, Load2(p + k) + c * uj2);
-                    acc += c * Load2(x + k);
-                }
-                double s = Sum2(acc);
-                for (; k < j; ++k) {
-                    p[k] += column[k] * uj;
-                    s += column[k] * x[k];
-                }
-                p[j] += s + column[j] * uj;
+                p[j] += Column_Update_And_Dot(column, j, uj, x, p) + column[j] * uj;
             }
         }
         const double* u = x;
@@ -700,20 +706,7 @@ void Packed_Symmetric_Product(const double* G, int n, const double* x, double* y
     for (int j = 0; j < n; ++j) {
         const double* column = G + Packed_Index(0, j);
         const double xj = x[j];
-        const V2 xj2 = {xj, xj};
-        V2 acc = {0.0, 0.0};
-        int i = 0;
-        for (; i + 2 <= j; i += 2) {
-            V2 g = Load2(column + i);
-            Store2(y + i, Load2(y + i) + g * xj2);
-            acc += g * Load2(x + i);
-        }
-        double s = Sum2(acc);
-        for (; i < j; ++i) {
-            y[i] += column[i] * xj;
-            s += column[i] * x[i];
-        }
-        y[j] += s + column[j] * xj;
+        y[j] += Column_Update_And_Dot(column, j, xj, x, y) + column[j] * xj;
     }
 }
 
