@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything and runs all tests.  --sanitize: the same with AddressSanitizer and UBSan.
+# Builds everything and runs all tests.  --sanitize: the same with AddressSanitizer and UBSan, built
+# with clang in build-sanitize, the build that scripts/fuzz.sh then fuzzes in (its targets are built
+# there too).  JOBS=<n> sets the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-dir=build
-flags=()
+jobs=${JOBS:-$(nproc)}
 if [ "${1:-}" = "--sanitize" ]; then
+  bash scripts/install-deps.sh clang-19 libclang-rt-19-dev
   dir=build-sanitize
-  flags=(-DSTEGBLECH_SANITIZE=ON -DSTEGBLECH_BENCH=OFF)
+  bash scripts/configure-sanitize.sh "$dir"
+else
+  bash scripts/install-deps.sh
+  dir=build
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
 fi
-jobs=$(nproc)
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

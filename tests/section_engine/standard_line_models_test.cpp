@@ -245,7 +245,8 @@ TEST(StandardLineModels, LayoutAndPlateRows) {
         int lines;
     } names[] = {{5, "FL100X10", 0}, {0, "RR100X50X5", 4}, {0, "R-Querschnitt  ", 16}, {0, "X1", 0},
                  {0, "1/2IPE300", 3}, {0, "DIL20", 5}, {0, "QR100X5", 4}, {0, "Q22", 5}, {0, "C150", 3}};
-    const float dims[LINE_MODEL_VALUES] = {20, 10, 1, 1, 10, 10, 0, 0};
+    // A whole catalogue record: with a catalogue number the root radius (value 25) is read too.
+    const float dims[PROFILE_TABLE_RECORD_VALUES] = {20, 10, 1, 1, 10, 10, 0, 0};
     for (const auto& n : names) {
         Reset_DWQB_Model();
         Clear_Generator_Tables();
