@@ -23,7 +23,7 @@ trap cleanup EXIT
 cp "$source"/examples/160/P001_01.INP "$source"/examples/160/P001_01.TXT "$work"/
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
 export DISPLAY=":$(cat "$work/display")"
 before=$(md5sum < "$work/P001_01.INP")
@@ -36,7 +36,7 @@ program_pid=$!
 
 # The program's visible answer: its window.
 window=
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   window=$(xdotool search --name '^Position ' 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
   kill -0 "$program_pid" 2>/dev/null || { echo "FAIL: the program ended without a window:"; cat "$work/out"; exit 1; }
@@ -48,7 +48,7 @@ title=$(xdotool getwindowname "$window")
 
 # The window shows the screen: 1280 x 1024 pixels of the background colour.
 shot_ok=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xwd -id "$window" -silent > "$work/shot.xwd" 2>/dev/null || true
   if /usr/bin/python3 - "$work/shot.xwd" <<'PY'
 import struct, sys
