@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of tests/fuzz with clang and libFuzzer (with AddressSanitizer and
 # UBSan; in build-sanitize, the build of the sanitizer test run, so after it nothing is left to
-# compile) and fuzzes each for a bounded time, starting from the seeds its writers produce and
-# the inputs kept in tests/fuzz/regressions/<target>/.  The targets run side by side, one per
+# compile) and fuzzes every one for a bounded time, starting from seed files that the program's
+# own writers make and the inputs kept in tests/fuzz/regressions/<name>/.  The targets run side by side, one per
 # processor (JOBS=<n> sets how many).  Usage: scripts/fuzz.sh [seconds per target]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/base.h"
+#include "alpha_cr_fixture.h"
 #include "eigen_fixture.h"
 #include "independent_ritz.h"
 #include "plate_buckling/eigen/alpha_cr_model.h"
@@ -22,37 +23,9 @@ void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double 
     *I = Flat_Bar_On_Strip_Inertia(p, b, t);
 }
 
-class AlphaCrConvergence : public ::testing::Test {
+class AlphaCrConvergence : public AlphaCrPanel {
 protected:
-    PlateRecord plate;
-    BucklingStiffenerGroup group;
-
-    void SetUp() override {
-        Set_Batch_Refresh_Flag(1);
-        Reset_Eigenvalue_Cache();
-        Set_Eigen_Tool_Stiffener_Formulas(Flat_Bar_On_Strip, nullptr);
-        Reset_Plate_Record(&plate);
-        plate.thickness = 10.0, plate.width = 1000.0, plate.length = 1000.0;
-        std::memset(&group, 0, sizeof group);
-        Reset_Profile_Record(&group.stiffener);
-    }
-    void TearDown() override {
-        Set_Alpha_Cr_Max_Block_Order(0);
-        Set_Eigen_Tool_Stiffener_Formulas(Calc_Stiffener_Second_Moment, Calc_Stiffener_Plate_Strip_Width);
-        Reset_Eigenvalue_Cache();
-        Release_Eigen_Tool_Workspace();
-        Set_Batch_Refresh_Flag(0);
-    }
-    // Flat bars h x t_w of S235 at the spacings (mm, the first from the edge of sigma_2).
-    void Flat_Bars(double h, double t_w, const std::vector<double>& spacings) {
-        group.count = static_cast<int>(spacings.size());
-        group.stiffener.type = PROFILE_FLAT_BAR;
-        group.stiffener.h = h, group.stiffener.t_w = t_w;
-        group.stiffener.A = h * t_w;
-        group.stiffener.I_T = h * t_w * t_w * t_w / 3.0;
-        group.stiffener.material.f_y = 235.0;
-        for (std::size_t i = 0; i < spacings.size(); ++i) group.distance[i] = spacings[i];
-    }
+    AlphaCrConvergence() : AlphaCrPanel(Flat_Bar_On_Strip) {}
     // The same panel in the independent model, with the stiffener lines that the tool makes
     // (their plate strips, second moments and areas; cm and kN/m2 turned into mm and N/mm2).
     independent_ritz::Panel Independent(double sigma_1, double sigma_2, double tau) {

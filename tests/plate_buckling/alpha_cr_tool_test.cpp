@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/base.h"
+#include "alpha_cr_fixture.h"
 #include "eigen_fixture.h"
 #include "plate_buckling/eigen/alpha_cr_model.h"
 #include "plate_buckling/plate_buckling.h"
@@ -27,36 +28,12 @@ void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double 
     *I = Flat_Bar_On_Strip_Inertia(p, b, t);
 }
 
-class AlphaCr : public ::testing::Test {
+class AlphaCr : public AlphaCrPanel {
 protected:
-    PlateRecord plate;
-    BucklingStiffenerGroup group;
-
+    AlphaCr() : AlphaCrPanel(Flat_Bar_On_Strip) {}
     void SetUp() override {
-        Set_Batch_Refresh_Flag(1);
-        Reset_Eigenvalue_Cache();
-        Set_Eigen_Tool_Stiffener_Formulas(Flat_Bar_On_Strip, nullptr);
+        AlphaCrPanel::SetUp();
         StripWidths.clear();
-        Reset_Plate_Record(&plate);
-        plate.thickness = 10.0, plate.width = 1000.0, plate.length = 1000.0;
-        std::memset(&group, 0, sizeof group);
-        Reset_Profile_Record(&group.stiffener);
-    }
-    void TearDown() override {
-        Set_Eigen_Tool_Stiffener_Formulas(Calc_Stiffener_Second_Moment, Calc_Stiffener_Plate_Strip_Width);
-        Reset_Eigenvalue_Cache();
-        Release_Eigen_Tool_Workspace();
-        Set_Batch_Refresh_Flag(0);
-    }
-    // Flat bars h x t_w of S235 at the given spacings (mm).
-    void Flat_Bars(double h, double t_w, std::vector<double> spacings) {
-        group.count = static_cast<int>(spacings.size());
-        group.stiffener.type = PROFILE_FLAT_BAR;
-        group.stiffener.h = h, group.stiffener.t_w = t_w;
-        group.stiffener.A = h * t_w;
-        group.stiffener.I_T = h * t_w * t_w * t_w / 3.0;
-        group.stiffener.material.f_y = 235.0;
-        for (std::size_t i = 0; i < spacings.size(); ++i) group.distance[i] = spacings[i];
     }
     double Alpha(double sigma_1, double sigma_2, double tau, const BucklingStiffenerGroup* g = nullptr,
                  FILE* stream = nullptr, double F = 0.0, int load_kind = 0) {
