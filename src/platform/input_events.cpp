@@ -23,6 +23,7 @@ struct Queue {
     std::mutex mutex;
     std::condition_variable ready;
     std::deque<InputEvent> events;
+    unsigned long pushes = 0;
 };
 
 Queue& Q() {
@@ -53,6 +54,7 @@ void Push_Input_Event(const InputEvent* event) {
     Queue& q = Q();
     {
         std::lock_guard<std::mutex> lock(q.mutex);
+        ++q.pushes;
         if (e.kind == INPUT_MOUSE_MOVE && !q.events.empty() && q.events.back().kind == INPUT_MOUSE_MOVE)
             q.events.back() = e;
         else if (q.events.size() < kQueueLimit || e.kind == INPUT_CLOSE)
@@ -90,6 +92,52 @@ int Get_Input_Event_Count(void) {
     Queue& q = Q();
     std::lock_guard<std::mutex> lock(q.mutex);
     return static_cast<int>(q.events.size());
+}
+
+void Push_Input_Event_Front(const InputEvent* event) {
+    if (event == nullptr) return;
+    Queue& q = Q();
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        ++q.pushes;
+        q.events.push_front(*event);
+    }
+    q.ready.notify_all();
+}
+
+int Peek_Input_Event(int index, InputEvent* event) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= q.events.size()) return 0;
+    if (event != nullptr) *event = q.events[static_cast<std::size_t>(index)];
+    return 1;
+}
+
+int Remove_Input_Event(int index, InputEvent* event) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= q.events.size()) return 0;
+    if (event != nullptr) *event = q.events[static_cast<std::size_t>(index)];
+    q.events.erase(q.events.begin() + index);
+    return 1;
+}
+
+unsigned long Get_Input_Push_Count(void) {
+    Queue& q = Q();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return q.pushes;
+}
+
+int Wait_Input_Push(unsigned long after, int timeout_ms) {
+    Present_Screen(1);
+    Queue& q = Q();
+    std::unique_lock<std::mutex> lock(q.mutex);
+    auto pushed = [&] { return q.pushes > after; };
+    if (timeout_ms < 0) {
+        q.ready.wait(lock, pushed);
+        return 1;
+    }
+    return q.ready.wait_for(lock, std::chrono::milliseconds(timeout_ms), pushed) ? 1 : 0;
 }
 
 void Reset_Input_Events(void) {

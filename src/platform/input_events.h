@@ -56,6 +56,17 @@ int Wait_Input_Event(InputEvent* event, int timeout_ms);
 // Takes the oldest event without waiting: 1, or 0 when the queue is empty.
 int Poll_Input_Event(InputEvent* event);
 int Get_Input_Event_Count(void);
+// Puts an event at the front of the queue (it is taken next).
+void Push_Input_Event_Front(const InputEvent* event);
+// Copies the event at position index (0 the oldest) without taking it: 1, or 0 past the end.
+int Peek_Input_Event(int index, InputEvent* event);
+// Takes the event at position index into *event (null: dropped): 1, or 0 past the end.
+int Remove_Input_Event(int index, InputEvent* event);
+// How many events were pushed since the start (it only grows; a coalesced move counts too).
+unsigned long Get_Input_Push_Count(void);
+// Waits until more than after events were pushed, up to timeout_ms (negative: without limit);
+// 1 when they were, 0 on timeout.  Presents the screen first.
+int Wait_Input_Push(unsigned long after, int timeout_ms);
 // Empties the queue.
 void Reset_Input_Events(void);
 

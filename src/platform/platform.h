@@ -7,13 +7,16 @@
 // internal to it.
 #pragma once
 
+#include "platform/bitmaps.h"
 #include "platform/call_sometimes.h"
 #include "platform/choice_lists.h"
 #include "platform/cp850.h"
 #include "platform/directory_search.h"
 #include "platform/environment_defaults.h"
+#include "platform/field_editors.h"
 #include "platform/gui_library.h"
 #include "platform/input_events.h"
+#include "platform/mouse_keys.h"
 #include "platform/number_format.h"
 #include "platform/oli_document.h"
 #include "platform/oli_layout.h"

@@ -7,9 +7,10 @@
 // small 6 x 12, normal 8 x 13, large 9 x 15 pixels per character.
 #pragma once
 
-// pxFgc, pxText, Save_Screen_Rectangle, Restore_Screen_Rectangle, Draw_Prop_Sheet_Box and the
-// bitmap stand-in live there and draw into this screen.
+// pxFgc, pxText, Save_Screen_Rectangle, Restore_Screen_Rectangle, Draw_Prop_Sheet_Box live
+// there, the bitmap pictures in platform/bitmaps.h; both draw into this screen.
 #include "platform/screen_boxes.h"
+#include "platform/bitmaps.h"
 
 // Screen size in pixels (the GUI library's NPIXEL_X and NPIXEL_Y): 1280 x 1024.
 int Get_NPIXEL_X(void);

@@ -72,8 +72,4 @@ void pxText(int x, int y, const char* text, int length) {
     pxTxt(x, y, part.c_str());
 }
 
-int pxDrawPartialTransparentDIB(const char*, int, int, int, int, int, int, int, int, int, int, int, int, int) {
-    return -1;
-}
-
 int Get_Saved_Screen_Rectangle_Count(void) { return static_cast<int>(Saved().size()); }

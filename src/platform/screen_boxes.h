@@ -1,6 +1,5 @@
 // Stand-in for further screen operations of the GUI library: saving and restoring a screen
-// rectangle, the property-sheet box, the foreground colour, text with a length and partial
-// transparent bitmaps.  They draw into the software screen of platform/screen.h.
+// rectangle, the property-sheet box, the foreground colour and text with a length.  They draw into the software screen of platform/screen.h.
 #pragma once
 
 // Saves the pixels of the rectangle (inclusive corners) on a stack of saved rectangles.
@@ -14,9 +13,5 @@ void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1);
 void pxFgc(int colour);
 // Draws the first length characters of text with its baseline at y.
 void pxText(int x, int y, const char* text, int length);
-// Draws the source rectangle of a bitmap file into the target rectangle, leaving the
-// transparent colour out.  The stand-in has no bitmap files: it draws nothing and returns -1.
-int pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1, int tx0, int ty0, int tx1,
-                                int ty1, int transparent, int a, int b, int c, int d);
 // Number of saved rectangles (tests).
 int Get_Saved_Screen_Rectangle_Count(void);

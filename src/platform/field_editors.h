@@ -1,0 +1,19 @@
+// The GUI library's in-place field editors: a number or a text edited in a small white box on
+// the screen until the user moves on (Enter, Tab, Shift+Tab, arrow up/down), cancels (Esc) or
+// clicks elsewhere.  They read the one input queue (platform/mouse_keys.h) and give the screen
+// under the box back when they end.
+#pragma once
+
+// Edits the double at (x, y) (top left of the box) shown with the printf format; the text may
+// use a decimal comma.  Returns non-zero when the user moved on with a key (the value stored), 0
+// when the edit ended otherwise: Esc leaves the value unchanged, a click elsewhere stores it and
+// leaves the click queued for the sheet.  A text that is no number is refused with the message
+// "Eingabe ist keine Zahl" and the edit goes on.
+int Short_Edit_Float(int x, int y, const char* format, double* value);
+// Edits the zero-terminated text at (x, y) over visible characters; the text may grow to the
+// buffer's current length (or to the length set with Set_Short_Edit_Text_Scrollmode just
+// before, the view then scrolling with the caret).  flag is the library's code.  Result as for
+// Short_Edit_Float.
+int Short_Edit_Text(int x, int y, char* buffer, int visible, int flag);
+// The maximum length of the next Short_Edit_Text (the buffer holds length + 1 bytes).
+void Set_Short_Edit_Text_Scrollmode(int length);
