@@ -42,10 +42,7 @@ int Read_Switch(const char* name) {
     char buffer[21] = {0};
     if (!RVQGetUserString(name, buffer, 21)) return 0;
     int value = 0;
-    char rest = 0;
-    // exactly one integer: "%d" must match and nothing but blanks may follow
-    if (std::sscanf(buffer, "%d %c", &value, &rest) != 1) return 0;
-    return value;
+    return std::sscanf(buffer, "%d", &value) == 1 ? value : 0;
 }
 
 void Read_Settings_Once() {
