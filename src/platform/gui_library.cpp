@@ -32,6 +32,7 @@ struct PlatformState {
     std::vector<PlatformMessage> messages;
     std::deque<int> answers;
     std::vector<std::string> viewer_requests;
+    std::string help_file;
     std::string frame_title;
     RVQCloseFunction close_function = nullptr;
     int mouse_wheel = 0;
@@ -312,6 +313,16 @@ int Quick_OLI_Print(const char*, const char* path) {
 
 const std::vector<PlatformMessage>& Platform_Messages(void) { return State().messages; }
 void Platform_Queue_Answer(int answer) { State().answers.push_back(answer); }
+void Init_Helpview(const char* folder, const char* file) {
+    State().help_file = std::string(folder != nullptr ? folder : "") + "/" + (file != nullptr ? file : "");
+}
+
+void Helpview(const char* topic) {
+    const std::string request = "help " + State().help_file + " " + (topic != nullptr ? topic : "");
+    State().viewer_requests.push_back(request);
+    std::fprintf(stderr, "%s\n", request.c_str());
+}
+
 const std::vector<std::string>& Platform_Viewer_Requests(void) { return State().viewer_requests; }
 
 void Reset_Platform(void) {

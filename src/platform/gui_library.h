@@ -138,6 +138,13 @@ int Answer_is_Yes(int default_answer);
 int Quick_OLI_View(const char* identifier, const char* path);
 int Quick_OLI_Print(const char* identifier, const char* path);
 
+// ---- Help ----
+// The help file of the program (folder and name) and the help on a topic.  The environment's
+// help viewer is not part of the stand-in: a topic is recorded as "help <file> <topic>" among
+// the viewer requests and named on standard error.
+void Init_Helpview(const char* folder, const char* file);
+void Helpview(const char* topic);
+
 // ---- Test and tool access to the stand-in ----
 struct PlatformMessage {
     std::string kind;   // "PrintMessage", "Draw_Message", "Show_Message", "Answer_is_Yes", ...

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "platform/cp850.h"
 #include "platform/input_events.h"
+#include "platform/mouse_keys.h"
 #include "platform/oli_markup.h"
 #include "platform/screen.h"
 #include "platform/window_host.h"
@@ -72,6 +74,8 @@ void On_Event(const WindowEvent* w, void*) {
     Push_Input_Event(&e);
 }
 
+std::atomic<bool> In_Window_Run{false};
+
 void On_Present(const int* pixels, int width, int height, void* context) {
     auto* host = static_cast<WindowHost*>(context);
     if (host->present != nullptr) host->present(pixels, width, height, host->module);
@@ -82,6 +86,14 @@ void Say(char* reason, int size, const std::string& text) {
 }
 
 }  // namespace
+
+void Exit_Program_Run(int code) {
+    std::fflush(nullptr);
+    // The window's thread still runs the window: the process ends at once, without running the
+    // destructors of statics that the other thread may still use.
+    if (In_Window_Run.load()) std::_Exit(code);
+    std::exit(code);
+}
 
 double Get_Window_Scale_Setting(void) {
     const char* text = std::getenv("STEGBLECH_SCALE");
@@ -116,7 +128,11 @@ int Run_In_Window(int (*program)(void* context), void* context, const char* titl
     h.context = context;
     h.event = On_Event;
     Set_Screen_Presenter(On_Present, &h);
+    Set_Input_Source_Attached(1);
+    In_Window_Run.store(true);
     const int result = entry(&h);
+    In_Window_Run.store(false);
+    Set_Input_Source_Attached(0);
     Set_Screen_Presenter(nullptr, nullptr);
     if (result == -1 && h.error != nullptr) {
         Say(reason, size, h.error);

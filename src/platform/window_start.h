@@ -13,3 +13,6 @@ enum { WINDOW_NOT_AVAILABLE = -1 };
 int Run_In_Window(int (*program)(void* context), void* context, const char* title, char* reason, int size);
 // The scale of the window: STEGBLECH_SCALE (a number above 0) or 0 (chosen from the display).
 double Get_Window_Scale_Setting(void);
+// Ends the run with the exit code: in a window run (program on its own thread) the output is
+// flushed and the process ends at once, window and all; otherwise through exit().
+[[noreturn]] void Exit_Program_Run(int code);
