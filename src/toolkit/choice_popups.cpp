@@ -203,6 +203,13 @@ int Run_Popup(Popup& p) {
             Draw_Popup(p);
             continue;
         }
+        // the highlight follows the mouse inside the list; outside no row is lit
+        if (inside && !on_bar) {
+            p.index = std::clamp(p.first + (M_YPOS - p.top - 2) / p.pitch, 0, p.count - 1);
+            p.highlighted = true;
+        } else if (!inside) {
+            p.highlighted = false;
+        }
         if (M_LEFT && on_bar && M_XPOS < p.right - 3) {
             const int thumb_top = p.top + p.thumb_offset + 16;
             if (M_YPOS <= p.top + 14) Hold_Arrow(p, -1);
@@ -218,12 +225,6 @@ int Run_Popup(Popup& p) {
             while (M_LEFT) Get_Mouse_Event();
             if (inside) *variable = p.index;
             return 0;
-        }
-        if (inside && !on_bar) {
-            p.index = std::clamp(p.first + (M_YPOS - p.top - 2) / p.pitch, 0, p.count - 1);
-            p.highlighted = true;
-        } else if (!inside) {
-            p.highlighted = false;
         }
         Draw_Popup(p);
     }

@@ -1,0 +1,228 @@
+// Events of view areas: clicks on every operable kind, the hit limits, short keys, the choice
+// pop-ups and the tooltip box.
+#include <cstdlib>
+#include <vector>
+
+#include "support/screen_png.h"
+#include "toolkit/choice_popups.h"
+#include "toolkit/view_area_fixture.h"
+#include "toolkit/view_area_internal.h"
+
+namespace {
+
+std::vector<std::intptr_t> Callback_Values;
+void Record_Value(std::intptr_t value) { Callback_Values.push_back(value); }
+
+// A 400 x 300 area at (20, 20) on the sheet: content (x, y) is screen (20 + x, 20 + y).
+class ViewAreaEvents : public ViewAreaTest {
+protected:
+    int area = -1;
+    void SetUp() override {
+        ViewAreaTest::SetUp();
+        Callback_Values.clear();
+        area = Create_Scrollable_View_Area(20, 20, 420, 320, 0, 0);
+    }
+    void Expect_Done() {
+        EXPECT_EQ(M_LEFT, 0) << "the button was let go";
+        EXPECT_EQ(Get_Input_Event_Count(), 0);
+    }
+};
+
+TEST_F(ViewAreaEvents, CheckBoxTogglesOnlyWhileActive) {
+    // label "Steife" (48 pixels) at content (40, 30): hit from screen x 40 to 108, y 40 to 52
+    struct Case {
+        int active, click_x, click_y, result, flag_after;
+    } cases[] = {
+        {0, 80, 45, 0, 0},   // inactive: nothing
+        {1, 80, 45, 1, 1},   // on the label
+        {1, 40, 40, 1, 1},   // on the box's top left corner
+        {1, 109, 45, 0, 0},  // just right of the label
+        {1, 80, 53, 0, 0},   // just below
+    };
+    for (const Case& c : cases) {
+        Clear_Scrollable_View_Area(area);
+        Callback_Values.clear();
+        int flag = 0, active = c.active;
+        Add_Check_Box_to_View_Area(area, 40, 30, "Steife", 0x1000, 0, &flag, &active);
+        Set_Item_Value_Callback(area, Record_Value);
+        Show_Scrollable_View_Area(area);
+        Press(c.click_x, c.click_y);
+        EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), c.result) << c.click_x << ", " << c.click_y;
+        EXPECT_EQ(flag, c.flag_after) << c.click_x << ", " << c.click_y;
+        EXPECT_EQ(Callback_Values.size(), static_cast<std::size_t>(c.result));
+        Expect_Done();
+    }
+}
+
+TEST_F(ViewAreaEvents, RadioSelectableTextAndClickRegionStoreTheirValues) {
+    int radio = 1, shared = 0, region = 0;
+    Add_Radio_Button_to_View_Area(area, 40, 30, "Ja", 0x1000, 0, 2, &radio, nullptr);
+    Set_Item_Value_Callback(area, Record_Value);
+    Add_Selectable_Text_to_View_Area(area, 40, 60, "HEA 200", 0x1000, 0, 0, 0xFF, 7, &shared);
+    Add_Click_Region_to_View_Area(area, 200, 100, 260, 140, 42, &region);
+    Show_Scrollable_View_Area(area);
+    Press(65, 45);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(radio, 2);
+    EXPECT_EQ(Callback_Values, std::vector<std::intptr_t>{2});
+    Press(70, 75);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(shared, 7);
+    Press(250, 130);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(region, 42);
+    EXPECT_EQ(shared, 0) << "any click clears the selection";
+    Expect_Done();
+}
+
+TEST_F(ViewAreaEvents, ClearingASelectionCountsEvenWhenNothingIsHit) {
+    int shared = 7;
+    Add_Selectable_Text_to_View_Area(area, 40, 60, "HEA 200", 0x1000, 0, 0, 0xFF, 7, &shared);
+    Show_Scrollable_View_Area(area);
+    Press(300, 250);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(shared, 0);
+    Press(300, 250);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0) << "nothing left to clear";
+    Expect_Done();
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(-1), 0);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(20), 0);
+}
+
+TEST_F(ViewAreaEvents, BitmapButtonFiresWhereverTheButtonIsLetGo) {
+    int target = 0, active = 1;
+    Add_Bitmap_Button_to_View_Area(area, 100, 100, 32, 24, "knopf.bmp", 0, 0xFFFFFF, 0, nullptr, 9, &target, &active);
+    Show_Scrollable_View_Area(area);
+    Press_Release_At(130, 130, 600, 500);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(target, 9);
+    Expect_Done();
+    target = 0;
+    active = 0;
+    Press(130, 130);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0);
+    EXPECT_EQ(target, 0);
+}
+
+TEST_F(ViewAreaEvents, FieldTooCloseToTheViewTopIsNoHit) {
+    // the field's frame needs 12 pixels above its baseline inside the view
+    struct Case {
+        int y, result;
+    } cases[] = {{11, 0}, {12, 1}};
+    for (const Case& c : cases) {
+        Clear_Scrollable_View_Area(area);
+        double value = 2.5;
+        int active = 1;
+        Add_Float_Field_to_View_Area(area, 40, c.y, &value, "%.1f", 0x1000, 0, &active);
+        Show_Scrollable_View_Area(area);
+        Press(62, 20 + c.y);
+        EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), c.result) << "y1 " << c.y;
+        Expect_Done();
+    }
+}
+
+TEST_F(ViewAreaEvents, ShortKeyWithoutTargetStaysQueued) {
+    setenv("STEGBLECH_USER_UseSheetBreakShortKey", "1", 1);
+    Reset_View_Areas();
+    area = Create_Scrollable_View_Area(20, 20, 420, 320, 0, 0);
+    unsetenv("STEGBLECH_USER_UseSheetBreakShortKey");
+    Push_Key(INPUT_KEY_ESCAPE);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0);
+    EXPECT_EQ(hitkey(), KEY_ESC);
+    int target = 0;
+    Set_View_Area_Break_Key_Target(area, 5, &target);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(target, 5);
+    EXPECT_EQ(hitkey(), -1);
+    // Enter: its switch is off
+    Set_View_Area_Ok_Key_Target(area, 6, &target);
+    Push_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0);
+    EXPECT_EQ(target, 5);
+    EXPECT_EQ(hitkey(), KEY_ENTER);
+}
+
+TEST_F(ViewAreaEvents, DropDownChoiceTakesTheRowClickedInItsList) {
+    // the list opens below the field: top = 60 + 5, rows 13 pixels from top + 2
+    ViewAreaChoiceEntry entries[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S460"}};
+    int index = 0, active = 1;
+    Add_Choice_List_to_View_Area(area, 30, 40, entries, 0x1000, 8, 4, &index, &active);
+    Set_Item_Value_Callback(area, Record_Value);
+    Show_Scrollable_View_Area(area);
+    const int saved = Get_Saved_Screen_Rectangle_Count();  // the sheet's
+    Press(60, 55);
+    Push(INPUT_MOUSE_MOVE, 70, 65 + 2 + 2 * 13 + 5);
+    Push(INPUT_BUTTON_DOWN, 70, 65 + 2 + 2 * 13 + 5);
+    Push(INPUT_BUTTON_UP, 70, 65 + 2 + 2 * 13 + 5);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(Callback_Values, std::vector<std::intptr_t>{2});
+    Expect_Done();
+    EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved) << "the screen under the list was given back";
+}
+
+TEST_F(ViewAreaEvents, TextPopupKeys) {
+    ViewAreaChoiceEntry entries[] = {{0, "a"}, {0, "b"}, {0, "c"}};
+    int index = 0;
+    Add_Choice_List_to_View_Area(area, 30, 40, entries, 0x1000, 8, 3, &index, nullptr);
+    ViewAreaItem* item = Get_Scrollable_View_Area(area)->last;
+    struct Case {
+        int start;
+        std::vector<int> keys;
+        int result, index;
+    } cases[] = {
+        {0, {INPUT_KEY_DOWN, INPUT_KEY_DOWN, INPUT_KEY_ENTER}, 1, 2},
+        {0, {INPUT_KEY_UP, INPUT_KEY_ENTER}, 1, 0},      // Up on the first entry
+        {2, {INPUT_KEY_DOWN, INPUT_KEY_ENTER}, 1, 2},    // Down on the last entry
+        {1, {INPUT_KEY_DOWN, INPUT_KEY_ESCAPE}, 0, 1},   // Esc stores nothing
+    };
+    for (const Case& c : cases) {
+        index = c.start;
+        for (int key : c.keys) Push_Key(key);
+        EXPECT_EQ(Run_Text_Popup(50, 60, item), c.result) << "from " << c.start;
+        EXPECT_EQ(index, c.index) << "from " << c.start;
+        Reset_Input_Events();
+    }
+}
+
+TEST_F(ViewAreaEvents, PictureListOfTwentyShowsFiveRowsAroundTheChosenOne) {
+    // cells 16 high: pitch 20; a field at y 900 in an area from 760 to 1000 opens above with
+    // (900 - 760 - 33) / 20 = 5 rows at top 900 - (5 * 20 + 6) = 794; entry 12 opens rows 10..14
+    int index = 12;
+    Add_Picture_Choice_to_View_Area(area, 10, 10, "bilder.bmp", 20, 16, 20, 0, &index, nullptr);
+    ViewAreaItem* item = Get_Scrollable_View_Area(area)->last;
+    Push(INPUT_BUTTON_DOWN, 110, 794 + 5);  // row 0 of the list
+    Push(INPUT_BUTTON_UP, 110, 794 + 5);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 0) << "a mouse choice returns 0";
+    EXPECT_EQ(index, 10);
+    index = 12;
+    Push(INPUT_BUTTON_DOWN, 500, 500);  // outside: nothing stored
+    Push(INPUT_BUTTON_UP, 500, 500);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 0);
+    EXPECT_EQ(index, 12);
+}
+
+TEST_F(ViewAreaEvents, TooltipNearTheScreenEdgesStaysNinePixelsInside) {
+    constexpr int kBlack = 0x000000;
+    const int saved = Get_Saved_Screen_Rectangle_Count();  // the sheet's
+    M_XPOS = 1250;
+    M_YPOS = 100;
+    Show_View_Area_Tooltip("Steife\nbeidseitig", 1);
+    EXPECT_EQ(Screen_Pixel(1271, 120), kBlack) << "right edge at NPIXEL_X - 9";
+    EXPECT_EQ(Screen_Pixel(1272, 120), kWhite);
+    // widest line "beidseitig": 80 pixels + 10; two lines of RFONT_HEIGHT + 5
+    const int left = 1271 - 90, bottom = 120 + 2 * RFONT_HEIGHT + 5;
+    EXPECT_EQ(Screen_Pixel(left, bottom), kBlack);
+    Expect_Screen_Matches_Png("toolkit", "view_area_tooltip", left - 2, 118, 1273, bottom + 2);
+    Show_View_Area_Tooltip(nullptr, 0);
+    EXPECT_EQ(Screen_Pixel(1271, 120), kWhite) << "the screen is given back";
+    EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved);
+    M_XPOS = 100;
+    M_YPOS = 1010;
+    Show_View_Area_Tooltip("unten", 1);
+    EXPECT_EQ(Screen_Pixel(100, 1015), kBlack) << "bottom edge at NPIXEL_Y - 9";
+    EXPECT_EQ(Screen_Pixel(100, 1016), kWhite);
+    Show_View_Area_Tooltip(nullptr, 0);
+}
+
+}  // namespace
