@@ -1,5 +1,8 @@
 // Drawing of view areas: what each kind puts on the software screen, clipped to the view.
+#include <cstring>
+
 #include "platform/platform.h"
+#include "support/screen_png.h"
 #include "toolkit/view_area_fixture.h"
 
 namespace {
@@ -133,6 +136,70 @@ TEST_F(ViewAreaDrawing, ShadowStylesMixTheItemColourIntoTheBackground) {
     EXPECT_EQ(Screen_Pixel(20 + 10 + 8, 50), 0xFFA5A5);  // the shadow one pixel right of the block
     EXPECT_EQ(Screen_Pixel(20 + 60 + 8, 50), 0xFFE5E5);
     EXPECT_EQ(Screen_Pixel(20 + 10, 50), kRed);
+}
+
+// A small input page with every kind that draws without a picture file of the environment
+// (bitmaps and buttons name a missing file and draw nothing; the library's images are left out).
+TEST_F(ViewAreaDrawing, InputPageWithEveryKind) {
+    static const unsigned char arrow_bits[8 * 2] = {0x01, 0x00, 0x03, 0x00, 0x07, 0x00, 0xFF, 0x80,
+                                                    0xFF, 0x80, 0x07, 0x00, 0x03, 0x00, 0x01, 0x00};
+    static const ViewAreaMaskPicture arrow{9, 8, 0, arrow_bits};
+    static double thickness = 12.0, width = 180.0;
+    static char name[] = "Quersteife 1    ";
+    static char remark[200];
+    std::strcpy(remark, "Steife beidseitig, Schweißnaht a = 4 mm umlaufend.\n"_cp);
+    static ViewAreaChoiceEntry grades[] = {{0x000000, "S235"}, {0x000000, "S355"}};
+    static int grade = 1, both = 1, welded = 0, side = 1, chosen = 3, picture = 0, on = 1, off = 0, pressed = 0;
+    Remove_Scrollable_View_Area(area);
+    area = Create_Scrollable_View_Area(20, 20, 420, 300, 0, 1);
+    const int black = 0x000000, blue = 0x0000A0;
+    Add_Text_to_View_Area(area, 10, 18, "Steife am Auflager", 0x11000, blue, 0);
+    Add_Text_to_View_Area(area, 380 - 17, 18, "Seite 1", 0x21000, black, 1);
+    Add_Line_to_View_Area(area, 10, 24, 370, 24, blue);
+    Add_Text_to_View_Area(area, 10, 50, "Dicke t [mm]", 0x1000, black, 0);
+    Add_Float_Field_to_View_Area(area, 150, 50, &thickness, "%8.2f", 0x1000, black, &on);
+    Add_Text_to_View_Area(area, 10, 80, "Breite b [mm]", 0x1000, 0xBEBEBE, 0);
+    Add_Float_Field_to_View_Area(area, 150, 80, &width, "%8.2f", 0x1000, black, &off);
+    Set_Field_Inactive_Text(area, "automatisch");
+    Add_Text_to_View_Area(area, 10, 110, "Bezeichnung", 0x1000, black, 0);
+    Add_Text_Field_to_View_Area(area, 150, 110, name, 0x1000, black, &on);
+    Add_Text_to_View_Area(area, 10, 140, "Werkstoff", 0x1000, black, 0);
+    Add_Choice_List_to_View_Area(area, 150, 140, grades, 0x1000, 8, 2, &grade, &on);
+    Add_Check_Box_to_View_Area(area, 170, 168, "beidseitig", 0x1000, black, &both, &on);
+    Add_Check_Box_to_View_Area(area, 280, 168, "geschweißt"_cp, 0x1000, black, &welded, &off);
+    Add_Radio_Button_to_View_Area(area, 170, 190, "oben", 0x1000, black, 0, &side, &on);
+    Add_Radio_Button_to_View_Area(area, 280, 190, "unten", 0x11000, black, 1, &side, &on);
+    Add_Selectable_Text_to_View_Area(area, 10, 190, "Lastfall 3", 0x1000, black, 0, 0xC8DCF0, 3, &chosen);
+    Add_Filled_Rectangle_to_View_Area(area, 300, 40, 310, 120, 0x808080);
+    Add_Mask_Picture_to_View_Area(area, 312, 76, &arrow, 0xC00000);
+    Add_Rotated_Text_to_View_Area(area, 335, 80, "Höhe"_cp, 0x1000, black, 90);
+    Add_Picture_Choice_to_View_Area(area, 10, 205, "fehlt.bmp", 24, 16, 3, 0, &picture, &on);
+    Add_Bitmap_to_View_Area(area, "fehlt.bmp", 60, 205, 80, 225, 0xFFFFFF);
+    Add_Bitmap_Button_to_View_Area(area, 90, 205, 20, 20, "fehlt.bmp", 0, 0xFFFFFF, 0, nullptr, 1, &pressed, &on);
+    Add_Click_Region_to_View_Area(area, 0, 0, 20, 20, 1, &pressed);
+    Add_Marker_to_View_Area(area, 1);
+    Add_Text_Editor_to_View_Area(area, 150, 205, 370, 262, remark, 199, black, 0xFFFFFF, 1, &on);
+    Show_Scrollable_View_Area(area);
+    Expect_Screen_Matches_Png("toolkit", "view_area_every_kind", 16, 16, 424, 304);
+}
+
+// The four field kinds and a check box, active in the upper row, inactive in the lower one.
+TEST_F(ViewAreaDrawing, FieldsActiveAndInactive) {
+    static double value = 0.25;
+    static char text[] = "IPE 300 ";
+    static ViewAreaChoiceEntry entries[] = {{0x000000, "Kran 1"}};
+    static int index = 0, picture = 0, flag = 1, on = 1, off = 0;
+    for (int row = 0; row < 2; ++row) {
+        int* active = row == 0 ? &on : &off;
+        const int y = 25 + 40 * row;
+        Add_Float_Field_to_View_Area(area, 10, y, &value, "%6.3f", 0x1000, 0x000000, active);
+        Add_Text_Field_to_View_Area(area, 80, y, text, 0x1000, 0x000000, active);
+        Add_Choice_List_to_View_Area(area, 10, y + 22, entries, 0x1000, 6, 1, &index, active);
+        Add_Picture_Choice_to_View_Area(area, 120, y + 9, "fehlt.bmp", 16, 12, 1, 0, &picture, active);
+        Add_Check_Box_to_View_Area(area, 176, y, "ja", 0x1000, 0x000000, &flag, active);
+    }
+    Show_Scrollable_View_Area(area);
+    Expect_Screen_Matches_Png("toolkit", "view_area_fields", 16, 16, 224, 122);
 }
 
 }  // namespace
