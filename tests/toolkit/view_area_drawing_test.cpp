@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "support/screen_png.h"
+#include "toolkit/text_editor.h"
 #include "toolkit/view_area_fixture.h"
 
 namespace {
@@ -200,6 +201,37 @@ TEST_F(ViewAreaDrawing, FieldsActiveAndInactive) {
     }
     Show_Scrollable_View_Area(area);
     Expect_Screen_Matches_Png("toolkit", "view_area_fields", 16, 16, 224, 122);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor wraps its text to (width - 20) pixels: 80 pixels, 10 characters of the normal font,
+// in a 100 pixel wide editor.
+TEST_F(ViewAreaDrawing, EditorWrapsAfterTheLastBlankOrAtTheOverflow) {
+    struct Case {
+        const char* text;
+        std::vector<int> line_lengths;  // the end entry excluded
+    } cases[] = {
+        {"abcdefghijklmno", {10, 5}},            // no blank: cut at the overflow
+        {"abc defghijkl", {4, 9}},               // wraps after the blank
+        {"kurz\nzwei\n", {5, 5}},                // newlines end lines; the text's end is an entry
+        {"abcdefghij\nx", {11, 1}},              // a newline at the overflow stays with its line
+    };
+    for (const Case& c : cases) {
+        Clear_Scrollable_View_Area(area);
+        char buffer[64] = {0};
+        std::strcpy(buffer, c.text);
+        Add_Text_Editor_to_View_Area(area, 10, 10, 110, 90, buffer, 60, 0x000000, 0xFFFFFF, 1, nullptr);
+        Draw();
+        const TextEditorState* state = Get_Scrollable_View_Area(area)->last->aux3.editor;
+        ASSERT_EQ(state->line_count, static_cast<int>(c.line_lengths.size()) + 1) << c.text;
+        for (std::size_t i = 0; i < c.line_lengths.size(); ++i)
+            EXPECT_EQ(state->lines[i + 1] - state->lines[i], c.line_lengths[i]) << c.text << " line " << i;
+        EXPECT_EQ(*state->lines[state->line_count - 1], '\0');
+        EXPECT_EQ(state->last_visible_row, (80 - 22) / 14);
+    }
 }
 
 }  // namespace

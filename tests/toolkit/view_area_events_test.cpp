@@ -225,4 +225,44 @@ TEST_F(ViewAreaEvents, TooltipNearTheScreenEdgesStaysNinePixelsInside) {
     Show_View_Area_Tooltip(nullptr, 0);
 }
 
+// What the screen showed each time it was handed to the window while the hover waited.
+struct HoverFrame {
+    int cursor;
+    int tooltip_corner;  // the pixel where the tooltip box starts
+};
+std::vector<HoverFrame> Frames;
+int Tooltip_X = 0, Tooltip_Y = 0;
+void Record_Frame(const int* pixels, int width, int, void*) {
+    Frames.push_back({Get_Mouse_Cursor(), pixels[Tooltip_Y * width + Tooltip_X]});
+}
+
+TEST_F(ViewAreaEvents, HoverShowsCursorAndTooltipOnlyWhileOverTheItem) {
+    // the mouse comes to rest on a click region with cursor and tooltip, then on a bitmap
+    // button; the tooltip opens at the mouse + (0, 20)
+    int target = 0, active = 1;
+    Add_Click_Region_to_View_Area(area, 100, 100, 150, 130, 1, &target);
+    Set_Click_Region_Cursor(area, 5);
+    Set_Click_Region_Tooltip(area, "Auflager", 0x1000, 0, 0);
+    Add_Bitmap_Button_to_View_Area(area, 200, 100, 24, 24, "fehlt.bmp", 0, 0xFFFFFF, 6, "Knopf", 2, &target, &active);
+    Show_Scrollable_View_Area(area);
+    const int saved = Get_Saved_Screen_Rectangle_Count();
+    struct Case {
+        int x, y, cursor;
+    } cases[] = {{140, 140, 5}, {230, 130, 6}};
+    for (const Case& c : cases) {
+        Frames.clear();
+        Tooltip_X = c.x;
+        Tooltip_Y = c.y + 20;
+        Set_Screen_Presenter(Record_Frame, nullptr);
+        Push(INPUT_MOUSE_MOVE, c.x, c.y);
+        EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0) << "no click";
+        Set_Screen_Presenter(nullptr, nullptr);
+        ASSERT_FALSE(Frames.empty()) << c.x;
+        EXPECT_EQ(Frames.front().cursor, c.cursor) << c.x;
+        EXPECT_EQ(Frames.front().tooltip_corner, 0x000000) << c.x;
+        EXPECT_EQ(Get_Mouse_Cursor(), 0) << "reset after leaving, " << c.x;
+        EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved) << "tooltip removed, " << c.x;
+        EXPECT_EQ(target, 0);
+    }
+}
 }  // namespace

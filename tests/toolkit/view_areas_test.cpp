@@ -341,4 +341,19 @@ TEST_F(ViewAreaItems, MarkerCutRemovesFromTheFirstMarkerOn) {
     EXPECT_EQ(Get_Scrollable_View_Area(other)->last, nullptr);
 }
 
+TEST_F(ViewAreaSlots, ReshapeStoresTheScreenRectangleRelativeToTheSheet) {
+    Platform_Set_Sheet_Displacement(30, 40);
+    int area = Create_Scrollable_View_Area(10, 10, 210, 110, 1, 1);
+    Reshape_Scrollable_View_Area(area, 50, 60, 350, 260);  // screen pixels, no slider reduction
+    int x = 0, y = 0, w = 0, h = 0;
+    Get_Scrollable_View_Area_Origin(area, &x, &y);
+    Get_Scrollable_View_Area_Size(area, &w, &h);
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 60);
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 200);
+    EXPECT_EQ(Get_Scrollable_View_Area(area)->left, 20);
+    EXPECT_EQ(Get_Scrollable_View_Area(area)->top, 20);
+}
+
 }  // namespace
