@@ -178,7 +178,10 @@ int Run_Popup(Popup& p) {
     InitRVQMessage();
     for (;;) {
         const int kind = GetRVQMessage(0x14022, nullptr);
-        const int key = hitkey();
+        // the wait takes mouse events ahead of keys: a key is handled in a round of its own
+        const bool mouse = kind == INPUT_MOUSE_MOVE || kind == INPUT_BUTTON_DOWN || kind == INPUT_BUTTON_UP ||
+                           kind == INPUT_WHEEL;
+        const int key = mouse ? -1 : hitkey();
         if (key != -1) {
             getkey();
             if (key == KEY_UP || key == KEY_DOWN) {

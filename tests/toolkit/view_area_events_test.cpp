@@ -195,6 +195,26 @@ TEST_F(ViewAreaEvents, PictureListOfTwentyShowsFiveRowsAroundTheChosenOne) {
     Push(INPUT_BUTTON_UP, 110, 794 + 5);
     EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 0) << "a mouse choice returns 0";
     EXPECT_EQ(index, 10);
+    // the track above the thumb (thumb 18 pixels at 794 + 16 + 37) jumps to the first page and
+    // keeps the highlighted row's place: entry 12 in row 2 becomes entry 2
+    index = 12;
+    Push(INPUT_BUTTON_DOWN, 130, 814);
+    Push(INPUT_BUTTON_UP, 130, 814);
+    Push_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 1);
+    EXPECT_EQ(index, 2);
+    // the wheel scrolls one row and the highlight with it
+    index = 12;
+    InputEvent wheel{};
+    wheel.kind = INPUT_WHEEL;
+    wheel.x = 110;
+    wheel.y = 850;
+    wheel.wheel = -1;  // towards the user: down
+    Push_Input_Event(&wheel);
+    Push(INPUT_BUTTON_DOWN, 110, 794 + 5);
+    Push(INPUT_BUTTON_UP, 110, 794 + 5);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 0);
+    EXPECT_EQ(index, 11);
     index = 12;
     Push(INPUT_BUTTON_DOWN, 500, 500);  // outside: nothing stored
     Push(INPUT_BUTTON_UP, 500, 500);
