@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,15 @@ int Mix(int a, int b, int percent) {
     return r;
 }
 
+// A solid line of single pixels, whatever line style the caller has set.
+void Solid_Line(int x1, int y1, int x2, int y2) {
+    const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    for (int i = 0; i <= n; ++i) {
+        const double t = n == 0 ? 0.0 : static_cast<double>(i) / n;
+        pxPixel(x1 + static_cast<int>(std::lround(t * (x2 - x1))), y1 + static_cast<int>(std::lround(t * (y2 - y1))));
+    }
+}
+
 }  // namespace
 
 int pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1, int tx0, int ty0, int tx1,
@@ -254,8 +264,8 @@ void Draw_TreeViewImage(int image, int x, int y, int colour) {
             if (image == TREEVIEW_CHECKBOX_ON) {
                 // A tick two pixels thick: down from the left, then up to the right.
                 for (int d = 0; d <= 1; ++d) {
-                    pxLine(x - 3, y - 1 + d, x - 1, y + 1 + d);
-                    pxLine(x - 1, y + 1 + d, x + 3, y - 3 + d);
+                    Solid_Line(x - 3, y - 1 + d, x - 1, y + 1 + d);
+                    Solid_Line(x - 1, y + 1 + d, x + 3, y - 3 + d);
                 }
             }
             break;
@@ -283,7 +293,7 @@ void Draw_TreeViewImage(int image, int x, int y, int colour) {
                 pxCol(Mix(colour, white, 25));
                 pxFill(4, xs, ys);
                 pxCol(colour);
-                for (int i = 0; i < 4; ++i) pxLine(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4]);
+                for (int i = 0; i < 4; ++i) Solid_Line(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4]);
             }
             break;
         case TREEVIEW_DOCUMENT:
@@ -292,14 +302,14 @@ void Draw_TreeViewImage(int image, int x, int y, int colour) {
             pxRect(x - 4, y - 5, x + 1, y + 5);
             pxRect(x + 2, y - 2, x + 4, y + 5);
             pxCol(colour);
-            pxLine(x - 5, y - 6, x + 2, y - 6);
-            pxLine(x + 2, y - 6, x + 5, y - 3);
-            pxLine(x + 5, y - 3, x + 5, y + 6);
-            pxLine(x + 5, y + 6, x - 5, y + 6);
-            pxLine(x - 5, y + 6, x - 5, y - 6);
-            pxLine(x + 2, y - 6, x + 2, y - 3);
-            pxLine(x + 2, y - 3, x + 5, y - 3);
-            for (int line = 0; line < 3; ++line) pxLine(x - 3, y - 1 + 2 * line, x + 3, y - 1 + 2 * line);
+            Solid_Line(x - 5, y - 6, x + 2, y - 6);
+            Solid_Line(x + 2, y - 6, x + 5, y - 3);
+            Solid_Line(x + 5, y - 3, x + 5, y + 6);
+            Solid_Line(x + 5, y + 6, x - 5, y + 6);
+            Solid_Line(x - 5, y + 6, x - 5, y - 6);
+            Solid_Line(x + 2, y - 6, x + 2, y - 3);
+            Solid_Line(x + 2, y - 3, x + 5, y - 3);
+            for (int line = 0; line < 3; ++line) Solid_Line(x - 3, y - 1 + 2 * line, x + 3, y - 1 + 2 * line);
             break;
         default:
             break;
