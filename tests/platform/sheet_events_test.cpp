@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/screen_png.h"
 
 namespace {
 
@@ -280,6 +281,41 @@ TEST(MouseKeys, TheMessageWaitSeesAKeyOnceAndTakesMouseEvents) {
     EXPECT_EQ(GetRVQMessage(0x40000000, &m), 0) << "nothing new: the wait runs dry";
     EXPECT_EQ(M_LEFT, 0);
     Reset_Input_Events();
+}
+
+}  // namespace
+
+namespace {
+
+void Draw_Grid(int, int sx, int sy, int l, int t, int r, int b, void*) {
+    // Content: a white page with a line every 20 content pixels.
+    pxView(l, t, r, b);
+    pxCol(0xFFFFFF);
+    pxRect(l, t, r, b);
+    pxCol(0x4060A0);
+    for (int y = 0; y < 600; y += 20) pxLine(l, t + y - sy, r, t + y - sy);
+    for (int x = 0; x < 800; x += 40) pxLine(l + x - sx, t, l + x - sx, b);
+    pxView(0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+}
+
+TEST_F(SheetEvents, SheetWithItsElementsLooksAsReviewed) {
+    // The fixture's sheet (100, 100)-(500, 400) with OK and cancel; here a help button, a text
+    // field, a register with two tabs (the second in front) and an area scrolled to (40, 60)
+    // with both sliders.
+    Add_Help_to_PS(290, 360, "thema");
+    static char name[] = "HEB 300   ";
+    Add_Text_to_PS(5, 120, 130, 10, name);
+    const int reg = Add_Register_to_PS(110, 150, 490, 350, 180);
+    Add_Member_to_Register(reg, 115, 185, 1, 1001);
+    Set_Selected_Register_Member(reg, Add_Member_to_Register(reg, 186, 256, 1, 1002));
+    const int area = Add_Scrollable_Area_to_PS(120, 190, 463, 323, 1, 0, 10, 10, Draw_Grid, nullptr, 1);
+    Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 800, 600);
+    Set_Scrollable_Area_PS(area, 40, 60);
+    Activate_Prop_Sheet();
+    Change_Activity_PS(area, 1);
+    Expect_Screen_Matches_Png("platform", "sheet_elements", 100, 100, 500, 400);
 }
 
 }  // namespace
