@@ -1,6 +1,8 @@
 // Events of view areas: clicks on every operable kind, the hit limits, short keys, the choice
 // pop-ups and the tooltip box.
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "support/screen_png.h"
@@ -285,4 +287,58 @@ TEST_F(ViewAreaEvents, HoverShowsCursorAndTooltipOnlyWhileOverTheItem) {
         EXPECT_EQ(target, 0);
     }
 }
+// Polls until the condition holds (at most 10 s, so that a fault fails instead of hanging).
+template <typename Condition>
+bool Eventually(Condition condition) {
+    for (int i = 0; i < 1000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+void Push_Text(char c) {
+    InputEvent e{};
+    e.kind = INPUT_TEXT;
+    e.text[0] = c;
+    Push_Input_Event(&e);
+}
+
+TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingItIntoView) {
+    // view 383 x 100 under a vertical slider; the second active field lies at content y 300:
+    // it comes into view at scroll y = top + y + 5 - bottom = 20 + 305 - 120 = 205
+    Remove_Scrollable_View_Area(area);
+    area = Create_Scrollable_View_Area(20, 20, 420, 120, 0, 1);
+    double first = 2.5, skipped = 1.0, second = 4.0;
+    int on = 1, off = 0;
+    Add_Float_Field_to_View_Area(area, 40, 40, &first, "%.1f", 0x1000, 0, &on);
+    Set_Item_Value_Callback(area, Record_Value);
+    Add_Float_Field_to_View_Area(area, 40, 200, &skipped, "%.1f", 0x1000, 0, &off);
+    Add_Float_Field_to_View_Area(area, 40, 300, &second, "%.1f", 0x1000, 0, &on);
+    Show_Scrollable_View_Area(area);
+    const int saved = Get_Saved_Screen_Rectangle_Count();
+    Press(70, 55);
+    Reset_Input_Events();  // the release comes from the user below
+    Set_Input_Source_Attached(1);
+    int result = -1;
+    std::thread page([&] { result = Handle_Scrollable_View_Area_Event(area); });
+    Push(INPUT_BUTTON_UP, 70, 55);
+    const bool editing = Eventually([&] {
+        return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() == saved + 1;
+    });
+    EXPECT_TRUE(editing) << "the first field's editor did not open";
+    Push_Text('5');
+    Push_Key(INPUT_KEY_ENTER);  // stores 2.55 and moves on
+    Push_Key(INPUT_KEY_ESCAPE);  // leaves the second field as it is
+    Eventually([&] { return Get_Input_Event_Count() == 0; });
+    Set_Input_Source_Attached(0);
+    Push(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
+    page.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_DOUBLE_EQ(first, 2.55);
+    EXPECT_DOUBLE_EQ(second, 4.0);
+    EXPECT_EQ(Callback_Values, std::vector<std::intptr_t>{reinterpret_cast<std::intptr_t>(&first)});
+    int x = -1, y = -1;
+    Get_Scrollable_View_Area_Position(area, &x, &y);
+    EXPECT_EQ(y, 205);
+    EXPECT_EQ(x, 0);
+}
+
 }  // namespace
