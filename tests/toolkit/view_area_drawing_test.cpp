@@ -139,6 +139,17 @@ TEST_F(ViewAreaDrawing, ShadowStylesMixTheItemColourIntoTheBackground) {
     EXPECT_EQ(Screen_Pixel(20 + 10, 50), kRed);
 }
 
+TEST_F(ViewAreaDrawing, PinnedBitmapStaysInPlaceWhileTheAreaScrolls) {
+    const std::string file = Cell_Picture("pinned.bmp", {kBlue});
+    Add_Bitmap_to_View_Area(area, file.c_str(), 50, 50, 59, 59, 0xFFFFFF);
+    Pin_Last_View_Area_Bitmap(area);
+    Add_Bitmap_to_View_Area(area, file.c_str(), 100, 50, 109, 59, 0xFFFFFF);
+    Draw(0, 30);
+    EXPECT_EQ(Screen_Pixel(20 + 55, 20 + 55), kBlue) << "pinned: where it stands unscrolled";
+    EXPECT_EQ(Screen_Pixel(20 + 105, 20 + 55 - 30), kBlue) << "scrolled with the content";
+    EXPECT_EQ(Screen_Pixel(20 + 105, 20 + 55), kBackground);
+}
+
 // A small input page with every kind that draws without a picture file of the environment
 // (bitmaps and buttons name a missing file and draw nothing; the library's images are left out).
 TEST_F(ViewAreaDrawing, InputPageWithEveryKind) {

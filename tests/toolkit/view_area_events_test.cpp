@@ -341,4 +341,36 @@ TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingIt
     EXPECT_EQ(x, 0);
 }
 
+// Cells of a bitmap button: 0 inactive, 1 normal, 2 under the mouse, 3 pressed.
+std::vector<int> Button_Pixels;
+void Record_Button_Pixel(const int* pixels, int width, int, void*) { Button_Pixels.push_back(pixels[125 * width + 125]); }
+
+TEST_F(ViewAreaEvents, BitmapButtonShowsItsHoverAndPressedCells) {
+    constexpr int kGreyCell = 0x808080, kNormal = 0x00C000, kHover = 0xFFFF00, kPressed = 0xC00000;
+    const std::string file = Cell_Picture("button.bmp", {kGreyCell, kNormal, kHover, kPressed});
+    int target = 0, active = 1;
+    Add_Bitmap_Button_to_View_Area(area, 100, 100, 10, 10, file.c_str(), 0, 0xFFFFFF, 0, nullptr, 4, &target, &active);
+    Show_Scrollable_View_Area(area);  // the button at screen (120, 120) .. (129, 129)
+    EXPECT_EQ(Screen_Pixel(125, 125), kNormal);
+    Set_Screen_Presenter(Record_Button_Pixel, nullptr);
+    Push(INPUT_MOUSE_MOVE, 125, 125);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0);
+    ASSERT_FALSE(Button_Pixels.empty());
+    EXPECT_EQ(Button_Pixels.front(), kHover);
+    EXPECT_EQ(Screen_Pixel(125, 125), kNormal) << "normal again when the mouse has gone";
+    Button_Pixels.clear();
+    Push(INPUT_BUTTON_DOWN, 125, 125);
+    InputEvent e{};
+    Take_Input_Event(&e, 0);  // held down: the release never comes before the screen is shown
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    Set_Screen_Presenter(nullptr, nullptr);
+    ASSERT_FALSE(Button_Pixels.empty());
+    EXPECT_EQ(Button_Pixels.front(), kPressed);
+    EXPECT_EQ(Screen_Pixel(125, 125), kNormal);
+    EXPECT_EQ(target, 4);
+    active = 0;
+    Redraw_View_Area(Get_Scrollable_View_Area(area));
+    EXPECT_EQ(Screen_Pixel(125, 125), kGreyCell);
+}
+
 }  // namespace

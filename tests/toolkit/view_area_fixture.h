@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/bmp_files.h"
 #include "toolkit/view_areas.h"
 
 class ViewAreaTest : public ::testing::Test {
@@ -50,6 +52,17 @@ protected:
         InputEvent e{};
         Take_Input_Event(&e, 0);
         Push(INPUT_BUTTON_UP, ux, uy);
+    }
+    // A bitmap file in the test's temporary folder: cells of 10 x 10 pixels side by side, one
+    // colour each.
+    static std::string Cell_Picture(const char* name, const std::vector<int>& cell_colours) {
+        const int w = 10 * static_cast<int>(cell_colours.size());
+        std::vector<int> pixels;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < w; ++x) pixels.push_back(cell_colours[static_cast<std::size_t>(x / 10)]);
+        const std::string path = ::testing::TempDir() + name;
+        EXPECT_TRUE(bmp_files::Write_File(path, bmp_files::Bmp_File(w, 10, pixels, 24))) << path;
+        return path;
     }
     static std::vector<const ViewAreaItem*> Items(int area) {
         std::vector<const ViewAreaItem*> items;
