@@ -96,7 +96,8 @@ void Draw_Scroll_Bar(Popup& p) {
     pxFrame(p.right - 15, t1, p.right - 3, t2);
 }
 
-void Draw_Popup(Popup& p) {
+// Background and dotted frame of a list.
+void Draw_Popup_Frame(const Popup& p) {
     const PopupColours& c = Popup_Colours();
     pxFgc(c.background);
     pxRect(p.left, p.top, p.right, p.bottom);
@@ -107,36 +108,57 @@ void Draw_Popup(Popup& p) {
     pxLine(p.left, p.top, p.left, p.bottom);
     pxLine(p.right, p.top, p.right, p.bottom);
     pxSLn(0);
+}
+
+// Text rows: baselines 13 pixels apart; the highlighted row as a bar with its text in the
+// background colour.
+void Draw_Text_Popup_List(Popup& p) {
+    const PopupColours& c = Popup_Colours();
+    Draw_Popup_Frame(p);
     const ViewAreaItem* item = p.item;
     for (int i = 0; i < p.rows && p.first + i < p.count; ++i) {
         const int entry = p.first + i;
         const bool lit = p.highlighted && entry == p.index;
-        if (p.pictures) {
-            const int w = item->x2, h = item->y2;
-            const int row_top = p.top + p.pitch * i;
-            if (lit) {
-                pxFgc(c.white);
-                pxRect(p.left + 3, row_top + 3, p.left + w + 2, row_top + h + 2);
-                pxFgc(c.highlight);
-                pxFrame(p.left + 1, row_top + 1, p.left + w + 4, row_top + h + 4);
-                pxFrame(p.left + 2, row_top + 2, p.left + w + 3, row_top + h + 3);
-            }
-            pxDrawPartialTransparentDIB(item->text, 0, entry * h, w, entry * h + h, p.left + 3, row_top + 3,
-                                        p.left + w + 2, row_top + h + 2, 201, -1, 255, 255, 255);
-        } else {
-            const int baseline = p.top + 13 + 13 * i;
-            const ViewAreaChoiceEntry& e = item->list.entries[entry];
-            if (lit) {
-                pxFgc(c.highlight);
-                pxRect(p.left + 2, baseline - 11, p.right - 2, baseline + 3);
-            }
-            Pop_RFont(item->font);
-            pxFgc(lit ? c.background : e.colour);
-            pxTxt(p.left + 7, baseline, e.text == nullptr ? "" : e.text);
-            Push_RFont();
+        const int baseline = p.top + 13 + 13 * i;
+        const ViewAreaChoiceEntry& e = item->list.entries[entry];
+        if (lit) {
+            pxFgc(c.highlight);
+            pxRect(p.left + 2, baseline - 11, p.right - 2, baseline + 3);
         }
+        Pop_RFont(item->font);
+        pxFgc(lit ? c.background : e.colour);
+        pxTxt(p.left + 7, baseline, e.text == nullptr ? "" : e.text);
+        Push_RFont();
     }
     if (Has_Scroll_Bar(p)) Draw_Scroll_Bar(p);
+}
+
+// Picture rows: cell i of the file's first column, white transparent; the highlighted one on
+// white with a double outline.
+void Draw_Picture_Popup_List(Popup& p) {
+    const PopupColours& c = Popup_Colours();
+    Draw_Popup_Frame(p);
+    const ViewAreaItem* item = p.item;
+    const int w = item->x2, h = item->y2;
+    for (int i = 0; i < p.rows && p.first + i < p.count; ++i) {
+        const int entry = p.first + i;
+        const int row_top = p.top + p.pitch * i;
+        if (p.highlighted && entry == p.index) {
+            pxFgc(c.white);
+            pxRect(p.left + 3, row_top + 3, p.left + w + 2, row_top + h + 2);
+            pxFgc(c.highlight);
+            pxFrame(p.left + 1, row_top + 1, p.left + w + 4, row_top + h + 4);
+            pxFrame(p.left + 2, row_top + 2, p.left + w + 3, row_top + h + 3);
+        }
+        pxDrawPartialTransparentDIB(item->text, 0, entry * h, w, entry * h + h, p.left + 3, row_top + 3,
+                                    p.left + w + 2, row_top + h + 2, 201, -1, 255, 255, 255);
+    }
+    if (Has_Scroll_Bar(p)) Draw_Scroll_Bar(p);
+}
+
+void Draw_Popup(Popup& p) {
+    if (p.pictures) Draw_Picture_Popup_List(p);
+    else Draw_Text_Popup_List(p);
 }
 
 void Scroll_To(Popup& p, int first) {

@@ -293,8 +293,10 @@ void Scroll_Scrollable_View_Area_By(int number, int* dx, int* dy) {
             scroll = limit;
         }
     };
-    if (slot->hslider) move(slot->scroll_x, *dx, slot->content_width - (slot->right - slot->left));
-    if (slot->vslider) move(slot->scroll_y, *dy, slot->content_height - (slot->bottom - slot->top));
+    // the upper limit is the scroll range, never below 0: content smaller than the view does not
+    // scroll to a negative position
+    if (slot->hslider) move(slot->scroll_x, *dx, Range_X(*slot));
+    if (slot->vslider) move(slot->scroll_y, *dy, Range_Y(*slot));
 }
 
 void Get_Scrollable_View_Area_Position(int number, int* x, int* y) {

@@ -126,6 +126,14 @@ TEST_F(ViewAreaSlots, ScrollFractionsAndRelativeScrolling) {
         EXPECT_EQ(y, c.position) << "delta " << c.dy;
         Show_Scrollable_View_Area(area);
     }
+    // content lower than the view: nothing to scroll, never a negative position
+    int small = Create_Scrollable_View_Area(10, 10, 210, 110, 0, 1);
+    Add_Line_to_View_Area(small, 0, 0, 0, 40, 0);
+    int dx = 0, dy = 10;
+    Scroll_Scrollable_View_Area_By(small, &dx, &dy);
+    EXPECT_EQ(dy, 0);
+    Get_Scrollable_View_Area_Position(small, &x, &y);
+    EXPECT_EQ(y, 0);
 }
 
 TEST_F(ViewAreaSlots, ScrollToRectangle) {
