@@ -139,6 +139,22 @@ TEST_F(ViewAreaDrawing, ShadowStylesMixTheItemColourIntoTheBackground) {
     EXPECT_EQ(Screen_Pixel(20 + 10, 50), kRed);
 }
 
+TEST_F(ViewAreaDrawing, LibraryImagesReplaceTheMasksAndCentreInTheirRectangle) {
+    // radio images centred at (X - 13, Y - 3); a library image at the integer middle of its
+    // rectangle (10, 10) .. (31, 31): (20, 20), screen (40, 40); its frame 6 pixels left of it
+    int side = 1;
+    Add_Radio_Button_to_View_Area(area, 40, 30, "oben", 0x1000, kRed, 1, &side, nullptr);
+    Set_Toggle_Item_Images(area, TREEVIEW_RADIO_ON, TREEVIEW_RADIO_OFF);
+    Add_Radio_Button_to_View_Area(area, 140, 30, "unten", 0x1000, kRed, 2, &side, nullptr);
+    Set_Toggle_Item_Images(area, TREEVIEW_RADIO_ON, TREEVIEW_RADIO_OFF);
+    Add_Image_to_View_Area(area, TREEVIEW_CHECKBOX_OFF, 10, 60, 31, 81, kBlue);
+    Draw();
+    EXPECT_EQ(Screen_Pixel(20 + 40 - 13, 20 + 30 - 3), kRed) << "selected: the dot";
+    EXPECT_EQ(Screen_Pixel(20 + 140 - 13, 20 + 30 - 3), 0xFFFFFF) << "not selected";
+    EXPECT_EQ(Screen_Pixel(20 + 20 - 6, 20 + 70), kBlue);
+    EXPECT_EQ(Screen_Pixel(20 + 20, 20 + 70), 0xFFFFFF);
+}
+
 TEST_F(ViewAreaDrawing, PinnedBitmapStaysInPlaceWhileTheAreaScrolls) {
     const std::string file = Cell_Picture("pinned.bmp", {kBlue});
     Add_Bitmap_to_View_Area(area, file.c_str(), 50, 50, 59, 59, 0xFFFFFF);
