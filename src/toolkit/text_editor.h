@@ -2,7 +2,7 @@
 // buffer into lines wrapped to the editor's width, and the drawing of those lines.
 //
 // So far a click into the editor starts an editing run that only waits for the button to be
-// let go; typing, the caret, selections and the gauges come with the editor's own issue.
+// let go; typing, the caret, selections, the gauges and the context menu are still to come.
 #pragma once
 
 #include "toolkit/view_areas.h"
