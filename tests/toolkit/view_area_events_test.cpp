@@ -373,4 +373,37 @@ TEST_F(ViewAreaEvents, BitmapButtonShowsItsHoverAndPressedCells) {
     EXPECT_EQ(Screen_Pixel(125, 125), kGreyCell);
 }
 
+// Pixels of the screen while a pop-up list waits for the user.
+std::vector<std::pair<int, int>> Probe_Points;
+std::vector<int> Probed;
+void Record_Probes(const int* pixels, int width, int, void*) {
+    if (!Probed.empty()) return;
+    for (auto [x, y] : Probe_Points) Probed.push_back(pixels[y * width + x]);
+}
+
+TEST_F(ViewAreaEvents, TextListNearTheScreenBottomOpensAboveOrOnTheLargerSide) {
+    // field text at (100, 1000), 8 characters: list from x 93 to 93 + 64 + 32 = 189
+    constexpr int kList = 0xEBFFFF, kTrack = 0xC9EDED;
+    struct Case {
+        int count;
+        int top;  // 3 entries: 1000 - (13 * 3 + 6) - 13; 200: (1000 - 48) / 13 = 73 rows, 1000 - 949 - 19
+        bool scroll_bar;
+    } cases[] = {{3, 942, false}, {200, 32, true}};
+    for (const Case& c : cases) {
+        std::vector<ViewAreaChoiceEntry> entries(static_cast<std::size_t>(c.count), ViewAreaChoiceEntry{0, "S355"});
+        int index = 0;
+        Clear_Scrollable_View_Area(area);
+        Add_Choice_List_to_View_Area(area, 30, 40, entries.data(), 0x1000, 8, c.count, &index, nullptr);
+        Probe_Points = {{94, c.top + 1}, {94, c.top - 2}, {180, 960}};  // the track lies below the thumb
+        Probed.clear();
+        Set_Screen_Presenter(Record_Probes, nullptr);
+        EXPECT_EQ(Run_Text_Popup(100, 1000, Get_Scrollable_View_Area(area)->last), 0);
+        Set_Screen_Presenter(nullptr, nullptr);
+        ASSERT_EQ(Probed.size(), 3u);
+        EXPECT_EQ(Probed[0], kList) << c.count << " entries: inside the list's top";
+        EXPECT_NE(Probed[1], kList) << c.count << " entries: above the list";
+        EXPECT_EQ(Probed[2] == kTrack, c.scroll_bar) << c.count << " entries";
+    }
+}
+
 }  // namespace
