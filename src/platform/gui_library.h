@@ -99,8 +99,18 @@ int CheckRVQProcess(int handle);
 // records the request as "front <handle> <how>".
 void ShowRVQProcessWindow(int handle, int how);
 const std::vector<std::string>& Platform_Window_Requests(void);
-// Sleeps ms milliseconds.
+// Presents what was drawn, then sleeps ms milliseconds.
 void RIVIruri(int ms);
+// The same for seconds.
+void Wait_Seconds(double seconds);
+// The library's timer messages (on 1 / off 0): the stand-in's waits carry their own timeouts, so
+// the switch is only kept.  Returns the setting before.
+int RVQSetTimer(int on);
+// Presents what was drawn, then sleeps the seconds.
+void Wait_Seconds(double seconds);
+// The library's timer messages (on 1 / off 0): the stand-in's waits carry their own timeouts, so
+// the switch is only kept.  Returns the setting before.
+int RVQSetTimer(int on);
 // Non-zero while a window with this title exists (the first length bytes compared).  The
 // stand-in knows two kinds of windows: those a test opened with Platform_Open_Window, and the
 // window of an environment tool started with REDIvador mode 1 or 2, which exists while the
