@@ -34,7 +34,7 @@ void Write_Bolt_Force_Formulas(PrintListStream stream, bool weighted) {
         std::snprintf(z_text, sizeof z_text, z_part, MultiplyDotText);
     }
     Write_OLI_Line(stream,
-                   "%sBeanspruchung  T╬\\y,i╬r╬r = %s,  T╬\\z,i╬r╬r = %s,  "
+                   "%sBeanspruchung  T╬\\y,i╬r╬r = %s,  T╬\\z,i╬r╬r = %s,  "_cp
                    "T╬\\i╬r╬r = (T╬\\y,i╬r╬r² + T╬\\z,i╬r╬r²)╬/1/2╬r\n"_cp,
                    LinePrefixText, y_text, z_text);
 }
@@ -129,11 +129,11 @@ double Calc_Bolt_Group_Forces(int n, const double* y, const double* z, const dou
         Write_OLI_Line(stream, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n"_cp,
                        LinePrefixText, g.y_s, g.z_s);
         Write_OLI_Line(stream,
-                       "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
+                       "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "_cp
                        "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n"_cp,
                        LinePrefixText, MultiplyDotText, g.A, g.I_p * 0.01);
         Write_OLI_Line(stream,
-                       "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "
+                       "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "_cp
                        "M╬\\x╬r' = %.2lf kNm\n"_cp,
                        LinePrefixText, Vy * 0.001, Vz * 0.001, M * 0.000001);
         Write_Bolt_Force_Formulas(stream, f != nullptr);
@@ -159,7 +159,7 @@ double Calc_Bolt_Group_Forces(int n, const double* y, const double* z, const dou
     if (left_over) {
         char message[200];
         std::snprintf(message, sizeof message,
-                      "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
+                      "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "_cp
                       "(n╬\\x╬r%sn╬\\z╬r < 2)"_cp,
                       M * 0.000001, MultiplyDotText);
         Write_Purple_Warning(stream, message);

@@ -300,7 +300,7 @@ TEST_F(BoltGroup, ProtocolOfTheGroupAndItsBolts) {
     Lines expected = Group_Lines("50.0", "80.0", "6", "406.00", "12.0", "60.0", "12.00", false);
     expected.push_back("Maximale Beanspruchung  max T╬\\i╬r = T╬\\2╬r = 35.66 kN  bei 6 Schrauben"_cp);
     expected.push_back(
-        "Punkt 2: ╬ty╬\\2╬r' = 50.0 mm ╬tz╬\\2╬r' = -80.0 mm ╬t"
+        "Punkt 2: ╬ty╬\\2╬r' = 50.0 mm ╬tz╬\\2╬r' = -80.0 mm ╬t"_cp
         "T╬\\y,2╬r = 25.65 kN ╬tT╬\\z,2╬r = 24.78 kN ╬tT╬\\2╬r = 35.66 kN"_cp);
     expected.push_back("Maximale Beanspruchung  max T╬\\i╬r = T╬\\1╬r = 3.54 kN  bei 4 Schrauben"_cp);
     expected.push_back("Punkt 1: ╬ty╬\\1╬r' = 0.0 mm ╬tz╬\\1╬r' = 0.0 mm ╬tT╬\\1╬r = T╬\\z,1╬r = 8.00 kN"_cp);
