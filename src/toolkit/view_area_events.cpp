@@ -134,8 +134,10 @@ int Edit_Field(ScrollableViewArea* slot, ViewAreaItem* item) {
         const int maximum = std::min(item->aux, EDIT_BUFFER_SIZE - 1);
         std::strncpy(work, item->text, static_cast<std::size_t>(maximum));
         work[maximum] = '\0';
-        if (item->y2 < item->aux) Set_Short_Edit_Text_Scrollmode(item->aux);
-        result = Short_Edit_Text(X - 8, Y - 14, work, item->y2, 0);
+        // the work buffer bounds the text: a longer maximum than it holds is cut to it
+        const int visible = std::min(item->y2, maximum);
+        if (visible < maximum) Set_Short_Edit_Text_Scrollmode(maximum);
+        result = Short_Edit_Text(X - 8, Y - 14, work, visible, 0);
         work[maximum] = '\0';
         std::strcpy(item->text, work);
         break;

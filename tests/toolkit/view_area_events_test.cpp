@@ -301,6 +301,32 @@ void Push_Text(char c) {
     Push_Input_Event(&e);
 }
 
+// Clicks at (x, y) with a window attached and, once the field editor's box is up, types the
+// keys (a key code, or a character as typed text when it is below 0: -'c'); returns the
+// handler's result.
+int Click_And_Type(int area, int x, int y, const std::vector<int>& keys) {
+    const int saved = Get_Saved_Screen_Rectangle_Count();
+    ViewAreaTest::Press(x, y);
+    Reset_Input_Events();  // the release comes from the user below
+    Set_Input_Source_Attached(1);
+    int result = -1;
+    std::thread page([&] { result = Handle_Scrollable_View_Area_Event(area); });
+    ViewAreaTest::Push(INPUT_BUTTON_UP, x, y);
+    const bool editing = Eventually([&] {
+        return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() == saved + 1;
+    });
+    EXPECT_TRUE(editing) << "the field's editor did not open";
+    for (int key : keys) {
+        if (key < 0) Push_Text(static_cast<char>(-key));
+        else ViewAreaTest::Push_Key(key);
+    }
+    Eventually([&] { return Get_Input_Event_Count() == 0; });
+    Set_Input_Source_Attached(0);
+    ViewAreaTest::Push(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
+    page.join();
+    return result;
+}
+
 TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingItIntoView) {
     // view 383 x 100 under a vertical slider; the second active field lies at content y 300:
     // it comes into view at scroll y = top + y + 5 - bottom = 20 + 305 - 120 = 205
@@ -313,25 +339,8 @@ TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingIt
     Add_Float_Field_to_View_Area(area, 40, 200, &skipped, "%.1f", 0x1000, 0, &off);
     Add_Float_Field_to_View_Area(area, 40, 300, &second, "%.1f", 0x1000, 0, &on);
     Show_Scrollable_View_Area(area);
-    const int saved = Get_Saved_Screen_Rectangle_Count();
-    Press(70, 55);
-    Reset_Input_Events();  // the release comes from the user below
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::thread page([&] { result = Handle_Scrollable_View_Area_Event(area); });
-    Push(INPUT_BUTTON_UP, 70, 55);
-    const bool editing = Eventually([&] {
-        return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() == saved + 1;
-    });
-    EXPECT_TRUE(editing) << "the first field's editor did not open";
-    Push_Text('5');
-    Push_Key(INPUT_KEY_ENTER);  // stores 2.55 and moves on
-    Push_Key(INPUT_KEY_ESCAPE);  // leaves the second field as it is
-    Eventually([&] { return Get_Input_Event_Count() == 0; });
-    Set_Input_Source_Attached(0);
-    Push(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
-    page.join();
-    EXPECT_EQ(result, 1);
+    // "2.5" + "5", Enter stores 2.55 and moves on; Esc leaves the second field as it is
+    EXPECT_EQ(Click_And_Type(area, 70, 55, {-'5', INPUT_KEY_ENTER, INPUT_KEY_ESCAPE}), 1);
     EXPECT_DOUBLE_EQ(first, 2.55);
     EXPECT_DOUBLE_EQ(second, 4.0);
     EXPECT_EQ(Callback_Values, std::vector<std::intptr_t>{reinterpret_cast<std::intptr_t>(&first)});
@@ -339,6 +348,19 @@ TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingIt
     Get_Scrollable_View_Area_Position(area, &x, &y);
     EXPECT_EQ(y, 205);
     EXPECT_EQ(x, 0);
+}
+
+TEST_F(ViewAreaEvents, TextFieldEditIsWrittenBackIntoThePagesBuffer) {
+    // maximum 8 characters (the padded buffer), 4 visible: the editor scrolls over the text
+    char profile[] = "IPE 300 ";
+    int on = 1;
+    Add_Text_Field_to_View_Area(area, 40, 40, profile, 0x1000, 0, &on);
+    Set_Text_Field_Visible_Length(area, 4);
+    Show_Scrollable_View_Area(area);
+    const std::vector<int> keys = {INPUT_KEY_BACKSPACE, INPUT_KEY_BACKSPACE, INPUT_KEY_BACKSPACE, INPUT_KEY_BACKSPACE,
+                                   -'4', -'0', -'0', INPUT_KEY_ENTER};
+    EXPECT_EQ(Click_And_Type(area, 62, 55, keys), 1);
+    EXPECT_STREQ(profile, "IPE 400");
 }
 
 // Cells of a bitmap button: 0 inactive, 1 normal, 2 under the mouse, 3 pressed.

@@ -29,6 +29,7 @@ protected:
         Reset_Mouse_Keys();
     }
 
+public:
     static void Push(int kind, int x, int y, int button = 1) {
         InputEvent e{};
         e.kind = kind;
