@@ -36,6 +36,24 @@ TEST_F(ViewAreaSlots, TwentyFirstCreationFailsUntilASlotIsRemoved) {
     EXPECT_EQ(Get_Scrollable_View_Area(7)->area, VIEW_AREA_RESERVED);
 }
 
+TEST_F(ViewAreaSlots, RemoveAllFreesEverySlotAndReservedSlotsGetTheirAreaLater) {
+    int reserved = Reserve_Scrollable_View_Area();
+    Create_Scrollable_View_Area(0, 0, 50, 50, 0, 0);
+    Add_Text_to_View_Area(reserved, 10, 10, "x", 0x1000, 0, 0);
+    Show_Scrollable_View_Area(reserved);  // no library area yet: nothing
+    Create_Reserved_Scrollable_View_Area(reserved, 10, 10, 110, 110, 1, 0);
+    const ScrollableViewArea* slot = Get_Scrollable_View_Area(reserved);
+    EXPECT_NE(slot->area, VIEW_AREA_RESERVED);
+    EXPECT_EQ(slot->bottom, 93);
+    EXPECT_EQ(slot->drawing, 1);
+    EXPECT_NE(slot->first, nullptr) << "items added while reserved stay";
+    Create_Reserved_Scrollable_View_Area(reserved, 0, 0, 10, 10, 0, 0);  // only once
+    EXPECT_EQ(Get_Scrollable_View_Area(reserved)->bottom, 93);
+    Remove_All_Scrollable_View_Areas();
+    for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i) EXPECT_EQ(Get_Scrollable_View_Area(i), nullptr) << i;
+    EXPECT_EQ(Create_Scrollable_View_Area(0, 0, 50, 50, 0, 0), 0);
+}
+
 TEST_F(ViewAreaSlots, SlidersTakeSeventeenPixelsOfTheView) {
     struct Case {
         int h, v, width, height;
