@@ -205,6 +205,12 @@ TEST_F(ViewAreaEvents, PictureListOfTwentyShowsFiveRowsAroundTheChosenOne) {
     Push_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 1);
     EXPECT_EQ(index, 2);
+    // the bottom arrow (bottom 900 - 14 .. 900 - 4) held for one step scrolls one row on
+    index = 12;
+    Push(INPUT_BUTTON_DOWN, 130, 890);
+    Push_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 1);
+    EXPECT_EQ(index, 13);
     // the wheel scrolls one row and the highlight with it
     index = 12;
     InputEvent wheel{};
