@@ -120,8 +120,6 @@ int Run_Editor_Popup(const EditorPopupBox& b, CellAt cell_at, Draw draw, Step st
 
 }  // namespace
 
-const char* Special_Character_Table(void) { return kSpecialCharacters; }
-
 int Run_Editor_Context_Menu(int x, int y, const EditorMenuEntry* entries, int count) {
     if (entries == nullptr || count <= 0) return -1;
     int widest = 0;

@@ -17,8 +17,6 @@ int Run_Editor_Context_Menu(int x, int y, const EditorMenuEntry* entries, int co
 // character's code-page-850 byte, or -1 when the table was closed without a choice.
 int Pick_Special_Character(int x, int y);
 
-// The characters of the table, in the order shown (row by row), zero-terminated.
-const char* Special_Character_Table(void);
 // Columns of the table, the pixel size of one cell and the inner margin of the box.
 enum { SPECIAL_TABLE_COLUMNS = 10, SPECIAL_TABLE_CELL = 20, SPECIAL_TABLE_MARGIN = 4 };
 // Height in pixels of one entry of the context menu and the menu's inner margin.

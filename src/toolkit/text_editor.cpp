@@ -319,8 +319,26 @@ void Paste_Into_Editor(TextEditorState* s) {
 
 // ---- The run ----
 
-// Key codes of the editor that the plain key calls do not tell apart.
-enum { KEY_CTRL_HOME = 375, KEY_CTRL_END = 373, KEY_CTRL_A = 1, KEY_CTRL_C = 3, KEY_CTRL_V = 22, KEY_CTRL_X = 24 };
+// Key codes of the editor that the plain key calls do not tell apart (256 + the PC scan code).
+enum {
+    KEY_CTRL_LEFT = 371, KEY_CTRL_RIGHT = 372, KEY_CTRL_HOME = 375, KEY_CTRL_END = 373,
+    KEY_CTRL_A = 1, KEY_CTRL_C = 3, KEY_CTRL_V = 22, KEY_CTRL_X = 24,
+};
+
+bool Word_Character(char c) { return c != ' ' && c != '\n' && c != '\0'; }
+
+// Where Ctrl+Left and Ctrl+Right go: the start of the word before the caret, or of the next one.
+int Word_Jump(const TextEditorState* s, int direction) {
+    int c = Caret_Index(s);
+    if (direction < 0) {
+        while (c > 0 && !Word_Character(s->text[c - 1])) --c;
+        while (c > 0 && Word_Character(s->text[c - 1])) --c;
+    } else {
+        while (c < s->length && Word_Character(s->text[c])) ++c;
+        while (c < s->length && !Word_Character(s->text[c])) ++c;
+    }
+    return c;
+}
 
 bool Inside_Editor(const TextEditorState* s, int x, int y) {
     return x >= std::max(s->left, Run_View.left) && x <= std::min(s->right, Run_View.right) &&
@@ -348,9 +366,8 @@ void Press_In_Editor(TextEditorState* s, bool extend, int clicks) {
     bool selecting = extend && anchor != Caret_Index(s);
     if (!extend && clicks >= 2) {
         int a = Caret_Index(s), b = a;
-        auto word = [](char c) { return c != ' ' && c != '\n' && c != '\0'; };
-        while (a > 0 && word(s->text[a - 1])) --a;
-        while (b < s->length && word(s->text[b])) ++b;
+        while (a > 0 && Word_Character(s->text[a - 1])) --a;
+        while (b < s->length && Word_Character(s->text[b])) ++b;
         if (a < b) {
             Select(s, a, b);
             Set_Caret(s, b);
@@ -407,12 +424,14 @@ void Run_Context_Menu(TextEditorState* s) {
     while (M_LEFT || M_RIGHT) Get_Mouse_Event();
 }
 
-// The editor's key code of a key event: Ctrl+Home and Ctrl+End get codes of their own, the
+// The editor's key code of a key event: Ctrl with an arrow, Home or End gets codes of its own, the
 // clipboard keys of the PC (Ctrl+Ins, Shift+Ins, Shift+Del) those of Ctrl+C, V and X.
 int Editor_Key_Code(const InputEvent& e, bool* shift) {
     const int code = Key_Code_Of_Event(&e);
     const bool ctrl = e.kind == INPUT_KEY && (e.modifiers & INPUT_CTRL) != 0;
     *shift = e.kind == INPUT_KEY && (e.modifiers & INPUT_SHIFT) != 0;
+    if (ctrl && code == KEY_LEFT) return KEY_CTRL_LEFT;
+    if (ctrl && code == KEY_RIGHT) return KEY_CTRL_RIGHT;
     if (ctrl && code == KEY_HOME) return KEY_CTRL_HOME;
     if (ctrl && code == KEY_END) return KEY_CTRL_END;
     if (ctrl && code == KEY_INSERT) return KEY_CTRL_C;
@@ -428,6 +447,8 @@ void Handle_Editor_Key(TextEditorState* s, int key, bool shift) {
     switch (key) {
     case KEY_LEFT: Move_Editor_Caret(-1, 0, s); break;
     case KEY_RIGHT: Move_Editor_Caret(1, 0, s); break;
+    case KEY_CTRL_LEFT: Move_Editor_Caret(Word_Jump(s, -1) - c, 0, s); break;
+    case KEY_CTRL_RIGHT: Move_Editor_Caret(Word_Jump(s, 1) - c, 0, s); break;
     case KEY_UP: Move_Editor_Caret(0, -1, s); break;
     case KEY_DOWN: Move_Editor_Caret(0, 1, s); break;
     case KEY_PAGE_UP: Move_Editor_Caret(0, -std::max(1, s->last_visible_row), s); break;

@@ -147,6 +147,9 @@ TEST_F(TextEditorTest, KeysEditTheBuffer) {
         {"Shift+End selects to the line end", "abc def\n", 100, 0, 3, {K(END, SHIFT), K(DEL)}, "abc\n"},
         {"Shift+Ctrl+Home selects to the start", "abc\ndef\n", 100, 1, 1, {K(HOME, SHIFT | CTRL), T("X")}, "Xef\n"},
         {"a plain arrow ends the selection", "abcdef\n", 100, 0, 1, {K(RIGHT, SHIFT), K(RIGHT), T("-")}, "abc-def\n"},
+        {"Ctrl+Right jumps to the next word", "ab cd  ef\n", 100, 0, 1, {K(RIGHT, CTRL), T("#")}, "ab #cd  ef\n"},
+        {"Ctrl+Left jumps over blanks to the word start", "ab cd  ef\n", 100, 0, 7, {K(LEFT, CTRL), T("#")}, "ab #cd  ef\n"},
+        {"Ctrl+Shift+Left selects the word before", "ab cd\n", 100, 0, 5, {K(LEFT, SHIFT | CTRL), T("X")}, "ab X\n"},
         {"Ctrl+A and a letter keep the final newline", "abc\ndef\n", 100, 1, 1, {K('a', CTRL), T("q")}, "q\n"},
         {"End and Home", "abc\ndef\n", 100, 1, 1, {K(END), T("!"), K(HOME), T("#")}, "abc\n#def!\n"},
         {"Down into a shorter line stops at its end", "abcdef\nxy\nuvwxyz\n", 100, 0, 4, {K(DOWN), T("1")},
@@ -298,22 +301,31 @@ TEST_F(TextEditorTest, CaretWheelAndDragScrollTheEditor) {
 
 // Dragging below the editor scrolls one line per step while lines remain and selects on.
 TEST_F(TextEditorTest, DraggingBelowTheEditorScrollsAndSelects) {
-    Open("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\n", 100);
-    Push(INPUT_BUTTON_DOWN, Col(0), Row(0));
-    InputEvent taken{};
-    Take_Input_Event(&taken, 0);
     // The mouse held 10 pixels below the editor's bottom.  Without a window every event taken
     // while the button is down stands for one tick of the 50 ms wait (a window's timer ticks on
-    // its own); a wheel event of no steps between two moves keeps the queue from merging them.
-    // Each of the three ticks scrolls one line, so row (120 - 30 - 7) / 14 = 5 under the mouse
-    // is line 1 + 5, 2 + 5, 3 + 5; the release below scrolls no more.
-    Push(INPUT_MOUSE_MOVE, Col(0), 120);
-    Push(INPUT_WHEEL, Col(0), 120);
-    Push(INPUT_MOUSE_MOVE, Col(0), 120);
-    Push(INPUT_BUTTON_UP, Col(0), 120);
-    Queue(T("X"));
-    Run();
-    EXPECT_EQ(Text(), "Xi\nj\nk\nl\n") << "the selection ran from the start to line 8";
+    // its own); wheel events of no steps between the moves keep the queue from merging them.
+    // Each tick scrolls one line while the last line is not yet in the last row (first + 4 <
+    // 13 - 2, so first stops at 7); row (120 - 30 - 7) / 14 = 5 under the mouse is then line
+    // first + 5, and the release below scrolls no more.
+    struct Case {
+        int ticks;
+        const char* after;
+    } cases[] = {
+        {3, "Xi\nj\nk\nl\n"},  // first 3: the selection runs to line 8 ("i")
+        {11, "X\n"},            // first 7: line 12 is the end, the selection runs to the last position
+    };
+    for (const Case& c : cases) {
+        Reset_Input_Events();
+        Open("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\n", 100);
+        Push(INPUT_BUTTON_DOWN, Col(0), Row(0));
+        InputEvent taken{};
+        Take_Input_Event(&taken, 0);
+        for (int tick = 0; tick < c.ticks; ++tick) Push(tick % 2 == 0 ? INPUT_MOUSE_MOVE : INPUT_WHEEL, Col(0), 120);
+        Push(INPUT_BUTTON_UP, Col(0), 120);
+        Queue(T("X"));
+        Run();
+        EXPECT_EQ(Text(), c.after) << c.ticks << " ticks";
+    }
 }
 
 // Selections with the mouse: a drag, Shift+click and a double click on a word.
