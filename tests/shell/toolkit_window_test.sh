@@ -20,6 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb
+# A German keyboard: xdotool finds the umlauts on their keys and sends them by their names.
 setxkbmap de
 
 ASAN_OPTIONS=detect_leaks=0 STEGBLECH_SCALE=1 STEGBLECH_SCREEN_DUMP="$work/screen.ppm" \
@@ -34,7 +35,7 @@ s0=$(wait_for_screen matches "$work/screen.ppm" none) || { echo "FAIL: the windo
 # The text field "Bezeichnung" (content 150, 54 in the area at 212, 192): its text starts at
 # x 362 on the base line 246.  Clear it, type a name with umlauts, Enter moves on to the number.
 xdotool mousemove --window "$window" 380 242 click 1
-xdotool key --delay 20 End $(printf 'BackSpace %.0s' $(seq 35)) M a ssharp space shift+odiaeresis l Return
+xdotool key --delay 20 End $(printf 'BackSpace %.0s' $(seq 35)) M a ssharp space Odiaeresis l Return
 # The slider's lower arrow (right of the view at x 734..748, y 557..571) ends the number's edit
 # and scrolls the page.
 xdotool mousemove --window "$window" 741 564 click 1

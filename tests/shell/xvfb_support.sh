@@ -10,7 +10,8 @@ need_tools() {
 }
 
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  # -noreset: the server keeps its keyboard layout when a client such as setxkbmap disconnects.
+  Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
