@@ -1,5 +1,6 @@
 // Dialog and screen toolkit: scrollable view areas with typed items, page style and labels,
-// boxed texts, colours, sketch primitives, the wait animation.
+// page sketches, input fields with their value registries, buttons with hover pictures and
+// tooltips, boxed texts, colours, sketch primitives, the wait animation.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -7,6 +8,8 @@
 
 #include "toolkit/boxed_text.h"
 #include "toolkit/gui_colours.h"
+#include "toolkit/hover_buttons.h"
+#include "toolkit/page_sketch.h"
 #include "toolkit/page_style.h"
 #include "toolkit/sketch_primitives.h"
 #include "toolkit/view_areas.h"
