@@ -198,6 +198,60 @@ TEST_F(HoverButtons, HoverPictureIsExchangedAndTheNormalPictureComesBack) {
     EXPECT_EQ(target, 0);
 }
 
+TEST_F(HoverButtons, TrackingFollowsTheSheetDisplacementAndTheScrollPosition) {
+    double t = 1.0;
+    // the field's rectangle (40, 37) to (95, 55) moves on the screen with the dragged sheet
+    Add_Float_Field(40, 50, &t, 5, 1, nullptr);
+    Set_Last_Item_Tooltip("Hilfe", 0, 0);
+    Show_Scrollable_View_Area(area);
+    const int saved = Get_Saved_Screen_Rectangle_Count();
+    dx = 100, dy = 50;
+    Move_Mouse(80, 65);  // where the item stood before the drag: nothing
+    EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved);
+    Move_Mouse(180, 115);  // (80 + 100, 65 + 50)
+    EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1);
+    Move_Mouse(5, 5);
+    EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved);
+}
+
+TEST_F(HoverButtons, ImageRadioAndCheckShowThePictureOfTheirState) {
+    const std::string sel = Cell_Picture("radio_sel.bmp", {0x00AA00});
+    const std::string unsel = Cell_Picture("radio_unsel.bmp", {0xAA0000});
+    const std::string sel_off = Cell_Picture("radio_sel_off.bmp", {0x00AAAA});
+    const std::string unsel_off = Cell_Picture("radio_unsel_off.bmp", {0xAAAA00});
+    struct Case {
+        int variable, active;
+        const std::string* picture;
+    } cases[] = {{3, 1, &sel}, {1, 1, &unsel}, {3, 0, &sel_off}, {1, 0, &unsel_off}};
+    for (const Case& c : cases) {
+        Begin_Page_Items(area);
+        Clear_Scrollable_View_Area(area);
+        int variable = c.variable, active = c.active;
+        Add_Image_Radio(-1, 50, 60, 3, &variable, sel.c_str(), unsel.c_str(), sel_off.c_str(), unsel_off.c_str(),
+                        &active);
+        const ViewAreaItem* bitmap = Items(area).back();
+        EXPECT_EQ(bitmap->kind, VIEW_ITEM_BITMAP);
+        EXPECT_EQ(std::string(bitmap->text), *c.picture) << c.variable << "/" << c.active;
+        EXPECT_EQ(bitmap->x1, 50);
+        EXPECT_EQ(bitmap->y1, 50);
+        EXPECT_EQ(bitmap->x2, 62);
+        EXPECT_EQ(bitmap->y2, 62);
+        int flag = c.variable == 3;
+        Clear_Scrollable_View_Area(area);
+        Add_Image_Check(-1, 50, 60, &flag, sel.c_str(), unsel.c_str(), sel_off.c_str(), unsel_off.c_str(), &active);
+        EXPECT_EQ(std::string(Items(area).back()->text), *c.picture) << c.variable << "/" << c.active;
+    }
+    // a click on the active radio's picture selects it
+    Begin_Page_Items(area);
+    Clear_Scrollable_View_Area(area);
+    int variable = 1, active = 1;
+    Add_Image_Radio(-1, 50, 60, 3, &variable, sel.c_str(), unsel.c_str(), sel_off.c_str(), unsel_off.c_str(), &active);
+    Show_Scrollable_View_Area(area);
+    Press(20 + 56, 20 + 56);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(variable, 3);
+}
+
 TEST_F(HoverButtons, ButtonsArePlacedByTheirAnchors) {
     struct Case {
         int v_anchor, h_anchor;
