@@ -28,4 +28,5 @@
 #include "platform/screen.h"
 #include "platform/screen_boxes.h"
 #include "platform/screen_rulers.h"
+#include "platform/sheet_extras.h"
 #include "platform/window_start.h"

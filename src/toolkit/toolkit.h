@@ -1,6 +1,7 @@
 // Dialog and screen toolkit: scrollable view areas with typed items, page style and labels,
-// boxed texts, colours, sketch primitives, the wait animation, the force distribution on a
-// bolt group.
+// page sketches, input fields with their value registries, buttons with hover pictures and
+// tooltips, boxed texts, colours, sketch primitives, the wait animation, the force distribution
+// on a bolt group.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -9,6 +10,9 @@
 #include "toolkit/bolt_group.h"
 #include "toolkit/boxed_text.h"
 #include "toolkit/gui_colours.h"
+#include "toolkit/hover_buttons.h"
+#include "toolkit/input_fields.h"
+#include "toolkit/page_sketch.h"
 #include "toolkit/page_style.h"
 #include "toolkit/sketch_primitives.h"
 #include "toolkit/view_areas.h"
