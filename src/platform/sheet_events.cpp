@@ -12,6 +12,7 @@
 #include "platform/mouse_keys.h"
 #include "platform/prop_sheets_internal.h"
 #include "platform/screen.h"
+#include "platform/sheet_extras.h"
 #include "platform/window_start.h"
 
 namespace {
@@ -200,6 +201,9 @@ int Edit_Prop_Sheet(void) {
             continue;
         }
         Hide_Tooltip(tip);
+        // The call-always routine follows the mouse (hover pictures and tooltips of the pages).
+        if (e.kind == INPUT_MOUSE_MOVE || e.kind == INPUT_BUTTON_DOWN || e.kind == INPUT_BUTTON_UP || e.kind == INPUT_WHEEL)
+            Run_Call_Allways_Function();
         Sheet* sheet = Top_Sheet();
         if (sheet == nullptr) return 0;
         switch (e.kind) {

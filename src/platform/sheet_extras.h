@@ -4,7 +4,7 @@
 //
 // The call-always routine is kept here with its activation; Run_Call_Allways_Function calls it
 // when one is defined and active.  A loop that waits for events calls it after each mouse event
-// it takes (the sheets' Edit_Prop_Sheet does not call it yet; tests call it directly).
+// it takes (Edit_Prop_Sheet does).
 #pragma once
 
 typedef void (*CallAllwaysFunction)(void);

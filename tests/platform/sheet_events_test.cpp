@@ -319,3 +319,26 @@ TEST_F(SheetEvents, SheetWithItsElementsLooksAsReviewed) {
 }
 
 }  // namespace
+
+namespace {
+
+int Follow_Calls = 0;
+void Count_Follow() { ++Follow_Calls; }
+
+TEST_F(SheetEvents, TheCallAlwaysRoutineFollowsEveryMouseEvent) {
+    Follow_Calls = 0;
+    Define_Call_Allways_Function(Count_Follow);
+    Push(INPUT_MOUSE_MOVE, 200, 200);
+    Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Follow_Calls, 0) << "defined, not yet switched on";
+    Activate_Call_Allways_Function(1);
+    Push(INPUT_MOUSE_MOVE, 210, 200);
+    Push(INPUT_WHEEL, 210, 200);
+    Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Follow_Calls, 2) << "a move and the wheel; the key is no mouse event";
+    Reset_Sheet_Extras();
+}
+
+}  // namespace
