@@ -63,8 +63,9 @@ inline long Differing(const std::string& path, int x1, int y1, int x2, int y2) {
 inline void Expect_Screen_Matches_Png(const char* folder, const char* name, int x1, int y1, int x2, int y2) {
     const std::string reference =
         std::string(STEGBLECH_SOURCE_DIR "/tests/") + folder + "/expected/" + name + ".png";
-    if (std::getenv("STEGBLECH_UPDATE_EXPECTED") != nullptr)
+    if (std::getenv("STEGBLECH_UPDATE_EXPECTED") != nullptr) {
         ASSERT_TRUE(screen_png::Write_Rect(reference, x1, y1, x2, y2)) << reference;
+    }
     const long differing = screen_png::Differing(reference, x1, y1, x2, y2);
     if (differing != 0) {
         const std::string actual = ::testing::TempDir() + name + ".png";
