@@ -1,5 +1,6 @@
 // Dialog and screen toolkit: scrollable view areas with typed items, page style and labels,
-// boxed texts, colours, sketch primitives, the wait animation.
+// boxed texts, colours, sketch primitives, the wait animation and progress displays, world-view
+// drawing and screen texts, screen interaction services.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -8,6 +9,9 @@
 #include "toolkit/boxed_text.h"
 #include "toolkit/gui_colours.h"
 #include "toolkit/page_style.h"
+#include "toolkit/progress_displays.h"
+#include "toolkit/screen_interaction.h"
 #include "toolkit/sketch_primitives.h"
 #include "toolkit/view_areas.h"
 #include "toolkit/wait_animation.h"
+#include "toolkit/world_view.h"
