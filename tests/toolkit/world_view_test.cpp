@@ -144,6 +144,37 @@ TEST_F(WorldView, FilledArrowHead) {
     EXPECT_EQ(Wv_Count_Not(0, 280, 299, 320, kWvWhite), 0);
 }
 
+TEST_F(WorldView, BandsAndMarkers) {
+    Set_Screen_Transform(0, 0, 0, 1, 1);
+    pxCol(0);
+    // Horizontal band (100, 100) - (140, 100), 10 wide: a = 0, p = 0, q = 5, so the corners are
+    // (100, 105), (140, 105), (140, 95), (100, 95).
+    Fill_World_Band(100, 100, 140, 100, 10, nullptr);
+    EXPECT_EQ(Wv_Count_Not(100, 95, 140, 105, 0), 0);
+    EXPECT_EQ(Wv_Count_Not(99, 94, 141, 94, kWvWhite) + Wv_Count_Not(99, 106, 141, 106, kWvWhite), 0);
+    // Vertical band (|dx| < 0.00001 counts as 90 degrees): p = 4, q = 0 -> x 196..204.
+    Fill_World_Band(200, 100, 200, 140, 8, nullptr);
+    EXPECT_EQ(Wv_Count_Not(196, 100, 204, 140, 0), 0);
+    EXPECT_EQ(Screen_Pixel(195, 120), kWvWhite);
+    // In a pattern (every fourth column from column 3), solid again afterwards.
+    unsigned short hatched[16];
+    for (auto& row : hatched) row = 0x1111;
+    Fill_World_Band(300, 100, 340, 100, 10, hatched);
+    EXPECT_EQ(Screen_Pixel(307, 100), 0);    // 307 = 19 x 16 + 3
+    EXPECT_EQ(Screen_Pixel(308, 100), kWvWhite);
+    Fill_World_Rectangle(400, 100, 410, 110);
+    EXPECT_EQ(Wv_Count_Not(400, 100, 410, 110, 0), 0);
+    // Markers: pen 6 -> a disc of radius 3; pen 2 -> half width 1: one pixel.
+    Set_World_Pen_Width(6);
+    Draw_World_Marker(500, 500);
+    EXPECT_EQ(Screen_Pixel(503, 500), 0);
+    EXPECT_EQ(Screen_Pixel(500, 497), 0);
+    EXPECT_EQ(Screen_Pixel(504, 500), kWvWhite);
+    Set_World_Pen_Width(2);
+    Draw_World_Marker(600, 500);
+    EXPECT_EQ(Wv_Count_Not(595, 495, 605, 505, kWvWhite), 1);
+}
+
 TEST_F(WorldView, LighteningInTheHslModel) {
     // (32, 96, 192): H = 216 deg, S = 0.62745 / 0.87843 = 0.714286, L = 0.439216.
     //   +20 %: L' = 0.527059, C = (1 - |2L' - 1|) S = 0.675630, m = L' - C/2 = 0.189244,
@@ -229,6 +260,30 @@ TEST_F(WorldView, IconRowUnderAWideTitleIsCentred) {
     EXPECT_EQ(event, 0) << "nobody chose: the sheet was closed";
     EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 0);
     EXPECT_EQ(Wv_Count_Not(150, 150, 500, 300, kWvWhite), 0) << "the screen is given back";
+}
+
+TEST_F(WorldView, IconListIsAsWideAsItsLongestTooltip) {
+    // Title "Art" 24 wide, icons 24 x 20, tooltips "Schraube" (64) and "Bolzen" (48):
+    // width = max(24 + 16, 24 + 16, 24 + 64 + 21, 24 + 48 + 21) = 109,
+    // height = 13 + 2 x (20 + 5) + 15 = 78; the mouse starts at (12 + 8, 10 + 13 + 12) = (20, 35).
+    const char* tips[2] = {"Schraube", "Bolzen"};
+    PopupIconChoice choice{100, 100, 300, 250, "Art", 24, 20, 2, tips, "icons.bmp"};
+    Popup_Icon_List(choice);
+    int x1, y1, x2, y2;
+    Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(x2 - x1, 109);
+    EXPECT_EQ(y2 - y1, 78);
+    EXPECT_EQ(M_XPOS - x1, 20);
+    EXPECT_EQ(M_YPOS - y1, 35);
+    // The second popup starts where the mouse was left in the first.
+    msStCu(x1 + 50, y1 + 60);
+    InputEvent move{};
+    move.kind = INPUT_MOUSE_MOVE, move.x = x1 + 50, move.y = y1 + 60;
+    Push_Input_Event(&move);
+    Popup_Icon_List(choice);
+    Popup_Icon_List(choice);
+    EXPECT_EQ(M_XPOS - x1, 50);
+    EXPECT_EQ(M_YPOS - y1, 60);
 }
 
 TEST_F(WorldView, IconRowClickReportsTheIcon) {
