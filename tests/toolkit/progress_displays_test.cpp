@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "support/screen_png.h"
+#include "toolkit/wait_animation.h"
 
 namespace {
 
@@ -74,6 +75,15 @@ TEST_F(ProgressDisplays, SandClockRunsThroughTwelveFrames) {
     EXPECT_NE(Screen_Pixel(215, 150), sand);
     EXPECT_NE(Screen_Pixel(255, 120), sand);
     EXPECT_EQ(Screen_Pixel(255, 150), sand);
+}
+
+TEST_F(ProgressDisplays, FramesDrawnWithCode) {
+    // Sand clock at the start, halfway and at the end; the wait picture's fifth frame.
+    Draw_Sand_Clock_Frame(0, 10, 10);
+    Draw_Sand_Clock_Frame(5, 50, 10);
+    Draw_Sand_Clock_Frame(11, 90, 10);
+    Draw_Wait_Animation_Frame(4, 130, 0);
+    Expect_Screen_Matches_Png("toolkit", "sand_clock_and_wait_frames", 0, 0, 220, 85);
 }
 
 TEST_F(ProgressDisplays, BarFillsByFractionAndClamps) {
