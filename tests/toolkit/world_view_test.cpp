@@ -229,6 +229,28 @@ TEST_F(WorldView, ScreenTextFieldsAndStates) {
     EXPECT_EQ(Measure_Font_Text("ABCD", 0x11000), 37);
 }
 
+TEST_F(WorldView, RightAlignedTextsEndAtThePoint) {
+    // "AB" in the normal font is 16 pixels wide: at x = 200 a plain text starts at 200 - 14 = 186,
+    // a bold one (measured without its bold bit) at 200 - 16 = 184.
+    struct Case { int font, start; } cases[] = {{0x1000, 186}, {0x11000, 184}};
+    Set_Screen_Transform(0, 0, 0, 1, 1);
+    for (const auto& c : cases) {
+        Screen_Clear(kWvWhite);
+        Draw_World_Text_Right(200, 100, "AB", c.font);
+        Pop_RFont(c.font);
+        pxText(c.start, 300, "AB", 2);
+        Push_RFont();
+        int differ = 0, ink = 0;
+        for (int y = 80; y < 110; ++y)
+            for (int x = 170; x < 220; ++x) {
+                differ += Screen_Pixel(x, y) != Screen_Pixel(x, y + 200);
+                ink += Screen_Pixel(x, y) != kWvWhite;
+            }
+        EXPECT_GT(ink, 20) << c.font;
+        EXPECT_EQ(differ, 0) << "font " << c.font << " starts at " << c.start;
+    }
+}
+
 TEST_F(WorldView, BitRowIsZeroed) {
     BitRow row{};
     Init_Bit_Row(&row, 13, 7);
