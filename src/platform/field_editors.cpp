@@ -1,6 +1,233 @@
-// In-place field editors (first cut: the value stays as it is).
+// In-place field editors of the GUI library's stand-in: one line of code-page-850 text edited in
+// a white box, with a caret and a view that scrolls along when the text is longer than the box.
+//
+// State: only the length set by Set_Short_Edit_Text_Scrollmode, used by the next
+// Short_Edit_Text and then forgotten.  An edit saves the screen under its box when it starts and
+// gives it back when it ends, whichever way it ends.
+//
+// Keys (library codes of platform/mouse_keys.h): a typed character goes in at the caret while the
+// text is shorter than its maximum; Backspace and Delete remove one character; Left, Right, Home
+// and End move the caret; Enter, Tab, Shift+Tab, Up and Down store and move on (result 1); Esc
+// ends without storing (0).  A click in the box moves the caret; a click elsewhere (and a close
+// request of the window) stores, ends with 0 and stays queued for the sheet.  Running dry (no
+// window and no more events) ends the edit as a click elsewhere does.
 #include "platform/field_editors.h"
 
-int Short_Edit_Float(int, int, const char*, double*) { return 0; }
-int Short_Edit_Text(int, int, char*, int, int) { return 0; }
-void Set_Short_Edit_Text_Scrollmode(int) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/gui_library.h"
+#include "platform/mouse_keys.h"
+#include "platform/screen.h"
+#include "platform/screen_boxes.h"
+
+namespace {
+
+const int kBoxHeight = 20;   // rows of the box, from y to y + 19
+const int kTextInset = 8;    // text starts this far right of the box's left edge
+const int kBaseline = 14;    // text base line this far below the box's top
+const int kFloatMaxLength = 40;
+
+int Scroll_Mode_Length = 0;
+
+enum EditEnd { EDIT_GOES_ON, EDIT_MOVED_ON, EDIT_CANCELLED, EDIT_LEFT };
+
+struct LineEditor {
+    int x = 0, y = 0;  // top left of the box
+    int visible = 1;   // characters shown at once
+    int char_width = 8;
+    std::size_t max_length = 0;
+    std::string text;
+    std::size_t caret = 0;
+    std::size_t first = 0;  // first character shown
+
+    int Right() const { return x + visible * char_width + 2 * kTextInset; }
+    int Bottom() const { return y + kBoxHeight - 1; }
+    bool Inside(int px, int py) const { return px >= x && px <= Right() && py >= y && py <= Bottom(); }
+};
+
+// Keeps the caret inside the shown part of the text.
+void Follow_Caret(LineEditor& e) {
+    const std::size_t visible = static_cast<std::size_t>(e.visible);
+    if (e.caret < e.first) e.first = e.caret;
+    if (e.caret > e.first + visible) e.first = e.caret - visible;
+    // No empty room at the right while text lies hidden at the left.
+    if (e.text.size() >= visible && e.first > e.text.size() - visible) e.first = e.text.size() - visible;
+    if (e.text.size() < visible) e.first = 0;
+}
+
+void Draw(LineEditor& e) {
+    Follow_Caret(e);
+    const int keep = pxQFgc();
+    pxCol(0xFFFFFF);
+    pxRect(e.x, e.y, e.Right(), e.Bottom());
+    pxCol(0x000000);
+    pxFrame(e.x, e.y, e.Right(), e.Bottom());
+    const std::string shown = e.text.substr(std::min(e.first, e.text.size()), static_cast<std::size_t>(e.visible));
+    const int base = e.y + kBaseline;
+    pxTxt(e.x + kTextInset, base, shown.c_str());
+    int top = 0, bottom = 0;
+    pxQTxX("X", nullptr, &top, nullptr, &bottom);
+    const int cx = e.x + kTextInset + static_cast<int>(e.caret - e.first) * e.char_width - 1;
+    pxRect(cx, base + top, cx, base + bottom - 1);  // solid whatever the line style
+    pxCol(keep);
+}
+
+// Applies one key to the text; the way the edit ends, or EDIT_GOES_ON.
+EditEnd Apply_Key(LineEditor& e, int code) {
+    switch (code) {
+        case KEY_ENTER: case KEY_TAB: case KEY_SHIFT_TAB: case KEY_UP: case KEY_DOWN:
+            return EDIT_MOVED_ON;
+        case KEY_ESC:
+            return EDIT_CANCELLED;
+        case KEY_BACKSPACE:
+            if (e.caret > 0) e.text.erase(--e.caret, 1);
+            break;
+        case KEY_DELETE:
+            if (e.caret < e.text.size()) e.text.erase(e.caret, 1);
+            break;
+        case KEY_LEFT: if (e.caret > 0) --e.caret; break;
+        case KEY_RIGHT: if (e.caret < e.text.size()) ++e.caret; break;
+        case KEY_HOME: e.caret = 0; break;
+        case KEY_END: e.caret = e.text.size(); break;
+        default:
+            // Characters: the printable bytes of code page 850 (not the control codes and 127).
+            if (code >= 32 && code <= 255 && code != 127 && e.text.size() < e.max_length)
+                e.text.insert(e.caret++, 1, static_cast<char>(code));
+            break;
+    }
+    return EDIT_GOES_ON;
+}
+
+// Runs the editor until the user moves on, cancels or leaves; accept is asked before a text is
+// stored (moving on or leaving) and returns false to refuse it, the edit then going on.  A refused
+// text when the queue ran dry ends the edit as cancelled, since nobody is left to correct it.
+template <typename Accept>
+EditEnd Run(LineEditor& e, Accept accept) {
+    e.caret = e.text.size();
+    Save_Screen_Rectangle(e.x, e.y, e.Right(), e.Bottom());
+    EditEnd end = EDIT_GOES_ON;
+    while (end == EDIT_GOES_ON) {
+        Draw(e);
+        InputEvent event{};
+        if (!Take_Input_Event(&event, -1)) {
+            end = accept(e.text) ? EDIT_LEFT : EDIT_CANCELLED;
+            break;
+        }
+        EditEnd step = EDIT_GOES_ON;
+        if (event.kind == INPUT_BUTTON_DOWN) {
+            if (e.Inside(event.x, event.y)) {
+                if (event.button == 1) {
+                    const int column = (event.x - e.x - kTextInset + e.char_width / 2) / e.char_width;
+                    e.caret = std::min(e.first + static_cast<std::size_t>(std::max(column, 0)), e.text.size());
+                }
+                continue;
+            }
+            step = EDIT_LEFT;
+        } else if (event.kind == INPUT_CLOSE) {
+            step = EDIT_LEFT;
+        } else if (event.kind == INPUT_TEXT) {
+            for (const char* c = event.text; *c != '\0' && step == EDIT_GOES_ON; ++c)
+                step = Apply_Key(e, static_cast<unsigned char>(*c));
+        } else if (event.kind == INPUT_KEY) {
+            const int code = Key_Code_Of_Event(&event);
+            // Printable keys held with Ctrl or Alt type nothing (their character, if any, comes
+            // as text).
+            const bool printable = code >= 32 && code <= 255;
+            if (code >= 0 && !(printable && (event.modifiers & (INPUT_CTRL | INPUT_ALT)) != 0))
+                step = Apply_Key(e, code);
+        }
+        if (step == EDIT_CANCELLED) {
+            end = step;
+        } else if (step == EDIT_MOVED_ON || step == EDIT_LEFT) {
+            if (accept(e.text)) {
+                if (step == EDIT_LEFT) Put_Back_Input_Event(&event);
+                end = step;
+            }
+        }
+    }
+    Restore_Screen_Rectangle(e.x, e.y, e.Right(), e.Bottom());
+    return end;
+}
+
+int Char_Width() {
+    int right = 0;
+    pxQTxX("X", nullptr, nullptr, &right, nullptr);
+    return std::max(right, 1);
+}
+
+// The number of a text typed by the user: blanks around it allowed, a decimal comma taken as a
+// point; false when the text is empty or not wholly a finite number.
+bool Parse_Number(const std::string& text, double* value) {
+    std::string t = text;
+    std::replace(t.begin(), t.end(), ',', '.');
+    const std::size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return false;
+    t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+
+void Say_No_Number() {
+    Init_Message();
+    Fill_Message("Eingabe ist keine Zahl");
+    Draw_Message();
+}
+
+}  // namespace
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+    if (value == nullptr) return 0;
+    char shown[512];
+    std::snprintf(shown, sizeof shown, format != nullptr ? format : "%g", *value);
+    LineEditor e;
+    e.x = x;
+    e.y = y;
+    e.char_width = Char_Width();
+    // The box covers the field as the sheet shows it (the format's full width).
+    e.visible = std::clamp(static_cast<int>(std::strlen(shown)), 1, kFloatMaxLength);
+    const char* start = shown + std::strspn(shown, " ");
+    e.text = start;
+    e.max_length = std::max(static_cast<std::size_t>(kFloatMaxLength), e.text.size());
+    // A text left as it was shown keeps the value as it is, not rounded to the shown digits.
+    const std::string unchanged = e.text;
+    double parsed = *value;
+    const EditEnd end = Run(e, [&](const std::string& text) {
+        if (text == unchanged) return true;
+        if (Parse_Number(text, &parsed)) return true;
+        Say_No_Number();
+        return false;
+    });
+    if (end == EDIT_CANCELLED) return 0;
+    *value = parsed;
+    return end == EDIT_MOVED_ON ? 1 : 0;
+}
+
+int Short_Edit_Text(int x, int y, char* buffer, int visible, int) {
+    const int scroll_length = Scroll_Mode_Length;
+    Scroll_Mode_Length = 0;
+    if (buffer == nullptr) return 0;
+    LineEditor e;
+    e.x = x;
+    e.y = y;
+    e.char_width = Char_Width();
+    e.visible = std::max(visible, 1);
+    e.text = buffer;
+    // Without the scroll mode the text fills at most the box; a longer text given is kept whole.
+    e.max_length = scroll_length > 0 ? static_cast<std::size_t>(scroll_length)
+                                     : std::max(static_cast<std::size_t>(e.visible), e.text.size());
+    if (e.text.size() > e.max_length) e.text.resize(e.max_length);
+    const EditEnd end = Run(e, [](const std::string&) { return true; });
+    if (end == EDIT_CANCELLED) return 0;
+    std::memcpy(buffer, e.text.c_str(), e.text.size() + 1);
+    return end == EDIT_MOVED_ON ? 1 : 0;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int length) { Scroll_Mode_Length = std::max(length, 0); }

@@ -6,6 +6,10 @@
 #include "platform/input_events.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -44,6 +48,32 @@ Presenting& P() {
 }
 
 std::atomic<bool> Drawn{true};
+
+// For the end-to-end tests of the window: with STEGBLECH_SCREEN_DUMP set, every frame handed to
+// the window is also written to that file (binary PPM, replaced whole by a rename), so that a
+// test can compare the window's screenshot with what the program drew.
+void Dump_Presented_Screen() {
+    static const char* path = std::getenv("STEGBLECH_SCREEN_DUMP");
+    if (path == nullptr || *path == '\0') return;
+    const std::string part = std::string(path) + ".part";
+    FILE* f = std::fopen(part.c_str(), "wb");
+    if (f == nullptr) return;
+    const int w = Get_NPIXEL_X(), h = Get_NPIXEL_Y();
+    std::fprintf(f, "P6\n%d %d\n255\n", w, h);
+    const int* pixels = Screen_Pixels();
+    std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int c = pixels[static_cast<std::size_t>(y) * w + x];
+            row[3 * x] = static_cast<unsigned char>(c >> 16);
+            row[3 * x + 1] = static_cast<unsigned char>(c >> 8);
+            row[3 * x + 2] = static_cast<unsigned char>(c);
+        }
+        std::fwrite(row.data(), 1, row.size(), f);
+    }
+    const bool written = std::fclose(f) == 0;
+    if (written) std::rename(part.c_str(), path);
+}
 
 }  // namespace
 
@@ -169,4 +199,5 @@ void Present_Screen(int force) {
     Drawn = false;
     p.presenter(Screen_Pixels(), Get_NPIXEL_X(), Get_NPIXEL_Y(), p.context);
     p.last = std::chrono::steady_clock::now();
+    Dump_Presented_Screen();
 }

@@ -160,7 +160,16 @@ void Draw_Sheet_Text_Field(const SheetElement& f) {
 
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int, int, const char* title, int, int) {
     Save_Screen_Rectangle(x1, y1, x2, y2);
-    Draw_Prop_Sheet_Box(x1, y1, x2, y2);
+    if (x1 <= 0 && y1 <= 0 && x2 >= Get_NPIXEL_X() - 1 && y2 >= Get_NPIXEL_Y() - 1) {
+        // A sheet over the whole screen is the program's main sheet: no frame, the window's
+        // background.
+        const int keep = pxQFgc();
+        pxCol(GetRVQColor(-1));
+        pxRect(x1, y1, x2, y2);
+        pxCol(keep);
+    } else {
+        Draw_Prop_Sheet_Box(x1, y1, x2, y2);
+    }
     if (title != nullptr && *title != '\0') {
         pxFgc(BLACK_CI);
         pxTxt(x1 + 8, y1 + RFONT_HEIGHT + 4, title);

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,7 +30,69 @@ struct Module {
     Uint32 wake_event = 0;
     std::atomic<bool> done{false};
     int last_x = 0, last_y = 0;
+    // One clipboard request of the program at a time, served on the main thread.
+    std::mutex clip_mutex;           // held by the requesting thread for the whole request
+    std::condition_variable clip_done;
+    int clip_kind = 0;               // 0 none, 1 set, 2 get (guarded by mutex)
+    std::string clip_text;
+    int clip_result = 0;
 };
+
+constexpr Sint32 kClipboardCode = 1;
+
+// The program's clipboard request: hand it to the main thread and wait for its answer.
+int Clipboard_Request(Module* m, int kind, std::string* text) {
+    std::lock_guard<std::mutex> one(m->clip_mutex);
+    std::unique_lock<std::mutex> lock(m->mutex);
+    m->clip_kind = kind;
+    m->clip_text = *text;
+    SDL_Event wake{};
+    wake.type = m->wake_event;
+    wake.user.code = kClipboardCode;
+    SDL_PushEvent(&wake);
+    m->clip_done.wait(lock, [&] { return m->clip_kind == 0 || m->done.load(); });
+    if (m->clip_kind != 0) {
+        m->clip_kind = 0;
+        return -1;
+    }
+    *text = m->clip_text;
+    return m->clip_result;
+}
+
+// On the main thread: carries out a waiting clipboard request.
+void Serve_Clipboard(Module& m) {
+    std::lock_guard<std::mutex> lock(m.mutex);
+    if (m.clip_kind == 1) {
+        m.clip_result = SDL_SetClipboardText(m.clip_text.c_str()) == 0 ? 0 : -1;
+    } else if (m.clip_kind == 2) {
+        char* text = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr;
+        m.clip_result = text == nullptr ? -1 : 0;
+        m.clip_text = text == nullptr ? std::string() : std::string(text);
+        SDL_free(text);
+    } else {
+        return;
+    }
+    m.clip_kind = 0;
+    m.clip_done.notify_all();
+}
+
+int Clipboard_Set(const char* text, void* context) {
+    auto* m = static_cast<Module*>(context);
+    if (m == nullptr || text == nullptr) return -1;
+    std::string t(text);
+    return Clipboard_Request(m, 1, &t);
+}
+
+int Clipboard_Get(char* out, int size, void* context) {
+    auto* m = static_cast<Module*>(context);
+    if (m == nullptr || out == nullptr || size < 1) return -1;
+    std::string t;
+    if (Clipboard_Request(m, 2, &t) != 0) return -1;
+    const std::size_t n = std::min(t.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(out, t.data(), n);
+    out[n] = '\0';
+    return static_cast<int>(n);
+}
 
 char ErrorText[256];
 
@@ -174,6 +238,8 @@ extern "C" __attribute__((visibility("default"))) int Stegblech_Window_Main(Wind
     m.done = false;
     m.wake_event = SDL_RegisterEvents(1);
     host->present = Present;
+    host->clipboard_set = Clipboard_Set;
+    host->clipboard_get = Clipboard_Get;
     host->module = &m;
 
     int result = 0;
@@ -193,6 +259,7 @@ extern "C" __attribute__((visibility("default"))) int Stegblech_Window_Main(Wind
                 if (w.kind != 0 && host->event != nullptr) host->event(&w, host->context);
             } while (SDL_PollEvent(&e));
         }
+        Serve_Clipboard(m);
         bool show = false;
         {
             std::lock_guard<std::mutex> lock(m.mutex);
@@ -209,8 +276,15 @@ extern "C" __attribute__((visibility("default"))) int Stegblech_Window_Main(Wind
             SDL_RenderPresent(renderer);
         }
     }
+    {
+        // A clipboard request still waiting gets its refusal.
+        std::lock_guard<std::mutex> lock(m.mutex);
+        m.clip_done.notify_all();
+    }
     program.join();
     host->present = nullptr;
+    host->clipboard_set = nullptr;
+    host->clipboard_get = nullptr;
     SDL_StopTextInput();
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);

@@ -4,6 +4,7 @@
 // Order of the hit test for a left click: the sliders, the buttons, the text fields, the tabs
 // of the registers, the escape areas (the last added first, so that an area added over another
 // wins), then the click outside the sheet.  Nothing here keeps state of its own.
+#include <algorithm>
 #include <string>
 
 #include "platform/field_editors.h"
@@ -131,15 +132,74 @@ int Key(Sheet& sheet, int code, int* report) {
     return 1;
 }
 
+// The tooltip of a button (its comment), shown once the mouse has rested on it for a moment and
+// taken away by the next event.
+constexpr int kTooltipDelayMs = 600;
+
+struct ButtonTooltip {
+    bool shown = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The active button with a comment under the mouse (null: none).
+const SheetElement* Commented_Button(Sheet& sheet) {
+    for (int kind : {ELEMENT_BUTTON, ELEMENT_HELP}) {
+        const SheetElement* b = Hit(sheet, kind, M_XPOS, M_YPOS);
+        if (b != nullptr && !b->comment.empty()) return b;
+    }
+    return nullptr;
+}
+
+void Show_Tooltip(ButtonTooltip& tip, const std::string& text) {
+    Pop_RFont(0x1002);
+    int l, t, r, b;
+    pxQTxX(text.c_str(), &l, &t, &r, &b);
+    const int w = r + 10, h = RFONT_HEIGHT + 6;
+    tip.x1 = std::min(M_XPOS, Get_NPIXEL_X() - 9 - w);
+    tip.y1 = M_YPOS + 20;
+    if (tip.y1 + h >= Get_NPIXEL_Y() - 8) tip.y1 = M_YPOS - 8 - h;
+    tip.x2 = tip.x1 + w, tip.y2 = tip.y1 + h;
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    const int keep = pxQFgc();
+    pxView(0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+    Save_Screen_Rectangle(tip.x1, tip.y1, tip.x2, tip.y2);
+    pxCol(0xFFFFE1);
+    pxRect(tip.x1, tip.y1, tip.x2, tip.y2);
+    pxCol(0x000000);
+    pxFrame(tip.x1, tip.y1, tip.x2, tip.y2);
+    pxTxt(tip.x1 + 5, tip.y2 - 5, text.c_str());
+    Push_RFont();
+    pxCol(keep);
+    pxView(vx1, vy1, vx2, vy2);
+    tip.shown = true;
+    pxFlsh();
+}
+
+void Hide_Tooltip(ButtonTooltip& tip) {
+    if (!tip.shown) return;
+    Restore_Screen_Rectangle(tip.x1, tip.y1, tip.x2, tip.y2);
+    tip.shown = false;
+}
+
 }  // namespace
 
 int Edit_Prop_Sheet(void) {
     int report = 0;
     if (Edit_Prop_Sheet_Script(&report)) return report;
     if (Top_Sheet() == nullptr) return 0;
+    ButtonTooltip tip;
     for (;;) {
+        // Over a button with a comment the wait is short: when nothing happens, its tooltip.
+        Sheet* top = Top_Sheet();
+        const SheetElement* commented = top != nullptr && !tip.shown ? Commented_Button(*top) : nullptr;
         InputEvent e;
-        if (!Take_Input_Event(&e, -1)) return Sheet_Cancel_Event();
+        if (!Take_Input_Event(&e, commented != nullptr ? kTooltipDelayMs : -1)) {
+            if (!Is_Input_Source_Attached()) return Sheet_Cancel_Event();
+            if (commented != nullptr) Show_Tooltip(tip, commented->comment);
+            continue;
+        }
+        Hide_Tooltip(tip);
         Sheet* sheet = Top_Sheet();
         if (sheet == nullptr) return 0;
         switch (e.kind) {

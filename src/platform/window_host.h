@@ -5,7 +5,7 @@
 // Plain C types only: the module and the program are built apart.
 #pragma once
 
-#define STEGBLECH_WINDOW_INTERFACE 1
+#define STEGBLECH_WINDOW_INTERFACE 2
 #define STEGBLECH_WINDOW_ENTRY "Stegblech_Window_Main"
 
 // One event of the window, in the terms of platform/input_events.h; text is UTF-8 (the program
@@ -35,6 +35,11 @@ struct WindowHost {
     // to the window; copies it and returns (any thread).
     void (*present)(const int* pixels, int width, int height, void* module);
     void* module;
+    // Filled by the module: the window system's clipboard (any thread; the module does the work
+    // on its main thread).  set: the text (UTF-8), 0 on success.  get: the clipboard's text
+    // (UTF-8) cut to size - 1 bytes into out, its length, or -1 when it holds no text.
+    int (*clipboard_set)(const char* text, void* module);
+    int (*clipboard_get)(char* out, int size, void* module);
     // Filled by the module when it cannot open a window: the reason (UTF-8, static text).
     const char* error;
 };

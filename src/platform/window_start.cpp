@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,9 @@ void On_Event(const WindowEvent* w, void*) {
 }
 
 std::atomic<bool> In_Window_Run{false};
+WindowHost* Window_Host = nullptr;  // the host of the window run (null outside it)
+std::string Process_Clipboard;
+bool Process_Clipboard_Set = false;
 
 void On_Present(const int* pixels, int width, int height, void* context) {
     auto* host = static_cast<WindowHost*>(context);
@@ -93,6 +97,32 @@ void Exit_Program_Run(int code) {
     // destructors of statics that the other thread may still use.
     if (In_Window_Run.load()) std::_Exit(code);
     std::exit(code);
+}
+
+int Set_Clipboard_Text(const char* text) {
+    if (text == nullptr) return -1;
+    WindowHost* h = In_Window_Run.load() ? Window_Host : nullptr;
+    if (h != nullptr && h->clipboard_set != nullptr) {
+        const std::string utf8 = Oli_Text_To_Utf8(text, std::strlen(text), false);
+        return h->clipboard_set(utf8.c_str(), h->module);
+    }
+    Process_Clipboard = text;
+    Process_Clipboard_Set = true;
+    return 0;
+}
+
+int Get_Clipboard_Text(char* out, int size) {
+    if (out == nullptr || size < 1) return -1;
+    WindowHost* h = In_Window_Run.load() ? Window_Host : nullptr;
+    if (h != nullptr && h->clipboard_get != nullptr) {
+        std::vector<char> utf8(static_cast<std::size_t>(size) * 4 + 4);
+        if (h->clipboard_get(utf8.data(), static_cast<int>(utf8.size()), h->module) < 0) return -1;
+        return Utf8_To_Cp850(utf8.data(), out, size);
+    }
+    if (!Process_Clipboard_Set) return -1;
+    return std::snprintf(out, static_cast<std::size_t>(size), "%s", Process_Clipboard.c_str()) < 0
+               ? -1
+               : static_cast<int>(std::min(Process_Clipboard.size(), static_cast<std::size_t>(size - 1)));
 }
 
 double Get_Window_Scale_Setting(void) {
@@ -129,9 +159,11 @@ int Run_In_Window(int (*program)(void* context), void* context, const char* titl
     h.event = On_Event;
     Set_Screen_Presenter(On_Present, &h);
     Set_Input_Source_Attached(1);
+    Window_Host = &h;
     In_Window_Run.store(true);
     const int result = entry(&h);
     In_Window_Run.store(false);
+    Window_Host = nullptr;
     Set_Input_Source_Attached(0);
     Set_Screen_Presenter(nullptr, nullptr);
     if (result == -1 && h.error != nullptr) {

@@ -16,3 +16,9 @@ double Get_Window_Scale_Setting(void);
 // Ends the run with the exit code: in a window run (program on its own thread) the output is
 // flushed and the process ends at once, window and all; otherwise through exit().
 [[noreturn]] void Exit_Program_Run(int code);
+
+// The clipboard: in a window run the window system's (shared with other programs), else one of
+// the process.  Texts are code page 850 on this side.  Set: 0 on success.  Get: the text cut to
+// size - 1 bytes into out and its length, or -1 when the clipboard holds no text.
+int Set_Clipboard_Text(const char* text);
+int Get_Clipboard_Text(char* out, int size);

@@ -10,6 +10,7 @@
 #include "base/base.h"
 #include "platform/platform.h"
 #include "printlist/printlist.h"
+#include "nad/nad.h"
 #include "section_checks/section_checks.h"
 #include "shell/position_controller.h"
 #include "toolkit/toolkit.h"
@@ -84,19 +85,30 @@ int Read_Position_Header_File(const char* component_id, const char* header_suffi
 namespace {
 
 // The interactive part of the run, on the program's own thread while the window shows the
-// screen: the screen in the window's background, the close callback, the position loaded, then
-// the wait for the user until the window is closed and the close callback agrees (the run then
+// screen: graphics mode and sheets, the mouse limits, the close callback, the help file of the
+// variant, the whole-screen sheet, the colours, the position loaded with its derived data, then
+// the sheet's events until the window is closed and the close callback agrees (the run then
 // ends with code 0 and saves nothing).
 int Run_Interactive(void*) {
-    Screen_Clear(GetRVQColor(-1));
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    const int width = Get_NPIXEL_X(), height = Get_NPIXEL_Y();
+    Init_Mouse_Move_Restriction(0, 0, width - 1, height - 1);
+    Init_Mouse_Position(width / 2, height / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, width - 10, height - 10);
+    Init_NAD_Hook();
     RVQSetCloseFct(Confirm_Abort_Editing);
-    Load_Position_Input();
-    for (;;) {
-        InputEvent e{};
-        if (!Wait_Input_Event(&e, -1) || e.kind != INPUT_CLOSE) continue;
-        RVQCloseFunction close = Get_Close_Function();
-        if (close == nullptr || close() == CLOSE_ENDS_PROGRAM) return 0;
+    const int application = CurOb_Application_Number();
+    if (application == 160 || application == 162 || application == 163) {
+        const std::string help = "RERI_" + std::to_string(application) + ".HLP";
+        Init_Helpview(CurOb_Privat_Datapath(), help.c_str());
     }
+    Define_Prop_Sheet(0, 0, width - 1, height - 1, 0, 0, "", 120, 1);
+    Init_GUI_Colours();
+    Load_Position_Input();
+    Update_Derived_Data();
+    Activate_Prop_Sheet();
+    for (;;) Edit_Prop_Sheet();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "platform/window_start.h"
 
 namespace {
 
@@ -104,3 +105,16 @@ TEST_F(InputEvents, ScreenIsPresentedWhenDrawn) {
 }
 
 }  // namespace
+
+TEST(Clipboard, WithoutWindowTheProcessKeepsTheText) {
+    // Code page 850 on both sides: "Maß Öl" is 4D 61 E1 20 99 6C.
+    ASSERT_EQ(Set_Clipboard_Text("Ma\xE1 \x99l"), 0);
+    char out[16];
+    EXPECT_EQ(Get_Clipboard_Text(out, sizeof out), 6);
+    EXPECT_STREQ(out, "Ma\xE1 \x99l");
+    char small[4];
+    EXPECT_EQ(Get_Clipboard_Text(small, sizeof small), 3) << "cut to the buffer";
+    EXPECT_STREQ(small, "Ma\xE1");
+    EXPECT_EQ(Set_Clipboard_Text(nullptr), -1);
+    EXPECT_EQ(Get_Clipboard_Text(out, 0), -1);
+}
