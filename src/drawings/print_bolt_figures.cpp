@@ -4,6 +4,7 @@
 #include "drawings/print_bolt_figures.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "printlist/printlist.h"
 #include "toolkit/toolkit.h"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
+#include "platform/mouse_keys.h"
 #include "platform/oli_pdf.h"
 #include "platform/prop_sheets.h"
 
@@ -229,7 +230,17 @@ void DOSFindClose(DOSFindRecord* record) {
     record->handle = nullptr;
 }
 
-void PrintMessage(const char* text) { Record("PrintMessage", "", text == nullptr ? "" : text); }
+namespace {
+
+// A box is shown in the window only in a run with one, and never in the batch run.
+bool Shown_In_Window() { return Is_Input_Source_Attached() && !Is_Windowless_Run(); }
+
+}  // namespace
+
+void PrintMessage(const char* text) {
+    Record("PrintMessage", "", text == nullptr ? "" : text);
+    if (Shown_In_Window()) Run_Message_Box(0, "Meldung", text, 1);
+}
 
 void Init_Message(void) {
     State().box_title.clear();
@@ -245,13 +256,24 @@ void Fill_Message(const char* line) {
 }
 
 void Set_Message_Symbol(int symbol) { State().box_symbol = symbol; }
-void Draw_Message(void) { Record("Draw_Message", State().box_title, State().box_text); }
-void Show_Message(void) { Record("Show_Message", State().box_title, State().box_text); }
-void Quit_Message(void) {}
+void Draw_Message(void) {
+    Record("Draw_Message", State().box_title, State().box_text);
+    if (Shown_In_Window()) Run_Message_Box(0, State().box_title.c_str(), State().box_text.c_str(), 1);
+}
+
+void Show_Message(void) {
+    Record("Show_Message", State().box_title, State().box_text);
+    if (Shown_In_Window()) Open_Standing_Message_Box(State().box_title.c_str(), State().box_text.c_str());
+}
+
+void Quit_Message(void) { Close_Standing_Message_Box(); }
 
 int Answer_is_Yes(int default_answer) {
     Record("Answer_is_Yes", State().box_title, State().box_text);
-    if (State().answers.empty()) return default_answer;
+    if (State().answers.empty()) {
+        if (Shown_In_Window()) return Run_Message_Box(1, State().box_title.c_str(), State().box_text.c_str(), default_answer);
+        return default_answer;
+    }
     int answer = State().answers.front();
     State().answers.pop_front();
     return answer;

@@ -2,9 +2,10 @@
 // files and processes, message boxes and the stdio hand-over.  The screen itself (pixel
 // primitives, fonts, the software framebuffer) is in platform/screen.h.
 //
-// Message boxes never wait: what a box would show is recorded (for tests and tools) and written
-// to standard error; answers to questions come from a scripted queue.  In a run without window
-// (the batch run) nothing is recorded as shown on screen, only written to standard error.
+// Message boxes: what a box shows is recorded (for tests and tools) and written to standard
+// error; answers to questions come from a scripted queue first.  A run with a window shows the
+// box and waits for the user; without one (the batch run, the tests) boxes never wait and a
+// question takes its default answer.
 #pragma once
 
 #include <cstdio>
@@ -98,8 +99,18 @@ int CheckRVQProcess(int handle);
 // records the request as "front <handle> <how>".
 void ShowRVQProcessWindow(int handle, int how);
 const std::vector<std::string>& Platform_Window_Requests(void);
-// Sleeps ms milliseconds.
+// Presents what was drawn, then sleeps ms milliseconds.
 void RIVIruri(int ms);
+// The same for seconds.
+void Wait_Seconds(double seconds);
+// The library's timer messages (on 1 / off 0): the stand-in's waits carry their own timeouts, so
+// the switch is only kept.  Returns the setting before.
+int RVQSetTimer(int on);
+// Presents what was drawn, then sleeps the seconds.
+void Wait_Seconds(double seconds);
+// The library's timer messages (on 1 / off 0): the stand-in's waits carry their own timeouts, so
+// the switch is only kept.  Returns the setting before.
+int RVQSetTimer(int on);
 // Non-zero while a window with this title exists (the first length bytes compared).  The
 // stand-in knows two kinds of windows: those a test opened with Platform_Open_Window, and the
 // window of an environment tool started with REDIvador mode 1 or 2, which exists while the
@@ -137,6 +148,14 @@ int Answer_is_Yes(int default_answer);
 // for it.  The request is recorded in every case.  0, or -1 when no PDF could be written.
 int Quick_OLI_View(const char* identifier, const char* path);
 int Quick_OLI_Print(const char* identifier, const char* path);
+
+// ---- Message boxes in the window (message_boxes.cpp) ----
+// A run with a window (platform/mouse_keys.h, Is_Input_Source_Attached) shows its boxes: kind 0 an
+// OK box, 1 a question with "Ja" and "Nein"; returns 1 for OK or yes.  A standing box of
+// Show_Message stays until Quit_Message.
+int Run_Message_Box(int kind, const char* title, const char* text, int default_answer);
+void Open_Standing_Message_Box(const char* title, const char* text);
+void Close_Standing_Message_Box(void);
 
 // ---- Help ----
 // The help file of the program (folder and name) and the help on a topic.  The environment's

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gui_library.h"
+#include "platform/input_events.h"
 
 extern char** environ;
 
@@ -127,10 +128,21 @@ void ShowRVQProcessWindow(int handle, int how) {
 const std::vector<std::string>& Platform_Window_Requests(void) { return State().window_requests; }
 
 void RIVIruri(int ms) {
+    // A pause shows what was drawn before it (an animation's step).
+    Present_Screen(1);
     if (ms <= 0) return;
     timespec t{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
     while (nanosleep(&t, &t) != 0 && errno == EINTR) {
     }
+}
+
+void Wait_Seconds(double seconds) { RIVIruri(static_cast<int>(seconds * 1000.0 + 0.5)); }
+
+int RVQSetTimer(int on) {
+    static int timer = 0;
+    const int before = timer;
+    timer = on;
+    return before;
 }
 
 int ZariZERIzedoz(const char* title, int length) {

@@ -1,11 +1,12 @@
 // Dialog and screen toolkit: scrollable view areas with typed items, page style and labels,
 // boxed texts, colours, sketch primitives, the wait animation and progress displays, world-view
-// drawing and screen texts, screen interaction services.
+// drawing and screen texts, screen interaction services, the force distribution on a bolt group.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
 #pragma once
 
+#include "toolkit/bolt_group.h"
 #include "toolkit/boxed_text.h"
 #include "toolkit/gui_colours.h"
 #include "toolkit/page_style.h"

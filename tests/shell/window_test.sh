@@ -2,7 +2,8 @@
 # The interactive start in a real window under Xvfb: the program opens its window for a copy of
 # examples/160 titled "Position <number>: <title>", shows the software screen (the window
 # background, RGB 236 236 236, at scale 1), and a close request of the window manager ends it
-# with code 0 and the input file byte for byte as it was.  Skipped (code 77) without Xvfb.
+# with code 0 after the question "Aktuelle Bearbeitung abbrechen?" (shown in the window, answered
+# with Enter) and the input file byte for byte as it was.  Skipped (code 77) without Xvfb.
 # Usage: window_test.sh <stegblech> <source dir>
 set -euo pipefail
 program=$1
@@ -81,6 +82,28 @@ message = protocol.event.ClientMessage(window=w, client_type=d.intern_atom('WM_P
 w.send_event(message, event_mask=X.NoEventMask)
 d.flush()
 PY
+# The question appears in the window: the screen is no longer all background.  Enter says yes.
+asked=
+for _ in $(seq 300); do
+  xwd -id "$window" -silent > "$work/shot.xwd" 2>/dev/null || true
+  if /usr/bin/python3 - "$work/shot.xwd" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+if len(data) < 100: sys.exit(1)
+h = struct.unpack('>25I', data[:100])
+header, width, height, line, ncolors = h[0], h[4], h[5], h[12], h[19]
+pixels = data[header + 12 * ncolors:]
+# the middle row of the screen crosses the box
+row = pixels[(height // 2) * line:(height // 2) * line + 4 * width]
+sys.exit(0 if any(row[4 * x:4 * x + 3] != bytes([0xEC, 0xEC, 0xEC]) for x in range(width)) else 1)
+PY
+  then asked=1; break; fi
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ -n "$asked" ] || { echo "FAIL: no question in the window"; cat "$work/out"; exit 1; }
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Return
 code=0
 wait "$program_pid" || code=$?
 program_pid=

@@ -9,6 +9,14 @@
 
 namespace {
 
+// The items of an area in list order.
+std::vector<const ViewAreaItem*> Items_Of(int area) {
+    std::vector<const ViewAreaItem*> items;
+    for (const ViewAreaItem* item = Get_View_Area_First_Item(area); item != nullptr; item = item->next)
+        items.push_back(item);
+    return items;
+}
+
 class MessagePage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,23 +35,25 @@ TEST_F(MessagePage, PageLinesInterpretTheirMarkup) {
     Emit_Message("normal\n");
     // plain text, a colour code, plain text again
     Emit_Message("ab\xCE" "C255 rot\xCE" "cz");
-    const auto& items = Get_View_Area_Items(area);
+    const auto items = Items_Of(area);
     ASSERT_EQ(items.size(), 5u);
-    EXPECT_EQ(items[0].text, "fett");
-    EXPECT_EQ(items[0].font, 0x11000);
-    EXPECT_EQ(items[0].x, 15);
-    EXPECT_EQ(items[0].y, 20);
-    EXPECT_EQ(items[1].text, "normal");  // the trailing line feed is removed
-    EXPECT_EQ(items[1].font, 0x1000);
-    EXPECT_EQ(items[1].y, 28);  // "^2": half a line step
-    EXPECT_EQ(items[2].text, "ab");
-    EXPECT_EQ(items[3].text, "rot");
-    EXPECT_EQ(items[3].colour, 255);
-    EXPECT_EQ(items[4].text, "z");
-    EXPECT_EQ(items[4].colour, Get_Page_Text_Colour());
-    EXPECT_EQ(items[4].y, 44);
-    EXPECT_GT(items[3].x, items[2].x);
-    EXPECT_GT(items[4].x, items[3].x);
+    EXPECT_EQ(std::string(items[0]->text), "fett");
+    EXPECT_EQ(items[0]->font, 0x1000);
+    EXPECT_EQ(items[0]->x2, 1);  // the bold bit becomes style 1
+    EXPECT_EQ(items[0]->x1, 15);
+    EXPECT_EQ(items[0]->y1, 20);
+    EXPECT_EQ(std::string(items[1]->text), "normal");  // the trailing line feed is removed
+    EXPECT_EQ(items[1]->font, 0x1000);
+    EXPECT_EQ(items[1]->x2, 0);
+    EXPECT_EQ(items[1]->y1, 28);  // "^2": half a line step
+    EXPECT_EQ(std::string(items[2]->text), "ab");
+    EXPECT_EQ(std::string(items[3]->text), "rot");
+    EXPECT_EQ(items[3]->colour, 255);
+    EXPECT_EQ(std::string(items[4]->text), "z");
+    EXPECT_EQ(items[4]->colour, Get_Page_Text_Colour());
+    EXPECT_EQ(items[4]->y1, 44);
+    EXPECT_GT(items[3]->x1, items[2]->x1);
+    EXPECT_GT(items[4]->x1, items[3]->x1);
 }
 
 TEST_F(MessagePage, ModeIsRestoredAfterEmitInMode) {
@@ -55,9 +65,9 @@ TEST_F(MessagePage, ModeIsRestoredAfterEmitInMode) {
     Emit_Message_In_Mode(MESSAGE_MODE_LIST, "in die Liste");
     EXPECT_EQ(Get_Message_Output_Mode(), MESSAGE_MODE_PAGE);
     Emit_Message("zwei");
-    const auto& items = Get_View_Area_Items(area);
+    const auto items = Items_Of(area);
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[1].y, 20);  // the restored page mode starts its lines at 15, 20 again
+    EXPECT_EQ(items[1]->y1, 20);  // the restored page mode starts its lines at 15, 20 again
     EXPECT_EQ(Get_Message_List_Count(0), 1);
 }
 
@@ -68,10 +78,10 @@ TEST_F(MessagePage, NoPageNoLines) {
     int area = Create_Scrollable_View_Area(0, 0, 400, 300, 0, 0);
     Begin_Page_Items(area);
     Emit_Message("sichtbar");
-    const auto& items = Get_View_Area_Items(area);
+    const auto items = Items_Of(area);
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].text, "sichtbar");
-    EXPECT_EQ(items[0].y, 20);
+    EXPECT_EQ(std::string(items[0]->text), "sichtbar");
+    EXPECT_EQ(items[0]->y1, 20);
 }
 
 }  // namespace

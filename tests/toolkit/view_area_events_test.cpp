@@ -1,0 +1,376 @@
+// Events of view areas: clicks on every operable kind, the hit limits, short keys, the choice
+// pop-ups and the tooltip box.
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "support/screen_png.h"
+#include "toolkit/choice_popups.h"
+#include "toolkit/view_area_fixture.h"
+#include "toolkit/view_area_internal.h"
+
+namespace {
+
+std::vector<std::intptr_t> Callback_Values;
+void Record_Value(std::intptr_t value) { Callback_Values.push_back(value); }
+
+// A 400 x 300 area at (20, 20) on the sheet: content (x, y) is screen (20 + x, 20 + y).
+class ViewAreaEvents : public ViewAreaTest {
+protected:
+    int area = -1;
+    void SetUp() override {
+        ViewAreaTest::SetUp();
+        Callback_Values.clear();
+        area = Create_Scrollable_View_Area(20, 20, 420, 320, 0, 0);
+    }
+    void Expect_Done() {
+        EXPECT_EQ(M_LEFT, 0) << "the button was let go";
+        EXPECT_EQ(Get_Input_Event_Count(), 0);
+    }
+};
+
+TEST_F(ViewAreaEvents, CheckBoxTogglesOnlyWhileActive) {
+    // label "Steife" (48 pixels) at content (40, 30): hit from screen x 40 to 108, y 40 to 52
+    struct Case {
+        int active, click_x, click_y, result, flag_after;
+    } cases[] = {
+        {0, 80, 45, 0, 0},   // inactive: nothing
+        {1, 80, 45, 1, 1},   // on the label
+        {1, 40, 40, 1, 1},   // on the box's top left corner
+        {1, 109, 45, 0, 0},  // just right of the label
+        {1, 80, 53, 0, 0},   // just below
+    };
+    for (const Case& c : cases) {
+        Clear_Scrollable_View_Area(area);
+        Callback_Values.clear();
+        int flag = 0, active = c.active;
+        Add_Check_Box_to_View_Area(area, 40, 30, "Steife", 0x1000, 0, &flag, &active);
+        Set_Item_Value_Callback(area, Record_Value);
+        Show_Scrollable_View_Area(area);
+        Press(c.click_x, c.click_y);
+        EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), c.result) << c.click_x << ", " << c.click_y;
+        EXPECT_EQ(flag, c.flag_after) << c.click_x << ", " << c.click_y;
+        EXPECT_EQ(Callback_Values.size(), static_cast<std::size_t>(c.result));
+        Expect_Done();
+    }
+}
+
+TEST_F(ViewAreaEvents, RadioSelectableTextAndClickRegionStoreTheirValues) {
+    int radio = 1, shared = 0, region = 0;
+    Add_Radio_Button_to_View_Area(area, 40, 30, "Ja", 0x1000, 0, 2, &radio, nullptr);
+    Set_Item_Value_Callback(area, Record_Value);
+    Add_Selectable_Text_to_View_Area(area, 40, 60, "HEA 200", 0x1000, 0, 0, 0xFF, 7, &shared);
+    Add_Click_Region_to_View_Area(area, 200, 100, 260, 140, 42, &region);
+    Show_Scrollable_View_Area(area);
+    Press(65, 45);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(radio, 2);
+    EXPECT_EQ(Callback_Values, std::vector<std::intptr_t>{2});
+    Press(70, 75);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(shared, 7);
+    Press(250, 130);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(region, 42);
+    EXPECT_EQ(shared, 0) << "any click clears the selection";
+    Expect_Done();
+}
+
+TEST_F(ViewAreaEvents, ClearingASelectionCountsEvenWhenNothingIsHit) {
+    int shared = 7;
+    Add_Selectable_Text_to_View_Area(area, 40, 60, "HEA 200", 0x1000, 0, 0, 0xFF, 7, &shared);
+    Show_Scrollable_View_Area(area);
+    Press(300, 250);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(shared, 0);
+    Press(300, 250);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0) << "nothing left to clear";
+    Expect_Done();
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(-1), 0);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(20), 0);
+}
+
+TEST_F(ViewAreaEvents, BitmapButtonFiresWhereverTheButtonIsLetGo) {
+    int target = 0, active = 1;
+    Add_Bitmap_Button_to_View_Area(area, 100, 100, 32, 24, "knopf.bmp", 0, 0xFFFFFF, 0, nullptr, 9, &target, &active);
+    Show_Scrollable_View_Area(area);
+    Press_Release_At(130, 130, 600, 500);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(target, 9);
+    Expect_Done();
+    target = 0;
+    active = 0;
+    Press(130, 130);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0);
+    EXPECT_EQ(target, 0);
+}
+
+TEST_F(ViewAreaEvents, FieldTooCloseToTheViewTopIsNoHit) {
+    // the field's frame needs 12 pixels above its baseline inside the view
+    struct Case {
+        int y, result;
+    } cases[] = {{11, 0}, {12, 1}};
+    for (const Case& c : cases) {
+        Clear_Scrollable_View_Area(area);
+        double value = 2.5;
+        int active = 1;
+        Add_Float_Field_to_View_Area(area, 40, c.y, &value, "%.1f", 0x1000, 0, &active);
+        Show_Scrollable_View_Area(area);
+        Press(62, 20 + c.y);
+        EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), c.result) << "y1 " << c.y;
+        Expect_Done();
+    }
+}
+
+TEST_F(ViewAreaEvents, ShortKeyWithoutTargetStaysQueued) {
+    setenv("STEGBLECH_USER_UseSheetBreakShortKey", "1", 1);
+    Reset_View_Areas();
+    area = Create_Scrollable_View_Area(20, 20, 420, 320, 0, 0);
+    unsetenv("STEGBLECH_USER_UseSheetBreakShortKey");
+    Push_Key(INPUT_KEY_ESCAPE);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0);
+    EXPECT_EQ(hitkey(), KEY_ESC);
+    int target = 0;
+    Set_View_Area_Break_Key_Target(area, 5, &target);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(target, 5);
+    EXPECT_EQ(hitkey(), -1);
+    // Enter: its switch is off
+    Set_View_Area_Ok_Key_Target(area, 6, &target);
+    Push_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0);
+    EXPECT_EQ(target, 5);
+    EXPECT_EQ(hitkey(), KEY_ENTER);
+}
+
+TEST_F(ViewAreaEvents, DropDownChoiceTakesTheRowClickedInItsList) {
+    // the list opens below the field: top = 60 + 5, rows 13 pixels from top + 2
+    ViewAreaChoiceEntry entries[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S460"}};
+    int index = 0, active = 1;
+    Add_Choice_List_to_View_Area(area, 30, 40, entries, 0x1000, 8, 4, &index, &active);
+    Set_Item_Value_Callback(area, Record_Value);
+    Show_Scrollable_View_Area(area);
+    const int saved = Get_Saved_Screen_Rectangle_Count();  // the sheet's
+    Press(60, 55);
+    Push(INPUT_MOUSE_MOVE, 70, 65 + 2 + 2 * 13 + 5);
+    Push(INPUT_BUTTON_DOWN, 70, 65 + 2 + 2 * 13 + 5);
+    Push(INPUT_BUTTON_UP, 70, 65 + 2 + 2 * 13 + 5);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(Callback_Values, std::vector<std::intptr_t>{2});
+    Expect_Done();
+    EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved) << "the screen under the list was given back";
+}
+
+TEST_F(ViewAreaEvents, TextPopupKeys) {
+    ViewAreaChoiceEntry entries[] = {{0, "a"}, {0, "b"}, {0, "c"}};
+    int index = 0;
+    Add_Choice_List_to_View_Area(area, 30, 40, entries, 0x1000, 8, 3, &index, nullptr);
+    ViewAreaItem* item = Get_Scrollable_View_Area(area)->last;
+    struct Case {
+        int start;
+        std::vector<int> keys;
+        int result, index;
+    } cases[] = {
+        {0, {INPUT_KEY_DOWN, INPUT_KEY_DOWN, INPUT_KEY_ENTER}, 1, 2},
+        {0, {INPUT_KEY_UP, INPUT_KEY_ENTER}, 1, 0},      // Up on the first entry
+        {2, {INPUT_KEY_DOWN, INPUT_KEY_ENTER}, 1, 2},    // Down on the last entry
+        {1, {INPUT_KEY_DOWN, INPUT_KEY_ESCAPE}, 0, 1},   // Esc stores nothing
+    };
+    for (const Case& c : cases) {
+        index = c.start;
+        for (int key : c.keys) Push_Key(key);
+        EXPECT_EQ(Run_Text_Popup(50, 60, item), c.result) << "from " << c.start;
+        EXPECT_EQ(index, c.index) << "from " << c.start;
+        Reset_Input_Events();
+    }
+}
+
+TEST_F(ViewAreaEvents, PictureListOfTwentyShowsFiveRowsAroundTheChosenOne) {
+    // cells 16 high: pitch 20; a field at y 900 in an area from 760 to 1000 opens above with
+    // (900 - 760 - 33) / 20 = 5 rows at top 900 - (5 * 20 + 6) = 794; entry 12 opens rows 10..14
+    int index = 12;
+    Add_Picture_Choice_to_View_Area(area, 10, 10, "bilder.bmp", 20, 16, 20, 0, &index, nullptr);
+    ViewAreaItem* item = Get_Scrollable_View_Area(area)->last;
+    Push(INPUT_BUTTON_DOWN, 110, 794 + 5);  // row 0 of the list
+    Push(INPUT_BUTTON_UP, 110, 794 + 5);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 0) << "a mouse choice returns 0";
+    EXPECT_EQ(index, 10);
+    // the track above the thumb (thumb 18 pixels at 794 + 16 + 37) jumps to the first page and
+    // keeps the highlighted row's place: entry 12 in row 2 becomes entry 2
+    index = 12;
+    Push(INPUT_BUTTON_DOWN, 130, 814);
+    Push(INPUT_BUTTON_UP, 130, 814);
+    Push_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 1);
+    EXPECT_EQ(index, 2);
+    // the wheel scrolls one row and the highlight with it
+    index = 12;
+    InputEvent wheel{};
+    wheel.kind = INPUT_WHEEL;
+    wheel.x = 110;
+    wheel.y = 850;
+    wheel.wheel = -1;  // towards the user: down
+    Push_Input_Event(&wheel);
+    Push(INPUT_BUTTON_DOWN, 110, 794 + 5);
+    Push(INPUT_BUTTON_UP, 110, 794 + 5);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 0);
+    EXPECT_EQ(index, 11);
+    index = 12;
+    Push(INPUT_BUTTON_DOWN, 500, 500);  // outside: nothing stored
+    Push(INPUT_BUTTON_UP, 500, 500);
+    EXPECT_EQ(Run_Picture_Popup(760, 1000, 100, 900, item), 0);
+    EXPECT_EQ(index, 12);
+}
+
+TEST_F(ViewAreaEvents, TooltipNearTheScreenEdgesStaysNinePixelsInside) {
+    constexpr int kBlack = 0x000000;
+    const int saved = Get_Saved_Screen_Rectangle_Count();  // the sheet's
+    M_XPOS = 1250;
+    M_YPOS = 100;
+    Show_View_Area_Tooltip("Steife\nbeidseitig", 1);
+    EXPECT_EQ(Screen_Pixel(1271, 120), kBlack) << "right edge at NPIXEL_X - 9";
+    EXPECT_EQ(Screen_Pixel(1272, 120), kWhite);
+    // widest line "beidseitig": 80 pixels + 10; two lines of RFONT_HEIGHT + 5
+    const int left = 1271 - 90, bottom = 120 + 2 * RFONT_HEIGHT + 5;
+    EXPECT_EQ(Screen_Pixel(left, bottom), kBlack);
+    Expect_Screen_Matches_Png("toolkit", "view_area_tooltip", left - 2, 118, 1273, bottom + 2);
+    Show_View_Area_Tooltip(nullptr, 0);
+    EXPECT_EQ(Screen_Pixel(1271, 120), kWhite) << "the screen is given back";
+    EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved);
+    M_XPOS = 100;
+    M_YPOS = 1010;
+    Show_View_Area_Tooltip("unten", 1);
+    EXPECT_EQ(Screen_Pixel(100, 1015), kBlack) << "bottom edge at NPIXEL_Y - 9";
+    EXPECT_EQ(Screen_Pixel(100, 1016), kWhite);
+    Show_View_Area_Tooltip(nullptr, 0);
+}
+
+// What the screen showed each time it was handed to the window while the hover waited.
+struct HoverFrame {
+    int cursor;
+    int tooltip_corner;  // the pixel where the tooltip box starts
+};
+std::vector<HoverFrame> Frames;
+int Tooltip_X = 0, Tooltip_Y = 0;
+void Record_Frame(const int* pixels, int width, int, void*) {
+    Frames.push_back({Get_Mouse_Cursor(), pixels[Tooltip_Y * width + Tooltip_X]});
+}
+
+TEST_F(ViewAreaEvents, HoverShowsCursorAndTooltipOnlyWhileOverTheItem) {
+    // the mouse comes to rest on a click region with cursor and tooltip, then on a bitmap
+    // button; the tooltip opens at the mouse + (0, 20)
+    int target = 0, active = 1;
+    Add_Click_Region_to_View_Area(area, 100, 100, 150, 130, 1, &target);
+    Set_Click_Region_Cursor(area, 5);
+    Set_Click_Region_Tooltip(area, "Auflager", 0x1000, 0, 0);
+    Add_Bitmap_Button_to_View_Area(area, 200, 100, 24, 24, "fehlt.bmp", 0, 0xFFFFFF, 6, "Knopf", 2, &target, &active);
+    Show_Scrollable_View_Area(area);
+    const int saved = Get_Saved_Screen_Rectangle_Count();
+    struct Case {
+        int x, y, cursor;
+    } cases[] = {{140, 140, 5}, {230, 130, 6}};
+    for (const Case& c : cases) {
+        Frames.clear();
+        Tooltip_X = c.x;
+        Tooltip_Y = c.y + 20;
+        Set_Screen_Presenter(Record_Frame, nullptr);
+        Push(INPUT_MOUSE_MOVE, c.x, c.y);
+        EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0) << "no click";
+        Set_Screen_Presenter(nullptr, nullptr);
+        ASSERT_FALSE(Frames.empty()) << c.x;
+        EXPECT_EQ(Frames.front().cursor, c.cursor) << c.x;
+        EXPECT_EQ(Frames.front().tooltip_corner, 0x000000) << c.x;
+        EXPECT_EQ(Get_Mouse_Cursor(), 0) << "reset after leaving, " << c.x;
+        EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved) << "tooltip removed, " << c.x;
+        EXPECT_EQ(target, 0);
+    }
+}
+// Polls until the condition holds (at most 10 s, so that a fault fails instead of hanging).
+template <typename Condition>
+bool Eventually(Condition condition) {
+    for (int i = 0; i < 1000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+void Push_Text(char c) {
+    InputEvent e{};
+    e.kind = INPUT_TEXT;
+    e.text[0] = c;
+    Push_Input_Event(&e);
+}
+
+TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingItIntoView) {
+    // view 383 x 100 under a vertical slider; the second active field lies at content y 300:
+    // it comes into view at scroll y = top + y + 5 - bottom = 20 + 305 - 120 = 205
+    Remove_Scrollable_View_Area(area);
+    area = Create_Scrollable_View_Area(20, 20, 420, 120, 0, 1);
+    double first = 2.5, skipped = 1.0, second = 4.0;
+    int on = 1, off = 0;
+    Add_Float_Field_to_View_Area(area, 40, 40, &first, "%.1f", 0x1000, 0, &on);
+    Set_Item_Value_Callback(area, Record_Value);
+    Add_Float_Field_to_View_Area(area, 40, 200, &skipped, "%.1f", 0x1000, 0, &off);
+    Add_Float_Field_to_View_Area(area, 40, 300, &second, "%.1f", 0x1000, 0, &on);
+    Show_Scrollable_View_Area(area);
+    const int saved = Get_Saved_Screen_Rectangle_Count();
+    Press(70, 55);
+    Reset_Input_Events();  // the release comes from the user below
+    Set_Input_Source_Attached(1);
+    int result = -1;
+    std::thread page([&] { result = Handle_Scrollable_View_Area_Event(area); });
+    Push(INPUT_BUTTON_UP, 70, 55);
+    const bool editing = Eventually([&] {
+        return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() == saved + 1;
+    });
+    EXPECT_TRUE(editing) << "the first field's editor did not open";
+    Push_Text('5');
+    Push_Key(INPUT_KEY_ENTER);  // stores 2.55 and moves on
+    Push_Key(INPUT_KEY_ESCAPE);  // leaves the second field as it is
+    Eventually([&] { return Get_Input_Event_Count() == 0; });
+    Set_Input_Source_Attached(0);
+    Push(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
+    page.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_DOUBLE_EQ(first, 2.55);
+    EXPECT_DOUBLE_EQ(second, 4.0);
+    EXPECT_EQ(Callback_Values, std::vector<std::intptr_t>{reinterpret_cast<std::intptr_t>(&first)});
+    int x = -1, y = -1;
+    Get_Scrollable_View_Area_Position(area, &x, &y);
+    EXPECT_EQ(y, 205);
+    EXPECT_EQ(x, 0);
+}
+
+// Cells of a bitmap button: 0 inactive, 1 normal, 2 under the mouse, 3 pressed.
+std::vector<int> Button_Pixels;
+void Record_Button_Pixel(const int* pixels, int width, int, void*) { Button_Pixels.push_back(pixels[125 * width + 125]); }
+
+TEST_F(ViewAreaEvents, BitmapButtonShowsItsHoverAndPressedCells) {
+    constexpr int kGreyCell = 0x808080, kNormal = 0x00C000, kHover = 0xFFFF00, kPressed = 0xC00000;
+    const std::string file = Cell_Picture("button.bmp", {kGreyCell, kNormal, kHover, kPressed});
+    int target = 0, active = 1;
+    Add_Bitmap_Button_to_View_Area(area, 100, 100, 10, 10, file.c_str(), 0, 0xFFFFFF, 0, nullptr, 4, &target, &active);
+    Show_Scrollable_View_Area(area);  // the button at screen (120, 120) .. (129, 129)
+    EXPECT_EQ(Screen_Pixel(125, 125), kNormal);
+    Set_Screen_Presenter(Record_Button_Pixel, nullptr);
+    Push(INPUT_MOUSE_MOVE, 125, 125);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 0);
+    ASSERT_FALSE(Button_Pixels.empty());
+    EXPECT_EQ(Button_Pixels.front(), kHover);
+    EXPECT_EQ(Screen_Pixel(125, 125), kNormal) << "normal again when the mouse has gone";
+    Button_Pixels.clear();
+    Push(INPUT_BUTTON_DOWN, 125, 125);
+    InputEvent e{};
+    Take_Input_Event(&e, 0);  // held down: the release never comes before the screen is shown
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    Set_Screen_Presenter(nullptr, nullptr);
+    ASSERT_FALSE(Button_Pixels.empty());
+    EXPECT_EQ(Button_Pixels.front(), kPressed);
+    EXPECT_EQ(Screen_Pixel(125, 125), kNormal);
+    EXPECT_EQ(target, 4);
+    active = 0;
+    Redraw_View_Area(Get_Scrollable_View_Area(area));
+    EXPECT_EQ(Screen_Pixel(125, 125), kGreyCell);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// A small page of the dialog toolkit in the real window, for the end-to-end test of the window
+// (tests/shell/toolkit_window_test.sh): a sheet with a view area that scrolls with a vertical
+// slider, a text field, a number field and a check box, with OK and cancel.  OK also passes the
+// text field's value through the window system's clipboard.
+//
+// The test compares the window's screenshot with the frames the program hands to the window
+// (STEGBLECH_SCREEN_DUMP, platform/input_events.h).  OK writes the fields' values to standard output (UTF-8) and ends with
+// code 0; cancel ends with code 1.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+constexpr int kAreaEvent = 100;
+constexpr int kOk = 8;
+constexpr int kCancel = 9;
+
+char Name[31];
+double Length = 12.5;
+int Stiffened = 1;
+int Active = 1;
+
+std::string Trimmed(const char* text) {
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+void Build_Page(int area) {
+    // A text field may grow to the length of its buffer's text: pad it to the wanted 30.
+    std::snprintf(Name, sizeof Name, "%-30s", Trimmed(Name).c_str());
+    Clear_Scrollable_View_Area(area);
+    Add_Text_to_View_Area(area, 10, 24, "Träger"_cp, 0x11000, 0, 0);
+    Add_Text_to_View_Area(area, 10, 54, "Bezeichnung"_cp, 0x1000, 0, 0);
+    Add_Text_Field_to_View_Area(area, 150, 54, Name, 0x1000, 0, &Active);
+    Add_Text_to_View_Area(area, 10, 84, "Länge [m]"_cp, 0x1000, 0, 0);
+    Add_Float_Field_to_View_Area(area, 150, 84, &Length, "%8.3f", 0x1000, 0, &Active);
+    Add_Check_Box_to_View_Area(area, 30, 114, "Quersteifen"_cp, 0x1000, 0, &Stiffened, &Active);
+    for (int i = 1; i <= 30; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "Feld %2d: a = %d mm", i, 1000 + 250 * i);
+        Add_Text_to_View_Area(area, 10, 134 + 25 * i, line, 0x1000, 0, 0);
+    }
+    Show_Scrollable_View_Area(area);
+}
+
+int Run_Demo(void*) {
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    std::snprintf(Name, sizeof Name, "%s", "Hauptträger"_cp);
+    Define_Prop_Sheet(200, 150, 760, 620, 1, 0, "Ansicht mit Schieber", 10, 1);
+    Add_Single_Button_to_PS(210, 585, 1, kCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(690, 585, 1, kOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+    const int page = Add_Escape_Area_to_PS(212, 192, 731, 571, 1, kAreaEvent);
+    Set_Escape_Area_to_MouseMoveEvent(page, 1);
+    const int area = Create_Scrollable_View_Area(212, 192, 748, 571, 0, 1);
+    Build_Page(area);
+    Activate_Prop_Sheet();
+    for (;;) {
+        const int event = Edit_Prop_Sheet();
+        if (event == kAreaEvent) {
+            if (Handle_Scrollable_View_Area_Event(area)) Build_Page(area);
+        } else if (event == kOk) {
+            const std::string name = Trimmed(Name);
+            const std::string utf8 = Oli_Text_To_Utf8(name.c_str(), name.size(), false);
+            std::printf("Bezeichnung=%s\nLaenge=%.3f\nQuersteifen=%d\n", utf8.c_str(), Length, Stiffened);
+            // The name through the window system's clipboard and back.
+            char back[64] = "";
+            if (Set_Clipboard_Text(name.c_str()) == 0 && Get_Clipboard_Text(back, sizeof back) >= 0)
+                std::printf("Ablage=%s\n", Oli_Text_To_Utf8(back, std::strlen(back), false).c_str());
+            std::fflush(stdout);
+            return 0;
+        } else if (event == kCancel) {
+            return 1;
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    char reason[512];
+    const int result = Run_In_Window(Run_Demo, nullptr, "Stegblech Fensterprobe", reason, sizeof reason);
+    if (result == WINDOW_NOT_AVAILABLE) {
+        std::fprintf(stderr, "kein Fenster: %s\n", reason);
+        return 2;
+    }
+    return result;
+}
