@@ -23,6 +23,7 @@
 
 const int RFONT_HEIGHT = 13;
 const int BLACK_CI = 0;
+int WHITE_CI = 0xFFFFFF;
 
 namespace {
 

@@ -17,6 +17,7 @@ int Get_NPIXEL_X(void);
 int Get_NPIXEL_Y(void);
 extern const int RFONT_HEIGHT;  // height in pixels of a text line of the normal font
 extern const int BLACK_CI;      // colour value of black
+extern int WHITE_CI;            // colour value of white, set by the program at its start
 
 // ---- Colours ----
 int Nearest_RGB_Color(int red, int green, int blue);   // colour of an RGB triple (components clamped to 0..255)

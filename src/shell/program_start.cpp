@@ -92,6 +92,7 @@ namespace {
 int Run_Interactive(void*) {
     Init_Grafik_Mode();
     Init_Prop_Sheets();
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
     const int width = Get_NPIXEL_X(), height = Get_NPIXEL_Y();
     Init_Mouse_Move_Restriction(0, 0, width - 1, height - 1);
     Init_Mouse_Position(width / 2, height / 2);

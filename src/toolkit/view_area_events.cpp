@@ -218,7 +218,7 @@ int Handle_Click(ScrollableViewArea* slot) {
             return Finish_Operation(slot, true);
         case VIEW_ITEM_TEXT_EDITOR:
             if (!Inside_Rect(mx, my, X, Y, v.X(item->x2), v.Y(item->y2))) break;
-            return Run_Text_Editor(item, X, Y, v.X(item->x2), v.Y(item->y2));
+            return Run_Text_Editor(item, X, Y, v.X(item->x2), v.Y(item->y2), v.left, v.top, v.right, v.bottom);
         case VIEW_ITEM_NUMBER_FIELD:
         case VIEW_ITEM_TEXT_FIELD:
         case VIEW_ITEM_CHOICE_LIST: {

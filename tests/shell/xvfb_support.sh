@@ -1,0 +1,43 @@
+# Shared steps of the window tests (sourced): a private X server, the program's window, and
+# screenshots checked with xwd_screen.py.  Expects $work (a temporary folder) and sets DISPLAY,
+# xvfb_pid and window.  A missing tool or an X server that does not start skips the test (77).
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+need_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (apt-get install xvfb xdotool x11-apps x11-xkb-utils)"; exit 77; }
+  done
+}
+
+start_xvfb() {
+  # -noreset: the server keeps its keyboard layout when a client such as setxkbmap disconnects.
+  Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "SKIP: Xvfb did not start"; exit 77; }
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+# wait_for_window <title pattern> <pid> <log>: the program's visible answer, its window.
+wait_for_window() {
+  window=
+  for _ in $(seq 600); do
+    window=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && return 0
+    kill -0 "$2" 2>/dev/null || { echo "FAIL: the program ended without a window:"; cat "$3"; exit 1; }
+    sleep 0.05
+  done
+  echo "FAIL: no window"
+  exit 1
+}
+
+# wait_for_screen <check> [arguments]: polls screenshots until xwd_screen.py's check holds (its
+# output on standard output); 1 after about 20 seconds.
+wait_for_screen() {
+  for _ in $(seq 400); do
+    xwd -id "$window" -silent > "$work/shot.xwd" 2>/dev/null || true
+    if /usr/bin/python3 "$here/xwd_screen.py" "$1" "$work/shot.xwd" "${@:2}"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}

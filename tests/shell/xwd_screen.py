@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""Checks of a window screenshot (xwd format, 1280 x 1024 pixels of 32 bits) for the window tests.
+
+  xwd_screen.py background SHOT          every 7th pixel of every 7th row is RGB 236 236 236
+  xwd_screen.py middle-row-differs SHOT  the screen's middle row shows something else than that
+  xwd_screen.py matches SHOT PPM PREVIOUS
+      the screenshot equals the frame the program wrote (binary PPM), and that frame's checksum
+      differs from PREVIOUS; prints the checksum
+The exit code is 0 when the check holds, 1 otherwise (also for a screenshot not yet complete).
+"""
+import hashlib
+import struct
+import sys
+
+WIDTH, HEIGHT = 1280, 1024
+BACKGROUND = bytes([0xEC, 0xEC, 0xEC])
+
+
+def rows(path):
+    """The screenshot's rows as bytes of blue, green, red, pad per pixel; None when unreadable."""
+    data = open(path, 'rb').read()
+    if len(data) < 100:
+        return None
+    h = struct.unpack('>25I', data[:100])
+    header, width, height, bpp, line, ncolors = h[0], h[4], h[5], h[11], h[12], h[19]
+    if (width, height) != (WIDTH, HEIGHT) or bpp != 32:
+        return None
+    pixels = data[header + 12 * ncolors:]
+    if len(pixels) < line * height:
+        return None
+    return [pixels[y * line:y * line + 4 * width] for y in range(height)]
+
+
+def rgb(row, x):
+    # xwd rows of a 24-bit visual: blue, green, red, pad (least significant byte first)
+    return bytes([row[4 * x + 2], row[4 * x + 1], row[4 * x]])
+
+
+def main(argv):
+    shot = rows(argv[2])
+    if shot is None:
+        return 1
+    if argv[1] == 'background':
+        return 0 if all(rgb(shot[y], x) == BACKGROUND for y in range(0, HEIGHT, 7) for x in range(0, WIDTH, 7)) else 1
+    if argv[1] == 'middle-row-differs':
+        row = shot[HEIGHT // 2]
+        return 0 if any(rgb(row, x) != BACKGROUND for x in range(WIDTH)) else 1
+    if argv[1] == 'matches':
+        ppm = open(argv[3], 'rb').read()
+        head = b'P6\n%d %d\n255\n' % (WIDTH, HEIGHT)
+        if not ppm.startswith(head):
+            return 1
+        frame = ppm[len(head):]
+        digest = hashlib.md5(frame).hexdigest()
+        if digest == argv[4]:
+            return 1
+        for y, row in enumerate(shot):
+            want = frame[3 * WIDTH * y:3 * WIDTH * (y + 1)]
+            if row[2::4] != want[0::3] or row[1::4] != want[1::3] or row[0::4] != want[2::3]:
+                return 1
+        print(digest)
+        return 0
+    return 2
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
