@@ -13,6 +13,7 @@
 #include "platform/cp850.h"
 #include "platform/directory_search.h"
 #include "platform/environment_defaults.h"
+#include "platform/graphic_text.h"
 #include "platform/field_editors.h"
 #include "platform/gui_library.h"
 #include "platform/input_events.h"

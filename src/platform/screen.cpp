@@ -3,7 +3,9 @@
 // State (one static Screen): the pixels, the drawing colour, the viewport (always inside the
 // screen), the font with its stack of Pop_RFont calls, the line pattern with its running phase,
 // and the raster operation.  Every pixel goes through Put, which clips to
-// the viewport and applies the raster operation; nothing writes outside the framebuffer.
+// the viewport and applies the raster operation; nothing writes outside the framebuffer.  The
+// fill pattern (16 rows of 16 bits, anchored at the screen's origin) masks what pxRect and pxFill
+// paint while it is on.
 #include "platform/screen.h"
 
 #include <png.h>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphic_text.h"
 #include "platform/input_events.h"
 #include "platform/screen_font.h"
 
@@ -40,6 +43,8 @@ struct Screen {
     int phase = 0;
     int raster_op = 0;
     int buffering = 0;
+    bool fill_pattern_on = false;
+    unsigned short fill_rows[16] = {};
 };
 
 Screen& S() {
@@ -60,6 +65,18 @@ void Put(Screen& s, int x, int y, int colour) {
     Mark_Screen_Drawn();
     int& p = s.pixels[static_cast<std::size_t>(y) * s.width + x];
     p = s.raster_op == 3 ? (p ^ colour) & 0xFFFFFF : colour;
+}
+
+// Horizontal run of a fill from xa to xb (either order) on row y: only the pixels whose bit of the
+// fill pattern is set while a pattern is on.
+void Fill_Span(Screen& s, int xa, int xb, int y) {
+    if (y < s.clip[1] || y > s.clip[3]) return;
+    if (xa > xb) std::swap(xa, xb);
+    xa = std::max(xa, s.clip[0]);
+    xb = std::min(xb, s.clip[2]);
+    const unsigned row = s.fill_rows[y & 15];
+    for (int x = xa; x <= xb; ++x)
+        if (!s.fill_pattern_on || (row & (0x8000u >> (x & 15)))) Put(s, x, y, s.colour);
 }
 
 // Horizontal run from xa to xb (either order) on row y.
@@ -123,12 +140,12 @@ void Fill_Polygon(Screen& s, int count, const int* xs, const int* ys) {
         for (std::size_t k = 0; k + 1 < cuts.size(); k += 2) {
             int xa = static_cast<int>(std::ceil(cuts[k] - 1e-9));
             int xb = static_cast<int>(std::floor(cuts[k + 1] + 1e-9));
-            if (xa <= xb) Span(s, xa, xb, y, s.colour);
+            if (xa <= xb) Fill_Span(s, xa, xb, y);
         }
     }
     for (int i = 0; i < count; ++i) {
         int j = (i + 1) % count;
-        Walk_Line(xs[i], ys[i], xs[j], ys[j], [&](int x, int y) { Put(s, x, y, s.colour); });
+        Walk_Line(xs[i], ys[i], xs[j], ys[j], [&](int x, int y) { Fill_Span(s, x, x, y); });
     }
 }
 
@@ -247,6 +264,21 @@ void pxSLn(int style) {
     pxSULn(style >= 0 && style <= 4 ? patterns[style] : patterns[0]);
 }
 
+void pxSUFA(const unsigned short* rows) {
+    Screen& s = S();
+    if (rows == nullptr) {
+        s.fill_pattern_on = false;
+        return;
+    }
+    std::copy(rows, rows + 16, s.fill_rows);
+    s.fill_pattern_on = true;
+}
+
+void pxSFA(int style) {
+    Screen& s = S();
+    s.fill_pattern_on = style == 1 && std::any_of(s.fill_rows, s.fill_rows + 16, [](unsigned short r) { return r != 0; });
+}
+
 void pxSULn(unsigned pattern) {
     Screen& s = S();
     s.pattern = pattern == 0 ? 0xFFFFFFFFu : pattern;
@@ -312,7 +344,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
         if (y < s.clip[1]) continue;
         if (y > s.clip[3]) break;
-        Span(s, x1, x2, y, s.colour);
+        Fill_Span(s, x1, x2, y);
     }
 }
 
@@ -496,6 +528,9 @@ void Screen_Clear(int colour) {
     s.phase = 0;
     s.raster_op = 0;
     s.buffering = 0;
+    s.fill_pattern_on = false;
+    std::fill(s.fill_rows, s.fill_rows + 16, static_cast<unsigned short>(0));
+    Reset_Graphic_Text();
 }
 
 int Screen_Save_Png(const char* path) {

@@ -43,6 +43,12 @@ void pxSBop(int operation);
 // 4 dash-dot; pxSULn takes a 32-bit pattern (bit 31 first).  Each call restarts the pattern.
 void pxSLn(int style);
 void pxSULn(unsigned pattern);
+// Fill pattern of pxRect and pxFill: 16 rows of 16 bits (bit 15 the leftmost pixel), repeated
+// over the screen from its origin (row y & 15, column x & 15); set bits are painted, clear bits
+// left alone.  pxSUFA sets the rows and switches the pattern on (null: off); pxSFA(0) fills
+// solid again, pxSFA(1) switches the rows set last back on.
+void pxSUFA(const unsigned short* rows);
+void pxSFA(int style);
 
 // ---- Fonts ----
 // Codes 0x1000 normal, 0x1001 large, 0x1002 small (any other low part: normal); bit 0x10000
@@ -98,6 +104,6 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
 int Screen_Pixel(int x, int y);                 // colour at a pixel (-1 outside)
 const int* Screen_Pixels(void);                 // the whole screen, rows of Get_NPIXEL_X() values
 // Fills the whole screen, resets viewport, font,
-// colour (black), line style and raster operation.
+// colour (black), line style, fill pattern (solid), raster operation and the graphic text settings.
 void Screen_Clear(int colour);
 int Screen_Save_Png(const char* path);          // 0 on success

@@ -323,7 +323,9 @@ double Calc_Alpha_Cr_With_Eigenvalue_Tool(const PlateRecord* plate, double sigma
     if (cached > 0.001) return cached;
 
     const int animate = !Get_Batch_Refresh_Flag();
-    if (animate) Start_Wait_Animation(Get_NPIXEL_X() / 2 - 30, Get_NPIXEL_Y() / 2 - 30);
+    // The wait picture centred 30 pixels above the middle of the screen.
+    const int corner = WAIT_ANIMATION_SIZE / 2 - 1;
+    if (animate) Start_Wait_Animation(Get_NPIXEL_X() / 2 - corner, Get_NPIXEL_Y() / 2 - corner - 30);
     if (!(Stiffener_Count(stiffener_group) >= 1 && std::fabs(tau) <= 0.001 && std::fabs(F) <= 0.001))
         with_plate_strips = 0;
     PanelLoad load = {sigma_1, sigma_2, tau, F, load_kind, s_s, load_spacing, with_plate_strips};
