@@ -12,6 +12,7 @@
 #include "toolkit/boxed_text.h"
 #include "toolkit/gui_colours.h"
 #include "toolkit/hover_buttons.h"
+#include "toolkit/icon_bar.h"
 #include "toolkit/input_fields.h"
 #include "toolkit/page_sketch.h"
 #include "toolkit/page_style.h"
