@@ -168,6 +168,30 @@ TEST_F(EditTables, ButtonsOfTheRowsDeleteDuplicateAndAppend) {
     }
 }
 
+// Ten rows of 24 pixels (30 .. 270) in a view 200 high: scrolled down by two rows, the press
+// on the third row's delete button (content y 30 + 48 + 8) still finds the third row.
+TEST_F(EditTables, ButtonsOfAScrolledTableFindTheirRow) {
+    for (int k = 1; k <= 10; ++k) Fill({{0, static_cast<double>(k)}});
+    Build();
+    int dx = 0, dy = 2 * kHeight;
+    Scroll_Scrollable_View_Area_By(area, &dx, &dy);
+    Show_Scrollable_View_Area(area);
+    ASSERT_EQ(dy, 48);
+    int sx = 0, sy = 0;
+    Get_Scrollable_View_Area_Position(area, &sx, &sy);
+    EXPECT_EQ(sy, 48);
+    EXPECT_EQ(Click(10, kTop + 2 * kHeight + 8), 2);
+    EXPECT_EQ(Tags(), (std::vector<double>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+    // the append row below the last row lies at 30 + 9 * 24 = 246, 48 above on the screen
+    Build();
+    dx = 0;
+    dy = 2 * kHeight;
+    Scroll_Scrollable_View_Area_By(area, &dx, &dy);
+    Show_Scrollable_View_Area(area);
+    EXPECT_EQ(Click(20, kTop + 9 * kHeight + 8), 2);
+    EXPECT_EQ(Get_Edit_Table_Row_Count(table), 10);
+}
+
 TEST_F(EditTables, DeletingTheOnlyRowKeepsTheAppendButtonWithTheTemplate) {
     Fill({{5, 1}});
     Build();
