@@ -2,7 +2,7 @@
 // page sketches, input fields with their value registries, buttons with hover pictures and
 // tooltips, boxed texts, colours, sketch primitives, the wait animation and progress displays,
 // world-view drawing and screen texts, screen interaction services, the force distribution on a
-// bolt group.
+// bolt group, editable tables, the user's comment for the print list.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -10,6 +10,7 @@
 
 #include "toolkit/bolt_group.h"
 #include "toolkit/boxed_text.h"
+#include "toolkit/edit_tables.h"
 #include "toolkit/gui_colours.h"
 #include "toolkit/hover_buttons.h"
 #include "toolkit/icon_bar.h"
@@ -19,6 +20,7 @@
 #include "toolkit/progress_displays.h"
 #include "toolkit/screen_interaction.h"
 #include "toolkit/sketch_primitives.h"
+#include "toolkit/user_comment.h"
 #include "toolkit/view_areas.h"
 #include "toolkit/wait_animation.h"
 #include "toolkit/world_view.h"
