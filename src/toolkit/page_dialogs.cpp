@@ -479,7 +479,12 @@ int Run_Page_Dialog(DialogDescriptor* d, int count, DialogPage* pages) {
     if ((type == 0 || type == 5 || type == 7 || type == 9) && help) Add_Help_to_PS(Help_Place(l, left), by, d->help_reference);
     if (type == 0 || type == 5 || type == 6 || type == 9)
         confirm_button = Add_Button(confirm_x, by, 200, nullptr, SYMBOLIC_OK_RASTER, "bestätigen"_cp);
-    if (type == 1 || type == 3 || type == 8) weiter_button = Add_Button(middle - 50, by, type == 1 ? 100 : 200, kWeiter, 0, nullptr);
+    if (type == 1 || type == 3 || type == 8) {
+        weiter_button = Add_Button(middle - 50, by, type == 1 ? 100 : 200, kWeiter, 0, nullptr);
+        // Enter and Esc press "Weiter" too: two key buttons of the same event off the screen.
+        Add_Button(-1000, -1000, type == 1 ? 100 : 200, nullptr, SYMBOLIC_OK_RASTER, nullptr);
+        Add_Button(-1000, -1000, type == 1 ? 100 : 200, nullptr, SYMBOLIC_BREAK_RASTER, nullptr);
+    }
     if (type == 0 || type == 7) l.default_button = cancel_button;
     if (type == 5 || type == 6 || type == 9) l.default_button = confirm_button;
     if (type == 1 || type == 3 || type == 8) l.default_button = weiter_button;

@@ -1,7 +1,8 @@
 // Dialog and screen toolkit: scrollable view areas with typed items, page style and labels,
 // page sketches, input fields with their value registries, buttons with hover pictures and
 // tooltips, boxed texts, colours, sketch primitives, the wait animation and progress displays,
-// world-view drawing and screen texts, page dialogs, screen interaction services, the force
+// world-view drawing and screen texts, page dialogs, message dialogs with the progress window and
+// the wait notice, screen interaction services, the force
 // distribution on a bolt group.
 //
 // The one header that other folders include; the headers of the folder not named here are
@@ -13,6 +14,7 @@
 #include "toolkit/gui_colours.h"
 #include "toolkit/hover_buttons.h"
 #include "toolkit/icon_bar.h"
+#include "toolkit/message_dialogs.h"
 #include "toolkit/input_fields.h"
 #include "toolkit/page_dialogs.h"
 #include "toolkit/page_sketch.h"
