@@ -2,8 +2,7 @@
 // page sketches, input fields with their value registries, buttons with hover pictures and
 // tooltips, boxed texts, colours, sketch primitives, the wait animation and progress displays,
 // world-view drawing and screen texts, page dialogs, message dialogs with the progress window and
-// the wait notice, screen interaction services, the force
-// distribution on a bolt group.
+// the wait notice, screen interaction services, the force distribution on a bolt group.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.

@@ -454,6 +454,117 @@ TEST_F(PageDialogs, RegisterDialogUsesItsOwnEvents) {
     }
 }
 
+// From inside a running dialog: Commit_Open_Dialogs gives the stored unit while the dialog
+// stays open, and reports a failing check.
+double Length_Seen_Committed = 0.0;
+int Commit_Result = -1;
+int Commit_On_Page_Click(int event) {
+    if (event != DIALOG_EVENT_PAGE) return 0;
+    Commit_Result = Commit_Open_Dialogs();
+    Length_Seen_Committed = Length_m;
+    return 1;
+}
+int Always_Refuse(int) { return 7; }
+
+TEST_F(PageDialogs, CommitOpenDialogsConvertsBackWhileTheDialogStaysOpen) {
+    struct Case {
+        const char* name;
+        int (*check)(int);
+        int commit_result;
+    } cases[] = {
+        {"checks pass", nullptr, 0},
+        {"a check refuses", Always_Refuse, 7},
+    };
+    for (const Case& c : cases) {
+        Clean();
+        Length_m = 0.25;
+        Builds = BuildLog{};
+        DialogDescriptor d;
+        Init_Dialog_Descriptor(&d);
+        d.event_callback = Commit_On_Page_Click;
+        DialogPage page;
+        Init_Dialog_Pages(1, &page);
+        page.builder = Build_Length_Page;
+        page.check = c.check;
+        Push_Click(700, 560);
+        Push_Key_Event(INPUT_KEY_ESCAPE);
+        EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 0) << c.name;
+        EXPECT_EQ(Commit_Result, c.commit_result) << c.name;
+        EXPECT_DOUBLE_EQ(Length_Seen_Committed, 0.25) << c.name << ": 250 mm back in m";
+        EXPECT_EQ(Builds.pages.size(), 2u) << c.name << ": the page was built again, the value shown in mm";
+        EXPECT_DOUBLE_EQ(Length_m, 0.25) << c.name;
+        EXPECT_EQ(Get_Value_Registry_Count(0), 0) << c.name;
+    }
+}
+
+// An event callback that sets the int shadow of the count as a typed 6.6 would.
+int Type_Count(int event) {
+    if (event == DIALOG_EVENT_PAGE) Set_Registered_Int(&Bolt_Count, 7);
+    return 1;
+}
+
+TEST_F(PageDialogs, IntShadowsReachTheirIntsOnConfirmAndOnCancel) {
+    for (int key : {INPUT_KEY_ENTER, INPUT_KEY_ESCAPE}) {
+        Clean();
+        Bolt_Count = 4;
+        DialogDescriptor d;
+        Init_Dialog_Descriptor(&d);
+        d.event_callback = Type_Count;
+        DialogPage page;
+        Init_Dialog_Pages(1, &page);
+        page.builder = Build_Field_Page;
+        Push_Click(700, 560);
+        Push_Key_Event(key);
+        Run_Single_Page_Dialog(&d, &page);
+        EXPECT_EQ(Bolt_Count, 7) << key;
+        EXPECT_EQ(Get_Value_Registry_Count(1), 0) << key;
+    }
+}
+
+TEST_F(PageDialogs, HiddenPageHasNoRegisterAndNoArea) {
+    // pages 0 and 2 visible: register width (300 + 20 - 1) / 2 = 159; captions at 488 and
+    // 488 + 160 = 648; the click at 660 selects page 2
+    Builds = BuildLog{};
+    DialogDescriptor d;
+    Init_Dialog_Descriptor(&d);
+    d.width = 300;
+    d.height = 200;
+    DialogPage pages[3];
+    Init_Dialog_Pages(3, pages);
+    pages[0].builder = Build_Page<0>;
+    pages[1].builder = Build_Page<1>;
+    pages[2].builder = Build_Page<2>;
+    pages[1].state = -2;
+    Push_Click(660, 410);
+    Run_Page_Dialog(&d, 3, pages);
+    EXPECT_EQ(Builds.pages, std::vector<int>({0, 2}));
+}
+
+void Status_Text(char* buffer) { std::strcpy(buffer, "Status: bereit"); }
+
+TEST_F(PageDialogs, StatusLineIsDrawnBetweenHelpAndConfirm) {
+    // 400 x 150: sheet 416 wide, x1 = 640 - 208 = 432, x2 = 847, y2 = 624; the help place
+    // stands behind the 80 px cancel button: 432 + 8 - 3 + 80 + 11 = 528; the box runs from
+    // 528 + 30 = 558 to the confirm button 847 - 8 - 55 = 784 less 20 = 764, y 598 to 615
+    DialogDescriptor d;
+    Init_Dialog_Descriptor(&d);
+    d.width = 400;
+    d.status_line = Status_Text;
+    DialogPage page;
+    Init_Dialog_Pages(1, &page);
+    page.builder = Build_Page<0>;
+    d.cancel_veto = [] {
+        // the box is framed: its inside in the button colour, the text black
+        EXPECT_EQ(Screen_Pixel(760, 606), BUTTON_CI);
+        bool black = false;
+        for (int x = 560; x < 700; ++x)
+            for (int y = 600; y < 614; ++y) black = black || Screen_Pixel(x, y) == BLACK_CI;
+        EXPECT_TRUE(black) << "the status text";
+        return 0;
+    };
+    Run_Single_Page_Dialog(&d, &page);
+}
+
 TEST_F(PageDialogs, DialogWithRegistersLooksRight) {
     DialogDescriptor d;
     Init_Dialog_Descriptor(&d);
