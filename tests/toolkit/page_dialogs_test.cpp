@@ -565,6 +565,40 @@ TEST_F(PageDialogs, StatusLineIsDrawnBetweenHelpAndConfirm) {
     Run_Single_Page_Dialog(&d, &page);
 }
 
+TEST_F(PageDialogs, RegisterDialogSwitchesPagesAndOpensOnTheLastOne) {
+    // two pages 200 x 150: margin 10, title 40, bottom 35, extra 40, strip 30: sheet
+    // 200 + 40 = 240 by 150 + 40 + 10 + 40 + 35 = 275; x1 = 640 - 120 = 520, y1 = 512 - 137 = 375;
+    // register width (200 + 20 - 1) / 2 = 109; strip 425 to 455; captions at 520 + 18 = 538 and
+    // 538 + 110 = 648.
+    struct Case {
+        const char* name;
+        int second_state;
+        std::vector<int> builds;
+        std::vector<int> builds_next;  // the next opening of the same stack level
+    } cases[] = {
+        {"second page enabled", 1, {0, 1}, {1}},
+        {"second page disabled: its register takes no click", 0, {0}, {0}},
+    };
+    for (const Case& c : cases) {
+        Clean();
+        Builds = BuildLog{};
+        DialogPage pages[2];
+        Init_Dialog_Pages(2, pages);
+        pages[0].builder = Build_Page<0>;
+        pages[1].builder = Build_Page<1>;
+        pages[1].state = c.second_state;
+        Push_Click(660, 445);
+        EXPECT_EQ(Run_Register_Dialog(150, 200, "Register", 2, pages, nullptr, nullptr), 0) << c.name;
+        int x1, y1, x2, y2;
+        Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+        EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({520, 375, 759, 649})) << c.name;
+        EXPECT_EQ(Builds.pages, c.builds) << c.name;
+        Builds = BuildLog{};
+        Run_Register_Dialog(150, 200, "Register", 2, pages, nullptr, nullptr);
+        EXPECT_EQ(Builds.pages, c.builds_next) << c.name;
+    }
+}
+
 TEST_F(PageDialogs, DialogWithRegistersLooksRight) {
     DialogDescriptor d;
     Init_Dialog_Descriptor(&d);
