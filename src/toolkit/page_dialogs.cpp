@@ -246,8 +246,21 @@ void Close_Level(DialogLevel& l, int* centre) {
     cancel_request = confirm_request = 0;
 }
 
+// The register dialog's members follow the pages' states (a caller may write them directly).
+void Follow_Page_States(DialogLevel& l) {
+    if (!l.compact || l.reg <= 0 || l.member_states == nullptr) return;
+    for (int i = 0; i < l.count; ++i) {
+        const int activity = l.pages[i].state == 1 ? 1 : 0;
+        if (l.member_states[i] != activity) {
+            Change_Activity_PS(l.members[i], activity);
+            l.member_states[i] = activity;
+        }
+    }
+}
+
 // The pass's choice of the current page (steps 5 and 6 of a pass).
 void Settle_Current_Page(DialogLevel& l) {
+    Follow_Page_States(l);
     if (l.current != l.built_last && l.built_last >= 0) {
         const int old = l.built_last;
         if (l.views[old] >= 0) Set_Scrollable_View_Area_Activity(l.views[old], 0);
@@ -259,7 +272,9 @@ void Settle_Current_Page(DialogLevel& l) {
         }
     }
     if (l.count > 1 && !Selectable(l, l.current)) {
-        int page = l.built_last;
+        // the register dialog moves to the neighbour before (after page 0), the page dialog back
+        // to the page built last
+        int page = l.compact ? (l.current > 0 ? l.current - 1 : 1) : l.built_last;
         if (!Selectable(l, page)) {
             page = 0;
             while (page < l.count && !Selectable(l, page)) ++page;
@@ -561,8 +576,6 @@ int Run_Register_Dialog(int height, int width, const char* title, int count, Dia
     Activate_Prop_Sheet();
     l.current = one ? 0 : std::min(kept, count - 1);
     Select_Member(l, l.current);
-    // The members follow the pages' states in each pass (the pass callback of the own descriptor
-    // cannot reach the level, so the loop's settling does it: a disabled current page is left).
     return Run_Level(l, register_centre);
 }
 
@@ -570,13 +583,7 @@ void Set_Dialog_Page_State(int page, int state) {
     DialogLevel* l = Top_Level();
     if (l == nullptr || page < 0 || page >= l->count) return;
     l->pages[page].state = state;
-    if (l->compact && l->reg > 0 && l->member_states != nullptr) {
-        const int activity = state == 1 ? 1 : 0;
-        if (l->member_states[page] != activity) {
-            Change_Activity_PS(l->members[page], activity);
-            l->member_states[page] = activity;
-        }
-    }
+    Follow_Page_States(*l);
 }
 
 int Get_Dialog_Page_State(int page) {
