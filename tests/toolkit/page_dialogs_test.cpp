@@ -599,6 +599,29 @@ TEST_F(PageDialogs, RegisterDialogSwitchesPagesAndOpensOnTheLastOne) {
     }
 }
 
+// The second page disables itself while it is current.
+void Build_Self_Disabling_Page(int view, int) {
+    Log_Build(1, view);
+    Set_Dialog_Page_State(1, 0);
+}
+
+TEST_F(PageDialogs, RegisterDialogLeavesAPageDisabledWhileCurrentForItsNeighbourBefore) {
+    // three pages 200 x 150 (sheet x1 520, y1 375, strip 425 to 455): register width
+    // (200 + 20 - 2) / 3 = 72; captions at 538, 611, 684.  The click at 620 opens page 1, which
+    // disables itself; the next event (a click into the page area) lands on page 0.
+    Builds = BuildLog{};
+    DialogPage pages[3];
+    Init_Dialog_Pages(3, pages);
+    pages[0].builder = Build_Page<0>;
+    pages[1].builder = Build_Self_Disabling_Page;
+    pages[2].builder = Build_Page<2>;
+    Push_Click(620, 445);
+    Push_Click(600, 550);
+    Push_Click(620, 445);  // the disabled register takes no click
+    Run_Register_Dialog(150, 200, "Register", 3, pages, nullptr, nullptr);
+    EXPECT_EQ(Builds.pages, std::vector<int>({0, 1, 0}));
+}
+
 TEST_F(PageDialogs, DialogWithRegistersLooksRight) {
     DialogDescriptor d;
     Init_Dialog_Descriptor(&d);
