@@ -116,6 +116,7 @@ int Emit_Framed(bool in_mode, int mode, const char* frame, const char* format, v
 
 void Enable_Messages(void) { state.on = 1; }
 void Disable_Messages(void) { state.on = 0; }
+int Are_Messages_On(void) { return state.on ? 1 : 0; }
 
 int Set_Message_Output_Mode(int mode) {
     state.mode = mode;
@@ -190,6 +191,7 @@ int Get_Message_List_Count(int index) {
 
 int Get_Current_Message_List_Count(void) { return Get_Message_List_Count(state.current_list); }
 void Set_Message_Dialog_Background(int colour_index) { state.background = colour_index; }
+int Get_Message_Dialog_Background(void) { return state.background; }
 
 void Close_Message_List(int index) {
     if (index < 0 || index >= LIST_COUNT || lists[index].free) return;
@@ -219,6 +221,11 @@ int Get_Message_List_Symbol(int index) {
 int Get_Current_Message_List(void) { return state.current_list; }
 
 void Set_Message_Page_Writer(MessagePageWriter writer) { page_writer = writer; }
+
+void Get_Message_Page_Position(int* x, int* y) {
+    if (x != nullptr) *x = state.x;
+    if (y != nullptr) *y = state.y;
+}
 
 void Reset_Message_Output(void) {
     for (int i = 0; i < LIST_COUNT; ++i) Close_Message_List(i);

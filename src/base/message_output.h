@@ -14,6 +14,8 @@ enum {
 
 void Enable_Messages(void);
 void Disable_Messages(void);
+// 1 while messages are on, else 0.
+int Are_Messages_On(void);
 // Sets the output mode (mode 4 also restarts the page lines at x 15, y 20); returns it.
 int Set_Message_Output_Mode(int mode);
 int Get_Message_Output_Mode(void);
@@ -48,6 +50,8 @@ void Set_Message_List_Symbol(int index, int symbol);
 int Get_Message_List_Count(int index);
 int Get_Current_Message_List_Count(void);
 void Set_Message_Dialog_Background(int colour_index);
+// The background of message dialogs as set (-1: the default).
+int Get_Message_Dialog_Background(void);
 // Frees the list's lines and marks it free; nothing for a free list.
 void Close_Message_List(int index);
 
@@ -63,6 +67,8 @@ int Get_Current_Message_List(void);
 // writer page lines go nowhere.
 typedef int (*MessagePageWriter)(int x, int y, const char* text);
 void Set_Message_Page_Writer(MessagePageWriter writer);
+// Where the page mode writes its next line.
+void Get_Message_Page_Position(int* x, int* y);
 
 // Back to the start state: all lists closed, mode 0, messages on, no page writer.
 void Reset_Message_Output(void);

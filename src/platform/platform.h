@@ -11,6 +11,7 @@
 #include "platform/call_sometimes.h"
 #include "platform/choice_lists.h"
 #include "platform/cp850.h"
+#include "platform/dialog_extras.h"
 #include "platform/directory_search.h"
 #include "platform/environment_defaults.h"
 #include "platform/graphic_text.h"

@@ -1,8 +1,9 @@
 // Dialog and screen toolkit: scrollable view areas with typed items, page style and labels,
 // page sketches, input fields with their value registries, buttons with hover pictures and
 // tooltips, boxed texts, colours, sketch primitives, the wait animation and progress displays,
-// world-view drawing and screen texts, screen interaction services, the force distribution on a
-// bolt group, editable tables, the user's comment for the print list.
+// world-view drawing and screen texts, page dialogs, message dialogs with the progress window and
+// the wait notice, screen interaction services, the force distribution on a bolt group, editable
+// tables, the user's comment for the print list.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -14,7 +15,9 @@
 #include "toolkit/gui_colours.h"
 #include "toolkit/hover_buttons.h"
 #include "toolkit/icon_bar.h"
+#include "toolkit/message_dialogs.h"
 #include "toolkit/input_fields.h"
+#include "toolkit/page_dialogs.h"
 #include "toolkit/page_sketch.h"
 #include "toolkit/page_style.h"
 #include "toolkit/progress_displays.h"
