@@ -151,6 +151,17 @@ int Get_Text_Pixel_Width(const char* text) {
     return right - left;
 }
 
+std::vector<std::string> Split_Text_Lines(const char* text) {
+    std::vector<std::string> lines;
+    for (const char* p = text != nullptr ? text : "";;) {
+        const char* end = std::strchr(p, '\n');
+        lines.emplace_back(p, end == nullptr ? std::strlen(p) : static_cast<std::size_t>(end - p));
+        if (end == nullptr) break;
+        p = end + 1;
+    }
+    return lines;
+}
+
 int Get_Text_Pixel_Width_In_Font(const char* text, int font) {
     if (text == nullptr) return 0;
     Pop_RFont(font);

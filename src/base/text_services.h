@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Rewinds the file and reads lines (at most 510 characters) until one begins with keyword;
 // with number given and "%d" readable right behind the keyword, stores it.  1 found, 0 not.
@@ -29,6 +31,8 @@ int Question_Marks_To_Blanks(char* text);
 // Pixel width of a text in the current screen font / in the given font; 0 for null.
 int Get_Text_Pixel_Width(const char* text);
 int Get_Text_Pixel_Width_In_Font(const char* text, int font);
+// The lines of a text separated by "\n" (a text without one is one line; "" gives one empty line).
+std::vector<std::string> Split_Text_Lines(const char* text);
 // Copies with the German letters converted between ISO 8859-1 and code page 850.
 char* Latin1_To_Cp850(const char* text);
 char* Cp850_To_Latin1(const char* text);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/base.h"
 #include "platform/platform.h"
 #include "toolkit/progress_displays.h"
 
@@ -58,13 +59,7 @@ void Show_Tooltip(const char* text) {
     if (text == nullptr || *text == '\0') return;
     if (s.tooltip_colour < 0) s.tooltip_colour = Nearest_Color_Index(255, 255, 255);
     Pop_RFont(4096);
-    std::vector<std::string> lines;
-    for (const char* p = text;;) {
-        const char* end = std::strchr(p, '\n');
-        lines.emplace_back(p, end == nullptr ? std::strlen(p) : static_cast<std::size_t>(end - p));
-        if (end == nullptr) break;
-        p = end + 1;
-    }
+    const std::vector<std::string> lines = Split_Text_Lines(text);
     int widest = 0;
     for (const std::string& line : lines) {
         int l, t, r, b;

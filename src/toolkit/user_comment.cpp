@@ -73,22 +73,8 @@ void Add_Wrapped_Text_to_View_Area(int view_area, int x, int width, int* y, cons
     const std::size_t length = std::strlen(text);
     std::size_t pos = 0;
     while (pos < length) {
-        std::size_t i = pos;
         bool too_wide = false;
-        while (i < length && text[i] != '\n') {
-            if (Get_Text_Pixel_Width_In_Font(std::string(text + pos, i + 1 - pos).c_str(), font) > width) {
-                too_wide = true;
-                break;
-            }
-            ++i;
-        }
-        std::size_t end = i;
-        if (too_wide) {
-            // after the last blank before the character that did not fit, else in front of it
-            std::size_t blank = i;
-            while (blank > pos && text[blank - 1] != ' ') --blank;
-            end = blank > pos ? blank : (i > pos ? i : pos + 1);
-        }
+        const std::size_t end = Wrapped_Line_End(text, length, pos, width, font, &too_wide);
         const std::string line(text + pos, end - pos);
         if (!line.empty()) Add_Text_to_View_Area(view_area, x, *y, line.c_str(), font, colour, 0);
         *y += step;

@@ -335,13 +335,7 @@ void Show_View_Area_Tooltip(const char* text, int show) {
     static const int white = Nearest_Color_Index(255, 255, 255);
     static const int black = Nearest_Color_Index(0, 0, 0);
     Pop_RFont(4096);
-    std::vector<std::string> lines;
-    for (const char* p = text;;) {
-        const char* end = std::strchr(p, '\n');
-        lines.emplace_back(p, end == nullptr ? std::strlen(p) : static_cast<std::size_t>(end - p));
-        if (end == nullptr) break;
-        p = end + 1;
-    }
+    const std::vector<std::string> lines = Split_Text_Lines(text);
     int widest = 0;
     for (const std::string& line : lines) widest = std::max(widest, Get_Text_Pixel_Width(line.c_str()));
     const int width = widest + 10;
