@@ -16,6 +16,7 @@
 #include "base/base.h"
 #include "platform/platform.h"
 #include "toolkit/boxed_text.h"
+#include "toolkit/edit_tables.h"
 #include "toolkit/hover_buttons.h"
 #include "toolkit/input_fields.h"
 #include "toolkit/page_style.h"
@@ -156,9 +157,8 @@ void Add_Registers(DialogLevel& l, int left_x, int right_x, int area_bottom, con
     }
 }
 
-// One page area: escape area, view area, hover registration; the editable tables of pages live
-// in a module of their own, so no table is reserved here (table number -1) and the page's events
-// go to its view area.
+// One page area: escape area, view area, hover registration and the page's editable table (also
+// for a row size of 0); a page whose table could not be reserved gets no events.
 void Add_Page_Area(DialogLevel& l, int i, int left, int top, int right, int bottom, bool hover) {
     DialogPage& p = l.pages[i];
     if (p.state == -2 || p.builder == nullptr) return;
@@ -182,6 +182,14 @@ void Add_Page_Area(DialogLevel& l, int i, int left, int top, int right, int bott
     if (hover && l.views[i] >= 0) {
         Register_Hover_Area(escape, l.views[i], left, top, right, bottom, &l.dx, &l.dy);
         l.hovers[i] = 1;
+    }
+    if (l.views[i] >= 0) {
+        // The table reaches to its own width, else to 10 pixels (and the slider) short of the
+        // area's right edge.
+        const int right_edge = p.table_width >= 1 ? p.table_x + p.table_width
+                                                  : (right - left) - 10 - (p.vertical_slider ? kSliderWidth : 0);
+        l.tables[i] = Create_Edit_Table(l.views[i], p.table_y, p.table_x, right_edge, 20, p.table_row_size,
+                                        p.cell_callback);
     }
     l.table_flags[i] = 1;
 }
@@ -233,6 +241,7 @@ void Close_Level(DialogLevel& l, int* centre) {
         Get_Scrollable_View_Area_Scroll_Fraction(l.views[i], &fx, &fy);
         l.pages[i].scroll_x = static_cast<int>(std::lround(fx * kScrollUnit));
         l.pages[i].scroll_y = static_cast<int>(std::lround(fy * kScrollUnit));
+        Free_Edit_Tables_Of_View_Area(l.views[i]);
         Remove_Scrollable_View_Area(l.views[i]);
     }
     for (int i = l.count - 1; i >= 0; --i)
@@ -298,6 +307,7 @@ void Build_Current_Page(DialogLevel& l) {
         Clear_Scrollable_View_Area(view);
         Begin_Page_Items(view);
         p.builder(view, l.tables[i]);
+        if (l.table_flags[i] && l.tables[i] >= 0) Build_Edit_Table_Items(l.tables[i]);
         if (p.scroll_x > 0 || p.scroll_y > 0) {
             Set_Scrollable_View_Area_Scroll_Fraction(view, p.scroll_x > 0 ? p.scroll_x / double(kScrollUnit) : 0.0,
                                                      p.scroll_y > 0 ? p.scroll_y / double(kScrollUnit) : 0.0);
@@ -373,8 +383,9 @@ int Run_Level(DialogLevel& l, int* centre) {
         if (event >= DIALOG_EVENT_REGISTER && event < DIALOG_EVENT_REGISTER + l.count && l.count > 1) {
             l.current = event - DIALOG_EVENT_REGISTER;
         } else if (event >= DIALOG_EVENT_PAGE && event < DIALOG_EVENT_PAGE + l.count) {
-            const int view = l.views[event - DIALOG_EVENT_PAGE];
-            if (view >= 0) Handle_Scrollable_View_Area_Event(view);
+            const int page = event - DIALOG_EVENT_PAGE;
+            const int view = l.views[page], table = l.tables[page];
+            if (view >= 0 && table >= 0 && Handle_Edit_Table_Event(table) == 0) Handle_Scrollable_View_Area_Event(view);
         }
     requests:
         // A request made by a callback of this event closes the dialog in this same pass.

@@ -4,7 +4,7 @@
 // A dialog is described by one DialogDescriptor and an array of DialogPage records.  The runner
 // computes the sheet, adds its buttons and one page area (escape area and view area) per page,
 // then loops: each pass rebuilds the current page from scratch, waits for one event of the sheet
-// and hands it to the callbacks or to the page's view area.  On the way out the values edited
+// and hands it to the callbacks, to the page's editable table or to the page's view area.  On the way out the values edited
 // through the registered fields of the input fields are converted back into their stored units.
 //
 // Dialogs nest (a callback may open another dialog); every open dialog is one level of a stack
@@ -12,6 +12,8 @@
 // register of page i, 2000 + i page area of page i; runners return 1 when confirmed, 0 when
 // cancelled.
 #pragma once
+
+#include "toolkit/edit_tables.h"
 
 enum { DIALOG_EVENT_CANCEL = 100, DIALOG_EVENT_CONFIRM = 200, DIALOG_EVENT_REGISTER = 1000, DIALOG_EVENT_PAGE = 2000 };
 
@@ -54,10 +56,10 @@ struct DialogPage {
     int area_width, area_height;       // above 0: the area's size, at most to the standard edge
     int horizontal_slider, vertical_slider;
     int scroll_x, scroll_y;    // scroll position kept from the last close (fraction x 10000; -1 none)
-    int table_row_size;        // editable table of the page (kept for the table module)
+    int table_row_size;        // record size of the page's editable table (0: a table without rows)
     int table_width;
     int table_x, table_y;
-    void* cell_callback;
+    EditTableCellCallback cell_callback;  // handed to the page's editable table
     void (*table_callback)(int table);
     void (*builder)(int view_area, int table);  // fills the page; none: the page has no area
     int (*check)(int table);                    // asked on confirm; non-zero keeps the dialog open

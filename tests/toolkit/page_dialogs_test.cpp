@@ -653,3 +653,46 @@ TEST_F(PageDialogs, DialogWithRegistersLooksRight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page with an editable table of three rows (tags 1, 2, 3) whose rows carry a delete button.
+struct TagRow {
+    double tag;
+};
+std::vector<double> Tags_At_Check;
+
+void Fill_Table(int table) {
+    Set_Edit_Table_Row_Control(table, EDIT_TABLE_DELETE, 4, 2);
+    for (double tag : {1.0, 2.0, 3.0}) {
+        TagRow r{tag};
+        Append_Edit_Table_Row(table, &r);
+    }
+}
+
+int Check_Table(int table) {
+    Tags_At_Check.clear();
+    for (void* r = Get_First_Edit_Table_Row(table); r != nullptr; r = Get_Next_Edit_Table_Row(table))
+        Tags_At_Check.push_back(static_cast<TagRow*>(r)->tag);
+    return 0;
+}
+
+TEST_F(PageDialogs, ThePageTableTakesItsEventsBeforeTheViewArea) {
+    // Default sheet: the page area (and its view area) from (540, 440); the table starts at
+    // content (30, 10) with rows of 20 pixels, so row 2's delete button (4..18, 2..18 in the row)
+    // is hit at content (40, 40), on the screen at (580, 480).
+    DialogDescriptor d;
+    Init_Dialog_Descriptor(&d);
+    DialogPage page;
+    Init_Dialog_Pages(1, &page);
+    page.builder = Build_Page<0>;
+    page.table_row_size = sizeof(TagRow);
+    page.table_callback = Fill_Table;
+    page.check = Check_Table;
+    Push_Click(580, 480);
+    Push_Key_Event(INPUT_KEY_ENTER);
+    EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 1);
+    EXPECT_EQ(Tags_At_Check, (std::vector<double>{1.0, 3.0}));
+}
+
+}  // namespace
