@@ -3,7 +3,8 @@
 // tooltips, boxed texts, colours, sketch primitives, the wait animation and progress displays,
 // world-view drawing and screen texts, page dialogs, message dialogs with the progress window and
 // the wait notice, screen interaction services, the force distribution on a bolt group, editable
-// tables, the user's comment for the print list.
+// tables, the user's comment for the print list, factor column heads, the remarks dialog and the
+// program-hints page.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -12,6 +13,7 @@
 #include "toolkit/bolt_group.h"
 #include "toolkit/boxed_text.h"
 #include "toolkit/edit_tables.h"
+#include "toolkit/factor_heads.h"
 #include "toolkit/gui_colours.h"
 #include "toolkit/hover_buttons.h"
 #include "toolkit/icon_bar.h"
@@ -21,6 +23,7 @@
 #include "toolkit/page_sketch.h"
 #include "toolkit/page_style.h"
 #include "toolkit/progress_displays.h"
+#include "toolkit/remarks_dialog.h"
 #include "toolkit/screen_interaction.h"
 #include "toolkit/sketch_primitives.h"
 #include "toolkit/user_comment.h"
