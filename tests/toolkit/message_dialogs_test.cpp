@@ -11,6 +11,7 @@
 
 #include "base/base.h"
 #include "support/screen_png.h"
+#include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -22,18 +23,7 @@ protected:
     static void Clean() {
         Reset_Message_Dialogs();
         Reset_Message_Output();
-        Reset_Platform();
-        Reset_Input_Events();
-        Reset_Mouse_Keys();
-        Reset_Prop_Sheets();
-        Reset_View_Areas();
-        Reset_Page_Style();
-        Reset_Value_Registries();
-        Reset_Hover_Buttons();
-        Reset_Sheet_Extras();
-        Reset_Page_Dialogs();
-        Set_Input_Source_Attached(0);
-        Screen_Clear(0xFFFFFF);
+        Reset_Dialog_Test_State();
     }
     // A list with two lines, the longer one 23 characters: 23 x 8 + 3 = 187 px wide.
     static int Two_Line_List() {

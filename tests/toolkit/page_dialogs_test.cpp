@@ -10,6 +10,7 @@
 
 #include "base/base.h"
 #include "support/screen_png.h"
+#include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -19,19 +20,7 @@ protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
     static void Clean() {
-        Reset_Platform();
-        Reset_Input_Events();
-        Reset_Mouse_Keys();
-        Reset_Prop_Sheets();
-        Reset_View_Areas();
-        Reset_Page_Style();
-        Reset_Value_Registries();
-        Reset_Hover_Buttons();
-        Reset_Sheet_Extras();
-        Reset_Page_Dialogs();
-        Reset_Dialog_Extras();
-        Set_Input_Source_Attached(0);
-        Screen_Clear(0xFFFFFF);
+        Reset_Dialog_Test_State();
     }
 };
 
