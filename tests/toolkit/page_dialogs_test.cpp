@@ -126,6 +126,17 @@ TEST_F(PageDialogs, SheetAndPageAreaGeometryWorkedByHand) {
     }
 }
 
+// A dialog of 300 x 200 pixels with three pages, each built by Build_Page<i>.
+void Init_Three_Pages(DialogDescriptor* d, DialogPage pages[3]) {
+    Init_Dialog_Descriptor(d);
+    d->width = 300;
+    d->height = 200;
+    Init_Dialog_Pages(3, pages);
+    pages[0].builder = Build_Page<0>;
+    pages[1].builder = Build_Page<1>;
+    pages[2].builder = Build_Page<2>;
+}
+
 TEST_F(PageDialogs, ButtonsAndKeysEndTheDialogAndConfirmConvertsTheValuesBack) {
     // Default 200 x 150 sheet (532, 399) - (747, 624): buttons at y 624 - 29 = 595; cancel at
     // 532 + 8 - 3 = 537 (80 wide), confirm ending at the right margin 739 (56 wide: from 684).
@@ -275,14 +286,8 @@ TEST_F(PageDialogs, RegistersSwitchPagesAndADisabledPageIsNeverCurrent) {
         Clean();
         Builds = BuildLog{};
         DialogDescriptor d;
-        Init_Dialog_Descriptor(&d);
-        d.width = 300;
-        d.height = 200;
         DialogPage pages[3];
-        Init_Dialog_Pages(3, pages);
-        pages[0].builder = Build_Page<0>;
-        pages[1].builder = Build_Page<1>;
-        pages[2].builder = Build_Page<2>;
+        Init_Three_Pages(&d, pages);
         pages[2].state = 0;
         std::strcpy(pages[0].caption, "Eins");
         std::strcpy(pages[1].caption, "Zwei");
@@ -515,14 +520,8 @@ TEST_F(PageDialogs, HiddenPageHasNoRegisterAndNoArea) {
     // 488 + 160 = 648; the click at 660 selects page 2
     Builds = BuildLog{};
     DialogDescriptor d;
-    Init_Dialog_Descriptor(&d);
-    d.width = 300;
-    d.height = 200;
     DialogPage pages[3];
-    Init_Dialog_Pages(3, pages);
-    pages[0].builder = Build_Page<0>;
-    pages[1].builder = Build_Page<1>;
-    pages[2].builder = Build_Page<2>;
+    Init_Three_Pages(&d, pages);
     pages[1].state = -2;
     Push_Click(660, 410);
     Run_Page_Dialog(&d, 3, pages);
