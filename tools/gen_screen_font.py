@@ -7,6 +7,8 @@ domain: "Public domain font.  Share and enjoy."), as Debian's package xfonts-bas
 read in the PCF format (gzip-compressed) and every byte 0x00 to 0xFF of code page 850 is mapped
 to its glyph by its Unicode code point: bytes 0x20 to 0xFF by code page 850 itself, the bytes
 0x01 to 0x1F and 0x7F by the symbols the DOS screen shows for them (those of code page 437).
+Two bytes carry unit signs in every face (UNIT_SIGNS), and a fourth face, the symbol font, holds
+Greek letters and signs at the bytes the print list's symbol font uses.
 A byte whose glyph the font lacks stays blank.
 
 Usage: gen_screen_font.py [FONT_DIR] > src/platform/screen_font.cpp
@@ -19,11 +21,30 @@ import os
 import struct
 import sys
 
-FACES = [  # (name in the table, PCF file)
-    ("small", "6x12.pcf.gz"),
-    ("normal", "8x13.pcf.gz"),
-    ("large", "9x15.pcf.gz"),
+FACES = [  # (name in the table, PCF file, symbol font)
+    ("small", "6x12.pcf.gz", False),
+    ("normal", "8x13.pcf.gz", False),
+    ("large", "9x15.pcf.gz", False),
+    ("symbol", "8x13.pcf.gz", True),
 ]
+
+# Signs every face draws in place of the code-page-850 character of the byte (characters that
+# this program's texts never use): the exponent 3 of "kg/m3" and the per-mille sign of strains.
+UNIT_SIGNS = {0xFA: 0x00B3, 0x89: 0x2030}
+
+# The symbol font (font code 0x1000): the Greek letters in the order of the Latin letters a to z
+# at the bytes 0xBA to 0xD3, and some further signs and capitals, as the print list's symbol
+# font holds them.
+SYMBOL_LETTERS = [
+    0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9,
+    0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1,
+    0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6,
+]
+SYMBOL_SIGNS = {
+    0x88: 0x2192, 0x8C: 0x2300, 0xA3: 0x0394, 0xA5: 0x03A6, 0xB0: 0x03B8, 0xB2: 0x03A3,
+    0xB8: 0x03A8, 0xD5: 0x03BA, 0xD6: 0x03C4, 0xDA: 0x03B8, 0xE0: 0x03B1, 0xEC: 0x221E,
+    0xF2: 0x2265, 0xF3: 0x2264, 0xF7: 0x2248,
+}
 
 # The DOS symbols of the control bytes (code page 437 shows them the same way as 850).
 CONTROL_SYMBOLS = [
@@ -40,7 +61,13 @@ PCF_BDF_ENCODINGS = 1 << 5
 PCF_BDF_ACCELERATORS = 1 << 8
 
 
-def code_point(byte):
+def code_point(byte, symbols=False):
+    if symbols and 0xBA <= byte <= 0xD3:
+        return SYMBOL_LETTERS[byte - 0xBA]
+    if symbols and byte in SYMBOL_SIGNS:
+        return SYMBOL_SIGNS[byte]
+    if byte in UNIT_SIGNS:
+        return UNIT_SIGNS[byte]
     if byte < 0x20:
         return CONTROL_SYMBOLS[byte]
     if byte == 0x7F:
@@ -68,7 +95,7 @@ class Reader:
         return value
 
 
-def read_pcf(path):
+def read_pcf(path, symbols=False):
     data = gzip.open(path).read()
     if data[:4] != b"\x01fcp":
         raise SystemExit(f"{path}: not a PCF font")
@@ -133,7 +160,7 @@ def read_pcf(path):
     glyphs = []
     for byte in range(256):
         rows = [0] * height
-        cp = code_point(byte)
+        cp = code_point(byte, symbols)
         index = glyph_index(cp) if cp else None
         if index is not None:
             lsb, rsb, _width, ascent, descent = metrics[index]
@@ -163,10 +190,11 @@ def main():
     out.append("")
     out.append("namespace {")
     faces = []
-    for name, file in FACES:
-        width, height, ascent, glyphs = read_pcf(os.path.join(folder, file))
+    for name, file, symbols in FACES:
+        width, height, ascent, glyphs = read_pcf(os.path.join(folder, file), symbols)
         faces.append((name, width, height, ascent))
-        out.append(f"// {file}: {width} x {height} pixels, ascent {ascent}.")
+        kind = ", the symbol font's signs" if symbols else ""
+        out.append(f"// {file}{kind}: {width} x {height} pixels, ascent {ascent}.")
         out.append(f"const unsigned short k_{name}_rows[256 * {height}] = {{")
         for byte, rows in enumerate(glyphs):
             words = ", ".join(f"0x{v:04X}" for v in rows)

@@ -142,7 +142,10 @@ const Picture* Load(const char* name) {
     if (!Regular_File(path, &info)) {
         const char* data = DOZIzoVir("DATA");
         if (data == nullptr || *data == '\0') return nullptr;
-        path = std::string(data) + "/bitmaps/" + name;
+        // the program names pictures in sub-folders with the DOS separator ("tools\\x.bmp")
+        std::string relative = name;
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        path = std::string(data) + "/bitmaps/" + relative;
         if (!Regular_File(path, &info)) return nullptr;
     }
     const long long size = static_cast<long long>(info.st_size);

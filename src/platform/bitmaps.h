@@ -3,7 +3,8 @@
 // buttons and lists (Draw_TreeViewImage).
 //
 // A file name is taken as it stands when that file exists, else it is looked up in the folder
-// "bitmaps" of DATA.  A missing or unreadable file draws nothing.
+// "bitmaps" of DATA (a backslash in the name separates sub-folders there).  A missing or
+// unreadable file draws nothing.
 #pragma once
 
 // Draws the source rectangle (inclusive corners; -1 for x1/y1: to the picture's edge) of a

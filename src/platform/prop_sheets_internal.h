@@ -56,6 +56,7 @@ struct Sheet {
     int x1, y1, x2, y2;
     std::vector<SheetElement> elements;
     int click_outside = 0;
+    int break_value = 0;  // reported on the window's close request instead of asking (0: ask)
 };
 
 struct SheetEvent {

@@ -208,6 +208,7 @@ int Edit_Prop_Sheet(void) {
         if (sheet == nullptr) return 0;
         switch (e.kind) {
             case INPUT_CLOSE:
+                if (sheet->break_value != 0) return sheet->break_value;
                 Handle_Close_Request();
                 break;
             case INPUT_KEY:

@@ -3,6 +3,7 @@
 #include "platform/sheet_extras.h"
 
 #include "platform/prop_sheets.h"
+#include "platform/prop_sheets_internal.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ void Run_Call_Allways_Function(void) {
 int ActivState_of_Button_PS(int element) { return Get_Element_Activity(element); }
 
 void Set_NoFrameFlag_to_Next_PropSheet(void) { NoFrameNext = 1; }
+
+void Set_Windows_Break_Button(int value) {
+    Sheet* sheet = Top_Sheet();
+    if (sheet != nullptr) sheet->break_value = value;
+}
 int Get_NoFrameFlag_of_Next_PropSheet(void) { return NoFrameNext; }
 
 void Reset_Sheet_Extras(void) {

@@ -27,5 +27,10 @@ int ActivState_of_Button_PS(int element);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 int Get_NoFrameFlag_of_Next_PropSheet(void);
 
+// The window's close request, while the sheet on top waits, reports this value from
+// Edit_Prop_Sheet instead of asking the close callback (a modal dialog treats it as its cancel).
+// 0 restores the question.  The value belongs to the sheet and goes with it.
+void Set_Windows_Break_Button(int value);
+
 // Forgets the routine and the switch (tests).
 void Reset_Sheet_Extras(void);

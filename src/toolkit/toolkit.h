@@ -14,6 +14,7 @@
 #include "toolkit/boxed_text.h"
 #include "toolkit/edit_tables.h"
 #include "toolkit/factor_heads.h"
+#include "toolkit/grade_lists.h"
 #include "toolkit/gui_colours.h"
 #include "toolkit/hover_buttons.h"
 #include "toolkit/icon_bar.h"

@@ -115,6 +115,7 @@ char* Edit_User_Comment(char* text, const char* title) {
     Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, title, 0, 0);
     const int escape = Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 1);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    Set_Windows_Break_Button(2);  // closing the window cancels the dialog
     const int area = Create_Scrollable_View_Area(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
     Set_Scrollable_View_Area_Background(area, DialogBackground);
     // The editor's buffer: room for 5000 characters or four times the given text.
@@ -141,7 +142,8 @@ char* Edit_User_Comment(char* text, const char* title) {
     Activate_Prop_Sheet();
     bool confirmed = false;
     for (;;) {
-        // anything but the area's event is the close button or, without a window, no input left
+        // anything but the area's event is the window's close button (2) or, without a window, no input
+        // left
         if (Edit_Prop_Sheet() != 1) break;
         Handle_Scrollable_View_Area_Event(area);
         if (choice == 2) Helpview("USER_COMMENT");

@@ -13,10 +13,12 @@
 #include "printlist/graphic_lines.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/plot_file.h"
+#include "printlist/print_list_writer.h"
 
 class GraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Reset_OLI_Writer();  // no writer state of an earlier test (an open paragraph, a pending end)
         Reset_OLI_Graphic_State();
         Reset_Plot_File_State();
     }

@@ -22,6 +22,9 @@ class CheckFixture : public RecordsFixture {
 protected:
     void SetUp() override {
         RecordsFixture::SetUp();
+        // as in the program, where every profile record is reset through it: from here on the
+        // section engine works on the sections' outlines
+        Init_Profile_Manager_Access(nullptr);
         Reset_Section_Check_Settings();
         Reset_Section_Generator();
         Install_Plastic_Method_Hooks(nullptr);

@@ -35,12 +35,13 @@ TEST_F(SteelCheckTest, RolledIPE300ElasticStresses) {
 
 // Welded box, centre lines 30 × 41.5 cm, walls 1 cm (outer 31 × 42.5), S235, EN 1993-1-1 with the
 // normal, shear and equivalent-stress checks and the c/t check; M_y = 200 kNm, V_z = 300 kN.
-// Thin-walled values: I_y = 2·30³/12 + 2·(41.5/12 + 41.5·15²) = 23181.92 cm⁴.
-// σ at the outer face z = 15.5: 20000·15.5/23181.92 = 13.3725 kN/cm².
+// Normal stresses from the outline (the solid walls): I_y = (42.5·31³ − 40.5·29³)/12 = 23196.92
+// cm⁴ (the centre-line model gives 23181.92); σ at the outer face z = 15.5: 20000·15.5/23196.92 =
+// 13.3638 kN/cm².  Shear flow on the centre lines (I = 23181.92):
 // τ at the neutral axis: S = 41.5·15 + 2·15·7.5 = 847.5 cm³, 300·847.5/23181.92/2 = 5.4838 kN/cm².
 // τ at the flange end (half flange 20.75·15 = 311.25 cm³): 300·311.25/23181.92 = 4.0279 kN/cm².
-// σ_v at the flange's outer face over the web: √(13.3725² + 3·4.0279²) = 15.0830 kN/cm².
-// U_σ = 133.725/235 = 0.56904, U_τ = 54.838/(235/√3) = 0.40418, U_v = 150.830/235 = 0.64183.
+// σ_v at the flange's outer face over the web: √(13.3638² + 3·4.0279²) = 15.0753 kN/cm².
+// U_σ = 133.638/235 = 0.56867, U_τ = 54.838/(235/√3) = 0.40418, U_v = 150.753/235 = 0.64150.
 // The compressed flange: c between the clear width 40.5 and b − 3t = 38.5, so c/t > 38 (class 2
 // limit): class 3; its stress 129.41 N/mm² lies below f_yd, so ε₃ = √(235/129.41) = 1.34756 and
 // U_c/t = (c/t)/(42 ε₃) lies between 38.5/56.597 = 0.680 and 41.5/56.597 = 0.733.
@@ -49,18 +50,18 @@ TEST_F(SteelCheckTest, WeldedBoxClass3ByVonMises) {
     Set_Options(&in, 2, 1, 7, 0);
     const uint32_t flags = Check_Steel_Cross_Section(&kEN, 0, 0, 300, 0, 200, 0, 0, 0, &in.head, in.text, &in.record, 1.0, out, 0, 0, nullptr, &result);
     EXPECT_EQ(flags & (CHECK_RESULT_ELASTIC | CHECK_RESULT_CT), CHECK_RESULT_ELASTIC | CHECK_RESULT_CT);
-    EXPECT_NEAR(std::fabs(out[CHECK_OUT_SIGMA_O]), 133.725, 0.05);
+    EXPECT_NEAR(std::fabs(out[CHECK_OUT_SIGMA_O]), 133.638, 0.05);
     EXPECT_NEAR(out[CHECK_OUT_TAU_MAX], 54.838, 0.05);
-    EXPECT_NEAR(out[CHECK_OUT_SIGMA_V_MAX], 150.830, 0.05);
-    EXPECT_NEAR(result.U_sigma, 0.56904, 3e-4);
+    EXPECT_NEAR(out[CHECK_OUT_SIGMA_V_MAX], 150.753, 0.05);
+    EXPECT_NEAR(result.U_sigma, 0.56867, 3e-4);
     EXPECT_NEAR(result.U_tau, 0.40418, 3e-4);
-    EXPECT_NEAR(result.U_v, 0.64183, 3e-4);
-    EXPECT_NEAR(out[CHECK_OUT_U], 0.64183, 3e-4);
+    EXPECT_NEAR(result.U_v, 0.64150, 3e-4);
+    EXPECT_NEAR(out[CHECK_OUT_U], 0.64150, 3e-4);
     EXPECT_NEAR(result.sigma_v_Rd, 23.5, 1e-9);
     EXPECT_EQ(result.class_index, 2);
     EXPECT_GT(out[CHECK_OUT_U_CT_I], 0.680);
     EXPECT_LT(out[CHECK_OUT_U_CT_I], 0.733);
-    EXPECT_NEAR(result.U_all, std::fmax(0.64183, out[CHECK_OUT_U_CT_I]), 3e-4);
+    EXPECT_NEAR(result.U_all, std::fmax(0.64150, out[CHECK_OUT_U_CT_I]), 3e-4);
 }
 
 // Section given by values (IPE 300: A 53.81e-4 m², I 8356e-8 m⁴, W 557.07e-6 m³), N = -500 kN,

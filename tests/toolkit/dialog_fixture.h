@@ -23,3 +23,31 @@ inline void Reset_Dialog_Test_State() {
     Set_Input_Source_Attached(0);
     Screen_Clear(0xFFFFFF);
 }
+
+// Low-level input as the window delivers it: a mouse event at (x, y), a left click, a key, a
+// typed character.
+inline void Queue_Event(int kind, int x, int y) {
+    InputEvent e{};
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.button = 1;
+    e.clicks = 1;
+    Push_Input_Event(&e);
+}
+inline void Queue_Click(int x, int y) {
+    Queue_Event(INPUT_BUTTON_DOWN, x, y);
+    Queue_Event(INPUT_BUTTON_UP, x, y);
+}
+inline void Queue_Key(int key) {
+    InputEvent e{};
+    e.kind = INPUT_KEY;
+    e.key = key;
+    Push_Input_Event(&e);
+}
+inline void Queue_Char(char c) {
+    InputEvent e{};
+    e.kind = INPUT_TEXT;
+    e.text[0] = c;
+    Push_Input_Event(&e);
+}

@@ -36,17 +36,6 @@ protected:
     }
 };
 
-void Queue_Click(int x, int y) {
-    for (int kind : {INPUT_BUTTON_DOWN, INPUT_BUTTON_UP}) {
-        InputEvent e{};
-        e.kind = kind;
-        e.x = x;
-        e.y = y;
-        e.button = 1;
-        e.clicks = 1;
-        Push_Input_Event(&e);
-    }
-}
 
 // The message dialog of the two-line list with a tick box: lines 187 + 40 = 227 wide, or wider
 // for the tick box: its label + 25 + 2 x 15 + 17 (slider); 2 x 16 + 70 = 102 high.  Type 1 sheet

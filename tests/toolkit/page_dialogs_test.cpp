@@ -24,32 +24,6 @@ protected:
     }
 };
 
-void Push_Event(int kind, int x, int y) {
-    InputEvent e{};
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.button = 1;
-    e.clicks = 1;
-    Push_Input_Event(&e);
-}
-void Push_Click(int x, int y) {
-    Push_Event(INPUT_BUTTON_DOWN, x, y);
-    Push_Event(INPUT_BUTTON_UP, x, y);
-}
-void Push_Key_Event(int key) {
-    InputEvent e{};
-    e.kind = INPUT_KEY;
-    e.key = key;
-    Push_Input_Event(&e);
-}
-void Push_Char(char c) {
-    InputEvent e{};
-    e.kind = INPUT_TEXT;
-    e.text[0] = c;
-    Push_Input_Event(&e);
-}
-
 // What the builders saw: the view area of each build and the page built.
 struct BuildLog {
     std::vector<int> pages;
@@ -146,10 +120,10 @@ TEST_F(PageDialogs, ButtonsAndKeysEndTheDialogAndConfirmConvertsTheValuesBack) {
         int result;
         double length;
     } cases[] = {
-        {"confirm button", [] { Push_Click(700, 605); }, 1, 0.25},
-        {"cancel button", [] { Push_Click(560, 605); }, 0, 0.25},
-        {"Enter", [] { Push_Key_Event(INPUT_KEY_ENTER); }, 1, 0.25},
-        {"Escape", [] { Push_Key_Event(INPUT_KEY_ESCAPE); }, 0, 0.25},
+        {"confirm button", [] { Queue_Click(700, 605); }, 1, 0.25},
+        {"cancel button", [] { Queue_Click(560, 605); }, 0, 0.25},
+        {"Enter", [] { Queue_Key(INPUT_KEY_ENTER); }, 1, 0.25},
+        {"Escape", [] { Queue_Key(INPUT_KEY_ESCAPE); }, 0, 0.25},
         {"nothing (runs dry)", [] {}, 0, 0.25},
     };
     for (const Case& c : cases) {
@@ -208,18 +182,18 @@ TEST_F(PageDialogs, TypedValueIsConvertedBackIntoItsStoredUnit) {
         int result = -1;
         std::thread dialog([&] { result = Run_Single_Page_Dialog(&d, &page); });
         // the field starts at content (40, 40): screen (580, 480); its box runs up to y - 13
-        Push_Click(600, 475);
+        Queue_Click(600, 475);
         EXPECT_TRUE(Soon([&] { return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() > saved; }))
             << c.name << ": the field's editor did not open";
-        Push_Key_Event(INPUT_KEY_END);
-        Push_Char('5');
-        Push_Key_Event(INPUT_KEY_ENTER);
+        Queue_Key(INPUT_KEY_END);
+        Queue_Char('5');
+        Queue_Key(INPUT_KEY_ENTER);
         Soon([&] { return Get_Input_Event_Count() == 0; });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        Push_Key_Event(c.end_key);
+        Queue_Key(c.end_key);
         Soon([&] { return Get_Input_Event_Count() == 0; });
         Set_Input_Source_Attached(0);
-        Push_Event(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
+        Queue_Event(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
         dialog.join();
         EXPECT_EQ(result, c.result) << c.name;
         // closing divides the scaled value back in both cases (callers that undo keep a copy)
@@ -247,8 +221,8 @@ TEST_F(PageDialogs, FailedCheckKeepsTheDialogOpenAndTheValueShowsScaledAgain) {
     Init_Dialog_Pages(1, &page);
     page.builder = Build_Field_Page;
     page.check = Refuse_First_Check;
-    Push_Key_Event(INPUT_KEY_ENTER);
-    Push_Key_Event(INPUT_KEY_ENTER);
+    Queue_Key(INPUT_KEY_ENTER);
+    Queue_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 1);
     EXPECT_EQ(Check_Calls, 2);
     EXPECT_DOUBLE_EQ(Length_In_Check, 0.25) << "the check sees the stored unit";
@@ -264,8 +238,8 @@ TEST_F(PageDialogs, CancelVetoKeepsTheDialogOpenOnce) {
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.builder = Build_Page<0>;
-    Push_Key_Event(INPUT_KEY_ESCAPE);
-    Push_Key_Event(INPUT_KEY_ESCAPE);
+    Queue_Key(INPUT_KEY_ESCAPE);
+    Queue_Key(INPUT_KEY_ESCAPE);
     EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 0);
     EXPECT_EQ(Veto_Calls, 2);
 }
@@ -292,7 +266,7 @@ TEST_F(PageDialogs, RegistersSwitchPagesAndADisabledPageIsNeverCurrent) {
         std::strcpy(pages[0].caption, "Eins");
         std::strcpy(pages[1].caption, "Zwei");
         std::strcpy(pages[2].caption, "Drei");
-        Push_Click(c.click_x, 410);
+        Queue_Click(c.click_x, 410);
         EXPECT_EQ(Run_Page_Dialog(&d, 3, pages), 0) << c.name;
         ASSERT_EQ(Builds.pages.size(), 2u) << c.name;
         EXPECT_EQ(Builds.pages[1], c.second_build) << c.name;
@@ -319,7 +293,7 @@ TEST_F(PageDialogs, PageChangeVetoReturnsToTheOldPage) {
     pages[0].builder = Build_Page<0>;
     pages[1].builder = Build_Page<1>;
     // two pages: register width (300 + 20 - 1) / 2 = 159; the first caption at 488
-    Push_Click(500, 410);
+    Queue_Click(500, 410);
     Run_Page_Dialog(&d, 2, pages);
     EXPECT_EQ(Builds.pages, std::vector<int>({1, 1}));
     EXPECT_EQ(Vetoed_Old, 1);
@@ -353,7 +327,7 @@ TEST_F(PageDialogs, PresetEventAndRequestsEndTheDialog) {
         DialogPage page;
         Init_Dialog_Pages(1, &page);
         page.builder = Build_Page<0>;
-        if (c.click_page) Push_Click(600, 500);
+        if (c.click_page) Queue_Click(600, 500);
         EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), c.result) << c.name;
         EXPECT_EQ(d.preset_event, -1) << c.name;
     }
@@ -388,8 +362,8 @@ TEST_F(PageDialogs, NestedDialogReturnsToTheOuterDialog) {
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.builder = Build_Field_Page;
-    Push_Click(700, 560);  // into the page area: opens the inner dialog
-    Push_Key_Event(INPUT_KEY_ENTER);
+    Queue_Click(700, 560);  // into the page area: opens the inner dialog
+    Queue_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 1);
     EXPECT_EQ(Inner_Result, 1);
     EXPECT_EQ(Levels_Inside, 2);
@@ -430,8 +404,8 @@ TEST_F(PageDialogs, RegisterDialogUsesItsOwnEvents) {
         void (*queue)();
         int result;
     } cases[] = {
-        {"Enter", [] { Push_Key_Event(INPUT_KEY_ENTER); }, 1},
-        {"cancel button", [] { Push_Click(550, 605); }, 0},
+        {"Enter", [] { Queue_Key(INPUT_KEY_ENTER); }, 1},
+        {"cancel button", [] { Queue_Click(550, 605); }, 0},
     };
     for (const Case& c : cases) {
         Clean();
@@ -480,8 +454,8 @@ TEST_F(PageDialogs, CommitOpenDialogsConvertsBackWhileTheDialogStaysOpen) {
         Init_Dialog_Pages(1, &page);
         page.builder = Build_Length_Page;
         page.check = c.check;
-        Push_Click(700, 560);
-        Push_Key_Event(INPUT_KEY_ESCAPE);
+        Queue_Click(700, 560);
+        Queue_Key(INPUT_KEY_ESCAPE);
         EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 0) << c.name;
         EXPECT_EQ(Commit_Result, c.commit_result) << c.name;
         EXPECT_DOUBLE_EQ(Length_Seen_Committed, 0.25) << c.name << ": 250 mm back in m";
@@ -507,8 +481,8 @@ TEST_F(PageDialogs, IntShadowsReachTheirIntsOnConfirmAndOnCancel) {
         DialogPage page;
         Init_Dialog_Pages(1, &page);
         page.builder = Build_Field_Page;
-        Push_Click(700, 560);
-        Push_Key_Event(key);
+        Queue_Click(700, 560);
+        Queue_Key(key);
         Run_Single_Page_Dialog(&d, &page);
         EXPECT_EQ(Bolt_Count, 7) << key;
         EXPECT_EQ(Get_Value_Registry_Count(1), 0) << key;
@@ -523,7 +497,7 @@ TEST_F(PageDialogs, HiddenPageHasNoRegisterAndNoArea) {
     DialogPage pages[3];
     Init_Three_Pages(&d, pages);
     pages[1].state = -2;
-    Push_Click(660, 410);
+    Queue_Click(660, 410);
     Run_Page_Dialog(&d, 3, pages);
     EXPECT_EQ(Builds.pages, std::vector<int>({0, 2}));
 }
@@ -575,7 +549,7 @@ TEST_F(PageDialogs, RegisterDialogSwitchesPagesAndOpensOnTheLastOne) {
         pages[0].builder = Build_Page<0>;
         pages[1].builder = Build_Page<1>;
         pages[1].state = c.second_state;
-        Push_Click(660, 445);
+        Queue_Click(660, 445);
         EXPECT_EQ(Run_Register_Dialog(150, 200, "Register", 2, pages, nullptr, nullptr), 0) << c.name;
         int x1, y1, x2, y2;
         Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
@@ -603,9 +577,9 @@ TEST_F(PageDialogs, RegisterDialogLeavesAPageDisabledWhileCurrentForItsNeighbour
     pages[0].builder = Build_Page<0>;
     pages[1].builder = Build_Self_Disabling_Page;
     pages[2].builder = Build_Page<2>;
-    Push_Click(620, 445);
-    Push_Click(600, 550);
-    Push_Click(620, 445);  // the disabled register takes no click
+    Queue_Click(620, 445);
+    Queue_Click(600, 550);
+    Queue_Click(620, 445);  // the disabled register takes no click
     Run_Register_Dialog(150, 200, "Register", 3, pages, nullptr, nullptr);
     EXPECT_EQ(Builds.pages, std::vector<int>({0, 1, 0}));
 }
@@ -677,8 +651,8 @@ TEST_F(PageDialogs, ThePageTableTakesItsEventsBeforeTheViewArea) {
     page.table_row_size = sizeof(TagRow);
     page.table_callback = Fill_Table;
     page.check = Check_Table;
-    Push_Click(580, 480);
-    Push_Key_Event(INPUT_KEY_ENTER);
+    Queue_Click(580, 480);
+    Queue_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 1);
     EXPECT_EQ(Tags_At_Check, (std::vector<double>{1.0, 3.0}));
 }

@@ -23,18 +23,6 @@ protected:
     }
 };
 
-void Queue_Click(int x, int y) {
-    ViewAreaTest::Push(INPUT_BUTTON_DOWN, x, y);
-    ViewAreaTest::Push(INPUT_BUTTON_UP, x, y);
-}
-void Queue_Key(int key) { ViewAreaTest::Push_Key(key); }
-void Queue_Char(char c) {
-    InputEvent e{};
-    e.kind = INPUT_TEXT;
-    e.text[0] = c;
-    Push_Input_Event(&e);
-}
-
 // Dialog geometry by hand: page area 440 x 220 in a sheet 456 x 296 centred on 1280 x 1024,
 // (412, 364) - (867, 659); the area starts at (420, 405), so the editor's content rectangle
 // (10, 10) - (430, 210) lies at (430, 415) - (850, 615).  Buttons at y 659 - 29 = 630: cancel

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "printlist/print_list_capture.h"
 #include "printlist/printlist.h"
+#include "scoped_env.h"
 #include "support/screen_png.h"
 #include "toolkit/toolkit.h"
 #include "view_area_fixture.h"
@@ -140,8 +141,38 @@ TEST_F(UserComment, ConfirmingReturnsANewTextAndCancellingTheSameOne) {
     std::free(result);
 }
 
+int CloseQuestions = 0;
+int Count_Close_Question() {
+    ++CloseQuestions;
+    return 0;  // "no": the run goes on
+}
+
+// The window's close button while the comment is being typed cancels the dialog: the text comes
+// back unchanged and the program's question whether to end the run is not asked.
+TEST_F(UserComment, ClosingTheWindowCancelsTheDialog) {
+    char* text = static_cast<char*>(std::malloc(6));
+    std::strcpy(text, "Alt");
+    CloseQuestions = 0;
+    RVQSetCloseFct(Count_Close_Question);
+    Push(INPUT_BUTTON_DOWN, 345 + 100, 346 + 100);  // into the editor
+    Push(INPUT_BUTTON_UP, 345 + 100, 346 + 100);
+    InputEvent typed{};
+    typed.kind = INPUT_TEXT;
+    typed.text[0] = 'x';
+    Push_Input_Event(&typed);
+    InputEvent close{};
+    close.kind = INPUT_CLOSE;
+    Push_Input_Event(&close);
+    EXPECT_EQ(Edit_User_Comment(text, "Vorbemerkungen"), text);
+    EXPECT_STREQ(text, "Alt");
+    EXPECT_EQ(CloseQuestions, 0);
+    RVQSetCloseFct(nullptr);
+    std::free(text);
+}
+
 // The dialog as the user sees it, with a comment of two lines; taken while the dialog waits.
 TEST_F(UserComment, PictureOfTheDialog) {
+    ScopedEnvironment data("DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data");  // the shipped pictures
     Screen_Clear(0x808080);  // the editor's white shows that it has been drawn
     char* text = static_cast<char*>(std::malloc(80));
     std::strcpy(text, "Stegblech unter der Kranbahn,\nNachweis nach EN 1993-6.");
