@@ -7,4 +7,7 @@
 #pragma once
 
 #include "connections/compressed_tstub.h"
+#include "connections/tstub_geometry.h"
+#include "connections/tstub_print.h"
 #include "connections/tstub_record.h"
+#include "connections/tstub_tension.h"
