@@ -277,7 +277,7 @@ void Calc_End_Plate_Effective_Lengths(BoltRowGeometry* r, FILE* stream, int leve
             Write_OLI_Line(stream, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp,
                            LinePrefixText, d, d, d, d, d, r->cpSa);
             Write_OLI_Line(stream,
-                           "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "
+                           "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "_cp
                            "0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
                            LinePrefixText, d, d, d, d, d, d, d, d, r->ncSa);
         }
@@ -498,7 +498,7 @@ void Calc_TStub_Effective_Lengths(TStubRecord* t, int kind, double d_p, FILE* st
         Write_OLI_Line(stream, "%sGruppe von %d Schraubenreihen:\n", LinePrefixText, n);
         if (t->rowsIndividually)
             Write_OLI_Line(stream,
-                           "%s╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die einzelnen "
+                           "%s╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die einzelnen "_cp
                            "Schraubenreihen ermittelt.\n"_cp,
                            LinePrefixText);
     }

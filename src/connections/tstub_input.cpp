@@ -95,7 +95,7 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
         if (kind == TSTUB_COLUMN_FLANGE || kind == TSTUB_END_PLATE) {
             if (too_small(r->e) || too_small(r->m)) {
                 found = 1;
-                Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\n"
+                Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\n"_cp
                                                "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm"_cp,
                                         pre.box.c_str(), radius);
                 if (too_small(r->e))
@@ -108,7 +108,7 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
             }
         } else if (too_small(r->e1) || too_small(r->mx)) {
             found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"
+            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"_cp
                                            "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"_cp,
                                     pre.box.c_str(), radius);
             if (too_small(r->e1))
@@ -122,7 +122,7 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
     } else if (kind == TSTUB_COLUMN_FLANGE || kind == TSTUB_END_PLATE) {
         if (too_small(r->e) || too_small(r->m)) {
             found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"
+            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"_cp
                                            "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm"_cp,
                                     pre.box.c_str(), radius);
             if (too_small(r->e))
@@ -159,7 +159,7 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
         }
     } else if (too_small(r->e1) || too_small(r->mx)) {
         found = 1;
-        Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\n"
+        Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\n"_cp
                                        "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"_cp,
                                 pre.box.c_str(), radius);
         if (too_small(r->e1))

@@ -123,7 +123,7 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
         if (four) {
             Line(stream, "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n", r->wOuter);
             Line(stream, "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = %.1lf mm\n", r->e);
-            Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", r->m);
+            Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n"_cp, r->m);
             if (r->nextToStiffener)
                 Line(stream, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n"_cp, r->m2);
         } else {
@@ -147,7 +147,7 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
             if (r->e1 > 0.1)
                 Line(stream, "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                      r->e1);
-            Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", r->m);
+            Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n"_cp, r->m);
             if (r->nextToStiffener)
                 Line(stream, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n"_cp, r->m2);
             if (four) Line(stream, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, r->tWeb);

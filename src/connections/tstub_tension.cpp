@@ -167,7 +167,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
         n2 = std::min(e_min, 1.25 * m + n1);
         if (print2) {
             Write_OLI_Line(stream, "%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n"_cp, LinePrefixText, m, d, n);
-            Write_OLI_Line(stream, "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.1lf mm,  "
+            Write_OLI_Line(stream, "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.1lf mm,  "_cp
                                    "e╬\\min╬r = %.1lf mm\n"_cp,
                            LinePrefixText, n1, d, n2, e_min);
         }
@@ -262,7 +262,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             const double L_b = Calc_Bolt_Elongation_Length(&t->fastener, clamped, print2 ? stream : nullptr, level);
             const double L_b_star = 8.8 * m * m * m * t->fastener.A_s * n_b / (leff1 * t_f * t_f * t_f);
             if (print2)
-                Write_OLI_Line(stream, "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / (▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) "
+                Write_OLI_Line(stream, "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / (▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) "_cp
                                        "= %.1lf mm,  n╬\\b╬r = %d\n"_cp,
                                LinePrefixText, d, d, d, d, L_b_star, n_b);
             if (L_b < L_b_star + 0.001) {
@@ -282,7 +282,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                     Write_OLI_Line(stream, "L╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  "_cp, L_b, L_b_star);
                     if (L_b_star > 0.001) Write_OLI_Line(stream, "keine Abstützkräfte !\n"_cp);
                     else Write_OLI_Line(stream, "\n");
-                    Write_OLI_Line(stream, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit "
+                    Write_OLI_Line(stream, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit "_cp
                                            "Schraubenversagen\n"_cp,
                                    LinePrefixText);
                     if (print2) Shift_Connection_Indent(0.3);
@@ -347,7 +347,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             const double d_w = four ? t->fastener.d_e : t->fastener.d_p;
             e_w = d_w / 4.0;
             if (print2)
-                Write_OLI_Line(stream, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\%s╬r = %.2lf mm  ê  "
+                Write_OLI_Line(stream, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\%s╬r = %.2lf mm  ê  "_cp
                                        "e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
                                LinePrefixText, four ? "e" : "p", d_w, e_w);
         }
@@ -426,7 +426,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
         } else if (method == 2) {
             F_T2 = (2.0 * M_pl2 + (n1 + n2) * 0.25 * sum_F_t_Rd * (3.6 - 1.6 * n1 / (n1 + n2))) / (m + n1 + n2);
             if (print1)
-                Write_OLI_Line(stream, "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + (n╬\\1╬r+n╬\\2╬r)%s0.25%s▓F╬\\t,Rd╬r%s(3.6 - "
+                Write_OLI_Line(stream, "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + (n╬\\1╬r+n╬\\2╬r)%s0.25%s▓F╬\\t,Rd╬r%s(3.6 - "_cp
                                        "1.6%sn╬\\1╬r/(n╬\\1╬r+n╬\\2╬r))) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n"_cp,
                                LinePrefixText, d, d, d, d, d, F_T2 * kN);
         } else if (method == 0) {
@@ -488,7 +488,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             if (F_T4 > 0.001) {
                 t->resistance = std::min(sum_F_t_Rd, F_T4);
                 if (print1)
-                    Write_OLI_Line(stream, "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  "
+                    Write_OLI_Line(stream, "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  "_cp
                                            "F╬\\T,3,Rd╬r = %.2lf kN\n"_cp,
                                    LinePrefixText, t->resistance * kN);
             }
@@ -511,7 +511,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             double max_F = -1.0;
             if (A_F <= 0.001) {
                 if (print1)
-                    Write_OLI_Line(stream, "%sA╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann "
+                    Write_OLI_Line(stream, "%sA╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann "_cp
                                            "nicht durchgeführt werden!\n"_cp,
                                    LinePrefixText);
             } else if (kind == TSTUB_END_PLATE_EXTENDED) {
@@ -521,7 +521,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                 if (l_stub) A_S *= 0.5;
                 if (A_S <= 0.001) {
                     if (print1)
-                        Write_OLI_Line(stream, "%sA╬\\S╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug "
+                        Write_OLI_Line(stream, "%sA╬\\S╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug "_cp
                                                "kann nicht durchgeführt werden!\n"_cp,
                                        LinePrefixText);
                 } else {
