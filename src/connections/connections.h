@@ -7,6 +7,7 @@
 #pragma once
 
 #include "connections/compressed_tstub.h"
+#include "connections/connection_job.h"
 #include "connections/tstub_geometry.h"
 #include "connections/tstub_print.h"
 #include "connections/tstub_record.h"
