@@ -116,7 +116,7 @@ TEST_F(TStubRecordTest, BoltPositionMessages) {
     };
     const Case cases[] = {
         {"edge distance below the washer radius", [](TStubRecord* t) { t->e = 15.0; }, TSTUB_COLUMN_FLANGE,
-         "Äquivalenter T-Stummel - Stützenflansch:\nAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"
+         "Äquivalenter T-Stummel - Stützenflansch:\nAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"_cp
          "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = 18.5 mm"_cp,
          "Äquivalenter T-Stummel: Abstand der Schraubenachse zum Rand e = 15.0 mm < d╬\\p╬r/2 = 18.5 mm"_cp},
         {"rows closer than the washer", [](TStubRecord* t) { t->rowCount = 2, t->p = 30.0; }, TSTUB_COLUMN_FLANGE,
@@ -125,7 +125,7 @@ TEST_F(TStubRecordTest, BoltPositionMessages) {
         {"four bolts of method 1 in a group",
          [](TStubRecord* t) { t->boltsPerRow = 4, t->fourBoltMethod = 1, t->rowCount = 2, t->innerRow = 1, t->nextToStiffener = 1; },
          TSTUB_END_PLATE,
-         "Äquivalenter T-Stummel - Stirnblech (zw. den Flanschen):\n4 Schrauben je Schraubenreihe: Verfahren ist für "
+         "Äquivalenter T-Stummel - Stirnblech (zw. den Flanschen):\n4 Schrauben je Schraubenreihe: Verfahren ist für "_cp
          "Schraubengruppen nicht zugelassen!"_cp,
          "Äquivalenter T-Stummel: 4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!"_cp},
         {"given lengths of zero", [](TStubRecord* t) { t->givenLengths = 1, t->leff1 = 100.0, t->leff2 = 0.0; },

@@ -120,6 +120,36 @@ TEST_F(TStubTension, FourBoltsMethod2) {
     EXPECT_NEAR(t.resistance * 0.001, 425.63, 0.01);
 }
 
+TEST_F(TStubTension, FourBoltsMethod1WithTheBeamFlange) {
+    // Four bolts per row, method 1, end plate between the flanges, inner row at the beam flange,
+    // standard procedure; given Σl_eff = 200, m = 30, m2 = m_s = 35, w = 40, e = 30, l_f = b_p = 300,
+    // beam flange b_st = 250.  Weighting by the stiffness 1/l³ of the four yield lines (l1 = l2 = m2,
+    // l3 = m + w = 70, l4 = m = 30): η_F = (2/35³) / (2/35³ + 1/70³ + 1/30³) = 0.53865, η_S = 0.46135;
+    // w1 = b_p - 2(e + w) = 160, κ_Fi = (w1 + w) / b_st = 0.8, κ_Fa = 0.2.  n = 1.25m = 37.5,
+    // n_s = 1.25 m_s = 43.75; M_pl = 0.25 × 200 × 20² × 235 = 4.70 kNm; F_t,Rd = 176.4 kN.
+    // Mode 1: 4 M_pl η_F / m_s + 4 M_pl η_S / m = 289.33 + 289.11 = 578.44 kN.
+    // Mode 2: 2((κ_Fi η_F + η_S) M_pl + n F_t,Rd) / (m + n) + 2(κ_Fa η_F M_pl + n_s F_t,Rd) / (m_s + n_s)
+    //       = 320.26 + 208.86 = 529.12 kN governs (mode 3: 4 × 176.4 = 705.6 kN).
+    TStubRecord t = Given_TStub(200.0, 30.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    t.flange.length = 300.0;
+    t.fastener = Bolt(6, 6, true);
+    t.boltsPerRow = 4, t.fourBoltMethod = 1, t.wOuter = 40.0, t.m2 = 35.0, t.innerRow = 1, t.nextToStiffener = 1;
+    t.second.length = 250.0, t.tWeb = 8.0;
+    Set_Material_Defaults(&t.second.material);
+    // a beam flange of 15 mm carries (A_F + A_S) f_y = (3750 + 738) × 235 = 1054.7 kN: not governing
+    t.second.thickness = 15.0;
+    EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 0), 0);
+    EXPECT_NEAR(t.resistance * 0.001, 529.12, 0.01);
+    EXPECT_NEAR(t.etaF, 0.53865, 0.00001);
+    EXPECT_EQ(t.governingLength, 200.0);
+    // a beam flange of 5 mm: A_F = 250 × 5 = 1250, A_S = η_S l_eff t_w = 0.46135 × 200 × 8 = 738.2,
+    // max F_T,Rd = (1250 + 738.2) × 235 / 1.0 = 467.22 kN limits the T-stub
+    t.second.thickness = 5.0;
+    Check_TStub_Flange_Tension(&t, nullptr, 0, 0);
+    EXPECT_NEAR(t.resistance * 0.001, 467.22, 0.01);
+}
+
 TEST_F(TStubTension, ProtocolOfModes) {
     // the result lines of the mode-1 case above at level 1
     TStubRecord t = Given_TStub(182.5, 50.0, 30.0, 12.0);
