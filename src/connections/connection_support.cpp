@@ -37,3 +37,16 @@ void Write_Formula_Line(FILE* stream, const char* format, int dots, double value
         default: Write_OLI_Line(stream, format, p, d, d, d, d, d, d, d, d, d, value); break;
     }
 }
+
+void Write_Formula_Text(FILE* stream, const char* format, int dots, double value) {
+    const char* d = Connection_Dot();
+    switch (dots) {
+        case 0: Write_OLI_Line(stream, format, value); break;
+        case 1: Write_OLI_Line(stream, format, d, value); break;
+        case 2: Write_OLI_Line(stream, format, d, d, value); break;
+        case 3: Write_OLI_Line(stream, format, d, d, d, value); break;
+        case 4: Write_OLI_Line(stream, format, d, d, d, d, value); break;
+        case 5: Write_OLI_Line(stream, format, d, d, d, d, d, value); break;
+        default: Write_OLI_Line(stream, format, d, d, d, d, d, d, value); break;
+    }
+}

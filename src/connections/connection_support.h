@@ -13,3 +13,6 @@ const char* Connection_Dot();
 // A formula line: its "%s" places are the line prefix, then dots multiplication dots, then one
 // value.
 void Write_Formula_Line(FILE* stream, const char* format, int dots, double value);
+// The same formula without the line prefix: its "%s" places are dots multiplication dots, then
+// one value.
+void Write_Formula_Text(FILE* stream, const char* format, int dots, double value);

@@ -26,6 +26,20 @@ struct Factors {
 // Yield and ultimate strength of a plate's material for its thickness.
 double Plate_Strength(const PlateRecord& plate, bool ultimate) { return ultimate ? plate.material.f_u : plate.material.f_y; }
 
+// The two lines of a mode split into a flange part and a web part: at level 2 each is named
+// ("in Flanschrichtung", "in Stegrichtung") before a tab; both end with a line feed.
+struct Split_Mode_Lines {
+    FILE* stream;
+    int level;
+    void Flange(const char* format, int dots, double value) const { Part("in Flanschrichtung ╬t"_cp, format, dots, value); }
+    void Web(const char* format, int dots, double value) const { Part("in Stegrichtung ╬t"_cp, format, dots, value); }
+    void Part(const char* label, const char* format, int dots, double value) const {
+        Write_OLI_Line(stream, "%s%s", LinePrefixText, level >= 2 ? label : "");
+        Write_Formula_Text(stream, format, dots, value * kN);
+        Write_OLI_Line(stream, "\n");
+    }
+};
+
 // The closing summary of a check with design forces (steps after the resistance).
 void Print_Summary(const TStubRecord* t, FILE* stream, int level) {
     if (!t->designForcesGiven || !t->linked || stream == nullptr) return;
@@ -396,8 +410,21 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             }
             F_T1 = F_F + F_S;
             if (print1) {
-                Write_OLI_Line(stream, "%sF╬\\T,1,F,Rd╬r = %.2lf kN,  F╬\\T,1,S,Rd╬r = %.2lf kN\n"_cp, LinePrefixText, F_F * kN,
-                               F_S * kN);
+                Split_Mode_Lines split{stream, level};
+                if (alternative) {
+                    split.Flange("F╬\\T,1,F,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\F╬r%s(4-e'/n╬\\s╬r)) / (m╬\\s╬r - ((m╬\\s╬r+n╬\\s╬r)%se') / "_cp
+                                 "(2%sn╬\\s╬r)) = %.2lf kN"_cp,
+                                 4, F_F);
+                    split.Web("F╬\\T,1,S,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\S╬r%s(4-e'/n)) / (m - ((m+n)%se') / 2%sn) = %.2lf kN"_cp, 4, F_S);
+                } else {
+                    if (M_st1 > 0.001)
+                        split.Flange("F╬\\T,1,F,Rd╬r = (2%sM╬\\pl,1,Rd╬r+2%smin(M╬\\pl,1,Rd╬r,M╬\\pl,st,1,Rd╬r))%s¢╬\\F╬r / m╬\\s╬r = "_cp
+                                     "%.2lf kN"_cp,
+                                     3, F_F);
+                    else
+                        split.Flange("F╬\\T,1,F,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\F╬r) / m╬\\s╬r = %.2lf kN"_cp, 2, F_F);
+                    split.Web("F╬\\T,1,S,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\S╬r) / m = %.2lf kN"_cp, 2, F_S);
+                }
                 Write_OLI_Line(stream, "%sF╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = %.2lf kN\n"_cp, LinePrefixText, F_T1 * kN);
             }
         } else {
@@ -434,8 +461,13 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             const double F_np = (2.0 * M_pl1 + 0.5 * sum_F_t_Rd * n1) / (m + n1);
             F_T2 = std::min(F_p, F_np);
             if (print1) {
-                Write_OLI_Line(stream, "%sF╬\\T,2,p,Rd╬r = %.2lf kN,  F╬\\T,2,np,Rd╬r = %.2lf kN\n"_cp, LinePrefixText, F_p * kN,
-                               F_np * kN);
+                Write_Formula_Line(stream,
+                                   "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%s(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)"_cp
+                                   "/(n╬\\1╬r+n╬\\2╬r)) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n"_cp,
+                                   6, F_p * kN);
+                Write_Formula_Line(stream,
+                                   "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = %.2lf kN\n"_cp,
+                                   3, F_np * kN);
                 Write_OLI_Line(stream, "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n"_cp, LinePrefixText, F_T2 * kN);
             }
         } else {
@@ -447,8 +479,17 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             }
             F_T2 = F_F + F_S;
             if (print1) {
-                Write_OLI_Line(stream, "%sF╬\\T,2,F,Rd╬r = %.2lf kN,  F╬\\T,2,S,Rd╬r = %.2lf kN\n"_cp, LinePrefixText, F_F * kN,
-                               F_S * kN);
+                Split_Mode_Lines split{stream, level};
+                if (M_st2 > 0.001)
+                    split.Flange("F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / "_cp
+                                 "(m╬\\s╬r+n╬\\s╬r) = %.2lf kN"_cp,
+                                 5, F_F);
+                else
+                    split.Flange("F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / "_cp
+                                 "(m╬\\s╬r+n╬\\s╬r) = %.2lf kN"_cp,
+                                 5, F_F);
+                split.Web("F╬\\T,2,S,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s(╦╬\\Fi╬r%s¢╬\\F╬r+¢╬\\S╬r) + 2%sn%sF╬\\t,Rd╬r) / (m+n) = %.2lf kN"_cp, 5,
+                          F_S);
                 Write_OLI_Line(stream, "%sF╬\\T,2,Rd╬r = F╬\\T,2,F,Rd╬r + F╬\\T,2,S,Rd╬r = %.2lf kN\n"_cp, LinePrefixText, F_T2 * kN);
             }
         }

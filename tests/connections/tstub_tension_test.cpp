@@ -5,11 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tstub_fixture.h"
 
 namespace {
 
-class TStubTension : public TStubFixture {};
+class TStubTension : public TStubFixture {
+protected:
+    // The print list holds the expected lines one after the other.
+    void Expect_Lines_In_Order(const std::vector<std::string>& expected) const {
+        const std::vector<std::string> lines = Print_Lines();
+        auto first = std::find(lines.begin(), lines.end(), expected.front());
+        ASSERT_NE(first, lines.end()) << expected.front();
+        const std::size_t count = std::min<std::size_t>(expected.size(), static_cast<std::size_t>(lines.end() - first));
+        EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(count)), expected);
+    }
+};
 
 // Every case: S235 flange (f_y = 235), γM0 = 1.0, γM2 = 1.25, M20 10.9 with A_s = 245 mm²:
 // F_t,Rd = 0.9 × 1000 × 245 / 1.25 = 176.4 kN, two bolts in one row: ΣF_t,Rd = 352.8 kN.
@@ -139,7 +151,17 @@ TEST_F(TStubTension, FourBoltsMethod1WithTheBeamFlange) {
     Set_Material_Defaults(&t.second.material);
     // a beam flange of 15 mm carries (A_F + A_S) f_y = (3750 + 738) × 235 = 1054.7 kN: not governing
     t.second.thickness = 15.0;
-    EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_TStub_Flange_Tension(&t, f(), 1, 0), 0);
+    Expect_Lines_In_Order({
+        "Modus 1: Vollständiges Fließen des T-Stummelflanschs"_cp,
+        "F╬\\T,1,F,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r╬/.╬r¢╬\\F╬r) / m╬\\s╬r = 289.33 kN"_cp,
+        "F╬\\T,1,S,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r╬/.╬r¢╬\\S╬r) / m = 289.11 kN"_cp,
+        "F╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = 578.44 kN"_cp,
+        "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs"_cp,
+        "F╬\\T,2,F,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r╬/.╬r╦╬\\Fa╬r╬/.╬r¢╬\\F╬r + 2╬/.╬rn╬\\s╬r╬/.╬rF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = 208.86 kN"_cp,
+        "F╬\\T,2,S,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r╬/.╬r(╦╬\\Fi╬r╬/.╬r¢╬\\F╬r+¢╬\\S╬r) + 2╬/.╬rn╬/.╬rF╬\\t,Rd╬r) / (m+n) = 320.26 kN"_cp,
+        "F╬\\T,2,Rd╬r = F╬\\T,2,F,Rd╬r + F╬\\T,2,S,Rd╬r = 529.12 kN"_cp,
+    });
     EXPECT_NEAR(t.resistance * 0.001, 529.12, 0.01);
     EXPECT_NEAR(t.etaF, 0.53865, 0.00001);
     EXPECT_EQ(t.governingLength, 200.0);
@@ -155,8 +177,7 @@ TEST_F(TStubTension, ProtocolOfModes) {
     TStubRecord t = Given_TStub(182.5, 50.0, 30.0, 12.0);
     Set_Material_Defaults(&t.flange.material);
     Check_TStub_Flange_Tension(&t, f(), 1, 0);
-    const std::vector<std::string> lines = Print_Lines();
-    const std::vector<std::string> expected = {
+    Expect_Lines_In_Order({
         "Modus 1: Vollständiges Fließen des T-Stummelflanschs"_cp,
         "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r) / m = 205.86 kN"_cp,
         "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs"_cp,
@@ -164,11 +185,7 @@ TEST_F(TStubTension, ProtocolOfModes) {
         "Modus 3: Schraubenversagen",
         "F╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = 352.80 kN"_cp,
         "Zugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 205.86 kN"_cp,
-    };
-    auto first = std::find(lines.begin(), lines.end(), expected.front());
-    ASSERT_NE(first, lines.end());
-    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(std::min<std::size_t>(expected.size(), lines.end() - first))),
-              expected);
+    });
 }
 
 TEST_F(TStubTension, FaultyInput) {
