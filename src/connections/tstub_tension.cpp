@@ -343,10 +343,24 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                     kappa_Fa = 1.0 - kappa_Fi;
                 }
                 if (print2) {
-                    Write_OLI_Line(stream, "%sGewichtungsfaktoren für den ╬tFlanschteil ╬t¢╬\\F╬r = %.3lf,  ╬tStegteil ╬t¢╬\\S╬r = %.3lf\n"_cp,
-                                   LinePrefixText, eta_F, eta_S);
-                    Write_OLI_Line(stream, "%sGewichtungsfaktoren für den ╬tinneren Bereich ╬t╦╬\\Fi╬r = %.3lf,  ╬täußeren Bereich ╬t╦╬\\Fa╬r = %.3lf\n"_cp,
-                                   LinePrefixText, kappa_Fi, kappa_Fa);
+                    // Two tab stops after the lead text, in the list's own units (indent / 0.3 + offset).
+                    const double base = Get_OLI_Left_Indent() / 0.3;
+                    const double eta_tabs[2] = {base + 22.0, base + 31.0};
+                    Set_OLI_Tab_Stops(2, nullptr, eta_tabs, 2);
+                    Write_OLI_Line(stream, "%sGewichtungsfaktoren für den "_cp, LinePrefixText);
+                    Write_OLI_Line(stream, "╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n"_cp, eta_F);
+                    Write_OLI_Line(stream, "╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n"_cp, eta_S);
+                    if (level >= 3)
+                        Write_OLI_Line(stream, "╬tmit l╬\\1╬r = l╬\\2╬r = m╬\\2╬r = %.1lf mm,  l╬\\3╬r = m+e = %.1lf mm,  l╬\\4╬r = m = %.1lf mm\n"_cp,
+                                       t->m2, m + t->wOuter, m);
+                    const double kappa_tabs[2] = {base + 22.0, base + 35.0};
+                    Set_OLI_Tab_Stops(2, nullptr, kappa_tabs, 2);
+                    Write_OLI_Line(stream, "%sGewichtungsfaktoren für den "_cp, LinePrefixText);
+                    Write_OLI_Line(stream, "╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n"_cp, kappa_Fi);
+                    Write_OLI_Line(stream, "╬täußeren Bereich ╬t╦╬\\Fa╬r = (1 - ╦╬\\Fi╬r) = %.3lf\n"_cp, kappa_Fa);
+                    if (level >= 3)
+                        Write_OLI_Line(stream, "╬tmit w╬\\1╬r = b╬\\p╬r-2%s(w+e) = %.1lf mm,  w╬\\2╬r = w = %.1lf mm,  b╬\\st╬r = %.1lf mm\n"_cp,
+                                       d, t->bp - 2.0 * (t->e + t->wOuter), t->wOuter, t->lengthUsed);
                 }
             }
             if (alternative) {
@@ -366,8 +380,12 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                                LinePrefixText, four ? "e" : "p", d_w, e_w);
         }
 
-        // 9. Mode 1: complete yielding of the flange.
+        // 9. Mode 1: complete yielding of the flange.  The mode lines get two tab stops, in the
+        // list's own units, after the indent of their block.
         if (print1) {
+            const double base = (Get_OLI_Left_Indent() + (print2 ? 0.3 : 0.0)) / 0.3;
+            const double mode_tabs[2] = {base + 15.0, base + 27.0};
+            Set_OLI_Tab_Stops(2, nullptr, mode_tabs, 2);
             Write_OLI_Line(stream, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n"_cp, LinePrefixText);
             if (print2) Shift_Connection_Indent(0.3);
         }
@@ -549,7 +567,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             double A_F = t->lengthUsed * t_st;
             if (l_stub) A_F *= 0.5;
             const double f_y_st = t->second.material.f_y;
-            double max_F = -1.0;
+            double max_F = -1.0, A_S = 0.0;
             if (A_F <= 0.001) {
                 if (print1)
                     Write_OLI_Line(stream, "%sA╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann "_cp
@@ -558,7 +576,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             } else if (kind == TSTUB_END_PLATE_EXTENDED) {
                 max_F = A_F * f_y_st / g.gamma_M0;
             } else if (t->nextToStiffener) {
-                double A_S = eta_S * t->governingLength * t->tWeb;
+                A_S = eta_S * t->governingLength * t->tWeb;
                 if (l_stub) A_S *= 0.5;
                 if (A_S <= 0.001) {
                     if (print1)
@@ -570,11 +588,16 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                 }
             }
             if (max_F >= 0.0) {
+                const bool extended = kind == TSTUB_END_PLATE_EXTENDED;
                 if (print1) {
-                    Write_OLI_Line(stream, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = %.2lf kN"_cp, LinePrefixText,
-                                   max_F * kN);
+                    if (extended)
+                        Write_OLI_Line(stream, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / └╬\\M0╬r = %.2lf kN"_cp,
+                                       LinePrefixText, d, max_F * kN);
+                    else
+                        Write_OLI_Line(stream, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / └╬\\M0╬r = %.2lf kN"_cp,
+                                       LinePrefixText, d, max_F * kN);
                     Write_OLI_Line(stream, " %s F╬\\T,Rd╬r"_cp,
-                                   Get_Relation_Sign_GE(static_cast<float>(max_F), static_cast<float>(t->resistance)));
+                                   Get_Relation_Sign_LE(static_cast<float>(max_F), static_cast<float>(t->resistance)));
                 }
                 if (t->resistance <= max_F) {
                     if (print1) Write_OLI_Line(stream, "  %s", Get_Verdict_Ok_Purple());
@@ -583,6 +606,22 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                     if (print1) Write_OLI_Line(stream, "  ê  F╬\\T,Rd╬r = %.1lf kN"_cp, max_F * kN);
                 }
                 if (print1) Write_OLI_Line(stream, "\n");
+                if (print2) {
+                    const char* half = l_stub ? "/2" : "";
+                    if (extended) {
+                        Write_OLI_Line(stream, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²"_cp, LinePrefixText, d, half, A_F);
+                        Write_OLI_Line(stream, ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²"_cp, t->lengthUsed,
+                                       t_st, f_y_st);
+                    } else {
+                        Write_OLI_Line(stream, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²,  A╬\\S╬r = l╬\\eff╬r%s¢╬\\S╬r%st╬\\w╬r%s = %.1lf mm²"_cp,
+                                       LinePrefixText, d, half, A_F, d, d, half, A_S);
+                        Write_OLI_Line(stream, ",  l╬\\eff╬r%s¢╬\\S╬r = %.1lf%s%.3lf = %.1lf mm\n"_cp, d, t->governingLength, d, eta_S,
+                                       t->governingLength * eta_S);
+                        Write_OLI_Line(stream, "%s    b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²,  t╬\\w╬r = %.1lf mm"_cp,
+                                       LinePrefixText, t->lengthUsed, t_st, f_y_st, t->tWeb);
+                    }
+                    Write_OLI_Line(stream, "\n");
+                }
             }
         }
     }
