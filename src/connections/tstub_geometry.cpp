@@ -301,17 +301,34 @@ void Calc_Four_Bolt_Row_Effective_Lengths(BoltRowGeometry* r, int method, FILE* 
     const double a = r->alpha;
     if (r->single && r->innerRow && r->nextToStiffener) {
         bool shown = Row_Heading(stream, level, "%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp);
+        const double four_pi_m = 4.0 * Pi * m, pi_m_w2 = 2.0 * (Pi * m + w2), pi_m_w = Pi * m + 2.0 * (w2 + w3);
         if (method == 1) {
-            r->cpSi = std::min(2.0 * (Pi * m + w2), Pi * m + 2.0 * (w2 + w3));
+            r->cpSi = std::min(pi_m_w2, pi_m_w);
+            Formula(stream, shown, "%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, 2, pi_m_w2);
+            Formula(stream, shown, "%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, 2, pi_m_w);
+            if (shown)
+                Write_OLI_Line(stream, "%sl╬\\eff,cp,si╬r = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r) = %.1lf mm\n"_cp, LinePrefixText, r->cpSi);
             if (m > 0.0 && m2 > 0.0) r->ncSi = Four_Bolt_Yield_Line_Length(m, m2, w2, w3, shown ? stream : nullptr, level);
         } else if (method == 2) {
-            r->cpSi = std::min({4.0 * Pi * m, 2.0 * (Pi * m + w2), Pi * m + 2.0 * (w2 + w3)});
-            r->ncSi = std::min(a * m, 4.0 * m + 1.25 * (w2 + w3));
+            const double nc2 = 4.0 * m + 1.25 * (w2 + w3);
+            r->cpSi = std::min({four_pi_m, pi_m_w2, pi_m_w});
+            r->ncSi = std::min(a * m, nc2);
+            Formula(stream, shown, "%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, 2, four_pi_m);
+            Formula(stream, shown, "%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, 2, pi_m_w2);
+            Formula(stream, shown, "%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, 2, pi_m_w);
+            if (shown)
+                Write_OLI_Line(stream, "%sl╬\\eff,cp,si╬r = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r) = %.1lf mm\n"_cp,
+                               LinePrefixText, r->cpSi);
+            Formula(stream, shown, "%sl╬\\eff,nc,1╬r = ║%sm = %.1lf mm\n"_cp, 1, a * m);
+            Formula(stream, shown, "%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, 2, nc2);
+            if (shown)
+                Write_OLI_Line(stream, "%sl╬\\eff,nc,si╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,2╬r) = %.1lf mm\n"_cp, LinePrefixText,
+                               r->ncSi);
         } else {
-            r->cpSi = 4.0 * Pi * m, r->ncSi = a * m;
+            r->cpSi = four_pi_m, r->ncSi = a * m;
+            Formula(stream, shown, "%sl╬\\eff,cp,si╬r = 4%s╔%sm = %.1lf mm\n"_cp, 2, r->cpSi);
+            Formula(stream, shown, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n"_cp, 1, r->ncSi);
         }
-        Four_Bolt_Result_Line(stream, shown, "cp,si", r->cpSi);
-        Four_Bolt_Result_Line(stream, shown, "nc,si", r->ncSi);
         Row_End(shown);
     } else if (r->single && !r->innerRow && r->nextToStiffener) {
         // The row outside the tension flange; w1 is the spacing of the two inner bolts.

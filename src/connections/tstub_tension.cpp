@@ -60,7 +60,7 @@ void Print_Summary(const TStubRecord* t, FILE* stream, int level) {
     Write_EC3_1_8_Condition_Note(stream);
 }
 
-// Step 15: ΣF_t,Ed against F_T,Rd.
+// The check of the design bolt forces: ΣF_t,Ed against F_T,Rd.
 void Check_Bolt_Forces(TStubRecord* t, FILE* stream, int level) {
     if (!t->designForcesGiven) return;
     const int rows = std::clamp(t->rowCount, 1, static_cast<int>(TSTUB_MAX_ROWS));

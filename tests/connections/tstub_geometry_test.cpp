@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tstub_fixture.h"
@@ -170,6 +171,27 @@ TEST_F(TStubGeometry, FourBoltRows) {
     Calc_TStub_Effective_Lengths(&t, TSTUB_END_PLATE, t.fastener.d_p, nullptr, 0, 0);
     EXPECT_EQ(t.leff1, 0.0);
     EXPECT_EQ(t.leff2, 0.0);
+}
+
+TEST_F(TStubGeometry, FourBoltRowProtocol) {
+    // method 2, inner row at the flange (the first case of the table above) at level 2
+    BoltRowGeometry row{};
+    row.single = 1, row.innerRow = 1, row.nextToStiffener = 1;
+    row.m = 30.0, row.e = 30.0, row.m2 = 35.0, row.wOuter = 40.0;
+    Calc_Four_Bolt_Row_Effective_Lengths(&row, 2, f(), 2);
+    std::vector<std::string> lines = Print_Lines();
+    auto heading = std::find(lines.begin(), lines.end(), "innere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife"_cp);
+    ASSERT_NE(heading, lines.end());
+    ASSERT_GE(lines.end() - heading, 8);
+    EXPECT_EQ(std::vector<std::string>(heading + 1, heading + 5),
+              (std::vector<std::string>{
+                  "l╬\\eff,cp,1╬r = 4╬/.╬r╔╬/.╬rm = 377.0 mm"_cp,
+                  "l╬\\eff,cp,2╬r = 2╬/.╬r(╔╬/.╬rm + w╬\\2╬r) = 268.5 mm"_cp,
+                  "l╬\\eff,cp,3╬r = ╔╬/.╬rm + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 234.2 mm"_cp,
+                  "l╬\\eff,cp,si╬r = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r) = 234.2 mm"_cp,
+              }));
+    EXPECT_EQ(heading[6], "l╬\\eff,nc,2╬r = 4╬/.╬rm + 1.25╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 207.5 mm"_cp);
+    EXPECT_EQ(heading[7], "l╬\\eff,nc,si╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,2╬r) = 207.5 mm"_cp);
 }
 
 TEST_F(TStubGeometry, BoltPositionErrorLeavesLengthsUndetermined) {
