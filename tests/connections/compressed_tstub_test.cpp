@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tstub_fixture.h"
 
 namespace {
@@ -72,6 +74,23 @@ TEST_F(CompressedTStub, CheckAgainstTheDesignForce) {
     EXPECT_EQ(Check_Compressed_TStub(&r, nullptr, 1), 1);
     EXPECT_NEAR(r.utilisation, 1.1570, 0.0005);
     EXPECT_EQ(r.resultFlags, COMPRESSED_TSTUB_FAULT);
+}
+
+TEST_F(CompressedTStub, PlateShorterThanTheBearingWidthFails) {
+    // c1 = 100 is cut to c = 64.40; the base plate of l_p = 30 leaves c2 = l_p - t_s - c1 = 30 - 10 - 100
+    // = -80 (below c, kept), so b_eff = 64.40 + 10 - 80 = -5.60 mm and F_c,Rd = 7.556 × (-5.60) × 250 < 0
+    CompressedTStubRecord r = Base_Plate();
+    Link_Compressed_TStub_Record(&r, 0, 1, &factors);
+    r.c1 = 100.0, r.plate.length = 30.0, r.compressionForce = 10000.0;
+    EXPECT_EQ(Check_Compressed_TStub(&r, f(), 0), 1);
+    EXPECT_NEAR(r.bEff, -5.60, 0.01);
+    EXPECT_LT(r.resistance, 0.0);
+    const std::vector<std::string> lines = Print_Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "╬HFehler╬r: F╬\\c,Rd╬r < 0 "_cp + std::string(Get_Verdict_Failed_Marks())),
+              lines.end());
+    // without design forces the negative resistance is a failure as well
+    r.designForcesGiven = 0;
+    EXPECT_EQ(Check_Compressed_TStub(&r, nullptr, 0), 1);
 }
 
 TEST_F(CompressedTStub, NoDesignForceEndsInCheckFulfilled) {

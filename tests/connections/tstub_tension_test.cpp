@@ -71,6 +71,18 @@ TEST_F(TStubTension, FailureModes) {
     }
 }
 
+TEST_F(TStubTension, UltimateVariant) {
+    // plastic moments with f_u / γM2 and the bolt with k2 = 1: M_pl = 0.25 × 182.5 × 20² × 360 / 1.25
+    // = 5.256 kNm, F_t,Rd = 1000 × 245 / 1.25 = 196 kN, ΣF_t,Rd = 392 kN; preloaded (prying):
+    // mode 1 4 × 5.256 / 0.030 = 700.8 kN, mode 2 (10.512 + 0.0375 × 392) / 0.0675 = 373.51 kN governs
+    TStubRecord t = Given_TStub(182.5, 50.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    t.fastener = Bolt(6, 6, true);
+    t.ultimateVariant = 1;
+    Check_TStub_Flange_Tension(&t, nullptr, 0, 0);
+    EXPECT_NEAR(t.resistance * 0.001, 373.51, 0.01);
+}
+
 TEST_F(TStubTension, WasherDiameterOfTheAlternativeProcedure) {
     // the working of the alternative case above takes d_w = d_p = 37 mm for M20
     EXPECT_DOUBLE_EQ(Bolt().d_p, 37.0);
