@@ -180,6 +180,44 @@ TEST_F(LoadTableEditor, ClearedTableCommitsOneBlankRowAndDropsTheOldResults) {
     EXPECT_EQ(Handle_Load_Table_Editor_Event(), 0);
 }
 
+TEST_F(LoadTableEditor, GztTableOfTheLoadIntroductionAndResetAfterAnImport) {
+    // Other variants have no GZT table: no editor is made for it.
+    int y = kY;
+    Build_Load_Table_Editor(&record, area, kX, &y, 1);
+    EXPECT_EQ(Get_Load_Table_Editor(1), -1);
+    // The load-introduction variant edits it in six columns up to x + 875.
+    record.load_introduction_variant = 1;
+    Alloc_GZT_Load_Table(&record, 1);
+    record.gzt_rows[0] = Row("GZT 1", 5e3, 6e3, 7e6);
+    Set_Load_Table_Editor_Mode(LOAD_EDITOR_LOAD_INTRODUCTION);
+    Clear_Scrollable_View_Area(area);
+    Build_Load_Table_Editor(&record, area, kX, &y, 1);
+    Select_Load_Table_Editor(1);
+    const int gzt = Get_Load_Table_Editor(1);
+    ASSERT_GE(gzt, 0);
+    EXPECT_EQ(Get_Current_Load_Table_Editor(), gzt);
+    EXPECT_EQ(Get_Edit_Table(gzt)->right_x, kX + 875);
+    ASSERT_EQ(Editor_Rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(Editor_Rows()[0].My, 7.0) << "7e6 N mm = 7 kNm";
+    // Position data imported into the record: the editor shows the new rows, its own are not
+    // taken back into the record.
+    Alloc_GZT_Load_Table(&record, 2);
+    record.gzt_rows[0] = Row("neu 1", 1e3, 0, 0);
+    record.gzt_rows[1] = Row("neu 2", 2e3, 0, 0);
+    Reset_Load_Table_Editors(&record);
+    EXPECT_EQ(record.gzt_count, 2);
+    const std::vector<LoadEditorRow> rows = Editor_Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[1].N, 2.0);
+    EXPECT_EQ(Get_Load_Table_Editor(1), Get_Current_Load_Table_Editor());
+    EXPECT_EQ(Get_Edit_Table(Get_Current_Load_Table_Editor())->top_y, kTableTop);
+    // the page holds the items of the new table only: two rows of six number fields
+    int fields = 0;
+    for (const ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
+        fields += i->kind == VIEW_ITEM_NUMBER_FIELD;
+    EXPECT_EQ(fields, 12);
+}
+
 // The member import's stand-in hands the rows of an answer file of the selection tool to the
 // base's import table, as the tool would.
 std::string Answer_Text;
