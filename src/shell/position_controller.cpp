@@ -10,9 +10,14 @@
 #include "platform/platform.h"
 #include "shell/calculation_driver.h"
 #include "shell/dialog_values.h"
+#include "shell/load_table_editor.h"
 #include "shell/position_input_file.h"
 
 int ResultsShownFlag = 0;
+int MemberImportRequest = 0;
+int TextImportRequest = 0;
+int ClearTableRequest = 0;
+int PreviewRequest = 0;
 
 namespace {
 
@@ -153,6 +158,10 @@ void Update_Derived_Data(void) {
     for (StiffenerGroup& g : r->stiffener_groups) copy_to(&g.profile);
     copy_to(&r->transverse_profile);
     copy_to(&r->load_introduction.load_carrier_profile);
+    Set_Load_Table_Editor_Mode(r->load_introduction_variant ? LOAD_EDITOR_LOAD_INTRODUCTION
+                               : r->fatigue_variant          ? LOAD_EDITOR_FATIGUE
+                               : r->plate_buckling_variant && r->biaxial_loading ? LOAD_EDITOR_BIAXIAL
+                                                                                  : LOAD_EDITOR_DETAILS);
     Apply_Input_Page_Values(r, 0);
 }
 

@@ -2,13 +2,22 @@
 // writing the position's print list, and the silent calculation of the online mode.  They work
 // on PositionRecordInstance and on the input suffix formed at start-up ("_NN.INP").
 //
-// State: the input suffix (empty until set) and ResultsShownFlag.
+// State: the input suffix (empty until set), ResultsShownFlag and the request flags of the
+// load-table pages.
 #pragma once
 
 #include "shell/position_operations.h"
 
 // 1 while the utilisations of the last silent calculation are valid for the pages.
 extern int ResultsShownFlag;
+// Requests of the buttons beside the load table (1 = requested), carried out and cleared by
+// Handle_Load_Table_Editor_Event: import rows from a member of another program, import rows
+// from a text file, clear the table.  PreviewRequest is set by the button "maßgeb. Lk" of the
+// utilisation column; the register page shows the governing combination and clears it.
+extern int MemberImportRequest;
+extern int TextImportRequest;
+extern int ClearTableRequest;
+extern int PreviewRequest;
 
 // Keeps the suffix of the position's input file (at most 15 characters) / returns it.
 void Set_Position_Input_Suffix(const char* suffix);
@@ -34,7 +43,8 @@ void Run_Silent_Calculation(void);
 int Preview_Governing_Case(void);
 // After every change: partial factors refreshed from the national-annex set, the girder material
 // completed, the girder material copied into every profile of the record (strengths for the
-// profile's thickest plate), and the page values applied with a silent validation.
+// profile's thickest plate), the mode of the load-table editor, and the page values applied
+// with a silent validation.
 void Update_Derived_Data(void);
 // The export file of the variant in TEMP: "Y3-EC3QP#export.dat" for plate buckling and fatigue,
 // "Y3-EC3QT#export.dat" for load introduction; the path in a static buffer, "" without TEMP or

@@ -1,5 +1,6 @@
 // Application shell: program start-up, the position record with its defaults, validation, input
-// file and load-combination tables, and the input callbacks of the pages.
+// file and load-combination tables with their editors and imports, the query dialog, and the
+// input callbacks of the pages.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -10,6 +11,7 @@
 #include "shell/input_callbacks.h"
 #include "shell/input_protocol.h"
 #include "shell/input_validation.h"
+#include "shell/load_table_editor.h"
 #include "shell/load_table_print.h"
 #include "shell/load_tables.h"
 #include "shell/position_input_file.h"
@@ -17,3 +19,4 @@
 #include "shell/position_operations.h"
 #include "shell/position_record_access.h"
 #include "shell/program_start.h"
+#include "shell/query_dialog.h"

@@ -4,12 +4,13 @@
 // world-view drawing and screen texts, page dialogs, message dialogs with the progress window and
 // the wait notice, screen interaction services, the force distribution on a bolt group, editable
 // tables, the user's comment for the print list, factor column heads, the remarks dialog and the
-// program-hints page.
+// program-hints page, the action buttons of the pages and the print-settings dialog.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
 #pragma once
 
+#include "toolkit/action_buttons.h"
 #include "toolkit/bolt_group.h"
 #include "toolkit/boxed_text.h"
 #include "toolkit/edit_tables.h"
@@ -23,6 +24,7 @@
 #include "toolkit/page_dialogs.h"
 #include "toolkit/page_sketch.h"
 #include "toolkit/page_style.h"
+#include "toolkit/print_settings_dialog.h"
 #include "toolkit/progress_displays.h"
 #include "toolkit/remarks_dialog.h"
 #include "toolkit/screen_interaction.h"
