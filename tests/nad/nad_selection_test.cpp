@@ -263,6 +263,33 @@ TEST_F(NADSelection, PictureOfTheSheet) {
     EXPECT_STREQ(Get_Active_NAD_Name(), "Sehr langer Name eines NAD");
 }
 
+// With 20 own sets the marked row of the last one (row 21, content y 530 .. 553) lies far below
+// the view (about 220 pixels high): the list opens scrolled so that its white frame shows.
+TEST_F(NADSelection, TheListOpensWithTheMarkedRowInView) {
+    for (int n = 1; n <= 20; ++n)
+        Write_User_Set(n, "NAD/Version 1\n\n 18 \xAE" "Werk " + std::to_string(n) + "\xAF 1\n");
+    ASSERT_EQ(Select_NAD_By_Name("Werk 20"), 0);
+    Screen_Clear(0x808080);
+    Set_Input_Source_Attached(1);
+    std::thread sheet([&] { Run_NAD_Selection_Sheet(); });
+    // The frame's right edge: a white column at content x 238 inside the view (y 407 .. 630).
+    auto marked_row_shown = [] {
+        for (int y = 407; y <= 630; ++y)
+            if (Screen_Pixel(730, y) == 0xFFFFFF) return true;
+        return false;
+    };
+    bool shown = false;
+    for (int i = 0; i < 300 && !shown; ++i) {
+        shown = Get_Open_Prop_Sheet_Count() == 1 && marked_row_shown();
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(shown);
+    Set_Input_Source_Attached(0);
+    Push(INPUT_MOUSE_MOVE, 0, 0);
+    sheet.join();
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Werk 20");
+}
+
 TEST_F(NADSelection, FlagCellsOfTheStrip) {
     // Cell 18 is Germany's black, red and gold in three bars of six rows; cell 17, the neutral
     // grey, stands in for every set number outside 0 .. 19.
