@@ -231,6 +231,11 @@ void Draw_NAD_Catalogue_List(int area) {
 int Create_Own_NAD_Set(int index, const char* name) {
     Scan_NAD_Catalogue();
     const NADCatalogue* c = Get_NAD_Catalogue();
+    if (std::getenv("DRAM") == nullptr) {
+        Tell_Set_Problem("Neues NAD", "Ohne Benutzerordner (DRAM) können keine"_cp, "eigenen NAD angelegt werden."_cp,
+                         nullptr);
+        return 0;
+    }
     if (name == nullptr || !Is_Acceptable_New_Name(name)) return 0;
     if (c->count >= NAD_CATALOGUE_MAX) {
         Tell_Set_Problem("Neues NAD", "Es können keine weiteren NAD angelegt werden."_cp, nullptr, nullptr);
@@ -309,6 +314,7 @@ int Run_NAD_Selection_Sheet(void) {
     Add_Help_to_PS(x1 + 100, y2 - 34, "NAD_SELECTION_SHEET");
     const int create = Add_Single_Button_to_PS(x1 + 132, y2 - 34, 1, SELECT_EV_NEW, "Neu", 0, 1);
     Set_Comment_to_Button_PS(create, "eigenes NAD als Kopie\ndes markierten anlegen");
+    if (std::getenv("DRAM") == nullptr) Change_Activity_PS(create, 0);  // no folder for own sets
     const int values = Add_Single_Button_to_PS(x1 + 180, y2 - 34, 1, SELECT_EV_VALUES, "Werte", 0, 1);
     Set_Comment_to_Button_PS(values, "Werte des markierten\nNAD ansehen, eigene\nNAD bearbeiten");
     if (selection_set_editor == nullptr) Change_Activity_PS(values, 0);

@@ -192,6 +192,11 @@ TEST_F(NADSelection, NamesThatCannotNameANewSet) {
     EXPECT_EQ(Create_Own_NAD_Set(NAD_CATALOGUE_STANDARD, "Siebenundzwanzig Zeichen !!"), 2);
     EXPECT_EQ(Read_File(User_File(2)).rfind("NAD/Version 1\n\n 19 \xAE" "Siebenundzwanzig Zeichen !!\xAF 0\n", 0), 0u);
     EXPECT_EQ(Shipped("Standard"), shipped);
+    // Without the user's folder no own set can be made.
+    unsetenv("DRAM");
+    Reset_Platform();
+    EXPECT_EQ(Create_Own_NAD_Set(NAD_CATALOGUE_STANDARD, "Werk Süd"_cp), 0);
+    EXPECT_NE(Shown().find("DRAM"), std::string::npos) << Shown();
 }
 
 TEST_F(NADSelection, TheEditorShowsShippedSetsAndChangesOwnSetsWhole) {
