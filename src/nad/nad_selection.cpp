@@ -106,15 +106,16 @@ int Is_Acceptable_New_Name(const char* name) {
         return 0;
     }
     if (n >= NAD_SET_NAME_SIZE || !Is_One_Line_NAD_Name(name) || std::strpbrk(name, "«»"_cp) != nullptr) {
-        Tell_Set_Problem("Neues NAD", "Der Name darf höchstens 27 Zeichen lang sein"_cp, "und keine Zeichen « » enthalten."_cp,
-             nullptr);
+        Tell_Set_Problem("Neues NAD", "Der Name darf höchstens 27 Zeichen lang sein"_cp,
+                         "und keine Zeichen « » enthalten."_cp, nullptr);
         return 0;
     }
     const NADCatalogue* c = Get_NAD_Catalogue();
     bool taken = std::strcmp(name, OwnNADSetName) == 0;
     for (int i = 0; i < c->count && !taken; ++i) taken = std::strcmp(c->name[i], name) == 0;
     if (taken) {
-        Tell_Set_Problem("Neues NAD", "Ein NAD mit diesem Namen gibt es schon:", name, "Bitte geben Sie einen anderen Namen ein.");
+        Tell_Set_Problem("Neues NAD", "Ein NAD mit diesem Namen gibt es schon:", name,
+                         "Bitte geben Sie einen anderen Namen ein.");
         return 0;
     }
     return 1;
@@ -200,7 +201,8 @@ void Draw_NAD_Flag(int x, int y) { Draw_Flag_Cell(x, y, x + 24, y + 17, 201, Get
 
 void Draw_NAD_Catalogue_List(int area) {
     const NADCatalogue* c = Get_NAD_Catalogue();
-    if (selection_clicked_row >= 0 && selection_clicked_row < c->count) std::snprintf(marked_name, sizeof marked_name, "%s", c->name[selection_clicked_row]);
+    const int row = selection_clicked_row;
+    if (row >= 0 && row < c->count) std::snprintf(marked_name, sizeof marked_name, "%s", c->name[row]);
     selection_clicked_row = -1;
     Clear_Scrollable_View_Area(area);
     const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
@@ -310,7 +312,8 @@ int Run_NAD_Selection_Sheet(void) {
     sheet_centre_y = (y1 + y2 + 1) / 2;
     Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "Nationale Anwendungsdokumente", 0, 0);
 
-    const int cancel = Add_Single_Button_to_PS(x1 + 12, y2 - 34, 1, SELECT_EV_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 1);
+    const int cancel =
+        Add_Single_Button_to_PS(x1 + 12, y2 - 34, 1, SELECT_EV_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 1);
     Add_Help_to_PS(x1 + 100, y2 - 34, "NAD_SELECTION_SHEET");
     const int create = Add_Single_Button_to_PS(x1 + 132, y2 - 34, 1, SELECT_EV_NEW, "Neu", 0, 1);
     Set_Comment_to_Button_PS(create, "eigenes NAD als Kopie\ndes markierten anlegen");
