@@ -167,6 +167,19 @@ const EC3DisplaySwitches* Compute_EC3_Display_Switches(void) {
     return &ec3_switches;
 }
 
+void Set_NAD_Display_Choice(int optimise, int chosen_index) {
+    if (optimise == 1 && chosen_index >= 0 && chosen_index < catalogue.count) {
+        options.optimise = 1;
+        options.chosen_index = chosen_index;
+        options.chosen_application = catalogue.entries[chosen_index].application_number;
+        options.show_all = 0;
+    } else {
+        options.optimise = 0;
+        options.chosen_application = 0;
+        options.show_all = 1;
+    }
+}
+
 const ApplicationCatalogue* Get_Application_Catalogue(void) { return &catalogue; }
 const NADDisplayOptions* Get_NAD_Display_Options(void) { return &options; }
 

@@ -47,6 +47,16 @@ int Has_Rule_Strings(void);
 // Clears and recomputes the EN 1993 switches; returns them.
 const EC3DisplaySwitches* Compute_EC3_Display_Switches(void);
 
+// Takes the display options chosen on the sheet: optimise 1 shows only the rules of catalogue
+// entry chosen_index (its application number becomes the chosen application), optimise 0 (or an
+// index outside the catalogue) all rules.
+void Set_NAD_Display_Choice(int optimise, int chosen_index);
+// The sheet "Darstellungsoptionen": all rules, or the display optimised for one application of
+// the catalogue.  1 after OK (the choice taken), 0 after cancel (the options unchanged).
+int Edit_NAD_Display_Options(void);
+// Forgets where the user left the sheet (tests).
+void Reset_NAD_Display_Options_Sheet(void);
+
 // Read access for tests and tools.
 const ApplicationCatalogue* Get_Application_Catalogue(void);
 const NADDisplayOptions* Get_NAD_Display_Options(void);

@@ -21,6 +21,7 @@
 #include "nad/nad_ec9.h"
 #include "nad/nad_factor_range.h"
 #include "nad/nad_print.h"
+#include "nad/nad_selection.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
 #include "nad/standards_catalogue.h"

@@ -14,6 +14,7 @@
 #include "base/base.h"
 #include "nad/nad_names.h"
 #include "nad/nad_number_text.h"
+#include "nad/nad_selection.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_flags.h"
 #include "nad/nad_set_file.h"
@@ -37,15 +38,11 @@ const double kTripleDefaults[EC0_BUILDING_ACTIONS][3] = {
 
 // A new definition at the tail of the list, or null when memory is exhausted.
 LegacyNADDefinition* Append_Definition(int number, int kind, const char* name) {
-    auto* d = static_cast<LegacyNADDefinition*>(Calloc_Mem(MEM_HERE, 1, sizeof(LegacyNADDefinition)));
+    LegacyNADDefinition* d = New_Legacy_NAD_Definition();
     if (d == nullptr) return nullptr;
     d->number = number;
     d->kind = kind;
     std::snprintf(d->name, sizeof d->name, "%s", name);
-    Reset_NAD_EC2(&d->ec2);
-    Reset_NAD_EC3(&d->ec3);
-    Reset_NAD_EC5(&d->ec5);
-    Set_Load_Factor_Defaults(&d->load_factors);
     d->previous = legacy.tail;
     if (legacy.tail != nullptr) legacy.tail->next = d;
     else legacy.head = d;
@@ -174,6 +171,19 @@ int Read_Position_Old_NAD_Block(FILE* stream) {
 
 }  // namespace
 
+LegacyNADDefinition* New_Legacy_NAD_Definition(void) {
+    auto* d = static_cast<LegacyNADDefinition*>(Calloc_Mem(MEM_HERE, 1, sizeof(LegacyNADDefinition)));
+    if (d == nullptr) return nullptr;
+    d->number = 19;
+    d->kind = 0;
+    std::snprintf(d->name, sizeof d->name, "%s", "EC-Standardparameter");
+    Reset_NAD_EC2(&d->ec2);
+    Reset_NAD_EC3(&d->ec3);
+    Reset_NAD_EC5(&d->ec5);
+    Set_Load_Factor_Defaults(&d->load_factors);
+    return d;
+}
+
 void Set_Load_Factor_Defaults(LoadFactorBlock* block) {
     if (block == nullptr) return;
     std::memcpy(block->groups, kGroupDefaults, sizeof block->groups);
@@ -267,6 +277,8 @@ const char* Get_Old_NAD_Name(void) {
 }
 
 void Init_NAD_Hook(void) {}
+
+int Edit_NAD_Selection(void) { return Run_NAD_Selection_Sheet(); }
 
 const LegacyNADList* Get_Legacy_NAD_List(void) { return &legacy; }
 

@@ -67,6 +67,15 @@ int Read_Position_Old_NAD(FILE* stream);
 const char* Get_Old_NAD_Name(void);
 // Start-up hook of the shell; does nothing.
 void Init_NAD_Hook(void);
+// The toolbar command of the national-annex selection: runs the selection sheet and returns its
+// result (1 when the set then in force was read from its file, else 0).  The caller refreshes
+// the position's partial factors from the set.
+int Edit_NAD_Selection(void);
+
+// A new definition on the heap, not yet in the list: number 19, kind 0, name
+// "EC-Standardparameter", its EN 1992, 1993 and 1995 parts reset and the default load factors;
+// null when memory is exhausted.  The list frees it once it is linked in.
+LegacyNADDefinition* New_Legacy_NAD_Definition(void);
 
 // Name of the sets of a position's own values.
 extern const char* const OwnNADSetName;

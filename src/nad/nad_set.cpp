@@ -277,6 +277,11 @@ int Load_Active_NAD_Set(void) {
     return 0;
 }
 
+void Set_Active_NAD_Name(const char* name) {
+    // The name may be the active name itself: the copy is made before the old one is freed.
+    Set_Active_Name(name != nullptr ? name : kGermany);
+}
+
 int Select_NAD_By_Name(const char* name) {
     // The name may be one this module keeps (a catalogue entry, the active name): it is copied
     // before the scan and the new choice free those.

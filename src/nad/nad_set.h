@@ -87,6 +87,10 @@ const char* Get_NAD_Label(void);
 // Name that the user or the position chose (after the lazy start); the position stores it.
 const char* Get_Active_NAD_Name(void);
 
+// Makes the name (one line, as every name this module keeps) the chosen one without loading it;
+// the next Load_Active_NAD_Set loads it.  Null: "Deutschland".
+void Set_Active_NAD_Name(const char* name);
+
 // Makes the named set active and loads it (the name may be one this module keeps; it counts up to
 // its first line break; null: "Deutschland"; "lokale Definitionen" of old
 // positions stands for the position's own values when its old block equals no set, else for
