@@ -254,3 +254,64 @@ TEST_F(NadEditors, GermanConcreteRulesShowAsSuchAndFixKAndKm) {
     EXPECT_DOUBLE_EQ(back->ec2.k_hsc, 1.0);
     EXPECT_DOUBLE_EQ(back->ec2.k_m_hsc, 1.0);
 }
+
+TEST_F(NadEditors, CopiesOfBothShippedSetsAreStoredUnchangedByEveryEditor) {
+    // Every value of the shipped sets lies in the ranges the editors keep: a copy confirmed
+    // without an edit is written, and reads back equal to what it was.
+    struct Case {
+        const char* name;
+        int (*edit)(NADSet*, int);
+    } editors[] = {
+        {"EN 1990", Edit_NAD_EC0_Factors},      {"EN 1992", Edit_NAD_EC2_Parameters},
+        {"EN 1993", Edit_NAD_EC3_Parameters},   {"EN 1995", Edit_NAD_EC5_Parameters},
+        {"EN 1996", Edit_NAD_EC6_Parameters},
+    };
+    for (const char* base : {"Standard", "Deutschland"}) {
+        for (const Case& c : editors) {
+            TearDown();
+            SetUp();
+            Write_User_Set(2, Read_Bytes(Shipped_Data() + "/NAD/" + base + ".NAD"));
+            auto copy = std::make_unique<NADSet>();
+            ASSERT_EQ(Load_NAD_Set_File(2, nullptr, copy.get()), 1) << base;
+            const int result = Run_Editor(c.edit, copy.get(), 2, [&] {
+                Click_Confirm();
+                Settle();
+            });
+            EXPECT_EQ(result, 1) << base << ", " << c.name << "\n" << Shown();
+            auto back = std::make_unique<NADSet>();
+            ASSERT_EQ(Load_NAD_Set_File(2, nullptr, back.get()), 1) << base << ", " << c.name;
+            EXPECT_EQ(Compare_NAD_EC0(&back->ec0, &copy->ec0), 0) << base << ", " << c.name;
+            EXPECT_EQ(Compare_NAD_EC2(&back->ec2, &copy->ec2), 0) << base << ", " << c.name;
+            EXPECT_EQ(Compare_NAD_EC3(&back->ec3, &copy->ec3), 0) << base << ", " << c.name;
+            EXPECT_EQ(Compare_NAD_EC5(&back->ec5, &copy->ec5), 0) << base << ", " << c.name;
+            EXPECT_EQ(Equal_NAD_EC6(&back->ec6, &copy->ec6), 1) << base << ", " << c.name;
+        }
+    }
+}
+
+TEST_F(NadEditors, UntickingTheGermanCrackFactorRuleTakesTheTwoValues) {
+    // Only the chapter table of EN 1995-1-1 (rule position 7 gives T2): the German set applies
+    // the kcr rule of its annex (k_cr_mode 2); unticking "kcr nach NA-DE anwenden" makes the
+    // record take its two kcr values (k_cr_mode 1), stored on confirm.
+    Use_Rules("#NADS -1\n 0 0 0 0 0 000000010 0 0 0 0\n");
+    ASSERT_EQ(own->ec5.k_cr_mode, 2);
+    const int result = Run_Editor(Edit_NAD_EC5_Parameters, own.get(), 1, [&] {
+        const ViewAreaItem* label = Item_With_Text("   cr nach NA-DE anwenden");
+        ASSERT_NE(label, nullptr);
+        const ViewAreaItem* box = nullptr;
+        for (const ViewAreaItem* i = Get_View_Area_First_Item(Page_Area()); i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_CHECK_BOX && i->y1 == label->y1) box = i;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(*box->value, 1);
+        int ox, oy;
+        Get_Scrollable_View_Area_Origin(Page_Area(), &ox, &oy);
+        Click(ox + box->x1 - 12, oy + box->y1 - 4);
+        Settle();
+        Click_Confirm();
+        Settle();
+    });
+    EXPECT_EQ(result, 1);
+    auto back = std::make_unique<NADSet>();
+    ASSERT_EQ(Load_NAD_Set_File(1, nullptr, back.get()), 1);
+    EXPECT_EQ(back->ec5.k_cr_mode, 1);
+}
