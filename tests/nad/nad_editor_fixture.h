@@ -4,6 +4,7 @@
 // attached, as under the window, so that the typed keys reach the field editors.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         NADPrintFixture::SetUp();
         Reset_Dialog_Test_State();
+        Set_Screen_Presenter(Count_Present, nullptr);
         Reset_NAD_EC0_Editor();
         Reset_NAD_EC2_Editor();
         Reset_NAD_EC3_Editor();
@@ -36,6 +38,7 @@ protected:
     }
     void TearDown() override {
         Set_Input_Source_Attached(0);
+        Set_Screen_Presenter(nullptr, nullptr);
         Reset_Dialog_Test_State();
         NADPrintFixture::TearDown();
     }
@@ -132,10 +135,18 @@ protected:
             Push_Input_Event(&e);
         }
     }
+    // Waits until the dialog has taken the queued events and shown the screen again (each wait
+    // for input presents what was drawn), so that its page is rebuilt before the test looks at
+    // it; at most half a second more when nothing was drawn.
     static void Settle() {
         Soon([] { return Get_Input_Event_Count() == 0; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        const int before = Presents.load();
+        for (int i = 0; i < 50 && Presents.load() == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    static void Count_Present(const int*, int, int, void*) { ++Presents; }
+    static inline std::atomic<int> Presents{0};
     // The confirm button of the editor's dialog (its frame taken when the page stood).
     void Click_Confirm() const { Click(frame[2] - 30, frame[3] - 19); }
     // Opens the field at content x beside the explanation and replaces its text by the value.

@@ -5,9 +5,12 @@
 // shipped sets open read-only.  Reviewed screens of each editor page.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "nad_editor_fixture.h"
 
@@ -314,4 +317,28 @@ TEST_F(NadEditors, UntickingTheGermanCrackFactorRuleTakesTheTwoValues) {
     auto back = std::make_unique<NADSet>();
     ASSERT_EQ(Load_NAD_Set_File(1, nullptr, back.get()), 1);
     EXPECT_EQ(back->ec5.k_cr_mode, 1);
+}
+
+TEST_F(NadEditors, FailedWriteKeepsTheSetAndTheDialogOpen) {
+    // The set's file cannot be replaced (a folder stands in its place): confirming says so, the
+    // dialog stays open and the set in memory keeps its value; cancelling then changes nothing.
+    ASSERT_EQ(std::remove(User_Set_Path(1).c_str()), 0);
+    ASSERT_EQ(std::system(("mkdir '" + User_Set_Path(1) + "'").c_str()), 0);
+    const int result = Run_Editor(Edit_NAD_EC3_Parameters, own.get(), 1, [&] {
+        Retype("Stabilitätsversagen"_cp, 136, "1.2");
+        const int sheets = Get_Open_Prop_Sheet_Count();
+        Click_Confirm();
+        EXPECT_TRUE(Soon([&] { return Get_Open_Prop_Sheet_Count() > sheets; })) << "no message";
+        Settle();
+        Key(INPUT_KEY_ENTER);  // closes the message
+        Settle();
+        EXPECT_EQ(Get_Dialog_Level_Count(), 1) << "the dialog stays open";
+        Key(INPUT_KEY_ESCAPE);
+        Settle();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(own->ec3.general.gamma_M1, 1.10);
+    EXPECT_EQ(Shown(),
+              "Parametersatz: Der Parametersatz konnte nicht gespeichert werden.\n"
+              "Die Datei NADS/1.NAD des Benutzerordners ist unverändert.\n"_cp);
 }
