@@ -342,3 +342,49 @@ TEST_F(NadEditors, FailedWriteKeepsTheSetAndTheDialogOpen) {
               "Parametersatz: Der Parametersatz konnte nicht gespeichert werden.\n"
               "Die Datei NADS/1.NAD des Benutzerordners ist unverändert.\n"_cp);
 }
+
+TEST_F(NadEditors, FormulaSwitchMovesItsFieldAndReadOnlyPagesAddTheTableHints) {
+    // Rule position 7 alone: the redistribution factors of EN 1992-1-1 5.5(4).  With k2 and k4
+    // given as values both fields stand on their first line and both second lines read
+    // "(Funktion wird ignoriert)"; picking the second radio button of k2 makes k2 the factor x of
+    // the formula: its field moves behind "   mit x =".
+    Use_Rules("#NADS -1\n 0 0 00000001 0 0 0 0 0 0 0\n");
+    own->ec2.k2_mode = 1;
+    own->ec2.k4_mode = 1;
+    Run_Editor(Edit_NAD_EC2_Parameters, own.get(), 1, [&] {
+        EXPECT_EQ(Count_Texts("   mit x ="), 0);
+        EXPECT_EQ(Count_Texts("(Funktion wird ignoriert)"), 2);
+        std::vector<const ViewAreaItem*> radios;
+        for (const ViewAreaItem* i = Get_View_Area_First_Item(Page_Area()); i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_RADIO_BUTTON) radios.push_back(i);
+        ASSERT_EQ(radios.size(), 4u);
+        int ox, oy;
+        Get_Scrollable_View_Area_Origin(Page_Area(), &ox, &oy);
+        Click(ox + radios[1]->x1 - 14, oy + radios[1]->y1 - 4);
+        Settle();
+        ASSERT_EQ(Count_Texts("   mit x ="), 1);
+        EXPECT_EQ(Count_Texts("(Funktion wird ignoriert)"), 1);
+        const int y = Item_With_Text("   mit x =")->y1;
+        bool field_there = false;
+        for (const ViewAreaItem* i = Get_View_Area_First_Item(Page_Area()); i != nullptr; i = i->next)
+            field_there |= i->kind == VIEW_ITEM_NUMBER_FIELD && i->y1 == y && i->x1 == 136;
+        EXPECT_TRUE(field_there);
+        Key(INPUT_KEY_ESCAPE);
+        Settle();
+    });
+    EXPECT_EQ(own->ec2.k2_mode, 1) << "cancelled";
+
+    // Rule position 6, the covers: a read-only page names the requirement class and the table.
+    Use_Rules("#NADS -1\n 0 0 0000001 0 0 0 0 0 0 0\n");
+    auto shipped = std::make_unique<NADSet>();
+    ASSERT_EQ(Load_NAD_Set_File(0, "Deutschland", shipped.get()), 1);
+    for (int file_number : {0, 1}) {
+        Reset_NAD_Display_Options();
+        Run_Editor(Edit_NAD_EC2_Parameters, file_number == 0 ? shipped.get() : own.get(), file_number, [&] {
+            EXPECT_EQ(Item_With_Text("(vgl. Tabelle 4.4N)") != nullptr, file_number == 0) << file_number;
+            EXPECT_EQ(Item_With_Text("für die Anforderungsklasse S4"_cp) != nullptr, file_number == 0) << file_number;
+            Key(file_number == 0 ? INPUT_KEY_ENTER : INPUT_KEY_ESCAPE);  // a read-only view has no cancel
+            Settle();
+        });
+    }
+}
