@@ -1,0 +1,198 @@
+// Connection job record: reset, defaults, links and the text file.
+//
+// File form: a version line (1), one line of the edition and seven switches, then the partial
+// factors, the material, the bolted joint, the welded joint, the two T-stubs and the print
+// settings, each with its own version line.  Version 0 had no edition and switched the
+// intermediate results and the explanatory sketches on.
+#include "connections/connection_job.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/base.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Every sub-record of the job as the reader finds it, into a job that was reset.
+int Read_Job_Body(FILE* f, ConnectionJobRecord* job) {
+    int version = 0;
+    if (std::fscanf(f, "%d", &version) != 1) return 1;
+    if (version < 0) return Set_Connection_Job_Defaults(job);
+    if (!Check_File_Version(version, CONNECTION_JOB_VERSION, 0)) return 1;
+    if (version >= 1) {
+        if (std::fscanf(f, "%d", &job->edition) != 1) return 1;
+        Clear_Standards_Edition(nullptr, job->edition);
+    }
+    if (std::fscanf(f, "%d%d%d%d%d%d%d", &job->boltedJointOn, &job->weldJointOn, &job->tensionTStubOn,
+                    &job->compressionTStubOn, &job->reservedSwitch, &job->designForcesGiven, &job->commonMaterial) != 7)
+        return 1;
+    if (Read_Partial_Factor_Set(f, &job->partialFactors) != 0) return 1;
+    if (Read_Material_Record(f, &job->material) != 0) return 1;
+    if (Read_Bolted_Joint_Record(f, &job->boltedJoint, job->boltedJointOn) != 0) return 1;
+    if (Read_Weld_Check_Record(f, &job->weldJoint) != 0) return 1;
+    if (Read_TStub_Record(f, &job->tensionTStub) != 0) return 1;
+    if (Read_Compressed_TStub_Record(f, &job->compressionTStub) != 0) return 1;
+    if (Read_Print_Settings(f, &job->printSettings) != 0) return 1;
+    if (version == 0) job->printSettings.intermediate_results = 1, job->printSettings.sketches = 1;
+    return 0;
+}
+
+// The job takes the read one over; the remarks move with the print settings.
+void Take_Over(ConnectionJobRecord* destination, ConnectionJobRecord* read) {
+    Free_Connection_Job(destination);
+    std::memcpy(static_cast<void*>(destination), static_cast<const void*>(read), sizeof *destination);
+    read->printSettings.remarks = nullptr;
+}
+
+}  // namespace
+
+void Init_Connection_Job(ConnectionJobRecord* job) {
+    if (job == nullptr) return;
+    std::memset(static_cast<void*>(job), 0, sizeof *job);
+    job->printSettings.remarks = nullptr;
+}
+
+int Reset_Connection_Job(ConnectionJobRecord* job) {
+    if (job == nullptr) return 0;
+    job->edition = 0;
+    job->partialFactors.mode = 1;
+    Refresh_Partial_Factor_Set(&job->partialFactors);
+    job->commonMaterial = 0;
+    Reset_Material_Record(&job->material);
+    job->reservedSwitch = 0, job->designForcesGiven = 0;
+    job->boltedJointOn = 1;
+    Reset_Bolted_Joint(&job->boltedJoint);
+    job->weldJointOn = 1;
+    Init_Weld_Check_Record(&job->weldJoint);
+    job->tensionTStubOn = 1;
+    Reset_TStub_Record(&job->tensionTStub);
+    job->compressionTStubOn = 1;
+    Reset_Compressed_TStub_Record(&job->compressionTStub);
+    job->maxUtilisation = 0.0;
+    Reset_Print_Settings(&job->printSettings);
+    return 0;
+}
+
+int Set_Connection_Job_Defaults(ConnectionJobRecord* job) {
+    if (job == nullptr) return 0;
+    Reset_Connection_Job(job);
+    job->edition = 0;
+    Clear_Standards_Edition(nullptr, 0);
+    job->commonMaterial = 0, job->designForcesGiven = 1, job->reservedSwitch = 0;
+    Set_Material_Defaults(&job->material);
+
+    BoltedJointRecord& b = job->boltedJoint;
+    Set_Fastener_Defaults(&b.fastener);
+    b.plate1.thickness = 10.0, b.plate2.thickness = 16.0;
+    b.tension_category = b.fastener.large_key_width ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
+    b.e1_1 = 50.0, b.e1_2 = 40.0, b.e2 = 30.0, b.p1 = 70.0, b.p2 = 80.0;
+
+    WeldCheckRecord& w = job->weldJoint;
+    Set_Default_Weld_Record(&w.weld);
+    w.side = 0;
+    w.options = WELD_OPTION_DIRECTIONAL | WELD_OPTION_ONE_SIDED;
+    w.plate1.thickness = 10.0, w.plate2.thickness = 16.0;
+
+    Set_TStub_Defaults(&job->tensionTStub);
+    Set_Compressed_TStub_Defaults(&job->compressionTStub);
+    return 0;
+}
+
+void Free_Connection_Job(ConnectionJobRecord* job) {
+    if (job == nullptr) return;
+    Free_And_Null(&job->printSettings.remarks);
+}
+
+int Write_Connection_Job(FILE* f, const ConnectionJobRecord* job) {
+    if (f == nullptr || job == nullptr) return 1;
+    if (std::fprintf(f, " %d\n", CONNECTION_JOB_VERSION) < 0) return 1;
+    if (std::fprintf(f, " %d %d %d %d %d %d %d %d\n", job->edition, job->boltedJointOn, job->weldJointOn,
+                     job->tensionTStubOn, job->compressionTStubOn, job->reservedSwitch, job->designForcesGiven,
+                     job->commonMaterial) < 0)
+        return 1;
+    if (Write_Partial_Factor_Set(f, &job->partialFactors) != 0) return 1;
+    if (Write_Material_Record(f, &job->material) != 0) return 1;
+    if (Write_Bolted_Joint_Record(f, &job->boltedJoint) != 0) return 1;
+    if (Write_Weld_Check_Record(f, &job->weldJoint) != 0) return 1;
+    if (Write_TStub_Record(f, &job->tensionTStub) != 0) return 1;
+    if (Write_Compressed_TStub_Record(f, &job->compressionTStub) != 0) return 1;
+    if (Write_Print_Settings(f, &job->printSettings) != 0) return 1;
+    return std::ferror(f) ? 1 : 0;
+}
+
+int Read_Connection_Job(FILE* f, ConnectionJobRecord* job) {
+    if (f == nullptr || job == nullptr) return 1;
+    // The read goes into a job of its own: a damaged or refused file leaves the caller's job as it was.
+    ConnectionJobRecord read;
+    Init_Connection_Job(&read);
+    Reset_Connection_Job(&read);
+    Clear_Standards_Edition(nullptr, 0);
+    if (Read_Job_Body(f, &read) != 0) {
+        Free_Connection_Job(&read);
+        return 1;
+    }
+    Take_Over(job, &read);
+    return 0;
+}
+
+int Save_Connection_Job_File(const char* path, const ConnectionJobRecord* job) {
+    if (path == nullptr || job == nullptr) return 1;
+    const std::string temporary = std::string(path) + ".tmp";
+    FILE* f = std::fopen(temporary.c_str(), "w");
+    if (f == nullptr) return 1;
+    const bool written = Write_Connection_Job(f, job) == 0;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path) != 0) {
+        std::remove(temporary.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Load_Connection_Job_File(const char* path, ConnectionJobRecord* job) {
+    if (path == nullptr || job == nullptr) return 1;
+    FILE* f = std::fopen(path, "r");
+    int version = 0;
+    bool newer = false;
+    if (f != nullptr && std::fscanf(f, "%d", &version) == 1) newer = version > CONNECTION_JOB_VERSION && version < 9999;
+    if (f != nullptr) std::rewind(f);
+    const int result = f != nullptr ? Read_Connection_Job(f, job) : 1;
+    if (f != nullptr) std::fclose(f);
+    // A newer file has had its own message from the version check.
+    if (result != 0 && !newer && !Get_Batch_Refresh_Flag()) {
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+        Draw_Message();
+    }
+    return result;
+}
+
+void Link_Bolted_Joint_To_Job(ConnectionJobRecord* job) {
+    if (job == nullptr) return;
+    BoltedJointRecord& b = job->boltedJoint;
+    b.common_material = job->commonMaterial, b.forces_given = job->designForcesGiven;
+    b.linked = 1, b.partial_factors = &job->partialFactors;
+}
+
+void Link_Weld_Joint_To_Job(ConnectionJobRecord* job) {
+    if (job == nullptr) return;
+    WeldCheckRecord& w = job->weldJoint;
+    w.shared_material = job->commonMaterial, w.check_mode = job->designForcesGiven;
+    w.summary = 1, w.partial_factors = &job->partialFactors;
+}
+
+ConnectionJobRecord* Link_TStub_To_Job(ConnectionJobRecord* job) {
+    if (job != nullptr)
+        Link_TStub_Record(&job->tensionTStub, job->commonMaterial, job->designForcesGiven, &job->partialFactors);
+    return job;
+}
+
+ConnectionJobRecord* Link_Compressed_TStub_To_Job(ConnectionJobRecord* job) {
+    if (job != nullptr)
+        Link_Compressed_TStub_Record(&job->compressionTStub, job->commonMaterial, job->designForcesGiven,
+                                     &job->partialFactors);
+    return job;
+}

@@ -1,0 +1,75 @@
+// Connection job record: one job of the connection module with up to four joint kinds — a
+// bolted (riveted, pinned) joint, a welded plate joint, an equivalent T-stub in tension and one
+// in compression — each with its enable word, and the settings they share: partial factors, a
+// common material, the switch for given design forces, the print settings and the largest
+// utilisation of the last run.  Its text file (record version 1) and the links that hand the
+// job's switches and partial factors to a joint before it runs.
+//
+// The job owns every sub-record by value and, through its print settings, the remarks text.
+// A linked joint refers to the job's partial factors and must not outlive the job.
+#pragma once
+
+#include <cstdio>
+
+#include "connections/compressed_tstub.h"
+#include "connections/tstub_record.h"
+#include "fasteners/fasteners.h"
+#include "printlist/printlist.h"
+#include "section_records/section_records.h"
+#include "welds/welds.h"
+
+enum { CONNECTION_JOB_VERSION = 1 };
+
+struct ConnectionJobRecord {
+    int edition;                  // standards-edition code, stored and read back; 0
+    PartialFactorSet partialFactors;  // mode 1: from the national-annex set, else the user's
+    int commonMaterial;           // all plates share the job's material
+    MaterialRecord material;
+    int reservedSwitch;           // only stored and read back
+    int designForcesGiven;        // utilisations are computed and the result chapter printed
+    int boltedJointOn;
+    BoltedJointRecord boltedJoint;
+    int weldJointOn;
+    WeldCheckRecord weldJoint;
+    int tensionTStubOn;
+    TStubRecord tensionTStub;
+    int compressionTStubOn;
+    CompressedTStubRecord compressionTStub;
+    double maxUtilisation;        // of the last run; 0 before; negative: not determinable; not stored
+    PrintSettings printSettings;  // owns its remarks
+};
+
+// Zero-fills a job that has never been reset (its print settings own nothing yet); a record of
+// undefined contents must pass through here before its first reset.
+void Init_Connection_Job(ConnectionJobRecord* job);
+// Reset: edition 0, partial factors of the national-annex set (mode 1), material reset, every
+// switch 0, all four kinds enabled with reset records, maxUtilisation 0, print settings reset.
+// Returns 0.
+int Reset_Connection_Job(ConnectionJobRecord* job);
+// The default job (S235, M20 10.9 bolts, a 4 mm fillet weld, the default T-stubs, design forces
+// given).  Nothing and 0 for a null record.
+int Set_Connection_Job_Defaults(ConnectionJobRecord* job);
+// Releases what the print settings own; the record is then reset.
+void Free_Connection_Job(ConnectionJobRecord* job);
+
+// Text record of version 1: every sub-record, enabled or not; maxUtilisation is not written.
+// 0 on success, 1 on the first failing line or sub-record.
+int Write_Connection_Job(FILE* stream, const ConnectionJobRecord* job);
+// Reads a job of version 0 or 1 (a negative version gives the default job).  The job is
+// replaced only by a complete read: on any error, and on a file newer than the program (refused
+// with the version message), it is left as it was.  0 on success, 1 on an error.
+int Read_Connection_Job(FILE* stream, ConnectionJobRecord* job);
+
+// Files of jobs.  Saving writes a temporary file beside the target and renames it, so that a
+// failed write never touches the file; 0 on success.  Loading replaces the job only by a
+// complete read; a damaged file shows "Lesefehler" with "Die Eingabedaten können nicht gelesen
+// werden!" (no box in the batch run), a newer one the version message; 0 on success.
+int Save_Connection_Job_File(const char* path, const ConnectionJobRecord* job);
+int Load_Connection_Job_File(const char* path, ConnectionJobRecord* job);
+
+// Links of the joints to the job: common-material word, design-force word, linked mark and the
+// job's partial factors.
+void Link_Bolted_Joint_To_Job(ConnectionJobRecord* job);
+void Link_Weld_Joint_To_Job(ConnectionJobRecord* job);
+ConnectionJobRecord* Link_TStub_To_Job(ConnectionJobRecord* job);
+ConnectionJobRecord* Link_Compressed_TStub_To_Job(ConnectionJobRecord* job);

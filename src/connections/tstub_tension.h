@@ -1,0 +1,15 @@
+// Tension resistance of the T-stub flange after EN 1993-1-8, 6.2.4 and Table 6.2: modes 1, 2
+// and 3, the combined mode 1-2 without prying, backing plates, the alternative procedure with
+// e_w, three methods for rows of four bolts, L-stubs, the tension limit of the beam flange and
+// the web welds; then the check of the design bolt forces.  No state.
+#pragma once
+
+#include <cstdio>
+
+#include "connections/tstub_record.h"
+
+// F_T,Rd of the record (effective lengths, eMin and mUsed stored before), written with
+// governingLength, etaF and the utilisation into the record.  Prints at the protocol level
+// (0 result lines, 1 one line per step, 2 the derivation); quiet suppresses the result lines of
+// level 0 and makes an input error return 1 at once.  Returns bit 0 of resultFlags.
+int Check_TStub_Flange_Tension(TStubRecord* record, FILE* stream, int level, int quiet);

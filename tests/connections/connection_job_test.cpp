@@ -1,0 +1,187 @@
+// Connection job record: reset and defaults, the links of the joints, the text file with its
+// versions, and files that are damaged or newer than the program, which leave the job as it was.
+#include "connections/connection_job.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tstub_fixture.h"
+
+namespace {
+
+class ConnectionJob : public TStubFixture {
+protected:
+    void SetUp() override {
+        TStubFixture::SetUp();
+        Init_Connection_Job(&job);
+        Set_Connection_Job_Defaults(&job);
+    }
+    void TearDown() override {
+        Free_Connection_Job(&job);
+        TStubFixture::TearDown();
+    }
+    static std::string Written(const ConnectionJobRecord& j) {
+        return Text_Written_By([&](FILE* file) { EXPECT_EQ(Write_Connection_Job(file, &j), 0); });
+    }
+    static int Read(const std::string& text, ConnectionJobRecord* j) {
+        return Read_From_Text(text, [&](FILE* file) { return Read_Connection_Job(file, j); });
+    }
+
+    ConnectionJobRecord job;
+};
+
+TEST_F(ConnectionJob, ResetAndDefaults) {
+    ConnectionJobRecord r;
+    Init_Connection_Job(&r);
+    Reset_Connection_Job(&r);
+    EXPECT_EQ(r.boltedJointOn + r.weldJointOn + r.tensionTStubOn + r.compressionTStubOn, 4);
+    EXPECT_EQ(r.designForcesGiven, 0);
+    EXPECT_EQ(r.partialFactors.mode, 1);
+    EXPECT_GT(r.partialFactors.gamma_M2, 1.0);  // taken from the national-annex set
+    Free_Connection_Job(&r);
+
+    EXPECT_EQ(job.designForcesGiven, 1);
+    EXPECT_EQ(job.boltedJoint.fastener.size_index, 6);
+    EXPECT_EQ(job.boltedJoint.tension_category, TENSION_CATEGORY_E);  // the default bolt is an HV bolt
+    EXPECT_EQ(job.boltedJoint.plate2.thickness, 16.0);
+    EXPECT_EQ(job.boltedJoint.p2, 80.0);
+    EXPECT_EQ(job.weldJoint.options, WELD_OPTION_DIRECTIONAL | WELD_OPTION_ONE_SIDED);
+    EXPECT_EQ(job.weldJoint.plate1.thickness, 10.0);
+    EXPECT_EQ(job.tensionTStub.e1, 60.0);
+    EXPECT_EQ(job.tensionTStub.flange.length, 140.0);
+    EXPECT_EQ(job.compressionTStub.plate.length, 400.0);
+    EXPECT_EQ(job.compressionTStub.bColumnPlate, 250.0);
+    EXPECT_EQ(Set_Connection_Job_Defaults(nullptr), 0);
+}
+
+TEST_F(ConnectionJob, Links) {
+    job.commonMaterial = 1;
+    job.compressionTStub.c2 = 30.0;
+    Link_Bolted_Joint_To_Job(&job);
+    Link_Weld_Joint_To_Job(&job);
+    Link_TStub_To_Job(&job);
+    Link_Compressed_TStub_To_Job(&job);
+    EXPECT_EQ(job.boltedJoint.partial_factors, &job.partialFactors);
+    EXPECT_EQ(job.boltedJoint.common_material, 1);
+    EXPECT_EQ(job.weldJoint.partial_factors, &job.partialFactors);
+    EXPECT_EQ(job.weldJoint.check_mode, 1);
+    EXPECT_EQ(job.tensionTStub.partialFactors, &job.partialFactors);
+    EXPECT_EQ(job.tensionTStub.linked, 1);
+    EXPECT_EQ(job.tensionTStub.designForcesGiven, 1);
+    EXPECT_EQ(job.compressionTStub.partialFactors, &job.partialFactors);
+    // the T-stub flange's preliminary sizes: l_eff = b_p = 250, b_eff = c1 + t_s + c2 = 40 + 10 + 30
+    EXPECT_EQ(job.compressionTStub.lEff, 250.0);
+    EXPECT_EQ(job.compressionTStub.bEff, 80.0);
+}
+
+TEST_F(ConnectionJob, FileRoundTrip) {
+    // only the bolted joint enabled; the other three keep their data and are stored all the same
+    job.weldJointOn = job.tensionTStubOn = job.compressionTStubOn = 0;
+    job.reservedSwitch = 3, job.commonMaterial = 1, job.edition = 5;
+    job.tensionTStub.rowCount = 2, job.tensionTStub.loads[1] = 42000.0, job.tensionTStub.p = 75.0;
+    job.compressionTStub.fck = 35.0;
+    job.boltedJoint.F_t_Ed = 12345.0;
+    job.maxUtilisation = 0.75;
+    job.tensionTStub.weldCheckOff = 1;  // a T-stub from a file never checks its web welds
+    const std::string text = Written(job);
+    ConnectionJobRecord back;
+    Init_Connection_Job(&back);
+    Reset_Connection_Job(&back);
+    ASSERT_EQ(Read(text, &back), 0);
+    EXPECT_EQ(back.boltedJointOn, 1);
+    EXPECT_EQ(back.weldJointOn + back.tensionTStubOn + back.compressionTStubOn, 0);
+    EXPECT_EQ(back.reservedSwitch, 3);
+    EXPECT_EQ(back.edition, 5);
+    EXPECT_EQ(back.tensionTStub.loads[1], 42000.0);
+    EXPECT_EQ(back.tensionTStub.p, 75.0);
+    EXPECT_EQ(back.compressionTStub.fck, 35.0);
+    EXPECT_EQ(back.boltedJoint.F_t_Ed, 12345.0);
+    EXPECT_EQ(back.maxUtilisation, 0.0);  // not stored
+    // what was read writes the same text again
+    EXPECT_EQ(Written(back), text);
+    Free_Connection_Job(&back);
+}
+
+TEST_F(ConnectionJob, OlderVersionsAndTheDefaultRequest) {
+    // a negative version asks for the default job
+    ConnectionJobRecord r;
+    Init_Connection_Job(&r);
+    Reset_Connection_Job(&r);
+    ASSERT_EQ(Read(" -1\n", &r), 0);
+    EXPECT_EQ(r.designForcesGiven, 1);
+    EXPECT_EQ(r.tensionTStub.e, 50.0);
+
+    // version 0: no edition, and the intermediate results and sketches come back switched on
+    job.printSettings.intermediate_results = 0, job.printSettings.sketches = 0;
+    std::istringstream in(Written(job));
+    std::string line, v0;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (n == 0) line = " 0";
+        if (n == 1) line = line.substr(line.find(' ', 1));  // drop the edition
+        v0 += line + "\n";
+    }
+    ASSERT_EQ(Read(v0, &r), 0);
+    EXPECT_EQ(r.printSettings.intermediate_results, 1);
+    EXPECT_EQ(r.printSettings.sketches, 1);
+    EXPECT_EQ(r.boltedJointOn, 1);
+    Free_Connection_Job(&r);
+}
+
+TEST_F(ConnectionJob, DamagedOrNewerFileLeavesTheJob) {
+    job.tensionTStub.e = 47.0;
+    const std::string before = Written(job);
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"cut in the T-stub", before.substr(0, before.size() * 3 / 4)},
+        {"six switches", With_Value(before, 1, 8, "x")},
+        {"newer", With_Value(before, 0, 1, "2")},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(c.text, &job), 1) << c.name;
+        EXPECT_EQ(Written(job), before) << c.name;
+    }
+    // the newer file was refused with the version message
+    bool version_message = false;
+    for (const auto& box : Boxes()) version_message = version_message || box.find("!! ACHTUNG !!") != std::string::npos;
+    EXPECT_TRUE(version_message);
+}
+
+TEST_F(ConnectionJob, Files) {
+    TempFolder folder;
+    const std::string path = folder.file("job.txt");
+    job.compressionTStub.compressionForce = 222000.0;
+    ASSERT_EQ(Save_Connection_Job_File(path.c_str(), &job), 0);
+    const std::string saved = Read_File(path);
+    EXPECT_EQ(saved, Written(job));
+
+    ConnectionJobRecord loaded;
+    Init_Connection_Job(&loaded);
+    Reset_Connection_Job(&loaded);
+    ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &loaded), 0);
+    EXPECT_EQ(loaded.compressionTStub.compressionForce, 222000.0);
+
+    // a damaged file: the German message, the job as it was, the file untouched
+    Write_File(path, saved.substr(0, saved.size() / 2));
+    Reset_Platform();
+    EXPECT_EQ(Load_Connection_Job_File(path.c_str(), &loaded), 1);
+    EXPECT_EQ(loaded.compressionTStub.compressionForce, 222000.0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Die Eingabedaten können nicht gelesen werden!"_cp), std::string::npos);
+    EXPECT_EQ(Read_File(path), saved.substr(0, saved.size() / 2));
+    // a newer file gets only the version message
+    Write_File(path, With_Value(saved, 0, 1, "2"));
+    Reset_Platform();
+    EXPECT_EQ(Load_Connection_Job_File(path.c_str(), &loaded), 1);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("!! ACHTUNG !!"), std::string::npos);
+    // a save that cannot be written leaves no file behind
+    EXPECT_EQ(Save_Connection_Job_File(folder.file("missing/job.txt").c_str(), &loaded), 1);
+    Free_Connection_Job(&loaded);
+}
+
+}  // namespace

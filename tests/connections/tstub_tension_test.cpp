@@ -1,0 +1,199 @@
+// Tension resistance of the T-stub flange after EN 1993-1-8 Table 6.2: the three failure modes
+// with and without prying, backing plates, the alternative procedure, four bolts per row, the
+// L-stub, the check of the bolt forces and faulty input; each case with its working.
+#include "connections/tstub_tension.h"
+
+#include <gtest/gtest.h>
+
+#include "tstub_fixture.h"
+
+namespace {
+
+class TStubTension : public TStubFixture {};
+
+// Every case: S235 flange (f_y = 235), γM0 = 1.0, γM2 = 1.25, M20 10.9 with A_s = 245 mm²:
+// F_t,Rd = 0.9 × 1000 × 245 / 1.25 = 176.4 kN, two bolts in one row: ΣF_t,Rd = 352.8 kN.
+// Given lengths Σl_eff = 182.5 mm, e = e_min = 50, m = 30, so n = min(e_min, 1.25m) = 37.5.
+struct ModeCase {
+    const char* name;
+    double t_f;
+    bool hv;            // HV bolt: preloaded, prying always develops
+    int procedure;      // 0 standard, 1 alternative (e_w = d_w/4)
+    double t_backing;   // backing plates on a column flange (0: none)
+    double resistance;  // F_T,Rd, kN
+};
+
+const ModeCase ModeCases[] = {
+    // t_f = 12, not preloaded: L_b* = 8.8 m³ A_s n_b / (Σl_eff t_f³) = 8.8 × 27000 × 245 / (182.5 × 1728)
+    // = 184.6 mm exceeds L_b, prying develops.  M_pl,Rd = 0.25 × 182.5 × 12² × 235 = 1.5440 kNm.
+    // Mode 1: 4 M_pl / m = 205.86 kN; mode 2: (2 M_pl + n ΣF_t,Rd) / (m + n) = (3.0879 + 13.23) kNm /
+    // 67.5 mm = 241.75 kN; mode 3: 352.8 kN.  Mode 1 governs.
+    {"mode 1", 12.0, false, 0, 0.0, 205.86},
+    // alternative procedure, e_w = d_w/4 = 37/4 = 9.25 mm: (8n - 2e_w) M_pl / (2mn - e_w(m + n)) =
+    // 281.5 × 1.5440e6 / (2250 - 624.375) = 267.36 kN; mode 2 (241.75 kN) governs now.
+    {"mode 2 after the alternative mode 1", 12.0, false, 1, 0.0, 241.75},
+    // backing plates t_bp = 10: M_bp,Rd = 0.25 × 182.5 × 10² × 235 = 1.0722 kNm;
+    // mode 1 (4 M_pl + 2 M_bp) / m = (6.1758 + 2.1444) / 30 = 277.34 kN; mode 2 governs with 241.75 kN.
+    {"mode 2 with backing plates", 12.0, false, 0, 10.0, 241.75},
+    // t_f = 20, preloaded: M_pl = 0.25 × 182.5 × 400 × 235 = 4.2888 kNm; mode 1 571.83 kN;
+    // mode 2 (8.5775 + 13.23) / 67.5 = 323.07 kN governs.
+    {"mode 2", 20.0, true, 0, 0.0, 323.07},
+    // t_f = 25, preloaded: M_pl = 6.7012 kNm; mode 1 893.49 kN; mode 2 (13.4023 + 13.23) / 67.5 =
+    // 394.55 kN; mode 3 ΣF_t,Rd = 352.80 kN governs.
+    {"mode 3", 25.0, true, 0, 0.0, 352.80},
+    // t_f = 20, not preloaded: L_b* = 8.8 × 27000 × 245 / (182.5 × 8000) = 39.9 mm, below L_b (the
+    // clamped 40 mm alone exceed it): no prying, F_T,1-2,Rd = 2 M_pl / m = 285.92 kN < ΣF_t,Rd.
+    {"no prying", 20.0, false, 0, 0.0, 285.92},
+};
+
+TEST_F(TStubTension, FailureModes) {
+    for (const auto& c : ModeCases) {
+        TStubRecord t = Given_TStub(182.5, 50.0, 30.0, c.t_f);
+        Set_Material_Defaults(&t.flange.material);
+        t.fastener = Bolt(6, 6, c.hv);
+        t.modeOneProcedure = c.procedure;
+        t.backingPlates = c.t_backing > 0.0, t.tBacking = c.t_backing;
+        EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 0), 0) << c.name;
+        EXPECT_NEAR(t.resistance * 0.001, c.resistance, 0.01) << c.name;
+        EXPECT_EQ(t.governingLength, 182.5) << c.name;
+    }
+}
+
+TEST_F(TStubTension, WasherDiameterOfTheAlternativeProcedure) {
+    // the working of the alternative case above takes d_w = d_p = 37 mm for M20
+    EXPECT_DOUBLE_EQ(Bolt().d_p, 37.0);
+}
+
+TEST_F(TStubTension, BoltFailureWithoutPrying) {
+    // M12 10.9 (size 4 of the catalogue): A_s = 84.3, F_t,Rd = 0.9 × 1000 × 84.3 / 1.25 = 60.70 kN, ΣF_t,Rd = 121.39 kN; t_f = 20:
+    // L_b* = 8.8 × 27000 × 84.3 / (182.5 × 8000) = 13.7 mm, no prying; 2 M_pl / m = 285.92 kN, so bolt
+    // failure governs: F_T,Rd = 121.39 kN.
+    TStubRecord t = Given_TStub(182.5, 50.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    t.fastener = Bolt(4, 6);
+    t.e = t.eMin = 50.0;
+    Check_TStub_Flange_Tension(&t, nullptr, 0, 0);
+    EXPECT_NEAR(t.resistance * 0.001, 121.39, 0.01);
+}
+
+TEST_F(TStubTension, LStubAndUtilisation) {
+    TStubRecord t = Given_TStub(182.5, 50.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    t.fastener = Bolt(6, 6, true);
+    t.lStub = 1;
+    t.designForcesGiven = 1, t.loads[0] = 70000.0;
+    Check_TStub_Flange_Tension(&t, nullptr, 0, 0);
+    // mode 2 governs with 323.07 kN, halved for the L-stub: 161.54 kN; ΣF_t,Ed = 2 × 70 = 140 kN,
+    // U = 140 / 161.54 = 0.867
+    EXPECT_NEAR(t.resistance * 0.001, 161.54, 0.01);
+    EXPECT_NEAR(t.utilisation, 0.8667, 0.0005);
+    EXPECT_EQ(t.resultFlags, 0);
+    // 90 kN per bolt: U = 180 / 161.54 = 1.114, the check fails
+    t.loads[0] = 90000.0;
+    EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 0), 1);
+    EXPECT_NEAR(t.utilisation, 1.1143, 0.0005);
+}
+
+TEST_F(TStubTension, UtilisationJustAboveOneCountsAsOne) {
+    // F_T,Rd = 323.07 kN (mode 2 above, exactly 323,074.07 N); loads of 1.0005 × F_T,Rd / 2 per bolt
+    TStubRecord t = Given_TStub(182.5, 50.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    t.fastener = Bolt(6, 6, true);
+    Check_TStub_Flange_Tension(&t, nullptr, 0, 0);
+    t.designForcesGiven = 1, t.linked = 1, t.loads[0] = 1.0005 * t.resistance / 2.0;
+    EXPECT_EQ(Check_TStub_Flange_Tension(&t, f(), 0, 0), 0);
+    EXPECT_DOUBLE_EQ(t.utilisation, 1.0);
+}
+
+TEST_F(TStubTension, FourBoltsMethod2) {
+    // Four bolts per row, method 2, given Σl_eff = 200 (end plate), m = 30, e_min = 30, w = n_1 = 40:
+    // n = min(1.25m, w + e_min) = 37.5, n_2 = min(e_min, 1.25m + n_1) = 30; M_pl = 0.25 × 200 × 400 × 235
+    // = 4.70 kNm; ΣF_t,Rd = 4 × 176.4 = 705.6 kN.  Mode 1: 4 M_pl / m = 626.67 kN.  Mode 2:
+    // (2 M_pl + (n_1 + n_2) 0.25 ΣF_t,Rd (3.6 - 1.6 n_1/(n_1 + n_2))) / (m + n_1 + n_2)
+    // = (9.4e6 + 70 × 0.25 × 705600 × 2.685714) / 100 = 425.63 kN governs (mode 3: 0.9 ΣF_t,Rd = 635.04 kN).
+    TStubRecord t = Given_TStub(200.0, 30.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    t.fastener = Bolt(6, 6, true);
+    t.boltsPerRow = 4, t.fourBoltMethod = 2, t.wOuter = 40.0, t.innerRow = 1, t.nextToStiffener = 1;
+    EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 0), 0);
+    EXPECT_EQ(t.flangeKind, TSTUB_END_PLATE);  // given lengths with four bolts
+    EXPECT_NEAR(t.resistance * 0.001, 425.63, 0.01);
+}
+
+TEST_F(TStubTension, FourBoltsMethod1WithTheBeamFlange) {
+    // Four bolts per row, method 1, end plate between the flanges, inner row at the beam flange,
+    // standard procedure; given Σl_eff = 200, m = 30, m2 = m_s = 35, w = 40, e = 30, l_f = b_p = 300,
+    // beam flange b_st = 250.  Weighting by the stiffness 1/l³ of the four yield lines (l1 = l2 = m2,
+    // l3 = m + w = 70, l4 = m = 30): η_F = (2/35³) / (2/35³ + 1/70³ + 1/30³) = 0.53865, η_S = 0.46135;
+    // w1 = b_p - 2(e + w) = 160, κ_Fi = (w1 + w) / b_st = 0.8, κ_Fa = 0.2.  n = 1.25m = 37.5,
+    // n_s = 1.25 m_s = 43.75; M_pl = 0.25 × 200 × 20² × 235 = 4.70 kNm; F_t,Rd = 176.4 kN.
+    // Mode 1: 4 M_pl η_F / m_s + 4 M_pl η_S / m = 289.33 + 289.11 = 578.44 kN.
+    // Mode 2: 2((κ_Fi η_F + η_S) M_pl + n F_t,Rd) / (m + n) + 2(κ_Fa η_F M_pl + n_s F_t,Rd) / (m_s + n_s)
+    //       = 320.26 + 208.86 = 529.12 kN governs (mode 3: 4 × 176.4 = 705.6 kN).
+    TStubRecord t = Given_TStub(200.0, 30.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    t.flange.length = 300.0;
+    t.fastener = Bolt(6, 6, true);
+    t.boltsPerRow = 4, t.fourBoltMethod = 1, t.wOuter = 40.0, t.m2 = 35.0, t.innerRow = 1, t.nextToStiffener = 1;
+    t.second.length = 250.0, t.tWeb = 8.0;
+    Set_Material_Defaults(&t.second.material);
+    // a beam flange of 15 mm carries (A_F + A_S) f_y = (3750 + 738) × 235 = 1054.7 kN: not governing
+    t.second.thickness = 15.0;
+    EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 0), 0);
+    EXPECT_NEAR(t.resistance * 0.001, 529.12, 0.01);
+    EXPECT_NEAR(t.etaF, 0.53865, 0.00001);
+    EXPECT_EQ(t.governingLength, 200.0);
+    // a beam flange of 5 mm: A_F = 250 × 5 = 1250, A_S = η_S l_eff t_w = 0.46135 × 200 × 8 = 738.2,
+    // max F_T,Rd = (1250 + 738.2) × 235 / 1.0 = 467.22 kN limits the T-stub
+    t.second.thickness = 5.0;
+    Check_TStub_Flange_Tension(&t, nullptr, 0, 0);
+    EXPECT_NEAR(t.resistance * 0.001, 467.22, 0.01);
+}
+
+TEST_F(TStubTension, ProtocolOfModes) {
+    // the result lines of the mode-1 case above at level 1
+    TStubRecord t = Given_TStub(182.5, 50.0, 30.0, 12.0);
+    Set_Material_Defaults(&t.flange.material);
+    Check_TStub_Flange_Tension(&t, f(), 1, 0);
+    const std::vector<std::string> lines = Print_Lines();
+    const std::vector<std::string> expected = {
+        "Modus 1: Vollständiges Fließen des T-Stummelflanschs"_cp,
+        "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r) / m = 205.86 kN"_cp,
+        "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs"_cp,
+        "F╬\\T,2,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r + n╬/.╬r▓F╬\\t,Rd╬r) / (m+n) = 241.75 kN"_cp,
+        "Modus 3: Schraubenversagen",
+        "F╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = 352.80 kN"_cp,
+        "Zugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 205.86 kN"_cp,
+    };
+    auto first = std::find(lines.begin(), lines.end(), expected.front());
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(std::min<std::size_t>(expected.size(), lines.end() - first))),
+              expected);
+}
+
+TEST_F(TStubTension, FaultyInput) {
+    // an extended part, two bolts, e = 50, d_p = 37, l_f = 130: 2e + d_p = 137 mm > 130 mm
+    TStubRecord t = TStub(TSTUB_END_PLATE_EXTENDED, 50.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    t.flange.length = 130.0, t.e1 = 50.0, t.mx = 30.0;
+    t.designForcesGiven = 1, t.linked = 1, t.loads[0] = 10000.0;
+    EXPECT_EQ(Check_TStub_Flange_Tension(&t, f(), 0, 0), 1);
+    EXPECT_EQ(t.utilisation, -1.0);
+    EXPECT_EQ(t.resultFlags & TSTUB_FAULT, TSTUB_FAULT);
+    const std::vector<std::string> lines = Print_Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Äquivalenter T-Stummel (Zug): Abstand 2╬/.╬re+d╬\\p╬r = 137.0 mm ‗ Flanschlänge l╬\\f╬r = 130.0 mm"_cp);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "Äquivalenter T-Stummel (Zug)\nAbstand 2*e+dp = 137.0 mm ‗ Flanschlänge lf = 130.0 mm"_cp});
+    EXPECT_EQ(lines.back(), "╬B"_cp + std::string(Get_Text_Capacity_Not_Ensured()));
+    // the quiet run returns at once
+    EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 1), 1);
+    // missing lengths (m below 0.001 stored) are a fault as well
+    TStubRecord g = Given_TStub(182.5, 50.0, 30.0, 20.0);
+    Set_Material_Defaults(&g.flange.material);
+    g.mUsed = 0.0;
+    EXPECT_EQ(Check_TStub_Flange_Tension(&g, nullptr, 0, 0), 1);
+    EXPECT_EQ(g.utilisation, -1.0);
+}
+
+}  // namespace
