@@ -177,6 +177,28 @@ TEST_F(BoltedDrawing, PinWithItsEyeBars) {
     EXPECT_EQ(f.Count_Text("41"), 1);  // hole diameter
 }
 
+TEST_F(BoltedDrawing, PinWithTheSectionOfItsEyeBar) {
+    // Geometry option A with e1 = 70 and e2 = 50 given: W = 3 e1 + 3 gap + t1 = 236; Hb = 96 as
+    // before and H = Hb + 2 e2 = 196; the axis at 1.5 e1 + 3 gap + t1 = 131.  The section A-A
+    // stands 1.2 u above the elevation (y_A = Hb + 1.2 u = 96 + 600 at 1:50): the rounded end of
+    // eye bar 1 centred R = e2 = 50 from its end at the axis - e1 = 61, i.e. at 111, and the bar
+    // on to the axis + 1.5 e1 = 236, 2 R = 100 wide about y_c = y_A + R = 746.
+    BoltedJointRecord j = Pin_Joint(40, 41, 350, 450, 20, 10, 2);
+    j.pin_geometry_option = 1, j.e1_1 = 70, j.e2 = 50;
+    const double F = 0.002;
+    ConnectionFigure f = Read_Connection_Figure(Draw(j, 50), F);
+    ASSERT_TRUE(f.found);
+    EXPECT_NEAR(f.window[1], (236 + 500) * F, 1e-6);
+    EXPECT_NEAR(f.window[2], (196 + 800) * F, 1e-6);
+    EXPECT_EQ(f.Count_Text("Schnitt A-A"), 1);
+    EXPECT_TRUE(f.Has_Rectangle(111, 696, 236, 796));
+    EXPECT_TRUE(f.Has_Line(111, 796, 236, 796));
+    EXPECT_TRUE(f.Has_Line(111, 696, 236, 696));
+    // e1 given: dimensioned at the eye bars and in the section; R and 2 x R at the right.
+    EXPECT_GE(f.Count_Text("70"), 2);
+    EXPECT_EQ(f.Count_Text("50"), 3);
+}
+
 TEST_F(BoltedDrawing, NothingForFaultyInputOrAnUnknownKind) {
     BoltedJointRecord j = M20_Joint(0, 12, 40, 50, 0);  // plate 1 without thickness
     EXPECT_EQ(Draw(j, 25), "");
@@ -276,11 +298,21 @@ TEST_F(BoltedDrawing, RenderedToPdf) {
     BoltedJointRecord twin = M20_Joint(20, 10, 40, 40, 0);
     twin.shear_planes = 2;
     BoltedJointRecord pin = Pin_Joint(40, 41, 350, 450, 20, 10, 2);
+    BoltedJointRecord pin_a = Pin_Joint(40, 41, 350, 450, 20, 10, 2);
+    pin_a.pin_geometry_option = 1, pin_a.e1_1 = 70, pin_a.e2 = 50;
+    BoltedJointRecord injection = M20_Joint(10, 12, 40, 50, 60);
+    injection.fastener.kind = FASTENER_INJECTION_BOLT, injection.fastener.class_index = 5;  // 8.8
+    BoltedJointRecord slotted = M20_Joint(10, 12, 40, 50, 0);
+    slotted.fastener.kind_of_hole = HOLE_LONG_SLOT_ALONG, slotted.fastener.extra_clearance = 30;
+    slotted.filler_present = 1, slotted.t_filler = 6;
     const std::string pdf = Write_Figures_Pdf("connections_bolted", [&](FILE* f) {
         Draw_Bolted_Connection(&two_rows, f, 2);
         Draw_Bolted_Connection(&bare, f, 0);
         Draw_Bolted_Connection(&twin, f, 2);
         Draw_Bolted_Connection(&pin, f, 0);
+        Draw_Bolted_Connection(&pin_a, f, 0);
+        Draw_Bolted_Connection(&injection, f, 2);
+        Draw_Bolted_Connection(&slotted, f, 2);
     });
     EXPECT_NE(pdf, "");
 }
