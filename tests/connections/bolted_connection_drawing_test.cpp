@@ -199,6 +199,27 @@ TEST_F(BoltedDrawing, PinWithTheSectionOfItsEyeBar) {
     EXPECT_EQ(f.Count_Text("50"), 3);
 }
 
+TEST_F(BoltedDrawing, RivetAndAnchorBolt) {
+    // Two rivets d0 = 21 (a single-lap joint needs more than one) through t1 = 10 and t2 = 12,
+    // e1 = 40, e12 = 50, p1 = 60: H = T + t2 + 1.4 d0 = 10 + 12 + 29.4 = 51.4, W = 1.5 (50 + 40)
+    // + 60 = 195; first axis 1.5 e1 = 60, y1 = 0.7 d0 + T = 24.7.  The shank from y1 - T = 14.7
+    // to y1 + t2 = 36.7 with round heads of d0 + 0.4 d0 = 29.4 on both ends; d0 dimensioned
+    // across each shank.
+    BoltedJointRecord j = M20_Joint(10, 12, 40, 50, 60);
+    Reset_Fastener_Record(&j.fastener);
+    j.fastener.kind = FASTENER_RIVET, j.fastener.d0 = 21;
+    Set_Material_Defaults(&j.fastener.material);
+    ConnectionFigure f = Read_Connection_Figure(Draw(j, 25), 0.004);
+    ASSERT_TRUE(f.found);
+    EXPECT_NEAR(f.window[1], (195 + 250) * 0.004, 1e-6);
+    EXPECT_NEAR(f.window[2], (51.4 + 400) * 0.004, 1e-6);
+    EXPECT_TRUE(f.Has_Rectangle(49.5, 14.7, 70.5, 36.7));
+    EXPECT_TRUE(f.Has_Line(49.5, 14.7, 49.5, 36.7));
+    EXPECT_TRUE(f.Has_Rectangle(109.5, 14.7, 130.5, 36.7));
+    EXPECT_EQ(f.Count_Text("21"), 2);
+    EXPECT_TRUE(f.Has_Rectangle(20, 14.7, 49.5, 24.7));  // plate 1 from 60 - e1
+}
+
 TEST_F(BoltedDrawing, NothingForFaultyInputOrAnUnknownKind) {
     BoltedJointRecord j = M20_Joint(0, 12, 40, 50, 0);  // plate 1 without thickness
     EXPECT_EQ(Draw(j, 25), "");
@@ -305,7 +326,15 @@ TEST_F(BoltedDrawing, RenderedToPdf) {
     BoltedJointRecord slotted = M20_Joint(10, 12, 40, 50, 0);
     slotted.fastener.kind_of_hole = HOLE_LONG_SLOT_ALONG, slotted.fastener.extra_clearance = 30;
     slotted.filler_present = 1, slotted.t_filler = 6;
+    BoltedJointRecord rivet = M20_Joint(10, 12, 40, 50, 60);
+    Reset_Fastener_Record(&rivet.fastener);
+    rivet.fastener.kind = FASTENER_RIVET, rivet.fastener.d0 = 21;
+    Set_Material_Defaults(&rivet.fastener.material);
+    BoltedJointRecord anchor = M20_Joint(20, 80, 80, 0, 0);
+    anchor.fastener.kind = FASTENER_ANCHOR_BOLT, anchor.fastener.threaded_hole = 1, anchor.fastener.l_e = 60;
     const std::string pdf = Write_Figures_Pdf("connections_bolted", [&](FILE* f) {
+        Draw_Bolted_Connection(&rivet, f, 2);
+        Draw_Bolted_Connection(&anchor, f, 0);
         Draw_Bolted_Connection(&two_rows, f, 2);
         Draw_Bolted_Connection(&bare, f, 0);
         Draw_Bolted_Connection(&twin, f, 2);
