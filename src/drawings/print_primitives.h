@@ -49,3 +49,6 @@ void Draw_Print_Sector_Triangle(double x, double y, double r, double a, double d
 // The cross-section of a fillet weld in a corner: right isosceles triangle with legs r along the
 // axes, quadrant 0 (+x, -y), 1 (-y, -x), 2 (-x, +y), 3 (+y, +x); nothing for another quadrant.
 void Draw_Print_Quadrant_Triangle(double x, double y, double r, int quadrant, int fill, int pen, int colour);
+// The set-up of a figure that a drawing opens itself: the commands " 8 6", " 7 9", pen 1 and the
+// solid line type, dimension style 8 and plot colour 0 current.
+void Write_Print_Figure_Setup(void);

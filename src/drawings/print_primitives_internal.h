@@ -3,6 +3,8 @@
 // the weld triangle of the profile figures, and the set-up commands of a figure.
 #pragma once
 
+#include "drawings/print_primitives.h"
+
 // One point by the rule of Rotate_Print_Points.
 void Rotate_Print_Point(double* x, double* y, double cx, double cy, double angle);
 // The second turning rule: exact pairs near 0, pi, pi/2 and 3pi/2 (tested in this order), no 2pi
@@ -22,6 +24,3 @@ void Draw_Print_Hexagon(int fill, int pattern, int pen, double x, double y, doub
 // 1 (+, +), 2 (+, -), 3 (-, -); filled with pattern 64 (the current colour for a negative fill),
 // its sides in the colour with pen 1.
 void Draw_Print_Weld_Triangle(int kind, int fill, int colour, double x, double y, double a, double b, double angle);
-// The set-up of a figure the drawings open themselves: the commands " 8 6", " 7 9", pen 1 and
-// the solid line type, dimension style 8 and plot colour 0 current.
-void Write_Print_Figure_Setup(void);

@@ -1,0 +1,43 @@
+// Frame of the connection drawings in the print list, shared inside the folder: the scale factor
+// of a figure, its opening with the common set-up commands and the scale caption, its closing,
+// and the few drawing terms every connection figure uses (pen, line type, black lines, filled
+// and outlined areas, dimension lines of text height 0.1).
+//
+// Lengths are mm of the structure; F is the figure's scale in cm of paper per mm and u = 1/F
+// the length in mm that covers 1 cm of paper.
+#pragma once
+
+#include <cstdio>
+
+// F for the scale number s of 1:s (0.1 / s), or for s below 0.001 the exact factor that fits the
+// extents W x H into the available width and height in cm.
+double Connection_Figure_Factor(double scale, double W, double H, double width_cm, double height_cm);
+
+// Begin_OLI_Figure over the window (x0, y0)-(x1, y1) at F, the extended commands, the saved
+// state, the set-up commands of a print figure and dimension style 8; with a given scale
+// (above 0.001) the green caption "Maßstab 1:s" anchored at (cx, cy).  The connection drawings
+// pass their largest y as y0: the graphics writer sets that corner at the bottom left, so the
+// drawings' y runs down the page and their texts and dimensions read upright.
+void Open_Connection_Figure(FILE* stream, double x0, double y0, double x1, double y1, double F, double scale,
+                            double cx, double cy);
+// Restores the state, ends the figure (" -1") and sets the page position below it.
+void Close_Connection_Figure(FILE* stream);
+
+// " 4 pen"; the line types 0 solid, 2 dashed ("0.1 0.1"), 4 dash-dot ("0.28 0.05 0.04 0.05").
+void Set_Connection_Pen(int pen);
+void Set_Connection_Line_Type(int type);
+// A line in black with the current pen and line type.
+void Draw_Connection_Line(double x0, double y0, double x1, double y1);
+// Filled in the plot colour with the pattern; Outline closes the polyline in black.
+void Fill_Connection_Area(int n, double* xs, double* ys, int colour, int pattern);
+void Outline_Connection_Area(int n, const double* xs, const double* ys);
+// Filled and outlined.
+void Draw_Connection_Area(int n, double* xs, double* ys, int colour, int pattern);
+// The axis-parallel rectangle filled; each edge drawn in black as its flag says (bottom, right,
+// top, left).
+void Draw_Connection_Rectangle(double x0, double y0, double x1, double y1, int colour, int pattern, bool bottom,
+                               bool right, bool top, bool left);
+// Dimension line of text height 0.1 with the side code.  The points are taken in the order
+// whose text reads upright (horizontal lines right to left, others with y growing), the side
+// code mirrored when they are swapped.
+void Draw_Connection_Dimension(double x0, double y0, double x1, double y1, int side);

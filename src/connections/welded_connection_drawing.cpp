@@ -1,0 +1,272 @@
+// Drawing of a welded plate connection: extents by weld type, the plates of T, angle and in-line
+// joints, the seam cross-sections and the plan of slot and plug welds.  No state.
+//
+// Coordinates: x across plate 2, y up; plate 1's lower face at y0 = H - tA.  A fillet seam is
+// the isosceles triangle in its corner whose height over the seam face is the throat a: legs
+// a / cos(theta / 2) in a corner of angle theta.
+#include "connections/welded_connection_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "connections/connection_figure_frame.h"
+#include "printlist/printlist.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+const double kWeldPi = 3.141592653589793;
+const int kWeldPlatePattern = 59;
+const int kPlate1Colour = 6, kPlate2Colour = 5, kPackingColour = 14, kWeldColour = 10;
+const int kLeftSeamPattern = 34, kRightSeamPattern = 43;
+
+// One seam cross-section: filled (left or right pattern) and outlined, or only outlined; a
+// fillet seam's throat dimensioned from the root to the middle of its face.
+void Draw_Weld_Seam_Triangle(int right, double rx, double ry, double fx, double fy, double sx, double sy,
+                             int dimension, int outline_only) {
+    double xs[3] = {rx, fx, sx}, ys[3] = {ry, fy, sy};
+    if (outline_only) Outline_Connection_Area(3, xs, ys);
+    else Draw_Connection_Area(3, xs, ys, kWeldColour, right ? kRightSeamPattern : kLeftSeamPattern);
+    if (dimension) Draw_Connection_Dimension(rx, ry, (fx + sx) / 2, (fy + sy) / 2, 2);
+}
+
+struct WeldPlateTwo {
+    double x_l, w2;     // left edge of plate 2's cut at plate 1's face and its width there
+    double dx, dy;      // unit vector down along plate 2
+};
+
+WeldPlateTwo Weld_Plate_Two(const WeldedConnectionLayout& L, double x) {
+    WeldPlateTwo p;
+    p.w2 = L.tB / std::sin(L.phi_left);
+    p.x_l = x - p.w2 / 2;
+    p.dx = -std::cos(L.phi_left);
+    p.dy = -std::sin(L.phi_left);
+    return p;
+}
+
+// Plates of fillet and butt welds; (x, y) the middle of plate 2's cut at plate 1's lower face.
+void Draw_Weld_Joint_Plates(double u, double x, double y, const WeldedConnectionLayout& L, double a, double W) {
+    Set_Connection_Pen(2);
+    const double tA = L.tA, tB = L.tB;
+    char label[16];
+    if (L.phi_left < 0) {
+        // Plates in line, lower faces flush; the outer ends stay open.
+        Draw_Connection_Rectangle(x - 1.5 * tA, y, x, y + tA, kPlate1Colour, kWeldPlatePattern, true, true, true, false);
+        Draw_Connection_Rectangle(x, y, x + 1.5 * tA, y + tB, kPlate1Colour, kWeldPlatePattern, true, false, true, true);
+        Set_Plot_Colour(0);
+        std::snprintf(label, sizeof label, "%d", L.labelA);
+        Write_OLI_Text_Rotated(x - 0.75 * tA, y + tA / 2, label);
+        std::snprintf(label, sizeof label, "%d", L.labelB);
+        Write_OLI_Text_Rotated(x + 0.75 * tA, y + tB / 2, label);
+        Draw_Connection_Dimension(-0.6 * u, y, -0.6 * u, y + tA, 2);
+        Draw_Connection_Dimension(W + 0.6 * u, y, W + 0.6 * u, y + tB, 2);
+        Set_Connection_Pen(1);
+        return;
+    }
+    const WeldPlateTwo p = Weld_Plate_Two(L, x);
+    const double E = std::max(std::fabs(1.0 / std::tan(L.phi_left)) * L.L, L.L);
+    // Plate 1: only its long edges.
+    Draw_Connection_Rectangle(p.x_l - E, y, p.x_l + p.w2 + E, y + tA, kPlate1Colour, kWeldPlatePattern, true, false, true,
+                              false);
+    Set_Plot_Colour(0);
+    std::snprintf(label, sizeof label, "%d", L.labelA);
+    Write_OLI_Text_Rotated(p.x_l + p.w2 + E / 2, y + tA / 2, label);
+    Draw_Connection_Dimension(W + 0.6 * u, y, W + 0.6 * u, y + tA, 2);
+    // Plate 2 below the packing plate, running down by L at the angle; the far end stays open.
+    const double yt = y - L.tp;
+    const double x0 = p.x_l + L.tp * p.dx / -p.dy;
+    const double run = L.L / -p.dy;  // length along the plate for a drop of L
+    double xs[4] = {x0, x0 + run * p.dx, x0 + run * p.dx + p.w2, x0 + p.w2};
+    double ys[4] = {yt, yt - L.L, yt - L.L, yt};
+    Fill_Connection_Area(4, xs, ys, kPlate2Colour, kWeldPlatePattern);
+    Draw_Connection_Line(xs[0], ys[0], xs[1], ys[1]);
+    Draw_Connection_Line(xs[3], ys[3], xs[2], ys[2]);
+    Draw_Connection_Line(xs[0], ys[0], xs[3], ys[3]);
+    Set_Plot_Colour(0);
+    std::snprintf(label, sizeof label, "%d", L.labelB);
+    Write_OLI_Text_Rotated((xs[0] + xs[2]) / 2, (ys[0] + ys[2]) / 2, label);
+    // tB across plate 2 at its far end, from the corner with the obtuse angle square to the other side.
+    if (std::fabs(L.phi_left - kWeldPi / 2) < 0.001) {
+        Draw_Connection_Dimension(xs[1], ys[1], xs[2], ys[2], 2);
+    } else {
+        const bool left_obtuse = p.dx > 0;  // plate 2 leans right: its lower left corner is obtuse
+        const double cx = left_obtuse ? xs[1] : xs[2], cy = ys[1];
+        const double ox = left_obtuse ? xs[2] : xs[1];  // the other corner, on the other long side
+        const double t = (cx - ox) * p.dx;                 // projection onto the plate direction
+        Draw_Connection_Dimension(cx, cy, ox + t * p.dx, cy + t * p.dy, 2);
+    }
+    // Packing plate across plate 2's cut, 2a wider on both sides when the seams sit on it.
+    if (L.tp > 0.001) {
+        const double widen = L.packing_wide ? 2 * a : 0.0;
+        const double left = std::min(p.x_l, x0) - widen, right = std::max(p.x_l, x0) + p.w2 + widen;
+        Draw_Connection_Rectangle(left, yt, right, y, kPackingColour, kWeldPlatePattern, true, true, true, true);
+        Draw_Connection_Dimension(W + 0.6 * u, yt, W + 0.6 * u, y, -2);
+    }
+    Set_Connection_Pen(1);
+}
+
+// Seams of fillet and butt welds.
+void Draw_Weld_Seams(double x, double y, const WeldCheckRecord* j, const WeldedConnectionLayout& L, int sides,
+                     int outline_other) {
+    const int type = j->weld.weld_type;
+    Set_Connection_Pen(2);
+    if (L.phi_left < 0) {
+        // Butt weld with the plates in line, in the joint at x; V seams of 60 degrees opening.
+        const double tB = L.tB, half = std::tan(kWeldPi / 6);
+        double top = tB, bottom = 0;  // depths from the upper and the lower face
+        if (j->weld.full_penetration) {
+            top = sides == 0 ? tB / 2 : tB;
+            bottom = sides == 0 ? tB / 2 : 0;
+        } else {
+            top = std::min(j->weld.throat, sides == 0 ? tB / 2 : tB);
+            bottom = sides == 0 ? std::min(j->weld.throat, tB / 2) : 0;
+        }
+        const double yu = y + tB;
+        if (top > 0.001) Draw_Weld_Seam_Triangle(0, x, yu - top, x + top * half, yu, x - top * half, yu, 0, 0);
+        if (bottom > 0.001) Draw_Weld_Seam_Triangle(1, x, y + bottom, x - bottom * half, y, x + bottom * half, y, 0, 0);
+        Set_Connection_Pen(1);
+        return;
+    }
+    const WeldPlateTwo p = Weld_Plate_Two(L, x);
+    const bool left = sides == 0 || sides == 1, right = sides == 0 || sides == 2;
+    // A one-sided butt weld through the whole plate leaves no place for a seam on the other side.
+    if (type == WELD_BUTT && j->weld.full_penetration) outline_other = 0;
+    for (int side = 0; side < 2; ++side) {
+        const bool wanted = side == 0 ? left : right;
+        if (!wanted && !outline_other) continue;
+        const double s = side == 0 ? -1.0 : 1.0;  // outward along plate 1's face
+        if (type == WELD_FILLET) {
+            // Root where plate 2's face meets the packing plate (when the seam sits on it) or plate 1.
+            const double drop = L.packing_wide ? L.tp : 0.0;
+            const double run = drop / -p.dy;
+            const double rx = (side == 0 ? p.x_l : p.x_l + p.w2) + run * p.dx, ry = y - drop;
+            const double z = side == 0 ? L.leg_left : L.leg_right;
+            Draw_Weld_Seam_Triangle(side, rx, ry, rx + s * z, ry, rx + z * p.dx, ry + z * p.dy, wanted, !wanted);
+        } else {
+            // Butt weld in a T or angle joint: the bevel in plate 2's end, from its corner at
+            // plate 1's face inwards - through the whole plate one-sided with full penetration,
+            // half of it from each side, or the throat a deep.
+            double depth = j->weld.throat;
+            if (j->weld.full_penetration) depth = sides == 0 ? L.tB / 2 : L.tB;
+            const double across = depth / std::sin(L.phi_left);  // along plate 1's face
+            const double rx = side == 0 ? p.x_l : p.x_l + p.w2, ry = y;
+            Draw_Weld_Seam_Triangle(side, rx, ry, rx - s * across, ry, rx + depth * p.dx, ry + depth * p.dy, 0, !wanted);
+        }
+    }
+    Set_Connection_Pen(1);
+}
+
+// Plan of a slot or plug weld centred at (xc, yc).
+void Draw_Slot_Plan(double u, double W, double xc, double yc, const WeldCheckRecord* j) {
+    const double d = j->weld.slot_diameter, l = j->weld.slot_length, a = j->weld.throat, h2 = (l - d) / 2;
+    Set_Connection_Pen(2);
+    // Plate 2 with its left edge dashed.
+    const double p2l = xc - h2 - 1.5 * d, p2r = xc + h2 + d;
+    Draw_Connection_Rectangle(p2l, yc - d, p2r, yc + d, kPlate2Colour, kWeldPlatePattern, true, true, true, false);
+    Set_Connection_Line_Type(2);
+    Draw_Connection_Line(p2l, yc + d, p2l, yc - d);
+    Set_Connection_Line_Type(0);
+    // Plate 1 on it, its right edge dashed.
+    const double p1l = xc - h2 - d, p1r = xc + h2 + 1.5 * d;
+    Draw_Connection_Rectangle(p1l, yc - 0.75 * d, p1r, yc + 0.75 * d, kPlate1Colour, kWeldPlatePattern, true, false, true,
+                              true);
+    Set_Connection_Line_Type(2);
+    Draw_Connection_Line(p1r, yc - 0.75 * d, p1r, yc + 0.75 * d);
+    Set_Connection_Line_Type(0);
+    Set_Plot_Colour(0);
+    Write_OLI_Text_Rotated(p1r - d / 2, yc, "1");
+    // The slot (a circle for a plug weld of l = d) filled with weld; a slot weld shows only its
+    // band of width a sqrt 2 along the edge.
+    auto slot = [&](double width, int colour, int pattern) {
+        Set_OLI_Hatch_Pattern(pattern);
+        Set_Plot_Colour(static_cast<unsigned>(colour));
+        if (h2 > 0.001) Fill_OLI_Rectangle(xc - h2, yc - width / 2, xc + h2, yc + width / 2);
+        Fill_OLI_Sector(xc - h2, yc, width, 90, 180);
+        Fill_OLI_Sector(xc + h2, yc, width, 270, 180);
+        Set_Plot_Colour(0);
+        if (h2 > 0.001) {
+            Draw_OLI_Line(xc - h2, yc + width / 2, xc + h2, yc + width / 2);
+            Draw_OLI_Line(xc - h2, yc - width / 2, xc + h2, yc - width / 2);
+        }
+        Draw_OLI_Arc(xc - h2, yc, width, 90, 180);
+        Draw_OLI_Arc(xc + h2, yc, width, 270, 180);
+    };
+    slot(d, kWeldColour, kLeftSeamPattern);
+    const double band = a * std::sqrt(2.0);
+    if (j->weld.weld_type == WELD_SLOT && d - 2 * band > 0.001) slot(d - 2 * band, kPlate2Colour, kWeldPlatePattern);
+    Draw_Connection_Dimension(-0.6 * u, yc - d / 2, -0.6 * u, yc + d / 2, 2);
+    const double h = j->weld.weld_type == WELD_SLOT ? band : d / 2;
+    Set_Plot_Colour(0);
+    char text[48];
+    std::snprintf(text, sizeof text, "a = %.1lf mm", a);
+    Write_OLI_Text_Centred(W / 2, yc - d / 2 + h / 2, text);
+    Draw_Connection_Dimension(xc - l / 2, yc + d / 2 + 0.6 * u, xc + l / 2, yc + d / 2 + 0.6 * u, 2);
+    Set_Connection_Pen(1);
+}
+
+}  // namespace
+
+int Calc_Welded_Connection_Layout(const WeldCheckRecord* j, WeldedConnectionLayout* L) {
+    const int type = j->weld.weld_type;
+    if (type < WELD_FILLET || type > WELD_PLUG) return 1;
+    const double a = j->weld.throat, alpha = j->weld.opening_angle;
+    const double t1 = j->plate1.thickness, t2 = j->plate2.thickness;
+    *L = WeldedConnectionLayout{};
+    L->tp = type == WELD_FILLET && j->packing_plate ? j->packing_thickness : 0.0;
+    L->tA = t1, L->tB = t2, L->labelA = 1, L->labelB = 2;
+    if (type == WELD_SLOT || type == WELD_PLUG) {
+        const double d = j->weld.slot_diameter;
+        L->H = 2 * d;
+        L->W = d + j->weld.slot_length + 2 * d;
+        return 0;
+    }
+    if (type == WELD_BUTT && alpha < 0.001) {
+        // Plates in line: the thicker one on the left.
+        L->tA = std::max(t1, t2), L->tB = std::min(t1, t2);
+        L->labelA = t2 <= t1 ? 1 : 2, L->labelB = t2 <= t1 ? 2 : 1;
+        L->H = L->tA;
+        L->W = 3 * L->tA;
+        L->phi_left = -1;
+        return 0;
+    }
+    // A fillet weld without an opening angle cannot be drawn.
+    if (alpha < 0.001) return 1;
+    double phi = alpha * kWeldPi / 180, s = 1 / std::cos(phi / 2), psi = kWeldPi * (1 - alpha / 180);
+    if (j->side == 2) phi = kWeldPi - phi, s = 1 / std::cos(phi / 2), psi = kWeldPi - psi;
+    double c;
+    if (type == WELD_BUTT) c = j->weld.full_penetration ? t2 : a;
+    else c = j->side == 0 && phi + 0.001 < psi ? a / std::cos(psi / 2) : a * s;
+    const double k = L->tp <= std::sin(phi) * a * s ? 0.0 : 2 * a;
+    L->packing_wide = k > 0;
+    L->L = std::max(1.2 * c, 1.5 * t1) + k;
+    L->H = L->tp + t1 + L->L;
+    L->W = 2 * std::max(std::fabs(1 / std::tan(phi)) * L->L, L->L) + t2 / std::sin(phi);
+    L->phi_left = j->side == 2 ? kWeldPi - alpha * kWeldPi / 180 : alpha * kWeldPi / 180;
+    L->leg_left = a / std::cos(L->phi_left / 2);
+    L->leg_right = a / std::cos((kWeldPi - L->phi_left) / 2);
+    return 0;
+}
+
+void Draw_Welded_Connection(const WeldCheckRecord* joint, FILE* stream, double scale) {
+    if (joint == nullptr) return;
+    WeldCheckRecord j;
+    Copy_Weld_Check_Record(joint, &j);
+    j.partial_factors = joint->partial_factors;
+    if (Validate_Weld_Check_Record(&j, nullptr, 0, 0) != 0) return;
+    WeldedConnectionLayout L;
+    if (Calc_Welded_Connection_Layout(&j, &L) != 0) return;
+    const double F = Connection_Figure_Factor(scale, L.W, L.H, 14.0, 20.6);
+    const double u = 1.0 / F;
+    Init_Plot_Colour_Table();
+    Open_Connection_Figure(stream, -u, L.H + 0.4 * u, L.W + u, -u, F, scale, -u, -u);
+    const int type = j.weld.weld_type;
+    if (type == WELD_FILLET || type == WELD_BUTT) {
+        const int outline_other = j.side != 0 && !(j.options & WELD_OPTION_ONE_SIDED);
+        Draw_Weld_Joint_Plates(u, L.W / 2, L.H - L.tA, L, j.weld.throat, L.W);
+        Draw_Weld_Seams(L.W / 2, L.H - L.tA, &j, L, j.side, outline_other);
+    } else {
+        Draw_Slot_Plan(u, L.W, L.W / 2, L.H / 2, &j);
+    }
+    Close_Connection_Figure(stream);
+}

@@ -1,0 +1,224 @@
+// Drawing of a welded connection: plates, packing plate and seams read back from the figure and
+// compared with the geometry worked out by hand (T joints at 90 and 60 degrees, butt welds with
+// the plates in line, slot and plug welds in plan), the seam of the other side drawn as an
+// outline only, nothing for input that fails the validation, and the drawings rendered to PDF.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "connections/connection_figure_reader.h"
+#include "connections/connections.h"
+#include "fasteners/joint_fixture.h"
+#include "printlist/printlist.h"
+
+namespace {
+
+class WeldedDrawing : public JointFixture {
+protected:
+    void SetUp() override {
+        JointFixture::SetUp();
+        Reset_OLI_Graphic_State();
+        Set_OLI_Patterns_Enabled(1);
+    }
+    void TearDown() override {
+        Reset_OLI_Graphic_State();
+        JointFixture::TearDown();
+    }
+    // A weld of the type between S235 plates t1 and t2, 200 mm long over its full length.
+    static WeldCheckRecord Weld(int type, double a, double angle, int side, double t1, double t2) {
+        WeldCheckRecord w;
+        Init_Weld_Check_Record(&w);
+        w.weld.weld_type = type;
+        w.weld.throat = a;
+        w.weld.opening_angle = angle;
+        w.weld.weld_length = 200;
+        w.weld.full_length = 1;
+        w.side = side;
+        w.plate1 = S235_Plate(t1);
+        w.plate2 = S235_Plate(t2);
+        return w;
+    }
+    static std::string Draw(const WeldCheckRecord& w, double scale) {
+        PrintListCapture out;
+        Draw_Welded_Connection(&w, out.stream(), scale);
+        return out.Text();
+    }
+    static int Filled_Triangles(const ConnectionFigure& f) {
+        int n = 0;
+        for (const auto& p : f.polygons) n += p.size() == 3;
+        return n;
+    }
+};
+
+TEST_F(WeldedDrawing, FilletWeldsOfATJoint) {
+    // a = 5 on both sides at 90 degrees, t1 = 20, t2 = 10: the leg c = a / cos 45 = 7.071,
+    // L = max(1.2 c, 1.5 t1) = 30, H = t1 + L = 50, W = 2 L + t2 = 70.  Automatic scale:
+    // N = floor(max(100 * 70 / 14, 100 * 50 / 20.6) + 0.999) = floor(500.999) = 500, F = 0.2.
+    WeldCheckRecord w = Weld(WELD_FILLET, 5, 90, 0, 20, 10);
+    ConnectionFigure f = Read_Connection_Figure(Draw(w, 0), 0.2);
+    ASSERT_TRUE(f.found);
+    // Window -u .. W + u, H + 0.4 u .. -u with u = 5.
+    EXPECT_NEAR(f.window[0], -1.0, 1e-6);
+    EXPECT_NEAR(f.window[1], 15.0, 1e-6);
+    EXPECT_NEAR(f.window[2], 10.4, 1e-6);
+    EXPECT_NEAR(f.window[3], -1.0, 1e-6);
+    // Plate 1 on top (30 .. 50) over the whole width; plate 2 below it, x 30 .. 40.
+    EXPECT_TRUE(f.Has_Rectangle(0, 30, 70, 50));
+    EXPECT_TRUE(f.Has_Polygon({{30, 30}, {30, 0}, {40, 0}, {40, 30}}));
+    // Seams: legs a sqrt 2 = 7.0711 along plate 1's lower face and down plate 2.
+    const double z = 5 * std::sqrt(2.0);
+    EXPECT_TRUE(f.Has_Polygon({{30, 30}, {30 - z, 30}, {30, 30 - z}}));
+    EXPECT_TRUE(f.Has_Polygon({{40, 30}, {40 + z, 30}, {40, 30 - z}}));
+    // The throat of each seam, the thicknesses, the plate numbers.
+    EXPECT_EQ(f.Count_Text("5"), 2);
+    EXPECT_EQ(f.Count_Text("20"), 1);
+    EXPECT_EQ(f.Count_Text("10"), 1);
+    EXPECT_TRUE(f.Has_Text_At("1", 55, 40));  // plate 1 half-way between plate 2 and its right end
+    EXPECT_TRUE(f.Has_Text_At("2", 35, 15));
+
+    // A weld on the right only, eccentricity not considered: the left seam as an outline.
+    w.side = 2;
+    f = Read_Connection_Figure(Draw(w, 0), 0.2);
+    EXPECT_EQ(Filled_Triangles(f), 1);
+    EXPECT_TRUE(f.Has_Polygon({{40, 30}, {40 + z, 30}, {40, 30 - z}}));
+    EXPECT_TRUE(f.Has_Line(30, 30, 30 - z, 30));
+    EXPECT_EQ(f.Count_Text("5"), 1);
+    // With the eccentricity considered the other side stays empty.
+    w.options |= WELD_OPTION_ONE_SIDED;
+    f = Read_Connection_Figure(Draw(w, 0), 0.2);
+    EXPECT_EQ(Filled_Triangles(f), 1);
+    EXPECT_FALSE(f.Has_Line(30, 30, 30 - z, 30));
+}
+
+TEST_F(WeldedDrawing, FilletWeldAtSixtyDegrees) {
+    // a = 4 on the left at 60 degrees, t1 = 15, t2 = 10, scale 1:10 (F = 0.01).
+    // c = a / cos 30 = 4.6188; L = max(5.543, 22.5) = 22.5; H = 15 + 22.5 = 37.5;
+    // W = 2 max(cot 60 * 22.5, 22.5) + 10 / sin 60 = 45 + 11.547 = 56.547.
+    // Plate 2's cut on plate 1 is w2 = 11.547 wide from x_l = W/2 - w2/2 = 22.5, at y = 22.5;
+    // it runs down-left at 60 degrees to plate 1's left part: by 22.5 cot 60 = 12.990 to the
+    // left over the height L.
+    WeldCheckRecord w = Weld(WELD_FILLET, 4, 60, 1, 15, 10);
+    const std::string text = Draw(w, 10);
+    ConnectionFigure f = Read_Connection_Figure(text, 0.01);
+    ASSERT_TRUE(f.found);
+    EXPECT_EQ(f.Count_Text("Maßstab 1:10.0"_cp), 1);
+    EXPECT_NEAR(f.window[1], (56.547 + 100) * 0.01, 1e-5);
+    EXPECT_NEAR(f.window[2], (37.5 + 40) * 0.01, 1e-6);
+    EXPECT_TRUE(f.Has_Polygon({{22.5, 22.5}, {9.510, 0}, {21.057, 0}, {34.047, 22.5}}));
+    // The left seam in the 60 degree corner: legs a / cos 30 = 4.6188 along plate 1 and down
+    // plate 2 (to 22.5 - 4.6188 (cos 60, sin 60) = (20.191, 18.5)); its height over the face is
+    // a = 4.  The right corner (120 degrees) gets the seam's outline.
+    EXPECT_TRUE(f.Has_Polygon({{22.5, 22.5}, {17.881, 22.5}, {20.191, 18.5}}));
+    EXPECT_EQ(f.Count_Text("4"), 1);
+    EXPECT_EQ(Filled_Triangles(f), 1);
+    // t2 = 10 measured square across plate 2 at its far end from the obtuse corner (21.057, 0).
+    EXPECT_EQ(f.Count_Text("10"), 1);
+    EXPECT_EQ(f.Count_Text("15"), 1);
+}
+
+TEST_F(WeldedDrawing, ButtWeldWithThePlatesInLine) {
+    // 20 and 12 mm plates in line: W = 3 * 20 = 60, H = 20; the thicker plate on the left
+    // (0 .. 30), the thinner on the right (30 .. 60), lower faces flush.  Automatic scale:
+    // N = floor(max(100 * 60 / 14, 100 * 20 / 20.6) + 0.999) = 429.
+    const double F = 100.0 / 429;
+    struct Case {
+        double t1, t2;
+        const char* left;   // number of the plate on the left
+        const char* right;
+    };
+    for (const Case& c : {Case{20, 12, "1", "2"}, Case{12, 20, "2", "1"}}) {
+        WeldCheckRecord w = Weld(WELD_BUTT, 0, 0, 0, c.t1, c.t2);
+        w.weld.full_penetration = 1;
+        ConnectionFigure f = Read_Connection_Figure(Draw(w, 0), F);
+        ASSERT_TRUE(f.found) << c.t1;
+        EXPECT_NEAR(f.window[1], (60 + 4.29) * F, 1e-6) << c.t1;
+        EXPECT_TRUE(f.Has_Rectangle(0, 0, 30, 20)) << c.t1;
+        EXPECT_TRUE(f.Has_Rectangle(30, 0, 60, 12)) << c.t1;
+        EXPECT_TRUE(f.Has_Text_At(c.left, 15, 10)) << c.t1;
+        EXPECT_TRUE(f.Has_Text_At(c.right, 45, 6)) << c.t1;
+        // The outer ends stay open.
+        EXPECT_EQ(f.Lines_On(0, 0, 0, 20), 0) << c.t1;
+        EXPECT_EQ(f.Lines_On(60, 0, 60, 12), 0) << c.t1;
+        // An X seam over half the thinner plate from each face: depth 6, 60 degree opening.
+        const double half = 6 * std::tan(3.141592653589793 / 6);
+        EXPECT_TRUE(f.Has_Polygon({{30, 6}, {30 + half, 12}, {30 - half, 12}})) << c.t1;
+        EXPECT_TRUE(f.Has_Polygon({{30, 6}, {30 - half, 0}, {30 + half, 0}})) << c.t1;
+    }
+}
+
+TEST_F(WeldedDrawing, ButtWeldThroughTheWholePlateOfATJoint) {
+    // Full penetration from the left at 90 degrees, t1 = 20, t2 = 12: c = t2, L = max(14.4, 30)
+    // = 30, W = 2 L + 12 = 72, H = 50; plate 2's cut x 30 .. 42 at y = 30.  The bevel runs from
+    // the far corner (42, 30) to 12 down plate 2's left face; the other side gets no outline
+    // (nothing of the plate is left there).
+    WeldCheckRecord w = Weld(WELD_BUTT, 0, 90, 1, 20, 12);
+    w.weld.full_penetration = 1;
+    ConnectionFigure f = Read_Connection_Figure(Draw(w, 10), 0.01);
+    ASSERT_TRUE(f.found);
+    EXPECT_TRUE(f.Has_Polygon({{30, 30}, {42, 30}, {30, 18}}));
+    EXPECT_EQ(Filled_Triangles(f), 1);
+    EXPECT_FALSE(f.Has_Line(30, 30, 42, 18));
+}
+
+TEST_F(WeldedDrawing, SlotAndPlugWeldsInPlan) {
+    // Slot weld d = 20 (4 t1 with t1 = 5), l = 60, a = 5: W = d + l + 2d = 120, H = 2d = 40,
+    // centre (60, 20); the slot's straight part between the centres 60 -+ (l - d)/2 = 40, 80.
+    WeldCheckRecord w = Weld(WELD_SLOT, 5, 90, 1, 5, 10);
+    w.weld.slot_diameter = 20, w.weld.slot_length = 60;
+    ConnectionFigure f = Read_Connection_Figure(Draw(w, 5), 0.02);
+    ASSERT_TRUE(f.found);
+    EXPECT_TRUE(f.Has_Rectangle(10, 0, 100, 40));     // plate 2: 60 - 20 - 30 .. 60 + 20 + 20, 20 -+ 20
+    EXPECT_TRUE(f.Has_Rectangle(20, 5, 110, 35));     // plate 1: 60 - 20 - 20 .. 60 + 20 + 30, 20 -+ 15
+    EXPECT_TRUE(f.Has_Rectangle(40, 10, 80, 30));     // the weld across the slot width
+    // The opening inside the weld band a sqrt 2 = 7.071: width 20 - 14.142 = 5.858.
+    EXPECT_TRUE(f.Has_Rectangle(40, 20 - 2.929, 80, 20 + 2.929));
+    // The throat in the lower band at 20 - 10 + 7.071 / 2 = 13.536.
+    EXPECT_TRUE(f.Has_Text_At("a = 5.0 mm", 60, 13.536));
+    EXPECT_EQ(f.Count_Text("60"), 1);  // slot length
+    EXPECT_EQ(f.Count_Text("20"), 1);  // slot width
+
+    // Plug weld d = 20 >= 8 + t1 = 18 in a 10 mm plate, a = t1 = 10: W = 80, H = 40, centre
+    // (40, 20); plate 2 from 40 - 30 to 40 + 20, plate 1 from 40 - 20 to 40 + 30; the hole is
+    // filled completely (no straight part, no opening), the text at 20 - 10 + 5 = 15.
+    w = Weld(WELD_PLUG, 10, 90, 1, 10, 10);
+    w.weld.slot_diameter = 20, w.weld.slot_length = 20;
+    f = Read_Connection_Figure(Draw(w, 5), 0.02);
+    ASSERT_TRUE(f.found);
+    EXPECT_TRUE(f.Has_Rectangle(10, 0, 60, 40));
+    EXPECT_TRUE(f.Has_Rectangle(20, 5, 70, 35));
+    EXPECT_EQ(f.rectangles.size(), 2u);  // the two plates only
+    EXPECT_TRUE(f.Has_Text_At("a = 10.0 mm", 40, 15));
+}
+
+TEST_F(WeldedDrawing, NothingForInputThatFailsTheValidation) {
+    WeldCheckRecord w = Weld(WELD_FILLET, 5, 90, 0, 0, 10);  // plate 1 without thickness
+    EXPECT_EQ(Draw(w, 0), "");
+    w = Weld(WELD_SLOT, 5, 90, 1, 10, 10);  // slot narrower than 4 t1
+    w.weld.slot_diameter = 20, w.weld.slot_length = 60;
+    EXPECT_EQ(Draw(w, 0), "");
+    Draw_Welded_Connection(nullptr, nullptr, 0);
+}
+
+TEST_F(WeldedDrawing, RenderedToPdf) {
+    WeldCheckRecord tee = Weld(WELD_FILLET, 5, 90, 0, 20, 10);
+    WeldCheckRecord right = Weld(WELD_FILLET, 5, 90, 2, 20, 10);
+    WeldCheckRecord sixty = Weld(WELD_FILLET, 4, 60, 1, 15, 10);
+    WeldCheckRecord packed = Weld(WELD_FILLET, 5, 90, 0, 20, 10);
+    packed.packing_plate = 1, packed.packing_thickness = 12;
+    WeldCheckRecord butt = Weld(WELD_BUTT, 0, 0, 0, 20, 12);
+    butt.weld.full_penetration = 1;
+    WeldCheckRecord hv = Weld(WELD_BUTT, 0, 90, 1, 20, 12);
+    hv.weld.full_penetration = 1;
+    WeldCheckRecord slot = Weld(WELD_SLOT, 5, 90, 1, 5, 10);
+    slot.weld.slot_diameter = 20, slot.weld.slot_length = 60;
+    WeldCheckRecord plug = Weld(WELD_PLUG, 10, 90, 1, 10, 10);
+    plug.weld.slot_diameter = 20, plug.weld.slot_length = 20;
+    const std::string pdf = Write_Figures_Pdf("connections_welded", [&](FILE* f) {
+        for (const WeldCheckRecord* w : {&tee, &right, &sixty, &packed, &butt, &hv, &slot, &plug})
+            Draw_Welded_Connection(w, f, 0);
+    });
+    EXPECT_NE(pdf, "");
+}
+
+}  // namespace
