@@ -26,6 +26,17 @@ struct DetailFrame {
     ProfileDrawingPlacement placement;  // the girder's placement
 };
 
+// Geometry that the print figure and the screen sketch share (mm).
+// Height above the girder of what stands on it (rail, load beam, welded plate) and the foot
+// height drawn for it; for a support under the bottom flange the height of its block below the
+// girder and foot 0; both 0 when nothing stands there.
+void Get_Detail_Heights_Above(const DrawingModel& model, double* above, double* foot);
+// Width of the girder's drawing: the widest flange, a box girder with its overhangs, a single
+// plate (flat bar) with room for its stiffeners on both faces.
+double Get_Detail_Girder_Width(const DrawingModel& model);
+// Height of the head of a rail of form A (0.4 b_k, at most the worn height) or F (41 mm).
+double Get_Detail_Rail_Head_Height(const RailRecord& rail);
+
 // Web lines of the stiffened plates: for rectangular hollow and box girders the left and right
 // web's centre lines at the top, the horizontal web width t_h = t_w / cos alpha and the web
 // inclination alpha; otherwise the web axis, t_w and 0.
