@@ -2,7 +2,7 @@
 // figures, the outline geometry and outline polygon of the profile types, the profile print
 // figure, the drawing model and the detail cross-section figure with the stiff bearing length,
 // the buckling panel figure, the weld-line cross-section check with its figure, and the screen
-// shape primitives and bolt figures of the input-page sketches.
+// shape primitives, bolt figures and profile figure of the input-page sketches.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -17,6 +17,7 @@
 #include "drawings/profile_outline.h"
 #include "drawings/profile_outline_polygon.h"
 #include "drawings/profile_print_figure.h"
+#include "drawings/profile_screen_figure.h"
 #include "drawings/profile_screen_placement.h"
 #include "drawings/screen_bolt_figures.h"
 #include "drawings/screen_primitives.h"

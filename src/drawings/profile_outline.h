@@ -27,6 +27,18 @@ struct ProfileOutline {
     double web_width;              // box and trapezoid: horizontal width of a web t_w / cos alpha
 };
 
+// How the outline turns millimetres of the section into drawing units.  The print figure keeps
+// millimetres (scale 1, fractions kept); the screen multiplies every term - a dimension, half a
+// dimension, a radius, a product such as t_fo tan(alpha) - by its scale in pixels per mm and
+// rounds it to a whole pixel on its own (Round_Double_To_Int) before the terms are added, so
+// that equal parts of a section come out equally wide wherever they lie.
+struct OutlineUnits {
+    double scale;   // drawing units per mm
+    int whole;      // non-zero: every term becomes a whole number of units
+    double len(double mm) const;    // a term of the outline in units
+    double round(double v) const;   // an offset already in units (corner points)
+};
+
 // Turns n points about (x0, z0) by a (radians): x' = x0 + dx cos a + dz sin a, z' = z0 - dx sin a
 // + dz cos a; nothing below 0.001, exact cosine and sine within 0.001 of pi/2, pi, 3pi/2, 2pi.
 void Rotate_Outline_Points(double x0, double z0, double* xs, double* zs, int n, double a);
@@ -37,6 +49,15 @@ void Rotate_Outline_Points(double x0, double z0, double* xs, double* zs, int n, 
 // type 0, above 17, imported sections; circles return 0 and set circle).
 int Build_Profile_Outline(const ProfileRecord* profile, double x0, double z0, int flip_vertical, int flip_horizontal,
                           double angle, int solid, ProfileOutline* outline);
+// The same in the units given; the reference point (x0, z0) is in those units.  Corner values,
+// web inclination and web width of the outline stay in mm.
+int Build_Profile_Outline_in_Units(const ProfileRecord* profile, double x0, double z0, int flip_vertical,
+                                   int flip_horizontal, double angle, int solid, const OutlineUnits& units,
+                                   ProfileOutline* outline);
 // The polygon to fill: the outline, with the cell of a hollow section joined to it as a hole.
 // Returns the number of points (at most PROFILE_OUTLINE_AREA).
 int Get_Profile_Area_Polygon(const ProfileOutline* outline, int type, double* xs, double* zs);
+// Width w and height t in mm of the section's bounding box, unturned and unmirrored: flat bar
+// t_w x h, round bar and tube h x h, L h x b_fo, I family and trapezoid the wider flange x h, box
+// the wider plate with its overhangs x h, the other types b_fo x h.  Both 0 for a null profile.
+void Calc_Profile_Outline_Extents(const ProfileRecord* profile, double* w, double* t);

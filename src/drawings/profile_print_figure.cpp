@@ -27,19 +27,6 @@ ProfileOutline outline_store;
 
 double Box_Width(const ProfileRecord& r) { return std::max(r.b_fo + 2 * r.b_ueo, r.b_fu + 2 * r.b_ueu); }
 
-// Width and height of the section's bounding box.
-void Extents(const ProfileRecord& r, double* w, double* t) {
-    *w = 0.0, *t = r.h;
-    switch (r.type) {
-        case PROFILE_FLAT_BAR: *w = r.t_w; break;
-        case PROFILE_ROUND_BAR: case PROFILE_TUBE: *w = r.h; break;
-        case PROFILE_ANGLE: *w = r.h, *t = r.b_fo; break;
-        case PROFILE_BOX: *w = Box_Width(r); break;
-        case PROFILE_TRAPEZOID: *w = std::max(r.b_fo, r.b_fu); break;
-        default: *w = Is_Profile_Type_of_Family(PROFILE_I, r.type) ? std::max(r.b_fo, r.b_fu) : r.b_fo; break;
-    }
-}
-
 // The reference point that puts the bounding box at the origin of a figure of its own.
 void Page_Reference(const ProfileDrawingPlacement& pl, double* x0, double* z0) {
     const ProfileRecord& r = *pl.profile;
@@ -282,7 +269,7 @@ double Draw_Profile_Print_Figure(ProfileDrawingPlacement* placement, FILE* strea
     if (s < 1e-8) {
         if (stream == nullptr) return pl.scale;
         double w = 0.0, t = 0.0;
-        Extents(r, &w, &t);
+        Calc_Profile_Outline_Extents(&r, &w, &t);
         if (w < 1.0 || t < 1.0) return pl.scale;
         const double f = Calc_Drawing_Scale_Factor(w, t, 15.2 - ew, (ProfileFigureHeight - 0.8) - eh, 1);
         s = 1.0 / f;
