@@ -134,6 +134,21 @@ double Get_Detail_Stiffener_Width(const ProfileRecord& p) {
     return p.type == PROFILE_C || p.type == PROFILE_U ? p.b_fo : p.h;
 }
 
+DetailStiffenerPose Get_Detail_Stiffener_Pose(const ProfileRecord& p) {
+    switch (p.type) {
+        case PROFILE_FLAT_BAR: return {-90.0, 1, 0, p.t_w / 2};
+        case PROFILE_ANGLE: return {180.0, 0, 0, -p.t_w / 2};
+        case PROFILE_C: case PROFILE_U: return {180.0, 0, 0, 0.0};
+        default: return {-90.0, 0, 0, 0.0};
+    }
+}
+
+double Get_Detail_Stiffener_Root_Half(const ProfileRecord& p) {
+    if (p.type == PROFILE_C || p.type == PROFILE_U) return p.h / 2;
+    if (p.type == PROFILE_TRAPEZOID) return p.b_fu / 2;
+    return p.t_w / 2;
+}
+
 bool Has_Detail_Zone_Wider(const DetailFrame& f, int group, double limit) {
     const int n = Get_Drawing_Stiffener_Count(&f.model->groups[group]);
     for (int j = 0; j <= n; ++j)

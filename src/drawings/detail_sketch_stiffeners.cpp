@@ -17,24 +17,6 @@ namespace {
 
 const double kSketchDegreesPerRadian = 57.29577951308232;
 
-// Placement of a stiffener on the right face of a web by its type: angle in degrees, flips, the
-// outstand that places it and the half width of its root on the plate (for the welds).
-struct SketchStiffenerPose {
-    double angle;
-    int flip_horizontal;
-    double outstand, root_half;
-};
-
-SketchStiffenerPose Sketch_Right_Pose(const ProfileRecord& p) {
-    switch (p.type) {
-        case PROFILE_FLAT_BAR: return {-90.0, 1, p.h, p.t_w / 2};
-        case PROFILE_ANGLE: return {180.0, 0, p.h, p.t_w / 2};
-        case PROFILE_C: case PROFILE_U: return {180.0, 0, p.b_fo, p.h / 2};
-        case PROFILE_TRAPEZOID: return {-90.0, 0, p.h, p.b_fu / 2};
-        default: return {-90.0, 0, p.h, p.t_w / 2};
-    }
-}
-
 // Positions of the group's stiffeners in mm from the reference edge (the girder's top edge, the
 // flange's right edge): the model counts them from the flange's underside or the web.
 int Sketch_Positions(const SketchFrame& f, int group, double* positions) {
@@ -103,8 +85,9 @@ void Sketch_Web_Group(const SketchFrame& f) {
         right_axis = f.xc + (Sketch_Px(f, g.b_fo / 2) - Sketch_Px(f, t_web / 2));
     }
     const int half_web = Sketch_Px(f, t_web / 2);
-    const SketchStiffenerPose pose = Sketch_Right_Pose(p);
-    const int outstand = Sketch_Px(f, pose.outstand);
+    const DetailStiffenerPose pose = Get_Detail_Stiffener_Pose(p);
+    const double width = Get_Detail_Stiffener_Width(p);
+    const int outstand = Sketch_Px(f, width);
     const bool right = group.side == STIFFENER_RIGHT || group.side == STIFFENER_BOTH_SIDES;
     const bool left = group.side == STIFFENER_LEFT || group.side == STIFFENER_BOTH_SIDES;
     const double sin_a = std::sin(alpha), cos_a = std::cos(alpha), tan_a = std::tan(alpha);
@@ -124,13 +107,13 @@ void Sketch_Web_Group(const SketchFrame& f) {
 
     for (int i = 0; i < n; ++i) {
         const int base = f.y0 + Sketch_Offset(f, positions, i);
-        const double along = p.type == PROFILE_FLAT_BAR ? p.t_w / 2 : p.type == PROFILE_ANGLE ? -p.t_w / 2 : 0.0;
+        const double along = pose.o;
         // On an inclined web the stiffeners stand square to it: the outer end of one on the inner
         // face (either web) lies lower than its root, of one on the outer face higher.
         int y = base + Sketch_Px(f, along), y_outer = y;
         if (inclined) {
-            y = base + Sketch_Px(f, pose.outstand * sin_a) + Sketch_Px(f, along * cos_a);
-            y_outer = base - Sketch_Px(f, pose.outstand * sin_a) + Sketch_Px(f, along * cos_a);
+            y = base + Sketch_Px(f, width * sin_a) + Sketch_Px(f, along * cos_a);
+            y_outer = base - Sketch_Px(f, width * sin_a) + Sketch_Px(f, along * cos_a);
         }
         if (right) {
             const int x = left_axis + half_web + outstand;
@@ -143,7 +126,7 @@ void Sketch_Web_Group(const SketchFrame& f) {
         }
         // Welds of the left web: right face upper, left face upper, right face lower, left face
         // lower.
-        const double r = pose.root_half * (inclined ? cos_a : 1.0);
+        const double r = Get_Detail_Stiffener_Root_Half(p) * (inclined ? cos_a : 1.0);
         const int upper = base - Sketch_Px(f, r), lower = base + Sketch_Px(f, r);
         if (group.weld > 0.1) {
             const int xr = left_axis + half_web, xl = left_axis - half_web;
@@ -184,10 +167,9 @@ void Sketch_Flange_Group(const SketchFrame& f, int index) {
     const int edge = f.xc + Sketch_Px(f, (top ? g.b_fo : g.b_fu) / 2);
     const int face = top ? f.y0 + Sketch_Px(f, g.t_fo) : f.y0 + Sketch_Px(f, g.h) - Sketch_Px(f, g.t_fu);
     const bool channel = p.type == PROFILE_C || p.type == PROFILE_U;
-    const int outstand = Sketch_Px(f, channel ? p.b_fo : p.h);
+    const int outstand = Sketch_Px(f, Get_Detail_Stiffener_Width(p));
     const int half_t = Sketch_Px(f, p.t_w / 2);
-    const SketchStiffenerPose pose = Sketch_Right_Pose(p);
-    const int root = Sketch_Px(f, pose.root_half);
+    const int root = Sketch_Px(f, Get_Detail_Stiffener_Root_Half(p));
     const double beta = p.type == PROFILE_TRAPEZOID ? Calc_Profile_Web_Inclination(&p) : 0.0;
     int chain_at[DRAWING_STIFFENER_SLOTS + 1];
     chain_at[0] = edge;

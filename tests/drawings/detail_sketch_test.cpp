@@ -184,13 +184,16 @@ TEST_F(DetailSketch, FittingWithARailOnTop) {
         model->rail.connection = 1;
         model->rail.weld_throat = 4;
         model->load_vertical = c.load;
+        model->load_horizontal = 10e3;  // drawn only with a vertical load
         model->load_at_bottom = c.at_bottom;
         const DetailSketchLayout l = Draw(Fatigue_Check_Page());
         EXPECT_DOUBLE_EQ(l.scale, c.scale) << c.load << " " << c.at_bottom;
         EXPECT_EQ(l.y0, c.y0) << c.load << " " << c.at_bottom;
         EXPECT_EQ(Changed_Outside(), 0) << c.load << " " << c.at_bottom;
-        // The rail (blue-grey) stands on the girder only when it carries the wheels.
+        // The rail (blue-grey) stands on the girder only when it carries the wheels; no arrow at
+        // all (red) without a vertical load.
         EXPECT_EQ(Count_In_Rectangle(GuiColours.grey_blue) > 0, c.at_bottom == 0) << c.load;
+        EXPECT_EQ(Count_In_Rectangle(GuiColours.error_red) > 0, c.load > 0.0) << c.load;
     }
 }
 
@@ -241,11 +244,15 @@ TEST_F(DetailSketch, BoxGirderWithFlangeStiffeners) {
     Fill_Drawing_Stiffener_Group(&model->groups[DRAWING_GROUP_WEB], 2, &flat, 270, 20, 260, 4, STIFFENER_BOTH_SIDES);
     Fill_Drawing_Stiffener_Group(&model->groups[DRAWING_GROUP_TOP], 2, &flat, 200, 10, 200, 4, 0);
     Fill_Drawing_Stiffener_Group(&model->groups[DRAWING_GROUP_BOTTOM], 2, &angle, 200, 10, 200, 4, 0);
+    // A transverse stiffener is drawn beside the web of an I girder only.
+    model->rib_shown = 1;
+    model->rib = Sk_Flat(100, 10);
     // Width max(600 + 2 x 50) = 700 in W = 303: sx = 0.433; height 800 with the chains' rooms of
     // 32 above and below: sy = (319 - 32 - 32) / 800 = 0.31875 -> 0.319; top edge y1 + 32.
-    const DetailSketchLayout l = Draw(General_Page(0));
+    const DetailSketchLayout l = Draw(General_Page(1));
     EXPECT_DOUBLE_EQ(l.scale, 0.319);
     EXPECT_EQ(l.y0, kSkY1 + 32);
+    EXPECT_EQ(Count_In_Rectangle(GuiColours.pale_green_a), 0);
     Expect_Sketch("sketch_box_flange_stiffeners");
 }
 
