@@ -451,3 +451,35 @@ TEST_F(DetailSketch, StiffenersWhereThePrintFigureHasThem) {
         }
     }
 }
+
+// Stiffeners on inclined webs: a box girder 800 high whose webs spread from 500 mm at the top to
+// 700 mm at the bottom (outer faces; inclination atan(100 / 760) = 7.5 degrees), flats 100 x 10 on
+// both faces of the left web and on the inner face of the right web, welded (a = 4).  Each stands
+// square to its web: the one on the outer face rises toward its end, those on the inner faces
+// fall.  And a single plate (flat bar 1000 x 12) with flats on both faces, which the girder's
+// drawing width leaves room for.
+TEST_F(DetailSketch, InclinedWebsAndSinglePlate) {
+    const ProfileRecord flat = Sk_Flat(100, 10);
+    ProfileRecord box = Make_Profile(PROFILE_BOX, 800, 10, 500, 20, 700, 20);
+    box.b_ueo = box.b_ueu = 30;
+    box.a_o = box.a_u = 4;
+    Check_Profile_Record(&box, nullptr, 0, "");
+    ProfileRecord plate = Make_Profile(PROFILE_FLAT_BAR, 1000, 12, 0, 0, 0, 0);
+    Check_Profile_Record(&plate, nullptr, 0, "");
+    const struct {
+        const ProfileRecord* girder;
+        double first, reference, spacing;
+        const char* name;
+    } cases[] = {
+        {&box, 270, 20, 260, "sketch_inclined_webs"},
+        {&plate, 300, 0, 400, "sketch_single_plate"},
+    };
+    for (const auto& c : cases) {
+        Reset_Drawing_Model(model.get());
+        model->girder = *c.girder;
+        Fill_Drawing_Stiffener_Group(&model->groups[DRAWING_GROUP_WEB], 2, &flat, c.first, c.reference, c.spacing, 4,
+                                     STIFFENER_BOTH_SIDES);
+        Draw(General_Page(0));
+        Expect_Sketch(c.name);
+    }
+}
