@@ -15,7 +15,7 @@ struct ScreenFigureState {
     double angle;                  // radians
     int rib_on, web_plate_sides;   // after the gate of the options
     int line_colour, line_width;
-    ProfileOutline outline;        // mm values (corner values, web inclination and width); points unused
+    ProfileOutline outline;        // as built, unturned; its corner values, web inclination and width in mm
     int n, ni;                     // outer and inner point counts
     int ox[PROFILE_OUTLINE_OUTER], oy[PROFILE_OUTLINE_OUTER];  // final pixels
     int ix[PROFILE_OUTLINE_INNER], iy[PROFILE_OUTLINE_INNER];

@@ -278,6 +278,116 @@ TEST_F(ProfileScreen, ShearCentreOfAnAngleLiesAtItsHeel) {
     }
 }
 
+TEST_F(ProfileScreen, CellsThickOutlinesAndTurns) {
+    const int blue = Nearest_RGB_Color(4, 2, 252), yellow = Nearest_RGB_Color(255, 255, 100);
+    const int green = GuiColours.sketch_green, black = GuiColours.black;
+    // Tube 100 x 10 at scale 1 about (300, 100): r_o = 50, r_i = 40, centre (300, 150).  A 3-pixel
+    // outline: a disk of 50 + 3/2 = 51 outlined 3 wide in blue, the tube's edge at 50 in black,
+    // the cell of 40 in the second colour.
+    ProfileRecord tube = Make_Profile(PROFILE_TUBE, 100, 10, 0, 0, 0, 0);
+    // Box 300 high, 200 wide, webs 10, plates 20, no overhangs: the cell's middle (300, 250), a
+    // web at x = 300 - 100 + 5.
+    ProfileRecord box = Make_Profile(PROFILE_BOX, 300, 10, 200, 20, 200, 20);
+    // Welded rectangular hollow section 200 x 100 x 10: its cell stays unfilled, its corners get
+    // weld marks; drawn solid (options 8) it is a full rectangle without them.
+    ProfileRecord rhs = Welded(PROFILE_RHS, 200, 10, 100, 10, 0, 0, 4);
+    // I section 200 high about its top centre: turned by 180 degrees it lies above (300, 100).
+    ProfileRecord i = Welded(PROFILE_I, 200, 10, 100, 10, 100, 10, 4);
+    const struct {
+        const char* what;
+        const ProfileRecord* p;
+        int fill, second, width, options;
+        double angle;
+        int x, y, colour;
+    } cases[] = {
+        {"tube: cell", &tube, green, yellow, 3, 0, 0, 300, 150, yellow},
+        {"tube: wall", &tube, green, yellow, 3, 0, 0, 345, 150, green},
+        {"tube: edge in black", &tube, green, yellow, 3, 0, 0, 350, 150, black},
+        {"tube: thick outline outside", &tube, green, yellow, 3, 0, 0, 352, 150, blue},
+        {"tube without inner outline: full disk", &tube, green, yellow, 1, SCREEN_FIGURE_NO_INNER, 0, 300, 150, green},
+        {"box: cell in the second colour", &box, green, yellow, 1, 0, 0, 300, 250, yellow},
+        {"box: cell in colour -21 by default", &box, green, -1, 1, 0, 0, 300, 250, frame},
+        {"box: web", &box, green, yellow, 1, 0, 0, 205, 250, green},
+        {"box without fill: no cell either", &box, -1, yellow, 1, 0, 0, 300, 250, white},
+        {"box turned about its centroid", &box, green, yellow, 1, 0, 180, 300, 250, yellow},
+        {"box with a thick outline: 1.5 outside the top plate", &box, green, yellow, 3, 0, 0, 300, 98, blue},
+        {"hollow section: cell unfilled", &rhs, green, yellow, 1, 0, 0, 300, 200, white},
+        {"hollow section solid", &rhs, green, yellow, 1, SCREEN_FIGURE_SOLID_RHS, 0, 300, 200, green},
+        {"I turned about its top centre: above", &i, green, yellow, 1, 0, 180, 300, 50, green},
+        {"I turned about its top centre: not below", &i, green, yellow, 1, 0, 180, 300, 150, white},
+    };
+    for (const auto& c : cases) {
+        Screen_Clear(white);
+        pl.profile = c.p, pl.scale = 1.0, pl.x1 = 300, pl.y1 = 100, pl.fill_colour = c.fill;
+        pl.second_colour = c.second, pl.line_width = c.width, pl.line_colour = blue, pl.angle = c.angle;
+        Draw_Profile_Screen_Figure(&pl, c.options);
+        EXPECT_EQ(Screen_Pixel(c.x, c.y), c.colour) << c.what;
+    }
+    // The solid hollow section has no weld marks, the other one four.
+    const struct { int options; bool marks; } solid[] = {{0, true}, {SCREEN_FIGURE_SOLID_RHS, false}};
+    for (const auto& c : solid) {
+        Screen_Clear(white);
+        pl.profile = &rhs, pl.angle = 0, pl.line_width = 1, pl.fill_colour = green;
+        Draw_Profile_Screen_Figure(&pl, c.options);
+        int greys = 0;
+        for (int y = 90; y <= 310; ++y)
+            for (int x = 240; x <= 360; ++x) greys += Screen_Pixel(x, y) == GuiColours.dark_grey;
+        EXPECT_EQ(greys > 0, c.marks) << c.options;
+    }
+}
+
+// Welded I 340 high with flanges 200 x 20 and a web of 10 at scale 1 about (300, 50): the web's
+// left face xw = 295, the flanges' inner faces yt = 70 and yb = 370, clear height d = 300.  A rib
+// 100 long and 50 wide (no cut-outs) stands on the lower flange from 370 - 100 = 270, or hangs
+// from the upper one down to 70 + 100 = 170, on both sides of the web.
+TEST_F(ProfileScreen, RibStandsOrHangsOnBothSides) {
+    ProfileRecord p = Welded(PROFILE_I, 340, 10, 200, 20, 200, 20, 4);
+    PlateRecord rib;
+    Reset_Plate_Record(&rib);
+    rib.thickness = 10, rib.width = 50, rib.length = 100;
+    pl.profile = &p, pl.scale = 1.0, pl.x1 = 300, pl.y1 = 50, pl.fill_colour = GuiColours.sketch_green;
+    pl.rib_on = 1, pl.rib_plate = &rib, pl.rib_cutout = -1;
+    const int plate = GuiColours.light_grey_233;
+    const struct { int at_top; int inside, outside; } cases[] = {{0, 275, 265}, {1, 165, 175}};
+    for (const auto& c : cases) {
+        Screen_Clear(white);
+        pl.rib_at_top = c.at_top;
+        Draw_Profile_Screen_Figure(&pl, 0);
+        EXPECT_EQ(Screen_Pixel(270, c.inside), plate) << c.at_top;
+        EXPECT_EQ(Screen_Pixel(330, c.inside), plate) << c.at_top;
+        EXPECT_NE(Screen_Pixel(270, c.outside), plate) << c.at_top;
+        EXPECT_NE(Screen_Pixel(240, c.inside), plate) << "50 wide: from 245";
+    }
+}
+
+// Rolled I 300 high, flanges 200 x 15, web 10, root radius 20 (straight web d_w = 300 - 30 - 40
+// = 230) at scale 1 about (300, 50): web faces at 295 and 305.  A web plate 8 thick as tall as
+// the straight web lies against it; one 20 mm taller (Delta = 10, Delta/r = 0.5) touches the
+// root fillets and stands off by 20 (1 - cos 30 degrees) = 2.68 mm, 3 pixels: from 284 to 292.
+TEST_F(ProfileScreen, WebPlatesStandOffFromTheRootFillets) {
+    ProfileRecord p = Make_Profile(PROFILE_I, 300, 10, 200, 15, 200, 15);
+    p.rolled = 1, p.r_o = p.r_u = 20;
+    PlateRecord plate;
+    Reset_Plate_Record(&plate);
+    plate.thickness = 8;
+    pl.profile = &p, pl.scale = 1.0, pl.x1 = 300, pl.y1 = 50, pl.fill_colour = GuiColours.sketch_green;
+    pl.web_plate = &plate, pl.web_plate_throat = 4;
+    const int grey = GuiColours.light_grey_233;
+    const struct { double width; int sides; int x; int colour; } cases[] = {
+        {0, 1, 293, grey},      // against the web: 287 to 295
+        {0, 1, 307, white},     // left only: the web's right side stays bare
+        {250, 1, 288, grey},    // stood off: 284 to 292
+        {250, 1, 293, white},   // the gap to the web face
+        {250, 3, 312, grey},    // three sides mean both: the mirror image 308 to 316
+    };
+    for (const auto& c : cases) {
+        Screen_Clear(white);
+        plate.width = c.width, pl.web_plate_sides = c.sides;
+        Draw_Profile_Screen_Figure(&pl, 0);
+        EXPECT_EQ(Screen_Pixel(c.x, 200), c.colour) << c.width << " " << c.sides << " " << c.x;
+    }
+}
+
 TEST_F(ProfileScreen, CatalogueFamiliesLookAsReviewed) {
     // Rolled profiles of every family that the catalogue holds (IPE, IPN, HE A/B/M, halved I and
     // H sections, equal-leg angles, UPN channels, hollow sections MSH, round tubes), fitted into
