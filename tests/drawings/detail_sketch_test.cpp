@@ -483,3 +483,39 @@ TEST_F(DetailSketch, InclinedWebsAndSinglePlate) {
         Expect_Sketch(c.name);
     }
 }
+
+// A rectangular hollow girder 300 high and 150 wide is fitted by its height: sx = 339 / 150 =
+// 2.26, sy = (319 - 40) / 300 = 0.93; the scale 0.93 keeps it inside (taken the other way round,
+// 300 wide and 150 high, the scale 1.13 would draw it 339 pixels high in a rectangle of 319).
+TEST_F(DetailSketch, RectangularHollowGirderFittedByItsHeight) {
+    model->girder = Make_Profile(PROFILE_RHS, 300, 10, 150, 10, 150, 10);
+    Check_Profile_Record(&model->girder, nullptr, 0, "");
+    EXPECT_DOUBLE_EQ(Draw(General_Page(0)).scale, 0.93);
+    EXPECT_EQ(Changed_Outside(), 0);
+}
+
+// The lateral load at the rail head points the way its sign gives: a positive H from the head's
+// right edge to the left, a negative one from the left edge to the right.  Rail head 50 mm wide
+// at scale 1.78 (see the fitting above): edges at xc -+ 45 pixels (44.5 -> 45); the arrow's
+// shaft (2 x 15 pixels) lies outside the head on the side the load comes from.
+TEST_F(DetailSketch, LateralLoadPointsTheWayOfItsSign) {
+    for (double H : {10e3, -10e3}) {
+        Reset_Drawing_Model(model.get());
+        model->girder = Make_Profile(PROFILE_I, 100, 6, 100, 8, 100, 8);
+        model->girder.a_o = model->girder.a_u = 3;
+        Check_Profile_Record(&model->girder, nullptr, 0, "");
+        model->wheel_load = 1;
+        model->rail.kind = RAIL_FLAT_BAR;
+        model->rail.head_width = model->rail.foot_width = 50;
+        model->rail.worn_height = 50;
+        model->load_vertical = 100e3;
+        model->load_horizontal = H;
+        const DetailSketchLayout l = Draw(Fatigue_Check_Page());
+        ASSERT_DOUBLE_EQ(l.scale, 1.78);
+        const int y = l.y0 - 89;  // the rail's top: 50 x 1.78 = 89 pixels above the girder
+        const int edge = 45, outside = H > 0 ? l.xc + edge + 20 : l.xc - edge - 20;
+        const int other = H > 0 ? l.xc - edge - 20 : l.xc + edge + 20;
+        EXPECT_EQ(Screen_Pixel(outside, y), GuiColours.error_red) << H;
+        EXPECT_NE(Screen_Pixel(other, y), GuiColours.error_red) << H;
+    }
+}
