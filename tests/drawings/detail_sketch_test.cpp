@@ -360,6 +360,30 @@ TEST_F(DetailSketch, NotchPointsInTheColoursOfTheirKinds) {
             EXPECT_EQ(Screen_Pixel(x, y), colours[i]) << i;
     }
     EXPECT_EQ(Changed_Outside(), 0);
+    // The labels are the row numbers "1" and "3": writing them again where the sketch put them
+    // changes no pixel, writing "2" there does.  Row 1 lies right of the centre line (label at
+    // x + 3, left-aligned) above the centroid (z_s = 775 mm, 139.5 -> 140 pixels; label at y - 2);
+    // row 3 left of it (label ending at x - 2) below the centroid (label at y + 8).
+    const struct {
+        int row, x, y, align;
+        const char* label;
+    } labels[] = {{0, l.xc + 18 + 3, l.y0 + 9 - 2, 0, "1"}, {2, l.xc - 27 - 2, l.y0 + 234 + 8, 1, "3"}};
+    for (const auto& t : labels) {
+        std::vector<int> before;
+        for (int y = t.y - 14; y <= t.y + 4; ++y)
+            for (int x = t.x - 10; x <= t.x + 10; ++x) before.push_back(Screen_Pixel(x, y));
+        auto changed = [&]() {
+            int n = 0;
+            std::size_t k = 0;
+            for (int y = t.y - 14; y <= t.y + 4; ++y)
+                for (int x = t.x - 10; x <= t.x + 10; ++x) n += Screen_Pixel(x, y) != before[k++];
+            return n;
+        };
+        Draw_Screen_Text(t.x, t.y, t.label, t.align, colours[t.row], 1);
+        EXPECT_EQ(changed(), 0) << t.label;
+        Draw_Screen_Text(t.x, t.y, "2", t.align, colours[t.row], 1);
+        EXPECT_GT(changed(), 0) << t.label;
+    }
 }
 
 namespace {
