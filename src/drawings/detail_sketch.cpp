@@ -22,12 +22,13 @@ namespace {
 double DetailSketchScale = 0.0;
 DetailSketchLayout SketchLayout = {};
 
-// Room right of the girder for the web stiffeners' dimension chain: its extension lines and its
-// longest label "dst0" (4 characters of the normal font, 8 pixels each) beside the line.
+// Room right of the girder: 20 pixels for the web stiffeners' chain line with its extension
+// lines, 36 more for its longest label "dst0" (4 characters of the normal font, 8 pixels each)
+// beside the line when the chain is drawn.
 const int kSketchChainRoom = 20, kSketchChainLabelRoom = 36;
 
 bool Sketch_Has_Extents(const ProfileRecord& g) {
-    return g.type != 0 && g.type != PROFILE_Z && g.type >= 1 && g.type <= 17;
+    return g.type >= 1 && g.type <= 17 && g.type != PROFILE_Z;
 }
 
 // Margins above and below at the frame's scale: the sketch's 20 pixels (40 below a girder loaded

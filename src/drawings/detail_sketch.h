@@ -32,8 +32,8 @@ struct DetailSketchLayout {
 };
 
 // Draws the sketch into the rectangle (x1, y1)-(x2, y2) (corners inclusive); it keeps inside it.
-// Nothing without options or model; the drawing colour and line style are those of entry when it
-// returns.
+// Nothing without options or model.  The drawing colour of entry is set again at the end, and the
+// line style is solid.
 void Draw_Detail_Screen_Sketch(int x1, int y1, int x2, int y2, const DetailSketchOptions* options);
 // The layout of the latest sketch; scale 0 before the first.
 DetailSketchLayout Get_Detail_Sketch_Layout(void);
