@@ -19,24 +19,7 @@ namespace {
 
 bool Is_Hollow(int type) { return type == PROFILE_RHS || type == PROFILE_BOX; }
 
-// Height above the girder and the drawn foot height of what stands on it (or, for a support,
-// the block below it).
-void Heights_Above(const DrawingModel& m, double* above, double* foot) {
-    *above = *foot = 0.0;
-    if (m.load_at_bottom == 0) {
-        if (m.wheel_load == 1) {
-            *above = m.rail.worn_height;
-            const bool headed = m.rail.kind == RAIL_FORM_A || m.rail.kind == RAIL_FORM_F;
-            *foot = headed ? std::min(m.rail.worn_height, m.girder.t_fo) : m.rail.worn_height;
-        } else if (m.load_kind == 0) {
-            *above = *foot = m.carrier_height;
-        } else if (m.load_kind == 1) {
-            *above = *foot = std::max(0.3 * m.girder.h, 4.0 * m.plate_weld);
-        }
-    } else if (m.wheel_load == 0 && m.load_kind == 2) {
-        *above = 0.3 * m.girder.h;  // the support block below the girder
-    }
-}
+const double kFRailHeadHeight = 41.0;  // head of the form-F rails (DIN 536-2)
 
 void Set_Rows(DetailFrame& f) {
     const DrawingModel& m = *f.model;
@@ -70,12 +53,7 @@ void Set_Extents(DetailFrame& f) {
         f.W = m.end_plate.width, f.H = m.end_plate.length;
         return;
     }
-    if (g.type == PROFILE_BOX)
-        f.W = std::max(g.b_fu + 2 * g.b_ueu, g.b_fo + 2 * g.b_ueo);
-    else if (g.type == PROFILE_FLAT_BAR)
-        f.W = 2 * (std::max(g.h, m.groups[DRAWING_GROUP_WEB].profile.b_fo) + g.t_w / 2);
-    else
-        f.W = std::max(g.b_fo, g.b_fu);
+    f.W = Get_Detail_Girder_Width(m);
     f.H = f.h_above + g.h;
 }
 
@@ -102,6 +80,37 @@ FILE* Open_Plot_File(void) {
 
 }  // namespace
 
+// Height above the girder and the drawn foot height of what stands on it (or, for a support,
+// the block below it).
+void Get_Detail_Heights_Above(const DrawingModel& m, double* above, double* foot) {
+    *above = *foot = 0.0;
+    if (m.load_at_bottom == 0) {
+        if (m.wheel_load == 1) {
+            *above = m.rail.worn_height;
+            const bool headed = m.rail.kind == RAIL_FORM_A || m.rail.kind == RAIL_FORM_F;
+            *foot = headed ? std::min(m.rail.worn_height, m.girder.t_fo) : m.rail.worn_height;
+        } else if (m.load_kind == 0) {
+            *above = *foot = m.carrier_height;
+        } else if (m.load_kind == 1) {
+            *above = *foot = std::max(0.3 * m.girder.h, 4.0 * m.plate_weld);
+        }
+    } else if (m.wheel_load == 0 && m.load_kind == 2) {
+        *above = 0.3 * m.girder.h;  // the support block below the girder
+    }
+}
+
+double Get_Detail_Girder_Width(const DrawingModel& m) {
+    const ProfileRecord& g = m.girder;
+    if (g.type == PROFILE_BOX) return std::max(g.b_fu + 2 * g.b_ueu, g.b_fo + 2 * g.b_ueo);
+    // A single plate leaves room for its stiffeners on both faces.
+    if (g.type == PROFILE_FLAT_BAR) return 2 * (std::max(g.h, m.groups[DRAWING_GROUP_WEB].profile.b_fo) + g.t_w / 2);
+    return std::max(g.b_fo, g.b_fu);
+}
+
+double Get_Detail_Rail_Head_Height(const RailRecord& rail) {
+    return rail.kind == RAIL_FORM_F ? kFRailHeadHeight : std::min(rail.worn_height, 0.4 * rail.head_width);
+}
+
 DetailWebLines Get_Detail_Web_Lines(const DetailFrame& f) {
     const ProfileRecord& g = f.model->girder;
     DetailWebLines w = {f.origin_x, f.origin_x, g.t_w, 0.0, Is_Hollow(g.type)};
@@ -125,6 +134,21 @@ double Get_Detail_Stiffener_Width(const ProfileRecord& p) {
     return p.type == PROFILE_C || p.type == PROFILE_U ? p.b_fo : p.h;
 }
 
+DetailStiffenerPose Get_Detail_Stiffener_Pose(const ProfileRecord& p) {
+    switch (p.type) {
+        case PROFILE_FLAT_BAR: return {-90.0, 1, 0, p.t_w / 2};
+        case PROFILE_ANGLE: return {180.0, 0, 0, -p.t_w / 2};
+        case PROFILE_C: case PROFILE_U: return {180.0, 0, 0, 0.0};
+        default: return {-90.0, 0, 0, 0.0};
+    }
+}
+
+double Get_Detail_Stiffener_Root_Half(const ProfileRecord& p) {
+    if (p.type == PROFILE_C || p.type == PROFILE_U) return p.h / 2;
+    if (p.type == PROFILE_TRAPEZOID) return p.b_fu / 2;
+    return p.t_w / 2;
+}
+
 bool Has_Detail_Zone_Wider(const DetailFrame& f, int group, double limit) {
     const int n = Get_Drawing_Stiffener_Count(&f.model->groups[group]);
     for (int j = 0; j <= n; ++j)
@@ -143,7 +167,7 @@ void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz,
     f.load_flag = m.wheel_load == 0 && m.load_kind >= 0 && m.load_kind <= 3;
     f.stress_diagram = top_value > 0.001 || bottom_value > 0.001;
     Init_Plot_Colour_Table();
-    Heights_Above(m, &f.h_above, &f.h_foot);
+    Get_Detail_Heights_Above(m, &f.h_above, &f.h_foot);
     Set_Rows(f);
     Set_Extents(f);
     Set_Scale(f, scale, width, height);

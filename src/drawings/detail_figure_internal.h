@@ -26,6 +26,17 @@ struct DetailFrame {
     ProfileDrawingPlacement placement;  // the girder's placement
 };
 
+// Geometry that the print figure and the screen sketch share (mm).
+// Height above the girder of what stands on it (rail, load beam, welded plate) and the foot
+// height drawn for it; for a support under the bottom flange the height of its block below the
+// girder and foot 0; both 0 when nothing stands there.
+void Get_Detail_Heights_Above(const DrawingModel& model, double* above, double* foot);
+// Width of the girder's drawing: the widest flange, a box girder with its overhangs, a single
+// plate (flat bar) with room for its stiffeners on both faces.
+double Get_Detail_Girder_Width(const DrawingModel& model);
+// Height of the head of a rail of form A (0.4 b_k, at most the worn height) or F (41 mm).
+double Get_Detail_Rail_Head_Height(const RailRecord& rail);
+
 // Web lines of the stiffened plates: for rectangular hollow and box girders the left and right
 // web's centre lines at the top, the horizontal web width t_h = t_w / cos alpha and the web
 // inclination alpha; otherwise the web axis, t_w and 0.
@@ -39,6 +50,19 @@ DetailWebLines Get_Detail_Web_Lines(const DetailFrame& f);
 int Get_Detail_Stiffener_Positions(const DrawingStiffenerGroup& group, double* positions);
 // Width of a stiffener out from its plate: b_fo for C and U, else h.
 double Get_Detail_Stiffener_Width(const ProfileRecord& profile);
+// Placement of a stiffener on the right face of a web by its type (the profile figures' angle in
+// degrees and flips) and the offset o of its reference point along the web from the stiffener's
+// centre line: flat bar -90 degrees mirrored, o = t/2; L 180, o = -t/2; C and U 180;
+// any other -90.
+struct DetailStiffenerPose {
+    double angle;
+    int flip_horizontal, flip_vertical;
+    double o;
+};
+DetailStiffenerPose Get_Detail_Stiffener_Pose(const ProfileRecord& profile);
+// Half the foot of a stiffener on its plate (where its fillet welds sit): t_w / 2, for C and U
+// h / 2, for a trapezoid b_fu / 2.
+double Get_Detail_Stiffener_Root_Half(const ProfileRecord& profile);
 // True when an ineffective zone of the group (entries 0 to count) is wider than the limit.
 bool Has_Detail_Zone_Wider(const DetailFrame& f, int group, double limit);
 

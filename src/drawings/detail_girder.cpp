@@ -215,30 +215,6 @@ void Draw_Rib_Side(const DetailFrame& f, const RibOutline& o, bool mirrored) {
 
 // ---- Stiffener groups ----
 
-// Stiffener placement by type on the right of a web (angle in degrees, flips, offset o along
-// the web).
-struct WebStiffenerPose {
-    double angle;
-    int flip_horizontal, flip_vertical;
-    double o;
-};
-
-WebStiffenerPose Right_Pose(const ProfileRecord& p) {
-    switch (p.type) {
-        case PROFILE_FLAT_BAR: return {-90.0, 1, 0, p.t_w / 2};
-        case PROFILE_ANGLE: return {180.0, 0, 0, -p.t_w / 2};
-        case PROFILE_C: case PROFILE_U: return {180.0, 0, 0, 0.0};
-        default: return {-90.0, 0, 0, 0.0};
-    }
-}
-
-// Half the foot of a stiffener on its plate: t_w / 2, for C and U h / 2, for a trapezoid b_fu / 2.
-double Foot_Half(const ProfileRecord& p) {
-    if (p.type == PROFILE_C || p.type == PROFILE_U) return p.h / 2;
-    if (p.type == PROFILE_TRAPEZOID) return p.b_fu / 2;
-    return p.t_w / 2;
-}
-
 void Draw_Stiffener(const DetailFrame& f, const ProfileRecord& profile, double x, double z, double angle,
                     int flip_horizontal, int flip_vertical) {
     ProfileDrawingPlacement pl;
@@ -280,7 +256,7 @@ void Draw_Web_Group(const DetailFrame& f) {
     const double top = f.y_g + g.t_fo;  // underside of the top flange
     const double width = Get_Detail_Stiffener_Width(p);
     const bool right = group.side == 0 || group.side == 2, left = group.side == 1 || group.side == 2;
-    const WebStiffenerPose pose = Right_Pose(p);
+    const DetailStiffenerPose pose = Get_Detail_Stiffener_Pose(p);
     const double alpha_deg = web.alpha * kRadiansToDegrees;
     const bool channel = p.type == PROFILE_C || p.type == PROFILE_U;
     for (int j = 0; j < n; ++j) {
@@ -314,7 +290,7 @@ void Draw_Web_Group(const DetailFrame& f) {
     const double a = group.weld, half_pi = kPi / 2;
     const double st_alpha = p.type == PROFILE_TRAPEZOID ? Calc_Profile_Web_Inclination(&p) : 0.0;
     const double corner = half_pi + st_alpha;  // the angle between plate and stiffener web
-    const double foot = Foot_Half(p);
+    const double foot = Get_Detail_Stiffener_Root_Half(p);
     for (int j = 0; j < n; ++j) {
         const double ya = top + positions[j] - foot, yb = top + positions[j] + foot;
         auto face = [&](double x_line, double y, double sign) { return x_line + sign * web.t_h / 2 + (top - y) * tan_a; };
@@ -369,7 +345,7 @@ void Draw_Flange_Group(const DetailFrame& f, int index) {
     if (group.weld <= 0.1) return;
     const double a = group.weld, half_pi = kPi / 2;
     const double st_alpha = p.type == PROFILE_TRAPEZOID ? Calc_Profile_Web_Inclination(&p) : 0.0;
-    const double corner = half_pi + st_alpha, foot = Foot_Half(p);
+    const double corner = half_pi + st_alpha, foot = Get_Detail_Stiffener_Root_Half(p);
     const double y = std::trunc(face);
     for (int j = 0; j < n; ++j) {
         const double x = x_r - g.t_w - positions[j];

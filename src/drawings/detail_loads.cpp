@@ -20,7 +20,6 @@ namespace {
 
 const double kPi = 3.141592653589793;
 const double kSqrt2 = 1.4142135623730951;
-const double kFRailHeadHeight = 41.0;  // head of the form-F rails (DIN 536-2)
 
 void Dimension(double x0, double y0, double x1, double y1, int side) {
     Draw_OLI_Dimension_Line(x0, y0, x1, y1, 0.1, side);
@@ -72,8 +71,7 @@ void Draw_Rail(const DetailFrame& f) {
     const double y = f.y_g, top = y - rail.worn_height;
     if (rail.fastening == RAIL_FLOATING) Draw_Clamps(f, x_r);
     if (rail.kind == RAIL_FORM_A || rail.kind == RAIL_FORM_F) {
-        const double head = rail.kind == RAIL_FORM_F ? kFRailHeadHeight
-                                                     : std::min(rail.worn_height, 0.4 * rail.head_width);
+        const double head = Get_Detail_Rail_Head_Height(rail);
         const double bk = rail.head_width;
         Draw_Print_Framed_Rectangle(f.origin_x - bk / 2, top, f.origin_x + bk / 2, top + head, DETAIL_PLATE_VIOLET,
                                     43, 2, DETAIL_WELD_GREY);

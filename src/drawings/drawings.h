@@ -1,8 +1,9 @@
 // Detail and profile drawings: the print drawing primitives with the weld symbols and bolt
 // figures, the outline geometry and outline polygon of the profile types, the profile print
 // figure, the drawing model and the detail cross-section figure with the stiff bearing length,
-// the buckling panel figure, the weld-line cross-section check with its figure, and the screen
-// shape primitives, bolt figures and profile figure of the input-page sketches.
+// the detail screen sketch of the input pages, the buckling panel figure, the weld-line
+// cross-section check with its figure, and the screen shape primitives, bolt figures and profile
+// figure of the input-page sketches.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -10,6 +11,7 @@
 
 #include "drawings/buckling_panel_figure.h"
 #include "drawings/detail_figure.h"
+#include "drawings/detail_sketch.h"
 #include "drawings/drawing_model.h"
 #include "drawings/print_bolt_figures.h"
 #include "drawings/print_primitives.h"

@@ -378,9 +378,9 @@ int Print_Prerequisites(PositionRecord* r, FILE* s) {
     return n > 0 ? 1 : 0;
 }
 
-double Print_Detail_Figure(PositionRecord* r, FILE* s) {
-    if (s == nullptr || r == nullptr || !r->print_settings.graphic) return 0.0;
-    static DrawingModel model;  // large; the figure is drawn once per print list
+int Fill_Detail_Drawing_Model(PositionRecord* r, DrawingModel* out) {
+    if (r == nullptr || out == nullptr) return 1;
+    DrawingModel& model = *out;
     Reset_Drawing_Model(&model);
     const bool li = r->load_introduction_variant != 0;
     const bool fatigue = r->fatigue_variant || Application145Flag;
@@ -417,7 +417,6 @@ double Print_Detail_Figure(PositionRecord* r, FILE* s) {
         model.second_plate = e.rib_plate;
     }
     Copy_Profile_Record(&r->girder_profile, &model.girder);
-    int placed = 0;
     if (r->longitudinal_stiffeners) {
         const int groups = r->girder_profile.type == 16 ? STIFFENER_GROUP_COUNT : 1;
         for (int g = 0; g < groups; ++g) {
@@ -425,14 +424,10 @@ double Print_Detail_Figure(PositionRecord* r, FILE* s) {
             if (group.count < 1) continue;
             ProfileRecord copy;
             Copy_Profile_Record(&group.profile, &copy);
-            if (Check_Profile_Record(&copy, nullptr, 0, "") != 0) {
-                Write_OLI_Line(s, "%sQuerschnittswerte nicht ermittelbar %s\n", LinePrefixText, Get_Verdict_Failed_Marks());
-                return 0.0;
-            }
+            if (Check_Profile_Record(&copy, nullptr, 0, "") != 0) return 1;
             const double reference = g == 0 ? r->girder_profile.t_fo : r->girder_profile.t_w;
             Fill_Drawing_Stiffener_Group(&model.groups[g], group.count, &copy, group.first_distance, reference,
                                          group.spacing, 0.0, group.side);
-            ++placed;
         }
     }
     if (r->transverse_stiffeners) {
@@ -469,6 +464,19 @@ double Print_Detail_Figure(PositionRecord* r, FILE* s) {
             model.notch_points[i].z = f.notch_points[i].z_f;
         }
     }
+    return 0;
+}
+
+double Print_Detail_Figure(PositionRecord* r, FILE* s) {
+    if (s == nullptr || r == nullptr || !r->print_settings.graphic) return 0.0;
+    static DrawingModel model;  // large; the figure is drawn once per print list
+    if (Fill_Detail_Drawing_Model(r, &model) != 0) {
+        Write_OLI_Line(s, "%sQuerschnittswerte nicht ermittelbar %s\n", LinePrefixText, Get_Verdict_Failed_Marks());
+        return 0.0;
+    }
+    int placed = 0;
+    for (const DrawingStiffenerGroup& group : model.groups) placed += Get_Drawing_Stiffener_Count(&group) > 0;
+    const int type = r->girder_profile.type;
     SectionStiffenerGroup groups[3];
     static IneffectiveZoneTable zones[3];
     Get_Drawing_Section_Groups(&model, groups, zones);

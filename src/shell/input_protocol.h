@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "drawings/drawings.h"
 #include "shell/position_operations.h"
 
 // Writes the input protocol (level 0 minimal, 1 standard, 2 detailed; additional: the switch
@@ -15,6 +16,11 @@ void Print_Input_Protocol(PositionRecord* record, FILE* stream, int level, int a
 // Writes the prerequisites of the variant's checks; 1 when a line was written, else 0 (and 0
 // without a stream).
 int Print_Prerequisites(PositionRecord* record, FILE* stream);
+// Fills the drawing model of the detail (girder, stiffener groups, rib, rail or load member,
+// loads, notch points) from the record, as the print figure and the screen sketch of the input
+// pages draw it; missing rib dimensions of a load introduction take their defaults.  0, or 1
+// when a stiffener profile fails its check (the model is then incomplete); 1 for null pointers.
+int Fill_Detail_Drawing_Model(PositionRecord* record, DrawingModel* model);
 // Draws the detail cross-section figure of the record; returns the scale denominator used, 0
 // when nothing was drawn (no stream, graphic switch off, section values not computable).
 double Print_Detail_Figure(PositionRecord* record, FILE* stream);
