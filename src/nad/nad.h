@@ -25,6 +25,7 @@
 #include "nad/nad_ec6_record.h"
 #include "nad/nad_ec9.h"
 #include "nad/nad_factor_range.h"
+#include "nad/nad_part_chooser.h"
 #include "nad/nad_print.h"
 #include "nad/nad_selection.h"
 #include "nad/nad_set.h"

@@ -14,6 +14,8 @@
 #include "base/base.h"
 #include "nad/nad_names.h"
 #include "nad/nad_number_text.h"
+#include "nad/nad_part_chooser.h"
+#include "nad/nad_selection.h"
 #include "nad/nad_selection.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_flags.h"
@@ -276,7 +278,8 @@ const char* Get_Old_NAD_Name(void) {
     return legacy.current != nullptr ? legacy.current->name : "*** unbekannt ***";
 }
 
-void Init_NAD_Hook(void) {}
+// The selection sheet's button "Werte" opens the chooser of the set's part editors.
+void Init_NAD_Hook(void) { Set_NAD_Set_Editor(Edit_NAD_Set_Parts); }
 
 int Edit_NAD_Selection(void) { return Run_NAD_Selection_Sheet(); }
 

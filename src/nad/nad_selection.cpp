@@ -280,7 +280,7 @@ int Edit_NAD_Set_Values(int index) {
         selection_set_editor(set.get(), 0);
         return 0;
     }
-    if (selection_set_editor(set.get(), 1) != 1) return 0;
+    if (selection_set_editor(set.get(), file_number) != 1) return 0;
     if (!Store_User_NAD_Set(file_number, set.get())) {
         char path[1024];
         User_Set_Path(file_number, path, sizeof path);
