@@ -2,7 +2,8 @@
 """Draws the program's own pictures into data/bitmaps (Windows BMP, 24 bit).
 
 Our own simple drawings, made with Pillow (Debian package python3-pil):
-- Buttons.bmp: the main sheet's top strip (a banner 552 x 48 at the top left) and the cells of
+- Buttons.bmp: the main sheet's top strip (a banner 552 x 48 at the top left, transparent over
+  the register tabs) and the cells of
   the toolbar's buttons, each in four looks (normal, hover, disabled, pressed at y 51, 89, 127,
   165) at the x the toolbar names;
 - Glory3.bmp: the comment dialog's three buttons (cancel, help, confirm), 36 x 36, one row each,
@@ -132,13 +133,14 @@ def greyed(colours):
 def buttons_strip(path):
     img = Image.new("RGB", (552, 203), STRIP_BACKGROUND)
     d = ImageDraw.Draw(img)
-    # banner: the program's name on a steel-blue band fading into the strip's colour
-    for x in range(552):
-        t = min(1.0, x / 430.0)
+    # banner (552 x 48 at the top left, drawn over the register strip): transparent where the
+    # register tabs stand (up to x 290), the program's name on a steel-blue band right of them
+    for x in range(300, 552):
+        t = min(1.0, (x - 300) / 250.0)
         colour = tuple(int(a + (b - a) * t) for a, b in zip((52, 82, 122), STRIP_BACKGROUND))
-        d.line([x, 2, x, 45], fill=colour)
-    d.text((14, 24), "Stegblech", font=font(24, True), fill=(255, 255, 255), anchor="lm")
-    d.text((168, 28), "Stegblechnachweise nach EN 1993", font=font(11), fill=(230, 235, 245), anchor="lm")
+        d.line([x, 6, x, 40], fill=colour)
+    d.text((310, 23), "Stegblech", font=font(20, True), fill=(255, 255, 255), anchor="lm")
+    d.text((430, 24), "EN 1993-1-5, -1-9, -6", font=font(10), fill=(40, 50, 70), anchor="lm")
     looks = [  # (y, face colour, frame, shift, colours)
         (51, STRIP_BACKGROUND, None, 0, NORMAL),
         (89, (238, 234, 226), (120, 120, 120), 0, NORMAL),

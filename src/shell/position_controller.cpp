@@ -12,12 +12,17 @@
 #include "shell/dialog_values.h"
 #include "shell/load_table_editor.h"
 #include "shell/position_input_file.h"
+#include "shell/query_dialog.h"
 
 int ResultsShownFlag = 0;
 int MemberImportRequest = 0;
 int TextImportRequest = 0;
 int ClearTableRequest = 0;
 int PreviewRequest = 0;
+int ExportRequest = 0;
+int ImportRequest = 0;
+int ResultsFileInfoRequest = 0;
+int ManyCollectivesWarningPending = 1;
 
 namespace {
 
@@ -89,7 +94,7 @@ int Load_Position_Input(void) {
         Read_NAD_Section(stream);
         std::fclose(stream);
     }
-    if (!batch) Record_To_Dialog(r);
+    if (!batch) Load_Dialog_Values(r);
     return 1;
 }
 
@@ -97,7 +102,7 @@ int Build_Position_Print_List(void) {
     PositionRecord* r = &PositionRecordInstance;
     const bool batch = Get_Batch_Refresh_Flag() != 0;
     const double reserve = r->print_settings.graphic ? 16.0 : 6.0;
-    if (!batch) Dialog_To_Record(r);
+    if (!batch) Commit_Dialog_Values(r);
     const PositionFileNames& names = Get_Position_File_Names();
     FILE* stream = Open_Position_Print_List(names.number, names.title, 1, reserve, r->print_settings.no_section_numbers);
     int written = 0;
@@ -105,15 +110,15 @@ int Build_Position_Print_List(void) {
         Calculate_Position(r, stream, 0);
         written = Close_Position_Print_List(stream);
     }
-    if (!batch) Record_To_Dialog(r);
+    if (!batch) Load_Dialog_Values(r);
     return written;
 }
 
 void Run_Silent_Calculation(void) {
     PositionRecord* r = &PositionRecordInstance;
-    Dialog_To_Record(r);
+    Commit_Dialog_Values(r);
     Calculate_Position(r, nullptr, 0);
-    Record_To_Dialog(r);
+    Load_Dialog_Values(r);
     ResultsShownFlag = 1;
 }
 
@@ -127,7 +132,7 @@ int Preview_Governing_Case(void) {
     ps.intermediate_results = ps.sketches = 1;
     ps.detail_level = 4;
     const bool batch = Get_Batch_Refresh_Flag() != 0;
-    if (!batch) Dialog_To_Record(r);
+    if (!batch) Commit_Dialog_Values(r);
     const PositionFileNames& names = Get_Position_File_Names();
     FILE* stream = Open_Position_Print_List(names.number, names.title, 1, 6.0, ps.no_section_numbers);
     int written = 0;
@@ -135,7 +140,7 @@ int Preview_Governing_Case(void) {
         Calculate_Position(r, stream, 0);
         written = Close_Position_Print_List(stream);
     }
-    if (!batch) Record_To_Dialog(r);
+    if (!batch) Load_Dialog_Values(r);
     if (written) {
         char path[BASE_PATH_MAX + 1];
         Build_Base_Path_Name(path, Get_Print_List_Suffix(), sizeof path);
@@ -178,7 +183,7 @@ const char* Get_Position_Export_Path(void) {
 
 int Export_Position_Data(void) {
     PositionRecord* r = &PositionRecordInstance;
-    Dialog_To_Record(r);
+    Commit_Dialog_Values(r);
     int result = 1;
     const char* path = Get_Position_Export_Path();
     if (path[0] == '\0') {
@@ -196,13 +201,13 @@ int Export_Position_Data(void) {
             result = 0;
         }
     }
-    Record_To_Dialog(r);
+    Load_Dialog_Values(r);
     return result;
 }
 
 int Import_Position_Data(void) {
     PositionRecord* r = &PositionRecordInstance;
-    Dialog_To_Record(r);
+    Commit_Dialog_Values(r);
     int result = 1;
     const char* path = Get_Position_Export_Path();
     FILE* f = path[0] != '\0' ? std::fopen(path, "r") : nullptr;
@@ -216,16 +221,16 @@ int Import_Position_Data(void) {
             Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp);
             Reset_Position_To_Defaults(r);
         } else {
-            Record_To_Dialog(r);
+            Load_Dialog_Values(r);
             Update_Derived_Data();
-            Dialog_To_Record(r);
+            Commit_Dialog_Values(r);
             PrintMessage("Die Daten wurden erfolgreich importiert.");
             result = 0;
         }
         Read_NAD_Section(f);
         std::fclose(f);
     }
-    Record_To_Dialog(r);
+    Load_Dialog_Values(r);
     return result;
 }
 
@@ -234,4 +239,99 @@ int Confirm_Abort_Editing(void) {
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1)) return 0;
     return CLOSE_ENDS_PROGRAM;
+}
+
+void Commit_Dialog_Values(PositionRecord* record) {
+    Commit_Load_Table_Editors(record);
+    Dialog_To_Record(record);
+}
+
+void Load_Dialog_Values(PositionRecord* record) { Record_To_Dialog(record); }
+
+const char* Get_Exporter_Info_Name_Part(void) { return ""; }
+
+namespace {
+
+// Lines of a query text: brown in the normal font, the second line bold, the last grey and small.
+void Draw_Query_Lines(int view_area, int x, int* y, const char* const* lines, const int* offsets, int count) {
+    const int brown = Nearest_RGB_Color(128, 64, 0), grey = Nearest_RGB_Color(130, 130, 130);
+    const int top = *y;
+    for (int i = 0; i < count; ++i) {
+        const bool last = i == count - 1;
+        const int font = last ? 0x1002 : (i == 1 ? 0x10000 : 0);
+        Add_Text_to_View_Area(view_area, x, top + offsets[i], lines[i], font, last ? grey : brown, 0);
+    }
+    *y = top + offsets[count - 1];
+}
+
+}  // namespace
+
+void Draw_Warning_Tabular_Output(int view_area, int x, int* y, void*) {
+    static const char* const lines[] = {
+        "Es sind mehr als 10 Lastkollektive zu berechnen.",
+        "Sollen wirklich alle Lastkollektive ausgedruckt werden ?",
+        "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der",
+        "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp,
+        "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.",
+    };
+    static const int offsets[] = {0, 22, 44, 62, 84};
+    Draw_Query_Lines(view_area, x, y, lines, offsets, 5);
+}
+
+void Draw_Warning_Intermediate_Results(int view_area, int x, int* y, void*) {
+    static const char* const lines[] = {
+        "Es sind mehr als 10 Lastkollektive zu berechnen.",
+        "Sollen wirklich alle Lastkollektive ausgedruckt werden ?",
+        "Wenn nicht, brechen Sie hier bitte ab und deaktivieren in der",
+        "'Ausdrucksteuerung' den Button für die Zwischenergebnisse"_cp,
+        "oder wählen einen geringeren Ausgabeumfang."_cp,
+        "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.",
+    };
+    static const int offsets[] = {0, 22, 44, 62, 80, 102};
+    Draw_Query_Lines(view_area, x, y, lines, offsets, 6);
+}
+
+void Draw_Results_File_Info(int view_area, int x, int* y, void*) {
+    static const char* const lines[] = {
+        "Nach der Berechnung werden die Ergebnisse in Textform in eine Datei geschrieben.",
+        "Die Datei befindet sich im temporären User-Verzeichnis der xelo-Programmumgebung."_cp,
+        "Dateiname: beulres.dat  (Verzeichnis: xelo-rvq\\user.x\\tmp)",
+        "*** Die Datei wird bei jeder Berechnung aktualisiert ***",
+    };
+    for (int i = 0; i < 4; ++i) Add_Text_to_View_Area(view_area, x, *y + 18 * i, lines[i], 0, BLACK_CI, 0);
+    *y += 72;
+}
+
+int Warn_Many_Load_Collectives(void) {
+    PositionRecord* r = &PositionRecordInstance;
+    Commit_Dialog_Values(r);
+    int result = 1;
+    if (r->force_count > 10) {
+        const PrintSettings& ps = r->print_settings;
+        const int application = CurOb_Application_Number();
+        if ((application == 160 || application == 163) && ps.detail_level != 3 && ps.detail_level != 4) {
+            result = Show_Query_Dialog(1, 390, 115, nullptr, nullptr, Draw_Warning_Tabular_Output);
+            ManyCollectivesWarningPending = 0;
+        } else if (application == 162 && ps.detail_level == 2 && ps.intermediate_results) {
+            result = Show_Query_Dialog(1, 390, 135, nullptr, nullptr, Draw_Warning_Intermediate_Results);
+            ManyCollectivesWarningPending = 0;
+        }
+    }
+    Load_Dialog_Values(r);
+    return result;
+}
+
+int Process_Pending_Requests(void) {
+    int imported = 0;
+    if (ImportRequest == 1) {
+        Import_Position_Data();
+        imported = 1;
+    }
+    ImportRequest = 0;
+    if (ExportRequest == 1) Export_Position_Data();
+    ExportRequest = 0;
+    if (ResultsFileInfoRequest != 0)
+        Show_Query_Dialog(-1, 520, 90, nullptr, nullptr, Draw_Results_File_Info);
+    ResultsFileInfoRequest = 0;
+    return imported;
 }

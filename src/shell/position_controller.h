@@ -18,6 +18,13 @@ extern int MemberImportRequest;
 extern int TextImportRequest;
 extern int ClearTableRequest;
 extern int PreviewRequest;
+// Requests of the buttons of the general page: export and import of the position's data through
+// the temporary folder, the note on the results file; carried out by Process_Pending_Requests.
+extern int ExportRequest;
+extern int ImportRequest;
+extern int ResultsFileInfoRequest;
+// 1 until the query about more than 10 load collectives has been shown in this run.
+extern int ManyCollectivesWarningPending;
 
 // Keeps the suffix of the position's input file (at most 15 characters) / returns it.
 void Set_Position_Input_Suffix(const char* suffix);
@@ -57,6 +64,24 @@ int Export_Position_Data(void);
 // Reads the export file back (ImportModeFlag set); a read failure leaves the defaults of the
 // variant with the box "Lesefehler".  0 when the data were imported, 1 otherwise.
 int Import_Position_Data(void);
+
+// The dialog values of the pages and the record: Commit takes the load-table editors' rows and
+// the dialog values into the record (N, mm); Load brings the record into the dialog values.
+void Commit_Dialog_Values(PositionRecord* record);
+void Load_Dialog_Values(PositionRecord* record);
+// The part of the exporter information file's name between the base path and ".EXP": "".
+const char* Get_Exporter_Info_Name_Part(void);
+// Contents of the shell's queries (Show_Query_Dialog callbacks).
+void Draw_Warning_Tabular_Output(int view_area, int x, int* y, void* user);
+void Draw_Warning_Intermediate_Results(int view_area, int x, int* y, void* user);
+void Draw_Results_File_Info(int view_area, int x, int* y, void* user);
+// Asked before preview and print while ManyCollectivesWarningPending is set: with more than 10
+// internal-force rows the query for the variant's detail level (shown once per run).  1 go on,
+// 0 the user cancelled.
+int Warn_Many_Load_Collectives(void);
+// Carries out the general page's requests (import, export, results-file note) and clears them.
+// 1 when position data were imported.
+int Process_Pending_Requests(void);
 
 // The close callback of the interactive run: asks "Aktuelle Bearbeitung abbrechen?"; yes returns
 // CLOSE_ENDS_PROGRAM (the run ends, nothing is saved), no returns 0 (editing goes on).

@@ -12,6 +12,7 @@
 #include "printlist/printlist.h"
 #include "nad/nad.h"
 #include "section_checks/section_checks.h"
+#include "shell/main_sheet.h"
 #include "shell/position_controller.h"
 #include "toolkit/toolkit.h"
 
@@ -104,12 +105,12 @@ int Run_Interactive(void*) {
         const std::string help = "RERI_" + std::to_string(application) + ".HLP";
         Init_Helpview(CurOb_Privat_Datapath(), help.c_str());
     }
-    Define_Prop_Sheet(0, 0, width - 1, height - 1, 0, 0, "", 120, 1);
+    Setup_Main_Sheet();
     Init_GUI_Colours();
     Load_Position_Input();
     Update_Derived_Data();
     Activate_Prop_Sheet();
-    for (;;) Edit_Prop_Sheet();
+    return Run_Main_Loop();
 }
 
 }  // namespace
