@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The interactive start in a real window under Xvfb: the program opens its window for a copy of
-# examples/160 titled "Position <number>: <title>", shows the software screen (the window
-# background, RGB 236 236 236, at scale 1), and a close request of the window manager ends it
-# with code 0 after the question "Aktuelle Bearbeitung abbrechen?" (shown in the window, answered
+# examples/160 titled "Position <number>: <title>", shows the main sheet (at scale 1), and a
+# close request of the window manager ends it with code 0 after the question "Aktuelle Bearbeitung abbrechen?" (shown in the window, answered
 # with Enter) and the input file byte for byte as it was.  Skipped (code 77) without Xvfb.
 # Usage: window_test.sh <stegblech> <source dir>
 set -euo pipefail
@@ -35,8 +34,8 @@ wait_for_window '^Position ' "$program_pid" "$work/out"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Position 1: Beulnachweis Steg Hauptträger" ] || { echo "FAIL: title '$title'"; exit 1; }
 
-# The window shows the screen: 1280 x 1024 pixels of the background colour.
-wait_for_screen background || { echo "FAIL: the window does not show the screen"; exit 1; }
+# The window shows the main sheet: the strip in the background colour, the page area below it.
+wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
 
 # Close request (WM_DELETE_WINDOW): the program ends with code 0, the input file unchanged.
 /usr/bin/python3 - "$window" <<'PY'
@@ -49,8 +48,8 @@ message = protocol.event.ClientMessage(window=w, client_type=d.intern_atom('WM_P
 w.send_event(message, event_mask=X.NoEventMask)
 d.flush()
 PY
-# The question appears in the window: the screen is no longer all background.  Enter says yes.
-wait_for_screen middle-row-differs || { echo "FAIL: no question in the window"; cat "$work/out"; exit 1; }
+# The question appears in the window, in a box across the middle row.  Enter says yes.
+wait_for_screen question || { echo "FAIL: no question in the window"; cat "$work/out"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Return
 code=0

@@ -3,6 +3,10 @@
 
   xwd_screen.py background SHOT          every 7th pixel of every 7th row is RGB 236 236 236
   xwd_screen.py middle-row-differs SHOT  the screen's middle row shows something else than that
+  xwd_screen.py main-sheet SHOT          the main sheet: the strip's corner in RGB 236 236 236 and
+                                         the page area's middle in RGB 255 251 240
+  xwd_screen.py question SHOT            a message box (RGB 192 192 192) over 100 pixels of the
+                                         middle row
   xwd_screen.py matches SHOT PPM PREVIOUS
       the screenshot equals the frame the program wrote (binary PPM), and that frame's checksum
       differs from PREVIOUS; prints the checksum
@@ -45,6 +49,11 @@ def main(argv):
     if argv[1] == 'middle-row-differs':
         row = shot[HEIGHT // 2]
         return 0 if any(rgb(row, x) != BACKGROUND for x in range(WIDTH)) else 1
+    if argv[1] == 'main-sheet':
+        return 0 if rgb(shot[2], 2) == BACKGROUND and rgb(shot[600], 640) == bytes([255, 251, 240]) else 1
+    if argv[1] == 'question':
+        row = shot[HEIGHT // 2]
+        return 0 if sum(1 for x in range(WIDTH) if rgb(row, x) == bytes([192, 192, 192])) > 100 else 1
     if argv[1] == 'matches':
         ppm = open(argv[3], 'rb').read()
         head = b'P6\n%d %d\n255\n' % (WIDTH, HEIGHT)
