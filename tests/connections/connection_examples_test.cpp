@@ -155,6 +155,9 @@ TEST_F(ConnectionExamples, PrintListsMatchTheReviewedFiles) {
         const std::string text = Run_Example(e.file);
         EXPECT_NE(text.find("#SHOWGRAFIC"), std::string::npos) << e.file;  // the drawings are in
         EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << e.file;
+        // the input shows the strengths of the plates, which the job file does not hold
+        EXPECT_EQ(text.find("Streckgrenze f╬\\y1╬r = 0.0"_cp), std::string::npos) << e.file;
+        EXPECT_NE(text.find("= 235.0 N/mm²"_cp), std::string::npos) << e.file;
         std::string name = e.file;
         name.replace(name.find(".job"), 4, ".oli");
         Expect_Matches_Expected_File_In("connections", text, "example_" + name);

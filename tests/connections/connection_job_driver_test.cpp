@@ -35,6 +35,11 @@ protected:
         return capture.Text();
     }
     static bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
 
     ConnectionJobRecord job;
 };
@@ -141,6 +146,10 @@ TEST_F(ConnectionJobDriver, SilentRunMatchesPrintedRunAndRefreshesFactors) {
                      job.compressionTStub.utilisation})
         largest = std::max(largest, u);
     EXPECT_EQ(job.maxUtilisation, largest);
+    // five drawings (the T-stub in tension in elevation and plan), each followed by the room
+    // that keeps the next text or view out of it
+    EXPECT_EQ(Count(text, "#SHOWGRAFIC"), 5);
+    EXPECT_EQ(Count(text, "#LAYOUT ypos 1 0.7\n"), 5);
 }
 
 TEST_F(ConnectionJobDriver, OnlyEnabledChaptersAndNoResultForOneJoint) {
@@ -163,6 +172,8 @@ TEST_F(ConnectionJobDriver, FaultyFirstJointKeepsTheJobUnverified) {
     EXPECT_EQ(job.maxUtilisation, -1.0);  // the later joints with their utilisations do not raise it
     EXPECT_GT(job.compressionTStub.utilisation, 0.0);
     EXPECT_TRUE(Holds(text, "Fehler - Schraubenverbindung"));
+    EXPECT_EQ(Count(text, "#SHOWGRAFIC"), 4);  // no drawing of the faulty joint, and no room for it
+    EXPECT_EQ(Count(text, "#LAYOUT ypos 1 0.7\n"), 4);
     const std::string ergebnis = text.substr(text.find("Ergebnis"));
     EXPECT_TRUE(Holds(ergebnis, "Tragfähigkeit nicht gewährleistet"_cp));
 }

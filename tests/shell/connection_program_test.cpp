@@ -34,6 +34,7 @@ TEST(ConnectionProgram, WritesThePrintListAndItsPdfBesideTheJob) {
     Write_File(folder.file("end_plate.job"), example);
     const ConnectionRun run = Run_Connection(folder, "end_plate.job -refresh");
     EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_EQ(run.err, "");  // the renderer read every line
     const std::string list = Read_File(folder.file("end_plate.OLI"));
     EXPECT_NE(list.find("T-Stummel mit Zugbeanspruchung"), std::string::npos);
     EXPECT_NE(list.find("#CONTENTS\n Anschluss end_plate"), std::string::npos);
