@@ -35,6 +35,6 @@ for job in "$out"/connection/*.job; do
   rc=0
   "$root/build/stegblech-connection" "$job" -refresh || rc=$?
   if [ "$rc" -ne 1 ]; then echo "   ended with code $rc"; status=1; fi
-  ls "${job%.job}".* | sed 's/^/   /'
+  (cd "$(dirname "$job")" && ls "$(basename "${job%.job}")".*) | sed 's/^/   /'
 done
 exit $status

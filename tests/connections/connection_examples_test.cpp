@@ -175,6 +175,9 @@ TEST_F(ConnectionExamples, PrintListsMatchTheReviewedFiles) {
 //   mode 2: (2 M_pl,2,Rd + n ΣF_t,Rd) / (m + n) = (5 882 344 + 17 640 000) / 90 = 261.36 kN
 //   mode 3: ΣF_t,Rd = 352.8 kN
 //   F_T,Rd = 261.36 kN (mode 2); F_T,Ed = 2 · 100 = 200 kN, U = 200 / 261.36 = 0.765
+// (a) Bolts M20 10.9, shear plane in the shank (A = 314.16 mm², α_v = 0.6), categories A and D:
+//   F_v,Rd = 0.6 · 1000 · 314.16 / 1.25 = 150.80 kN, F_t,Rd = 176.4 kN
+//   EN 1993-1-8 Table 3.4: 25 / 150.80 + 100 / (1.4 · 176.4) = 0.1658 + 0.4049 = 0.571
 // (b) Base plate, C25/30, α_cc = 0.85, γc = 1.5 (German annex), β_j = 2/3, A_c1/A_c0 = 1:
 //   f_cd = 0.85 · 25 / 1.5 = 14.167 N/mm², f_jd = 2/3 · 14.167 = 9.444 N/mm²
 //   c = t_p (f_y / (3 f_jd γM0))^½ = 25 · (235 / 28.333)^½ = 72.0 mm
@@ -196,7 +199,10 @@ TEST_F(ConnectionExamples, KeyResultsAgreeWithTheHandWorking) {
     EXPECT_NEAR(t.utilisation, 200.0 / 261.3594, 0.001);
     EXPECT_EQ(t.resultFlags, 0);
     EXPECT_EQ(job.boltedJoint.result_flags, 0);
-    EXPECT_GE(job.maxUtilisation, t.utilisation);
+    EXPECT_NEAR(job.boltedJoint.F_v_Rd, 150796.4, 5.0);
+    EXPECT_NEAR(job.boltedJoint.F_t_Rd, 176400.0, 1.0);
+    EXPECT_NEAR(job.boltedJoint.U_max, 25.0 / 150.7964 + 100.0 / (1.4 * 176.4), 0.001);
+    EXPECT_NEAR(job.maxUtilisation, 200.0 / 261.3594, 0.001);  // the T-stub governs
 
     Run_Example("base_plate.job");
     const CompressedTStubRecord& c = job.compressionTStub;
