@@ -1,7 +1,8 @@
 // The connection module's batch program, run as a child process on a copy of an example job:
 // the print list and its PDF beside the job and exit code 1; a job file that is missing, damaged
 // (cut off) or newer than the program is named on standard error, leaves no print list and
-// ends with 0, as the position program's batch run does.
+// ends with 0, as the position program's batch run does.  It needs no display and loads no
+// window or PDF library.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,7 @@ struct ConnectionRun {
 
 ConnectionRun Run_Connection(const TempFolder& folder, const std::string& arguments) {
     const std::string err_file = folder.file("stderr.txt");
-    const std::string command = "cd '" + folder.path() + "' && DATA='" + std::string(STEGBLECH_SOURCE_DIR) + "/data' " +
+    const std::string command = "cd '" + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY DATA='" + std::string(STEGBLECH_SOURCE_DIR) + "/data' " +
                                 STEGBLECH_CONNECTION_PROGRAM + " " + arguments + " >/dev/null 2>'" + err_file + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read_File(err_file)};
@@ -40,6 +41,13 @@ TEST(ConnectionProgram, WritesThePrintListAndItsPdfBesideTheJob) {
     EXPECT_NE(list.find("#CONTENTS\n Anschluss end_plate"), std::string::npos);
     EXPECT_GT(std::filesystem::file_size(folder.file("end_plate.pdf")), 1000u);
     EXPECT_EQ(Read_File(folder.file("end_plate.job")), example);  // the job is only read
+}
+
+TEST(ConnectionProgram, LinksNoWindowOrPdfLibrary) {
+    // runs without a display (above) and leaves the PDF and its fonts to stegblech-pdf
+    const std::string command = std::string("ldd ") + STEGBLECH_CONNECTION_PROGRAM +
+                                " | grep -Eiq 'sdl|libx11|libxcb|wayland|cairo|freetype|fontconfig'";
+    EXPECT_NE(std::system(command.c_str()), 0);
 }
 
 TEST(ConnectionProgram, RefusesUnreadableJobsWithoutPrintList) {
