@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program and runs the batch calculation of every shipped example position.
 # The examples are copied to build/examples/ first; their print lists (*.OLI) and the PDFs of
-# them are written there.
+# them are written there, those of the connection jobs (examples/connection/*.job) beside them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
-cmake --build build -j "$(nproc)" --target stegblech stegblech-pdf
+cmake --build build -j "$(nproc)" --target stegblech stegblech-pdf stegblech-connection
 out=build/examples
 rm -rf "$out"; mkdir -p "$out/temp" "$out/dram"
 cp -r examples/. "$out/"
@@ -27,5 +27,14 @@ for dir in "$out"/*/; do
   # The print list rendered as PDF beside it.
   if [ -e "$dir/P001_01.OLI" ]; then "$root/build/stegblech-pdf" "$dir/P001_01.OLI" || status=1; fi
   ls "$dir" | sed 's/^/   /'
+done
+# The connection jobs: the connection program writes the print list and its PDF beside each job.
+for job in "$out"/connection/*.job; do
+  [ -e "$job" ] || continue
+  echo "== connection/$(basename "$job")"
+  rc=0
+  "$root/build/stegblech-connection" "$job" -refresh || rc=$?
+  if [ "$rc" -ne 1 ]; then echo "   ended with code $rc"; status=1; fi
+  (cd "$(dirname "$job")" && ls "$(basename "${job%.job}")".*) | sed 's/^/   /'
 done
 exit $status

@@ -161,12 +161,15 @@ int Run_Program(int argc, char** argv) {
         return result;
     }
     if (!Load_Position_Input()) return 0;
-    const int before = failures_before;
-    const int written = Build_Position_Print_List();
+    return Finish_Batch_Run("stegblech", failures_before, Build_Position_Print_List());
+}
+
+int Finish_Batch_Run(const char* program, int failures_before, int written) {
     // A run that could not write a file whole (the print list, the results file, the plot file)
     // is no successful run: every such file is named with its reason, and the earlier file stays.
-    const int failed = Whole_File_Failure_Count() - before;
-    for (int i = before; i < Whole_File_Failure_Count(); ++i) std::fprintf(stderr, "stegblech: %s\n", Whole_File_Failure(i));
-    if (!written && failed == 0) std::fprintf(stderr, "stegblech: die Druckliste kann nicht angelegt werden\n");
+    const int failed = Whole_File_Failure_Count() - failures_before;
+    for (int i = failures_before; i < Whole_File_Failure_Count(); ++i)
+        std::fprintf(stderr, "%s: %s\n", program, Whole_File_Failure(i));
+    if (!written && failed == 0) std::fprintf(stderr, "%s: die Druckliste kann nicht angelegt werden\n", program);
     return written && failed == 0 ? 1 : 0;
 }

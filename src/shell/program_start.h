@@ -9,6 +9,11 @@
 // the earlier file stays as it was), and the end without saving; 1 after a batch run that wrote
 // the print list and its other files, or after saving.
 int Run_Program(int argc, char** argv);
+// The end of a batch run: names on standard error, after the program's name, every file that
+// could not be written whole since failures_before (Whole_File_Failure_Count at the start) and a
+// print list that could not be created; returns the exit code, 1 when the print list was written
+// and no file failed, else 0.
+int Finish_Batch_Run(const char* program, int failures_before, int written);
 
 // Reads the header file: the first four characters of the component identifier followed by the
 // header suffix, relative to the current directory.  Returns Parse_Position_Header_File's result.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "shell/calculation_driver.h"
+#include "shell/connection_program.h"
 #include "shell/dialog_values.h"
 #include "shell/input_callbacks.h"
 #include "shell/input_protocol.h"

@@ -165,9 +165,14 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         EXPECT_GT(words, 300u) << p.input;
         EXPECT_TRUE(faults.empty()) << p.input << First_Faults(faults);
     }
-    // The reviewed print lists of the examples at every detail level.
+    // The reviewed print lists of the examples at every detail level, and of the example
+    // connection jobs with their drawings.
     TempFolder folder;
-    for (const auto& entry : std::filesystem::directory_iterator(source + "/tests/shell/expected")) {
+    std::vector<std::filesystem::directory_entry> reviewed;
+    for (const char* expected : {"/tests/shell/expected", "/tests/connections/expected"})
+        for (const auto& entry : std::filesystem::directory_iterator(source + expected))
+            if (entry.path().filename().string().rfind("example_", 0) == 0) reviewed.push_back(entry);
+    for (const auto& entry : reviewed) {
         if (entry.path().extension() != ".oli") continue;
         const std::string copy = folder.file(entry.path().stem().string() + ".OLI");
         std::filesystem::copy_file(entry.path(), copy);

@@ -1,0 +1,222 @@
+// The two example connection jobs of examples/connection/: the files are what the job writer
+// makes of the records built here (STEGBLECH_WRITE_EXAMPLES=1 writes them anew), their print
+// lists match the reviewed files of tests/connections/expected/ (STEGBLECH_UPDATE_EXPECTED=1
+// writes those; render them with build/stegblech-pdf and review them before keeping them), and
+// their key resistances agree with the values worked out by hand below.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "printlist/figure_render.h"
+#include "tstub_fixture.h"
+
+namespace {
+
+std::string Connection_Example_File(const std::string& name) {
+    return std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/" + name;
+}
+
+// Print settings of both examples: drawing fitted to the page, the input with its additional
+// information, partial factors, the derivations (detail level 2), national-annex parameters and
+// regulations.
+void Connection_Example_Print_Settings(PrintSettings* ps) {
+    ps->graphic = 1, ps->scale = 0.0;
+    ps->input_parameters = ps->additional_information = ps->material_factors = 1;
+    ps->national_annex_parameters = ps->regulations = 1;
+    ps->detail_level = 2;
+    ps->tolerance = 0.0;
+}
+
+FastenerRecord Bolt_M20_109() {
+    FastenerRecord f;
+    Reset_Fastener_Record(&f);
+    f.kind = FASTENER_BOLT;
+    f.size_index = 6, f.class_index = 6, f.large_key_width = 0;  // M20, 10.9, not preloaded
+    Check_Fastener_Record(&f, nullptr, 0);
+    return f;
+}
+
+// (a) Flush end plate of a beam bolted to a column flange: the bolts of one inner row between
+// the beam flanges (shear and tension, categories A and D) and the end plate at that row as an
+// equivalent T-stub in tension.  End plate 15 mm S235, column flange 20 mm, M20 10.9,
+// e = 50 mm (bolt axis to the side edge), m = 40 mm (bolt axis to the weld toe of the web),
+// per bolt F_v,Ed = 25 kN and F_t,Ed = 100 kN.
+void Build_End_Plate_Job(ConnectionJobRecord* job) {
+    Set_Connection_Job_Defaults(job);
+    job->boltedJointOn = 1, job->weldJointOn = 0, job->tensionTStubOn = 1, job->compressionTStubOn = 0;
+    job->designForcesGiven = 1, job->commonMaterial = 0;
+
+    BoltedJointRecord& b = job->boltedJoint;
+    b.fastener = Bolt_M20_109();
+    b.plate1.thickness = 15.0, b.plate2.thickness = 20.0;
+    Set_Material_Defaults(&b.plate1.material);
+    Set_Material_Defaults(&b.plate2.material);
+    b.shear_category = SHEAR_CATEGORY_A, b.tension_category = TENSION_CATEGORY_D;
+    b.shear_planes = 1;
+    b.e1_1 = 50.0, b.e1_2 = 50.0, b.e2 = 50.0, b.p1 = 80.0, b.p2 = 100.0;
+    b.F_v_Ed = 25000.0, b.F_t_Ed = 100000.0;
+
+    TStubRecord& t = job->tensionTStub;
+    Reset_TStub_Record(&t);
+    Set_TStub_Defaults(&t);
+    t.flangeKind = TSTUB_END_PLATE;
+    t.boltsPerRow = 2, t.rowCount = 1, t.rowsIndividually = 1;
+    t.innerRow = 1, t.nextToStiffener = 0;
+    t.e = 50.0, t.m = 40.0, t.e1 = 0.0, t.mx = 0.0;
+    t.flange.thickness = 15.0, t.flange.length = 100.0;  // the part of the end plate at this row
+    Set_Material_Defaults(&t.flange.material);
+    t.fastener = Bolt_M20_109();
+    t.weldCheckOff = 1;
+    t.loads[0] = 100000.0;
+    Connection_Example_Print_Settings(&job->printSettings);
+}
+
+// (b) Column base plate on concrete C25/30: the compressed flange of an HE 200 B column
+// (t_s = 15 mm, b_s = 200 mm) on a base plate 25 × 260 × 120 mm S235 with c1 = 50 mm beside the
+// flange (c2 follows from the plate length), A_c1/A_c0 = 1, F_c,Ed = 250 kN; and the two fillet
+// welds a = 5 mm, l_w = 200 mm (full length) of that flange to the plate, N_Ed = 250 kN and
+// V_p,Ed = 40 kN along the flange, by the directional method.
+void Build_Base_Plate_Job(ConnectionJobRecord* job) {
+    Set_Connection_Job_Defaults(job);
+    job->boltedJointOn = 0, job->weldJointOn = 1, job->tensionTStubOn = 0, job->compressionTStubOn = 1;
+    job->designForcesGiven = 1, job->commonMaterial = 0;
+
+    WeldCheckRecord& w = job->weldJoint;
+    w.weld.throat = 5.0, w.weld.weld_length = 200.0, w.weld.full_length = 1, w.weld.opening_angle = 90.0;
+    w.side = 0;
+    w.options = WELD_OPTION_DIRECTIONAL;
+    w.plate1.thickness = 25.0, w.plate2.thickness = 15.0;
+    Set_Material_Defaults(&w.plate1.material);
+    Set_Material_Defaults(&w.plate2.material);
+    w.input_mode = WELD_INPUT_FORCES;
+    w.n_ed = 250000.0, w.vp_ed = 40000.0;
+
+    CompressedTStubRecord& c = job->compressionTStub;
+    c.plate.thickness = 25.0, c.plate.width = 260.0, c.plate.length = 120.0;
+    Set_Material_Defaults(&c.plate.material);
+    c.fck = 25.0, c.spreadRatio = 1.0, c.betaJ = 2.0 / 3.0;
+    c.c1 = 50.0, c.c2 = 0.0;
+    c.tColumnPlate = 15.0, c.bColumnPlate = 200.0;
+    c.compressionForce = 250000.0;
+    Connection_Example_Print_Settings(&job->printSettings);
+}
+
+struct ConnectionExampleJob {
+    const char* file;
+    void (*build)(ConnectionJobRecord*);
+};
+const ConnectionExampleJob ConnectionExampleJobs[] = {
+    {"end_plate.job", Build_End_Plate_Job},
+    {"base_plate.job", Build_Base_Plate_Job},
+};
+
+class ConnectionExamples : public TStubFixture {
+protected:
+    void SetUp() override {
+        TStubFixture::SetUp();
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+    }
+    void TearDown() override {
+        Free_Connection_Job(&job);
+        TStubFixture::TearDown();
+    }
+    // Reads the example's file into the job and runs it into a fresh print list.
+    std::string Run_Example(const char* file) {
+        EXPECT_EQ(Load_Connection_Job_File(Connection_Example_File(file).c_str(), &job), 0) << file;
+        Reset_OLI_Writer();
+        Reset_OLI_Heading_Writer();
+        PrintListCapture capture;
+        Calculate_Connection_Job(&job, capture.stream());
+        End_OLI_Paragraph(capture.stream());
+        return capture.Text();
+    }
+
+    ConnectionJobRecord job;
+};
+
+TEST_F(ConnectionExamples, FilesAreWhatTheWriterMakesOfTheRecords) {
+    const bool write = std::getenv("STEGBLECH_WRITE_EXAMPLES") != nullptr;
+    for (const ConnectionExampleJob& e : ConnectionExampleJobs) {
+        ConnectionJobRecord built;
+        Init_Connection_Job(&built);
+        e.build(&built);
+        const std::string text = Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Connection_Job(f, &built), 0); });
+        Free_Connection_Job(&built);
+        if (write) Write_File(Connection_Example_File(e.file), text);
+        EXPECT_EQ(Read_File(Connection_Example_File(e.file)), text) << e.file;
+    }
+}
+
+TEST_F(ConnectionExamples, PrintListsMatchTheReviewedFiles) {
+    for (const ConnectionExampleJob& e : ConnectionExampleJobs) {
+        const std::string text = Run_Example(e.file);
+        EXPECT_NE(text.find("#SHOWGRAFIC"), std::string::npos) << e.file;  // the drawings are in
+        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << e.file;
+        // the input shows the strengths of the plates, which the job file does not hold
+        EXPECT_EQ(text.find("Streckgrenze f╬\\y1╬r = 0.0"_cp), std::string::npos) << e.file;
+        EXPECT_NE(text.find("= 235.0 N/mm²"_cp), std::string::npos) << e.file;
+        std::string name = e.file;
+        name.replace(name.find(".job"), 4, ".oli");
+        Expect_Matches_Expected_File_In("connections", text, "example_" + name);
+    }
+}
+
+// (a) T-stub of the end plate, inner bolt row not next to a flange (EN 1993-1-8 Table 6.6),
+// m = 40, e = 50, t_f = 15 mm, f_y = 235 N/mm², γM0 = 1.0, γM2 = 1.25:
+//   l_eff,cp = 2π m = 251.33 mm, l_eff,nc = 4 m + 1.25 e = 222.5 mm
+//   l_eff,1 = min = 222.5 mm, l_eff,2 = l_eff,nc = 222.5 mm
+//   M_pl,1,Rd = M_pl,2,Rd = 0.25 · 222.5 · 15² · 235 / 1.0 = 2 941 172 Nmm
+//   F_t,Rd = 0.9 · 1000 · 245 / 1.25 = 176.4 kN per bolt, ΣF_t,Rd = 352.8 kN
+//   n = e_min = 50 ≤ 1.25 m = 50
+//   mode 1: 4 M_pl,1,Rd / m = 294.12 kN
+//   mode 2: (2 M_pl,2,Rd + n ΣF_t,Rd) / (m + n) = (5 882 344 + 17 640 000) / 90 = 261.36 kN
+//   mode 3: ΣF_t,Rd = 352.8 kN
+//   F_T,Rd = 261.36 kN (mode 2); F_T,Ed = 2 · 100 = 200 kN, U = 200 / 261.36 = 0.765
+// (a) Bolts M20 10.9, shear plane in the shank (A = 314.16 mm², α_v = 0.6), categories A and D:
+//   F_v,Rd = 0.6 · 1000 · 314.16 / 1.25 = 150.80 kN, F_t,Rd = 176.4 kN
+//   EN 1993-1-8 Table 3.4: 25 / 150.80 + 100 / (1.4 · 176.4) = 0.1658 + 0.4049 = 0.571
+// (b) Base plate, C25/30, α_cc = 0.85, γc = 1.5 (German annex), β_j = 2/3, A_c1/A_c0 = 1:
+//   f_cd = 0.85 · 25 / 1.5 = 14.167 N/mm², f_jd = 2/3 · 14.167 = 9.444 N/mm²
+//   c = t_p (f_y / (3 f_jd γM0))^½ = 25 · (235 / 28.333)^½ = 72.0 mm
+//   c1 = 50, c2 = 120 − 15 − 50 = 55, c3 = (260 − 200) / 2 = 30, all below c
+//   b_eff = 50 + 15 + 55 = 120 mm, l_eff = 200 + 2 · 30 = 260 mm
+//   F_c,Rd = 9.444 · 120 · 260 = 294.67 kN; U = 250 / 294.67 = 0.848
+// (b) Welds, two fillet welds a = 5, l_eff = l_w = 200 mm, 90°, S235 f_u = 360, β_w = 0.8:
+//   each weld N/2: σ⊥ = τ⊥ = 125 000 / 200 · sin 45° / 5 = 88.39 N/mm²
+//   τ∥ = 40 000 / (2 · 200 · 5) = 20.0 N/mm²
+//   (σ⊥² + 3 (τ⊥² + τ∥²))^½ = (7812.5 + 3 · 8212.5)^½ = 180.14 ≤ f_u / (β_w γM2) = 360 → 0.500
+//   σ⊥ = 88.39 ≤ 0.9 f_u / γM2 = 259.2 → 0.341
+//   U = 0.500
+TEST_F(ConnectionExamples, KeyResultsAgreeWithTheHandWorking) {
+    Run_Example("end_plate.job");
+    const TStubRecord& t = job.tensionTStub;
+    EXPECT_NEAR(t.leff1, 222.5, 0.01);
+    EXPECT_NEAR(t.leff2, 222.5, 0.01);
+    EXPECT_NEAR(t.resistance, 261359.4, 5.0);
+    EXPECT_NEAR(t.utilisation, 200.0 / 261.3594, 0.001);
+    EXPECT_EQ(t.resultFlags, 0);
+    EXPECT_EQ(job.boltedJoint.result_flags, 0);
+    EXPECT_NEAR(job.boltedJoint.F_v_Rd, 150796.4, 5.0);
+    EXPECT_NEAR(job.boltedJoint.F_t_Rd, 176400.0, 1.0);
+    EXPECT_NEAR(job.boltedJoint.U_max, 25.0 / 150.7964 + 100.0 / (1.4 * 176.4), 0.001);
+    EXPECT_NEAR(job.maxUtilisation, 200.0 / 261.3594, 0.001);  // the T-stub governs
+
+    Run_Example("base_plate.job");
+    const CompressedTStubRecord& c = job.compressionTStub;
+    EXPECT_NEAR(c.cMax, 72.0, 0.01);
+    EXPECT_NEAR(c.bEff, 120.0, 1e-6);
+    EXPECT_NEAR(c.lEff, 260.0, 1e-6);
+    EXPECT_NEAR(c.resistance, 294666.7, 5.0);
+    EXPECT_NEAR(c.utilisation, 250.0 / 294.6667, 0.001);
+    const WeldCheckRecord& w = job.weldJoint;
+    EXPECT_NEAR(w.sigma_s, 88.39, 0.01);
+    EXPECT_NEAR(w.tau_s, 88.39, 0.01);
+    EXPECT_NEAR(w.tau_p, 20.0, 0.01);
+    EXPECT_NEAR(w.u_max, 180.14 / 360.0, 0.001);
+    EXPECT_NEAR(job.maxUtilisation, 250.0 / 294.6667, 0.001);  // the base plate governs
+}
+
+}  // namespace

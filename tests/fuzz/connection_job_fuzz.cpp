@@ -1,0 +1,75 @@
+// Fuzz target: the connection job file with all its sub-records (partial factors, material,
+// bolted joint, welded joint, the two T-stubs, print settings).  A job that reads holds finite
+// T-stub dimensions and a row count in 1..20, and writes a text that reads back to the same text;
+// a read that fails leaves the job as it was.
+#include "connections/connections.h"
+#include "fuzz/record_fuzz.h"
+
+namespace {
+
+std::string Text_Of(const ConnectionJobRecord& job) {
+    return Fuzz_Written_Text([&](FILE* f) { return Write_Connection_Job(f, &job); });
+}
+
+// A job read from the text into a defaulted record; 1 when the read failed.
+int Read_Job(const std::string& text, ConnectionJobRecord* job) {
+    return Fuzz_Read_Text(text, [&](FILE* f) { return Read_Connection_Job(f, job); });
+}
+
+void Check_Job(const ConnectionJobRecord& job) {
+    const TStubRecord& t = job.tensionTStub;
+    FUZZ_CHECK(t.rowCount >= 1 && t.rowCount <= TSTUB_MAX_ROWS);
+    FUZZ_CHECK(All_Finite({t.e, t.p, t.m, t.m2, t.e1, t.mx, t.w, t.bp, t.flange.thickness, t.loads[0]}));
+    const CompressedTStubRecord& c = job.compressionTStub;
+    FUZZ_CHECK(All_Finite({c.plate.thickness, c.fck, c.c1, c.c2, c.compressionForce}));
+    Check_Material_Ranges(job.material);
+}
+
+}  // namespace
+
+std::vector<std::string> Fuzz_Seeds() {
+    std::vector<std::string> seeds;
+    ConnectionJobRecord job;
+    Init_Connection_Job(&job);
+    Reset_Connection_Job(&job);
+    seeds.push_back(Text_Of(job));
+    Set_Connection_Job_Defaults(&job);
+    seeds.push_back(Text_Of(job));
+    job.boltedJointOn = job.weldJointOn = 0;
+    job.tensionTStub.rowCount = 3, job.tensionTStub.boltsPerRow = 4;
+    job.compressionTStub.c2 = 30.0, job.compressionTStub.fck = 25.0;
+    seeds.push_back(Text_Of(job));
+    Free_Connection_Job(&job);
+    return seeds;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz_Start_Input();
+    ConnectionJobRecord job, before;
+    Init_Connection_Job(&job);
+    Set_Connection_Job_Defaults(&job);
+    Init_Connection_Job(&before);
+    Set_Connection_Job_Defaults(&before);
+    FILE* stream = Fuzz_Stream(data, size);
+    const int result = Read_Connection_Job(stream, &job);
+    std::fclose(stream);
+    if (result != 0) {
+        FUZZ_CHECK(Text_Of(job) == Text_Of(before));  // a failed read changes nothing
+    } else {
+        Check_Job(job);
+        const std::string first = Text_Of(job);
+        ConnectionJobRecord again;
+        Init_Connection_Job(&again);
+        FUZZ_CHECK(Read_Job(first, &again) == 0);
+        const std::string text = Text_Of(again);
+        ConnectionJobRecord back;
+        Init_Connection_Job(&back);
+        FUZZ_CHECK(Read_Job(text, &back) == 0);
+        FUZZ_CHECK(Text_Of(back) == text);
+        Free_Connection_Job(&again);
+        Free_Connection_Job(&back);
+    }
+    Free_Connection_Job(&job);
+    Free_Connection_Job(&before);
+    return 0;
+}
