@@ -282,3 +282,39 @@ void Calc_Profile_Outline_Extents(const ProfileRecord* profile, double* w, doubl
         default: *w = Is_Profile_Type_of_Family(PROFILE_I, r.type) ? std::max(r.b_fo, r.b_fu) : r.b_fo; break;
     }
 }
+
+void Calc_Profile_Centre_Points(const ProfileRecord* profile, int flip_vertical, int flip_horizontal, double* s_x,
+                                double* s_z, double* m_dx, double* m_dz) {
+    *s_x = *s_z = *m_dx = *m_dz = 0.0;
+    if (profile == nullptr) return;
+    const ProfileRecord& r = *profile;
+    // The left edge of the bounding box seen from the reference point (z: its top face); the
+    // centroid lies -y_s to the right of it and z_s below it.
+    double left = 0.0, top = 0.0;
+    bool mirrors_v = false, mirrors_h = false;
+    switch (r.type) {
+        case PROFILE_FLAT_BAR: mirrors_h = true; break;
+        case PROFILE_ROUND_BAR: case PROFILE_TUBE: left = -r.h / 2; break;
+        case PROFILE_ANGLE: mirrors_v = mirrors_h = true; break;
+        case PROFILE_C: case PROFILE_U: top = -r.h / 2, mirrors_h = true; break;
+        case PROFILE_RHS: left = -r.b_fo / 2; break;
+        case PROFILE_T: case PROFILE_HALF_I: left = -r.b_fo / 2, mirrors_v = true; break;
+        case PROFILE_BOX: left = -std::max(r.b_fo + 2 * r.b_ueo, r.b_fu + 2 * r.b_ueu) / 2; break;
+        case PROFILE_Z: mirrors_h = true; break;
+        default: left = -std::max(r.b_fo, r.b_fu) / 2; break;
+    }
+    if (r.type == PROFILE_ANGLE) {
+        // The heel is the reference point, z_s is measured from the end of leg 1 toward the
+        // heel (to the left) and y_s down across leg 1: S lies h - z_s along leg 1 and -y_s
+        // above the heel.
+        *s_x = r.h - r.z_s, *s_z = r.y_s;
+        *m_dx = -r.z_M, *m_dz = r.y_M;
+    } else {
+        // Point-symmetric Z and the symmetric trapezoid have S on the axis through the reference point.
+        *s_x = r.type == PROFILE_Z || r.type == PROFILE_TRAPEZOID ? 0.0 : left - r.y_s;
+        *s_z = top + r.z_s;
+        *m_dx = -r.y_M, *m_dz = r.z_M;
+    }
+    if (mirrors_v && flip_vertical) *s_z = -*s_z, *m_dz = -*m_dz;
+    if (mirrors_h && flip_horizontal) *s_x = -*s_x, *m_dx = -*m_dx;
+}

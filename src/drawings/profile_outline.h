@@ -57,6 +57,14 @@ int Build_Profile_Outline_in_Units(const ProfileRecord* profile, double x0, doub
 // The polygon to fill: the outline, with the cell of a hollow section joined to it as a hole.
 // Returns the number of points (at most PROFILE_OUTLINE_AREA).
 int Get_Profile_Area_Polygon(const ProfileOutline* outline, int type, double* xs, double* zs);
+// Centroid S and shear centre M of the section in the outline's axes (mm, x to the right, z
+// downwards), unturned and mirrored with the flips as Build_Profile_Outline mirrors the outline:
+// (s_x, s_z) is S seen from the reference point, (m_dx, m_dz) is M seen from S.  Reads y_s, z_s,
+// y_M, z_M of the record (its y axis points to the left, its z axis downwards; an L stands in the
+// record on leg 1, so in the outline its z axis runs to the left along leg 1 and its y axis
+// downwards).  All four 0 for a null profile.
+void Calc_Profile_Centre_Points(const ProfileRecord* profile, int flip_vertical, int flip_horizontal, double* s_x,
+                                double* s_z, double* m_dx, double* m_dz);
 // Width w and height t in mm of the section's bounding box, unturned and unmirrored: flat bar
 // t_w x h, round bar and tube h x h, L h x b_fo, I family and trapezoid the wider flange x h, box
 // the wider plate with its overhangs x h, the other types b_fo x h.  Both 0 for a null profile.

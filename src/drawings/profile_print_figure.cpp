@@ -215,22 +215,14 @@ void Mark_Point(double x, double z, double s, const char* letter) {
     Write_OLI_Text_Aligned(x + 0.15 * s, z, 4, 3, "%s", letter);
 }
 
-void Draw_Centroid_Marks(const ProfileRecord& r, double x0, double z0, double s, bool flip_v, int marks) {
-    double X = x0, Z = z0;
-    switch (r.type) {
-        case PROFILE_FLAT_BAR: break;
-        case PROFILE_ROUND_BAR: case PROFILE_TUBE: X = x0 - r.h / 2; break;
-        case PROFILE_C: case PROFILE_U: Z = z0 - r.h / 2; break;
-        case PROFILE_RHS: case PROFILE_T: case PROFILE_HALF_I: X = x0 - r.b_fo / 2; break;
-        case PROFILE_BOX: X = x0 - Box_Width(r) / 2; break;
-        case PROFILE_Z: X = x0 + r.y_s; break;
-        case PROFILE_ANGLE: X = x0 + r.h; break;
-        default: X = x0 - std::max(r.b_fo, r.b_fu) / 2; break;
-    }
-    const double sigma = flip_v ? -1.0 : 1.0;
+// Axes or dot at the centroid S, S itself and, when it lies off, the shear centre M; both
+// placed and mirrored with the outline (the figure is unturned or carries the turn itself).
+void Draw_Centroid_Marks(const ProfileRecord& r, double x0, double z0, double s, const ProfileDrawingPlacement& pl,
+                         int marks) {
+    double sx = 0.0, sz = 0.0, mdx = 0.0, mdz = 0.0;
+    Calc_Profile_Centre_Points(&r, pl.flip_vertical, pl.flip_horizontal, &sx, &sz, &mdx, &mdz);
+    const double Sx = x0 + sx, Sz = z0 + sz;
     const bool angle_section = r.type == PROFILE_ANGLE;
-    const double Sx = angle_section ? X - r.z_s : X - r.y_s;
-    const double Sz = angle_section ? z0 + sigma * r.y_s : Z + sigma * r.z_s;
     Set_Plot_Colour(kCentroidGreen);
     if (marks == 1)
         Draw_OLI_Axis_Cross(Sx, Sz, angle_section ? "y" : "z", angle_section ? "z" : "y", 0.5, kPi / 2);
@@ -239,7 +231,7 @@ void Draw_Centroid_Marks(const ProfileRecord& r, double x0, double z0, double s,
     else
         Fill_OLI_Circle(Sx, Sz, 0.1 * s);
     Mark_Point(Sx, Sz, s, "S");
-    if (std::fabs(r.y_M) > 0.1 || std::fabs(r.z_M) > 0.1) Mark_Point(Sx - r.y_M, Sz + sigma * r.z_M, s, "M");
+    if (std::fabs(r.y_M) > 0.1 || std::fabs(r.z_M) > 0.1) Mark_Point(Sx + mdx, Sz + mdz, s, "M");
 }
 
 }  // namespace
@@ -327,7 +319,7 @@ double Draw_Profile_Print_Figure(ProfileDrawingPlacement* placement, FILE* strea
         Draw_Profile_Web_Parts(pl, web_parts, x0, z0, outline_angle);
     }
     if (with_dimensions) Draw_Dimensions(r, x0, z0, s, pl.flip_vertical != 0, centroid_marks, solid);
-    if (centroid_marks >= 1) Draw_Centroid_Marks(r, x0, z0, s, pl.flip_vertical != 0, centroid_marks);
+    if (centroid_marks >= 1) Draw_Centroid_Marks(r, x0, z0, s, pl, centroid_marks);
     Restore_OLI_Graphic_State();
     if (own_figure) {
         Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " -1\n");

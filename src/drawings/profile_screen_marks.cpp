@@ -133,16 +133,10 @@ void Draw_Axis_Markers(const ScreenFigureState& f) {
     }
     pxText(f.Sx + 4, f.Sy, "S", 1);
     if (std::fabs(r.y_M) > 0.1 || std::fabs(r.z_M) > 0.1) {
-        // The shear centre lies (y_M, z_M) from the centroid in the record's axes: y to the left
-        // and z downwards on the screen; an L lies on the screen with its z axis to the left and
-        // its y axis downwards.  The offset is mirrored with the outline and turned with it by
-        // the outline's own rule, so that M stays on the section whatever the flips and angle.
-        double dx = -r.y_M, dy = r.z_M;
-        if (r.type == PROFILE_ANGLE) dx = -r.z_M, dy = r.y_M;
-        if (pl.flip_vertical && (r.type == PROFILE_ANGLE || r.type == PROFILE_T || r.type == PROFILE_HALF_I)) dy = -dy;
-        if (pl.flip_horizontal && (r.type == PROFILE_FLAT_BAR || r.type == PROFILE_ANGLE || r.type == PROFILE_C ||
-                                   r.type == PROFILE_U))
-            dx = -dx;
+        // M seen from S, mirrored with the outline; turned with it by the outline's own rule,
+        // so that M stays on the section whatever the flips and angle.
+        double sx = 0.0, sz = 0.0, dx = 0.0, dy = 0.0;
+        Calc_Profile_Centre_Points(&r, pl.flip_vertical, pl.flip_horizontal, &sx, &sz, &dx, &dy);
         const double c = std::cos(a), sn = std::sin(a);
         const int Mx = static_cast<int>(f.Sx + f.scale * (c * dx + sn * dy));
         const int My = static_cast<int>(f.Sy + f.scale * (c * dy - sn * dx));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "drawings/drawings.h"
@@ -158,6 +159,59 @@ TEST_F(ProfileFigure, GivenScaleFillsAndMarks) {
     p.source = PROFILE_IMPORTED;
     EXPECT_DOUBLE_EQ(Draw_Profile_Print_Figure(&pl, nullptr, 0, 3, 1), 10.0);
     EXPECT_EQ(Written(), "");
+}
+
+// Where the letter of a mark stands: the point of the " 9" text command that writes it, in mm of
+// the section (the letter begins 0.15 scale to the right of its point).
+bool Letter_Point(const std::string& text, const char* letter, double figure_scale, double scale, double* x,
+                  double* z) {
+    const std::string tail = std::string("\xAE") + letter + "\xAF";
+    for (const std::string& line : Lines_Starting(text, " 9 ")) {
+        double px = 0.0, pz = 0.0;
+        if (line.size() < tail.size() || line.compare(line.size() - tail.size(), tail.size(), tail) != 0) continue;
+        if (std::sscanf(line.c_str(), " 9 %lf %lf", &px, &pz) != 2) continue;
+        *x = px / figure_scale - 0.15 * scale, *z = pz / figure_scale;
+        return true;
+    }
+    return false;
+}
+
+TEST_F(ProfileFigure, CentroidAndShearCentreOfAnAngleFollowTheOutline) {
+    // Welded L 150 x 100 x 12 with its heel at the reference point (0, 0), z downwards.  By hand:
+    // leg 1 150 x 12 (A 1800 at 75 | 6 from the heel), leg 2 88 x 12 (A 1056 at 6 | 56),
+    // A = 2856: S lies (1800 * 75 + 1056 * 6) / 2856 = 49.49 along leg 1 and
+    // (1800 * 6 + 1056 * 56) / 2856 = 24.49 up leg 2.  The shear centre of an angle is the
+    // crossing of the legs' centre lines, t/2 = 6 from both outer faces.  A vertical flip turns
+    // leg 2 downwards, a horizontal flip leg 1 to the left: the marks go with the legs.
+    // (Reading the record's y_M across and z_M down, as for the other types, put M 19 below the heel.)
+    ProfileRecord p = Make_Profile(PROFILE_ANGLE, 150, 12, 100, 12, 0, 0);
+    p.a_o = p.a_u = 4;
+    ASSERT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0);
+    Begin(-200, 200, 200, -200, 0.1, 0.1);
+    ProfileDrawingPlacement pl;
+    Reset_Profile_Drawing_Placement(&pl);
+    pl.profile = &p, pl.scale = 10, pl.fill_colour = -1, pl.line_colour = 0, pl.pen = 1;
+    const struct {
+        int flip_v, flip_h;
+        double Sx, Sz, Mx, Mz;
+    } cases[] = {
+        {0, 0, 49.49, -24.49, 6, -6},
+        {1, 0, 49.49, 24.49, 6, 6},
+        {0, 1, -49.49, -24.49, -6, -6},
+        {1, 1, -49.49, 24.49, -6, 6},
+    };
+    for (const auto& c : cases) {
+        pl.flip_vertical = c.flip_v, pl.flip_horizontal = c.flip_h;
+        Draw_Profile_Print_Figure(&pl, nullptr, 0, 3, 0);
+        const std::string text = Written();
+        double x = 0.0, z = 0.0;
+        ASSERT_TRUE(Letter_Point(text, "S", 0.1, 10, &x, &z)) << c.flip_v << c.flip_h;
+        EXPECT_NEAR(x, c.Sx, 0.01) << "S, flips " << c.flip_v << c.flip_h;
+        EXPECT_NEAR(z, c.Sz, 0.01) << "S, flips " << c.flip_v << c.flip_h;
+        ASSERT_TRUE(Letter_Point(text, "M", 0.1, 10, &x, &z)) << c.flip_v << c.flip_h;
+        EXPECT_NEAR(x, c.Mx, 0.01) << "M, flips " << c.flip_v << c.flip_h;
+        EXPECT_NEAR(z, c.Mz, 0.01) << "M, flips " << c.flip_v << c.flip_h;
+    }
 }
 
 }  // namespace

@@ -261,8 +261,8 @@ TEST_F(ProfileScreen, ShearCentreOfAnAngleLiesAtItsHeel) {
     // lines, 6 | 6 from the heel: at scale 1 about the heel (300, 300) the dot lies at (306, 294);
     // turned by 90 degrees about the heel, at (294, 294).  Centroid and offset are rounded on
     // their own, so the 5 x 5 dot may sit a pixel off: most of the 3 x 3 pixels about the point.
-    // Taking the record's y_M across and z_M down as for the other types would put it 43 mm
-    // below the heel, off the section.
+    // Taking the record's y_M across and z_M down as for the other types would put it 43.49 mm
+    // below the centroid, 19 mm below the heel, off the section.
     ProfileRecord p = Welded(PROFILE_ANGLE, 150, 12, 100, 12, 0, 0, 4);
     pl.profile = &p, pl.scale = 1.0, pl.x1 = 300, pl.y1 = 300, pl.fill_colour = -1, pl.line_colour = -1;
     pl.show_axes = 1;

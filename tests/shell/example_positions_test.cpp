@@ -55,18 +55,20 @@ void Build_160(PositionRecord& r) {
     Set_Row(r.force_rows[2], "", -1200.0, 2000.0, 900.0);
 }
 
-// Rolled crane-runway girder HE 400 A of the shipped table (the variant's preset) with an A 75 rail welded on, crane class S2, two load
+// Rolled crane-runway girder HE 400 A of the shipped table (the variant's preset) with an A 75
+// rail fixed shear-rigid with HV bolts (the preset fastening), crane class S2, two load
 // combinations of the runway and a wheel load of 110 kN.
 void Build_162(PositionRecord& r) {
     r.rail.kind = RAIL_FORM_A;
     r.rail.size_index = 3;  // A 75
     r.rail.wear = 2;
     Calc_Rail_Properties(&r.rail);
+    // The load tables first: their set-up clears the crane block (wheel load, eccentricity).
+    Init_Load_Tables(&r, 2);
     r.F_z_Ed = 110000.0;
     r.e_y = 0.0;
     r.transverse_stiffeners = 1;
     r.transverse_spacing = 6000.0;
-    Init_Load_Tables(&r, 2);
     Set_Row(r.force_rows[0], "", 0.0, 180.0, 0.0);
     Set_Row(r.force_rows[1], "", 0.0, -40.0, 0.0);
 }
@@ -113,5 +115,25 @@ TEST_F(ExamplePositionsTest, ShippedInputFilesAreWhatTheWriterWrites) {
             continue;
         }
         EXPECT_EQ(Read_Whole(Example_Path(application)), text) << application;
+    }
+}
+
+// Read back, the shipped crane-runway examples hold the wheel loads their builders set (the
+// fatigue variant keeps no ultimate wheel load).
+TEST_F(ExamplePositionsTest, ShippedFilesHoldTheirWheelLoads) {
+    const struct {
+        int application;
+        double F_z_Ed, F_z_Ed_uls;  // N
+    } cases[] = {{162, 110000.0, 0.0}, {163, 110000.0, 150000.0}};
+    for (const auto& c : cases) {
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Use_Application(c.application);
+        FILE* f = std::fopen(Example_Path(c.application).c_str(), "r");
+        ASSERT_NE(f, nullptr) << c.application;
+        EXPECT_EQ(Read_Position_Input(f, &record), POSITION_INPUT_READ) << c.application;
+        std::fclose(f);
+        EXPECT_DOUBLE_EQ(record.F_z_Ed, c.F_z_Ed) << c.application;
+        EXPECT_DOUBLE_EQ(record.F_z_Ed_uls, c.F_z_Ed_uls) << c.application;
     }
 }

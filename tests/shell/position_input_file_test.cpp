@@ -205,7 +205,14 @@ TEST_F(PositionFile, RoundTripGivesTheValidatedRecord) {
         std::snprintf(record.force_rows[2].name, LOAD_ROW_NAME_SIZE, "%s", "dritte Kombination");
         record.force_rows[2].My = 2.5e8;
         record.force_rows[2].Mx = -1.25e6;
+        // Every item of the crane block distinct from its reset value, so that an item the
+        // reader dropped or shifted shows in the text compared below.  The validation clears
+        // the lateral and ultimate loads outside the load-introduction variant.
         record.F_z_Ed = 50000.0;
+        record.H_Ed = 4000.0, record.a_R = 7.5, record.e_y = 3.5, record.n_y = 21.0;
+        record.check_location = 2, record.bottom_flange_reinforced = 1, record.x_e = 333.0;
+        record.forces_on_unstiffened_section = 1;
+        record.F_z_Ed_uls = 70000.0, record.H_Ed_uls = 6000.0;
         // A bearing length rather than the crossing girder: the girder's s_s = t_w + 2 t_f +
         // (4 - 2 sqrt 2) r follows the catalogue radius (24.000001 mm, written with six decimals)
         // into its seventh digit, which a text round trip cannot keep.
@@ -226,6 +233,16 @@ TEST_F(PositionFile, RoundTripGivesTheValidatedRecord) {
         EXPECT_STREQ(back.force_rows[2].name, "dritte Kombination") << application;
         EXPECT_DOUBLE_EQ(back.force_rows[2].Mx, -1.25e6) << application;
         EXPECT_DOUBLE_EQ(back.F_z_Ed, 50000.0) << application;
+        EXPECT_DOUBLE_EQ(back.a_R, 7.5) << application;
+        EXPECT_DOUBLE_EQ(back.e_y, 3.5) << application;
+        EXPECT_DOUBLE_EQ(back.n_y, 21.0) << application;
+        EXPECT_EQ(back.check_location, 2) << application;
+        EXPECT_EQ(back.bottom_flange_reinforced, 1) << application;
+        EXPECT_DOUBLE_EQ(back.x_e, 333.0) << application;
+        EXPECT_EQ(back.forces_on_unstiffened_section, 1) << application;
+        EXPECT_DOUBLE_EQ(back.F_z_Ed_uls, application == 163 ? 70000.0 : 0.0) << application;
+        EXPECT_DOUBLE_EQ(back.H_Ed, application == 163 ? 4000.0 : 0.0) << application;
+        EXPECT_DOUBLE_EQ(back.H_Ed_uls, application == 163 ? 6000.0 : 0.0) << application;
         EXPECT_DOUBLE_EQ(back.print_settings.tolerance, 1.5) << application;
         EXPECT_EQ(back.print_settings.detail_level, record.print_settings.detail_level) << application;
         EXPECT_EQ(back.write_results_file + back.online_recalc, 2) << application;
