@@ -65,8 +65,7 @@ int Force_Table_Page(int view, int x0, int y0, int table, int register_number) {
     Add_Text_to_View_Area(view, x0 + 270 + (r->crane_runway ? 23 : 29) * 6, note_y, limit_state, 0x1002, Brown(), 0);
     if (biaxial)
         Add_Text_to_View_Area(view, x0 + 12, note_y + 12,
-                              "Bei zweiachsiger Beanspruchung sind die Schnittgrößen stets auf den versteiften "
-                              "Querschnitt bezogen."_cp,
+                              "Bei zweiachsiger Beanspruchung sind die Schnittgrößen stets auf den versteiften Querschnitt bezogen."_cp,
                               0x1002, Brown(), 0);
     y += 47;
     if (ForceSelectionToolPresent == 1) {
