@@ -316,21 +316,69 @@ std::string Oli_Pdf_Name(const char* print_list) {
     return name + ".pdf";
 }
 
+namespace {
+
+// The program of that name in a folder of PATH ("" when there is none).
+std::string On_Path(const char* name) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return std::string();
+    std::string folders = path;
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string::npos) end = folders.size();
+        const std::string candidate = folders.substr(start, end - start) + "/" + name;
+        if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+// Opens a file or address for the user without waiting: the program named by STEGBLECH_VIEWER,
+// else, in a run with a window on a desktop, the desktop's opener.  0 when one was started.
+int Open_For_User(const std::string& target) {
+    const char* viewer = std::getenv("STEGBLECH_VIEWER");
+    std::string program;
+    if (viewer != nullptr && *viewer != '\0') {
+        program = viewer;
+    } else if (Is_Input_Source_Attached() && std::getenv("DISPLAY") != nullptr) {
+        program = On_Path("xdg-open");
+    }
+    if (program.empty()) return -1;
+    const char* args[] = {program.c_str(), target.c_str(), nullptr};
+    return REDIvador(1, program.c_str(), args) < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+int Render_OLI_Pdf(const char* path) { return Render_Beside(path).empty() ? -1 : 0; }
+
 int Quick_OLI_View(const char*, const char* path) {
     State().viewer_requests.push_back(std::string("view ") + (path ? path : ""));
     std::string pdf = Render_Beside(path);
     if (pdf.empty()) return -1;
-    const char* viewer = std::getenv("STEGBLECH_VIEWER");
-    if (viewer != nullptr && *viewer != '\0') {
-        const char* args[] = {viewer, pdf.c_str(), nullptr};
-        REDIvador(0, viewer, args);
-    }
+    Open_For_User(pdf);
     return 0;
 }
 
 int Quick_OLI_Print(const char*, const char* path) {
     State().viewer_requests.push_back(std::string("print ") + (path ? path : ""));
-    return Render_Beside(path).empty() ? -1 : 0;
+    std::string pdf = Render_Beside(path);
+    if (pdf.empty()) return -1;
+    // the PDF goes to the printing system when there is one; else the user is told
+    const std::string lp = On_Path("lp");
+    if (lp.empty() || !Is_Input_Source_Attached()) {
+        if (Is_Input_Source_Attached()) {
+            Init_Message();
+            Set_Message_Title("Drucken");
+            Fill_Message("Es ist kein Drucker eingerichtet.");
+            Fill_Message(("Die Druckliste steht als PDF in " + pdf).c_str());
+            Draw_Message();
+        }
+        return lp.empty() ? -1 : 0;
+    }
+    const char* args[] = {lp.c_str(), pdf.c_str(), nullptr};
+    return REDIvador(1, lp.c_str(), args) < 0 ? -1 : 0;
 }
 
 const std::vector<PlatformMessage>& Platform_Messages(void) { return State().messages; }
@@ -343,6 +391,12 @@ void Helpview(const char* topic) {
     const std::string request = "help " + State().help_file + " " + (topic != nullptr ? topic : "");
     State().viewer_requests.push_back(request);
     std::fprintf(stderr, "%s\n", request.c_str());
+    // the help page that the program ships, at the topic's section
+    const char* data = DOZIzoVir("DATA");
+    if (data == nullptr || *data == '\0') return;
+    std::string page = std::string(data) + "/help/hilfe.html";
+    if (access(page.c_str(), R_OK) != 0) return;
+    Open_For_User("file://" + page + (topic != nullptr && *topic != '\0' ? std::string("#") + topic : ""));
 }
 
 const std::vector<std::string>& Platform_Viewer_Requests(void) { return State().viewer_requests; }

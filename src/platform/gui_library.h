@@ -143,11 +143,16 @@ int Answer_is_Yes(int default_answer);
 // Hand a finished print list on: both have it rendered to "<name>.pdf" beside it by the renderer
 // program stegblech-pdf beside the running program (so that only that process loads the PDF and
 // font libraries), which says on standard error which lines could not be read; the viewer then
-// starts the program
-// named by STEGBLECH_VIEWER, when set, with the PDF as its argument (without a shell) and waits
-// for it.  The request is recorded in every case.  0, or -1 when no PDF could be written.
+// opens the PDF without waiting: with the program named by STEGBLECH_VIEWER (without a shell),
+// else in a window run on a desktop with xdg-open.  Help (Helpview) opens the shipped help page
+// DATA/help/hilfe.html at the topic the same way.  The request is recorded in every case.  0, or
+// -1 when no PDF could be written.
 int Quick_OLI_View(const char* identifier, const char* path);
+// Print: the PDF is handed to the printing system (lp) without waiting; without lp a window run
+// says that no printer is set up (-1).
 int Quick_OLI_Print(const char* identifier, const char* path);
+// Renders the print list into the PDF beside it, nothing more.  0, or -1 when none was written.
+int Render_OLI_Pdf(const char* path);
 
 // ---- Message boxes in the window (message_boxes.cpp) ----
 // A run with a window (platform/mouse_keys.h, Is_Input_Source_Attached) shows its boxes: kind 0 an

@@ -88,7 +88,7 @@ int Run_Connection_Program(int argc, char** argv) {
     if (code == 1) {
         char list[BASE_PATH_MAX + 8];
         Build_Base_Path_Name(list, Get_Print_List_Suffix(), sizeof list);
-        if (Quick_OLI_Print(list, list) != 0) {
+        if (Render_OLI_Pdf(list) != 0) {
             std::fprintf(stderr, "%s: kein PDF der Druckliste %s geschrieben\n", ConnectionProgramName, list);
             code = 0;
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 
 #include "print_list_sample.h"
@@ -271,11 +272,15 @@ TEST_F(OliPdf, ViewerAndPrinterWriteThePdfBesideThePrintList) {
     chmod(viewer.c_str(), 0755);
     setenv("STEGBLECH_VIEWER", viewer.c_str(), 1);
     EXPECT_EQ(Quick_OLI_View("QP", print_list.c_str()), 0);
+    // the viewer runs beside the program (the sheet goes on at once): wait for its note
+    for (int i = 0; i < 500 && Read_File(noted).empty(); ++i) usleep(10000);
     EXPECT_EQ(Read_File(noted), pdf + "\n");
     EXPECT_EQ(Read_File(pdf).substr(0, 5), "%PDF-");
     std::filesystem::remove(pdf);
     unsetenv("STEGBLECH_VIEWER");
-    EXPECT_EQ(Quick_OLI_Print("QP", print_list.c_str()), 0);
+    // printing writes the PDF too; without a printing system (lp) it reports -1
+    const bool printing_system = std::system("command -v lp > /dev/null 2>&1") == 0;
+    EXPECT_EQ(Quick_OLI_Print("QP", print_list.c_str()), printing_system ? 0 : -1);
     EXPECT_TRUE(Exists(pdf));
     EXPECT_EQ(Oli_Pdf_Name("/a/b.c/P001_01.OLI"), "/a/b.c/P001_01.pdf");
     EXPECT_EQ(Oli_Pdf_Name("/a/b.c/LISTE"), "/a/b.c/LISTE.pdf");
