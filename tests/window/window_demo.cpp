@@ -4,13 +4,18 @@
 // text field's value through the window system's clipboard.
 //
 // The test compares the window's screenshot with the frames the program hands to the window
-// (STEGBLECH_SCREEN_DUMP, platform/input_events.h).  OK writes the fields' values to standard output (UTF-8) and ends with
-// code 0; cancel ends with code 1.
+// (STEGBLECH_SCREEN_DUMP, platform/input_events.h).  OK writes the fields' values to standard
+// output (UTF-8) and ends with code 0; cancel ends with code 1.
+//
+// With the argument "meldungen" it shows instead (tests/shell/dialogs_window_test.sh) a list of
+// messages in its dialog, then a wait notice for a moment, then a progress window whose counter
+// runs until the user cancels it; it writes what it saw and ends with code 0.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "base/base.h"
 #include "platform/platform.h"
 #include "toolkit/toolkit.h"
 
@@ -81,11 +86,56 @@ int Run_Demo(void*) {
     }
 }
 
+// Messages, wait notice and progress window in turn.
+int Run_Messages(void*) {
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    const int list = Open_Message_List();
+    Set_Message_List_Title(list, "Hinweise");
+    Collect_Message("^bBeulfeld 2: Steife zu weich");
+    Collect_Message("Die Mindeststeifigkeit nach EN 1993-1-5 ist nicht eingehalten.");
+    const int answer = Show_Message_List(list, MESSAGE_MODE_PAGE);
+    std::printf("Meldungen=%d\n", answer);
+    std::fflush(stdout);
+
+    Show_Wait_Notice("Berechnung der Beulwerte %d von %d", 1, 3);
+    std::printf("Warten=%d\n", Is_Wait_Notice_Shown());
+    std::fflush(stdout);
+    for (int i = 2; i <= 3; ++i) {
+        RIVIruri(400);
+        Update_Wait_Notice("Berechnung der Beulwerte %d von %d", i, 3);
+    }
+    RIVIruri(400);
+    Close_Wait_Notice();
+
+    Enable_Progress_Window();
+    ProgressDefinition definition;
+    Init_Progress_Definition(&definition, 1);
+    std::snprintf(definition.title, sizeof definition.title, "%s", "Lastkombinationen");
+    std::snprintf(definition.counters[0].label, sizeof definition.counters[0].label, "%s", "Kombination");
+    definition.counters[0].maximum = 100000;
+    Open_Progress_Window(&definition);
+    std::printf("Fortschritt=%d\n", Is_Progress_Window_Open());
+    std::fflush(stdout);
+    int steps = 0;
+    while (!Is_Progress_Cancelled() && steps < 100000) {
+        Step_Progress(0);
+        ++steps;
+        RIVIruri(250);  // a step a quarter of a second: each counter value stands long enough to be seen
+    }
+    Close_Progress_Window();
+    std::printf("Abgebrochen=%d\n", steps < 100000 ? 1 : 0);
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     char reason[512];
-    const int result = Run_In_Window(Run_Demo, nullptr, "Stegblech Fensterprobe", reason, sizeof reason);
+    const bool messages = argc > 1 && std::strcmp(argv[1], "meldungen") == 0;
+    const int result =
+        Run_In_Window(messages ? Run_Messages : Run_Demo, nullptr, "Stegblech Fensterprobe", reason, sizeof reason);
     if (result == WINDOW_NOT_AVAILABLE) {
         std::fprintf(stderr, "kein Fenster: %s\n", reason);
         return 2;
