@@ -34,3 +34,4 @@
 #include "section_records/stiffened_section.h"
 #include "section_records/stiffened_section_values.h"
 #include "section_records/stiffener_geometry.h"
+#include "section_records/weld_sketches.h"
