@@ -28,6 +28,7 @@
 #include "section_records/profile_print.h"
 #include "section_records/profile_record.h"
 #include "section_records/profile_section_values.h"
+#include "section_records/profile_selection_block.h"
 #include "section_records/rebar_arithmetic.h"
 #include "section_records/rectangle_torsion.h"
 #include "section_records/rolled_profiles.h"
