@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,62 @@ TEST_F(FastenerInputBlock, FourBoltRowNote) {
     int y = 10;
     EXPECT_EQ(Add_Four_Bolt_Row_Note_to_Register(area, 20, &y, 22, GuiColours.black), 10 + 22 + 18 + 22 + 36);
     EXPECT_TRUE(Has("Randbedingungen durchgeführt."_cp));
+}
+
+// Typing on a page of a dialog, in the dialog form that the pages use: the preload 171.5 kN typed
+// into the field is 171500 N in the record after the conversion back.
+TEST_F(FastenerInputBlock, TypedPreloadIsStoredInNewton) {
+    static FastenerRecord f;
+    f = Bolt(6);
+    f.slip_resistant = 1;
+    f.F_pC = 0.0;
+    Scale_Fastener_Record_for_Dialog(&f);
+    DialogDescriptor descriptor;
+    DialogPage page;
+    Init_Dialog_Descriptor(&descriptor);
+    Init_Dialog_Pages(1, &page);
+    std::strcpy(page.caption, "Schraube");
+    page.builder = [](int view_area, int) {
+        Set_Fastener_Block_Index(0);
+        int y = 20;
+        Add_Fastener_Block_to_Register(&f, view_area, 20, &y, 22, 18, 1, 0, 1);
+    };
+    std::strcpy(descriptor.title, "Schraube");
+    descriptor.width = 640;
+    descriptor.height = 360;
+    Set_Input_Source_Attached(1);
+    int result = -1;
+    std::thread dialog([&] { result = Run_Single_Page_Dialog(&descriptor, &page); });
+    auto soon = [](auto condition) {
+        for (int i = 0; i < 1000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return condition();
+    };
+    ASSERT_TRUE(soon([] { return Get_Open_Prop_Sheet_Count() > 0 && Get_Page_View_Area() >= 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int ox = 0, oy = 0, fx = -1, fy = -1;
+    Get_Scrollable_View_Area_Origin(Get_Page_View_Area(), &ox, &oy);
+    for (ViewAreaItem* i = Get_View_Area_First_Item(Get_Page_View_Area()); i != nullptr; i = i->next)
+        if (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == &f.F_pC) fx = i->x1, fy = i->y1;
+    ASSERT_GE(fx, 0);
+    const int saved = Get_Saved_Screen_Rectangle_Count();
+    Queue_Click(ox + fx + 20, oy + fy - 5);
+    EXPECT_TRUE(soon([&] { return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() > saved; }));
+    for (int i = 0; i < 8; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
+    for (char c : std::string("171.5")) Queue_Char(c);
+    Queue_Key(INPUT_KEY_ENTER);
+    soon([] { return Get_Input_Event_Count() == 0; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+    Queue_Click(x2 - 30, y2 - 18);  // OK
+    soon([] { return Get_Input_Event_Count() == 0; });
+    Set_Input_Source_Attached(0);
+    Queue_Event(INPUT_MOUSE_MOVE, 0, 0);
+    dialog.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_NEAR(f.F_pC, 171.5, 1e-9);
+    Rescale_Fastener_Record_from_Dialog(&f);
+    EXPECT_NEAR(f.F_pC, 171500.0, 1e-6);
 }
 
 }  // namespace
