@@ -12,6 +12,7 @@
 #include "printlist/printlist.h"
 #include "nad/nad.h"
 #include "section_checks/section_checks.h"
+#include "shell/crane_runway_input.h"
 #include "shell/position_controller.h"
 #include "toolkit/toolkit.h"
 
@@ -106,6 +107,7 @@ int Run_Interactive(void*) {
     }
     Define_Prop_Sheet(0, 0, width - 1, height - 1, 0, 0, "", 120, 1);
     Init_GUI_Colours();
+    Register_Input_Page_Services();
     Load_Position_Input();
     Update_Derived_Data();
     Activate_Prop_Sheet();
