@@ -9,6 +9,7 @@
 
 #include "welds/weld_check_record.h"
 #include "welds/weld_forces.h"
+#include "welds/weld_input_block.h"
 #include "welds/weld_limits.h"
 #include "welds/weld_line_group.h"
 #include "welds/weld_line_section.h"

@@ -1,0 +1,68 @@
+// Input blocks of plates, partial factors and steel grades: reusable groups of items that a
+// register page adds to its view area to edit a PlateRecord, a PartialFactorSet or a
+// MaterialRecord in place.
+//
+// Every block takes the next slot of the item-active ring for its items (1 when editable, 0
+// greys them) and one more before it returns.  The page is rebuilt after every change; the
+// steel-grade blocks keep their choice position between builds (the choice is the master, the
+// material's grade follows it) until Reset_Steel_Grade_List.
+//
+// Number fields accept no negative value (a correlation factor no value above 1): such an entry
+// is answered with a hint and the field keeps the value it showed before.
+#pragma once
+
+#include <cstdint>
+
+#include "section_records/material_record.h"
+#include "section_records/partial_factors.h"
+#include "section_records/plate_record.h"
+
+enum {
+    STEEL_GRADE_CHOICE_COUNT = 26,     // grades 0 .. 25 of the steel-grade list
+    GRADE_LIBRARY_CHOICE_COUNT = 11,   // the catalogue grades with two separators
+    ALU_GRADE_CHOICE_COUNT = 97,
+    STEEL_GRADE_BLOCKS_PER_PAGE = 30,
+};
+
+// Captions of the plate block: 0 long (value column 110), 1 short (80), 2 none (30); any other
+// value counts as 0.
+void Set_Plate_Block_Caption_Mode(int mode);
+// The plate's dimension rows that flags selects (PLATE_HAS_THICKNESS, _WIDTH, _LENGTH; with
+// PLATE_ROUND one diameter row bound to the width, the length set equal to it), then with
+// PLATE_MATERIAL the steel-grade block.  index_text is the subscript of the symbols.  Advances *y
+// by one line step per row and returns it; a zero mask adds nothing.
+int Add_Plate_Block_to_Register(PlateRecord* plate, int area, int x, int* y, int line_step, int small_step,
+                                int editable, int colour, int flags, const char* index_text);
+// "Materialsicherheit" with the box "genormt)" bound to mode, then one row per factor the mask
+// selects (zero: all eleven); the factors are editable only when editable and mode 0.
+// caption_style 0 short captions, > 0 long captions with leaders, < 0 short captions in the
+// right-hand columns.  Returns y.
+int* Add_Partial_Factor_Block_to_Register(PartialFactorSet* set, int area, int x, int* y, int line_step,
+                                          int editable, int mask, int caption_style);
+// Grade choice, "Vorgabe" and "Kennung", and with user values f_y and f_u (the one pair is copied
+// into the three thickness ranges); flags 4 adds E, 2 beta_w, 0x80 alpha_T.  Returns y.
+int* Add_Steel_Grade_Block_to_Register(MaterialRecord* material, int area, int x, int* y, int line_step,
+                                       int small_step, int editable, int colour, int flags);
+// The same with one strength pair per thickness range (t <= 40, <= 80, > 80 mm).
+int* Add_Steel_Grade_Block_Ranges_to_Register(MaterialRecord* material, int area, int x, int* y, int line_step,
+                                              int small_step, int editable, int colour, int flags);
+// The choice position of a grade of the steel list: the grade for 0 .. 25, else -1.
+int Get_Steel_Grade_Choice_Position(int grade);
+// The number of the next steel-grade block of the page being built; returns n.
+int Set_Steel_Grade_Block_Index(int n);
+// The next build takes every block's choice position from its material again.
+void Reset_Steel_Grade_List(void);
+// The texts of the catalogue-grade choice, built once per run.
+void Build_Grade_Library_Choice_List(void);
+// Entry i of the catalogue-grade choice ("" outside 0 .. 10).
+const char* Get_Grade_Library_Choice_Text(int i);
+// Forgets every state of the blocks (tests).
+void Reset_Plate_Input_Blocks(void);
+
+// Value callbacks of the number fields (the address of the double as one machine word): a value
+// below 0 (above 1) is answered with a hint and replaced by the field's last good value, or by 0
+// (1) when the field has none.
+void Keep_Input_Nonnegative(std::intptr_t value_address);
+void Keep_Input_Zero_To_One(std::intptr_t value_address);
+// Remembers the value now shown by a number field of a block as its last good value.
+void Remember_Good_Input(double* value);
