@@ -26,9 +26,7 @@ struct CriChoiceLists {
 };
 CriChoiceLists CriLists;
 
-ProfileBlockBuilder CriProfileBuilder = nullptr;
 FastenerBlockBuilder CriFastenerBuilder = nullptr;
-PlateBlockBuilder CriPlateBuilder = nullptr;
 
 void CriFill_List(int list, const char* const* texts, int count, int colour) {
     for (int i = 0; i < count; ++i) CriLists.entries[list][i] = ViewAreaChoiceEntry{colour, texts[i]};
@@ -52,7 +50,7 @@ bool CriNo_Transverse_Stiffeners(const PositionRecord* record) {
 }
 
 // Step 4: the kind of load of a girder that is no crane runway (load-introduction variant).
-void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int width, int enabled) {
+void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
     LoadIntroductionParameters* li = &record->load_introduction;
     int* on = Item_Flag(enabled);
     *y += dy;
@@ -65,7 +63,7 @@ void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int*
         Item_Text(c.area, c.x, *y, "Lastträger:"_cp, on);
         static const int types[] = {4, 5, 7, 10, 13};
         *y += dy;
-        Build_Profile_Block(&li->load_carrier_profile, c.area, c.x, y, width, enabled, types, 5);
+        Build_Profile_Block(&li->load_carrier_profile, c.area, c.x, y, dy, dy - 4, enabled, types, 5);
         break;
     }
     case LOAD_WELDED_PLATE:
@@ -156,7 +154,7 @@ void CriRail_Items(PositionRecord* record, const InputBlockColumns& c, int* y, i
 }
 
 // Step 10: the fastening of the rail on the girder.
-void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int width, int enabled) {
+void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
     RailRecord* rail = &record->rail;
     DialogValues& d = DialogValuesInstance;
     int* on = Item_Flag(enabled);
@@ -201,7 +199,7 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
         Item_Small(c.area, x + 330, *y, "nur Schienenform A, F bzw. Sonderform", GuiColours.value_blue);
     }
     *y += dy;
-    Build_Fastener_Block(&rail->clamp_bolts, c.area, x, y, width, enabled, 134);
+    Build_Fastener_Block(&rail->clamp_bolts, c.area, x, y, dy, enabled, 134);
     *y += dy;
     Item_Field_Row(c, *y, "Abstand einer Schraube", "e", "s", &rail->bolt_edge_distance, "%6.1f", "mm",
                    Input_Clamp_Nonnegative, on, "vom Schienenfußrand"_cp);
@@ -296,24 +294,26 @@ const ViewAreaChoiceEntry* Get_Input_Choice_List(int list, int* count) {
     return CriLists.entries[list];
 }
 
-void Set_Input_Block_Builders(ProfileBlockBuilder profile, PlateBlockBuilder plate, FastenerBlockBuilder fastener) {
-    CriProfileBuilder = profile;
-    CriPlateBuilder = plate;
-    CriFastenerBuilder = fastener;
+void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int line_step, int half_step, int enabled,
+                         const int* types, int type_count) {
+    int allowed[PROFILE_ALLOWED_TYPES_MAX + 1];
+    int n = 0;
+    for (; n < type_count && n < PROFILE_ALLOWED_TYPES_MAX; ++n) allowed[n] = types[n];
+    allowed[n] = -1;
+    Add_Profile_Block_to_Register(profile, area, x, y, line_step, half_step, enabled, allowed, 0, 0, 26, 0, nullptr);
+    *y -= line_step;  // the block leaves y on the next free line
 }
 
-void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int width, int enabled, const int* types,
-                         int type_count) {
-    if (CriProfileBuilder != nullptr) CriProfileBuilder(profile, area, x, y, width, enabled, types, type_count);
+void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_step, int half_step, int enabled,
+                       int field_flags, const char* index) {
+    Add_Plate_Block_to_Register(plate, area, x, y, line_step, half_step, enabled, GuiColours.black, field_flags, index);
+    *y -= line_step;  // the block leaves y on the next free line
 }
 
-void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int width, int enabled, int field_flags,
-                       const char* index) {
-    if (CriPlateBuilder != nullptr) CriPlateBuilder(plate, area, x, y, width, enabled, field_flags, index);
-}
+void Set_Fastener_Block_Builder(FastenerBlockBuilder fastener) { CriFastenerBuilder = fastener; }
 
-void Build_Fastener_Block(FastenerRecord* fastener, int area, int x, int* y, int width, int enabled, int flags) {
-    if (CriFastenerBuilder != nullptr) CriFastenerBuilder(fastener, area, x, y, width, enabled, flags);
+void Build_Fastener_Block(FastenerRecord* fastener, int area, int x, int* y, int line_step, int enabled, int flags) {
+    if (CriFastenerBuilder != nullptr) CriFastenerBuilder(fastener, area, x, y, line_step, enabled, flags);
 }
 
 void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int* y, int line_step, int half_step,
@@ -371,7 +371,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
 
     // 4. kind of load of a girder that is no crane runway
     if (load_intro && !crane) {
-        CriLoad_Kind_Items(record, c, y, dy, width, enabled);
+        CriLoad_Kind_Items(record, c, y, dy, enabled);
         *y += dy;
         return;
     }
@@ -450,7 +450,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
         *y += half_step;
         CriRail_Items(record, c, y, dy, enabled);
         *y += half_step;
-        CriFastening_Items(record, c, y, dy, width, enabled);
+        CriFastening_Items(record, c, y, dy, enabled);
     }
     *y += dy;
 }

@@ -39,22 +39,20 @@ void Build_Fatigue_Factor_Input(PositionRecord* record, int area, int x, int* y,
 void Build_Load_Introduction_Check_Input(PositionRecord* record, int area, int x, int* y, int line_step,
                                          int half_step, int width, int enabled);
 
-// Where the profile, plate and fastener blocks of the section records stand on a page: a builder
-// of the block (its record, the area, x, y pointer, width, enabled, and the allowed profile types,
-// the plate's field flags and index text, or the fastener flags).  Until one is registered the
-// place stays empty and y does not move.
-typedef void (*ProfileBlockBuilder)(ProfileRecord* profile, int area, int x, int* y, int width, int enabled,
-                                    const int* types, int type_count);
-typedef void (*PlateBlockBuilder)(PlateRecord* plate, int area, int x, int* y, int width, int enabled, int field_flags,
-                                  const char* index);
-typedef void (*FastenerBlockBuilder)(FastenerRecord* fastener, int area, int x, int* y, int width, int enabled,
+// The profile and plate blocks of the section records in the rows of these blocks: they start on
+// the line *y and leave *y on their last line, as every row here does.  types: the allowed profile
+// types; field_flags and index: the plate's rows and the subscript of their symbols.
+void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int line_step, int half_step, int enabled,
+                         const int* types, int type_count);
+void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_step, int half_step, int enabled,
+                       int field_flags, const char* index);
+// The fastener block stands where a rail is held by bolts or clamps: a builder (the fastener
+// record, the area, x, y pointer, line step, enabled, flags) that leaves *y on its last line.
+// Until one is registered the place stays empty and y does not move.
+typedef void (*FastenerBlockBuilder)(FastenerRecord* fastener, int area, int x, int* y, int line_step, int enabled,
                                      int flags);
-void Set_Input_Block_Builders(ProfileBlockBuilder profile, PlateBlockBuilder plate, FastenerBlockBuilder fastener);
-void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int width, int enabled, const int* types,
-                         int type_count);
-void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int width, int enabled, int field_flags,
-                       const char* index);
-void Build_Fastener_Block(FastenerRecord* fastener, int area, int x, int* y, int width, int enabled, int flags);
+void Set_Fastener_Block_Builder(FastenerBlockBuilder fastener);
+void Build_Fastener_Block(FastenerRecord* fastener, int area, int x, int* y, int line_step, int enabled, int flags);
 
 // Hands the blocks above and the drawing model of the detail down to the pages of the crane-runway
 // variants (crane_runway/input_pages.h); the interactive start calls it once.

@@ -28,14 +28,14 @@ void GiNo_Stiffeners_Here(int area, int x, int y, int enabled) {
 }
 
 // The transverse stiffeners when switched on.
-void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int width, int enabled) {
+void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
     int* on = Item_Flag(enabled);
     const int x = c.x;
     const bool load_intro = record->load_introduction_variant != 0;
     const bool ribs = load_intro && record->load_introduction.with_ribs;
     if (ribs) {
         *y += dy;
-        Build_Plate_Block(&DialogValuesInstance.plate, c.area, x, y, width, enabled, 0x70, "st");
+        Build_Plate_Block(&DialogValuesInstance.plate, c.area, x, y, dy, dy - 4, enabled, 0x70, "st");
         *y += dy;
         Add_Symbol(x, *y, "b", "st", on);
         Item_Small(c.area, x + 20, *y, "    = 0:  Flanschrand - Steg", GuiColours.value_blue);
@@ -66,7 +66,7 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
         return;
     } else {
         *y += dy;
-        Build_Profile_Block(&record->transverse_profile, c.area, x, y, width, enabled, GikStiffenerTypes, 7);
+        Build_Profile_Block(&record->transverse_profile, c.area, x, y, dy, dy - 4, enabled, GikStiffenerTypes, 7);
         if (record->fatigue_variant) {
             *y += dy;
             Item_Field_Row(c, *y, "Aussparung", "c", "st,q", &record->transverse_cutout, "%6.1f", "mm",
@@ -89,7 +89,7 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
 
 // One group of longitudinal stiffeners (web, top or bottom flange).
 void GiGroup_Items(PositionRecord* record, int g, const char* heading, const InputBlockColumns& c, int* y, int dy,
-                 int width, int enabled) {
+                   int enabled) {
     int* on = Item_Flag(enabled);
     const int x = c.x;
     StiffenerGroup* group = &record->stiffener_groups[g];
@@ -116,7 +116,7 @@ void GiGroup_Items(PositionRecord* record, int g, const char* heading, const Inp
                            Input_Clamp_Nonnegative, on, "voneinander");
         }
         *y += dy;
-        Build_Profile_Block(&group->profile, c.area, x, y, width, enabled, GikStiffenerTypes, 7);
+        Build_Profile_Block(&group->profile, c.area, x, y, dy, dy - 4, enabled, GikStiffenerTypes, 7);
         if (record->fatigue_variant) {
             // the throat of the stiffener welds on the web, kept with the stiffener section
             *y += dy;
@@ -144,7 +144,7 @@ void Build_Stiffener_Input(PositionRecord* record, int area, int x, int* y, int 
     else if ((load_intro && record->crane_runway) || record->plate_buckling_variant)
         after = "zur seitlichen Begrenzung des Beulfelds";
     if (after != nullptr) Item_Small(area, x + 130, *y, after, Item_Text_Colour(on));
-    if (record->transverse_stiffeners) GiTransverse_Items(record, c, y, dy, width, enabled);
+    if (record->transverse_stiffeners) GiTransverse_Items(record, c, y, dy, enabled);
     if (Application145Flag) {
         *y += dy;
         return;
@@ -159,9 +159,9 @@ void Build_Stiffener_Input(PositionRecord* record, int area, int x, int* y, int 
             record->longitudinal_stiffeners = 0;
         } else if (record->girder_profile.type == 16 && !record->single_panel) {
             static const char* const headings[3] = {"Trägersteg:"_cp, "Flansch oben:", "Flansch unten:"};
-            for (int g = 0; g < 3; ++g) GiGroup_Items(record, g, headings[g], c, y, dy, width, enabled);
+            for (int g = 0; g < 3; ++g) GiGroup_Items(record, g, headings[g], c, y, dy, enabled);
         } else {
-            GiGroup_Items(record, 0, nullptr, c, y, dy, width, enabled);
+            GiGroup_Items(record, 0, nullptr, c, y, dy, enabled);
             if (Is_Profile_Type_of_Family(4, record->girder_profile.type) && !record->single_panel) {
                 int* side = &record->stiffener_groups[0].side;
                 *y += dy;
@@ -188,14 +188,14 @@ void Build_Girder_Input(PositionRecord* record, int area, int x, int* y, int lin
         Item_Radio(area, x, left, "Beulfeld", 1, &record->single_panel, on, true);
         if (record->single_panel) {
             left += dy;
-            Build_Plate_Block(&DialogValuesInstance.plate, area, x, &left, width / 2 - 40, enabled, 96, nullptr);
+            Build_Plate_Block(&DialogValuesInstance.plate, area, x, &left, dy, dy - 4, enabled, 96, nullptr);
         }
         left += dy;
         Item_Radio(area, x, left, "Träger"_cp, 0, &record->single_panel, on, true);
         if (!record->single_panel) {
             static const int types[] = {4, 5, 7, 10, 13, 8, 1, 16};
             left += dy;
-            Build_Profile_Block(&record->girder_profile, area, x, &left, width / 2 - 40, enabled, types, 8);
+            Build_Profile_Block(&record->girder_profile, area, x, &left, dy, dy - 4, enabled, types, 8);
             if (record->girder_profile.type == 16) {
                 left += dy;
                 Item_Box(area, x, left, "zweiachsige Beanspruchung", &record->biaxial_loading, on);
@@ -207,7 +207,7 @@ void Build_Girder_Input(PositionRecord* record, int area, int x, int* y, int lin
         Item_Bold(area, x, left, "Träger"_cp, on);
         static const int types[] = {4, 5, 7, 10, 13};
         left += dy;
-        Build_Profile_Block(&record->girder_profile, area, x, &left, width / 2 - 40, enabled, types, 5);
+        Build_Profile_Block(&record->girder_profile, area, x, &left, dy, dy - 4, enabled, types, 5);
     }
     // the sketch below the girder's items
     const int u = width / 2 <= 340 ? width / 2 - 40 : 300;

@@ -224,6 +224,28 @@ TEST_F(InputBlocks, GirderBlockPages) {
     Record_To_Dialog(&record);
     Build();
     Expect_Page("shell", "girder_block_example_160");
+    // the sketch beside the input follows every change: a third web stiffener appears in it
+    const ViewAreaItem* sketch = nullptr;
+    for (const ViewAreaItem* i : Items())
+        if (i->kind == VIEW_ITEM_OWNER_DRAWN) sketch = i;
+    ASSERT_NE(sketch, nullptr);
+    int ox = 0, oy = 0;
+    Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+    const auto picture = [&] {
+        std::vector<int> pixels;
+        for (int py = sketch->y1; py <= sketch->y2; ++py)
+            for (int px = sketch->x1; px <= sketch->x2; ++px) pixels.push_back(Screen_Pixel(ox + px, oy + py));
+        return pixels;
+    };
+    const std::vector<int> before = picture();
+    Type_Into(&DialogValuesInstance.stiffener_counts[0], "3");
+    EXPECT_NE(picture(), before) << "the sketch was not drawn anew";
+    // the web thickness typed on the profile block reaches the girder (mm)
+    Type_Into(&record.girder_profile.t_w, "14");
+    Dialog_To_Record(&record);
+    EXPECT_DOUBLE_EQ(record.girder_profile.t_w, 14.0);
+    EXPECT_EQ(record.stiffener_groups[0].count, 3);
+
     Free_Position_Record(&record);
     record = PositionRecord{};
     Reset_Dialog_Values();
@@ -234,7 +256,8 @@ TEST_F(InputBlocks, GirderBlockPages) {
 }
 
 // Counts of longitudinal stiffeners: 11 on a girder become 5, 11 on a single buckling panel stay
-// (up to 15); 2.95 is stored as 3.  A T-shaped girder (family 11) clears both stiffener switches.
+// (up to 15); 2.95 is stored as 3.  A rectangular hollow section (the family of hollow sections)
+// clears both stiffener switches.
 TEST_F(InputBlocks, StiffenerCountsAndGirdersWithoutStiffeners) {
     Load_Example(160);
     Record_To_Dialog(&record);
@@ -254,7 +277,7 @@ TEST_F(InputBlocks, StiffenerCountsAndGirdersWithoutStiffeners) {
 
     Record_To_Dialog(&record);
     record.single_panel = 0;
-    record.girder_profile.type = 11;
+    record.girder_profile.type = PROFILE_RHS;
     record.transverse_stiffeners = 1;
     record.longitudinal_stiffeners = 1;
     Build();
