@@ -294,19 +294,19 @@ const ViewAreaChoiceEntry* Get_Input_Choice_List(int list, int* count) {
     return CriLists.entries[list];
 }
 
-void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int line_step, int half_step, int enabled,
+void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int line_step, int small_step, int enabled,
                          const int* types, int type_count) {
     int allowed[PROFILE_ALLOWED_TYPES_MAX + 1];
     int n = 0;
     for (; n < type_count && n < PROFILE_ALLOWED_TYPES_MAX; ++n) allowed[n] = types[n];
     allowed[n] = -1;
-    Add_Profile_Block_to_Register(profile, area, x, y, line_step, half_step, enabled, allowed, 0, 0, 26, 0, nullptr);
+    Add_Profile_Block_to_Register(profile, area, x, y, line_step, small_step, enabled, allowed, 0, 0, 26, 0, nullptr);
     *y -= line_step;  // the block leaves y on the next free line
 }
 
-void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_step, int half_step, int enabled,
+void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_step, int small_step, int enabled,
                        int field_flags, const char* index) {
-    Add_Plate_Block_to_Register(plate, area, x, y, line_step, half_step, enabled, GuiColours.black, field_flags, index);
+    Add_Plate_Block_to_Register(plate, area, x, y, line_step, small_step, enabled, GuiColours.black, field_flags, index);
     *y -= line_step;  // the block leaves y on the next free line
 }
 

@@ -40,11 +40,12 @@ void Build_Load_Introduction_Check_Input(PositionRecord* record, int area, int x
                                          int half_step, int width, int enabled);
 
 // The profile and plate blocks of the section records in the rows of these blocks: they start on
-// the line *y and leave *y on their last line, as every row here does.  types: the allowed profile
+// the line *y and leave *y on their last line, as every row here does; small_step spaces their
+// radio buttons.  types: the allowed profile
 // types; field_flags and index: the plate's rows and the subscript of their symbols.
-void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int line_step, int half_step, int enabled,
+void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int line_step, int small_step, int enabled,
                          const int* types, int type_count);
-void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_step, int half_step, int enabled,
+void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_step, int small_step, int enabled,
                        int field_flags, const char* index);
 // The fastener block stands where a rail is held by bolts or clamps: a builder (the fastener
 // record, the area, x, y pointer, line step, enabled, flags) that leaves *y on its last line.
