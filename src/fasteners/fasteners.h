@@ -13,6 +13,7 @@
 #include "fasteners/fastener_catalogue.h"
 #include "fasteners/fastener_check.h"
 #include "fasteners/fastener_groups.h"
+#include "fasteners/fastener_input_block.h"
 #include "fasteners/fastener_print.h"
 #include "fasteners/fastener_record.h"
 #include "fasteners/fastener_sketch.h"
