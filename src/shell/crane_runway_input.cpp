@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "shell/dialog_values.h"
 #include "crane_runway/crane_runway.h"
+#include "fasteners/fasteners.h"
 #include "shell/input_page_items.h"
 #include "shell/input_protocol.h"
 
@@ -26,7 +27,6 @@ struct CriChoiceLists {
 };
 CriChoiceLists CriLists;
 
-FastenerBlockBuilder CriFastenerBuilder = nullptr;
 
 void CriFill_List(int list, const char* const* texts, int count, int colour) {
     for (int i = 0; i < count; ++i) CriLists.entries[list][i] = ViewAreaChoiceEntry{colour, texts[i]};
@@ -310,10 +310,9 @@ void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_ste
     *y -= line_step;  // the block leaves y on the next free line
 }
 
-void Set_Fastener_Block_Builder(FastenerBlockBuilder fastener) { CriFastenerBuilder = fastener; }
-
 void Build_Fastener_Block(FastenerRecord* fastener, int area, int x, int* y, int line_step, int enabled, int flags) {
-    if (CriFastenerBuilder != nullptr) CriFastenerBuilder(fastener, area, x, y, line_step, enabled, flags);
+    // the block leaves y on the next free line, its small notes standing just above it
+    Add_Fastener_Block_to_Register(fastener, area, x, y, line_step, line_step - 4, enabled, flags, 0);
 }
 
 void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int* y, int line_step, int half_step,

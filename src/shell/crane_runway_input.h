@@ -47,12 +47,8 @@ void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int li
                          const int* types, int type_count);
 void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_step, int small_step, int enabled,
                        int field_flags, const char* index);
-// The fastener block stands where a rail is held by bolts or clamps: a builder (the fastener
-// record, the area, x, y pointer, line step, enabled, flags) that leaves *y on its last line.
-// Until one is registered the place stays empty and y does not move.
-typedef void (*FastenerBlockBuilder)(FastenerRecord* fastener, int area, int x, int* y, int line_step, int enabled,
-                                     int flags);
-void Set_Fastener_Block_Builder(FastenerBlockBuilder fastener);
+// The fastener block of the rail's clamp bolts (flags of the fastener block); *y is left on the
+// next free line, below the notes of the block.
 void Build_Fastener_Block(FastenerRecord* fastener, int area, int x, int* y, int line_step, int enabled, int flags);
 
 // Hands the blocks above and the drawing model of the detail down to the pages of the crane-runway
