@@ -23,6 +23,7 @@
 #include "plate_buckling/panel_reduction.h"
 #include "plate_buckling/patch_coefficient.h"
 #include "plate_buckling/patch_loading.h"
+#include "plate_buckling/plate_buckling_page.h"
 #include "plate_buckling/load_case_check.h"
 #include "plate_buckling/reduced_stress_method.h"
 #include "plate_buckling/reduced_stress_panel.h"

@@ -12,6 +12,7 @@
 #include "printlist/printlist.h"
 #include "nad/nad.h"
 #include "section_checks/section_checks.h"
+#include "shell/crane_runway_input.h"
 #include "shell/main_sheet.h"
 #include "shell/position_controller.h"
 #include "toolkit/toolkit.h"
@@ -107,6 +108,7 @@ int Run_Interactive(void*) {
     }
     Setup_Main_Sheet();
     Init_GUI_Colours();
+    Register_Input_Page_Services();
     Load_Position_Input();
     Update_Derived_Data();
     Activate_Prop_Sheet();

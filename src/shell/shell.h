@@ -8,6 +8,8 @@
 
 #include "shell/calculation_driver.h"
 #include "shell/connection_program.h"
+#include "shell/crane_runway_input.h"
+#include "shell/girder_input.h"
 #include "shell/dialog_values.h"
 #include "shell/input_callbacks.h"
 #include "shell/input_protocol.h"

@@ -1,0 +1,542 @@
+// Input blocks of the crane-runway pages.  The items of each block depend on the variant, the
+// crane-runway switch, the wheel-load position and the rail kind; values that a choice hides are
+// set to 0 at the build so that no hidden value reaches the calculation.
+#include "shell/crane_runway_input.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "shell/dialog_values.h"
+#include "crane_runway/crane_runway.h"
+#include "fasteners/fasteners.h"
+#include "shell/input_page_items.h"
+#include "shell/input_protocol.h"
+
+namespace {
+
+// Texts of the lists (code page 850) and their entries.
+struct CriChoiceLists {
+    int ready = 0;
+    char sizes_a[7][8];
+    char sizes_f[2][8];
+    char crane_classes[10][4];
+    char hoisting_classes[4][4];
+    ViewAreaChoiceEntry entries[INPUT_CHOICE_LISTS][10];
+    int counts[INPUT_CHOICE_LISTS];
+};
+CriChoiceLists CriLists;
+
+
+void CriFill_List(int list, const char* const* texts, int count, int colour) {
+    for (int i = 0; i < count; ++i) CriLists.entries[list][i] = ViewAreaChoiceEntry{colour, texts[i]};
+    CriLists.counts[list] = count;
+}
+
+void CriChoice(int area, int x, int y, int list, int width, int* index, int* active) {
+    int count = 0;
+    const ViewAreaChoiceEntry* entries = Get_Input_Choice_List(list, &count);
+    Add_Choice_List_to_View_Area(area, x, y, entries, GuiColours.font_normal, width, count, index, active);
+}
+
+// A picture beside the fields of a block: right of the unit column.
+void CriPicture(const InputBlockColumns& c, const char* file, int y, int size) {
+    const int px = c.field_x + 150;
+    Add_Bitmap_to_View_Area(c.area, file, px, y - 12, px + size, y - 12 + size, GuiColours.white);
+}
+
+bool CriNo_Transverse_Stiffeners(const PositionRecord* record) {
+    return !record->transverse_stiffeners || record->transverse_spacing < 0.01;
+}
+
+// Step 4: the kind of load of a girder that is no crane runway (load-introduction variant).
+void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
+    LoadIntroductionParameters* li = &record->load_introduction;
+    int* on = Item_Flag(enabled);
+    *y += dy;
+    Item_Text(c.area, c.x, *y, "Art der Belastung", on);
+    CriChoice(c.area, c.symbol_x, *y, CHOICE_LOAD_CARRIER, 22, &li->load_kind, on);
+    const int picture_y = *y + dy;
+    switch (li->load_kind) {
+    case LOAD_CROSSING_GIRDER: {
+        *y += dy;
+        Item_Text(c.area, c.x, *y, "Lastträger:"_cp, on);
+        static const int types[] = {4, 5, 7, 10, 13};
+        *y += dy;
+        Build_Profile_Block(&li->load_carrier_profile, c.area, c.x, y, dy, dy - 4, enabled, types, 5);
+        break;
+    }
+    case LOAD_WELDED_PLATE:
+        *y += dy;
+        Item_Field_Row(c, *y, "Blechdicke", "t", "p", &li->t_p_or_b_eff, "%6.1f", "mm", Input_Clamp_Nonnegative, on);
+        *y += dy;
+        Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &li->a_w, "%6.1f", "mm", Input_Clamp_Nonnegative, on);
+        break;
+    case LOAD_SUPPORT:
+        *y += dy;
+        Item_Field_Row(c, *y, "wirksame Auflagerlänge"_cp, "b", "eff", &li->t_p_or_b_eff, "%6.1f", "mm",
+                       Input_Clamp_Nonnegative, on);
+        break;
+    default:
+        *y += dy;
+        Item_Text(c.area, c.x, *y, "Lastangriff am", on);
+        CriChoice(c.area, c.symbol_x, *y, CHOICE_FLANGE, 10, &record->wheel_load_position, on);
+        break;
+    }
+    *y += dy;
+    Item_Field_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, "%6.1f", "mm",
+                   Input_Clamp_Nonnegative, on);
+    static const char* const pictures[3] = {"querlast_ss_0f.bmp", "querlast_ss_1f.bmp", "querlast_ss_2f.bmp"};
+    if (li->load_kind >= 0 && li->load_kind <= 2) CriPicture(c, pictures[li->load_kind], picture_y, 90);
+}
+
+// Step 9: the rail (crane runway with the wheel load on the top flange).
+void CriRail_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
+    RailRecord* rail = &record->rail;
+    DialogValues& d = DialogValuesInstance;
+    int* on = Item_Flag(enabled);
+    const bool flat = rail->kind == RAIL_FLAT_BAR, special = rail->kind == RAIL_SPECIAL;
+    const bool form_a = rail->kind == RAIL_FORM_A, form_f = rail->kind == RAIL_FORM_F;
+    int* free_size = Item_Flag(enabled, flat || special);
+    int* worn = Item_Flag(enabled, special);
+    *y += dy;
+    Item_Bold(c.area, c.x, *y, "Schiene", on);
+    *y += dy;
+    Item_Text(c.area, c.x, *y, "Typ", on);
+    CriChoice(c.area, c.x + 40, *y, CHOICE_RAIL_KIND, 11, &rail->kind, on);
+    if (form_a) CriChoice(c.area, c.symbol_x + 20, *y, CHOICE_FORM_A_SIZE, 4, &d.form_a_index, on);
+    if (form_f) CriChoice(c.area, c.symbol_x + 20, *y, CHOICE_FORM_F_SIZE, 4, &d.form_f_index, on);
+    CriPicture(c, flat ? "schiene_flach.bmp" : form_f ? "schiene_typ_f.bmp" : "schiene_typ_a.bmp", *y + dy, 90);
+    if (form_a || form_f) {
+        *y += dy;
+        Item_Field_Row(c, *y, "Kopfbreite", "b", "k", &rail->head_width, "%6.1f", "mm", Input_Clamp_Nonnegative,
+                       free_size);
+        *y += dy;
+        Item_Field_Row(c, *y, "Fußbreite"_cp, "b", "f", &rail->foot_width, "%6.1f", "mm", Input_Clamp_Nonnegative,
+                       free_size);
+    } else {
+        // a flat bar or special rail: one width, the head as wide as the foot
+        *y += dy;
+        Item_Field_Row(c, *y, "Breite", "b", nullptr, &rail->foot_width, "%6.1f", "mm", Input_Clamp_At_Least_30,
+                       free_size);
+        if (rail->foot_width < 30.0) rail->foot_width = 30.0;
+        rail->head_width = rail->foot_width;
+    }
+    if (!special) {
+        *y += dy;
+        Item_Field_Row(c, *y, "Höhe"_cp, "h", nullptr, &rail->height, "%6.1f", "mm", Input_Clamp_Nonnegative, free_size);
+        *y += dy;
+        Item_Text(c.area, c.x, *y, "Abnutzung", on);
+        CriChoice(c.area, c.field_x, *y, CHOICE_RAIL_WEAR, 10, &rail->wear, on);
+    }
+    *y += dy;
+    Item_Field_Row(c, *y, "Höhe (abgenutzt)"_cp, "h'", nullptr, &rail->worn_height, "%6.1f", "mm",
+                   Input_Clamp_Nonnegative, worn);
+    if (!Application145Flag) {
+        *y += dy;
+        Item_Field_Row(c, *y, "Fläche (abgenutzt)"_cp, "A'", nullptr, &rail->area, "%8.1f", "mm²"_cp,
+                       Input_Clamp_Nonnegative, worn);
+        *y += dy;
+        Item_Text(c.area, c.x, *y, "Trägheitsmomente (abgenutzt)"_cp, on);
+        *y += dy;
+        Add_Symbol_With_Exponent(c.symbol_x, *y, "I'", "y", nullptr, worn);
+        Add_Float_Field_to_View_Area(c.area, c.field_x, *y, &rail->I_y, "%10.1f", GuiColours.font_normal,
+                                     GuiColours.black, worn);
+        Set_Item_Value_Callback(c.area, Input_Clamp_Nonnegative);
+        Add_Symbol_With_Exponent(Unit_X(c, "%10.1f"), *y, "mm", nullptr, "4", worn);
+        *y += dy;
+        Add_Symbol(c.symbol_x, *y, "I'", "t", worn);
+        Add_Float_Field_to_View_Area(c.area, c.field_x, *y, &rail->I_t, "%10.1f", GuiColours.font_normal,
+                                     GuiColours.black, worn);
+        Set_Item_Value_Callback(c.area, Input_Clamp_Nonnegative);
+        Add_Symbol_With_Exponent(Unit_X(c, "%10.1f"), *y, "mm", nullptr, "4", worn);
+    }
+}
+
+// Step 10: the fastening of the rail on the girder.
+void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
+    RailRecord* rail = &record->rail;
+    DialogValues& d = DialogValuesInstance;
+    int* on = Item_Flag(enabled);
+    const bool flat = rail->kind == RAIL_FLAT_BAR, special = rail->kind == RAIL_SPECIAL;
+    const bool form_a = rail->kind == RAIL_FORM_A, form_f = rail->kind == RAIL_FORM_F;
+    const int x = c.x;
+    *y += dy;
+    Item_Bold(c.area, x, *y, "Verbindung der Schiene mit dem Träger"_cp, on);
+    *y += dy;
+    Item_Radio(c.area, x, *y, "schubfest", 1, &rail->fastening, Item_Flag(enabled, !form_f));
+    Item_Radio(c.area, x + 150, *y, "schwimmend", 2, &rail->fastening, Item_Flag(enabled, !flat));
+    if (rail->fastening == 2) d.weld_flag = 0;  // a floating rail lies in clamps, never on welds
+    if (rail->fastening == 1) {
+        *y += dy;
+        Item_Radio(c.area, x + 20, *y, "Verbindung mit Kehlnähten"_cp, 1, &d.weld_flag, Item_Flag(enabled, flat || special));
+        Item_Small(c.area, x + 330, *y, "nur Flachstahl bzw. Sonderform", GuiColours.value_blue);
+        *y += dy;
+        Item_Radio(c.area, x + 20, *y, "Verbindung mit HV-Schrauben", 0, &d.weld_flag, Item_Flag(enabled, form_a || special));
+        Item_Small(c.area, x + 330, *y, "nur Schienenform A bzw. Sonderform", GuiColours.value_blue);
+        if (d.weld_flag) {
+            *y += dy;
+            Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &rail->weld_throat, "%6.1f", "mm",
+                           Input_Clamp_Nonnegative, on);
+            *y += dy;
+            Item_Radio(c.area, x + 20, *y, "durchlaufende Nähte"_cp, 0, &d.interrupted_flag, on);
+            Item_Radio(c.area, x + 220, *y, "unterbrochene Nähte"_cp, 1, &d.interrupted_flag, on);
+            if (d.interrupted_flag && record->load_introduction_variant) {
+                *y += dy;
+                Item_Field_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length, "%6.1f", "mm",
+                               Input_Clamp_Nonnegative, on);
+                *y += dy;
+                Item_Radio(c.area, x + 20, *y, "gegenüberliegende Anordnung"_cp, 0, &d.staggered_flag, on);
+                Item_Radio(c.area, x + 220, *y, "versetzte Anordnung", 1, &d.staggered_flag, on);
+            }
+            return;
+        }
+    } else {
+        const bool bottom = record->wheel_load_position == 1;
+        *y += dy;
+        Add_Text_to_View_Area(c.area, x + 20, *y, "(mit Klemmen)", GuiColours.font_normal,
+                              bottom || !*on ? GuiColours.inactive_silver : GuiColours.black, 0);
+        Item_Small(c.area, x + 330, *y, "nur Schienenform A, F bzw. Sonderform", GuiColours.value_blue);
+    }
+    *y += dy;
+    Build_Fastener_Block(&rail->clamp_bolts, c.area, x, y, dy, enabled, 134);
+    *y += dy;
+    Item_Field_Row(c, *y, "Abstand einer Schraube", "e", "s", &rail->bolt_edge_distance, "%6.1f", "mm",
+                   Input_Clamp_Nonnegative, on, "vom Schienenfußrand"_cp);
+    if (rail->fastening == 2) {
+        *y += dy;
+        Item_Box(c.area, x, *y, "elastische Schienenunterlage", &rail->elastic_pad, on);
+    }
+}
+
+// Step 8: where the wheel on the bottom flange stands.
+void CriCheck_Location_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
+    int* on = Item_Flag(enabled);
+    const int x = c.x;
+    *y += dy;
+    Item_Bold(c.area, x, *y, "Nachweisort", on);
+    *y += dy;
+    Item_Radio(c.area, x, *y, "Rad außerhalb der Trägerendbereiche"_cp, 1, &record->check_location, on);
+    *y += dy;
+    Item_Radio(c.area, x, *y, "Rad am Trägerende (ungestützter Unterflansch)"_cp, 0, &record->check_location, on);
+    if (record->check_location == 0) {
+        *y += dy;
+        Item_Box(c.area, x + 20, *y, "Unterflansch verstärkt"_cp, &record->bottom_flange_reinforced, on);
+    }
+    *y += dy;
+    Item_Radio(c.area, x, *y, "Rad am Trägerende (gestützter Unterflansch)"_cp, 3, &record->check_location, on);
+    if (record->check_location == 3) {
+        *y += dy;
+        Item_Field_Row(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", Input_Clamp_Nonnegative, on,
+                       "vom Trägerende"_cp);
+    }
+    *y += dy;
+    Item_Radio(c.area, x, *y, "Rad am Trägerende (Prellbock)"_cp, 2, &record->check_location, on);
+    if (record->check_location == 2) {
+        *y += dy;
+        Item_Field_Row(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", Input_Clamp_Nonnegative, on,
+                       "vom Prellbock");
+    }
+}
+
+}  // namespace
+
+void Init_Input_Choice_Lists(int enabled) {
+    (void)enabled;
+    if (CriLists.ready) return;
+    Init_GUI_Colours();
+    const int colour = GuiColours.black;
+    static const char* const rail_kinds[] = {"Flachstahl", "Form A", "Form F", "Sonderform"};
+    CriFill_List(CHOICE_RAIL_KIND, rail_kinds, 4, colour);
+    const char* a[7];
+    for (int i = 0; i < 7; ++i) {
+        std::snprintf(CriLists.sizes_a[i], sizeof CriLists.sizes_a[i], "%.0f", Get_A_Rail_Size(static_cast<unsigned>(i)));
+        a[i] = CriLists.sizes_a[i];
+    }
+    CriFill_List(CHOICE_FORM_A_SIZE, a, 7, colour);
+    const char* f[2];
+    for (int i = 0; i < 2; ++i) {
+        std::snprintf(CriLists.sizes_f[i], sizeof CriLists.sizes_f[i], "%.0f", Get_F_Rail_Size(static_cast<unsigned>(i)));
+        f[i] = CriLists.sizes_f[i];
+    }
+    CriFill_List(CHOICE_FORM_F_SIZE, f, 2, colour);
+    const char* s[10];
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(CriLists.crane_classes[i], sizeof CriLists.crane_classes[i], "S%d", i);
+        s[i] = CriLists.crane_classes[i];
+    }
+    CriFill_List(CHOICE_CRANE_CLASS, s, 10, colour);
+    const char* h[4];
+    for (int i = 0; i < 4; ++i) {
+        std::snprintf(CriLists.hoisting_classes[i], sizeof CriLists.hoisting_classes[i], "HC%d", i + 1);
+        h[i] = CriLists.hoisting_classes[i];
+    }
+    CriFill_List(CHOICE_HOISTING_CLASS, h, 4, colour);
+    static const char* const wear[] = {"neuwertig", "12.5%    ", "25%      "};
+    CriFill_List(CHOICE_RAIL_WEAR, wear, 3, colour);
+    static const char* const carriers[] = {"Trägerkreuzung      "_cp, "aufgeschweißtes Blech"_cp,
+                                           "Auflager            ", "Sonstiges           "};
+    CriFill_List(CHOICE_LOAD_CARRIER, carriers, 4, colour);
+    static const char* const flanges[] = {"Obergurt ", "Untergurt"};
+    CriFill_List(CHOICE_FLANGE, flanges, 2, colour);
+    static const char* const positions[] = {"Radlast am Obergurt ", "Radlast am Untergurt"};
+    CriFill_List(CHOICE_WHEEL_LOAD_POSITION, positions, 2, colour);
+    CriLists.ready = 1;
+}
+
+const ViewAreaChoiceEntry* Get_Input_Choice_List(int list, int* count) {
+    Init_Input_Choice_Lists(1);
+    if (list < 0 || list >= INPUT_CHOICE_LISTS) {
+        if (count != nullptr) *count = 0;
+        return nullptr;
+    }
+    if (count != nullptr) *count = CriLists.counts[list];
+    return CriLists.entries[list];
+}
+
+void Build_Profile_Block(ProfileRecord* profile, int area, int x, int* y, int line_step, int small_step, int enabled,
+                         const int* types, int type_count) {
+    int allowed[PROFILE_ALLOWED_TYPES_MAX + 1];
+    int n = 0;
+    for (; n < type_count && n < PROFILE_ALLOWED_TYPES_MAX; ++n) allowed[n] = types[n];
+    allowed[n] = -1;
+    Add_Profile_Block_to_Register(profile, area, x, y, line_step, small_step, enabled, allowed, 0, 0, 26, 0, nullptr);
+    *y -= line_step;  // the block leaves y on the next free line
+}
+
+void Build_Plate_Block(PlateRecord* plate, int area, int x, int* y, int line_step, int small_step, int enabled,
+                       int field_flags, const char* index) {
+    Add_Plate_Block_to_Register(plate, area, x, y, line_step, small_step, enabled, GuiColours.black, field_flags, index);
+    *y -= line_step;  // the block leaves y on the next free line
+}
+
+void Build_Fastener_Block(FastenerRecord* fastener, int area, int x, int* y, int line_step, int enabled, int flags) {
+    // the block leaves y on the next free line, its small notes standing just above it
+    Add_Fastener_Block_to_Register(fastener, area, x, y, line_step, line_step - 4, enabled, flags, 0);
+}
+
+void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int* y, int line_step, int half_step,
+                                   int width, int enabled) {
+    if (record == nullptr || y == nullptr) return;
+    (void)half_step;
+    Init_Input_Choice_Lists(enabled);
+    const InputBlockColumns c = Input_Block_Columns(area, x, width);
+    const int dy = line_step;
+    const bool fatigue = record->fatigue_variant != 0;
+    const bool load_intro = record->load_introduction_variant != 0;
+    const bool crane = record->crane_runway != 0;
+    int& transverse = DialogValuesInstance.transverse_load_flag;
+    int* on = Item_Flag(enabled);
+
+    // 1. head
+    if (fatigue) {
+        Item_Box(area, x, *y, "Kranbahnträger"_cp, &record->crane_runway, on, true);
+        *y += dy;
+        if (crane)
+            Item_Bold(area, x, *y, "Belastung aus der Kranbahn", on);
+        else
+            Item_Box(area, x, *y, "Querbelastung", &transverse, on);
+    } else {
+        Item_Bold(area, x, *y, crane ? "Belastung aus der Kranbahn" : "Belastung", on);
+    }
+    const bool bottom = record->wheel_load_position == 1;
+
+    // 2. load position
+    if (crane) {
+        *y += dy;
+        CriChoice(area, x, *y, CHOICE_WHEEL_LOAD_POSITION, 21, &record->wheel_load_position, on);
+    } else if (load_intro || transverse) {
+        *y += dy;
+        Item_Text(area, x, *y, "resultierende Einzellast", on);
+    }
+
+    // 3. vertical loads
+    if (load_intro) {
+        *y += dy;
+        Item_Field_Row(c, *y, nullptr, "F", "z,Ed", &record->F_z_Ed_uls, "%7.1f", "kN", Input_Make_Absolute, on,
+                       crane && bottom ? "(GZT)  je Rad" : "(GZT)");
+    }
+    if (!fatigue || transverse || crane) {
+        *y += dy;
+        const char* remark = load_intro ? (crane && bottom ? "(GZG)  je Rad" : "(GZG)")
+                             : (fatigue && crane && bottom) ? "je Rad"
+                                                            : nullptr;
+        Item_Field_Row(c, *y, nullptr, "F", "z,Ed", &record->F_z_Ed, "%7.1f", "kN", Input_Make_Absolute, on, remark);
+    } else {
+        record->H_Ed = record->H_Ed_uls = record->e_y = 0.0;
+        *y += dy;
+        return;
+    }
+
+    // 4. kind of load of a girder that is no crane runway
+    if (load_intro && !crane) {
+        CriLoad_Kind_Items(record, c, y, dy, enabled);
+        *y += dy;
+        return;
+    }
+    // 4a. fatigue variant: a transverse load on a girder that is no crane runway
+    if (fatigue && !crane) {
+        *y += dy;
+        Item_Field_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, "%7.1f", "mm",
+                       Input_Clamp_Nonnegative, on);
+        CriPicture(c, "querlast_ss_o.bmp", *y, 90);
+        *y += dy;
+        Item_Small(area, c.symbol_x, *y, bottom ? "auf Innenkante des Untergurts" : "auf Außenkante des Obergurts"_cp,
+                   Item_Text_Colour(on));
+        *y += dy;
+        return;
+    }
+
+    // 5. eccentricity or wheel distance
+    const int picture_y = *y + dy;
+    if (!bottom) {
+        *y += dy;
+        Item_Field_Row(c, *y, "Exzentrizität"_cp, "e", "y", &record->e_y, "%6.1f", "mm", nullptr, on);
+        if (std::fabs(record->e_y) > 0.001 && CriNo_Transverse_Stiffeners(record)) {
+            *y += dy;
+            Item_Small(area, c.symbol_x, *y, "Quersteifen erforderlich !", *on ? GuiColours.error_red : GuiColours.inactive_silver);
+        } else if (fatigue) {
+            *y += dy;
+            Item_Small(area, c.symbol_x, *y, "erf. bei Kranklassen ‗ S4"_cp, *on ? GuiColours.value_blue : GuiColours.inactive_silver);
+        }
+    } else {
+        record->e_y = 0.0;
+        *y += dy;
+        Item_Field_Row(c, *y, "Abstand der Räder"_cp, "n", "y", &record->n_y, "%7.1f", "mm", Input_Clamp_Nonnegative,
+                       on);
+        *y += dy;
+        Item_Small(area, c.symbol_x, *y, "vom seitlichen Flanschrand", Item_Text_Colour(on));
+    }
+
+    // 6. horizontal loads (load introduction, wheel on the top flange).  A horizontal load whose
+    // vertical load is 0 is hidden and set to 0 as well.
+    const bool uls = record->F_z_Ed_uls > 0.1, sls = record->F_z_Ed > 0.1;
+    if (load_intro && !bottom && (uls || sls)) {
+        *y += dy;
+        Item_Text(area, x, *y, "seitliche Horizontallast", on);
+        if (uls) {
+            *y += dy;
+            Item_Field_Row(c, *y, nullptr, "H", "Ed", &record->H_Ed_uls, "%7.1f", "kN", Input_Clamp_Nonnegative, on,
+                           "(GZT)");
+        } else {
+            record->H_Ed_uls = 0.0;
+        }
+        if (sls) {
+            *y += dy;
+            Item_Field_Row(c, *y, nullptr, "H", "Ed", &record->H_Ed, "%7.1f", "kN", Input_Clamp_Nonnegative, on,
+                           "(GZG)");
+        } else {
+            record->H_Ed = 0.0;
+        }
+    } else {
+        record->H_Ed = record->H_Ed_uls = 0.0;
+    }
+
+    // 7. picture and wheel spacing
+    if (!bottom) {
+        CriPicture(c, "querlast_o.bmp", picture_y, 90);
+    } else {
+        *y += dy;
+        const char* label = crane || record->a_R <= 0.001 ? "Abstand der Radachsen" : "Abstand zweier Einzellasten";
+        Item_Field_Row(c, *y, label, "a", "R", &record->a_R, "%7.1f", "cm", Input_Clamp_Nonnegative, on);
+        if (record->a_R > 0.001) CriPicture(c, "querlast_2u.bmp", picture_y, 90);
+        // 8. where the wheel stands
+        CriCheck_Location_Items(record, c, y, dy, enabled);
+    }
+
+    // 9., 10. rail and its fastening: crane runway with the wheel on the top flange
+    if (crane && !bottom) {
+        *y += half_step;
+        CriRail_Items(record, c, y, dy, enabled);
+        *y += half_step;
+        CriFastening_Items(record, c, y, dy, enabled);
+    }
+    *y += dy;
+}
+
+void Build_Fatigue_Factor_Input(PositionRecord* record, int area, int x, int* y, int line_step, int half_step,
+                                int width, int enabled) {
+    if (record == nullptr || y == nullptr) return;
+    (void)half_step;
+    Init_Input_Choice_Lists(enabled);
+    const InputBlockColumns c = Input_Block_Columns(area, x, width);
+    const int dy = line_step;
+    FatigueParameters* f = &record->fatigue;
+    const bool crane = record->crane_runway != 0;
+    const bool standard = crane && f->lambda_standard;
+    const int crane_class = record->rail.crane_class;
+    int* on = Item_Flag(enabled);
+    const char* head = "schadensäquivalente Beiwerte ("_cp;
+    Item_Text(area, x, *y, crane ? "schadensäquivalente Beiwerte ("_cp : "schadensäquivalente Beiwerte:"_cp, on);
+    if (crane) {
+        const int bx = x + Measure_Page_Text(head, GuiColours.font_normal) - 1;
+        Item_Box(area, bx, *y, "genormt):", &f->lambda_standard, on);
+    }
+    if (standard) {
+        *y += dy;
+        Item_Text(area, x, *y, "Kranklasse", on);
+        CriChoice(area, c.field_x, *y, CHOICE_CRANE_CLASS, 3, &record->rail.crane_class, on);
+    }
+    *y += dy;
+    Item_Text(area, x, *y, "Schadensäquivalenzfaktoren"_cp, on);
+    char note[40];
+    int* own = Item_Flag(enabled, !standard);
+    const auto factor_row = [&](const char* index, double* value, int* active, int shown_class) {
+        *y += dy;
+        Add_Symbol(c.symbol_x, *y, "┼"_cp, index, active);
+        Add_Float_Field_to_View_Area(area, c.field_x, *y, value, "%6.3f", GuiColours.font_normal, GuiColours.black,
+                                     active);
+        Set_Item_Value_Callback(area, Input_Clamp_Nonnegative);
+        if (shown_class >= 0) {
+            std::snprintf(note, sizeof note, "für Kranklasse S%d"_cp, shown_class);
+            Item_Text(area, Unit_X(c, "%6.3f"), *y, note, on);
+        }
+    };
+    factor_row("╠"_cp, &f->lambda_sigma, own, standard ? crane_class : -1);
+    factor_row("Í"_cp, &f->lambda_tau, own, standard ? crane_class : -1);
+    if (crane) {
+        // the factors of the next crane class; at S9 there is none, and they are the user's
+        const bool next = standard && crane_class <= 8;
+        int* next_active = Item_Flag(enabled, !next);
+        factor_row("╠+"_cp, &f->lambda_sigma_plus, next_active, next ? crane_class + 1 : -1);
+        factor_row("Í+"_cp, &f->lambda_tau_plus, next_active, next ? crane_class + 1 : -1);
+    }
+    if (!Application145Flag) {
+        *y += dy;
+        Item_Box(area, x, *y, "Mittelspannungseinfluss berücksichtigen"_cp, &f->mean_stress_influence, on);
+        *y += dy;
+        Item_Box(area, x, *y, "Überprüfung der Spannungsschwingbreiten"_cp, &f->check_stress_ranges, on);
+    }
+    *y += dy;
+}
+
+void Build_Load_Introduction_Check_Input(PositionRecord* record, int area, int x, int* y, int line_step,
+                                         int half_step, int width, int enabled) {
+    if (record == nullptr || y == nullptr) return;
+    (void)half_step;
+    (void)width;
+    LoadIntroductionParameters* li = &record->load_introduction;
+    const bool crane = record->crane_runway != 0;
+    const bool bottom = record->wheel_load_position == 1;
+    int* on = Item_Flag(enabled);
+    Item_Box(area, x, *y,
+             crane && bottom ? "Nachweis der Unterflanschtragfähigkeit (GZT)"_cp : "Nachweis der Stegpressung (GZT)",
+             &li->check_uls, on);
+    const char* sls = crane ? (bottom ? "Nachweis der Unterflanschbiegung (GZG)" : "Nachweis des elastischen Verhaltens (GZG)")
+                      : record->load_introduction_variant ? "Nachweis der Flanschbiegung (GZG)"
+                                                          : nullptr;
+    if (sls != nullptr) {
+        *y += line_step;
+        Item_Box(area, x, *y, sls, &li->check_sls, on);
+    }
+    *y += line_step;
+}
+
+void Register_Input_Page_Services(void) {
+    CraneRunwayPageServices services{};
+    services.crane_runway_load_input = Build_Crane_Runway_Load_Input;
+    services.fatigue_factor_input = Build_Fatigue_Factor_Input;
+    services.load_introduction_check_input = Build_Load_Introduction_Check_Input;
+    services.fill_detail_model = Fill_Detail_Drawing_Model;
+    Set_Crane_Runway_Page_Services(&services);
+}

@@ -1,0 +1,243 @@
+// The girder block of register 1: girder or buckling panel, the detail sketch, the stiffeners.
+// The items of a stiffener group appear with its count; switches that the girder's section rules
+// out are cleared at the build.
+#include "shell/girder_input.h"
+
+#include <memory>
+
+#include "drawings/drawings.h"
+#include "platform/platform.h"
+#include "shell/crane_runway_input.h"
+#include "shell/dialog_values.h"
+#include "shell/input_page_items.h"
+#include "shell/input_protocol.h"
+#include "shell/position_record_access.h"
+
+namespace {
+
+const int GikStiffenerTypes[] = {17, 6, 12, 15, 11, 3, 1};
+
+// T shapes (family 11) and hollow sections (family 9) take no stiffeners.
+bool GiTakes_No_Stiffeners(const ProfileRecord& girder) {
+    return Is_Profile_Type_of_Family(11, girder.type) || Is_Profile_Type_of_Family(9, girder.type);
+}
+
+void GiNo_Stiffeners_Here(int area, int x, int y, int enabled) {
+    Add_Text_to_View_Area(area, x, y, "können bei diesem Profiltyp nicht berücksichtigt werden"_cp, GuiColours.font_bold,
+                          enabled ? GuiColours.error_red : GuiColours.inactive_silver, 0);
+}
+
+// The transverse stiffeners when switched on.
+void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
+    int* on = Item_Flag(enabled);
+    const int x = c.x;
+    const bool load_intro = record->load_introduction_variant != 0;
+    const bool ribs = load_intro && record->load_introduction.with_ribs;
+    if (ribs) {
+        *y += dy;
+        Build_Plate_Block(&DialogValuesInstance.plate, c.area, x, y, dy, dy - 4, enabled, 0x70, "st");
+        *y += dy;
+        Add_Symbol(x, *y, "b", "st", on);
+        Item_Small(c.area, x + 20, *y, "    = 0:  Flanschrand - Steg", GuiColours.value_blue);
+        *y += dy;
+        Add_Symbol(x, *y, "l", "st", on);
+        Item_Small(c.area, x + 20, *y, "    = 0:  Flansch - Flansch", GuiColours.value_blue);
+        *y += dy;
+        Item_Field_Row(c, *y, "Aussparung", "c", "st", &record->transverse_cutout, "%6.1f", "mm",
+                       Input_Clamp_Nonnegative, on);
+        *y += dy;
+        char note[64];
+        std::snprintf(note, sizeof note, "    = 0:  %.1lfx %s", 1.5,
+                      record->girder_profile.rolled ? "Rundungsradius" : "Nahtschenkel");
+        Add_Symbol(c.symbol_x, *y, "c", "st", on);
+        Item_Small(c.area, c.symbol_x + 20, *y, note, GuiColours.value_blue);
+        *y += dy;
+        Item_Text(c.area, x, *y, "an den Steifen", on);
+        *y += dy;
+        Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "st,f", &record->transverse_weld_flange, "%6.1f", "mm",
+                       Input_Clamp_Nonnegative, on, "am Flansch");
+        *y += dy;
+        Item_Field_Row(c, *y, nullptr, "a", "st,w", &record->transverse_weld_web, "%6.1f", "mm",
+                       Input_Clamp_Nonnegative, on, "am Steg");
+    } else if (GiTakes_No_Stiffeners(record->girder_profile)) {
+        *y += dy;
+        GiNo_Stiffeners_Here(c.area, x, *y, enabled);
+        record->transverse_stiffeners = 0;
+        return;
+    } else {
+        *y += dy;
+        Build_Profile_Block(&record->transverse_profile, c.area, x, y, dy, dy - 4, enabled, GikStiffenerTypes, 7);
+        if (record->fatigue_variant) {
+            *y += dy;
+            Item_Field_Row(c, *y, "Aussparung", "c", "st,q", &record->transverse_cutout, "%6.1f", "mm",
+                           Input_Clamp_Nonnegative, on);
+            if (record->transverse_cutout > 0.1) {
+                *y += dy;
+                Item_Small(c.area, c.symbol_x, *y,
+                           record->girder_profile.rolled ? "‗ Trägerausrundung"_cp : "‗ 2 x Trägernahtdicke"_cp,
+                           GuiColours.value_blue);
+            }
+            record->transverse_weld_web = record->transverse_weld_flange = 0.0;
+        } else if (record->plate_buckling_variant) {
+            record->transverse_cutout = record->transverse_weld_web = record->transverse_weld_flange = 0.0;
+        }
+    }
+    *y += dy;
+    Item_Field_Row(c, *y, "Abstand der Quersteifen", "a", nullptr, &record->transverse_spacing, "%7.1f", "cm",
+                   Input_Clamp_Nonnegative, on, record->plate_buckling_variant ? nullptr : "nur Kranbahnträger"_cp);
+}
+
+// One group of longitudinal stiffeners (web, top or bottom flange).
+void GiGroup_Items(PositionRecord* record, int g, const char* heading, const InputBlockColumns& c, int* y, int dy,
+                   int enabled) {
+    int* on = Item_Flag(enabled);
+    const int x = c.x;
+    StiffenerGroup* group = &record->stiffener_groups[g];
+    double& count = DialogValuesInstance.stiffener_counts[g];
+    if (heading != nullptr) {
+        *y += dy;
+        Item_Bold(c.area, x, *y, heading, on);
+    }
+    *y += dy;
+    Item_Field_Row(c, *y, "Anzahl", "n", "st", &count, "%6.0f", nullptr,
+                   record->single_panel ? Input_Clamp_0_To_15 : Input_Clamp_0_To_5, on);
+    if (count > 0.1) {
+        const char* from = record->single_panel ? "von Oberkante Blech"
+                           : g > 0              ? "vom Flanschrand rechts (ohne Überstand)"_cp
+                                                : "von Oberkante Träger"_cp;
+        *y += dy;
+        Item_Field_Row(c, *y, count > 1.1 ? "Abstand der ersten Steife" : "Abstand der Steife", "d", "st,0",
+                       &group->first_distance, "%6.1f", "mm", Input_Clamp_Nonnegative, on);
+        *y += dy;
+        Item_Small(c.area, c.symbol_x, *y, from, Item_Text_Colour(on));
+        if (count > 1.1) {
+            *y += dy;
+            Item_Field_Row(c, *y, "Abstand der Steifen", "d", "st", &group->spacing, "%6.1f", "mm",
+                           Input_Clamp_Nonnegative, on, "voneinander");
+        }
+        *y += dy;
+        Build_Profile_Block(&group->profile, c.area, x, y, dy, dy - 4, enabled, GikStiffenerTypes, 7);
+        if (record->fatigue_variant) {
+            // the throat of the stiffener welds on the web, kept with the stiffener section
+            *y += dy;
+            Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "st", &group->profile.a_o, "%6.1f", "mm",
+                           Input_Clamp_Nonnegative, on);
+        }
+    }
+}
+
+}  // namespace
+
+void Build_Stiffener_Input(PositionRecord* record, int area, int x, int* y, int line_step, int half_step, int width,
+                           int enabled, int group_mode) {
+    if (record == nullptr || y == nullptr) return;
+    (void)group_mode;
+    const InputBlockColumns c = Input_Block_Columns(area, x, width);
+    const int dy = line_step;
+    int* on = Item_Flag(enabled);
+    const bool load_intro = record->load_introduction_variant != 0;
+
+    Item_Box(area, x, *y, "Quersteifen", &record->transverse_stiffeners, on, true);
+    const char* after = nullptr;
+    if (load_intro && record->load_introduction.with_ribs)
+        after = "zur Aussteifung der Lasteinleitung";
+    else if ((load_intro && record->crane_runway) || record->plate_buckling_variant)
+        after = "zur seitlichen Begrenzung des Beulfelds";
+    if (after != nullptr) Item_Small(area, x + 130, *y, after, Item_Text_Colour(on));
+    if (record->transverse_stiffeners) GiTransverse_Items(record, c, y, dy, enabled);
+    if (Application145Flag) {
+        *y += dy;
+        return;
+    }
+
+    *y += dy + half_step;
+    Item_Box(area, x, *y, "Längssteifen"_cp, &record->longitudinal_stiffeners, on, true);
+    if (record->longitudinal_stiffeners) {
+        if (GiTakes_No_Stiffeners(record->girder_profile)) {
+            *y += dy;
+            GiNo_Stiffeners_Here(area, x, *y, enabled);
+            record->longitudinal_stiffeners = 0;
+        } else if (record->girder_profile.type == 16 && !record->single_panel) {
+            static const char* const headings[3] = {"Trägersteg:"_cp, "Flansch oben:", "Flansch unten:"};
+            for (int g = 0; g < 3; ++g) GiGroup_Items(record, g, headings[g], c, y, dy, enabled);
+        } else {
+            GiGroup_Items(record, 0, nullptr, c, y, dy, enabled);
+            if (Is_Profile_Type_of_Family(4, record->girder_profile.type) && !record->single_panel) {
+                int* side = &record->stiffener_groups[0].side;
+                *y += dy;
+                Item_Text(area, x, *y, "Anordnung der Längssteifen"_cp, on);
+                *y += dy;
+                Item_Radio(area, x, *y, "einseitig rechts", STIFFENER_RIGHT, side, on);
+                Item_Radio(area, x + 170, *y, "einseitig links", STIFFENER_LEFT, side, on);
+                Item_Radio(area, x + 340, *y, "beidseitig", STIFFENER_BOTH_SIDES, side, on);
+            }
+        }
+    }
+    *y += dy;
+}
+
+void Build_Girder_Input(PositionRecord* record, int area, int x, int* y, int line_step, int half_step, int width,
+                        int enabled) {
+    if (record == nullptr || y == nullptr) return;
+    Init_Input_Choice_Lists(enabled);
+    const int dy = line_step;
+    const int top = *y;
+    int* on = Item_Flag(enabled);
+    int left = top;
+    if (record->plate_buckling_variant) {
+        Item_Radio(area, x, left, "Beulfeld", 1, &record->single_panel, on, true);
+        if (record->single_panel) {
+            left += dy;
+            Build_Plate_Block(&DialogValuesInstance.plate, area, x, &left, dy, dy - 4, enabled, 96, nullptr);
+        }
+        left += dy;
+        Item_Radio(area, x, left, "Träger"_cp, 0, &record->single_panel, on, true);
+        if (!record->single_panel) {
+            static const int types[] = {4, 5, 7, 10, 13, 8, 1, 16};
+            left += dy;
+            Build_Profile_Block(&record->girder_profile, area, x, &left, dy, dy - 4, enabled, types, 8);
+            if (record->girder_profile.type == 16) {
+                left += dy;
+                Item_Box(area, x, left, "zweiachsige Beanspruchung", &record->biaxial_loading, on);
+                left += dy;
+                Item_Small(area, x + 20, left, "(nur Methode der reduzierten Spannungen)", Item_Text_Colour(on));
+            }
+        }
+    } else {
+        Item_Bold(area, x, left, "Träger"_cp, on);
+        static const int types[] = {4, 5, 7, 10, 13};
+        left += dy;
+        Build_Profile_Block(&record->girder_profile, area, x, &left, dy, dy - 4, enabled, types, 5);
+    }
+    // the sketch below the girder's items
+    const int u = width / 2 <= 340 ? width / 2 - 40 : 300;
+    left += dy;
+    Add_Owner_Drawn_to_View_Area(area, x, left, x + u, left + u, record, Draw_Input_Page_Sketch);
+    left += u;
+
+    int right = top;
+    Build_Stiffener_Input(record, area, x + width / 2, &right, line_step, half_step, width / 2, enabled, 0);
+    *y = left > right ? left : right;
+    if (record->fatigue_variant || record->load_introduction_variant)
+        Add_Line_to_View_Area(area, x + width / 2 - 20, top - dy, x + width / 2 - 20, *y, GuiColours.grey_180);
+}
+
+void Draw_Input_Page_Sketch(int x1, int y1, int x2, int y2, void* user) {
+    PositionRecord* record = static_cast<PositionRecord*>(user);
+    if (record == nullptr) return;
+    Scale_Plate_Buckling_Parameters_From_Dialog(&record->plate_buckling);
+    Copy_Gamma_Mf_From_Dialog(&record->fatigue.gamma_mf_settings);
+    Apply_Default_Rib_Dimensions(record);
+    auto model = std::make_unique<DrawingModel>();
+    Reset_Drawing_Model(model.get());
+    if (Fill_Detail_Drawing_Model(record, model.get()) == 0) {
+        int show = 1;
+        if (record->load_introduction_variant)
+            show = record->transverse_stiffeners && record->load_introduction.with_ribs ? 1 : 0;
+        const DetailSketchOptions options{model.get(), show, 1, 0, 0, 0, 0, 0};
+        Draw_Detail_Screen_Sketch(x1, y1, x2, y2, &options);
+    }
+    Restore_Rib_Dimensions(record);
+    Copy_Gamma_Mf_To_Dialog(&record->fatigue.gamma_mf_settings);
+    Scale_Plate_Buckling_Parameters_For_Dialog(&record->plate_buckling);
+}

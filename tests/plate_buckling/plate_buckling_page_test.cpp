@@ -1,0 +1,156 @@
+// Input page of the plate-buckling checks: the page of the shipped example and of a fresh
+// position as the engineer sees them, values typed into its fields and what reaches the record
+// in its own units (N, mm) after the dialog values are taken back, the items that come and go
+// with the switches, and the verdict line of the last calculation.
+#include <gtest/gtest.h>
+
+#include "plate_buckling/plate_buckling.h"
+#include "shell/input_page_fixture.h"
+
+namespace {
+
+class PlateBucklingPage : public InputPageFixture {
+protected:
+    void SetUp() override {
+        InputPageFixture::SetUp();
+        PlateBucklingPageResultsShown = 0;
+        page = [this](int a, int* y) {
+            EXPECT_EQ(Build_Plate_Buckling_Page(&record, a, 30, y, 22, 6, 1240, active), y);
+        };
+    }
+    void TearDown() override {
+        PlateBucklingPageResultsShown = 0;
+        InputPageFixture::TearDown();
+    }
+    void Build(int page_active = 1) {
+        active = page_active;
+        InputPageFixture::Build();
+    }
+    void Expect_Page(const char* name) { InputPageFixture::Expect_Page("plate_buckling", name); }
+    int active = 1;
+};
+
+// A fresh position of the plate-buckling variant and the shipped example: the reviewed pictures.
+TEST_F(PlateBucklingPage, DefaultAndExamplePages) {
+    Defaults(160);
+    Record_To_Dialog(&record);
+    Build();
+    Expect_Page("plate_buckling_page_default");
+
+    Free_Position_Record(&record);
+    record = PositionRecord{};
+    Load_Example(160);
+    Record_To_Dialog(&record);
+    Build();
+    Expect_Page("plate_buckling_page_example_160");
+}
+
+// The example girder with a transverse load: F_z,Ed typed as -120 kN is stored as its absolute
+// value, 120 kN = 120000 N; s_s typed as -5 mm becomes 0; a_R 150 cm = 1500 mm; a given
+// alpha_cr of -2 becomes 0.  The record holds N and mm again once the dialog values are taken back.
+TEST_F(PlateBucklingPage, TypedValuesReachTheRecordInItsUnits) {
+    Load_Example(160);
+    Record_To_Dialog(&record);
+    record.plate_buckling.transverse_load = 1;
+    record.wheel_load_position = 0;
+    record.plate_buckling.coefficient_source = 2;
+    Build();
+    Type_Into(&record.F_z_Ed, "-120");
+    EXPECT_DOUBLE_EQ(record.F_z_Ed, 120.0) << "kN while the page is shown";
+    Type_Into(&record.s_s, "-5");
+    EXPECT_DOUBLE_EQ(record.s_s, 0.0);
+    Type_Into(&record.s_s, "250");
+    Type_Into(&record.a_R, "150");
+    Type_Into(&record.plate_buckling.given_alpha_cr[0], "-2");
+    EXPECT_DOUBLE_EQ(record.plate_buckling.given_alpha_cr[0], 0.0);
+    Type_Into(&record.plate_buckling.given_alpha_cr[0], "3.5");
+    EXPECT_TRUE(Item_With_Text("querlast_ss_2o.bmp") != nullptr) << "two single loads: their picture";
+    Expect_Page("plate_buckling_page_example_160_patch_load");
+    Dialog_To_Record(&record);
+    EXPECT_DOUBLE_EQ(record.F_z_Ed, 120000.0);
+    EXPECT_DOUBLE_EQ(record.s_s, 250.0);
+    EXPECT_DOUBLE_EQ(record.a_R, 1500.0);
+    EXPECT_DOUBLE_EQ(record.plate_buckling.given_alpha_cr[0], 3.5);
+}
+
+// Items that follow the switches: the eigenvalue tool with the effective-area method shows its
+// options once and falls back to the coefficients after EN 1993-1-5; the free girder end asks for
+// c; the stress combinations of a single panel (reduced-stress method) hide a_R; a box girder gets
+// three alpha_cr rows; a page with active 0 takes no click.
+TEST_F(PlateBucklingPage, ItemsFollowTheSwitches) {
+    Defaults(160);
+    Record_To_Dialog(&record);
+    record.plate_buckling.method = 1;
+    Build();
+    Click_Label("Beulwerte mit      Werkzeug berechnen");
+    EXPECT_TRUE(Shows("unter kombinierter Beanspruchung (╠        Í)"_cp)) << "the tool's options once";
+    EXPECT_EQ(record.plate_buckling.coefficient_source, 0);
+    Build();
+    EXPECT_FALSE(Shows("unter kombinierter Beanspruchung (╠        Í)"_cp)) << "back to EN 1993-1-5";
+    record.plate_buckling.method = 2;
+    record.plate_buckling.coefficient_source = 1;
+    Build();
+    EXPECT_FALSE(Shows("unter kombinierter Beanspruchung (╠        Í)"_cp)) << "combined loading: method 1 only";
+    EXPECT_TRUE(Shows("lokales Beulen unterdrücken (nur Gesamtfeld, wenn Í = ╠   = 0)"_cp));
+    EXPECT_EQ(record.plate_buckling.coefficient_source, 1) << "kept with the reduced-stress method";
+
+    EXPECT_EQ(Field_Of(&record.plate_buckling.free_edge_distance), nullptr);
+    Click_Label("Nachweis am freien Trägerende"_cp);
+    EXPECT_EQ(record.plate_buckling.check_location, 2);
+    EXPECT_NE(Field_Of(&record.plate_buckling.free_edge_distance), nullptr);
+
+    record.plate_buckling.transverse_load = 1;
+    record.single_panel = 1;
+    Build();
+    EXPECT_NE(Field_Of(&record.a_R), nullptr);
+    Click_Label("Berechnung von Spannungskombinationen");
+    EXPECT_EQ(record.plate_buckling.given_stresses, 1);
+    EXPECT_EQ(Field_Of(&record.a_R), nullptr) << "given stresses: no distance of two single loads";
+    EXPECT_NE(Field_Of(&record.plate_buckling.sigma_z[3]), nullptr) << "transverse load: the sigma_z column";
+
+    record.plate_buckling.coefficient_source = 2;
+    record.single_panel = 0;
+    record.girder_profile.type = 16;
+    Build();
+    EXPECT_TRUE(Shows("(nicht Hohlkasten)"));
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Field_Of(&record.plate_buckling.given_alpha_cr[i]), nullptr) << i;
+
+    Build(0);
+    const int before = record.plate_buckling.shear_lag;
+    Click_Label("Schubverzerrung berücksichtigen"_cp);
+    EXPECT_EQ(record.plate_buckling.shear_lag, before) << "an inactive page takes no click";
+}
+
+// The verdict line of the last calculation: up to 1 ok, above 1 not ok, above 999.9 the crosses;
+// none while online calculation is off or no results are shown.
+TEST_F(PlateBucklingPage, VerdictOfTheLastCalculation) {
+    const struct {
+        double u;
+        int online;
+        int shown;
+        const char* text;  // null: no verdict line
+    } cases[] = {
+        {0.874, 1, 1, "0.874  ¾ 1  ok"_cp},
+        {1.0, 1, 1, "1.000  ¾ 1  ok"_cp},
+        {1.02, 1, 1, "1.020  > 1  nicht ok !!"},
+        {1000.0, 1, 1, "XXXXXXX"},
+        {0.874, 0, 1, nullptr},
+        {0.874, 1, 0, nullptr},
+        {0.005, 1, 1, nullptr},
+    };
+    Defaults(160);
+    Record_To_Dialog(&record);
+    for (const auto& c : cases) {
+        record.plate_buckling.max_utilisation = c.u;
+        record.online_recalc = c.online;
+        PlateBucklingPageResultsShown = c.shown;
+        Build();
+        if (c.text == nullptr) {
+            EXPECT_FALSE(Shows("Maximale Ausnutzung")) << c.u << " " << c.online << c.shown;
+        } else {
+            EXPECT_TRUE(Shows(c.text)) << c.u;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// Input blocks of the register pages: the crane-runway loads with rail and fastening, the
+// damage-equivalence factors, the choice of the load-introduction checks, and the girder block
+// with its stiffener column and sketch.  Each is built on a page of its own for the shipped
+// examples and for fresh positions (reviewed pictures), values are typed into the fields and
+// checked in the record's units (N, mm) after the dialog values are taken back, and the items that
+// come and go with the choices are checked with the values they set.
+#include "shell/input_page_fixture.h"
+
+namespace {
+
+class InputBlocks : public InputPageFixture {
+protected:
+    void SetUp() override {
+        InputPageFixture::SetUp();
+        Application145Flag = 0;
+    }
+    // The crane-load block, then the block of the variant below it, on the left of a 1200-pixel page.
+    void Use_Crane_Page() {
+        page = [this](int a, int* y) {
+            Build_Crane_Runway_Load_Input(&record, a, 30, y, 22, 6, 560, 1);
+            if (record.fatigue_variant) Build_Fatigue_Factor_Input(&record, a, 30, y, 22, 6, 560, 1);
+            if (record.load_introduction_variant) Build_Load_Introduction_Check_Input(&record, a, 30, y, 22, 6, 560, 1);
+        };
+    }
+    void Use_Girder_Page() {
+        page = [this](int a, int* y) { Build_Girder_Input(&record, a, 30, y, 22, 6, 1200, 1); };
+    }
+};
+
+// The pages of fresh positions and of the shipped examples 162 (fatigue) and 163 (load
+// introduction) as the engineer sees them.
+TEST_F(InputBlocks, CraneRunwayPagesOfTheExamples) {
+    const struct {
+        int application;
+        bool example;
+        const char* png;
+    } cases[] = {
+        {162, false, "crane_blocks_default_162"},
+        {162, true, "crane_blocks_example_162"},
+        {163, false, "crane_blocks_default_163"},
+        {163, true, "crane_blocks_example_163"},
+    };
+    Use_Crane_Page();
+    for (const auto& c : cases) {
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Reset_Dialog_Values();
+        if (c.example)
+            Load_Example(c.application);
+        else
+            Defaults(c.application);
+        Record_To_Dialog(&record);
+        Apply_Input_Page_Values(&record, 0);  // as after every change: validated, factors set
+        Build();
+        Expect_Page("shell", c.png);
+        if (!c.example && c.application == 162) {
+            // the flat bar 50 x 30 of a fresh crane runway, worn by 25 %: h' = 0.75 x 30 = 22.5 mm,
+            // A' = 50 x 22.5 = 1125 mm², I'_y = 50 x 22.5³ / 12 = 47460.9 mm⁴
+            EXPECT_NEAR(record.rail.worn_height, 22.5, 1e-9);
+            EXPECT_NEAR(record.rail.area, 1125.0, 1e-6);
+            EXPECT_NEAR(record.rail.I_y, 47460.9, 0.05);
+            EXPECT_DOUBLE_EQ(record.rail.head_width, record.rail.foot_width) << "a flat bar: head as wide as the bar";
+        }
+        if (c.example && c.application == 162) {
+            // crane class S2 of the example: EN 1993-6 Table 9.1 gives lambda_sigma 0.315 and
+            // lambda_tau 0.500 for S2, and 0.397 / 0.575 for the next class S3
+            EXPECT_EQ(record.rail.crane_class, 2);
+            EXPECT_NEAR(record.fatigue.lambda_sigma, 0.315, 5e-4);
+            EXPECT_NEAR(record.fatigue.lambda_tau, 0.500, 5e-4);
+            EXPECT_NEAR(record.fatigue.lambda_sigma_plus, 0.397, 5e-4);
+            EXPECT_NEAR(record.fatigue.lambda_tau_plus, 0.575, 5e-4);
+            EXPECT_TRUE(Shows("für Kranklasse S3"_cp));
+        }
+    }
+}
+
+// The load-introduction example with a girder that is no crane runway, a welded plate carrying
+// the load: F_z,Ed typed as -120 kN is stored as 120 kN = 120000 N; s_s typed as -5 mm becomes 0,
+// 80 mm stays; the plate t_p 20 mm and its weld a_w 6 mm reach the record unchanged (mm).
+TEST_F(InputBlocks, TypedLoadsReachTheRecordInNewtonAndMillimetre) {
+    Load_Example(163);
+    Record_To_Dialog(&record);
+    record.crane_runway = 0;
+    record.load_introduction.load_kind = LOAD_WELDED_PLATE;
+    Use_Crane_Page();
+    Build();
+    Type_Into(&record.F_z_Ed_uls, "-120");
+    EXPECT_DOUBLE_EQ(record.F_z_Ed_uls, 120.0) << "kN on the page";
+    Type_Into(&record.F_z_Ed, "-80.5");
+    Type_Into(&record.s_s, "-5");
+    EXPECT_DOUBLE_EQ(record.s_s, 0.0);
+    Type_Into(&record.s_s, "80");
+    Type_Into(&record.load_introduction.t_p_or_b_eff, "20");
+    Type_Into(&record.load_introduction.a_w, "6");
+    Dialog_To_Record(&record);
+    EXPECT_DOUBLE_EQ(record.F_z_Ed_uls, 120000.0);
+    EXPECT_DOUBLE_EQ(record.F_z_Ed, 80500.0);
+    EXPECT_DOUBLE_EQ(record.s_s, 80.0);
+    EXPECT_DOUBLE_EQ(record.load_introduction.t_p_or_b_eff, 20.0);
+    EXPECT_DOUBLE_EQ(record.load_introduction.a_w, 6.0);
+}
+
+// The rail of a crane runway: a flat bar 20 mm wide becomes 30 mm, and its head as wide; an
+// eccentricity of 10 mm without transverse stiffeners asks for them; Form A and F show their
+// catalogue dimensions without accepting input; a floating rail is never on welds.
+TEST_F(InputBlocks, RailAndFastening) {
+    Load_Example(162);
+    Record_To_Dialog(&record);
+    record.crane_runway = 1;
+    record.wheel_load_position = 0;
+    record.transverse_stiffeners = 0;
+    record.rail.kind = RAIL_FLAT_BAR;
+    record.rail.fastening = 1;
+    Use_Crane_Page();
+    Build();
+    Type_Into(&record.rail.foot_width, "20");
+    EXPECT_DOUBLE_EQ(record.rail.foot_width, 30.0);
+    EXPECT_DOUBLE_EQ(record.rail.head_width, 30.0);
+    Type_Into(&record.e_y, "10");
+    EXPECT_TRUE(Shows("Quersteifen erforderlich !"));
+    EXPECT_TRUE(Active("Verbindung mit Kehlnähten"_cp));
+    EXPECT_FALSE(Active("Verbindung mit HV-Schrauben")) << "a flat bar is welded";
+    EXPECT_FALSE(Active("schwimmend")) << "a flat bar cannot float";
+
+    record.rail.kind = RAIL_FORM_A;
+    Build();
+    ASSERT_NE(Field_Of(&record.rail.head_width), nullptr);
+    EXPECT_EQ(*Field_Of(&record.rail.head_width)->active, 0) << "catalogue value";
+    EXPECT_TRUE(Active("Verbindung mit HV-Schrauben"));
+    DialogValuesInstance.weld_flag = 1;
+    Click_Label("schwimmend");
+    EXPECT_EQ(record.rail.fastening, 2);
+    EXPECT_EQ(DialogValuesInstance.weld_flag, 0);
+    EXPECT_TRUE(Shows("elastische Schienenunterlage"));
+    EXPECT_FALSE(Shows("Verbindung mit Kehlnähten"_cp));
+}
+
+// The wheel load on the bottom flange: e_y becomes 0 and its field goes, the wheel distance n_y
+// and the check location appear, and the ultimate check is the bottom flange's.  A supported
+// girder end asks for x_e, typed 35 cm = 350 mm.
+TEST_F(InputBlocks, WheelLoadOnTheBottomFlange) {
+    Load_Example(163);
+    Record_To_Dialog(&record);
+    record.crane_runway = 1;
+    record.wheel_load_position = 1;
+    record.e_y = 12.0;
+    record.check_location = 3;
+    Use_Crane_Page();
+    Build();
+    EXPECT_DOUBLE_EQ(record.e_y, 0.0);
+    EXPECT_EQ(Field_Of(&record.e_y), nullptr);
+    EXPECT_NE(Field_Of(&record.n_y), nullptr);
+    EXPECT_TRUE(Shows("Nachweis der Unterflanschtragfähigkeit (GZT)"_cp));
+    EXPECT_TRUE(Shows("Nachweis der Unterflanschbiegung (GZG)"));
+    EXPECT_FALSE(Shows("Schiene")) << "a girder loaded on its bottom flange has no rail";
+    Type_Into(&record.x_e, "35");
+    Dialog_To_Record(&record);
+    EXPECT_DOUBLE_EQ(record.x_e, 350.0);
+}
+
+// Horizontal loads follow their vertical loads: both vertical loads 0 hide both and set them to
+// 0; a serviceability load of 0 beside an ultimate one hides and clears H_Ed alone.
+TEST_F(InputBlocks, HorizontalLoadsFollowTheVerticalLoads) {
+    const struct {
+        double F_uls, F;          // kN
+        bool uls_shown, sls_shown;
+        double H_uls, H;          // kN after the build (both 7 before)
+    } cases[] = {
+        {100.0, 80.0, true, true, 7.0, 7.0},
+        {0.0, 0.0, false, false, 0.0, 0.0},
+        {100.0, 0.0, true, false, 7.0, 0.0},
+        {0.0, 80.0, false, true, 0.0, 7.0},
+    };
+    Load_Example(163);
+    Record_To_Dialog(&record);
+    record.crane_runway = 1;
+    record.wheel_load_position = 0;
+    Use_Crane_Page();
+    for (const auto& c : cases) {
+        record.F_z_Ed_uls = c.F_uls;
+        record.F_z_Ed = c.F;
+        record.H_Ed_uls = record.H_Ed = 7.0;
+        Build();
+        EXPECT_EQ(Field_Of(&record.H_Ed_uls) != nullptr, c.uls_shown) << c.F_uls << " " << c.F;
+        EXPECT_EQ(Field_Of(&record.H_Ed) != nullptr, c.sls_shown) << c.F_uls << " " << c.F;
+        EXPECT_DOUBLE_EQ(record.H_Ed_uls, c.H_uls) << c.F_uls << " " << c.F;
+        EXPECT_DOUBLE_EQ(record.H_Ed, c.H) << c.F_uls << " " << c.F;
+    }
+}
+
+// Damage-equivalence factors with standard factors: their own fields grey; the factors of the next
+// crane class are named by it up to S8 and are the user's at S9.
+TEST_F(InputBlocks, FactorsOfTheNextCraneClass) {
+    Load_Example(162);
+    Record_To_Dialog(&record);
+    record.crane_runway = 1;
+    record.fatigue.lambda_standard = 1;
+    Use_Crane_Page();
+    const struct {
+        int crane_class;
+        const char* next_note;  // null: none
+        int next_active;
+    } cases[] = {{8, "für Kranklasse S9"_cp, 0}, {9, nullptr, 1}};
+    for (const auto& c : cases) {
+        record.rail.crane_class = c.crane_class;
+        Build();
+        ASSERT_NE(Field_Of(&record.fatigue.lambda_sigma), nullptr);
+        EXPECT_EQ(*Field_Of(&record.fatigue.lambda_sigma)->active, 0) << c.crane_class;
+        EXPECT_EQ(*Field_Of(&record.fatigue.lambda_sigma_plus)->active, c.next_active) << c.crane_class;
+        if (c.next_note != nullptr) {
+            EXPECT_TRUE(Shows(c.next_note)) << c.crane_class;
+        }
+    }
+    record.fatigue.lambda_standard = 0;
+    Build();
+    EXPECT_EQ(*Field_Of(&record.fatigue.lambda_sigma)->active, 1);
+    EXPECT_FALSE(Shows("Kranklasse"));
+}
+
+// The girder block of the plate-buckling example with its sketch, and of a fresh fatigue position.
+TEST_F(InputBlocks, GirderBlockPages) {
+    Use_Girder_Page();
+    Load_Example(160);
+    Record_To_Dialog(&record);
+    Build();
+    Expect_Page("shell", "girder_block_example_160");
+    // the sketch beside the input follows every change: a third web stiffener appears in it
+    const ViewAreaItem* sketch = nullptr;
+    for (const ViewAreaItem* i : Items())
+        if (i->kind == VIEW_ITEM_OWNER_DRAWN) sketch = i;
+    ASSERT_NE(sketch, nullptr);
+    int ox = 0, oy = 0;
+    Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+    const auto picture = [&] {
+        std::vector<int> pixels;
+        for (int py = sketch->y1; py <= sketch->y2; ++py)
+            for (int px = sketch->x1; px <= sketch->x2; ++px) pixels.push_back(Screen_Pixel(ox + px, oy + py));
+        return pixels;
+    };
+    const std::vector<int> before = picture();
+    Type_Into(&DialogValuesInstance.stiffener_counts[0], "3");
+    EXPECT_NE(picture(), before) << "the sketch was not drawn anew";
+    // the web thickness typed on the profile block reaches the girder (mm)
+    Type_Into(&record.girder_profile.t_w, "14");
+    Dialog_To_Record(&record);
+    EXPECT_DOUBLE_EQ(record.girder_profile.t_w, 14.0);
+    EXPECT_EQ(record.stiffener_groups[0].count, 3);
+
+    Free_Position_Record(&record);
+    record = PositionRecord{};
+    Reset_Dialog_Values();
+    Defaults(162);
+    Record_To_Dialog(&record);
+    Build();
+    Expect_Page("shell", "girder_block_default_162");
+}
+
+// Counts of longitudinal stiffeners: 11 on a girder become 5, 11 on a single buckling panel stay
+// (up to 15); 2.95 is stored as 3.  A rectangular hollow section (the family of hollow sections)
+// clears both stiffener switches.
+TEST_F(InputBlocks, StiffenerCountsAndGirdersWithoutStiffeners) {
+    Load_Example(160);
+    Record_To_Dialog(&record);
+    record.longitudinal_stiffeners = 1;
+    record.single_panel = 0;
+    Use_Girder_Page();
+    Build();
+    Type_Into(&DialogValuesInstance.stiffener_counts[0], "11");
+    EXPECT_DOUBLE_EQ(DialogValuesInstance.stiffener_counts[0], 5.0);
+    record.single_panel = 1;
+    Build();
+    Type_Into(&DialogValuesInstance.stiffener_counts[0], "11");
+    EXPECT_DOUBLE_EQ(DialogValuesInstance.stiffener_counts[0], 11.0);
+    Type_Into(&DialogValuesInstance.stiffener_counts[0], "2.95");
+    Dialog_To_Record(&record);
+    EXPECT_EQ(record.stiffener_groups[0].count, 3);
+
+    Record_To_Dialog(&record);
+    record.single_panel = 0;
+    record.girder_profile.type = PROFILE_RHS;
+    record.transverse_stiffeners = 1;
+    record.longitudinal_stiffeners = 1;
+    Build();
+    EXPECT_EQ(record.transverse_stiffeners, 0);
+    EXPECT_EQ(record.longitudinal_stiffeners, 0);
+    EXPECT_TRUE(Shows("können bei diesem Profiltyp nicht berücksichtigt werden"_cp));
+}
+
+}  // namespace
