@@ -37,3 +37,9 @@ void Input_Make_Absolute(std::intptr_t value) { Make_Input_Absolute(reinterpret_
 void Input_Clamp_At_Least_30(std::intptr_t value) { Clamp_Input_At_Least_30(reinterpret_cast<double*>(value)); }
 void Input_Clamp_0_To_5(std::intptr_t value) { Clamp_Input_0_To_5(reinterpret_cast<double*>(value)); }
 void Input_Clamp_0_To_15(std::intptr_t value) { Clamp_Input_0_To_15(reinterpret_cast<double*>(value)); }
+
+void Clamp_Input_Zero_To_One(double* value) {
+    if (value == nullptr) return;
+    if (*value < 0.0) *value = 0.0;
+    if (*value > 1.0) *value = 1.0;
+}

@@ -10,5 +10,7 @@ void Clamp_Input_0_To_5(double* value);
 void Clamp_Input_0_To_15(double* value);
 // A negative value becomes its absolute value (a load entered with the wrong sign).
 void Make_Input_Absolute(double* value);
+// A value below 0 becomes 0, above 1 becomes 1.
+void Clamp_Input_Zero_To_One(double* value);
 // A value below 30 becomes 30 (the least width of a flat-bar rail, mm).
 void Clamp_Input_At_Least_30(double* value);

@@ -8,6 +8,7 @@
 #include "base/base.h"
 #include "nad/nad.h"
 #include "platform/platform.h"
+#include "section_records/section_records.h"
 #include "shell/calculation_driver.h"
 #include "shell/dialog_values.h"
 #include "shell/load_table_editor.h"
@@ -325,6 +326,7 @@ int Process_Pending_Requests(void) {
     int imported = 0;
     if (ImportRequest == 1) {
         Import_Position_Data();
+        Reset_Steel_Grade_List();
         imported = 1;
     }
     ImportRequest = 0;

@@ -8,6 +8,11 @@
 #include "base/base.h"
 #include "platform/platform.h"
 #include "printlist/printlist.h"
+#include "crane_runway/crane_runway.h"
+#include "fasteners/fasteners.h"
+#include "plate_buckling/plate_buckling.h"
+#include "section_records/section_records.h"
+#include "shell/girder_input.h"
 #include "shell/load_table_editor.h"
 #include "shell/position_controller.h"
 #include "shell/shell_dialogs.h"
@@ -137,6 +142,9 @@ void Format_Utilisation_Verdict(double u, int show_small, char* text, int size, 
 
 int Build_Register1_Page(int view, int x0, int y0, int right, int) {
     PositionRecord* r = &PositionRecordInstance;
+    Set_Profile_Block_Index(0);
+    Set_Steel_Grade_Block_Index(0);
+    Set_Fastener_Block_Index(0);
     if (!r->plate_buckling_variant && !r->fatigue_variant && !r->load_introduction_variant) return 0;
     Begin_Page_Items(view);
     const int W = right - x0, Wi = W - 40;
@@ -147,9 +155,11 @@ int Build_Register1_Page(int view, int x0, int y0, int right, int) {
     Add_Text_to_View_Area(view, right - 95, y0 + 10, label, 0x1002, Nearest_RGB_Color(130, 130, 130), 0);
     Reset_Item_Active_Flags();
     int* active = Take_Item_Active_Flag(1);
+    // left column: the girder's material, then export and import of the data set
     int y = y0 + 30;
     Add_Text_to_View_Area(view, x0 + 20, y, "Material", 0x10000, BLACK_CI, 0);
     y += 22;
+    Add_Steel_Grade_Block_to_Register(&r->girder_material, view, x0 + 20, &y, 22, 18, 1, BLACK_CI, 4);
     y += 22;
     Add_Filled_Rectangle_to_View_Area(view, x0 + 15, y - 13, x0 + 190, y + 5, Light_Yellow());
     Place_Action_Button(view, x0 + 40, y, &ExportRequest, "Daten exportieren", 0);
@@ -157,25 +167,46 @@ int Build_Register1_Page(int view, int x0, int y0, int right, int) {
     Add_Filled_Rectangle_to_View_Area(view, x0 + 15, y - 13, x0 + 190, y + 5, Light_Yellow());
     Place_Action_Button(view, x0 + 40, y, &ImportRequest, "Daten importieren", 0);
     const int left_end = y + 22;
+    // right column: the partial factors of the variant
     const int x = x0 + 20 + Wi / 2;
     int ry = y0 + 30;
-    if (r->plate_buckling_variant) {
+    if (r->fatigue_variant) {
+        Build_Gamma_Mf_Input(view, x, &ry, 22, 18, Wi, 1);
+    } else if (r->load_introduction_variant) {
+        Add_Partial_Factor_Block_to_Register(&r->partial_factors, view, x, &ry, 22, 1, 1038, 1);
+    } else {
+        Add_Partial_Factor_Block_to_Register(&r->partial_factors, view, x, &ry, 22, 1, 12, 1);
         ry += 10;
-        Add_Check_Option(x + 20 - 20, ry, "Ergebnisse in Text-Datei schreiben", &r->write_results_file, active);
+        Add_Check_Option(x, ry, "Ergebnisse in Text-Datei schreiben", &r->write_results_file, active);
         if (r->write_results_file) {
             Add_Filled_Rectangle_to_View_Area(view, x + 235, ry - 13, x + 255, ry + 5, Light_Yellow());
             Place_Action_Button(view, x + 260, ry, &ResultsFileInfoRequest, "Info", 0);
         }
         ry += 22;
     }
-    const int bottom_y = std::max(left_end, ry) + 5;
+    int bottom_y = std::max(left_end, ry) + 5;
     Add_Line_to_View_Area(view, 10, bottom_y, W - 50, bottom_y, Nearest_RGB_Color(160, 160, 160));
+    bottom_y += 27;
+    Build_Girder_Input(r, view, x0 + 20, &bottom_y, 22, 18, Wi, 1);
     return 0;
 }
 
-int Build_Register2_Page(int view, int, int, int, int) {
+int Build_Register2_Page(int view, int x0, int y0, int right, int) {
+    PositionRecord* r = &PositionRecordInstance;
+    Set_Profile_Block_Index(0);
     Reset_Item_Active_Flags();
     Begin_Page_Items(view);
+    // the pages show the utilisation of the last silent calculation while it is valid
+    PlateBucklingPageResultsShown = ResultsShownFlag;
+    CraneRunwayPageResultsShown = ResultsShownFlag;
+    int y = y0 + 30;
+    const int width = right - x0 - 40;
+    if (r->plate_buckling_variant)
+        Build_Plate_Buckling_Page(r, view, x0 + 20, &y, 22, 18, width, 1);
+    else if (r->fatigue_variant)
+        Build_Fatigue_Check_Page(r, view, x0 + 20, &y, 22, 18, width, 1);
+    else if (r->load_introduction_variant)
+        Build_Load_Introduction_Page(r, view, x0 + 20, &y, 22, 18, width, 1);
     return 0;
 }
 
@@ -184,6 +215,11 @@ int Build_Register3_Page(int view, int x0, int y0, int, int) {
     if (application == 163) return Force_Table_Page(view, x0, y0, 1, 3);
     Reset_Item_Active_Flags();
     Begin_Page_Items(view);
+    if (application == 162) {
+        CraneRunwayPageResultsShown = ResultsShownFlag;
+        int y = y0 + 30;
+        Build_Notch_Point_Page(&PositionRecordInstance, view, x0 + 20, &y, 22, 18, Get_NPIXEL_X() - 1 - x0 - 40, 1);
+    }
     return 0;
 }
 

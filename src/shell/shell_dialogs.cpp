@@ -130,16 +130,6 @@ const char* Get_Force_Import_Tooltip(void) {
     return text;
 }
 
-void Clamp_Input_Zero_To_One(double* value) {
-    if (value == nullptr) return;
-    if (*value < 0.0) *value = 0.0;
-    if (*value > 1.0) *value = 1.0;
-}
-
-void Make_Input_Absolute(double* value) {
-    if (value != nullptr && *value < 0.0) *value = -*value;
-}
-
 void Reset_Shell_Dialogs(void) {
     EndDialogChoice = 1;
     EndPlaced = false;

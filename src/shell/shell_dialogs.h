@@ -1,5 +1,5 @@
-// Shell widgets shared by the pages and the event loop: the end dialog, the utilisation bar, the
-// tooltip of the member-import button and further value callbacks of number fields.
+// Shell widgets shared by the pages and the event loop: the end dialog, the utilisation bar and the
+// tooltip of the member-import button.
 //
 // State kept for the run: the end dialog's choice and centre.
 #pragma once
@@ -12,8 +12,5 @@ int Show_End_Editing_Dialog(void);
 void Add_Utilisation_Bar(int view_area, int x, int y, double u);
 // The three-line tooltip of the member-import button.
 const char* Get_Force_Import_Tooltip(void);
-// Value callbacks: kept within 0 .. 1 / made positive.
-void Clamp_Input_Zero_To_One(double* value);
-void Make_Input_Absolute(double* value);
 // Back to the start of the run (tests).
 void Reset_Shell_Dialogs(void);

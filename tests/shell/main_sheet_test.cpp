@@ -119,12 +119,13 @@ TEST_F(MainSheet, TabsSelectTheRegisters) {
     EXPECT_EQ(RegisterState, 1);
     Click(110, 40);
     EXPECT_EQ(RegisterState, 2);
+    Expect_Screen_Matches_Png("shell", "main_sheet_160_register2", 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
     Click(180, 40);
     EXPECT_EQ(RegisterState, 4);
     Expect_Screen_Matches_Png("shell", "main_sheet_160_register4", 0, 0, Get_NPIXEL_X() - 1, 400);
     Click(40, 40);
     EXPECT_EQ(RegisterState, 1);
-    Expect_Screen_Matches_Png("shell", "main_sheet_160_register1", 0, 0, Get_NPIXEL_X() - 1, 300);
+    Expect_Screen_Matches_Png("shell", "main_sheet_160_register1", 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
 }
 
 // The online switch: on the load register it calculates at once and the page shows the
