@@ -118,6 +118,59 @@ TEST_F(MainSheet, EndWithoutSavingLeavesTheInputFile) {
     EXPECT_EQ(Read_Text(folder.file("P001_01.INP")), before);
 }
 
+// The engineer's way through a change of load: on the load register with online calculation on,
+// the moment of combination 2 typed anew (4100 -> 5000 kNm) recalculates at once and the page
+// shows the new utilisation; ending with saving writes the moment into the input file, and the
+// batch calculation of that file gives the utilisation the page showed.
+TEST_F(MainSheet, TypedMomentIsCalculatedOnlineSavedAndRecalculatedTheSame) {
+    Open_Example(160);
+    PositionRecordInstance.online_recalc = 1;
+    Click(180, 40);
+    ASSERT_EQ(RegisterState, 4);
+    ASSERT_TRUE(Soon([] { return ResultsShownFlag == 1; }));
+    Settle();
+    ASSERT_NE(PositionRecordInstance.force_results, nullptr);
+    const double before = PositionRecordInstance.force_results[1].u_total;
+    EXPECT_NEAR(before, 0.628, 0.0005) << "the example's combination 2 as shown before the change";
+
+    Click(185, 235);  // M_y of combination 2
+    for (int k = 0; k < 10; ++k) Queue_Key(INPUT_KEY_BACKSPACE);
+    for (char c : std::string("5000")) Queue_Char(c);
+    Queue_Key(INPUT_KEY_ENTER);
+    Queue_Key(INPUT_KEY_ESCAPE);
+    Settle();
+    ASSERT_TRUE(Soon([&] { return PositionRecordInstance.force_results[1].u_total > before + 0.01; }))
+        << "no online calculation of the typed moment";
+    Settle();
+    const double shown = PositionRecordInstance.force_results[1].u_total;
+    // With N = 0 the governing stress of the web panel is the bending stress, proportional to M_y:
+    // the utilisation grows with the moment, 0.628 * 5000 / 4100 = 0.766.
+    EXPECT_NEAR(shown, before * 5000.0 / 4100.0, 1e-6);
+    Expect_Screen_Matches_Png("shell", "main_sheet_160_typed_moment", 0, 0, Get_NPIXEL_X() - 1, 400);
+
+    Tool(8);
+    ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; }));
+    Queue_Key(INPUT_KEY_ENTER);
+    ASSERT_EQ(Finish(), 1);
+
+    PositionRecord saved{};
+    Reset_Position_Record(&saved);
+    std::FILE* in = std::fopen(folder.file("P001_01.INP").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Read_Position_Input(in, &saved), POSITION_INPUT_READ);
+    std::fclose(in);
+    ASSERT_EQ(saved.force_count, 3);
+    EXPECT_DOUBLE_EQ(saved.force_rows[1].My, 5000e6) << "N mm in the file";
+    EXPECT_DOUBLE_EQ(saved.force_rows[0].My, 3200e6) << "the other rows as they were";
+    std::FILE* sink = std::fopen(folder.file("batch.txt").c_str(), "wb");
+    ASSERT_NE(sink, nullptr);
+    Calculate_Position(&saved, sink, 0);
+    std::fclose(sink);
+    ASSERT_NE(saved.force_results, nullptr);
+    EXPECT_NEAR(saved.force_results[1].u_total, shown, 1e-9) << "the batch run of the saved file";
+    Free_Position_Record(&saved);
+}
+
 // A position without data opens at the variant's defaults; ending with saving writes them.
 TEST_F(MainSheet, NewPositionSavesTheVariantsDefaults) {
     Open_New_Position(163);
