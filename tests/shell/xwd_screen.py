@@ -7,9 +7,14 @@
                                          the page area's middle in RGB 255 251 240
   xwd_screen.py question SHOT            a message box (RGB 192 192 192) over 100 pixels of the
                                          middle row
+  xwd_screen.py dialog SHOT              a dialog (RGB 192 192 192) over 100 pixels of some row of
+                                         the screen's middle third
   xwd_screen.py matches SHOT PPM PREVIOUS
       the screenshot equals the frame the program wrote (binary PPM), and that frame's checksum
       differs from PREVIOUS; prints the checksum
+  xwd_screen.py region-matches SHOT PNG X0 Y0 X1 Y1
+      the rectangle X0..X1, Y0..Y1 (inclusive) of the screenshot equals that of a reviewed PNG
+      (needs Pillow; exit code 77 without it)
 The exit code is 0 when the check holds, 1 otherwise (also for a screenshot not yet complete).
 """
 import hashlib
@@ -54,6 +59,10 @@ def main(argv):
     if argv[1] == 'question':
         row = shot[HEIGHT // 2]
         return 0 if sum(1 for x in range(WIDTH) if rgb(row, x) == bytes([192, 192, 192])) > 100 else 1
+    if argv[1] == 'dialog':
+        grey = bytes([192, 192, 192])
+        return 0 if any(sum(1 for x in range(0, WIDTH, 2) if rgb(shot[y], x) == grey) > 50
+                        for y in range(HEIGHT // 3, 2 * HEIGHT // 3, 8)) else 1
     if argv[1] == 'matches':
         ppm = open(argv[3], 'rb').read()
         head = b'P6\n%d %d\n255\n' % (WIDTH, HEIGHT)
@@ -68,6 +77,18 @@ def main(argv):
             if row[2::4] != want[0::3] or row[1::4] != want[1::3] or row[0::4] != want[2::3]:
                 return 1
         print(digest)
+        return 0
+    if argv[1] == 'region-matches':
+        try:
+            from PIL import Image
+        except ImportError:
+            return 77
+        picture = Image.open(argv[3]).convert('RGB')
+        x0, y0, x1, y1 = (int(v) for v in argv[4:8])
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if rgb(shot[y], x) != bytes(picture.getpixel((x, y))):
+                    return 1
         return 0
     return 2
 

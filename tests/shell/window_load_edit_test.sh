@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# A change of load in the real window under Xvfb, for a copy of examples/160: the load register
+# chosen by its tab, online calculation switched on in the toolbar, the moment of combination 2
+# typed anew (4100 -> 5000 kNm).  The page must show the table and utilisations of the reviewed
+# picture main_sheet_160_typed_moment.png (0.766 for combination 2); ending with saving writes the
+# moment into the input file, and the batch run of that file prints the same utilisation.
+# Skipped (code 77) without Xvfb, its tools or Pillow.
+# Usage: window_load_edit_test.sh <stegblech> <source dir>
+set -euo pipefail
+program=$1
+source=$2
+source "$(dirname "$0")/xvfb_support.sh"
+need_tools Xvfb xdotool xwd
+/usr/bin/python3 -c 'import Xlib, PIL' 2>/dev/null || { echo "SKIP: python3-xlib or python3-pil is not installed"; exit 77; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$source"/examples/160/P001_01.INP "$source"/examples/160/P001_01.TXT "$work"/
+start_xvfb
+
+run() {
+  ASAN_OPTIONS=detect_leaks=0 STEGBLECH_APPLICATION=160 STEGBLECH_SCALE=1 EXEC="$source/data/exec" DATA="$source/data" \
+    TEMP="$work" STEGBLECH_PRIVATE_DATAPATH="$work" "$program" P001 0 1 1 "$@"
+}
+cd "$work"
+run >"$work/out" 2>&1 &
+program_pid=$!
+wait_for_window '^Position ' "$program_pid" "$work/out"
+wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
+
+# click <x> <y>: the pointer moved there (the page tracks it), then pressed.
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.3
+  xdotool mousemove --window "$window" "$1" "$(($2 + 1))"
+  sleep 0.3
+  xdotool click 1
+  sleep 0.5
+}
+toolbar_button() {  # 1 = online calculation, 8 = end
+  local offsets=(45 100 155 200 245 290 335 380)
+  click $((1280 - 428 + offsets[$1 - 1] + 20)) 27
+  xdotool mousemove --window "$window" 600 600
+  sleep 0.3
+}
+reference="$source/tests/shell/expected/main_sheet_160_typed_moment.png"
+
+click 180 40      # the register "Lasten"
+toolbar_button 1  # online calculation on: the utilisations appear
+click 185 235     # M_y of combination 2: its field editor opens
+for _ in $(seq 10); do xdotool key BackSpace; done
+xdotool type --delay 50 5000
+xdotool key Return
+sleep 0.3
+xdotool key Escape
+# The table with the typed moment and the new utilisations, as in the reviewed picture.
+wait_for_screen region-matches "$reference" 0 195 1000 285 || {
+  echo "FAIL: the page does not show the typed moment with its utilisation"
+  cp "$work/shot.xwd" /tmp/window_load_edit_last.xwd 2>/dev/null || true
+  cat "$work/out"; exit 1; }
+
+# End with saving: the end dialog's default answer.
+toolbar_button 8
+wait_for_screen dialog || { echo "FAIL: no end dialog"; cat "$work/out"; exit 1; }
+xdotool key Return
+code=0
+wait "$program_pid" || code=$?
+program_pid=
+[ "$code" -eq 1 ] || { echo "FAIL: exit code $code after saving"; cat "$work/out"; exit 1; }
+# The load table of the file holds M_y in N mm.
+grep -q ' 5000000000.000000 ' "$work/P001_01.INP" || { echo "FAIL: the input file lacks the typed moment"; exit 1; }
+
+# The batch run of the saved position prints the utilisation the page showed.
+rm -f "$work/P001_01.OLI"
+code=0
+run -refresh >"$work/batch" 2>&1 || code=$?
+[ "$code" -eq 1 ] || { echo "FAIL: batch run ended with $code"; cat "$work/batch"; exit 1; }
+grep -a 'Maximale Ausnutzung' "$work/P001_01.OLI" | grep -q 'max U = 0\.766' || {
+  echo "FAIL: the batch run prints another utilisation:"; grep -a 'Ausnutzung' "$work/P001_01.OLI"; exit 1; }
+echo "typed moment shown, saved and calculated the same in the batch run"
