@@ -212,6 +212,14 @@ unsigned int Track_Icon_Bar(IconBar* bar) {
         int seen = 0;
         int last_x = M_XPOS, last_y = M_YPOS;
         bool dry = false;
+        // A press that itself brought the mouse into b (the moves before it were taken while a
+        // long command ran) chooses b at once; waiting for the next message would lose it.
+        if (b->sub_bar == nullptr && M_LEFT) {
+            pressed = true;
+            result = b->command;
+            chosen = b;
+            leave = true;
+        }
         while (!leave) {
             IconBar* sub = b->sub_bar;
             if (sub != nullptr && open && sub->x1 < last_x && last_x < sub->x2 && sub->y1 < last_y && last_y < sub->y2) {

@@ -35,6 +35,7 @@ protected:
         Reset_Shell_Dialogs();
         Reset_Icon_Bars();
         Reset_Load_Table_Editor_State();
+        Reset_Steel_Grade_List();  // the grade choices keep their position for the run
         ResultsShownFlag = 0;
         ManyCollectivesWarningPending = 1;
         setenv("TEMP", folder.path().c_str(), 1);
@@ -82,6 +83,8 @@ protected:
         Set_Position_Input_Suffix("_01.INP");
         Set_Print_List_Suffix("_01.OLI");
         Read_Position_Header_File(folder.file("P001").c_str(), "_01.TXT");
+        Init_NAD_Hook();
+        Register_Input_Page_Services();
         Setup_Main_Sheet();
         Init_GUI_Colours();
         ASSERT_EQ(Load_Position_Input(), 1);

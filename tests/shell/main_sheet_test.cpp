@@ -171,6 +171,68 @@ TEST_F(MainSheet, TypedMomentIsCalculatedOnlineSavedAndRecalculatedTheSame) {
     Free_Position_Record(&saved);
 }
 
+// Registers 1 to 4 of the crane-runway variants, chosen by their tabs (4..74, 75..145, 146..216,
+// 217..287); the first page of each against its reviewed picture.
+class MainSheetRegisters : public MainSheetFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainSheetRegisters, TabsShowTheFirstPageOfEachRegister) {
+    const int application = GetParam();
+    Open_Example(application);
+    for (int tab : {2, 3, 4, 1}) {
+        Click(4 + 71 * (tab - 1) + 35, 40);
+        EXPECT_EQ(RegisterState, tab);
+        const std::string name = "main_sheet_" + std::to_string(application) + "_register" + std::to_string(tab);
+        Expect_Screen_Matches_Png("shell", name.c_str(),
+                                  0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CraneRunway, MainSheetRegisters, ::testing::Values(162, 163));
+
+// The toolbar's buttons 2 to 7 pressed in the bar: the annex selection and the print settings
+// open their sheets (closed again with Escape), preview and print render the print list as PDF
+// and hand it on, the plot writes the print list, help asks for the register's topic.
+TEST_F(MainSheet, ToolbarButtonsPressedInTheBar) {
+    setenv("STEGBLECH_VIEWER", "/bin/true", 1);
+    Open_Example(160);
+    const struct {
+        int button;
+        bool dialog;
+        const char* request;  // the start of the request handed to the viewer, or nullptr
+    } cases[] = {
+        {2, true, nullptr}, {3, true, nullptr}, {4, false, "view "}, {5, false, "print "}, {6, false, nullptr},
+        {7, false, "help "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::size_t requests = Platform_Viewer_Requests().size();
+        Tool(c.button);
+        if (c.dialog) {
+            EXPECT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; })) << "its sheet is open";
+            // Escape cancels the sheet once the pointer is off its page (on its title): over the
+            // page, keys are the page's unless the short keys of the settings are switched on
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+            Queue_Event(INPUT_MOUSE_MOVE, x1 + 10, y1 + 8);
+            Queue_Key(INPUT_KEY_ESCAPE);
+            Settle();
+        }
+        // a message (no printer, no plan tool) is confirmed
+        for (int k = 0; k < 3 && Get_Open_Prop_Sheet_Count() > 1; ++k) {
+            Queue_Key(INPUT_KEY_ENTER);
+            Settle();
+        }
+        EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 1) << "back on the main sheet";
+        if (c.request != nullptr) {
+            ASSERT_EQ(Platform_Viewer_Requests().size(), requests + 1);
+            EXPECT_EQ(Platform_Viewer_Requests().back().rfind(c.request, 0), 0u) << Platform_Viewer_Requests().back();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.file("P001_01.OLI")));
+    EXPECT_NE(Platform_Viewer_Requests().back().find("ec370_register1"), std::string::npos);
+    unsetenv("STEGBLECH_VIEWER");
+}
+
 // A position without data opens at the variant's defaults; ending with saving writes them.
 TEST_F(MainSheet, NewPositionSavesTheVariantsDefaults) {
     Open_New_Position(163);

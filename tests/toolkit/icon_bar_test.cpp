@@ -88,6 +88,18 @@ TEST_F(IconBars, PressedAndReleasedAnywhereReturnsTheCommand) {
     EXPECT_EQ(Track_Icon_Bar(&bar), 0u);
 }
 
+// The moves before the press were taken while a long command ran: the tracking begins with the
+// press itself inside button 1, and the press still chooses it.
+TEST_F(IconBars, APressThatStartsTheTrackingChoosesItsButton) {
+    Draw_Icon_Bar(&bar);
+    Push(INPUT_BUTTON_DOWN, 145, 115);
+    Push(INPUT_BUTTON_UP, 145, 115);
+    Push(INPUT_MOUSE_MOVE, 400, 400);
+    M_XPOS = 140, M_YPOS = 110;
+    EXPECT_EQ(Track_Icon_Bar(&bar), 8u);
+    EXPECT_EQ(M_LEFT, 0);
+}
+
 TEST_F(IconBars, DisabledButtonIsNeverEntered) {
     buttons[0].enabled = 0;
     Draw_Icon_Bar(&bar);
