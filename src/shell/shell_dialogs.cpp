@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "base/base.h"
+#include "shell/position_controller.h"
 #include "platform/platform.h"
 #include "toolkit/toolkit.h"
 
@@ -134,4 +137,52 @@ void Reset_Shell_Dialogs(void) {
     EndDialogChoice = 1;
     EndPlaced = false;
     EndCentreX = EndCentreY = 0;
+}
+
+// ---- The exporter information file ----
+//
+// A member program that exports internal forces may leave a text file beside the position
+// (base path + ".EXP") with lines about the exporting member; the import shows them.
+
+namespace {
+
+std::string Exporter_Info_Suffix() { return std::string(Get_Exporter_Info_Name_Part()) + ".EXP"; }
+
+}  // namespace
+
+FILE* Open_Exporter_Info_File(int remove, int read) {
+    const std::string suffix = Exporter_Info_Suffix();
+    if (remove) {
+        char path[512];
+        if (Build_Base_Path_Name(path, suffix.c_str(), sizeof path) != nullptr) std::remove(path);
+        return nullptr;
+    }
+    return Open_Base_Path_File(suffix.c_str(), read ? "r" : "a+");
+}
+
+int Count_Exporter_Info_Lines(void) {
+    FILE* f = Open_Exporter_Info_File(0, 1);
+    if (f == nullptr) return 0;
+    int count = 0;
+    char piece[200];
+    while (std::fgets(piece, sizeof piece, f) != nullptr) ++count;
+    std::fclose(f);
+    return count;
+}
+
+void Draw_Exporter_Info(int view_area, int x, int* y, void*) {
+    if (y == nullptr) return;
+    FILE* f = Open_Exporter_Info_File(0, 1);
+    if (f == nullptr) return;
+    Add_Text_to_View_Area(view_area, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp, 0x1000,
+                          BLACK_CI, 0);
+    *y += 22;
+    char piece[200];
+    while (std::fgets(piece, sizeof piece, f) != nullptr) {
+        const std::size_t n = std::strlen(piece);
+        if (n > 0 && piece[n - 1] == '\n') piece[n - 1] = '\0';
+        if (piece[0] != '\0') Add_Text_to_View_Area(view_area, x, *y, piece, 0x1000, BLACK_CI, 0);
+        *y += 18;
+    }
+    std::fclose(f);
 }
