@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The toolkit's message list, wait notice and progress window in the real window under Xvfb
 # (tests/window/window_demo.cpp with "meldungen"): the list of two messages appears in its dialog
-# and Escape leaves it; the wait notice shows its changing line; the progress window's counter
+# and a click on its button "Weiter" leaves it; the wait notice shows its changing line; the progress window's counter
 # runs until Escape cancels it.  Each step is seen on the window's screenshot (it equals the frame
 # the program presented last and differs from the one before).
 # Skipped (code 77) without Xvfb and the X tools.
@@ -30,9 +30,14 @@ xdotool mousemove --window "$window" 640 300
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 for _ in $(seq 400); do [ -s "$work/screen.ppm" ] && break; sleep 0.05; done
 
-# The message list in its dialog; Escape leaves it as its button "Weiter" does.
+# The message list in its dialog; its button "Weiter" (below the list, at 645, 570) leaves it.
+# The pointer moves onto the button before the press, as a hand does.
 s0=$(wait_for_screen matches "$work/screen.ppm" none) || { echo "FAIL: no message list in the window"; exit 1; }
-xdotool key Escape
+xdotool mousemove --window "$window" 645 570
+sleep 0.3
+xdotool mousemove --window "$window" 646 570
+sleep 0.3
+xdotool click 1
 for _ in $(seq 200); do grep -q '^Warten=' "$work/out" && break; sleep 0.05; done
 grep -qx 'Meldungen=0' "$work/out" || { echo "FAIL: the message list gave:"; cat "$work/out"; exit 1; }
 grep -qx 'Warten=1' "$work/out" || { echo "FAIL: no wait notice:"; cat "$work/out"; exit 1; }
