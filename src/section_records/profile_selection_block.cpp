@@ -416,8 +416,9 @@ int Add_Profile_Block_to_Register(ProfileRecord* r, int area, int left, int* y, 
         } else if (n == 1) {
             r->type = allowed[0];
         }
-        std::memset(r->name, ' ', PROFILE_NAME_SIZE - 1);
-        r->name[PROFILE_NAME_SIZE - 1] = '\0';
+        // The name stays: a parametric section is described by its dimensions alone, and a name
+        // preset with it (the rolled section a stiffener may become) is what the profile manager
+        // is offered when the user switches to it.
 
         const bool wide_box = app == 180 && detailed;
         const bool bar = r->type <= 0 || r->type >= PROFILE_TYPE_COUNT || (n == 1 && allowed[0] != 0);

@@ -200,6 +200,22 @@ TEST_F(ProfileSelectionBlock, RadiiOfRolledShapes) {
     EXPECT_DOUBLE_EQ(half.r2_u, 0.0);
 }
 
+// A parametric profile keeps the name it was preset with (the stiffeners of the crane-runway
+// variants: a flat bar 120 x 20 named after the half IPE 270 that may replace it) through
+// every build of the block; only the dimensions describe it.
+TEST_F(ProfileSelectionBlock, ParametricProfileKeepsItsPresetName) {
+    ProfileRecord p = Parametric(1);
+    p.h = 120, p.t_w = 20;
+    std::snprintf(p.name, sizeof p.name, "%-39s", "½ IPE270"_cp);
+    const std::string preset(p.name);
+    Build(&p, kStiffener);
+    Build(&p, kStiffener);
+    EXPECT_EQ(std::string(p.name), preset);
+    EXPECT_DOUBLE_EQ(p.h, 120.0);
+    EXPECT_DOUBLE_EQ(p.t_w, 20.0);
+    EXPECT_EQ(p.rolled, 1) << "a flat bar is checked as a rolled bar";
+}
+
 // A rolled profile by name: IPE 300 comes from the catalogue with h 300, b 150, t_w 7.1,
 // t_f 10.7, r 15 mm (EN 10365).  An angle named for a girder that takes I shapes only is
 // reported once ("nicht vorhanden"), keeps the dimensions it had and is not reported again on
