@@ -128,6 +128,12 @@ protected:
         Type_Into(&(row->*member), text);
     }
 
+    // The whole screen against tests/shell/expected/enter_160_<name>.png.
+    static void Expect_Screen_Png(const char* name) {
+        Expect_Screen_Matches_Png("shell", (std::string("enter_160_") + name).c_str(), 0, 0, Get_NPIXEL_X() - 1,
+                                  Get_NPIXEL_Y() - 1);
+    }
+
     static std::string Read_Whole(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream s;
@@ -175,6 +181,16 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     Open_New_Position(160);
     PositionRecord& r = PositionRecordInstance;
     ASSERT_EQ(RegisterState, 1);
+    // the pages at the defaults: register 1, 2 (plate buckling) and 4 (loads)
+    Expect_Screen_Png("register1_default");
+    Click(110, 40);
+    ASSERT_EQ(RegisterState, 2);
+    Expect_Screen_Png("register2_default");
+    Click(180, 40);
+    ASSERT_EQ(RegisterState, 4);
+    Expect_Screen_Png("register4_default");
+    Click(40, 40);
+    ASSERT_EQ(RegisterState, 1);
 
     // register 1: the girder's dimensions and welds
     ProfileRecord& g = r.girder_profile;
@@ -202,6 +218,7 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     Type_Into(&web.profile.t_w, "12");
     EXPECT_DOUBLE_EQ(web.profile.h, 120.0);
     EXPECT_DOUBLE_EQ(web.profile.t_w, 12.0);
+    Expect_Screen_Png("register1_example");
 
     // register 4: the load table, two rows appended to the preset one
     Click(180, 40);
@@ -223,6 +240,10 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
         Type_Load(k, &LoadEditorRow::My, rows[k].My);
         Type_Load(k, &LoadEditorRow::Vz, rows[k].Vz);
     }
+    Expect_Screen_Png("register4_example");
+    Click(110, 40);
+    ASSERT_EQ(RegisterState, 2);
+    Expect_Screen_Png("register2_example");
 
     Tool(8);
     ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; })) << "the end dialog is open";
