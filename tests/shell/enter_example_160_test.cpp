@@ -65,34 +65,30 @@ protected:
         *y = oy + cy - sy;
     }
 
-    // Whether an active field follows the item: Enter then opens its editor, which Esc closes.
-    static bool Field_Follows(const ViewAreaItem* item) {
-        for (const ViewAreaItem* i = item->next; i != nullptr; i = i->next) {
-            const bool field = i->kind == VIEW_ITEM_NUMBER_FIELD || i->kind == VIEW_ITEM_TEXT_FIELD ||
-                               i->kind == VIEW_ITEM_CHOICE_LIST || i->kind == VIEW_ITEM_PICTURE_CHOICE;
-            if (field && (i->active == nullptr || *i->active != 0)) return true;
-        }
-        return false;
-    }
-
-    // Clicks the number field of the double, clears it, types text and moves on with Enter (Esc
-    // then leaves the next field's editor that Enter opened).
+    // Clicks the number field of the double, clears it, types text and moves on with Enter.  An
+    // editor saves the screen under its box while it is open: the count of saved rectangles
+    // tells when it opened and when Enter's next field (a number or a choice) was left with Esc.
+    // Both the editor and a choice drop keys typed before they opened, so each key waits.
     static void Type_Into(const double* value, const char* text) {
         const ViewAreaItem* item = Item_For(value, VIEW_ITEM_NUMBER_FIELD);
         ASSERT_NE(item, nullptr) << "no field for " << text;
-        const bool follows = Field_Follows(item);
+        const int closed = Get_Saved_Screen_Rectangle_Count();
         int x = 0, y = 0;
         Screen_Point(item->x1 + 8, item->y1 - 4, &x, &y);
         Queue_Event(INPUT_MOUSE_MOVE, x, y);
         Queue_Click(x, y);
-        Settle();  // the editor opens only after the keys typed ahead were dropped
+        ASSERT_TRUE(Soon([&] { return Get_Saved_Screen_Rectangle_Count() == closed + 1; }))
+            << "the editor of the field did not open for " << text;
         Queue_Key(INPUT_KEY_END);
         for (int k = 0; k < 20; ++k) Queue_Key(INPUT_KEY_BACKSPACE);
         for (const char* c = text; *c != '\0'; ++c) Queue_Char(*c);
         Queue_Key(INPUT_KEY_ENTER);
-        Settle();  // a choice opened next drops the keys typed ahead too
-        if (follows) Queue_Key(INPUT_KEY_ESCAPE);
         Settle();
+        for (int k = 0; k < 5 && Get_Saved_Screen_Rectangle_Count() != closed; ++k) {
+            Queue_Key(INPUT_KEY_ESCAPE);
+            Settle();
+        }
+        ASSERT_EQ(Get_Saved_Screen_Rectangle_Count(), closed) << "an editor is left open after " << text;
     }
 
     // Clicks the check box of the flag (or the radio button storing own).
