@@ -17,7 +17,6 @@
 //   -500 / 3200 / 400, 0 / 4100 / 250, -1200 / 2000 / 900.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,7 +170,6 @@ protected:
         return out;
     }
 };
-
 
 TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     Open_New_Position(160);
