@@ -1,0 +1,289 @@
+// The plate-buckling example (examples/160/P001_01.INP) entered through the pages of a new
+// position, as the engineer enters it: the main sheet starts at the variant's defaults, the test
+// clicks fields, tabs, check boxes, radio buttons and the load table's buttons and types the values
+// with queued low-level events only, then ends with "speichern und beenden".  Checked: the values
+// reach the record as typed (page units: mm, cm, kN, kNm), the saved input file equals the shipped
+// example except for the lines the program itself derives (listed at the comparison), and the
+// print list written at the end holds the reviewed list of the example line for line.
+//
+// What the example differs in from the defaults (a new position writes " -1", read as the
+// variant's defaults):
+//   girder: h 1000 -> 1550 mm, t_w 8 -> 12 mm, t_f 15 -> 25 mm, fillet welds a 0 -> 5 mm;
+//   transverse stiffeners on, a = 4000 -> 2500 mm (typed as 250.0 cm, the page's unit);
+//   longitudinal stiffeners on, two on the web: the first 325 mm below the top of the girder,
+//   300 mm apart, flat bars 150 x 20 -> 120 x 12 mm;
+//   the forces act in the centroid of the stiffened section (the default: unstiffened);
+//   three load combinations in place of the one preset (N kN, My kNm, Vz kN):
+//   -500 / 3200 / 400, 0 / 4100 / 250, -1200 / 2000 / 900.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/main_sheet_fixture.h"
+#include "support/screen_png.h"
+
+class EnterExample160 : public MainSheetFixture {
+protected:
+    static int View() { return Get_Main_View_Area(); }
+
+    // The item of the main page that edits the double (number field), toggles the int (check
+    // box) or stores own into it (radio button, click region); null when the page has none.
+    static ViewAreaItem* Item_For(const void* target, int kind, int own = 0) {
+        for (ViewAreaItem* i = Get_View_Area_First_Item(View()); i != nullptr; i = i->next) {
+            if (i->kind != kind) continue;
+            switch (kind) {
+                case VIEW_ITEM_NUMBER_FIELD:
+                    if (i->number == target) return i;
+                    break;
+                case VIEW_ITEM_CHECK_BOX:
+                    if (i->value == target) return i;
+                    break;
+                case VIEW_ITEM_RADIO_BUTTON:
+                    if (i->value == target && i->aux == own) return i;
+                    break;
+                case VIEW_ITEM_CLICK_REGION:
+                    if (i->list.shared == target && i->aux3.value == own) return i;
+                    break;
+                default:
+                    break;
+            }
+        }
+        return nullptr;
+    }
+
+    // Screen point of a content point of the main page.
+    static void Screen_Point(int cx, int cy, int* x, int* y) {
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(View(), &ox, &oy);
+        Get_Scrollable_View_Area_Position(View(), &sx, &sy);
+        *x = ox + cx - sx;
+        *y = oy + cy - sy;
+    }
+
+    // Clicks the number field of the double, clears it, types text and moves on with Enter.  An
+    // editor saves the screen under its box while it is open: the count of saved rectangles
+    // tells when it opened and when Enter's next field (a number or a choice) was left with Esc.
+    // Both the editor and a choice drop keys typed before they opened, so each key waits.
+    static void Type_Into(const double* value, const char* text) {
+        const ViewAreaItem* item = Item_For(value, VIEW_ITEM_NUMBER_FIELD);
+        ASSERT_NE(item, nullptr) << "no field for " << text;
+        const int closed = Get_Saved_Screen_Rectangle_Count();
+        int x = 0, y = 0;
+        Screen_Point(item->x1 + 8, item->y1 - 4, &x, &y);
+        Queue_Event(INPUT_MOUSE_MOVE, x, y);
+        Queue_Click(x, y);
+        ASSERT_TRUE(Soon([&] { return Get_Saved_Screen_Rectangle_Count() == closed + 1; }))
+            << "the editor of the field did not open for " << text;
+        Queue_Key(INPUT_KEY_END);
+        for (int k = 0; k < 20; ++k) Queue_Key(INPUT_KEY_BACKSPACE);
+        for (const char* c = text; *c != '\0'; ++c) Queue_Char(*c);
+        Queue_Key(INPUT_KEY_ENTER);
+        Settle();
+        for (int k = 0; k < 5 && Get_Saved_Screen_Rectangle_Count() != closed; ++k) {
+            Queue_Key(INPUT_KEY_ESCAPE);
+            Settle();
+        }
+        ASSERT_EQ(Get_Saved_Screen_Rectangle_Count(), closed) << "an editor is left open after " << text;
+    }
+
+    // Clicks the check box of the flag (or the radio button storing own).
+    static void Click_Item(const void* target, int kind, int own = 0) {
+        const ViewAreaItem* item = Item_For(target, kind, own);
+        ASSERT_NE(item, nullptr) << "no item of kind " << kind;
+        int x = 0, y = 0;
+        Screen_Point(item->x1 - 14, item->y1 - 4, &x, &y);
+        Click(x, y);
+    }
+
+    // Clicks the click region that stores own into the int (a button of the load table).
+    static void Click_Region(const int* target, int own) {
+        const ViewAreaItem* item = Item_For(target, VIEW_ITEM_CLICK_REGION, own);
+        ASSERT_NE(item, nullptr) << "no click region";
+        int x = 0, y = 0;
+        Screen_Point((item->x1 + item->x2) / 2, (item->y1 + item->y2) / 2, &x, &y);
+        Click(x, y);
+    }
+
+    // Row k (0-based) of the force table's editor on the page; every build of the page makes a
+    // fresh editor, so the row is looked up anew for each field.
+    static LoadEditorRow* Load_Row(int k) {
+        const int table = Get_Load_Table_Editor(0);
+        void* row = Get_First_Edit_Table_Row(table);
+        for (int i = 0; i < k && row != nullptr; ++i) row = Get_Next_Edit_Table_Row(table);
+        return static_cast<LoadEditorRow*>(row);
+    }
+
+    static void Type_Load(int k, double LoadEditorRow::*member, const char* text) {
+        LoadEditorRow* row = Load_Row(k);
+        ASSERT_NE(row, nullptr) << "no row " << k + 1;
+        Type_Into(&(row->*member), text);
+    }
+
+    // The whole screen against tests/shell/expected/enter_160_<name>.png.
+    static void Expect_Screen_Png(const char* name) {
+        Expect_Screen_Matches_Png("shell", (std::string("enter_160_") + name).c_str(), 0, 0, Get_NPIXEL_X() - 1,
+                                  Get_NPIXEL_Y() - 1);
+    }
+
+    static std::string Read_Whole(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::stringstream s(text);
+        for (std::string line; std::getline(s, line);) lines.push_back(line);
+        return lines;
+    }
+
+    // The print list without the layout of its chapter headings.  The program's list opens with
+    // a contents page and writes the heading numbers inline ("1. Eingabeprotokoll"); the batch
+    // run's list (the reviewed file) sets them on a tab stop with a hanging indent (paragraph
+    // flag 0x40 with its tab-stop lines, "1.<tab>Eingabeprotokoll", the margins around the
+    // heading).  Every text and figure line stays.
+    static std::string Without_Heading_Layout(const std::string& list) {
+        const std::vector<std::string> lines = Lines(list);
+        const std::string tab = "\xCEt", number = "\xCE@";
+        std::string out;
+        std::size_t i = 0;
+        if (lines.size() >= 3 && lines[0] == "#LAYOUT reserve 16" && lines[1] == "#CONTENTS" && lines[2].empty()) i = 3;
+        for (; i < lines.size(); ++i) {
+            std::string line = lines[i];
+            if (line.rfind("#LAYOUT margins ", 0) == 0) continue;
+            if (line == "0x40" && i + 3 < lines.size() && lines[i + 2] == "0x0 1" && lines[i + 3] == "1 0.3") {
+                out += "0x0\n" + lines[i + 1] + "\n";
+                i += 3;
+                continue;
+            }
+            const std::size_t at = line.find(number);
+            const std::size_t t = at == std::string::npos ? std::string::npos : line.find(tab, at);
+            if (t != std::string::npos && line.find_first_not_of("0123456789.", at + 2) == t) line.replace(t, 2, " ");
+            out += line + "\n";
+        }
+        return out;
+    }
+};
+
+TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
+    Open_New_Position(160);
+    PositionRecord& r = PositionRecordInstance;
+    ASSERT_EQ(RegisterState, 1);
+    // the pages at the defaults: register 1, 2 (plate buckling) and 4 (loads)
+    Expect_Screen_Png("register1_default");
+    Click(110, 40);
+    ASSERT_EQ(RegisterState, 2);
+    Expect_Screen_Png("register2_default");
+    Click(180, 40);
+    ASSERT_EQ(RegisterState, 4);
+    Expect_Screen_Png("register4_default");
+    Click(40, 40);
+    ASSERT_EQ(RegisterState, 1);
+
+    // register 1: the girder's dimensions and welds
+    ProfileRecord& g = r.girder_profile;
+    Type_Into(&g.h, "1550");
+    Type_Into(&g.t_w, "12");
+    Type_Into(&g.t_fo, "25");
+    Type_Into(&g.a_o, "5");
+    EXPECT_DOUBLE_EQ(g.h, 1550.0);
+    EXPECT_DOUBLE_EQ(g.t_w, 12.0);
+    EXPECT_DOUBLE_EQ(g.t_fo, 25.0);
+    EXPECT_DOUBLE_EQ(g.t_fu, 25.0) << "the simple form: equal flanges";
+    EXPECT_DOUBLE_EQ(g.a_u, 5.0) << "the simple form: equal welds";
+    // the transverse stiffeners and their spacing in cm
+    Click_Item(&r.transverse_stiffeners, VIEW_ITEM_CHECK_BOX);
+    EXPECT_EQ(r.transverse_stiffeners, 1);
+    Type_Into(&r.transverse_spacing, "250");
+    // the longitudinal stiffeners: two flats on the web
+    Click_Item(&r.longitudinal_stiffeners, VIEW_ITEM_CHECK_BOX);
+    EXPECT_EQ(r.longitudinal_stiffeners, 1);
+    Type_Into(&DialogValuesInstance.stiffener_counts[0], "2");
+    StiffenerGroup& web = r.stiffener_groups[0];
+    Type_Into(&web.first_distance, "325");
+    Type_Into(&web.spacing, "300");
+    Type_Into(&web.profile.h, "120");
+    Type_Into(&web.profile.t_w, "12");
+    EXPECT_DOUBLE_EQ(web.profile.h, 120.0);
+    EXPECT_DOUBLE_EQ(web.profile.t_w, 12.0);
+    Expect_Screen_Png("register1_example");
+
+    // register 4: the load table, two rows appended to the preset one
+    Click(180, 40);
+    ASSERT_EQ(RegisterState, 4);
+    // the forces act in the centroid of the stiffened section
+    Click_Item(&r.forces_on_unstiffened_section, VIEW_ITEM_RADIO_BUTTON, 0);
+    EXPECT_EQ(r.forces_on_unstiffened_section, 0);
+    for (int k = 0; k < 2; ++k) {
+        const EditTable* table = Get_Edit_Table(Get_Load_Table_Editor(0));
+        ASSERT_NE(table, nullptr);
+        Click_Region(&table->append_request, 1);
+    }
+    ASSERT_EQ(Get_Edit_Table_Row_Count(Get_Load_Table_Editor(0)), 3);
+    const struct {
+        const char *N, *My, *Vz;  // kN, kNm, kN
+    } rows[] = {{"-500", "3200", "400"}, {"0", "4100", "250"}, {"-1200", "2000", "900"}};
+    for (int k = 0; k < 3; ++k) {
+        Type_Load(k, &LoadEditorRow::N, rows[k].N);
+        Type_Load(k, &LoadEditorRow::My, rows[k].My);
+        Type_Load(k, &LoadEditorRow::Vz, rows[k].Vz);
+    }
+    Expect_Screen_Png("register4_example");
+    Click(110, 40);
+    ASSERT_EQ(RegisterState, 2);
+    Expect_Screen_Png("register2_example");
+
+    Tool(8);
+    ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; })) << "the end dialog is open";
+    Queue_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Finish(), 1);
+    // The saved file against the shipped example.  The example was written from a record built
+    // in a test, never opened in the sheet; the sheet derives these lines itself, whether the
+    // position is entered or the example is opened and saved unchanged:
+    //  - every profile takes the girder's steel (S355, the girder's material line 8): the rail
+    //    (line 13), the rolled section of the crane block (47), the three stiffener groups (80,
+    //    91, 102) and the transverse stiffener (112);
+    //  - the rail block shows its preset rail and fastening (line 18), though this variant has none;
+    //  - a parametric profile has no name on the page (the profile block blanks the name of a
+    //    profile not taken from the catalogue): the girder "HE400A" (27), the web's flats
+    //    "L 70 X 7" (78) and the transverse stiffener "½ IPE270" (110);
+    //  - the transverse stiffener's section is checked when its block is shown (line 109, the
+    //    checked flag);
+    //  - the example holds three blank rows of the GZT table (lines 63 to 69), a table that only
+    //    the load-introduction variant shows; the pages of this variant keep it empty.
+    const std::vector<std::string> example =
+        Lines(Read_Whole(std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP"));
+    ASSERT_EQ(example.size(), 122u);
+    const std::string s355 = example[7];
+    ASSERT_EQ(s355.substr(0, 4), " 2 0") << "the girder's steel grade S355";
+    const std::string unnamed = " " + std::string(39, '~');
+    std::vector<std::string> expected = example;
+    for (int line : {13, 47, 80, 91, 102, 112}) expected[line - 1] = s355;
+    expected[17] =
+        " 0 0 0 0 0.000000 0 0 0 0 0 240.000000 400.000000 5.000000 1.000000 0.000000 19.634954 14.200000 8.000000 "
+        "8.630000 1.000000 10.000000 3.500000 5.600000 0.000000 0.000000 0.000000 0 0 0 0.000000 0.000000 25.000000 "
+        "0.000000 1 0 0.000000 0";
+    for (int line : {27, 78, 110}) expected[line - 1] = unnamed;
+    expected[108] = " 0 1 180.000000 20.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000";
+    ASSERT_EQ(expected[62], " 3 0");
+    expected[62] = " 0 0";
+    expected.erase(expected.begin() + 63, expected.begin() + 69);
+    std::string expected_text;
+    for (const std::string& line : expected) expected_text += line + "\n";
+    EXPECT_EQ(Read_Whole(folder.file("P001_01.INP")), expected_text);
+
+    // The print list written at the end: the reviewed list of the example at detail level 1
+    // (the example's print settings), but for the layout of the chapter headings.
+    const std::string reviewed =
+        Read_Whole(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_160_level1.oli");
+    ASSERT_FALSE(reviewed.empty());
+    const std::string written = Read_Whole(folder.file("P001_01.OLI"));
+    EXPECT_NE(written.find("Maximale Ausnutzung"), std::string::npos);
+    EXPECT_EQ(Without_Heading_Layout(written), Without_Heading_Layout(reviewed));
+}
