@@ -250,9 +250,6 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     //    (line 13), the rolled section of the crane block (47), the three stiffener groups (80,
     //    91, 102) and the transverse stiffener (112);
     //  - the rail block shows its preset rail and fastening (line 18), though this variant has none;
-    //  - a parametric profile has no name on the page (the profile block blanks the name of a
-    //    profile not taken from the catalogue): the girder "HE400A" (27), the web's flats
-    //    "L 70 X 7" (78) and the transverse stiffener "½ IPE270" (110);
     //  - the transverse stiffener's section is checked when its block is shown (line 109, the
     //    checked flag);
     //  - the example holds three blank rows of the GZT table (lines 63 to 69), a table that only
@@ -262,14 +259,12 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     ASSERT_EQ(example.size(), 122u);
     const std::string s355 = example[7];
     ASSERT_EQ(s355.substr(0, 4), " 2 0") << "the girder's steel grade S355";
-    const std::string unnamed = " " + std::string(39, '~');
     std::vector<std::string> expected = example;
     for (int line : {13, 47, 80, 91, 102, 112}) expected[line - 1] = s355;
     expected[17] =
         " 0 0 0 0 0.000000 0 0 0 0 0 240.000000 400.000000 5.000000 1.000000 0.000000 19.634954 14.200000 8.000000 "
         "8.630000 1.000000 10.000000 3.500000 5.600000 0.000000 0.000000 0.000000 0 0 0 0.000000 0.000000 25.000000 "
         "0.000000 1 0 0.000000 0";
-    for (int line : {27, 78, 110}) expected[line - 1] = unnamed;
     expected[108] = " 0 1 180.000000 20.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000";
     ASSERT_EQ(expected[62], " 3 0");
     expected[62] = " 0 0";
