@@ -243,35 +243,9 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; })) << "the end dialog is open";
     Queue_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Finish(), 1);
-    // The saved file against the shipped example.  The example was written from a record built
-    // in a test, never opened in the sheet; the sheet derives these lines itself, whether the
-    // position is entered or the example is opened and saved unchanged:
-    //  - every profile takes the girder's steel (S355, the girder's material line 8): the rail
-    //    (line 13), the rolled section of the crane block (47), the three stiffener groups (80,
-    //    91, 102) and the transverse stiffener (112);
-    //  - the rail block shows its preset rail and fastening (line 18), though this variant has none;
-    //  - the transverse stiffener's section is checked when its block is shown (line 109, the
-    //    checked flag);
-    //  - the example holds three blank rows of the GZT table (lines 63 to 69), a table that only
-    //    the load-introduction variant shows; the pages of this variant keep it empty.
-    const std::vector<std::string> example =
-        Lines(Read_Whole(std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP"));
-    ASSERT_EQ(example.size(), 122u);
-    const std::string s355 = example[7];
-    ASSERT_EQ(s355.substr(0, 4), " 2 0") << "the girder's steel grade S355";
-    std::vector<std::string> expected = example;
-    for (int line : {13, 47, 80, 91, 102, 112}) expected[line - 1] = s355;
-    expected[17] =
-        " 0 0 0 0 0.000000 0 0 0 0 0 240.000000 400.000000 5.000000 1.000000 0.000000 19.634954 14.200000 8.000000 "
-        "8.630000 1.000000 10.000000 3.500000 5.600000 0.000000 0.000000 0.000000 0 0 0 0.000000 0.000000 25.000000 "
-        "0.000000 1 0 0.000000 0";
-    expected[108] = " 0 1 180.000000 20.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000";
-    ASSERT_EQ(expected[62], " 3 0");
-    expected[62] = " 0 0";
-    expected.erase(expected.begin() + 63, expected.begin() + 69);
-    std::string expected_text;
-    for (const std::string& line : expected) expected_text += line + "\n";
-    EXPECT_EQ(Read_Whole(folder.file("P001_01.INP")), expected_text);
+    // The saved file is the shipped example, byte for byte.
+    EXPECT_EQ(Read_Whole(folder.file("P001_01.INP")),
+              Read_Whole(std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP"));
 
     // The print list written at the end: the reviewed list of the example at detail level 1
     // (the example's print settings), but for the layout of the chapter headings.

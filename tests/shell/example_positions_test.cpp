@@ -1,8 +1,12 @@
-// The shipped example positions examples/160, 162 and 163 (P001_01.INP): each is written by the
-// program's own writer from the record built here, so the files always hold what the writer
-// writes.  STEGBLECH_WRITE_EXAMPLES=1 writes them anew into the source tree (after a change of
-// the writer or of an example); otherwise the test checks that the shipped file is exactly what
-// the writer gives.
+// The shipped example positions examples/160, 162 and 163 (P001_01.INP): 162 and 163 are written
+// by the program's own writer from the record built here, so the files always hold what the
+// writer writes.  STEGBLECH_WRITE_EXAMPLES=1 writes them anew into the source tree (after a change
+// of the writer or of an example); otherwise the test checks that the shipped file is exactly what
+// the writer gives.  160 is the file the program saves when its example is entered through the
+// pages: a welded plate girder, web 1500 x 12, flanges 400 x 25, S355, two flat longitudinal
+// stiffeners 120 x 12 on the web (h/t = 10: I_T/I_p = t²/h² = 1.0 % > 5.3 f_y/E = 0.90 %, so
+// torsional buckling of the flats is excluded), transverse stiffeners every 2.5 m, three load
+// combinations.
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -25,34 +29,6 @@ void Set_Row(LoadRow& row, const char* name, double N_kN, double My_kNm, double 
     row.N = N_kN * 1e3;
     row.My = My_kNm * 1e6;
     row.Vz = Vz_kN * 1e3;
-}
-
-// Welded plate girder, web 1500 x 12, flanges 400 x 25, S355, two flat longitudinal stiffeners
-// 120 x 12 on the web (h/t = 10: I_T/I_p = t²/h² = 1.0 % > 5.3 f_y/E = 0.90 %, so torsional
-// buckling of the flats is excluded), transverse stiffeners every 2.5 m, three load combinations.
-void Build_160(PositionRecord& r) {
-    ProfileRecord& g = r.girder_profile;
-    g.h = 1550.0;  // overall height: web 1500 + 2 x 25
-    g.t_w = 12.0;
-    g.b_fo = g.b_fu = 400.0;
-    g.t_fo = g.t_fu = 25.0;
-    g.a_o = g.a_u = 5.0;
-    Check_Profile_Record(&g, nullptr, 0, "");
-    r.longitudinal_stiffeners = 1;
-    StiffenerGroup& web = r.stiffener_groups[0];
-    web.count = 2;
-    web.profile.h = 120.0;  // a flat bar 120 x 12
-    web.profile.t_w = 12.0;
-    Check_Profile_Record(&web.profile, nullptr, 0, "");
-    web.first_distance = 325.0;  // from the girder's top: 25 flange + 300
-    web.spacing = 300.0;
-    web.side = STIFFENER_RIGHT;
-    r.transverse_stiffeners = 1;
-    r.transverse_spacing = 2500.0;
-    Init_Load_Tables(&r, 3);
-    Set_Row(r.force_rows[0], "", -500.0, 3200.0, 400.0);
-    Set_Row(r.force_rows[1], "", 0.0, 4100.0, 250.0);
-    Set_Row(r.force_rows[2], "", -1200.0, 2000.0, 900.0);
 }
 
 // Rolled crane-runway girder HE 400 A of the shipped table (the variant's preset) with an A 75
@@ -94,7 +70,6 @@ protected:
     // The example of the application as the writer writes it, with its national-annex section.
     std::string Example_Text(int application) {
         PositionRecord& r = Defaults(application);
-        if (application == 160) Build_160(r);
         if (application == 162) Build_162(r);
         if (application == 163) Build_163(r);
         return Text_Written_By([&](FILE* f) {
@@ -106,7 +81,29 @@ protected:
 
 TEST_F(ExamplePositionsTest, ShippedInputFilesAreWhatTheWriterWrites) {
     const bool write = std::getenv("STEGBLECH_WRITE_EXAMPLES") != nullptr;
-    for (int application : {160, 162, 163}) {
+    // 160 is the file the program saves when the example is entered through its pages (the
+    // entry test of the plate-buckling variant compares it byte for byte): read and written again
+    // it stays as it is.
+    {
+        Use_Application(160);
+        FILE* f = std::fopen(Example_Path(160).c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Read_Position_Input(f, &record), POSITION_INPUT_READ);
+        Read_Position_NAD(f);
+        std::fclose(f);
+        const std::string again = Text_Written_By([&](FILE* out) {
+            EXPECT_EQ(Write_Position_Input(out, &record), 0);
+            EXPECT_EQ(Write_Position_NAD(out), 0);
+        });
+        EXPECT_EQ(Read_Whole(Example_Path(160)), again);
+        // the values the example was built with
+        EXPECT_DOUBLE_EQ(record.girder_profile.h, 1550.0);
+        EXPECT_DOUBLE_EQ(record.stiffener_groups[0].first_distance, 325.0);
+        EXPECT_DOUBLE_EQ(record.transverse_spacing, 2500.0);
+        ASSERT_EQ(record.force_count, 3);
+        EXPECT_DOUBLE_EQ(record.force_rows[1].My, 4100e6);
+    }
+    for (int application : {162, 163}) {
         const std::string text = Example_Text(application);
         Free_Position_Record(&record);
         record = PositionRecord{};
