@@ -379,8 +379,11 @@ int Add_Profile_Block_to_Register(ProfileRecord* r, int area, int left, int* y, 
             std::snprintf(found, sizeof found, "%s", handle->name);
             Trim_Blanks(found);
             bool fitted = false;
-            for (int i = 0; i < n && found[0] != '\0'; ++i) {
-                int type = allowed[i];
+            // the record's own type when the list allows it and the profile fits it (an HE section
+            // stays an H section), else the first allowed type that fits
+            for (int i = -1; i < n && found[0] != '\0'; ++i) {
+                if (i < 0 && (r->type == 0 || !Profile_Block_Allows(n, allowed, r->type))) continue;
+                int type = i < 0 ? r->type : allowed[i];
                 if (Match_Profile_Type_to_Name(found, &type)) {
                     r->type = type;
                     Copy_Rolled_Profile_to_Record(handle, r);
@@ -416,8 +419,8 @@ int Add_Profile_Block_to_Register(ProfileRecord* r, int area, int left, int* y, 
         } else if (n == 1) {
             r->type = allowed[0];
         }
-        std::memset(r->name, ' ', PROFILE_NAME_SIZE - 1);
-        r->name[PROFILE_NAME_SIZE - 1] = '\0';
+        // The name of a parametric profile is not shown and not printed; it stays as the preset
+        // looked up when the user turns to the profile manager ("½ IPE270" of a flat-bar rib).
 
         const bool wide_box = app == 180 && detailed;
         const bool bar = r->type <= 0 || r->type >= PROFILE_TYPE_COUNT || (n == 1 && allowed[0] != 0);
