@@ -379,8 +379,11 @@ int Add_Profile_Block_to_Register(ProfileRecord* r, int area, int left, int* y, 
             std::snprintf(found, sizeof found, "%s", handle->name);
             Trim_Blanks(found);
             bool fitted = false;
-            for (int i = 0; i < n && found[0] != '\0'; ++i) {
-                int type = allowed[i];
+            // the record's own type when the list allows it and the profile fits it (an HE section
+            // stays an H section), else the first allowed type that fits
+            for (int i = -1; i < n && found[0] != '\0'; ++i) {
+                if (i < 0 && (r->type == 0 || !Profile_Block_Allows(n, allowed, r->type))) continue;
+                int type = i < 0 ? r->type : allowed[i];
                 if (Match_Profile_Type_to_Name(found, &type)) {
                     r->type = type;
                     Copy_Rolled_Profile_to_Record(handle, r);

@@ -44,7 +44,10 @@ void Profile_From_Plate(const PlateRecord* plate, ProfileRecord* profile, bool w
 
 void Plate_Into_Record(PositionRecord* r, const PlateRecord* plate) {
     if (r->plate_buckling_variant && r->single_panel) Profile_From_Plate(plate, &r->girder_profile, false);
-    if (r->load_introduction_variant) Profile_From_Plate(plate, &r->transverse_profile, true);
+    // the rib's plate stands for the transverse profile only while the page shows it; otherwise
+    // the profile (a flat bar with its preset name) is the profile block's own
+    if (r->load_introduction_variant && r->transverse_stiffeners && r->load_introduction.with_ribs)
+        Profile_From_Plate(plate, &r->transverse_profile, true);
 }
 
 void Scale_Units(PositionRecord* r, double force, double length) {
@@ -139,7 +142,8 @@ int Apply_Input_Page_Values(PositionRecord* r, int message_flag) {
     }
     if (r->fatigue_variant) r->single_panel = 0;
     const int result = Check_Position_Input(r, nullptr, 0, message_flag);
-    Set_Damage_Equivalence_Factors(&r->fatigue, r->crane_runway, r->rail.crane_class, nullptr);
+    // the damage-equivalence factors belong to the fatigue check alone
+    if (r->fatigue_variant) Set_Damage_Equivalence_Factors(&r->fatigue, r->crane_runway, r->rail.crane_class, nullptr);
     Record_To_Dialog(r);
     return result;
 }

@@ -148,6 +148,10 @@ void Set_Load_Introduction_Defaults(PositionRecord* r) {
     Set_Rolled_Girder(r, "HE300B");
     Check_Profile_Record(&r->girder_profile, nullptr, 0, "");
     r->crane_runway = 0;
+    // the rail of a girder switched to a crane runway starts from the same sound rail as in the
+    // fatigue variant (welded flat bar, clamp bolts M16 8.8, crane class S2): the page does not
+    // offer every value of its bolts, which a reset rail would leave at nothing usable
+    Set_Rail_Defaults(&r->rail);
     r->gzt_rows[0].Vz = 130000.0;
     r->gzt_rows[0].My = 1e8;
     r->F_z_Ed_uls = 100000.0;

@@ -194,6 +194,9 @@ int Build_Register1_Page(int view, int x0, int y0, int right, int) {
 int Build_Register2_Page(int view, int x0, int y0, int right, int) {
     PositionRecord* r = &PositionRecordInstance;
     Set_Profile_Block_Index(0);
+    // every build numbers its fastener blocks from 0: the bolt size chosen in the clamp-bolt block
+    // is kept per block number, so a new number would forget it
+    Set_Fastener_Block_Index(0);
     Reset_Item_Active_Flags();
     Begin_Page_Items(view);
     // the pages show the utilisation of the last silent calculation while it is valid

@@ -261,3 +261,30 @@ TEST_F(ProfileSelectionBlock, ParametricPicture) {
 }
 
 }  // namespace
+
+// What a build leaves of the record's choice: a catalogue profile keeps its own type when the list
+// allows it (HE280A stays an H section, IPE300 of type 0 takes the first type that fits, 4), and a
+// parametric profile keeps its name, the preset for the profile manager, unseen on the page.
+TEST_F(ProfileSelectionBlock, BuildKeepsTheTypeOfTheCatalogueProfileAndThePresetName) {
+    const int i_shapes[] = {4, 5, 7, 10, 13, -1};
+    const struct {
+        const char* name;
+        int type_before, type_after;
+    } rolled[] = {{"HE280A", 5, 5}, {"HE280A", 4, 4}, {"IPE300", 0, 4}};
+    for (const auto& c : rolled) {
+        ProfileRecord p{};
+        Reset_Profile_Record(&p);
+        p.source = 1;
+        p.type = c.type_before;
+        std::snprintf(p.name, sizeof p.name, "%-39s", c.name);
+        Build(&p, i_shapes);
+        EXPECT_EQ(p.type, c.type_after) << c.name << " of type " << c.type_before;
+    }
+    const int stiffeners[] = {17, 6, 12, 15, 11, 3, 1, -1};
+    ProfileRecord bar = Parametric(1);
+    bar.h = 120.0, bar.t_w = 20.0;
+    std::snprintf(bar.name, sizeof bar.name, "%-39s", "½ IPE270"_cp);
+    Build(&bar, stiffeners);
+    EXPECT_EQ(std::string(bar.name, 8), "½ IPE270"_cp);
+    EXPECT_EQ(bar.type, 1);
+}

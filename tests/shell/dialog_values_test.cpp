@@ -178,4 +178,37 @@ TEST_F(DialogForm, CountFieldCallbacks) {
     }
 }
 
+// The rib's plate stands for the transverse profile only while ribs are on the page; a flat bar
+// without ribs keeps its preset name through a page change (the plate, checked, is a flat bar too).  The damage-equivalence
+// factors of the fatigue check stay 0 in the load-introduction variant, crane runway or not.
+TEST_F(DialogForm, RibPlateOnlyWithRibsAndNoFatigueFactorsIn163) {
+    const struct {
+        int transverse, ribs;
+        bool keeps_name;  // "½ IPE270"; the rib plate is a profile without name
+    } cases[] = {
+        {1, 0, true},
+        {0, 1, true},
+        {1, 1, false},  // the rib plate 120 x 20
+    };
+    for (const auto& c : cases) {
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Reset_Dialog_Values();
+        Defaults(163);
+        record.crane_runway = 1;
+        record.transverse_stiffeners = c.transverse;
+        record.load_introduction.with_ribs = c.ribs;
+        Record_To_Dialog(&record);
+        Apply_Input_Page_Values(&record, 0);
+        Dialog_To_Record(&record);
+        const std::string name(record.transverse_profile.name, 8);
+        EXPECT_EQ(record.transverse_profile.type, PROFILE_FLAT_BAR) << c.transverse << c.ribs;
+        EXPECT_EQ(name == "½ IPE270"_cp, c.keeps_name) << c.transverse << c.ribs;
+        EXPECT_DOUBLE_EQ(record.transverse_profile.h, 120.0);
+        EXPECT_DOUBLE_EQ(record.transverse_profile.t_w, 20.0);
+        EXPECT_EQ(record.fatigue.lambda_sigma, 0.0);
+        EXPECT_EQ(record.fatigue.lambda_tau, 0.0);
+    }
+}
+
 }  // namespace

@@ -123,6 +123,14 @@ TEST_F(Position, LoadIntroductionDefaults) {
     EXPECT_NEAR(r.girder_profile.t_w, 11.0, 1e-3);
     EXPECT_EQ(Trimmed(r.girder_profile.name), "HE300B");
     EXPECT_EQ(r.crane_runway, 0);
+    // the rail of a girder switched to a crane runway, as in the fatigue variant: flat bar
+    // 50 x 30 worn by 25 % (h' 22.5 mm), clamp bolts M16 8.8 at 25 mm, crane class S2
+    EXPECT_EQ(r.rail.kind, RAIL_FLAT_BAR);
+    EXPECT_DOUBLE_EQ(r.rail.worn_height, 22.5);
+    EXPECT_EQ(r.rail.clamp_bolts.size_index, 5);
+    EXPECT_EQ(r.rail.clamp_bolts.class_index, 5);
+    EXPECT_DOUBLE_EQ(r.rail.bolt_edge_distance, 25.0);
+    EXPECT_EQ(r.rail.crane_class, 2);
     EXPECT_EQ(r.force_count, 1);
     ASSERT_EQ(r.gzt_count, 1);
     EXPECT_DOUBLE_EQ(r.gzt_rows[0].Vz, 130000.0);
