@@ -22,7 +22,7 @@ Engineering sketches (symbols as the pages label their fields):
 - beulen.bmp (601 x 321): a stiffened web panel between transverse stiffeners with the stresses
   of the buckling checks.
 Buttons and small pictures: SniY3.bmp, SniGrImportButton.bmp, Prof_ManagerS.bmp, but_options.bmp,
-the text button backgrounds, deskbuts.bmp, expl_but.bmp, but_hinweise_reaktivieren.bmp.
+deskbuts.bmp, expl_but.bmp, but_hinweise_reaktivieren.bmp.
 """
 import math
 import os
@@ -415,11 +415,18 @@ def buckling_panel(path):
 # ---- buttons and small pictures ----
 
 def sni_y3(path):
-    # the tool's mark in the gap of a text: bold letters two pixels thick, so that the page's
-    # half-width use still shows every stroke
+    # the tool's mark in the gap of a text: the letters drawn with strokes three pixels wide, so
+    # that the plate-buckling page, which squeezes the mark to half its width, keeps every stroke
     img, d = canvas(56, 15)
     d.rounded_rectangle([0, 0, 55, 14], radius=4, fill=(30, 90, 160))
-    d.text((28, 7), "Y3", font=font(12, bold=True), fill=PAPER_WHITE, anchor="mm")
+    ink = PAPER_WHITE
+    d.line([15, 3, 21, 8], fill=ink, width=3)      # Y: the two arms meet at the middle
+    d.line([27, 3, 21, 8], fill=ink, width=3)
+    d.rectangle([20, 8, 22, 12], fill=ink)         # and its stem
+    d.rectangle([31, 2, 41, 4], fill=ink)          # 3: top, middle and bottom bars
+    d.rectangle([34, 6, 41, 8], fill=ink)
+    d.rectangle([31, 10, 41, 12], fill=ink)
+    d.rectangle([39, 2, 41, 12], fill=ink)         # and its back
     img.save(path)
 
 
@@ -500,19 +507,6 @@ def options_button(path):
     img.save(path)
 
 
-def text_button_backgrounds(folder):
-    # the face of a text button, 18 high: a soft vertical gradient; the hover look is lighter
-    for name, top, bottom in (("TextButtonBg.bmp", (250, 250, 250), (214, 220, 228)),
-                              ("TextButtonBg_ro.bmp", (250, 252, 254), (190, 214, 240)),
-                              ("TextButtonBgInaktive.bmp", (244, 244, 244), (226, 226, 226)),
-                              ("TextButtonBgInaktive_ro.bmp", (244, 244, 244), (226, 226, 226))):
-        img, d = canvas(100, 18)
-        for yy in range(18):
-            t = yy / 17
-            d.line([0, yy, 99, yy], fill=tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)))
-        img.save(os.path.join(folder, name))
-
-
 def desk_buttons(path):
     # the explorer button's cells (38 x 38) in the row at 250 px: a folder with a magnifier
     img, d = canvas(4 * 38, 288, (255, 251, 240))
@@ -566,7 +560,6 @@ def draw_all(folder):
     import_buttons(os.path.join(folder, "SniGrImportButton.bmp"))
     profile_manager(os.path.join(folder, "Prof_ManagerS.bmp"))
     options_button(os.path.join(folder, "but_options.bmp"))
-    text_button_backgrounds(folder)
     desk_buttons(os.path.join(folder, "deskbuts.bmp"))
     explorer_small(os.path.join(folder, "expl_but.bmp"))
     reactivate_button(os.path.join(folder, "but_hinweise_reaktivieren.bmp"))
