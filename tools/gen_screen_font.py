@@ -8,7 +8,8 @@ read in the PCF format (gzip-compressed) and every byte 0x00 to 0xFF of code pag
 to its glyph by its Unicode code point: bytes 0x20 to 0xFF by code page 850 itself, the bytes
 0x01 to 0x1F and 0x7F by the symbols the DOS screen shows for them (those of code page 437).
 Two bytes carry unit signs in every face (UNIT_SIGNS), and a fourth face, the symbol font, holds
-Greek letters and signs at the bytes the print list's symbol font uses.
+Greek letters and signs at the bytes the print list's symbol font uses; the small font, which
+writes the indices, holds the same Greek letters (INDEX_SIGNS).
 A byte whose glyph the font lacks stays blank.
 
 Usage: gen_screen_font.py [FONT_DIR] > src/platform/screen_font.cpp
@@ -21,11 +22,11 @@ import os
 import struct
 import sys
 
-FACES = [  # (name in the table, PCF file, symbol font)
-    ("small", "6x12.pcf.gz", False),
-    ("normal", "8x13.pcf.gz", False),
-    ("large", "9x15.pcf.gz", False),
-    ("symbol", "8x13.pcf.gz", True),
+FACES = [  # (name in the table, PCF file, its Greek: None, "symbol" or "index")
+    ("small", "6x12.pcf.gz", "index"),
+    ("normal", "8x13.pcf.gz", None),
+    ("large", "9x15.pcf.gz", None),
+    ("symbol", "8x13.pcf.gz", "symbol"),
 ]
 
 # Signs every face draws in place of the code-page-850 character of the byte (characters that
@@ -45,6 +46,12 @@ SYMBOL_SIGNS = {
     0xB8: 0x03A8, 0xD5: 0x03BA, 0xD6: 0x03C4, 0xDA: 0x03B8, 0xE0: 0x03B1, 0xEC: 0x221E,
     0xF2: 0x2265, 0xF3: 0x2264, 0xF7: 0x2248,
 }
+# The small font (font code 0x1002) writes the indices beside a symbol ("sigma" with index
+# "tau"), so it carries the symbol font's Greek letters at the same bytes, and those of its
+# further signs that stand on box-drawing and shading bytes or on the signs 0xF2, 0xF3, 0xF7.
+# The signs on Latin letters (0x88 e circumflex, 0xA3 u acute, 0xE0 O acute and the like) stay
+# letters there: the small font also writes the notes of the pages, in German.
+INDEX_SIGNS = {byte: SYMBOL_SIGNS[byte] for byte in (0xB0, 0xB2, 0xDA, 0xF2, 0xF3, 0xF7)}
 
 # The DOS symbols of the control bytes (code page 437 shows them the same way as 850).
 CONTROL_SYMBOLS = [
@@ -61,11 +68,12 @@ PCF_BDF_ENCODINGS = 1 << 5
 PCF_BDF_ACCELERATORS = 1 << 8
 
 
-def code_point(byte, symbols=False):
-    if symbols and 0xBA <= byte <= 0xD3:
+def code_point(byte, greek=None):
+    if greek and 0xBA <= byte <= 0xD3:
         return SYMBOL_LETTERS[byte - 0xBA]
-    if symbols and byte in SYMBOL_SIGNS:
-        return SYMBOL_SIGNS[byte]
+    signs = SYMBOL_SIGNS if greek == "symbol" else INDEX_SIGNS if greek == "index" else {}
+    if byte in signs:
+        return signs[byte]
     if byte in UNIT_SIGNS:
         return UNIT_SIGNS[byte]
     if byte < 0x20:
@@ -95,7 +103,7 @@ class Reader:
         return value
 
 
-def read_pcf(path, symbols=False):
+def read_pcf(path, greek=None):
     data = gzip.open(path).read()
     if data[:4] != b"\x01fcp":
         raise SystemExit(f"{path}: not a PCF font")
@@ -160,7 +168,7 @@ def read_pcf(path, symbols=False):
     glyphs = []
     for byte in range(256):
         rows = [0] * height
-        cp = code_point(byte, symbols)
+        cp = code_point(byte, greek)
         index = glyph_index(cp) if cp else None
         if index is not None:
             lsb, rsb, _width, ascent, descent = metrics[index]
@@ -190,10 +198,10 @@ def main():
     out.append("")
     out.append("namespace {")
     faces = []
-    for name, file, symbols in FACES:
-        width, height, ascent, glyphs = read_pcf(os.path.join(folder, file), symbols)
+    for name, file, greek in FACES:
+        width, height, ascent, glyphs = read_pcf(os.path.join(folder, file), greek)
         faces.append((name, width, height, ascent))
-        kind = ", the symbol font's signs" if symbols else ""
+        kind = {"symbol": ", the symbol font's signs", "index": ", with the Greek letters of the indices"}.get(greek, "")
         out.append(f"// {file}{kind}: {width} x {height} pixels, ascent {ascent}.")
         out.append(f"const unsigned short k_{name}_rows[256 * {height}] = {{")
         for byte, rows in enumerate(glyphs):

@@ -11,7 +11,8 @@ Our own simple drawings, made with Pillow (Debian package python3-pil):
 - UComment.bmp: the comment dialog's notepad;
 - tools/bemop_fcd.bmp, tools/bemop_fyk.bmp: the stress-strain curves beside the free concrete
   and reinforcing-steel parameters (parabola-rectangle diagram of EN 1992-1-1 3.1.7, the
-  bilinear steel diagram of 3.2.7).
+  bilinear steel diagram of 3.2.7);
+- the pictures of the input pages and their buttons (tools/page_pictures.py).
 
 Usage: tools/make_pictures.py [DATA_DIR]   (default: data next to this folder).  The build does not
 run it; the pictures are committed.
@@ -20,6 +21,8 @@ import os
 import sys
 
 from PIL import Image, ImageDraw, ImageFont
+
+import page_pictures
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 STRIP_BACKGROUND = (219, 213, 203)   # the strip's transparent colour
@@ -250,6 +253,7 @@ def main():
     notepad(os.path.join(folder, "UComment.bmp"))
     concrete_curve(os.path.join(folder, "tools", "bemop_fcd.bmp"))
     steel_curve(os.path.join(folder, "tools", "bemop_fyk.bmp"))
+    page_pictures.draw_all(folder)
 
 
 if __name__ == "__main__":

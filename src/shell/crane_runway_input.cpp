@@ -39,10 +39,13 @@ void CriChoice(int area, int x, int y, int list, int width, int* index, int* act
     Add_Choice_List_to_View_Area(area, x, y, entries, GuiColours.font_normal, width, count, index, active);
 }
 
-// A picture beside the fields of a block: right of the unit column.
-void CriPicture(const InputBlockColumns& c, const char* file, int y, int size) {
+// A picture beside the fields of a block, right of the unit column: the rectangle from 12 above
+// the line at y, size wide and height (default: size) high, far corners inclusive; the picture
+// files are drawn in that size (91 x 91 for size 90) so that they are copied one to one.
+void CriPicture(const InputBlockColumns& c, const char* file, int y, int size, int height = -1) {
     const int px = c.field_x + 150;
-    Add_Bitmap_to_View_Area(c.area, file, px, y - 12, px + size, y - 12 + size, GuiColours.white);
+    if (height < 0) height = size;
+    Add_Bitmap_to_View_Area(c.area, file, px, y - 12, px + size, y - 12 + height, GuiColours.white);
 }
 
 bool CriNo_Transverse_Stiffeners(const PositionRecord* record) {
@@ -379,7 +382,8 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
         *y += dy;
         Item_Field_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, "%7.1f", "mm",
                        Input_Clamp_Nonnegative, on);
-        CriPicture(c, "querlast_ss_o.bmp", *y, 90);
+        // the patch-load picture of the plate-buckling page, in its own proportions (91 x 61)
+        CriPicture(c, "querlast_ss_o.bmp", *y, 90, 60);
         *y += dy;
         Item_Small(area, c.symbol_x, *y, bottom ? "auf Innenkante des Untergurts" : "auf Außenkante des Obergurts"_cp,
                    Item_Text_Colour(on));

@@ -381,7 +381,7 @@ int Add_Text_Button(int area, int x, int y, int width, int v_anchor, int h_ancho
     const int x2 = x1 + width - 1, y2 = y1 + 17;
     const int white = Nearest_RGB_Color(255, 255, 255);
     const int text_colour = active_value ? Nearest_RGB_Color(0, 0, 0) : Page_Grey_Colour();
-    Add_Bitmap_to_View_Area(area, active_value ? "textbuttonbg.bmp" : "TextButtonBgInaktive.bmp", x1, y1, x2, y2, white);
+    Add_Bitmap_to_View_Area(area, active_value ? "TextButtonBg.bmp" : "TextButtonBgInaktive.bmp", x1, y1, x2, y2, white);
     Button_Face(area, x1, y1, width, active_value ? Nearest_RGB_Color(144, 144, 144) : Nearest_RGB_Color(196, 196, 196),
                 text_colour, text, &tx, &ty);
     if (active_value) Click_Region(area, x1, y1, x2, y2, value, target);

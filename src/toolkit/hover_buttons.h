@@ -46,7 +46,7 @@ int Add_Hover_Image_Button(int area, int x, int y, int height, int width, int v_
 // A framed text button 18 px high whose text turns bold under the mouse; only while tracking.
 int Add_Frame_Button(int area, int x, int y, int width, int v_anchor, int h_anchor, int text_colour,
                      int frame_colour, int unused, const char* text, int value, int* target, int active_value);
-// A text button on the background pictures "textbuttonbg.bmp" (and their hover pictures);
+// A text button on the background pictures "TextButtonBg.bmp" (and their hover pictures);
 // only while tracking.
 int Add_Text_Button(int area, int x, int y, int width, int v_anchor, int h_anchor, const char* text, int value,
                     int* target, int active_value);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/screen_png.h"
+
 namespace {
 
 const int kWhite = 0xFFFFFF;
@@ -168,6 +170,56 @@ TEST_F(ScreenTest, TextShowsCodePage850Letters) {
         pxTxt(10, 30, text);
         EXPECT_GT(Count(kBlue, 10, 10, 17, 32), 5) << static_cast<int>(b);
     }
+}
+
+// The small font writes the indices beside a symbol; an index such as "sigma" or "tau" uses the
+// bytes of the symbol font's Greek letters (0xBA to 0xD3, in the order of the Latin a to z) and
+// must show those letters, each its own, not blanks or the box-drawing signs of code page 850
+// (0xCC, the sign of a double line branching to the right, runs through the cell's full height
+// of 12 rows; the letter sigma at that byte, a lower-case letter, is 5 rows high).  The whole row
+// is compared with the reviewed picture.
+TEST_F(ScreenTest, SmallIndexFontDrawsTheGreekLetters) {
+    // Screen_Clear sets the font back to 0x1000: the small font is chosen after each clearing.
+    std::vector<std::vector<int>> glyphs;
+    std::string row;
+    for (int b = 0xBA; b <= 0xD3; ++b) {
+        Screen_Clear(kWhite);
+        pxFgc(kBlue);
+        Pop_RFont(0x1002);
+        const char text[2] = {static_cast<char>(b), 0};
+        pxText(10, 30, text, 1);
+        std::vector<int> cell;
+        for (int y = 15; y <= 40; ++y)
+            for (int x = 8; x <= 18; ++x) cell.push_back(Screen_Pixel(x, y) == kBlue);
+        int drawn = 0;
+        for (int v : cell) drawn += v;
+        EXPECT_GE(drawn, 5) << std::hex << b;
+        for (const auto& other : glyphs) EXPECT_NE(cell, other) << "a letter of its own at 0x" << std::hex << b;
+        glyphs.push_back(cell);
+        row += text;
+    }
+    Screen_Clear(kWhite);
+    pxFgc(kBlue);
+    Pop_RFont(0x1002);
+    pxText(10, 30, "\xCC", 1);
+    int first_row = -1, last_row = -1;
+    for (int y = 10; y <= 45; ++y)
+        if (Count(kBlue, 5, y, 20, y) > 0) {
+            if (first_row < 0) first_row = y;
+            last_row = y;
+        }
+    ASSERT_GE(first_row, 0);
+    EXPECT_LE(last_row - first_row + 1, 8) << "sigma, not the box-drawing sign, at 0xCC";
+
+    // sigma with the index tau (symbol font, then the small font), and the whole alphabet
+    Screen_Clear(kWhite);
+    pxFgc(kBlue);
+    pxText(10, 20, "\xCC", 1);
+    Pop_RFont(0x1002);
+    pxText(19, 22, "\xCD", 1);
+    pxText(10, 40, row.c_str(), static_cast<int>(row.size()));
+    Push_RFont();
+    Expect_Screen_Matches_Png("platform", "small_index_font_greek", 0, 0, 179, 47);
 }
 
 TEST_F(ScreenTest, BoxTextAlignment) {
