@@ -529,6 +529,27 @@ def explorer_small(path):
     img.save(path)
 
 
+def work_button(path):
+    # the work button beside a caption: a pencil on a small sheet, white around it (transparent)
+    img, d = canvas(14, 14, WHITE)
+    d.rectangle([1, 2, 10, 12], fill=(240, 240, 232), outline=(90, 90, 90))
+    for y in (5, 7, 9):
+        d.line([3, y, 7, y], fill=(150, 150, 150))
+    d.line([5, 11, 12, 4], fill=(40, 80, 160), width=3)
+    d.point([4, 12], fill=(0, 0, 0))
+    img.save(path)
+
+
+def updown_button(path):
+    # up and down in one 16 x 18 button: the upper half (rows 0 to 8) counts up, the lower down
+    img, d = canvas(16, 18, (212, 208, 200))
+    d.rectangle([0, 0, 15, 17], outline=(110, 110, 110))
+    d.line([1, 9, 14, 9], fill=(110, 110, 110))
+    d.polygon([(8, 2), (12, 7), (4, 7)], fill=(0, 0, 0))
+    d.polygon([(4, 11), (12, 11), (8, 16)], fill=(0, 0, 0))
+    img.save(path)
+
+
 def reactivate_button(path):
     img, d = canvas(4 * 212, 21, (255, 251, 240))
 
@@ -563,3 +584,5 @@ def draw_all(folder):
     desk_buttons(os.path.join(folder, "deskbuts.bmp"))
     explorer_small(os.path.join(folder, "expl_but.bmp"))
     reactivate_button(os.path.join(folder, "but_hinweise_reaktivieren.bmp"))
+    work_button(os.path.join(folder, "work_but.bmp"))
+    updown_button(os.path.join(folder, "updown_but.bmp"))

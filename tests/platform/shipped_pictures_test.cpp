@@ -115,6 +115,10 @@ const PictureCase kPictures[] = {
     {"deskbuts.bmp", 152, 288, 4, 38, 38, 250, 0xFFFBF0},
     {"but_hinweise_reaktivieren.bmp", 848, 21, 4, 212, 21, 0, 0xFFFBF0},
     {"expl_but.bmp", 20, 20, 1, 20, 20, 0, -1},
+    // the work button (x - 20 to x - 7, y - 9 to y + 4) and the up/down button (x to x + 15,
+    // y - 12 to y + 5)
+    {"work_but.bmp", 14, 14, 1, 14, 14, 0, 0xFFFFFF},
+    {"updown_but.bmp", 16, 18, 1, 16, 18, 0, -1},
 };
 
 TEST(ShippedPictures, EachReadsInItsDrawnSizeAndEveryCellShowsSomething) {
