@@ -10,6 +10,7 @@
 #include "connections/compressed_tstub.h"
 #include "connections/connection_drawings.h"
 #include "connections/connection_job.h"
+#include "connections/connection_pages.h"
 #include "connections/tstub_geometry.h"
 #include "connections/tstub_print.h"
 #include "connections/tstub_record.h"

@@ -14,6 +14,7 @@
 #include "fasteners/fastener_check.h"
 #include "fasteners/fastener_groups.h"
 #include "fasteners/fastener_print.h"
+#include "fasteners/fastener_block.h"
 #include "fasteners/fastener_record.h"
 #include "fasteners/fastener_tension.h"
 #include "fasteners/joint_components.h"

@@ -3,14 +3,6 @@
 
 #include <algorithm>
 
-void Clamp_Input_Nonnegative(double* value) {
-    if (value != nullptr && *value < 0.0) *value = 0.0;
-}
-
-void Clamp_Input_At_Least_One(double* value) {
-    if (value != nullptr && *value < 1.0) *value = 1.0;
-}
-
 void Clamp_Input_0_To_5(double* value) {
     if (value != nullptr) *value = std::clamp(*value, 0.0, 5.0);
 }

@@ -1,9 +1,8 @@
 // Input callbacks of the number fields on the input pages.
 #pragma once
 
-// A value below 0 becomes 0 / below 1 becomes 1.
-void Clamp_Input_Nonnegative(double* value);
-void Clamp_Input_At_Least_One(double* value);
+#include "toolkit/toolkit.h"  // the general clamps: Clamp_Input_Nonnegative, Clamp_Input_At_Least_One
+
 // The number of longitudinal stiffeners of a group: 0 to 5 on a girder, 0 to 15 on a single
 // buckling panel.
 void Clamp_Input_0_To_5(double* value);

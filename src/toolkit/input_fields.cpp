@@ -441,3 +441,27 @@ void Reset_Value_Registries(void) {
     for (int i = 0; i < REGISTRY_SIZE; ++i) scaled[i].used = shadows[i].used = ranges[i].used = 0;
     open_levels = 0;
 }
+
+void Clamp_Input_Nonnegative(double* value) {
+    if (value != nullptr && *value < 0.0) *value = 0.0;
+}
+
+void Clamp_Input_At_Least_One(double* value) {
+    if (value != nullptr && *value < 1.0) *value = 1.0;
+}
+
+void Make_Input_Absolute(double* value) {
+    if (value != nullptr && *value < 0.0) *value = -*value;
+}
+
+void Clamp_Input_Nonnegative_Callback(std::intptr_t value_address) {
+    Clamp_Input_Nonnegative(reinterpret_cast<double*>(value_address));
+}
+
+void Clamp_Input_At_Least_One_Callback(std::intptr_t value_address) {
+    Clamp_Input_At_Least_One(reinterpret_cast<double*>(value_address));
+}
+
+void Make_Input_Absolute_Callback(std::intptr_t value_address) {
+    Make_Input_Absolute(reinterpret_cast<double*>(value_address));
+}
