@@ -96,7 +96,10 @@ protected:
         for (const char* c = text; *c != '\0'; ++c) Queue_Char(*c);
         Queue_Key(INPUT_KEY_ENTER);
         Queue_Key(INPUT_KEY_ESCAPE);  // Enter moved on to the next field: leave it as it is
-        Eventually([] { return Get_Input_Event_Count() == 0; });
+        // without a next active field Escape stays queued: wait for Enter, then briefly for Escape
+        Eventually([] { return Get_Input_Event_Count() <= 1; });
+        for (int i = 0; i < 30 && Get_Input_Event_Count() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         Set_Input_Source_Attached(0);
         Queue_Event(INPUT_MOUSE_MOVE, 0, 0);
         page.join();
