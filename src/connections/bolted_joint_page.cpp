@@ -282,6 +282,7 @@ void Reset_Connection_Pages(void) {
     Switches = BoltedJointDialogSwitches{};
     LongJointSwitch = -1;
     Set_Last_Sketch_Height(0);
+    Reset_Welded_Joint_Page();
 }
 
 void Scale_Bolted_Joint_for_Dialog(BoltedJointRecord* r) {

@@ -98,7 +98,8 @@ void Add_Connection_Result_Line(int area, int xc, int xs, int xv, int y, double 
     Add_Page_Bold(area, xc, y, "maximale Ausnutzung", caption_colour);
     Add_Page_Bold(area, xs, y, "U      =", colour);
     Add_Text_to_View_Area(area, xs + 10, y + 2, "max", GuiColours.font_small, colour, 0);
-    Add_Page_Bold(area, xv, y, t, colour);
+    // the value never runs into the symbol "U      =" (8 characters of the bold font)
+    Add_Page_Bold(area, xv > xs + 70 ? xv : xs + 70, y, t, colour);
 }
 
 void Draw_Connection_Sketch_Error(int x1, int y1) {

@@ -38,6 +38,8 @@ void Add_Connection_Result_Line(int area, int xc, int xs, int xv, int y, double 
 void Format_Connection_Utilisation(double u, char* text, int size, int* colour);
 
 void Set_Last_Sketch_Height(int height);
+// The welded page's switches back to their start values.
+void Reset_Welded_Joint_Page(void);
 // The red "Fehler in den Eingabedaten" / "siehe Druckliste" of a sketch whose record failed its
 // input check; the sketch then counts 60 px.
 void Draw_Connection_Sketch_Error(int x1, int y1);

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "fasteners/fasteners.h"
+#include "welds/welds.h"
 
 // Parameters shared by the page builders: the record in dialog units, the view area, the left
 // edge x, the top *y (the page's end on return, also returned), the line step, the smaller
@@ -69,3 +70,19 @@ struct BoltedJointDialogSwitches {
 BoltedJointDialogSwitches* Get_Bolted_Joint_Dialog_Switches(void);
 // -1 undecided, 0 or 1.
 int* Get_Long_Joint_Switch(void);
+
+// ---- Welded joint ----
+// To dialog units: forces and moments in kN and kNm, the weld-plane forces in kN/m (slot and
+// plug welds, welds without length) or as totals over the effective length in kN, stresses
+// unchanged; the directional method into the page's switch.  Back: the inverse, the option word
+// rebuilt from the directional method and the one-sided eccentricity (always on), then the
+// quiet weld check.
+void Scale_Weld_Check_Record_for_Dialog(WeldCheckRecord* record);
+void Rescale_Weld_Check_Record_from_Dialog(WeldCheckRecord* record);
+// The page: weld and plates above, method, design forces in one of three forms and the result
+// below, the sketch (and the picture of the loading) on the right.  Returns the new y.
+int Build_Welded_Joint_Page(WeldCheckRecord* record, int area, int x, int* y, int step, int sub_step,
+                            int right_edge, int enabled);
+void Draw_Welded_Joint_Sketch(int x1, int y1, int x2, int y2, void* record);
+// The page's copy of the directional-method switch.
+int* Get_Weld_Directional_Method_Switch(void);

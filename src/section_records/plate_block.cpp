@@ -87,7 +87,7 @@ void Add_Plate_Block_to_Register(PlateRecord* plate, int area, int x, int* y, in
             *y += step;
         }
         if (flags & PLATE_BLOCK_BETA_W) {
-            Add_Row(area, x, *y, long_captions ? "Korrelationsbeiwert" : nullptr, "╗"_cp, "w", &plate->material.beta_w,
+            Add_Row(area, x, *y, long_captions ? "Beiwert" : nullptr, "╗"_cp, "w", &plate->material.beta_w,
                     "%6.2f", 6, "", active, caption);
             *y += step;
         }
