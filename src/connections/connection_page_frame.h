@@ -51,3 +51,8 @@ double Fit_Connection_Sketch(double W, double H, int mx, int my, int* x1, int y1
 // Filled polygon with black edges (edge i from point i to i + 1; the edges whose bit is set in
 // open_edges are left out).
 void Draw_Sketch_Polygon(int n, const int* xs, const int* ys, int fill, unsigned open_edges = 0);
+
+// Right-angled fillet-weld triangle with its right angle at (x, y) and legs of c px: flag 0 to
+// the right of a vertical face (corners (x + c, y), (x, y - c)), else to the left ((x, y - c),
+// (x - c, y)); filled and legs in the colour, hypotenuse black; the pen colour is restored.
+void Draw_Screen_Weld_Triangle(int x, int y, int c, int flag, int colour);

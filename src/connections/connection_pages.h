@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "connections/compressed_tstub.h"
 #include "fasteners/fasteners.h"
 #include "welds/welds.h"
 
@@ -86,3 +87,14 @@ int Build_Welded_Joint_Page(WeldCheckRecord* record, int area, int x, int* y, in
 void Draw_Welded_Joint_Sketch(int x1, int y1, int x2, int y2, void* record);
 // The page's copy of the directional-method switch.
 int* Get_Weld_Directional_Method_Switch(void);
+
+// ---- T-stub in compression ----
+// Design force in kN on the page, N in the record; both return the record.
+CompressedTStubRecord* Scale_Compressed_TStub_for_Dialog(CompressedTStubRecord* record);
+CompressedTStubRecord* Rescale_Compressed_TStub_from_Dialog(CompressedTStubRecord* record);
+// The page: the sketch left and the plate right above, the check parameters (joint coefficient,
+// spread ratio, concrete strength, projections, column plate) and the design force with the
+// result below.  A projection c2 below 0.1 mm means a base plate.  Returns the new y.
+int Build_Compressed_TStub_Page(CompressedTStubRecord* record, int area, int x, int* y, int step, int sub_step,
+                                int right_edge, int enabled);
+void Draw_Compressed_TStub_Sketch(int x1, int y1, int x2, int y2, void* record);
