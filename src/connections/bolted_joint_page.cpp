@@ -283,6 +283,7 @@ void Reset_Connection_Pages(void) {
     LongJointSwitch = -1;
     Set_Last_Sketch_Height(0);
     Reset_Welded_Joint_Page();
+    Reset_TStub_Page();
 }
 
 void Scale_Bolted_Joint_for_Dialog(BoltedJointRecord* r) {

@@ -40,6 +40,7 @@ void Format_Connection_Utilisation(double u, char* text, int size, int* colour);
 void Set_Last_Sketch_Height(int height);
 // The welded page's switches back to their start values.
 void Reset_Welded_Joint_Page(void);
+void Reset_TStub_Page(void);
 // The red "Fehler in den Eingabedaten" / "siehe Druckliste" of a sketch whose record failed its
 // input check; the sketch then counts 60 px.
 void Draw_Connection_Sketch_Error(int x1, int y1);

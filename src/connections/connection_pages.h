@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "connections/compressed_tstub.h"
+#include "connections/tstub_record.h"
 #include "fasteners/fasteners.h"
 #include "welds/welds.h"
 
@@ -98,3 +99,20 @@ CompressedTStubRecord* Rescale_Compressed_TStub_from_Dialog(CompressedTStubRecor
 int Build_Compressed_TStub_Page(CompressedTStubRecord* record, int area, int x, int* y, int step, int sub_step,
                                 int right_edge, int enabled);
 void Draw_Compressed_TStub_Sketch(int x1, int y1, int x2, int y2, void* record);
+
+// ---- T-stub in tension ----
+// To dialog units: the loads of the rows in kN, the fastener, and the page's copies of the
+// four-bolt switch and the number of rows.  Back: the loads in N, the fastener, then rowCount
+// and boltsPerRow from the copies (the loads use the row count the record held before).
+void Scale_TStub_Record_for_Dialog(TStubRecord* record);
+void Rescale_TStub_Record_from_Dialog(TStubRecord* record);
+// The page: bolt, flange and tension stiffener above; given lengths or the flange kind with its
+// row options, the bolt rows, the four-bolt options and the distances below; the design
+// tension per bolt row with the result, the sketch and the notes on the right.  Returns the
+// new y.
+int Build_TStub_Page(TStubRecord* record, int area, int x, int* y, int step, int sub_step, int right_edge,
+                     int enabled);
+void Draw_TStub_Sketch(int x1, int y1, int x2, int y2, void* record);
+// A plate from y to y + h cut by a hole of width w about x: the part from x - left to the hole
+// and the part from the hole to x + right, filled and outlined; nothing for h <= 0.
+void Draw_Screen_Plate_With_Hole(int x, int y, int w, int h, int left, int right, int colour);

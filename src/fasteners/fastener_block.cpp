@@ -203,10 +203,13 @@ void Draw_Fastener_Sketch(int x, int y_ref, double scale, const FastenerRecord* 
                 Box(x - ds / 2, top - w - m, x + ds / 2, top - w, fill);
                 break;
             }
-            const bool threaded = f->threaded_hole != 0;
+            // nothing below the reference (a flange seen on its own): the shank is cut short
+            // below the package, without washer and nut
+            const bool threaded = f->threaded_hole != 0 || t_below <= 0;
             const int engaged = y_ref + t_packing + Px(f->l_e, scale, 0);
-            const int shank_end = threaded ? (f->l_e > 0.001 && engaged < bottom ? engaged : bottom)
-                                           : bottom + (f->washer_sides == 2 ? w : 0) + m + a;
+            const int shank_end = t_below <= 0 ? bottom + a
+                                  : threaded ? (f->l_e > 0.001 && engaged < bottom ? engaged : bottom)
+                                             : bottom + (f->washer_sides == 2 ? w : 0) + m + a;
             Box(x - d / 2, top - (w > 0 ? w : 0), x + d / 2, shank_end, fill);
             if (w > 0) Box(x - dw / 2, top - w, x + dw / 2, top, fill);
             Box(x - ds / 2, top - w - k, x + ds / 2, top - w, fill);

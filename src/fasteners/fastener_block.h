@@ -28,7 +28,8 @@ void Add_Fastener_Block_to_Register(FastenerRecord* fastener, int area, int x, i
 // it, about the axis x; scale in pixels per mm gives head, nut, washers and shank.  gap (pins)
 // is the clearance between the plates, drawn as part of the package.  Bolts and injection
 // bolts get a head with washer above and washer, nut and a projecting end below (a threaded
-// hole: no nut, the shank ends at the engagement depth); rivets two round heads; pins a plain
+// hole: no nut, the shank ends at the engagement depth; nothing below the reference, t_below 0:
+// the shank cut short below the package); rivets two round heads; pins a plain
 // shank with short ends; anchor bolts a nut with washer above and the shank down to the
 // embedment depth.  The drawing colour is set back.
 void Draw_Fastener_Sketch(int x, int y_ref, double scale, const FastenerRecord* fastener, int t_above, int t_below,
