@@ -345,13 +345,13 @@ int Build_Bolted_Joint_Page(BoltedJointRecord* r, int area, int x, int* y, int s
         if (pin)
             Add_Check_Box_to_View_Area(area, x + 824 + PAGE_BOX_LABEL_OFFSET, yr, "ohne Nachweis", GuiColours.font_normal, page.caption,
                                        &Switches.eye_bar1_unchecked, page.active);
-        Add_Plate_Rows_to_Register(&r->plate1, area, bx, &yr, step, sub_step, right_edge, page.active, page.caption,
+        Add_Plate_Block_to_Register(&r->plate1, area, bx + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active, page.caption,
                                     flags, "1");
         yr += 5;
         Add_Page_Caption(area, x + 492, yr, pin ? "Augenstab 2:" : "Blech 2:", page);
         Add_Check_Box_to_View_Area(area, x + (pin ? 824 : 794) + PAGE_BOX_LABEL_OFFSET, yr, "ohne Nachweis", GuiColours.font_normal,
                                    page.caption, &Switches.plate2_unchecked, page.active);
-        Add_Plate_Rows_to_Register(&r->plate2, area, bx, &yr, step, sub_step, right_edge, page.active, page.caption,
+        Add_Plate_Block_to_Register(&r->plate2, area, bx + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active, page.caption,
                                     flags, "2");
         if (!pin) {
             yr += 5;
@@ -359,14 +359,14 @@ int Build_Bolted_Joint_Page(BoltedJointRecord* r, int area, int x, int* y, int s
                                        &r->filler_present, page.active);
             if (r->filler_present) {
                 const PageSlot f = Take_Page_Slot(enabled);
-                const int c = Set_Plate_Rows_Caption_Mode(0);
+                const int c = PAGE_PLATE_VALUE_COLUMN;
                 Add_Page_Caption(area, x + 587, yr, "mit", f);
                 // in the columns of the plate blocks above
                 const int bc = bx + c;
-                Add_Page_Symbol(area, bc + PLATE_BLOCK_SYMBOL_DX, yr, "t", "p", 8, f);
-                Add_Page_Number(area, bc + PLATE_BLOCK_VALUE_DX, yr, &r->t_filler, "%6.1f", f,
+                Add_Page_Symbol(area, bc + PAGE_PLATE_SYMBOL_DX, yr, "t", "p", 8, f);
+                Add_Page_Number(area, bc, yr, &r->t_filler, "%6.1f", f,
                                 Input_Clamp_Nonnegative);
-                Add_Page_Unit(area, bc + PLATE_BLOCK_VALUE_DX + 65, yr, "mm", f);
+                Add_Page_Unit(area, bc + PAGE_PLATE_UNIT_DX, yr, "mm", f);
             }
             yr += step;
         }

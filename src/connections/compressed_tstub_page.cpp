@@ -62,7 +62,7 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
     Add_Page_Bold(area, x + 492, yr, flange ? "T-Stummelflansch" : "Fußplatte"_cp, s.caption);
     yr += step;
     const int flags = (flange ? 96 : 112) + (r->commonMaterial ? 0 : 1);
-    Add_Plate_Rows_to_Register(&r->plate, area, x + 492, &yr, step, sub_step, right_edge, s.active, GuiColours.black,
+    Add_Plate_Block_to_Register(&r->plate, area, x + 492 + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *s.active, GuiColours.black,
                                 flags, flange ? "f" : "p");
     const int end = std::max(yr + 5, left_end);
     Add_Line_to_View_Area(area, x + 472, top - step, x + 472, end - step, GuiColours.dark_grey);

@@ -21,6 +21,12 @@ void Add_Page_Caption_Fitted(int area, int x, int y, int x_limit, const char* te
 // Check boxes and radio buttons are placed by their box: the view area draws the box 20 px
 // before the label's start.
 enum { PAGE_BOX_LABEL_OFFSET = 20 };
+// Plate blocks stand PAGE_PLATE_CAPTION_X right of the x of their rows, clear of the "Blech 1:"
+// captions before them.  A row added beside a plate block in its columns: the value
+// PAGE_PLATE_VALUE_COLUMN right of the rows' x (long captions), the symbol 30 left of the value
+// and the unit 65 right of it.
+enum { PAGE_PLATE_CAPTION_X = 8, PAGE_PLATE_VALUE_COLUMN = PAGE_PLATE_CAPTION_X + 110, PAGE_PLATE_SYMBOL_DX = -30,
+       PAGE_PLATE_UNIT_DX = 65 };
 void Add_Page_Bold(int area, int x, int y, const char* text, int colour);
 void Add_Page_Small(int area, int x, int y, const char* text, int colour);
 // Symbol at x in the normal font and its subscript in the small font at x + dx, 2 px lower.

@@ -102,7 +102,7 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
     Add_Page_Caption(area, x + 652, yr, K == TSTUB_COLUMN_FLANGE ? "(Stützenflansch)"_cp : "(Stirnblech)", page);
     yr += step;
     const bool flange_length = K == TSTUB_END_PLATE_EXTENDED || (B4 && r->fourBoltMethod == 1);
-    Add_Plate_Rows_to_Register(&r->flange, area, x + 492, &yr, step, sub_step, right_edge, page.active, page.caption,
+    Add_Plate_Block_to_Register(&r->flange, area, x + 492 + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active, page.caption,
                                 (flange_length ? 80 : 64) + grade, "f");
     if (!B4 && K == TSTUB_COLUMN_FLANGE) {
         yr += 5;
@@ -110,12 +110,12 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
                                    page.caption, &r->backingPlates, page.active);
         if (r->backingPlates) {
             const PageSlot f = Take_Page_Slot(enabled);
-            const int bc = x + 492 + Set_Plate_Rows_Caption_Mode(0);
+            const int bc = x + 492 + PAGE_PLATE_VALUE_COLUMN;
             Add_Page_Caption(area, x + 627, yr, "mit", f);
-            Add_Page_Symbol(area, bc + PLATE_BLOCK_SYMBOL_DX, yr, "t", "p", 8, f);
-            Add_Page_Number(area, bc + PLATE_BLOCK_VALUE_DX, yr, &r->tBacking, "%6.1f", f,
+            Add_Page_Symbol(area, bc + PAGE_PLATE_SYMBOL_DX, yr, "t", "p", 8, f);
+            Add_Page_Number(area, bc, yr, &r->tBacking, "%6.1f", f,
                             Input_Clamp_Nonnegative);
-            Add_Page_Unit(area, bc + PLATE_BLOCK_VALUE_DX + 65, yr, "mm", f);
+            Add_Page_Unit(area, bc + PAGE_PLATE_UNIT_DX, yr, "mm", f);
         }
         yr += step;
     }
@@ -125,12 +125,12 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         if (K != TSTUB_COLUMN_FLANGE) {
             Add_Page_Caption(area, x + 592, yr, "(Trägerzugflansch)"_cp, page);
             yr += step;
-            Add_Plate_Rows_to_Register(&r->second, area, x + 492, &yr, step, sub_step, right_edge, page.active,
+            Add_Plate_Block_to_Register(&r->second, area, x + 492 + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active,
                                         page.caption, (r->fourBoltMethod == 1 ? 80 : 64) + grade, "st");
             r->lengthUsed = r->second.length;
         } else {
             yr += step;
-            Add_Plate_Rows_to_Register(&r->second, area, x + 492, &yr, step, sub_step, right_edge, page.active,
+            Add_Plate_Block_to_Register(&r->second, area, x + 492 + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active,
                                         page.caption, 64, "st");
             r->second.length = r->flange.length;
             r->lengthUsed = r->flange.length;

@@ -242,12 +242,12 @@ int Build_Welded_Joint_Page(WeldCheckRecord* r, int area, int x, int* y, int ste
     yr += step;
     const int bx = x + 552;
     Add_Page_Caption(area, x + 492, yr, "Blech 1:", page);
-    Add_Plate_Rows_to_Register(&r->plate1, area, bx, &yr, step, sub_step, right_edge, page.active, page.caption, flags,
+    Add_Plate_Block_to_Register(&r->plate1, area, bx + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active, page.caption, flags,
                                 "1");
     if (fillet_or_butt) {
         yr += 5;
         Add_Page_Caption(area, x + 492, yr, "Blech 2:", page);
-        Add_Plate_Rows_to_Register(&r->plate2, area, bx, &yr, step, sub_step, right_edge, page.active, page.caption,
+        Add_Plate_Block_to_Register(&r->plate2, area, bx + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active, page.caption,
                                     flags, "2");
         yr += 5;
     }
@@ -256,12 +256,12 @@ int Build_Welded_Joint_Page(WeldCheckRecord* r, int area, int x, int* y, int ste
                                    page.caption, &r->packing_plate, page.active);
         if (r->packing_plate) {
             const PageSlot f = Take_Page_Slot(enabled);
-            const int bc = bx + Set_Plate_Rows_Caption_Mode(0);
+            const int bc = bx + PAGE_PLATE_VALUE_COLUMN;
             Add_Page_Caption(area, x + 587, yr, "mit", f);
-            Add_Page_Symbol(area, bc + PLATE_BLOCK_SYMBOL_DX, yr, "t", "p", 8, f);
-            Add_Page_Number(area, bc + PLATE_BLOCK_VALUE_DX, yr, &r->packing_thickness, "%6.1f", f,
+            Add_Page_Symbol(area, bc + PAGE_PLATE_SYMBOL_DX, yr, "t", "p", 8, f);
+            Add_Page_Number(area, bc, yr, &r->packing_thickness, "%6.1f", f,
                             Input_Clamp_Nonnegative);
-            Add_Page_Unit(area, bc + PLATE_BLOCK_VALUE_DX + 65, yr, "mm", f);
+            Add_Page_Unit(area, bc + PAGE_PLATE_UNIT_DX, yr, "mm", f);
         }
         yr += step;
     }

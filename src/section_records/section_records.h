@@ -19,7 +19,6 @@
 #include "section_records/material_record.h"
 #include "section_records/partial_factors.h"
 #include "section_records/plate_input_blocks.h"
-#include "section_records/plate_block.h"
 #include "section_records/plate_record.h"
 #include "section_records/profile_check.h"
 #include "section_records/profile_classification.h"
