@@ -42,32 +42,10 @@ protected:
         Reset_Dialog_Test_State();
         NADFixture::TearDown();
     }
-    static void Push(int kind, int x, int y) {
-        InputEvent e{};
-        e.kind = kind;
-        e.x = x;
-        e.y = y;
-        e.button = 1;
-        e.clicks = 1;
-        Push_Input_Event(&e);
-    }
-    static void Click(int x, int y) {
-        Push(INPUT_BUTTON_DOWN, x, y);
-        Push(INPUT_BUTTON_UP, x, y);
-    }
-    static void Key(int key) {
-        InputEvent e{};
-        e.kind = INPUT_KEY;
-        e.key = key;
-        Push_Input_Event(&e);
-    }
+    static void Click(int x, int y) { Queue_Click(x, y); }
+    static void Key(int key) { Queue_Key(key); }
     static void Type(const std::string& text) {
-        for (char c : text) {
-            InputEvent e{};
-            e.kind = INPUT_TEXT;
-            e.text[0] = c;
-            Push_Input_Event(&e);
-        }
+        for (char c : text) Queue_Char(c);
     }
     // In the name sheet: replaces the proposed name (of n characters) by the text, then "OK".
     static void Enter_Name(std::size_t proposed, const std::string& text) {
@@ -262,7 +240,7 @@ TEST_F(NADSelection, PictureOfTheSheet) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Expect_Screen_Matches_Png("nad", "nad_selection_sheet", 480, 347, 799, 676);
     Set_Input_Source_Attached(0);
-    Push(INPUT_MOUSE_MOVE, 0, 0);  // wakes the wait, which then runs dry: the sheet is cancelled
+    Queue_Event(INPUT_MOUSE_MOVE, 0, 0);  // wakes the wait, which then runs dry: the sheet is cancelled
     sheet.join();
     EXPECT_EQ(result, 1);
     EXPECT_STREQ(Get_Active_NAD_Name(), "Sehr langer Name eines NAD");
@@ -290,7 +268,7 @@ TEST_F(NADSelection, TheListOpensWithTheMarkedRowInView) {
     }
     EXPECT_TRUE(shown);
     Set_Input_Source_Attached(0);
-    Push(INPUT_MOUSE_MOVE, 0, 0);
+    Queue_Event(INPUT_MOUSE_MOVE, 0, 0);
     sheet.join();
     EXPECT_STREQ(Get_Active_NAD_Name(), "Werk 20");
 }

@@ -231,14 +231,19 @@ TEST_F(InputBlocks, GirderBlockPages) {
     ASSERT_NE(sketch, nullptr);
     int ox = 0, oy = 0;
     Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+    // the sketch's rectangle, kept: the page built anew after a change has new items
+    const int sx1 = sketch->x1, sy1 = sketch->y1, sx2 = sketch->x2, sy2 = sketch->y2;
     const auto picture = [&] {
         std::vector<int> pixels;
-        for (int py = sketch->y1; py <= sketch->y2; ++py)
-            for (int px = sketch->x1; px <= sketch->x2; ++px) pixels.push_back(Screen_Pixel(ox + px, oy + py));
+        for (int py = sy1; py <= sy2; ++py)
+            for (int px = sx1; px <= sx2; ++px) pixels.push_back(Screen_Pixel(ox + px, oy + py));
         return pixels;
     };
     const std::vector<int> before = picture();
     Type_Into(&DialogValuesInstance.stiffener_counts[0], "3");
+    // as the program's loop does after a change: the page values taken in, the page built anew
+    Apply_Input_Page_Values(&record, 0);
+    Build();
     EXPECT_NE(picture(), before) << "the sketch was not drawn anew";
     // the web thickness typed on the profile block reaches the girder (mm)
     Type_Into(&record.girder_profile.t_w, "14");

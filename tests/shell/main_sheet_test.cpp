@@ -11,12 +11,14 @@
 #include <sstream>
 #include <thread>
 
-#include "shell/position_fixture.h"
+#include "shell/main_sheet_fixture.h"
 #include "support/screen_png.h"
-#include "test_support.h"
-#include "toolkit/dialog_fixture.h"
 
 namespace {
+
+using MainSheet = MainSheetFixture;
+
+std::string Profile_Name(const ProfileRecord& p) { return std::string(p.name, sizeof p.name); }
 
 std::string Read_Text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -24,94 +26,6 @@ std::string Read_Text(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
-
-template <typename Condition>
-bool Soon(Condition condition) {
-    for (int i = 0; i < 1000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return condition();
-}
-
-class MainSheet : public PositionFixture {
-protected:
-    TempFolder folder;
-    std::thread loop;
-    int exit_code = -99;
-
-    void SetUp() override {
-        PositionFixture::SetUp();
-        Reset_Dialog_Test_State();
-        Reset_Main_Sheet();
-        Reset_Shell_Dialogs();
-        Reset_Icon_Bars();
-        Reset_Load_Table_Editor_State();
-        ResultsShownFlag = 0;
-        ManyCollectivesWarningPending = 1;
-        setenv("TEMP", folder.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (loop.joinable()) {
-            Set_Input_Source_Attached(0);
-            Queue_Event(INPUT_MOUSE_MOVE, 1, 1);
-            loop.join();
-        }
-        Free_Position_Record(&PositionRecordInstance);
-        PositionRecordInstance = PositionRecord{};
-        Reset_Load_Table_Editor_State();
-        Set_Print_List_Suffix("");
-        unsetenv("TEMP");
-        Reset_Position_Files();
-        Reset_Dialog_Test_State();
-        PositionFixture::TearDown();
-    }
-
-    // The example of the variant copied into the test's folder, loaded and shown in the main
-    // sheet, whose loop then runs on its own thread with the input attached as in the window.
-    void Open_Example(int application, bool run_loop = true) {
-        Use_Application(application);
-        const std::string source = std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + std::to_string(application);
-        for (const char* name : {"P001_01.INP", "P001_01.TXT"})
-            std::filesystem::copy_file(source + "/" + name, folder.file(name));
-        ASSERT_NE(Set_Base_Path(folder.file("P001").c_str()), nullptr);
-        Set_Position_Input_Suffix("_01.INP");
-        Set_Print_List_Suffix("_01.OLI");
-        Read_Position_Header_File(folder.file("P001").c_str(), "_01.TXT");
-        Setup_Main_Sheet();
-        Init_GUI_Colours();
-        ASSERT_EQ(Load_Position_Input(), 1);
-        Update_Derived_Data();
-        Activate_Prop_Sheet();
-        if (!run_loop) return;
-        Set_Input_Source_Attached(1);
-        loop = std::thread([this] { exit_code = Run_Main_Loop(); });
-        Settle();
-    }
-    // Waits until the loop has taken every queued event and drawn its page again.
-    static void Settle() {
-        Soon([] { return Get_Input_Event_Count() == 0; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    }
-    static void Click(int x, int y) {
-        Queue_Event(INPUT_MOUSE_MOVE, x, y);
-        Queue_Click(x, y);
-        Settle();
-    }
-    // A toolbar button (1-based, as in the bar from the left): into the bar, then pressed.
-    static void Tool(int button) {
-        static const int offsets[] = {45, 100, 155, 200, 245, 290, 335, 380};
-        const int x = Get_NPIXEL_X() - 428 + offsets[button - 1] + 20, y = 3 + 6 + 18;
-        Queue_Event(INPUT_MOUSE_MOVE, x, y);  // the bar reports the mouse, its tracking begins
-        Settle();
-        Queue_Event(INPUT_MOUSE_MOVE, x, y);
-        Queue_Click(x, y);
-        Settle();
-        Queue_Event(INPUT_MOUSE_MOVE, 600, 600);  // out of the bar again
-        Settle();
-    }
-    int Finish() {
-        loop.join();
-        return exit_code;
-    }
-};
 
 // Tabs of variant 160: 1 at 4..74, 2 at 75..145, the load register (4) at 146..216.
 TEST_F(MainSheet, TabsSelectTheRegisters) {
@@ -202,6 +116,27 @@ TEST_F(MainSheet, EndWithoutSavingLeavesTheInputFile) {
     Queue_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Finish(), 0);
     EXPECT_EQ(Read_Text(folder.file("P001_01.INP")), before);
+}
+
+// A position without data opens at the variant's defaults; ending with saving writes them.
+TEST_F(MainSheet, NewPositionSavesTheVariantsDefaults) {
+    Open_New_Position(163);
+    Tool(8);
+    ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; }));
+    Queue_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Finish(), 1);
+    PositionRecord saved{};
+    Reset_Position_Record(&saved);
+    std::FILE* in = std::fopen(folder.file("P001_01.INP").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(Read_Position_Input(in, &saved), POSITION_INPUT_READ);
+    std::fclose(in);
+    const PositionRecord& defaults = Defaults(163);
+    EXPECT_EQ(saved.load_introduction_variant, 1);
+    EXPECT_EQ(Profile_Name(saved.girder_profile), Profile_Name(defaults.girder_profile));
+    EXPECT_DOUBLE_EQ(saved.transverse_spacing, defaults.transverse_spacing) << "mm in the file";
+    EXPECT_DOUBLE_EQ(saved.F_z_Ed, defaults.F_z_Ed) << "N in the file";
+    Free_Position_Record(&saved);
 }
 
 TEST(MainSheetHelp, TopicsByVariantAndRegister) {

@@ -164,6 +164,30 @@ TEST_F(MessageDialogs, MessageListLooksRightAndEscCloses) {
     EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 0);
 }
 
+// The button "Weiter" under the list: a click on it leaves the dialog as Esc does.
+TEST_F(MessageDialogs, MessageListButtonClosesOnClick) {
+    const int list = Two_Line_List();
+    Set_Input_Source_Attached(1);
+    int result = -1;
+    std::thread dialog([&] { result = Show_Message_List(list, MESSAGE_MODE_PAGE); });
+    for (int i = 0; i < 1000 && Get_Open_Prop_Sheet_Count() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+    Queue_Click((x1 + x2) / 2, y2 - 18);  // the button stands centred above the sheet's bottom
+    for (int i = 0; i < 200 && Get_Open_Prop_Sheet_Count() != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int still_open = Get_Open_Prop_Sheet_Count();
+    Set_Input_Source_Attached(0);
+    InputEvent e{};
+    e.kind = INPUT_KEY;
+    e.key = INPUT_KEY_ESCAPE;
+    Push_Input_Event(&e);
+    dialog.join();
+    EXPECT_EQ(still_open, 0);
+}
+
 // ---- Progress window ----
 
 // Two counters, width 300: c = 300, b = 2 x 48 + 31 = 127; x0 = 640 - 157 = 483,

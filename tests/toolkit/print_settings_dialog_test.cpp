@@ -232,16 +232,16 @@ TEST_F(PrintSettingsDialog, RemarksButtonRunsTheCommentEditorAndShortRemarksAreD
 // The screen has been handed to the window at least once and stays as it is: the dialog waits.
 std::atomic<int> Presented{0};
 void Count_Frame(const int*, int, int, void*) { ++Presented; }
-long Screen_Sum() {
-    long sum = 0;
+unsigned long Screen_Sum() {
+    unsigned long sum = 0;  // a hash: wrapping around is meant
     const int* p = Screen_Pixels();
-    for (int i = 0; i < Get_NPIXEL_X() * Get_NPIXEL_Y(); ++i) sum = sum * 31 + p[i];
+    for (int i = 0; i < Get_NPIXEL_X() * Get_NPIXEL_Y(); ++i) sum = sum * 31 + static_cast<unsigned>(p[i]);
     return sum;
 }
 bool Dialog_Waits() {
     if (!Soon([] { return Presented > 0; })) return false;
     for (int i = 0; i < 100; ++i) {
-        const long before = Screen_Sum();
+        const unsigned long before = Screen_Sum();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (Screen_Sum() == before) return true;
     }
