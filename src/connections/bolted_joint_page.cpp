@@ -5,6 +5,7 @@
 // then changed only by the page's check box), and the choice lists of the categories and slip
 // classes, built on the first page of the run.
 #include <algorithm>
+#include <cstdio>
 
 #include "connections/connection_page_frame.h"
 #include "connections/connection_pages.h"
@@ -60,6 +61,40 @@ void Number_Row(const Row& c, int y, const char* caption, int caption_dx, const 
     Add_Page_Symbol(c.area, c.x + kSymbol, y, symbol, sub, sub_x - kSymbol, s);
     Add_Page_Number(c.area, c.x + value_x, y, value, format, s, cb);
     Add_Page_Unit(c.area, c.x + kUnit, y, unit, s);
+}
+
+// Anchor bolts come only from a job: the fastener block offers bolts, rivets, injection bolts
+// and pins.  Their rows show the kind fixed and edit size, property class and the embedment;
+// returns the column's end.
+ViewAreaChoiceEntry AnchorSizeChoices[BOLT_SIZE_COUNT], AnchorClassChoices[BOLT_CLASS_COUNT];
+char AnchorSizeTexts[BOLT_SIZE_COUNT][8], AnchorClassTexts[BOLT_CLASS_COUNT][8];
+
+int Anchor_Bolt_Rows(FastenerRecord* f, const Row& c, int y, int step, const PageSlot& s) {
+    for (int i = 0; i < BOLT_SIZE_COUNT; ++i) {
+        std::snprintf(AnchorSizeTexts[i], sizeof AnchorSizeTexts[i], "%s", Get_Bolt_Size_Text(i));
+        AnchorSizeChoices[i] = {GuiColours.black, AnchorSizeTexts[i]};
+    }
+    for (int i = 0; i < BOLT_CLASS_COUNT; ++i) {
+        std::snprintf(AnchorClassTexts[i], sizeof AnchorClassTexts[i], "%s", Get_Bolt_Class_Text(i));
+        AnchorClassChoices[i] = {GuiColours.black, AnchorClassTexts[i]};
+    }
+    const int column = 135;  // the choice column of the fastener block
+    Add_Page_Bold(c.area, c.x, y, "Verbindungsmittel", s.caption);
+    Add_Page_Caption(c.area, c.x + column, y, "Ankerschraube", s);
+    y += step;
+    Add_Page_Caption(c.area, c.x, y, "Schraubengröße"_cp, s);
+    Add_Choice_List_to_View_Area(c.area, c.x + column, y, AnchorSizeChoices, GuiColours.font_normal, 3,
+                                 BOLT_SIZE_COUNT, &f->size_index, s.active);
+    y += step;
+    Add_Page_Caption(c.area, c.x, y, "Festigkeitsklasse", s);
+    Add_Choice_List_to_View_Area(c.area, c.x + column, y, AnchorClassChoices, GuiColours.font_normal, 3,
+                                 BOLT_CLASS_COUNT, &f->class_index, s.active);
+    y += step;
+    Add_Page_Caption(c.area, c.x, y, "Verankerungstiefe", s);
+    Add_Page_Symbol(c.area, c.x + 155, y, "l", "e", 8, s);
+    Add_Page_Number(c.area, c.x + 215, y, &f->l_e, "%6.1f", s, Input_Clamp_Nonnegative);
+    Add_Page_Unit(c.area, c.x + 280, y, "mm", s);
+    return y + step;
 }
 
 // Left column of a pin joint; returns the column's end.
@@ -333,7 +368,12 @@ int Build_Bolted_Joint_Page(BoltedJointRecord* r, int area, int x, int* y, int s
 
     // Top part: fastener left, plates right.
     int yl = top;
-    Add_Fastener_Rows_to_Register(&r->fastener, area, x, &yl, step, sub_step, right_edge, page.active, 0, 1);
+    if (kind == FASTENER_ANCHOR_BOLT) {
+        yl = Anchor_Bolt_Rows(&r->fastener, Row{area, x}, yl, step, page);
+    } else {
+        Set_Fastener_Block_Index(0);
+        Add_Fastener_Block_to_Register(&r->fastener, area, x, &yl, step, sub_step, *page.active, 0, 1);
+    }
     int yr = top;
     if (kind != FASTENER_ANCHOR_BOLT) {
         const int flags = r->common_material ? 68 : 69;

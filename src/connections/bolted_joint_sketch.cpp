@@ -82,7 +82,7 @@ void Draw_Pin_Joint(BoltedJointRecord* r, const JointSizes& z, double s, int x0,
     pxTkLn(xe, ref - t2 + 1, xe, ref + t2 - 1, 1);
     if (gap >= 1) Draw_Screen_Dimension_Line(axis + e11p + 10, inner_top, axis + e11p + 10, ref - t1 / 2, "út"_cp, 1);
     const int clamp = t1 / 2 + gap + t2;
-    Draw_Clamped_Fastener_Sketch(axis, ref, s, &r->fastener, clamp, clamp, 0, 0);
+    Draw_Fastener_Sketch(axis, ref, s, &r->fastener, t1, t2, 0, gap);
     Dashed(axis, ref - clamp + 5, axis, ref + clamp - 5);
     if (r->pin_geometry_option > 0) Draw_Screen_Dimension_Line(axis, ref, axis - e11, ref, "e1", 0);
     Draw_Screen_Dimension_Line(axis - h, inner_top - t2 / 2, axis + h, inner_top - t2 / 2, "d0", 0);
@@ -179,8 +179,8 @@ void Draw_Plate_Joint(BoltedJointRecord* r, const JointSizes& z, double s, int x
         }
     }
     // fasteners and their axes
-    Draw_Clamped_Fastener_Sketch(xa, ref, s, &f, clamp, t2, tp, 0);
-    if (z.p1 > 0.1) Draw_Clamped_Fastener_Sketch(xb, ref, s, &f, clamp, t2, tp, 0);
+    Draw_Fastener_Sketch(xa, ref, s, &f, clamp, t2, tp, 0);
+    if (z.p1 > 0.1) Draw_Fastener_Sketch(xb, ref, s, &f, clamp, t2, tp, 0);
     for (int x : {xa, xb}) {
         Dashed(x, ref - clamp + 5, x, ref + tp + t2 - 5);
         if (xb == xa) break;

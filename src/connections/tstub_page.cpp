@@ -96,7 +96,8 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
 
     // top: bolt left, flange and stiffener right
     int yl = top;
-    Add_Fastener_Rows_to_Register(&r->fastener, area, x, &yl, step, sub_step, right_edge, page.active, 134, 1);
+    Set_Fastener_Block_Index(0);
+    Add_Fastener_Block_to_Register(&r->fastener, area, x, &yl, step, sub_step, *page.active, 134, 1);
     int yr = top;
     Add_Page_Bold(area, x + 492, yr, "T-Stummelflansch", page.caption);
     Add_Page_Caption(area, x + 652, yr, K == TSTUB_COLUMN_FLANGE ? "(Stützenflansch)"_cp : "(Stirnblech)", page);
@@ -475,11 +476,11 @@ void Draw_TStub_Sketch(int x1, int y1, int x2, int y2, void* user) {
     if (L) pxTkLn(cx + hw, yf, cx + hw, yf - AW, 1);
     // 4 the bolts
     const int ref = yb - TBP;
-    Draw_Clamped_Fastener_Sketch(x0 + E, ref, s, &f, TF, 0, TBP, 0);
-    if (!L) Draw_Clamped_Fastener_Sketch(cx + Wp / 2 - E, ref, s, &f, TF, 0, TBP, 0);
+    Draw_Fastener_Sketch(x0 + E, ref, s, &f, TF, 0, TBP, 0);
+    if (!L) Draw_Fastener_Sketch(cx + Wp / 2 - E, ref, s, &f, TF, 0, TBP, 0);
     if (WO > 0) {
-        Draw_Clamped_Fastener_Sketch(x0 + E + WO, ref, s, &f, TF, 0, TBP, 0);
-        if (!L) Draw_Clamped_Fastener_Sketch(cx + Wp / 2 - E - WO, ref, s, &f, TF, 0, TBP, 0);
+        Draw_Fastener_Sketch(x0 + E + WO, ref, s, &f, TF, 0, TBP, 0);
+        if (!L) Draw_Fastener_Sketch(cx + Wp / 2 - E - WO, ref, s, &f, TF, 0, TBP, 0);
     }
     // 5 backing plates on the flange
     if (TBP > 0) {

@@ -195,7 +195,7 @@ void Scale_Weld_Check_Record_for_Dialog(WeldCheckRecord* r) {
     else Scale_Plane_Forces(r, 1e-6 * Effective_Length(r));
     EccentricitySwitch = 1;
     DirectionalMethod = (r->options & WELD_OPTION_DIRECTIONAL) ? 1 : 0;
-    Prepare_Weld_Rows(r);
+    Prepare_Weld_Block();
 }
 
 void Rescale_Weld_Check_Record_from_Dialog(WeldCheckRecord* r) {
@@ -208,7 +208,9 @@ void Rescale_Weld_Check_Record_from_Dialog(WeldCheckRecord* r) {
         Scale_Plane_Forces(r, L > 0.0 ? 1e6 / L : 0.0);
     }
     r->options = (DirectionalMethod ? WELD_OPTION_DIRECTIONAL : 0) | (EccentricitySwitch ? WELD_OPTION_ONE_SIDED : 0);
-    Check_Weld_Joint_Quiet(r);
+    // the quiet check: results into the record, and what the weld kind and input form do not
+    // use is cleared before the page shows them again
+    Check_Weld_Resistance(r, nullptr, 0, 0, "");
 }
 
 int* Get_Weld_Directional_Method_Switch(void) { return &DirectionalMethod; }
@@ -225,7 +227,7 @@ int Build_Welded_Joint_Page(WeldCheckRecord* r, int area, int x, int* y, int ste
     const bool fillet_or_butt = kind == WELD_FILLET || kind == WELD_BUTT;
     const PageSlot page = Take_Page_Slot(enabled);
     int yl = top;
-    Add_Weld_Rows_to_Register(r, area, x, &yl, step, sub_step, right_edge, page.active, 0, 0);
+    Add_Weld_Block_to_Register(&r->weld, area, x, &yl, step, sub_step, *page.active, 0, nullptr);
     if (fillet_or_butt) {
         Add_Radio_Button_to_View_Area(area, x + 20 + PAGE_BOX_LABEL_OFFSET, yl, "einseitige Schweißnaht links"_cp,
                                       GuiColours.font_normal, page.caption, 1, &r->side, page.active);
@@ -390,19 +392,17 @@ void Draw_Welded_Joint_Sketch(int x1, int y1, int x2, int y2, void* user) {
             pxText(cx + st / 4, cy - 2, "l", 1);
             pxText(cx + st / 2 + 3 * d / 4, cy + 3, "Blech 1", 7);
         } else {
-            WeldSketchGeometry g{};
-            g.cx = cx;
-            g.t1 = px(in_line ? T : t1);
-            g.t2 = px(in_line ? t : t2);
-            g.y_top = y2 - 10 - g.t1;
-            g.tp = px(tp);
-            g.p = px(P);
-            g.m_wide = px(Mw);
-            g.m_high = px(M);
-            g.angle = ar;
-            g.in_line = in_line ? 1 : 0;
-            Draw_Weld_Plates_Sketch(&g);
-            Draw_Weld_Seam_Sketch(&g, kind, px(D), px(G), r->side);
+            const int p1 = px(in_line ? T : t1), p2 = px(in_line ? t : t2), top_1 = y2 - 10 - p1;
+            // in line the thicker plate stands left; its label follows the plate it is
+            const int label_1 = in_line && t2 > t1 ? 2 : 1, label_2 = 3 - label_1;
+            // the sketch routines put a one-sided seam right of the standing plate, in the
+            // opening angle: a seam on the left is drawn mirrored
+            const double angle = r->side == 0 ? ar : kPi - ar;
+            const int wide = px(Mw);
+            Draw_Weld_Plates_Sketch(cx, top_1, wide / 2, wide, px(M), px(tp), p1, p2, label_1, label_2, angle, 1,
+                                    in_line ? 1 : 0, 1);
+            Draw_Weld_Seam_Sketch(cx, top_1, p1, p2, px(tp), px(a), kind == WELD_FILLET ? px(w.penetration) : 0,
+                                  kind, w.full_penetration, r->side == 0 ? 1 : 0, angle, 1, in_line ? 1 : 0, 1);
         }
         pxFgc(GuiColours.black);
     }

@@ -15,7 +15,6 @@
 #include "fasteners/fastener_groups.h"
 #include "fasteners/fastener_input_block.h"
 #include "fasteners/fastener_print.h"
-#include "fasteners/fastener_block.h"
 #include "fasteners/fastener_record.h"
 #include "fasteners/fastener_sketch.h"
 #include "fasteners/fastener_tension.h"

@@ -7,7 +7,6 @@
 // internal to it.
 #pragma once
 
-#include "welds/weld_block.h"
 #include "welds/weld_check_record.h"
 #include "welds/weld_forces.h"
 #include "welds/weld_input_block.h"

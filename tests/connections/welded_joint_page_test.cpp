@@ -117,7 +117,7 @@ TEST_F(WeldedJointPage, TypedAndChosenValues) {
     Build_Page();
     EXPECT_EQ(Type_Into(&w->n_ed, "25"), 1);
     EXPECT_DOUBLE_EQ(w->n_ed, 25.0);
-    EXPECT_EQ(Choose(&w->weld.weld_type, WELD_BUTT), 1);
+    EXPECT_EQ(Click_Toggle(VIEW_ITEM_RADIO_BUTTON, &w->weld.weld_type, WELD_BUTT), 1);
     Build_Page();
     EXPECT_EQ(Click_Toggle(VIEW_ITEM_RADIO_BUTTON, &w->input_mode, WELD_INPUT_STRESSES), 1);
     Build_Page();
