@@ -1,0 +1,194 @@
+// The connection module's window driven like the engineer drives it: an example job copied into
+// the test's folder is shown in the sheet (one register per enabled joint kind), the loop runs on
+// its own thread, low-level mouse and key events are queued: registers switched by their tabs,
+// a value typed into a page, the end dialog confirmed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "connections/tstub_fixture.h"
+#include "shell/shell.h"
+#include "test_support.h"
+#include "toolkit/dialog_fixture.h"
+
+namespace {
+
+template <typename Condition>
+bool Sheet_Soon(Condition condition) {
+    for (int i = 0; i < 1000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+}  // namespace
+
+class ConnectionSheet : public TStubFixture {
+protected:
+    TempFolder folder;
+    std::thread loop;
+    int exit_code = -99;
+    ConnectionJobRecord job;
+    std::string path, example;
+
+    void SetUp() override {
+        TStubFixture::SetUp();
+        Reset_Dialog_Test_State();
+        Reset_Connection_Sheet();
+        Reset_Shell_Dialogs();
+        Reset_Icon_Bars();
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+        setenv("TEMP", folder.path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (loop.joinable()) {
+            Set_Input_Source_Attached(0);
+            Queue_Event(INPUT_MOUSE_MOVE, 1, 1);
+            loop.join();
+        }
+        Free_Connection_Job(&job);
+        Set_Print_List_Suffix("");
+        unsetenv("TEMP");
+        Reset_Connection_Sheet();
+        Reset_Connection_Pages();
+        Reset_Dialog_Test_State();
+        TStubFixture::TearDown();
+    }
+
+    // The example copied into the folder, loaded and shown; the loop runs on its own thread.
+    void Open(const std::string& name) {
+        example = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/" + name);
+        ASSERT_FALSE(example.empty());
+        path = folder.file(name);
+        Write_File(path, example);
+        const std::string stem = path.substr(0, path.size() - 4);
+        ASSERT_NE(Set_Base_Path(stem.c_str()), nullptr);
+        Set_Print_List_Suffix(".OLI");
+        ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &job), 0);
+        Init_GUI_Colours();
+        Setup_Connection_Sheet(&job, path.c_str());
+        Activate_Prop_Sheet();
+        Set_Input_Source_Attached(1);
+        loop = std::thread([this] { exit_code = Run_Connection_Loop(); });
+        Settle();
+    }
+    static void Settle() {
+        Sheet_Soon([] { return Get_Input_Event_Count() == 0; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    static void Click(int x, int y) {
+        Queue_Event(INPUT_MOUSE_MOVE, x, y);
+        Queue_Click(x, y);
+        Settle();
+    }
+    // The tab of the i-th register (0-based, from the left).
+    static void Tab(int i) { Click(4 + 91 * i + 45, 40); }
+    // The end button in the bar: into the bar, then pressed; then the dialog's default ("speichern
+    // und beenden") or its second choice ("beenden ohne zu speichern").
+    void End(bool save) {
+        const int x = Get_NPIXEL_X() - 58 + 5 + 20, y = 3 + 6 + 18;
+        Queue_Event(INPUT_MOUSE_MOVE, x, y);
+        Settle();
+        Queue_Event(INPUT_MOUSE_MOVE, x, y);
+        Queue_Click(x, y);
+        Settle();
+        Queue_Event(INPUT_MOUSE_MOVE, 600, 600);
+        EXPECT_TRUE(Sheet_Soon([] { return Get_Open_Prop_Sheet_Count() > 1; })) << "the end dialog is open";
+        if (!save) {
+            // the second radio button ("beenden ohne zu speichern"), then OK
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+            Queue_Click(x1 + 10 + 20 + 25, y1 + 40 + 56 - 5);
+            Settle();
+        }
+        Queue_Key(INPUT_KEY_ENTER);
+    }
+    // Clicks into the page's field of the double, replaces what it shows by the text and commits
+    // it with Enter (Escape leaves the next field as it is).
+    void Type_Into(const double* value, const char* text) {
+        const int area = Get_Connection_View_Area();
+        ViewAreaItem* item = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == value) item = i;
+        ASSERT_NE(item, nullptr);
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        Click(ox + item->x1 + 12 - sx, oy + item->y1 - 4 - sy);
+        for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
+        Queue_Key(INPUT_KEY_END);
+        for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
+        for (const char* c = text; *c != '\0'; ++c) Queue_Char(*c);
+        Queue_Key(INPUT_KEY_ENTER);
+        Settle();
+        Queue_Key(INPUT_KEY_ESCAPE);
+        Settle();
+    }
+    // What the job writer makes of the example once the job has been computed: the file then
+    // also holds what the checks derive (the effective lengths of the T-stub, the bolted joint's
+    // derived switches), which the example, written from the records before any run, leaves 0.
+    std::string Computed_Example() {
+        ConnectionJobRecord computed;
+        Init_Connection_Job(&computed);
+        Reset_Connection_Job(&computed);
+        const std::string copy = folder.file("computed.job");
+        Write_File(copy, example);
+        EXPECT_EQ(Load_Connection_Job_File(copy.c_str(), &computed), 0);
+        Calculate_Connection_Job(&computed, nullptr);
+        EXPECT_EQ(Save_Connection_Job_File(copy.c_str(), &computed), 0);
+        Free_Connection_Job(&computed);
+        return Read_File(copy);
+    }
+    int Finish() {
+        loop.join();
+        return exit_code;
+    }
+};
+
+// Opened and saved without a change: the job file is what the writer makes of the computed
+// example, byte for byte (the pages' units go back exactly), and the print list beside it holds
+// both joints' chapters.
+TEST_F(ConnectionSheet, SavedUnchangedJobIsTheExample) {
+    Open("end_plate.job");
+    const std::string expected = Computed_Example();
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    const std::string list = Read_File(folder.file("end_plate.OLI"));
+    EXPECT_NE(list.find("T-Stummel mit Zugbeanspruchung"), std::string::npos);
+    EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+}
+
+// A load typed on the T-stub's register (the second register of the end-plate job: bolted joint,
+// T-stub in tension) is taken in kN, the job computed again, and saved in N:
+//   F_T,Rd = 261.36 kN (mode 2, worked out in the examples' test), F_t,Ed = 120 kN per bolt,
+//   F_T,Ed = 2 · 120 = 240 kN, U = 240 / 261.36 = 0.918.
+TEST_F(ConnectionSheet, TypedLoadIsRecalculatedAndSaved) {
+    Open("end_plate.job");
+    Tab(1);
+    Type_Into(&job.tensionTStub.loads[0], "120");
+    EXPECT_NEAR(job.tensionTStub.utilisation, 240.0 / 261.36, 0.001);
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    ConnectionJobRecord saved;
+    Init_Connection_Job(&saved);
+    Reset_Connection_Job(&saved);
+    ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &saved), 0);
+    EXPECT_DOUBLE_EQ(saved.tensionTStub.loads[0], 120000.0);
+    EXPECT_DOUBLE_EQ(saved.boltedJoint.F_t_Ed, 100000.0);
+    Free_Connection_Job(&saved);
+}
+
+// "beenden ohne zu speichern" ends with 0 and leaves the job file as it was.
+TEST_F(ConnectionSheet, EndWithoutSavingLeavesTheJob) {
+    Open("base_plate.job");
+    End(false);
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(Read_File(path), example);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("base_plate.OLI")));
+}
