@@ -59,12 +59,13 @@ protected:
         TStubFixture::TearDown();
     }
 
-    // The example copied into the folder, loaded and shown; the loop runs on its own thread.
-    void Open(const std::string& name) {
+    // The example copied into the folder (or the given text under its name), loaded and shown;
+    // the loop runs on its own thread.
+    void Open(const std::string& name, const std::string& text = "") {
         example = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/" + name);
         ASSERT_FALSE(example.empty());
         path = folder.file(name);
-        Write_File(path, example);
+        Write_File(path, text.empty() ? example : text);
         const std::string stem = path.substr(0, path.size() - 4);
         ASSERT_NE(Set_Base_Path(stem.c_str()), nullptr);
         Set_Print_List_Suffix(".OLI");
@@ -143,6 +144,18 @@ protected:
         Free_Connection_Job(&computed);
         return Read_File(copy);
     }
+    // Clicks the page's radio button that sets the int to own.
+    void Click_Radio(const int* value, int own) {
+        const int area = Get_Connection_View_Area();
+        ViewAreaItem* item = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_RADIO_BUTTON && i->value == value && i->aux == own) item = i;
+        ASSERT_NE(item, nullptr);
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        Click(ox + item->x1 + 5 - sx, oy + item->y1 - 4 - sy);
+    }
     int Finish() {
         loop.join();
         return exit_code;
@@ -191,4 +204,55 @@ TEST_F(ConnectionSheet, EndWithoutSavingLeavesTheJob) {
     EXPECT_EQ(Finish(), 0);
     EXPECT_EQ(Read_File(path), example);
     EXPECT_FALSE(std::filesystem::exists(folder.file("base_plate.OLI")));
+}
+
+// The base-plate example entered through the pages, from the default job.  The enable words of
+// the joint kinds and the print settings are on no page (the sheet shows the enabled kinds; the
+// print settings are the job's): they are set in the file the sheet opens.  Everything else is
+// typed or clicked: on the weld's register the throat, the length, the plates and the design
+// forces in kN; on the compressed T-stub's register the plate, the concrete, the spread and the
+// column plate.
+TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
+    ConnectionJobRecord start;
+    Init_Connection_Job(&start);
+    Set_Connection_Job_Defaults(&start);
+    start.boltedJointOn = 0, start.weldJointOn = 1, start.tensionTStubOn = 0, start.compressionTStubOn = 1;
+    PrintSettings& ps = start.printSettings;
+    ps.graphic = 1, ps.scale = 0.0;
+    ps.input_parameters = ps.additional_information = ps.material_factors = 1;
+    ps.national_annex_parameters = ps.regulations = 1;
+    ps.detail_level = 2;
+    ps.tolerance = 0.0;
+    const std::string start_file = folder.file("start.job");
+    ASSERT_EQ(Save_Connection_Job_File(start_file.c_str(), &start), 0);
+    Free_Connection_Job(&start);
+    Open("base_plate.job", Read_File(start_file));
+    const std::string expected = Computed_Example();
+
+    WeldCheckRecord& w = job.weldJoint;
+    Type_Into(&w.weld.weld_length, "200");
+    Type_Into(&w.weld.throat, "5");
+    Type_Into(&w.plate1.thickness, "25");
+    Type_Into(&w.plate2.thickness, "15");
+    Click_Radio(&w.input_mode, WELD_INPUT_FORCES);
+    Type_Into(&w.n_ed, "250");
+    Type_Into(&w.vp_ed, "40");
+
+    Tab(1);
+    CompressedTStubRecord& c = job.compressionTStub;
+    Type_Into(&c.plate.thickness, "25");
+    Type_Into(&c.plate.width, "260");
+    Type_Into(&c.plate.length, "120");
+    Type_Into(&c.betaJ, "0.666667");
+    Type_Into(&c.spreadRatio, "1");
+    Type_Into(&c.fck, "25");
+    Type_Into(&c.c1, "50");
+    Type_Into(&c.c2, "0");
+    Type_Into(&c.tColumnPlate, "15");
+    Type_Into(&c.bColumnPlate, "200");
+    Type_Into(&c.compressionForce, "250");
+
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    EXPECT_EQ(Read_File(path), expected);
 }
