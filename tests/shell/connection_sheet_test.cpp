@@ -156,6 +156,21 @@ protected:
         Get_Scrollable_View_Area_Position(area, &sx, &sy);
         Click(ox + item->x1 + 5 - sx, oy + item->y1 - 4 - sy);
     }
+    // Opens the drop-down of the page's choice list of the int and takes its entry (rows of 13 px
+    // below the field).
+    void Choose(const int* value, int entry) {
+        const int area = Get_Connection_View_Area();
+        ViewAreaItem* item = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_CHOICE_LIST && i->value == value) item = i;
+        ASSERT_NE(item, nullptr);
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        const int x = ox + item->x1 + 10 - sx;
+        Click(x, oy + item->y1 - 4 - sy);
+        Click(x, oy + item->y1 + 5 - sy + 2 + entry * 13 + 5);
+    }
     int Finish() {
         loop.join();
         return exit_code;
@@ -251,6 +266,62 @@ TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
     Type_Into(&c.tColumnPlate, "15");
     Type_Into(&c.bColumnPlate, "200");
     Type_Into(&c.compressionForce, "250");
+
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    EXPECT_EQ(Read_File(path), expected);
+}
+
+// The end-plate example entered through the pages, from the default job.  Besides the enable
+// words and the print settings, three values of the T-stub cannot be entered on its page and
+// are set in the file: the switch that leaves the weld check to the welded joint (on no page),
+// the resin strength of the default fastener (the T-stub's block has the kind fixed to bolts, so
+// the injection bolt's row never shows; the bolted joint's page reaches it through the kind) and
+// the flange's length (shown only for the extended part of an end plate, which derives it from
+// the second plate).  With one row between the beam flanges, e1 and mx are 0 by the page.
+TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
+    ConnectionJobRecord start;
+    Init_Connection_Job(&start);
+    Set_Connection_Job_Defaults(&start);
+    start.boltedJointOn = 1, start.weldJointOn = 0, start.tensionTStubOn = 1, start.compressionTStubOn = 0;
+    start.tensionTStub.weldCheckOff = 1;
+    start.tensionTStub.fastener.f_b_resin = 0.0;
+    start.tensionTStub.flange.length = 100.0;
+    PrintSettings& ps = start.printSettings;
+    ps.graphic = 1, ps.scale = 0.0;
+    ps.input_parameters = ps.additional_information = ps.material_factors = 1;
+    ps.national_annex_parameters = ps.regulations = 1;
+    ps.detail_level = 2;
+    ps.tolerance = 0.0;
+    const std::string start_file = folder.file("start.job");
+    ASSERT_EQ(Save_Connection_Job_File(start_file.c_str(), &start), 0);
+    Free_Connection_Job(&start);
+    Open("end_plate.job", Read_File(start_file));
+    const std::string expected = Computed_Example();
+
+    BoltedJointRecord& b = job.boltedJoint;
+    Choose(&b.fastener.kind, FASTENER_INJECTION_BOLT);
+    Type_Into(&b.fastener.f_b_resin, "0");
+    Choose(&b.fastener.kind, FASTENER_BOLT);
+    Click_Radio(&b.fastener.large_key_width, 0);
+    Type_Into(&b.plate1.thickness, "15");
+    Type_Into(&b.plate2.thickness, "20");
+    Choose(&b.tension_category, 1);
+    Type_Into(&b.e1_2, "50");
+    Type_Into(&b.e2, "50");
+    Type_Into(&b.p1, "80");
+    Type_Into(&b.p2, "100");
+    Type_Into(&b.F_v_Ed, "25");
+    Type_Into(&b.F_t_Ed, "100");
+
+    Tab(1);
+    TStubRecord& t = job.tensionTStub;
+    Click_Radio(&t.fastener.large_key_width, 0);
+    Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
+    Click_Radio(&t.innerRow, 1);
+    Type_Into(&t.m, "40");
+    Type_Into(&t.flange.thickness, "15");
+    Type_Into(&t.loads[0], "100");
 
     End(true);
     EXPECT_EQ(Finish(), 1);
