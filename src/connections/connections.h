@@ -11,6 +11,7 @@
 #include "connections/connection_drawings.h"
 #include "connections/connection_job.h"
 #include "connections/connection_job_driver.h"
+#include "connections/connection_pages.h"
 #include "connections/tstub_geometry.h"
 #include "connections/tstub_print.h"
 #include "connections/tstub_record.h"

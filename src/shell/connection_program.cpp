@@ -13,6 +13,8 @@
 #include "platform/platform.h"
 #include "printlist/printlist.h"
 #include "section_checks/section_checks.h"
+#include "shell/connection_sheet.h"
+#include "shell/position_controller.h"
 #include "shell/program_start.h"
 #include "toolkit/toolkit.h"
 
@@ -50,13 +52,44 @@ const char* Load_Connection_Job_For_Batch(const char* path, ConnectionJobRecord*
     return nullptr;
 }
 
+namespace {
+
+struct WindowRun {
+    ConnectionJobRecord* job;
+    const char* path;
+};
+
+// The interactive part of the run, on the program's own thread while the window shows the
+// screen: graphics mode and sheets, the mouse limits, the close callback, the colours, the job's
+// sheet, then its events until the end.
+int Run_Connection_Interactive(void* argument) {
+    const WindowRun* run = static_cast<const WindowRun*>(argument);
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    const int width = Get_NPIXEL_X(), height = Get_NPIXEL_Y();
+    Init_Mouse_Move_Restriction(0, 0, width - 1, height - 1);
+    Init_Mouse_Position(width / 2, height / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, width - 10, height - 10);
+    RVQSetCloseFct(Confirm_Abort_Editing);
+    Init_GUI_Colours();
+    Setup_Connection_Sheet(run->job, run->path);
+    Activate_Prop_Sheet();
+    return Run_Connection_Loop();
+}
+
+}  // namespace
+
 int Run_Connection_Program(int argc, char** argv) {
     const int failures_before = Whole_File_Failure_Count();
     if (argc < 2 || argv[1][0] == '-' || (argc > 2 && std::strcmp(argv[2], "-refresh") != 0) || argc > 3) {
         std::printf("usage: %s Auftragsdatei [-refresh]\n", ConnectionProgramName);
         return 0;
     }
-    // The program has no input pages: every run is a batch run, with or without -refresh.
+    // Without -refresh the job is edited in the window; with it the print list is written.  The
+    // job is read as in the batch run either way: a file that cannot be read is named on standard
+    // error before any window opens.
+    const bool batch = argc > 2;
     Set_Batch_Refresh_Flag(1);
     char path[BASE_PATH_MAX + 2];
     Utf8_To_Cp850(argv[1], path, sizeof path);
@@ -76,13 +109,19 @@ int Run_Connection_Program(int argc, char** argv) {
     }
     const std::size_t slash = base.find_last_of('/');
     const std::string title = "Anschluss " + base.substr(slash == std::string::npos ? 0 : slash + 1);
-    const double reserve = job.printSettings.graphic ? 10.0 : 3.0;
-    FILE* stream = Open_Position_Print_List("", title.c_str(), 1, reserve, job.printSettings.no_section_numbers);
-    int written = 0;
-    if (stream != nullptr) {
-        Calculate_Connection_Job(&job, stream);
-        written = Close_Position_Print_List(stream);
+    if (!batch) {
+        Set_Batch_Refresh_Flag(0);
+        char reason[512];
+        WindowRun run{&job, path};
+        const int result = Run_In_Window(Run_Connection_Interactive, &run, title.c_str(), reason, sizeof reason);
+        Free_Connection_Job(&job);
+        if (result == WINDOW_NOT_AVAILABLE) {
+            std::fprintf(stderr, "%s: kein Fenster: %s\n", ConnectionProgramName, reason);
+            return 2;
+        }
+        return result;
     }
+    const int written = Write_Connection_Print_List(&job, title);
     Free_Connection_Job(&job);
     int code = Finish_Batch_Run(ConnectionProgramName, failures_before, written);
     if (code == 1) {

@@ -8,6 +8,7 @@
 
 #include "shell/calculation_driver.h"
 #include "shell/connection_program.h"
+#include "shell/connection_sheet.h"
 #include "shell/crane_runway_input.h"
 #include "shell/girder_input.h"
 #include "shell/dialog_values.h"

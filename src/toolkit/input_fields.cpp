@@ -441,3 +441,27 @@ void Reset_Value_Registries(void) {
     for (int i = 0; i < REGISTRY_SIZE; ++i) scaled[i].used = shadows[i].used = ranges[i].used = 0;
     open_levels = 0;
 }
+
+void Clamp_Input_Nonnegative(double* value) {
+    if (value != nullptr && *value < 0.0) *value = 0.0;
+}
+
+void Clamp_Input_At_Least_One(double* value) {
+    if (value != nullptr && *value < 1.0) *value = 1.0;
+}
+
+void Make_Input_Absolute(double* value) {
+    if (value != nullptr) *value = std::fabs(*value);
+}
+
+void Input_Clamp_Nonnegative(std::intptr_t value_address) {
+    Clamp_Input_Nonnegative(reinterpret_cast<double*>(value_address));
+}
+
+void Input_Clamp_At_Least_One(std::intptr_t value_address) {
+    Clamp_Input_At_Least_One(reinterpret_cast<double*>(value_address));
+}
+
+void Input_Make_Absolute(std::intptr_t value_address) {
+    Make_Input_Absolute(reinterpret_cast<double*>(value_address));
+}

@@ -67,6 +67,17 @@ int Add_Check_Option(int x, int y, const char* label, int* flag, const int* stat
 int Add_Choice_Field(int x, int y, const char* texts, const int* colours, int stride, int count, int* index,
                      const int* state);
 
+// ---- Value corrections of number fields (the double is corrected in place; null is ignored) ----
+// A value below 0 becomes 0 / below 1 becomes 1 / a negative value becomes its absolute value (a
+// load entered with the wrong sign).
+void Clamp_Input_Nonnegative(double* value);
+void Clamp_Input_At_Least_One(double* value);
+void Make_Input_Absolute(double* value);
+// The same as value callbacks of a view-area number field (the address as one machine word).
+void Input_Clamp_Nonnegative(std::intptr_t value_address);
+void Input_Clamp_At_Least_One(std::intptr_t value_address);
+void Input_Make_Absolute(std::intptr_t value_address);
+
 // ---- Registries ----
 // Opens a dialog level (at most five) and returns its number, or -1 when five are open.
 int Open_Value_Registry_Level(void);

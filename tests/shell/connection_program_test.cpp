@@ -75,3 +75,16 @@ TEST(ConnectionProgram, RefusesUnreadableJobsWithoutPrintList) {
     TempFolder folder;
     EXPECT_EQ(Run_Connection(folder, "").code, 0);  // the usage
 }
+
+// Without -refresh the job is edited in the window: without a display the program says so, as
+// the position program does, and ends with 2; the job file stays as it was, no print list.
+TEST(ConnectionProgram, WindowWithoutDisplayIsRefused) {
+    TempFolder folder;
+    const std::string example = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/base_plate.job");
+    Write_File(folder.file("job.job"), example);
+    const ConnectionRun run = Run_Connection(folder, "job.job");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("stegblech-connection: kein Fenster: "), std::string::npos) << run.err;
+    EXPECT_EQ(Read_File(folder.file("job.job")), example);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("job.OLI")));
+}

@@ -1,0 +1,197 @@
+// Input page of the equivalent T-stub in compression (a base plate under a column plate or a
+// T-stub flange under its web, bearing on concrete or grout) and its live sketch.  No state of
+// its own beyond the sketch height of the frame.
+#include <algorithm>
+
+#include "connections/connection_page_frame.h"
+#include "connections/connection_pages.h"
+#include "platform/platform.h"
+#include "section_records/section_records.h"
+
+namespace {
+
+const int kSymbol = 210, kSub = 218, kValue = 240, kUnit = 305;
+
+// One row of the left column; unit_in_caption_colour for the units of strengths and factors.
+void Row(int area, int x, int y, const char* caption, const char* symbol, const char* sub, int sub_x, double* value,
+         const char* format, const char* unit, bool unit_in_caption_colour, const PageSlot& s,
+         ViewAreaValueCallback cb, int symbol_x = kSymbol) {
+    if (caption != nullptr) Add_Page_Caption_Fitted(area, x, y, x + std::min(symbol_x, kSymbol), caption, s);
+    Add_Page_Symbol(area, x + symbol_x, y, symbol, sub, sub_x - symbol_x, s);
+    Add_Page_Number(area, x + kValue, y, value, format, s, cb);
+    Add_Text_to_View_Area(area, x + kUnit, y, unit, GuiColours.font_normal, unit_in_caption_colour ? s.caption : s.unit,
+                          0);
+}
+
+}  // namespace
+
+void Draw_Screen_Weld_Triangle(int x, int y, int c, int flag, int colour) {
+    int saved = 0;
+    pxQFgc(&saved);
+    const int xs[3] = {x, flag == 0 ? x + c : x, flag == 0 ? x : x - c};
+    const int ys[3] = {y, flag == 0 ? y : y - c, flag == 0 ? y - c : y};
+    pxFgc(colour);
+    pxFill(3, xs, ys);
+    pxTkLn(xs[0], ys[0], xs[1], ys[1], 1);
+    pxTkLn(xs[0], ys[0], xs[2], ys[2], 1);
+    pxFgc(GuiColours.black);
+    pxTkLn(xs[1], ys[1], xs[2], ys[2], 1);
+    pxFgc(saved);
+}
+
+CompressedTStubRecord* Scale_Compressed_TStub_for_Dialog(CompressedTStubRecord* r) {
+    if (r != nullptr) r->compressionForce *= 0.001;
+    return r;
+}
+
+CompressedTStubRecord* Rescale_Compressed_TStub_from_Dialog(CompressedTStubRecord* r) {
+    if (r != nullptr) r->compressionForce *= 1000.0;
+    return r;
+}
+
+int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* y, int step, int sub_step,
+                                int right_edge, int enabled) {
+    if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
+    const int top = *y;
+    const bool flange = r->c2 >= 0.1;
+    const PageSlot s = Take_Page_Slot(enabled);
+    // top: the sketch left, the plate right
+    Add_Owner_Drawn_to_View_Area(area, x + 10, top, x + 462, top + 160, r, Draw_Compressed_TStub_Sketch);
+    const int left_end = top + Get_Last_Sketch_Height() + step;
+    int yr = top;
+    Add_Page_Bold(area, x + 492, yr, flange ? "T-Stummelflansch" : "Fußplatte"_cp, s.caption);
+    yr += step;
+    const int flags = (flange ? 96 : 112) + (r->commonMaterial ? 0 : 1);
+    Add_Plate_Block_to_Register(&r->plate, area, x + 492 + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *s.active, GuiColours.black,
+                                flags, flange ? "f" : "p");
+    const int end = std::max(yr + 5, left_end);
+    Add_Line_to_View_Area(area, x + 472, top - step, x + 472, end - step, GuiColours.dark_grey);
+    Add_Page_Separator(area, x, right_edge - 10, end);
+
+    const int yn = end + step;
+    Add_Page_Bold(area, x, yn, "Nachweisparameter", s.caption);
+    int yl = yn + step;
+    Row(area, x, yl, "Anschlussbeiwert", "╗"_cp, "j", kSub, &r->betaJ, "%6.4f", "", true, s,
+        Clamp_Input_Joint_Coefficient_Callback);
+    yl += step;
+    Row(area, x, yl, "Lastausbreitungsfaktor", "A   /A", "c1", 185, &r->spreadRatio, "%6.3f", "", true, s,
+        Input_Clamp_At_Least_One, 175);
+    Add_Page_Small(area, x + 223, yl + 2, "c0", s.caption);  // behind the second "A" of the screen font
+    yl += step;
+    Row(area, x, yl, "Beton-/Mörteldruckfestigkeit"_cp, "f", "ck", 216, &r->fck, "%6.1f", "N/mm²"_cp, true, s,
+        Input_Clamp_Nonnegative);
+    yl += step;
+    Row(area, x, yl, "zusätzliches Ausbreitungsmaß"_cp, "c", "1", kSub, &r->c1, "%6.1f", "mm", false, s,
+        Input_Clamp_Nonnegative);
+    yl += step;
+    Row(area, x, yl, nullptr, "c", "2", kSub, &r->c2, "%6.1f", "mm", false, s, Input_Clamp_Nonnegative);
+    Add_Page_Small(area, x + 335, yl, "= 0: wird berechnet", GuiColours.hint_brown);
+    yl += step;
+    Row(area, x, yl, "Dicke des Stützenblechs"_cp, "t", "s", 216, &r->tColumnPlate, "%6.1f", "mm", false, s,
+        Input_Clamp_Nonnegative);
+    Add_Page_Small(area, x, yl + 14, "= Stegdicke des T-Stummels", s.caption);
+    yl += 14 + step;
+    if (!flange) {
+        Row(area, x, yl, "Breite des Stützenblechs"_cp, "b", "s", 216, &r->bColumnPlate, "%6.1f", "mm", false, s,
+            Input_Clamp_Nonnegative);
+        yl += step;
+    }
+
+    int yr2 = yn;
+    if (r->designForcesGiven) {
+        const PageSlot f = Take_Page_Slot(enabled);
+        Add_Page_Bold(area, x + 492, yr2, "Belastung", f.caption);
+        yr2 += step;
+        Add_Page_Caption_Fitted(area, x + 492, yr2, x + 692, "Bemessungswert der Druckkraft", f);
+        Add_Page_Symbol(area, x + 692, yr2, "F", "c,Ed", 8, f);
+        Add_Page_Number(area, x + 742, yr2, &r->compressionForce, "%6.1f", f, Input_Make_Absolute);
+        Add_Page_Unit(area, x + 807, yr2, "kN", f);
+        const int force_row = yr2;
+        yr2 += step;
+        if (enabled) {
+            yr2 += 12;
+            Add_Line_to_View_Area(area, x + 692, force_row + 17, x + 827, force_row + 17, f.caption);
+            Add_Connection_Result_Line(area, x + 492, x + 692, x + 742, yr2, r->utilisation, f.caption);
+            yr2 += step;
+        }
+        yr2 += 5;
+        Add_Page_Separator(area, x + 492, right_edge - 10, yr2);
+        yr2 += step;
+    }
+    Take_Page_Slot(enabled);
+    if (r->utilisation > 0.01) {
+        Add_Page_Small(area, x + 492, yr2,
+                       "Das Modell des äquivalenten T-Stummels mit Druckbeanspruchung dient zur Bemessung"_cp,
+                       GuiColours.value_blue);
+        Add_Page_Small(area, x + 492, yr2 + 14, "- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp,
+                       GuiColours.value_blue);
+        Add_Page_Small(area, x + 492, yr2 + 26, "- von Beton und/oder Mörtelfüllung unterhalb eines Lagers"_cp,
+                       GuiColours.value_blue);
+        yr2 += 26 + step;
+    }
+    const int new_y = std::max(yl, yr2);
+    Add_Line_to_View_Area(area, x + 472, yn, x + 472, new_y - step, GuiColours.dark_grey);
+    Take_Page_Slot(enabled);
+    *y = new_y;
+    return new_y;
+}
+
+void Draw_Compressed_TStub_Sketch(int x1, int y1, int x2, int y2, void* user) {
+    CompressedTStubRecord* r = static_cast<CompressedTStubRecord*>(user);
+    if (r == nullptr) return;
+    Rescale_Compressed_TStub_from_Dialog(r);
+    Check_Compressed_TStub_Input(r, nullptr, 0, 0);
+    Set_Last_Sketch_Height(0);
+    const double t = r->plate.thickness, c1 = r->c1, ts = r->tColumnPlate;
+    if (Check_Compressed_TStub_Input(r, nullptr, 0, 0) != 0) {
+        Draw_Connection_Sketch_Error(x1, y1);
+        Scale_Compressed_TStub_for_Dialog(r);
+        return;
+    }
+    const bool base = r->c2 < 0.1;
+    const double W = base ? r->plate.length : c1 + r->c2 + ts;
+    const double c2 = base ? r->plate.length - (c1 + ts) : r->c2;
+    const double H = t + 1.2 * t;
+    const double s = Fit_Connection_Sketch(W, H, 20, 20, &x1, y1, &x2, &y2, false);
+    if (s > 0.0) {
+        const int Tp = Round_Double_To_Int(t * s), C1 = Round_Double_To_Int(c1 * s), Wp = Round_Double_To_Int(W * s);
+        const int C2 = Round_Double_To_Int(c2 * s), G = Round_Double_To_Int(1.2 * t * s);
+        const int L = Round_Double_To_Int(0.25 * t * s);
+        const int x0 = x1 + 10, cx = x0 + Wp / 2, xe = cx + Wp / 2, y0 = y1 + 10;
+        const int yp = y0 + G, yb = yp + Tp;
+        const int pl = static_cast<int>(cx - Wp / 2.0), pr = static_cast<int>(cx + Wp / 2.0);
+        const int xl = static_cast<int>(cx - Wp / 2.0 + C1), xr = static_cast<int>(cx + Wp / 2.0 - C2);
+        // concrete or grout below the plate
+        pxFgc(GuiColours.light_grey_224);
+        pxRect(x1, yb, x2, y2);
+        pxFgc(GuiColours.black);
+        pxTkLn(x1, yb, x2, yb, 1);
+        // fillet welds at the foot of the column plate, the column plate, the plate
+        Draw_Screen_Weld_Triangle(xl, yp, L, 1, GuiColours.light_grey_224);
+        Draw_Screen_Weld_Triangle(xr, yp, L, 0, GuiColours.light_grey_224);
+        pxFgc(GuiColours.pale_blue);
+        pxRect(xl, y0, xr, yp);
+        pxFgc(GuiColours.black);
+        pxTkLn(xl, yp, xl, y0, 1);
+        pxTkLn(xr, yp, xr, y0, 1);
+        const int px[4] = {pl, pr, pr, pl}, py[4] = {yp, yp, yb, yb};
+        Draw_Sketch_Polygon(4, px, py, GuiColours.light_blue);
+        pxSLn(3);
+        pxTkLn(x0, yp - 5, x0, y1 + 20, 1);
+        pxTkLn(xe, yp - 5, xe, y1 + 20, 1);
+        pxSLn(0);
+        if (!base) {
+            Draw_Screen_Dimension_Line(x1 + 20, yp, x1 + 20, yb, "tf", 1);
+            Draw_Screen_Dimension_Line(x0 + C1, y1 + 20, x0, y1 + 20, "c1", 0);
+            Draw_Screen_Dimension_Line(xe, y1 + 20, xe - C2, y1 + 20, "c2", 0);
+            Draw_Screen_Dimension_Line(xe - C2, y1 + 20, x0 + C1, y1 + 20, "ts", 0);
+        } else {
+            Draw_Screen_Dimension_Line(x1 + 20, yp, x1 + 20, yb, "tp", 1);
+            Draw_Screen_Dimension_Line(x0 + C1, y1 + 25, x0, y1 + 25, "c1", 0);
+            Draw_Screen_Dimension_Line(xe - C2, y1 + 25, x0 + C1, y1 + 25, "ts", 0);
+            Draw_Screen_Dimension_Line(xe, y1 + 13, x0, y1 + 13, "lp", 0);
+        }
+        pxFgc(GuiColours.black);
+    }
+    Scale_Compressed_TStub_for_Dialog(r);
+}

@@ -1,0 +1,147 @@
+// Frame of the connection input pages.  State: the height of the last sketch, shared by all
+// sketches of the module.
+#include "connections/connection_page_frame.h"
+
+#include <cstdio>
+
+#include "connections/connection_pages.h"
+#include "platform/platform.h"
+
+namespace {
+
+int LastSketchHeight = 0;
+
+const double kTwoThirds = 2.0 / 3.0;
+
+}  // namespace
+
+int Get_Last_Sketch_Height(void) { return LastSketchHeight; }
+void Set_Last_Sketch_Height(int height) { LastSketchHeight = height; }
+
+void Clamp_Input_Joint_Coefficient(double* value) {
+    if (value != nullptr && *value < 0.01) *value = kTwoThirds;
+}
+void Clamp_Input_Joint_Coefficient_Callback(std::intptr_t value_address) {
+    Clamp_Input_Joint_Coefficient(reinterpret_cast<double*>(value_address));
+}
+void Clamp_Input_One_To_Twenty(double* value) {
+    if (value == nullptr) return;
+    if (*value < 1.0) *value = 1.0;
+    if (*value > 20.0) *value = 20.0;
+}
+void Clamp_Input_One_To_Twenty_Callback(std::intptr_t value_address) {
+    Clamp_Input_One_To_Twenty(reinterpret_cast<double*>(value_address));
+}
+
+PageSlot Take_Page_Slot(int enabled, bool condition) {
+    const int on = enabled != 0 && condition ? 1 : 0;
+    PageSlot s;
+    s.active = Take_Item_Active_Flag(on);
+    s.caption = on ? GuiColours.black : GuiColours.dark_grey;
+    s.unit = on ? GuiColours.grey_160 : GuiColours.dark_grey;
+    return s;
+}
+
+void Add_Page_Caption(int area, int x, int y, const char* text, const PageSlot& slot) {
+    Add_Text_to_View_Area(area, x, y, text, GuiColours.font_normal, slot.caption, 0);
+}
+void Add_Page_Caption_Fitted(int area, int x, int y, int x_limit, const char* text, const PageSlot& slot) {
+    const int saved = Get_Current_RFont();
+    pxSFnt(GuiColours.font_normal);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    pxQTxX(text, &left, &top, &right, &bottom);
+    pxSFnt(saved);
+    const int font = x + right + 4 <= x_limit ? GuiColours.font_normal : GuiColours.font_small;
+    Add_Text_to_View_Area(area, x, y, text, font, slot.caption, 0);
+}
+void Add_Page_Bold(int area, int x, int y, const char* text, int colour) {
+    Add_Text_to_View_Area(area, x, y, text, GuiColours.font_bold, colour, 0);
+}
+void Add_Page_Small(int area, int x, int y, const char* text, int colour) {
+    Add_Text_to_View_Area(area, x, y, text, GuiColours.font_small, colour, 0);
+}
+void Add_Page_Symbol(int area, int x, int y, const char* symbol, const char* subscript, int dx, const PageSlot& slot) {
+    Add_Text_to_View_Area(area, x, y, symbol, GuiColours.font_normal, slot.caption, 0);
+    if (subscript != nullptr && subscript[0] != '\0')
+        Add_Text_to_View_Area(area, x + dx, y + 2, subscript, GuiColours.font_small, slot.caption, 0);
+}
+void Add_Page_Number(int area, int x, int y, double* value, const char* format, const PageSlot& slot,
+                     ViewAreaValueCallback correction) {
+    Add_Float_Field_to_View_Area(area, x, y, value, format, GuiColours.font_normal, GuiColours.black, slot.active);
+    if (correction != nullptr) Set_Item_Value_Callback(area, correction);
+}
+void Add_Page_Unit(int area, int x, int y, const char* unit, const PageSlot& slot) {
+    Add_Text_to_View_Area(area, x, y, unit, GuiColours.font_normal, slot.unit, 0);
+}
+void Add_Page_Separator(int area, int x1, int x2, int y) { Add_Line_to_View_Area(area, x1, y, x2, y, GuiColours.dark_grey); }
+
+void Format_Connection_Utilisation(double u, char* text, int size, int* colour) {
+    if (u > 999.9 || u < 0.01) {
+        std::snprintf(text, static_cast<std::size_t>(size), "XXXXXX");
+        *colour = GuiColours.dark_grey;
+    } else if (u <= 1.0) {
+        std::snprintf(text, static_cast<std::size_t>(size), "%.3lf%s", u, "  ¾ 1  ok"_cp);
+        *colour = GuiColours.ok_green;
+    } else {
+        std::snprintf(text, static_cast<std::size_t>(size), "%.3lf  > 1  nicht ok !!", u);
+        *colour = GuiColours.error_red;
+    }
+}
+
+void Add_Connection_Result_Line(int area, int xc, int xs, int xv, int y, double u, int caption_colour) {
+    static char text[8][48];  // the area keeps a copy; a few buffers for safety of several pages
+    static int next = 0;
+    char* t = text[next];
+    next = (next + 1) % 8;
+    int colour = 0;
+    Format_Connection_Utilisation(u, t, 48, &colour);
+    Add_Page_Bold(area, xc, y, "maximale Ausnutzung", caption_colour);
+    Add_Page_Bold(area, xs, y, "U      =", colour);
+    Add_Text_to_View_Area(area, xs + 10, y + 2, "max", GuiColours.font_small, colour, 0);
+    // the value never runs into the symbol "U      =" (8 characters of the bold font)
+    Add_Page_Bold(area, xv > xs + 70 ? xv : xs + 70, y, t, colour);
+}
+
+void Draw_Connection_Sketch_Error(int x1, int y1) {
+    pxFgc(GuiColours.error_red);
+    pxSFnt(0x1001);
+    pxText(x1 + 30, y1 + 30, "Fehler in den Eingabedaten", 26);
+    pxText(x1 + 30, y1 + 50, "siehe Druckliste", 16);
+    pxFgc(GuiColours.black);
+    LastSketchHeight = 60;
+}
+
+double Fit_Connection_Sketch(double W, double H, int mx, int my, int* x1, int y1, int* x2, int* y2, bool centre) {
+    if (W < 1.0 || H < 1.0) return 0.0;
+    const double sx = (*x2 - *x1 - mx) / W, sy = (*y2 - y1 - my) / H;
+    double s;
+    if (sx < sy) {
+        s = sx;
+        *y2 = y1 + my + static_cast<int>(H * sx);
+    } else {
+        s = sy;
+        if (centre) {
+            const int spare = static_cast<int>((*x2 - *x1 - mx - W * sy) / 2);
+            if (spare > 0) *x1 += spare;
+        }
+        *x2 = *x1 + mx + static_cast<int>(W * sy);
+    }
+    LastSketchHeight = *y2 - y1;
+    pxFgc(GetRVQColor(-21));
+    pxRect(*x1, y1, *x2, *y2);
+    return s;
+}
+
+void Draw_Sketch_Polygon(int n, const int* xs, const int* ys, int fill, unsigned open_edges) {
+    if (n < 2) return;
+    if (fill >= 0) {
+        pxFgc(fill);
+        pxFill(n, xs, ys);
+    }
+    pxFgc(GuiColours.black);
+    for (int i = 0; i < n; ++i) {
+        if (open_edges & (1u << i)) continue;
+        const int j = (i + 1) % n;
+        pxTkLn(xs[i], ys[i], xs[j], ys[j], 1);
+    }
+}

@@ -1,0 +1,410 @@
+// Input page of the welded plate joint of a connection job, and its live sketch.
+//
+// State: the dialog copies of the method switches (directional method, eccentricity of a
+// one-sided weld), one record at a time.
+#include <algorithm>
+#include <cmath>
+
+#include "connections/connection_page_frame.h"
+#include "connections/connection_pages.h"
+#include "platform/platform.h"
+#include "section_records/section_records.h"
+
+namespace {
+
+int DirectionalMethod = 0;
+int EccentricitySwitch = 1;
+
+double Effective_Length(const WeldCheckRecord* r) {
+    const double L = Calc_Weld_Effective_Length(&r->weld, nullptr);
+    return L < 0.001 ? r->weld.weld_length : L;
+}
+
+bool Hole_Weld(const WeldCheckRecord* r) { return r->weld.weld_type == WELD_SLOT || r->weld.weld_type == WELD_PLUG; }
+
+// Weld-plane forces are edited per length (kN/m) for slot and plug welds and welds without a
+// length, else as totals over the effective length (kN).
+bool Per_Length(const WeldCheckRecord* r) { return r->weld.weld_length <= 0.001 || Hole_Weld(r); }
+
+void Scale_Plane_Forces(WeldCheckRecord* r, double factor) {
+    for (double* f : {&r->f_sigma_s, &r->f_tau_s, &r->f_tau_p, &r->f_w_ed_input}) *f *= factor;
+}
+
+const int kSymbol = 280, kValue = 320, kUnit = 401;
+
+void Force_Row(int area, int x, int y, const char* caption, const char* symbol, const char* sub, int sub_x,
+               double* value, const char* unit, const PageSlot& s, ViewAreaValueCallback cb = nullptr) {
+    if (caption != nullptr) Add_Page_Caption_Fitted(area, x + 20, y, x + kSymbol, caption, s);
+    Add_Page_Symbol(area, x + kSymbol, y, symbol, sub, sub_x - kSymbol, s);
+    Add_Page_Number(area, x + kValue, y, value, "%8.2f", s, cb);
+    Add_Page_Unit(area, x + kUnit, y, unit, s);
+}
+
+// The bottom left column; returns its end.
+int Parameter_Rows(WeldCheckRecord* r, int area, int x, int y, int step, int sub_step, int enabled) {
+    const int kind = r->weld.weld_type;
+    const bool hole = Hole_Weld(r), given = r->check_mode != 0, two_sided = r->side == 0;
+    const PageSlot s = Take_Page_Slot(enabled);
+    if (kind == WELD_PLUG) {
+        if (!given) {
+            Add_Page_Caption(area, x, y, "keine Parameter erforderlich", s);
+            return y + step;
+        }
+    } else {
+        Add_Radio_Button_to_View_Area(area, x + 20 + PAGE_BOX_LABEL_OFFSET, y, "Richtungsbezogenes Verfahren",
+                                      GuiColours.font_normal, s.caption, 1, &DirectionalMethod, s.active);
+        y += sub_step;
+        Add_Radio_Button_to_View_Area(area, x + 20 + PAGE_BOX_LABEL_OFFSET, y, "Vereinfachtes Verfahren",
+                                      GuiColours.font_normal, GuiColours.black, 0, &DirectionalMethod, s.active);
+        y += step;
+        if (!given) return y;
+    }
+    const PageSlot f = Take_Page_Slot(enabled);
+    y += 5;
+    if (hole) {
+        Add_Page_Caption(area, x, y, "Bemessungsschnittgrößen im Anschlussblech 1"_cp, f);
+        r->input_mode = WELD_INPUT_FORCES;
+    } else {
+        Add_Radio_Button_to_View_Area(area, x + 20 + PAGE_BOX_LABEL_OFFSET, y,
+                                      "Bemessungsschnittgrößen im Anschlussblech 2"_cp, GuiColours.font_normal,
+                                      f.caption, WELD_INPUT_FORCES, &r->input_mode, f.active);
+    }
+    if (r->input_mode != WELD_INPUT_FORCES) {
+        y += sub_step;
+    } else {
+        if (r->weld.weld_length < 0.1 && !hole) {
+            y += step;
+            Add_Page_Bold(area, x + 20, y, "Schweißnahtlänge l  = 0  ê  kein Nachweis !!"_cp, GuiColours.error_red);
+            Add_Page_Small(area, x + 132, y + 2, "w", GuiColours.error_red);
+        }
+        const PageSlot v = Take_Page_Slot(enabled, given);
+        struct Row {
+            const char* caption;
+            const char* symbol;
+            const char* sub;
+            int sub_x;
+            double* value;
+            const char* unit;
+            bool all;
+        } rows[] = {
+            {"Normalkraft", "N", "Ed", 290, &r->n_ed, "kN", false},
+            {"Biegemoment senkrecht zur Nahtachse", "M", "ç,Ed"_cp, 290, &r->ms_ed, "kNm", false},
+            {hole ? "Querkraft parallel zur Nahtlängsachse"_cp : "Querkraft parallel zur Nahtachse", "V", "å,Ed"_cp, 288,
+             &r->vp_ed, "kN", true},
+            {"Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 290, &r->mp_ed, "kNm", false},
+            {hole ? "Querkraft senkrecht zur Nahtlängsachse"_cp : "Querkraft senkrecht zur Nahtachse", "V", "ç,Ed"_cp,
+             288, &r->vs_ed, "kN", true},
+        };
+        for (const Row& row : rows) {
+            if (hole && !row.all) continue;
+            y += step;
+            Force_Row(area, x, y, row.caption, row.symbol, row.sub, row.sub_x, row.value, row.unit, v);
+        }
+        y += step;
+    }
+    if (hole) return y;
+    // forces in the effective weld plane
+    const PageSlot p = Take_Page_Slot(enabled, given);
+    const bool directional = DirectionalMethod != 0;
+    Add_Radio_Button_to_View_Area(area, x + 20 + PAGE_BOX_LABEL_OFFSET, y,
+                                  directional ? "Bemessungskräfte in der wirks. Nahtebene"_cp
+                                              : "Bemessungskraft in der wirks. Nahtebene",
+                                  GuiColours.font_normal, GuiColours.black, WELD_INPUT_FORCES_PER_LENGTH,
+                                  &r->input_mode, p.active);
+    const bool mode1 = r->input_mode == WELD_INPUT_FORCES_PER_LENGTH;
+    if (two_sided) {
+        // behind the radio's caption (it is wider in the screen font than the symbol column allows)
+        if (mode1 && !directional) Add_Page_Small(area, x + 20, y + 12, "(je Naht)", GuiColours.hint_brown);
+        else Add_Page_Small(area, x + 368, y, "(je Naht)", GuiColours.hint_brown);
+    }
+    const bool per_length_unit = r->weld.weld_length <= 0.1 || hole;
+    const char* unit = per_length_unit ? "kN/m" : "kN";
+    if (given && mode1) {
+        const PageSlot q = Take_Page_Slot(enabled);
+        if (!directional) {
+            Force_Row(area, x, y, nullptr, "F", "w,Ed", 288, &r->f_w_ed_input, unit, q, Input_Make_Absolute);
+            if (per_length_unit)
+                Add_Page_Small(area, x + 20, y + 12 + (two_sided ? 12 : 0),
+                               two_sided ? "bezogen auf die gesamte wirksame Nahtlänge"_cp
+                                         : "bezogen auf die wirksame Nahtlänge"_cp,
+                               q.caption);
+        } else {
+            struct Row {
+                const char* symbol;
+                const char* sub;
+                double* value;
+                const char* note;
+            } rows[] = {
+                {"F(╠ )"_cp, "ç"_cp, &r->f_sigma_s, "senkrecht zur Nahtfläche"_cp},
+                {"F(Í )"_cp, "ç"_cp, &r->f_tau_s, "in der Nahtfläche"_cp},
+                {"F(Í )"_cp, "å"_cp, &r->f_tau_p, "in der Nahtfläche"_cp},
+            };
+            const char* captions[3] = {"Kraft senkrecht zur Nahtachse", "Kraft senkrecht zur Nahtachse",
+                                       "Kraft parallel zur Nahtachse"};
+            for (int i = 0; i < 3; ++i) {
+                y += i == 0 ? step : 12 + step - 5;
+                Force_Row(area, x, y, captions[i], rows[i].symbol, rows[i].sub, 299, rows[i].value, unit, q);
+                Add_Page_Small(area, x + 20, y + 12, rows[i].note, q.caption);
+            }
+        }
+        y += step;
+    } else {
+        y += mode1 ? step : sub_step;
+    }
+    // stresses
+    const PageSlot t = Take_Page_Slot(enabled, given);
+    if (!directional) {
+        if (r->input_mode == WELD_INPUT_STRESSES) r->input_mode = WELD_INPUT_FORCES_PER_LENGTH;
+        y += step;
+    } else {
+        Add_Radio_Button_to_View_Area(area, x + 20 + PAGE_BOX_LABEL_OFFSET, y,
+                                      "Bemessungsspannungen in der wirks. Nahtebene", GuiColours.font_normal,
+                                      GuiColours.black, WELD_INPUT_STRESSES, &r->input_mode, t.active);
+        if (r->input_mode == WELD_INPUT_STRESSES && r->weld.weld_length > 0.1) {
+            const int colour = *t.active ? GuiColours.hint_brown : GuiColours.dark_grey;
+            Add_Page_Small(area, x + 20, y + 12, "l    nicht relevant", colour);
+            Add_Page_Small(area, x + 23, y + 14, "w", colour);
+            y -= 5;
+        }
+        if (r->input_mode == WELD_INPUT_STRESSES && given) {
+            const PageSlot u = Take_Page_Slot(enabled);
+            const char* captions[3] = {"Spannung senkrecht zur Nahtachse", "Spannung senkrecht zur Nahtachse",
+                                       "Spannung parallel zur Nahtachse"};
+            const char* symbols[3] = {"╠"_cp, "Í"_cp, "Í"_cp};
+            const char* subs[3] = {"ç,Ed"_cp, "ç,Ed"_cp, "å,Ed"_cp};
+            double* values[3] = {&r->sigma_s, &r->tau_s, &r->tau_p};
+            const char* notes[3] = {"senkrecht zur Nahtfläche"_cp, "in der Nahtfläche"_cp, "in der Nahtfläche"_cp};
+            for (int i = 0; i < 3; ++i) {
+                y += i == 0 ? step : 12 + step - 5;
+                Force_Row(area, x, y, captions[i], symbols[i], subs[i], 288, values[i], "N/mm²"_cp, u);
+                Add_Page_Small(area, x + 20, y + 12, notes[i], u.caption);
+            }
+            y += 12;
+        }
+        y += step;
+    }
+    return y;
+}
+
+}  // namespace
+
+void Scale_Weld_Check_Record_for_Dialog(WeldCheckRecord* r) {
+    if (r == nullptr) return;
+    for (double* f : {&r->n_ed, &r->mp_ed, &r->ms_ed, &r->vp_ed, &r->vs_ed}) *f *= 0.001;
+    if (Per_Length(r)) Scale_Plane_Forces(r, 0.001);
+    else Scale_Plane_Forces(r, 1e-6 * Effective_Length(r));
+    EccentricitySwitch = 1;
+    DirectionalMethod = (r->options & WELD_OPTION_DIRECTIONAL) ? 1 : 0;
+    Prepare_Weld_Block();
+}
+
+void Rescale_Weld_Check_Record_from_Dialog(WeldCheckRecord* r) {
+    if (r == nullptr) return;
+    for (double* f : {&r->n_ed, &r->mp_ed, &r->ms_ed, &r->vp_ed, &r->vs_ed}) *f *= 1000.0;
+    if (Per_Length(r)) {
+        Scale_Plane_Forces(r, 1000.0);
+    } else {
+        const double L = Effective_Length(r);
+        Scale_Plane_Forces(r, L > 0.0 ? 1e6 / L : 0.0);
+    }
+    r->options = (DirectionalMethod ? WELD_OPTION_DIRECTIONAL : 0) | (EccentricitySwitch ? WELD_OPTION_ONE_SIDED : 0);
+    // the quiet check: results into the record, and what the weld kind and input form do not
+    // use is cleared before the page shows them again
+    Check_Weld_Resistance(r, nullptr, 0, 0, "");
+}
+
+int* Get_Weld_Directional_Method_Switch(void) { return &DirectionalMethod; }
+
+void Reset_Welded_Joint_Page(void) {
+    DirectionalMethod = 0;
+    EccentricitySwitch = 1;
+}
+
+int Build_Welded_Joint_Page(WeldCheckRecord* r, int area, int x, int* y, int step, int sub_step, int right_edge,
+                            int enabled) {
+    if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
+    const int top = *y, kind = r->weld.weld_type;
+    const bool fillet_or_butt = kind == WELD_FILLET || kind == WELD_BUTT;
+    const PageSlot page = Take_Page_Slot(enabled);
+    int yl = top;
+    Add_Weld_Block_to_Register(&r->weld, area, x, &yl, step, sub_step, *page.active, 0, nullptr);
+    if (fillet_or_butt) {
+        Add_Radio_Button_to_View_Area(area, x + 20 + PAGE_BOX_LABEL_OFFSET, yl, "einseitige Schweißnaht links"_cp,
+                                      GuiColours.font_normal, page.caption, 1, &r->side, page.active);
+        Add_Radio_Button_to_View_Area(area, x + 270 + PAGE_BOX_LABEL_OFFSET, yl, "... rechts", GuiColours.font_normal,
+                                      page.caption, 2, &r->side, page.active);
+        yl += sub_step;
+        Add_Radio_Button_to_View_Area(area, x + 20 + PAGE_BOX_LABEL_OFFSET, yl, "beidseitige Schweißnaht"_cp,
+                                      GuiColours.font_normal, page.caption, 0, &r->side, page.active);
+        yl += step;
+    }
+    int yr = top;
+    const int flags = r->shared_material ? 66 : 67;
+    Add_Page_Bold(area, x + 492, yr, "Anschlussbleche", page.caption);
+    yr += step;
+    const int bx = x + 552;
+    Add_Page_Caption(area, x + 492, yr, "Blech 1:", page);
+    Add_Plate_Block_to_Register(&r->plate1, area, bx + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active, page.caption, flags,
+                                "1");
+    if (fillet_or_butt) {
+        yr += 5;
+        Add_Page_Caption(area, x + 492, yr, "Blech 2:", page);
+        Add_Plate_Block_to_Register(&r->plate2, area, bx + PAGE_PLATE_CAPTION_X, &yr, step, sub_step, *page.active, page.caption,
+                                    flags, "2");
+        yr += 5;
+    }
+    if (kind == WELD_FILLET) {
+        Add_Check_Box_to_View_Area(area, x + 512 + PAGE_BOX_LABEL_OFFSET, yr, "Futterblech", GuiColours.font_normal,
+                                   page.caption, &r->packing_plate, page.active);
+        if (r->packing_plate) {
+            const PageSlot f = Take_Page_Slot(enabled);
+            const int bc = bx + PAGE_PLATE_VALUE_COLUMN;
+            Add_Page_Caption(area, x + 587, yr, "mit", f);
+            Add_Page_Symbol(area, bc + PAGE_PLATE_SYMBOL_DX, yr, "t", "p", 8, f);
+            Add_Page_Number(area, bc, yr, &r->packing_thickness, "%6.1f", f,
+                            Input_Clamp_Nonnegative);
+            Add_Page_Unit(area, bc + PAGE_PLATE_UNIT_DX, yr, "mm", f);
+        }
+        yr += step;
+    }
+    const int end = std::max(yl, yr);
+    Add_Line_to_View_Area(area, x + 472, top - step, x + 472, end - step, GuiColours.dark_grey);
+    Add_Page_Separator(area, x, right_edge - 10, end);
+
+    const int yn = end + step;
+    const PageSlot n = Take_Page_Slot(enabled);
+    Add_Page_Bold(area, x, yn, "Nachweisparameter", n.caption);
+    int left = Parameter_Rows(r, area, x, yn + step, step, sub_step, enabled);
+    if (enabled && r->check_mode) {
+        Add_Line_to_View_Area(area, x, left, x + 462, left, GuiColours.dark_grey);
+        left += step;
+        Add_Connection_Result_Line(area, x, x + 280, x + 330, left, r->u_max, GuiColours.black);
+        left += step;
+        if (r->result_bits & WELD_RESULT_ERROR) {
+            Add_Page_Bold(area, x + 280, left, "Fehler bei der Berechnung", GuiColours.error_red);
+            left += step;
+        }
+    }
+    Add_Owner_Drawn_to_View_Area(area, x + 492, yn, right_edge - 10, yn + 200, r, Draw_Welded_Joint_Sketch);
+    int right = yn + Get_Last_Sketch_Height();
+    if (fillet_or_butt && r->input_mode == WELD_INPUT_FORCES) {
+        Add_Bitmap_to_View_Area(area, "schweisslast.bmp", x + 647, right - 10, x + 937, right + 140, GuiColours.white);
+        right += 150;
+    }
+    const int new_y = std::max(left, right + step);
+    Add_Line_to_View_Area(area, x + 472, yn, x + 472, new_y - step, GuiColours.dark_grey);
+    Take_Page_Slot(enabled);
+    *y = new_y;
+    return new_y;
+}
+
+void Draw_Welded_Joint_Sketch(int x1, int y1, int x2, int y2, void* user) {
+    WeldCheckRecord* r = static_cast<WeldCheckRecord*>(user);
+    if (r == nullptr) return;
+    Rescale_Weld_Check_Record_from_Dialog(r);
+    Validate_Weld_Check_Record(r, nullptr, 0, 0);
+    const WeldRecord& w = r->weld;
+    const int kind = w.weld_type;
+    const double t1 = r->plate1.thickness, t2 = r->plate2.thickness;
+    const double tp = kind == WELD_FILLET && r->packing_plate ? r->packing_thickness : 0.0;
+    const double a = w.throat, alpha = w.opening_angle;
+    Set_Last_Sketch_Height(0);
+    const double kDegree = 0.017453292519943295, kPi = 3.141592653589793;
+    double ar = alpha * kDegree;
+    double c = std::fabs(std::cos(ar / 2)) > 0.0 ? 1.0 / std::cos(ar / 2) : 0.0;
+    double beta = (1.0 - alpha / 180.0) * kPi;
+    if (r->side == 2) {
+        ar = kPi - ar;
+        c = std::fabs(std::cos(ar / 2)) > 0.0 ? 1.0 / std::cos(ar / 2) : 0.0;
+        beta = kPi - beta;
+    }
+    if (Validate_Weld_Check_Record(r, nullptr, 0, 0) != 0) {
+        Draw_Connection_Sketch_Error(x1, y1);
+        Scale_Weld_Check_Record_for_Dialog(r);
+        return;
+    }
+    const bool hole = kind == WELD_SLOT || kind == WELD_PLUG;
+    const bool in_line = kind == WELD_BUTT && alpha < 0.001;
+    double W = 0, H = 0, D = a, G = 0, Mw = 0, M = 0, P = 0, T = t1, t = t2;
+    if (hole) {
+        H = 2 * w.slot_diameter;
+        W = w.slot_length + 3 * w.slot_diameter;
+    } else if (in_line) {
+        T = std::max(t1, t2), t = std::min(t1, t2);
+        D = w.full_penetration ? t : a;
+        G = D;
+        Mw = 1.5 * T;
+        H = T;
+        W = 3 * T;
+    } else {
+        const double s = std::sin(ar), tn = std::tan(ar);
+        P = std::fabs(s) > 1e-12 ? t2 / s : 0.0;
+        const double k = std::fabs(tn) > 1e-12 ? std::fabs(1.0 / tn) : 1.0;
+        D = kind == WELD_BUTT && w.full_penetration ? t2 : a;
+        if (kind == WELD_BUTT) G = D;
+        else G = (r->side == 0 && ar + 0.001 < beta) ? a / std::cos(beta / 2) : a * c;
+        const double Q = s * D * c;
+        const double Z = tp - 0.001 <= Q ? 0.0 : 2 * D;
+        M = std::max(1.2 * G, 1.5 * t1) + Z;
+        Mw = std::max(k * M, M);
+        H = tp + t1 + M;
+        W = 2 * Mw + P;
+    }
+    const double s = Fit_Connection_Sketch(W, H, 20, 20, &x1, y1, &x2, &y2, false);
+    if (s > 0.0) {
+        auto px = [s](double v) { return Round_Double_To_Int(v * s); };
+        const int cx = (x1 + x2) / 2;
+        if (hole) {
+            const int cy = (y1 + y2) / 2, d = px(w.slot_diameter), l = px(w.slot_length), st = l - d;
+            auto rect = [](int xa, int ya, int xb, int yb, int fill, int dashed_edge) {
+                pxFgc(fill);
+                pxRect(xa, ya, xb, yb);
+                pxFgc(GuiColours.black);
+                const int xs[5] = {xa, xb, xb, xa, xa}, ys[5] = {ya, ya, yb, yb, ya};
+                for (int i = 0; i < 4; ++i) {
+                    pxSLn(i == dashed_edge ? 3 : 0);
+                    pxTkLn(xs[i], ys[i], xs[i + 1], ys[i + 1], 1);
+                }
+                pxSLn(0);
+            };
+            rect(cx - st / 2 - 3 * d / 2, cy - d, cx + st / 2 + d, cy + d, GuiColours.pale_blue, 3);
+            rect(cx - st / 2 - d, cy - 3 * d / 4, cx + st / 2 + 3 * d / 2, cy + 3 * d / 4, GuiColours.light_blue, 1);
+            auto slot = [&](int half, int fill) {
+                if (half <= 0) return;
+                pxFgc(fill);
+                pxRect(cx - st / 2, cy - half, cx + st / 2, cy + half);
+                // the screen arcs count their angles from the left: 270..450 is the left half
+                Draw_Screen_Arc_Polygon(cx - st / 2, cy, half, 270.0, 180.0, fill, GuiColours.black, 1);
+                Draw_Screen_Arc_Polygon(cx + st / 2, cy, half, 90.0, 180.0, fill, GuiColours.black, 1);
+                pxFgc(GuiColours.black);
+                pxTkLn(cx - st / 2, cy - half, cx + st / 2, cy - half, 1);
+                pxTkLn(cx - st / 2, cy + half, cx + st / 2, cy + half, 1);
+            };
+            slot(d / 2, GuiColours.sketch_green);
+            if (kind == WELD_SLOT) {
+                const int ring = Round_Double_To_Int(a * 1.4142135623730951 * s);
+                slot(d / 2 - ring, GuiColours.pale_blue);  // no core once the ring fills the hole
+                Draw_Screen_Dimension_Line(cx + 15, cy - d / 2, cx + 15, cy - d / 2 + ring, "a", 1);
+            }
+            Draw_Screen_Dimension_Line(cx, cy - d / 2, cx, cy + d / 2, nullptr, 1);
+            pxText(cx + 2, cy - d / 4, "d", 1);
+            Draw_Screen_Dimension_Line(cx - l / 2, cy, cx + l / 2, cy, nullptr, 0);
+            pxText(cx + st / 4, cy - 2, "l", 1);
+            pxText(cx + st / 2 + 3 * d / 4, cy + 3, "Blech 1", 7);
+        } else {
+            const int p1 = px(in_line ? T : t1), p2 = px(in_line ? t : t2), top_1 = y2 - 10 - p1;
+            // in line the thicker plate stands left; its label follows the plate it is
+            const int label_1 = in_line && t2 > t1 ? 2 : 1, label_2 = 3 - label_1;
+            // the sketch routines put a one-sided seam right of the standing plate, in the
+            // opening angle: a seam on the left is drawn mirrored
+            const double angle = r->side == 0 ? ar : kPi - ar;
+            const int wide = px(Mw);
+            Draw_Weld_Plates_Sketch(cx, top_1, wide / 2, wide, px(M), px(tp), p1, p2, label_1, label_2, angle, 1,
+                                    in_line ? 1 : 0, 1);
+            Draw_Weld_Seam_Sketch(cx, top_1, p1, p2, px(tp), px(a), kind == WELD_FILLET ? px(w.penetration) : 0,
+                                  kind, w.full_penetration, r->side == 0 ? 1 : 0, angle, 1, in_line ? 1 : 0, 1);
+        }
+        pxFgc(GuiColours.black);
+    }
+    Scale_Weld_Check_Record_for_Dialog(r);
+}

@@ -1,0 +1,307 @@
+// Bolted-joint page of the connection module: the conversion to dialog units and back, the
+// rows that follow the fastener kind and the shear category, values typed and chosen on the
+// page and what they become in the record, the result line, and the sketch with its fit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "connection_page_fixture.h"
+#include "connections/connection_page_frame.h"
+
+namespace {
+
+class BoltedJointPage : public ConnectionPageFixture {
+protected:
+    ConnectionJobRecord job;
+    BoltedJointRecord* b = nullptr;
+    void SetUp() override {
+        ConnectionPageFixture::SetUp();
+        Init_Connection_Job(&job);
+        Set_Connection_Job_Defaults(&job);
+        Link_Bolted_Joint_To_Job(&job);
+        b = &job.boltedJoint;
+        b->shear_category = SHEAR_CATEGORY_A;
+        b->F_v_Ed = 50000.0, b->F_t_Ed = 20000.0;
+        b->U_max = 0.75;
+    }
+    void TearDown() override {
+        Free_Connection_Job(&job);
+        ConnectionPageFixture::TearDown();
+    }
+    int Build_Page(int enabled = 1) {
+        return Build([&](int* y) { return Build_Bolted_Joint_Page(b, area, kX, y, kStep, kSubStep, kRight, enabled); });
+    }
+};
+
+// Dialog units: kN for forces (50000 N -> 50 kN), cm² for the net area (1234 mm² -> 12.34 cm²),
+// tension category E (5) shown as entry 2 and D (4) as 1; back again everything as it was.  The
+// pin-check bits of joint_flags are no switches of the page and survive the round trip.
+TEST_F(BoltedJointPage, ConversionToDialogUnitsAndBack) {
+    struct Case {
+        int tension_category, shown;
+    } cases[] = {{TENSION_CATEGORY_E, 2}, {TENSION_CATEGORY_D, 1}, {TENSION_CATEGORY_NONE, 0}};
+    for (const Case& c : cases) {
+        Reset_Connection_Pages();
+        b->tension_category = c.tension_category;
+        b->A_net = 1234.0;
+        b->L_j = 400.0;
+        b->joint_flags = JOINT_THREAD_IN_SHEAR_PLANE | JOINT_PIN_NO_BEARING | JOINT_PIN_MOMENT_GIVEN;
+        b->slip_class = 2;
+        Scale_Bolted_Joint_for_Dialog(b);
+        EXPECT_EQ(b->tension_category, c.shown);
+        EXPECT_DOUBLE_EQ(b->F_v_Ed, 50.0);
+        EXPECT_DOUBLE_EQ(b->F_t_Ed, 20.0);
+        EXPECT_DOUBLE_EQ(b->A_net, 12.34);
+        EXPECT_EQ(*Get_Long_Joint_Switch(), 1) << "decided by L_j = 400 mm";
+        EXPECT_EQ(Get_Bolted_Joint_Dialog_Switches()->thread_in_shear_plane, 1);
+        EXPECT_DOUBLE_EQ(Get_Bolted_Joint_Dialog_Switches()->slip_factor, 0.3) << "class C";
+        Rescale_Bolted_Joint_from_Dialog(b);
+        EXPECT_EQ(b->tension_category, c.tension_category);
+        EXPECT_NEAR(b->F_v_Ed, 50000.0, 1e-9);
+        EXPECT_NEAR(b->A_net, 1234.0, 1e-9);
+        EXPECT_DOUBLE_EQ(b->L_j, 400.0);
+        EXPECT_EQ(b->joint_flags, JOINT_THREAD_IN_SHEAR_PLANE | JOINT_PIN_NO_BEARING | JOINT_PIN_MOMENT_GIVEN);
+    }
+    // the long-joint switch is decided once per run; switched off on the page, L_j is dropped
+    *Get_Long_Joint_Switch() = 0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Rescale_Bolted_Joint_from_Dialog(b);
+    EXPECT_DOUBLE_EQ(b->L_j, 0.0);
+}
+
+// Typed values land in the record in its units after the page: e1,1 in mm, the shear force in
+// kN on the page and N in the record; a negative force counts by its amount and a negative
+// distance becomes 0.
+TEST_F(BoltedJointPage, TypedValuesGoIntoTheRecord) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    struct Case {
+        double* field;
+        const char* typed;
+        double shown;
+    } cases[] = {
+        {&b->e1_1, "45", 45.0},
+        {&b->F_v_Ed, "62.5", 62.5},
+        {&b->F_t_Ed, "-12", 12.0},
+        {&b->p1, "-70", 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Type_Into(c.field, c.typed), 1) << c.typed;
+        EXPECT_DOUBLE_EQ(*c.field, c.shown) << c.typed;
+        Build_Page();
+    }
+    Rescale_Bolted_Joint_from_Dialog(b);
+    EXPECT_DOUBLE_EQ(b->e1_1, 45.0);
+    EXPECT_NEAR(b->F_v_Ed, 62500.0, 1e-6);
+    EXPECT_NEAR(b->F_t_Ed, 12000.0, 1e-6);
+    EXPECT_DOUBLE_EQ(b->p1, 0.0);
+}
+
+// A text that is no number is refused by the field and the last good value stays.
+TEST_F(BoltedJointPage, RefusedTextKeepsTheLastGoodValue) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Type_Into(&b->e2, "abc");
+    EXPECT_DOUBLE_EQ(b->e2, 30.0);
+}
+
+// Choosing the shear category "--" greys every parameter row; the list itself stays active.
+// Choosing category C brings the slip class and the net area into play.
+TEST_F(BoltedJointPage, ShearCategoryDecidesWhichRowsAreActive) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    struct Case {
+        int entry;
+        int e11, net, fv_ser, sum;
+    } cases[] = {
+        {0, 0, 0, 0, 0},  // "--"
+        {1, 1, 0, 0, 0},  // A
+        {2, 1, 0, 1, 0},  // B: the serviceability force
+        {3, 1, 1, 0, 1},  // C: net area and the sum of forces
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Choose(&b->shear_category, c.entry), 1) << c.entry;
+        EXPECT_EQ(b->shear_category, c.entry);
+        Build_Page();
+        EXPECT_EQ(Field_Active(&b->e1_1), c.e11) << c.entry;
+        EXPECT_EQ(Field_Active(&b->A_net), c.net) << c.entry;
+        EXPECT_EQ(Field_Active(&b->F_v_Ed_ser), c.fv_ser) << c.entry;
+        EXPECT_EQ(Field_Active(&b->sum_F_v_Ed), c.sum) << c.entry;
+        ViewAreaItem* list = Item_Of(VIEW_ITEM_CHOICE_LIST, &b->shear_category);
+        ASSERT_NE(list, nullptr);
+        EXPECT_NE(*list->active, 0);
+    }
+}
+
+// Tension category E chosen on the page is stored as 5; the check switches of the kind are set.
+TEST_F(BoltedJointPage, TensionCategoryChosenIsStoredByItsCode) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    EXPECT_EQ(Choose(&b->tension_category, 1), 1);
+    Rescale_Bolted_Joint_from_Dialog(b);
+    EXPECT_EQ(b->tension_category, TENSION_CATEGORY_D);
+    EXPECT_EQ(b->check_tension, 1);
+    EXPECT_EQ(b->check_punching, 1);
+    EXPECT_EQ(b->check_net_section, 1);
+    EXPECT_EQ(b->check_block_tearing, 0);
+}
+
+// Anchor bolts: no plates, a check box for shear instead of the category list, no e1,2, no
+// long-joint or slip rows.
+TEST_F(BoltedJointPage, AnchorBoltsShowTheirOwnRows) {
+    b->fastener.kind = FASTENER_ANCHOR_BOLT;
+    b->fastener.threaded_hole = 1;
+    b->fastener.l_e = 200.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    EXPECT_EQ(Field_Of(&b->plate1.thickness), nullptr);
+    EXPECT_EQ(Field_Of(&b->e1_2), nullptr);
+    EXPECT_EQ(Field_Of(&b->A_net), nullptr);
+    EXPECT_EQ(Item_Of(VIEW_ITEM_CHOICE_LIST, &b->shear_category), nullptr);
+    EXPECT_NE(Item_Of(VIEW_ITEM_CHECK_BOX, &b->shear_category), nullptr);
+    EXPECT_NE(Item_Of(VIEW_ITEM_CHECK_BOX, &b->tension_category), nullptr);
+    EXPECT_EQ(b->check_slip, 0);
+    EXPECT_EQ(b->check_punching, 0);
+}
+
+// Result line: exactly 1 is fulfilled, 1.0001 is not; below 0.01 and above 999.9 no value.
+TEST_F(BoltedJointPage, ResultLineTexts) {
+    struct Case {
+        double u;
+        const char* text;
+        int colour;
+    } cases[] = {
+        {1.0, "1.000  ¾ 1  ok"_cp, GuiColours.ok_green},
+        {1.0001, "1.000  > 1  nicht ok !!", GuiColours.error_red},
+        {0.75, "0.750  ¾ 1  ok"_cp, GuiColours.ok_green},
+        {0.005, "XXXXXX", GuiColours.dark_grey},
+        {0.0, "XXXXXX", GuiColours.dark_grey},
+        {-1.0, "XXXXXX", GuiColours.dark_grey},
+        {1000.0, "XXXXXX", GuiColours.dark_grey},
+    };
+    for (const Case& c : cases) {
+        char text[48];
+        int colour = -1;
+        Format_Connection_Utilisation(c.u, text, sizeof text, &colour);
+        EXPECT_STREQ(text, c.text) << c.u;
+        EXPECT_EQ(colour, c.colour) << c.u;
+    }
+}
+
+// Fit of a sketch: the smaller of the two scales decides; on a tie the height decides and the
+// width shrinks.  200 x 100 mm into 420 x 220 px with margins 20: sx = 400/200 = 2,
+// sy = 200/100 = 2 (tie): x2 = x1 + 20 + 200 * 2 = x1 + 420, height 220.  200 x 50 mm:
+// sx = 2 < sy = 4: y2 = y1 + 20 + 50 * 2 = y1 + 120.
+TEST_F(BoltedJointPage, SketchFitTakesTheSmallerScale) {
+    struct Case {
+        double W, H;
+        int x2, y2;
+        double scale;
+    } cases[] = {{200, 100, 420, 220, 2.0}, {200, 50, 420, 120, 2.0}, {100, 100, 220, 220, 2.0}};
+    for (const Case& c : cases) {
+        int x1 = 0, x2 = 420, y2 = 220;
+        const double s = Fit_Connection_Sketch(c.W, c.H, 20, 20, &x1, 0, &x2, &y2, false);
+        EXPECT_DOUBLE_EQ(s, c.scale) << c.W << " x " << c.H;
+        EXPECT_EQ(x2, c.x2) << c.W << " x " << c.H;
+        EXPECT_EQ(y2, c.y2) << c.W << " x " << c.H;
+        EXPECT_EQ(Get_Last_Sketch_Height(), c.y2);
+    }
+    int x1 = 0, x2 = 420, y2 = 220;
+    EXPECT_EQ(Fit_Connection_Sketch(0.5, 100, 20, 20, &x1, 0, &x2, &y2, false), 0.0) << "below 1 mm: nothing";
+}
+
+// The default joint (M20 HV 10.9, t1 = 10, t2 = 16, e1,1 = 50, e1,2 = 40, p1 = 70):
+// W = p1 + e1,1 + e1,2 + (e1,1 + e1,2)/2 = 70 + 50 + 40 + 45 = 205 mm;
+// the preloaded HV set has washers on both sides (w = 4, k = 12.5, m = 18, a = 0.15 d = 3):
+// H = 1.5 k + t2 + t1 + w + (w + m + a) = 18.75 + 16 + 10 + 4 + 25 = 73.75 mm.
+// In 738 x 200 px: sx = 718/205 = 3.50 > sy = 180/73.75 = 2.441, the height decides: the
+// sketch is 200 px high and 20 + 205 * 2.441 = 520 px wide, centred from 502 + 108 = 610.
+// The page is reviewed as a picture; its sketch shows two bolts 70 * 2.441 = 171 px apart.
+TEST_F(BoltedJointPage, DefaultJointPageAndSketch) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    const int end = Build_Page();
+    EXPECT_EQ(Get_Last_Sketch_Height(), 200);
+    EXPECT_GT(end, 600);
+    Expect_Screen_Matches_Png("connections", "bolted_joint_page", 0, 0, 1269, end + 10);
+}
+
+// A disabled page shows every caption in grey and no result line.
+TEST_F(BoltedJointPage, DisabledPageHasNoResultLine) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page(0);
+    for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next) {
+        if (i->kind == VIEW_ITEM_TEXT) {
+            EXPECT_NE(std::strcmp(i->text, "maximale Ausnutzung"), 0);
+        }
+        if (i->active != nullptr) {
+            EXPECT_EQ(*i->active, 0);
+        }
+    }
+}
+
+// Faulty input (plate 1 without thickness) shows the error text in a 60 px sketch; the page
+// built next ends 60 px + one step below the sketch's top.
+TEST_F(BoltedJointPage, FaultyInputShowsTheErrorTextInTheSketch) {
+    b->plate1.thickness = 0.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    EXPECT_EQ(Get_Last_Sketch_Height(), 60);
+    EXPECT_DOUBLE_EQ(b->F_v_Ed, 50.0) << "the sketch leaves the record in dialog units";
+}
+
+// Other kinds as pictures: a double-lap riveted joint with packing plate, an injection bolt in
+// one shear plane with its resin, an anchor bolt in a threaded hole (foundation and grout) and
+// a pin with option A.
+TEST_F(BoltedJointPage, SketchesOfTheOtherKinds) {
+    struct Case {
+        const char* name;
+        std::function<void(BoltedJointRecord*)> set;
+    } cases[] = {
+        {"bolted_sketch_rivets",
+         [](BoltedJointRecord* r) {
+             r->fastener.kind = FASTENER_RIVET;
+             r->fastener.d0 = 21.0;
+             r->shear_planes = 2;
+             r->filler_present = 1, r->t_filler = 6.0;
+         }},
+        {"bolted_sketch_injection",
+         [](BoltedJointRecord* r) {
+             r->fastener.kind = FASTENER_INJECTION_BOLT;
+             r->fastener.kind_of_hole = HOLE_OVERSIZED;
+             r->fastener.extra_clearance = 4.0;
+             r->p1 = 0.0;
+         }},
+        {"bolted_sketch_anchor",
+         [](BoltedJointRecord* r) {
+             r->fastener.kind = FASTENER_ANCHOR_BOLT;
+             r->fastener.threaded_hole = 1;
+             r->fastener.l_e = 40.0;
+             r->plate2.thickness = 80.0;
+             r->filler_present = 1, r->t_filler = 20.0;
+         }},
+        {"bolted_sketch_pin",
+         [](BoltedJointRecord* r) {
+             r->fastener.kind = FASTENER_PIN;
+             r->fastener.d_pin = 30.0, r->fastener.d0 = 31.0;
+             r->pin_geometry_option = 1;
+             r->pin_gap = 2.0;
+             r->e1_1 = 60.0;
+             r->plate1.thickness = 20.0, r->plate2.thickness = 12.0;
+         }},
+    };
+    for (const Case& c : cases) {
+        Reset_Connection_Pages();
+        Set_Connection_Job_Defaults(&job);
+        Link_Bolted_Joint_To_Job(&job);
+        c.set(b);
+        Check_Fastener_Record(&b->fastener, nullptr, 0);
+        Scale_Bolted_Joint_for_Dialog(b);
+        Screen_Clear(0xFFFFFF);
+        Draw_Bolted_Joint_Sketch(20, 20, 760, 220, b);
+        const int h = Get_Last_Sketch_Height();
+        EXPECT_GT(h, 60) << c.name;
+        Expect_Screen_Matches_Png("connections", c.name, 0, 0, 779, 239);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Page of the T-stub in compression: the design force in kN on the page, the corrections of the
+// joint coefficient, the spread ratio and the force, the rows of a base plate and of a T-stub
+// flange, the explanatory note, and the sketch with its fitted height.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "connection_page_fixture.h"
+
+namespace {
+
+class CompressedTStubPage : public ConnectionPageFixture {
+protected:
+    ConnectionJobRecord job;
+    CompressedTStubRecord* c = nullptr;
+    void SetUp() override {
+        ConnectionPageFixture::SetUp();
+        Init_Connection_Job(&job);
+        Set_Connection_Job_Defaults(&job);
+        Link_Compressed_TStub_To_Job(&job);
+        c = &job.compressionTStub;
+        c->compressionForce = 250000.0;
+        c->utilisation = 0.5;
+    }
+    void TearDown() override {
+        Free_Connection_Job(&job);
+        ConnectionPageFixture::TearDown();
+    }
+    int Build_Page(int enabled = 1) {
+        return Build([&](int* y) {
+            return Build_Compressed_TStub_Page(c, area, kX, y, kStep, kSubStep, kRight, enabled);
+        });
+    }
+    bool Has_Text(const char* text) {
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_TEXT && std::strcmp(i->text, text) == 0) return true;
+        return false;
+    }
+};
+
+// Typed values and their corrections: beta_j 0 becomes 2/3 (shown "0.6667"), a spread ratio
+// below 1 becomes 1, a negative force counts by its amount; the force goes back in N.
+TEST_F(CompressedTStubPage, TypedValuesAndTheirCorrections) {
+    Scale_Compressed_TStub_for_Dialog(c);
+    EXPECT_DOUBLE_EQ(c->compressionForce, 250.0);
+    Build_Page();
+    struct Case {
+        double* field;
+        const char* typed;
+        double kept;
+    } cases[] = {
+        {&c->betaJ, "0", 2.0 / 3.0},
+        {&c->spreadRatio, "0.5", 1.0},
+        {&c->fck, "30", 30.0},
+        {&c->compressionForce, "-300", 300.0},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(Type_Into(k.field, k.typed), 1) << k.typed;
+        EXPECT_DOUBLE_EQ(*k.field, k.kept) << k.typed;
+        Build_Page();
+    }
+    Rescale_Compressed_TStub_from_Dialog(c);
+    EXPECT_NEAR(c->compressionForce, 300000.0, 1e-6);
+}
+
+// c2 below 0.1 mm is a base plate: its length and the column plate's width are asked for;
+// c2 = 0.1 counts as a T-stub flange.  The note needs a utilisation above 0.01.
+TEST_F(CompressedTStubPage, BasePlateOrFlangeByTheSecondProjection) {
+    struct Case {
+        double c2, utilisation;
+        bool base, note;
+    } cases[] = {{0.0, 0.5, true, true}, {0.09, 0.011, true, true}, {0.1, 0.01, false, false}, {40.0, 0.0, false, false}};
+    for (const Case& k : cases) {
+        c->c2 = k.c2;
+        c->utilisation = k.utilisation;
+        Build_Page();
+        EXPECT_EQ(Has_Text("Fußplatte"_cp), k.base) << k.c2;
+        EXPECT_EQ(Has_Text("T-Stummelflansch"), !k.base) << k.c2;
+        EXPECT_EQ(Field_Of(&c->plate.length) != nullptr, k.base) << k.c2;
+        EXPECT_EQ(Field_Of(&c->bColumnPlate) != nullptr, k.base) << k.c2;
+        EXPECT_EQ(Has_Text("- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp), k.note) << k.utilisation;
+    }
+}
+
+// The default base plate (t = 20, l_p = 400, c1 = 40, t_s = 10): W = l_p = 400 mm,
+// H = 2.2 t = 44 mm; in 452 x 160 px sx = 432/400 = 1.08 < sy = 140/44 = 3.18, the width
+// decides: 20 + 44 * 1.08 = 67 px high.  The column plate stands 40 * 1.08 = 43 px from the
+// plate's left end, the right projection is 400 - 50 = 350 mm.
+TEST_F(CompressedTStubPage, BasePlatePage) {
+    Scale_Compressed_TStub_for_Dialog(c);
+    const int end = Build_Page();
+    EXPECT_EQ(Get_Last_Sketch_Height(), 67);
+    Expect_Screen_Matches_Png("connections", "compressed_tstub_page", 0, 0, 1269, end + 10);
+}
+
+// A T-stub flange with c1 = c2 = 40, t_s = 10: W = 90 mm, H = 44 mm; sy = 140/44 = 3.18 <
+// sx = 432/90 = 4.8: 160 px high and 20 + 90 * 3.18 = 306 px wide.  Faulty input (no plate
+// thickness) shows the error text in 60 px.
+TEST_F(CompressedTStubPage, FlangeSketchAndFaultyInput) {
+    c->c2 = 40.0;
+    Scale_Compressed_TStub_for_Dialog(c);
+    Screen_Clear(0xFFFFFF);
+    Draw_Compressed_TStub_Sketch(20, 20, 472, 180, c);
+    EXPECT_EQ(Get_Last_Sketch_Height(), 160);
+    EXPECT_DOUBLE_EQ(c->compressionForce, 250.0) << "left in dialog units";
+    Expect_Screen_Matches_Png("connections", "compressed_tstub_flange_sketch", 0, 0, 499, 199);
+    c->plate.thickness = 0.0;
+    Draw_Compressed_TStub_Sketch(20, 20, 472, 180, c);
+    EXPECT_EQ(Get_Last_Sketch_Height(), 60);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Fixture of the connection page tests: the T-stub fixture (national annex, partial factors)
+// with a clean dialog state, the colours, the item-active ring and the page state reset, a
+// sheet over the screen and one view area (0, 0) to (1270, 1000) with a vertical slider; and
+// helpers that build a page as the front end does and drive its fields with queued input.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "support/screen_png.h"
+#include "toolkit/dialog_fixture.h"
+#include "tstub_fixture.h"
+
+class ConnectionPageFixture : public TStubFixture {
+protected:
+    static constexpr int kX = 10, kTop = 20, kStep = 23, kSubStep = 18, kRight = 1250;
+    int area = -1;
+    void SetUp() override {
+        TStubFixture::SetUp();
+        Reset_Dialog_Test_State();
+        Init_GUI_Colours();
+        Reset_Item_Active_Flags();
+        Reset_Connection_Pages();
+        Define_Prop_Sheet(0, 0, 1280, 1024, 0, 0, "Verbindung", 0, 0);
+        area = Create_Scrollable_View_Area(0, 0, 1270, 1000, 0, 1);
+    }
+    void TearDown() override {
+        Reset_Connection_Pages();
+        Reset_Dialog_Test_State();
+        TStubFixture::TearDown();
+    }
+
+    // Clears the area, builds the page, shows it (the sketch draws and reports its height) and
+    // builds it again below the sketch as the front end does after every change.  Returns the end.
+    int Build(const std::function<int(int* y)>& page) {
+        int y = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            Clear_Scrollable_View_Area(area);
+            y = kTop;
+            page(&y);
+            Show_Scrollable_View_Area(area);
+        }
+        return y;
+    }
+
+    // The item of the area whose number field edits the double (null when there is none).
+    ViewAreaItem* Field_Of(const double* value) {
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == value) return i;
+        return nullptr;
+    }
+    ViewAreaItem* Item_Of(int kind, const int* value) {
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == kind && i->value == value) return i;
+        return nullptr;
+    }
+    // 1 active, 0 inactive, -1 not on the page.
+    int Field_Active(const double* value) {
+        ViewAreaItem* i = Field_Of(value);
+        return i == nullptr ? -1 : (i->active == nullptr || *i->active != 0);
+    }
+
+    template <typename Condition>
+    static bool Eventually(Condition condition) {
+        for (int i = 0; i < 1000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return condition();
+    }
+
+    // Clicks into the field of the double and, once its editor is up, types the text and Enter;
+    // returns the result of the area's event handler.
+    int Type_Into(const double* value, const char* text) {
+        ViewAreaItem* item = Field_Of(value);
+        EXPECT_NE(item, nullptr);
+        if (item == nullptr) return -1;
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        const int x = ox + item->x1 + 12 - sx, y = oy + item->y1 - 4 - sy;
+        const int saved = Get_Saved_Screen_Rectangle_Count();
+        Queue_Event(INPUT_BUTTON_DOWN, x, y);
+        InputEvent e{};
+        Take_Input_Event(&e, 0);
+        Set_Input_Source_Attached(1);
+        int result = -1;
+        std::thread page([&] { result = Handle_Scrollable_View_Area_Event(area); });
+        Queue_Event(INPUT_BUTTON_UP, x, y);
+        EXPECT_TRUE(Eventually([&] {
+            return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() == saved + 1;
+        })) << "the field's editor did not open";
+        // select what the field shows and replace it
+        for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
+        Queue_Key(INPUT_KEY_END);
+        for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
+        for (const char* c = text; *c != '\0'; ++c) Queue_Char(*c);
+        Queue_Key(INPUT_KEY_ENTER);
+        Queue_Key(INPUT_KEY_ESCAPE);  // Enter moved on to the next field: leave it as it is
+        // without a next active field Escape stays queued: wait for Enter, then briefly for Escape
+        Eventually([] { return Get_Input_Event_Count() <= 1; });
+        for (int i = 0; i < 30 && Get_Input_Event_Count() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Set_Input_Source_Attached(0);
+        Queue_Event(INPUT_MOUSE_MOVE, 0, 0);
+        page.join();
+        Reset_Input_Events();
+        return result;
+    }
+
+    // Opens the drop-down of the int and takes its entry (rows of 13 px below the field).
+    int Choose(const int* value, int entry) {
+        ViewAreaItem* item = Item_Of(VIEW_ITEM_CHOICE_LIST, value);
+        EXPECT_NE(item, nullptr);
+        if (item == nullptr) return -1;
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        const int x = ox + item->x1 + 10 - sx, y = oy + item->y1 - 4 - sy;
+        Queue_Event(INPUT_BUTTON_DOWN, x, y);
+        InputEvent e{};
+        Take_Input_Event(&e, 0);
+        Queue_Event(INPUT_BUTTON_UP, x, y);
+        const int row_y = oy + item->y1 + 5 - sy + 2 + entry * 13 + 5;
+        Queue_Event(INPUT_MOUSE_MOVE, x, row_y);
+        Queue_Click(x, row_y);
+        const int result = Handle_Scrollable_View_Area_Event(area);
+        Reset_Input_Events();
+        return result;
+    }
+
+    // Clicks a check box or radio button of the int (the radio with its own value).
+    int Click_Toggle(int kind, const int* value, int own = -1) {
+        ViewAreaItem* item = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == kind && i->value == value && (own < 0 || i->aux == own)) item = i;
+        EXPECT_NE(item, nullptr);
+        if (item == nullptr) return -1;
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        const int x = ox + item->x1 + 5 - sx, y = oy + item->y1 - 4 - sy;
+        Queue_Event(INPUT_BUTTON_DOWN, x, y);
+        InputEvent e{};
+        Take_Input_Event(&e, 0);
+        Queue_Event(INPUT_BUTTON_UP, x, y);
+        const int result = Handle_Scrollable_View_Area_Event(area);
+        Reset_Input_Events();
+        return result;
+    }
+};

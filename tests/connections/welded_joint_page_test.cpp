@@ -1,0 +1,191 @@
+// Welded-joint page of the connection module: the conversion of the loading to dialog units and
+// back, the rows by weld kind, method and input form, typed and chosen values, and the sketch.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "connection_page_fixture.h"
+#include "connections/connection_page_frame.h"
+
+namespace {
+
+class WeldedJointPage : public ConnectionPageFixture {
+protected:
+    ConnectionJobRecord job;
+    WeldCheckRecord* w = nullptr;
+    void SetUp() override {
+        ConnectionPageFixture::SetUp();
+        Init_Connection_Job(&job);
+        Set_Connection_Job_Defaults(&job);
+        Link_Weld_Joint_To_Job(&job);
+        w = &job.weldJoint;
+    }
+    void TearDown() override {
+        Free_Connection_Job(&job);
+        ConnectionPageFixture::TearDown();
+    }
+    int Build_Page(int enabled = 1) {
+        return Build([&](int* y) { return Build_Welded_Joint_Page(w, area, kX, y, kStep, kSubStep, kRight, enabled); });
+    }
+    bool Has_Text(const char* text) {
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_TEXT && std::strcmp(i->text, text) == 0) return true;
+        return false;
+    }
+};
+
+// A fillet weld over its full length l_w = 130 mm has l_eff = 130 mm: the weld-plane force
+// 1000 N/m is shown as the total 1000 N/m * 0.130 m = 130 N = 0.130 kN; N_Ed 10000 N as 10 kN,
+// M 2000 N·m as 2 kNm.  A slot weld keeps the per-length form: 1000 N/m -> 1 kN/m.  Back, the
+// options hold the one-sided eccentricity (0x20) and the method, nothing else.  (The quiet
+// check behind the conversion back clears what the weld kind and input form do not use: a slot
+// weld carries shear forces only.)
+TEST_F(WeldedJointPage, ConversionToDialogUnitsAndBack) {
+    struct Case {
+        int kind, mode;
+        double plane_shown, plane_back, n_back;
+    } cases[] = {{WELD_FILLET, WELD_INPUT_FORCES_PER_LENGTH, 0.130, 1000.0, 10000.0},
+                 {WELD_SLOT, WELD_INPUT_FORCES, 1.0, 0.0, 0.0}};
+    for (const Case& c : cases) {
+        w->weld.weld_type = c.kind;
+        w->weld.full_length = 1;
+        w->weld.slot_diameter = 24.0, w->weld.slot_length = 60.0;
+        w->plate1.thickness = 6.0;
+        w->input_mode = c.mode;
+        w->n_ed = 10000.0, w->ms_ed = 2000.0, w->f_tau_p = 1000.0;
+        w->options = WELD_OPTION_DIRECTIONAL | WELD_OPTION_NO_VERDICTS;
+        Scale_Weld_Check_Record_for_Dialog(w);
+        EXPECT_DOUBLE_EQ(w->n_ed, 10.0);
+        EXPECT_DOUBLE_EQ(w->ms_ed, 2.0);
+        EXPECT_NEAR(w->f_tau_p, c.plane_shown, 1e-12) << c.kind;
+        EXPECT_EQ(*Get_Weld_Directional_Method_Switch(), 1);
+        Rescale_Weld_Check_Record_from_Dialog(w);
+        EXPECT_NEAR(w->n_ed, c.n_back, 1e-9) << c.kind;
+        EXPECT_NEAR(w->f_tau_p, c.plane_back, 1e-9) << c.kind;
+        EXPECT_EQ(w->options, WELD_OPTION_DIRECTIONAL | WELD_OPTION_ONE_SIDED);
+    }
+}
+
+// Rows by kind: a plug weld without design forces needs no parameters; a slot weld always
+// takes the internal forces of plate 1 with the two shear rows only.
+TEST_F(WeldedJointPage, RowsByWeldKind) {
+    w->weld.weld_type = WELD_PLUG;
+    w->weld.slot_diameter = 20.0, w->weld.slot_length = 20.0, w->weld.throat = 8.0;
+    w->check_mode = 0;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    EXPECT_TRUE(Has_Text("keine Parameter erforderlich"));
+    EXPECT_EQ(Field_Of(&w->vp_ed), nullptr);
+    Rescale_Weld_Check_Record_from_Dialog(w);
+
+    w->weld.weld_type = WELD_SLOT;
+    w->weld.slot_length = 60.0;
+    w->check_mode = 1;
+    w->input_mode = WELD_INPUT_STRESSES;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    EXPECT_EQ(w->input_mode, WELD_INPUT_FORCES);
+    EXPECT_EQ(Field_Of(&w->n_ed), nullptr);
+    EXPECT_EQ(Field_Active(&w->vp_ed), 1);
+    EXPECT_EQ(Field_Active(&w->vs_ed), 1);
+    EXPECT_EQ(Field_Of(&w->f_w_ed_input), nullptr);
+}
+
+// The simplified method offers no stresses: a stress input becomes the weld-plane force; a
+// fillet weld of length 0 says so in red and edits that force per metre.
+TEST_F(WeldedJointPage, SimplifiedMethodAndWeldWithoutLength) {
+    w->options = 0;
+    w->input_mode = WELD_INPUT_STRESSES;
+    w->weld.weld_length = 0.0;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    EXPECT_EQ(w->input_mode, WELD_INPUT_FORCES_PER_LENGTH);
+    Build_Page();
+    EXPECT_EQ(Field_Active(&w->f_w_ed_input), 1);
+    EXPECT_TRUE(Has_Text("kN/m"));
+    w->input_mode = WELD_INPUT_FORCES;
+    Build_Page();
+    EXPECT_TRUE(Has_Text("Schweißnahtlänge l  = 0  ê  kein Nachweis !!"_cp));
+}
+
+// Typed and chosen: N_Ed typed in kN is stored in N; choosing the butt weld and the stress input
+// of the directional method.
+TEST_F(WeldedJointPage, TypedAndChosenValues) {
+    w->input_mode = WELD_INPUT_FORCES;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    EXPECT_EQ(Type_Into(&w->n_ed, "25"), 1);
+    EXPECT_DOUBLE_EQ(w->n_ed, 25.0);
+    EXPECT_EQ(Click_Toggle(VIEW_ITEM_RADIO_BUTTON, &w->weld.weld_type, WELD_BUTT), 1);
+    Build_Page();
+    EXPECT_EQ(Click_Toggle(VIEW_ITEM_RADIO_BUTTON, &w->input_mode, WELD_INPUT_STRESSES), 1);
+    Build_Page();
+    EXPECT_EQ(Field_Active(&w->sigma_s), 1);
+    Rescale_Weld_Check_Record_from_Dialog(w);
+    EXPECT_EQ(w->weld.weld_type, WELD_BUTT);
+    EXPECT_NEAR(w->n_ed, 25000.0, 1e-6);
+}
+
+// The default fillet weld (a = 4 mm, two-sided, 90°, t1 = 10, t2 = 16):
+// c = 1/cos 45° = 1.414, leg G = a c = 5.66 mm, P = t2 = 16 mm, M = max(1.2 G, 1.5 t1) = 15 mm,
+// H = t1 + M = 25 mm, W = 2 M + P = 46 mm.  In 738 x 200 px: sy = 180/25 = 7.2 < sx = 15.6,
+// the sketch is 200 px high and 20 + 46 * 7.2 = 351 px wide; plate 2 is 115 px thick, each
+// seam's leg 41 px.
+TEST_F(WeldedJointPage, DefaultFilletWeldPage) {
+    w->input_mode = WELD_INPUT_FORCES;
+    w->n_ed = 100000.0;
+    w->u_max = 1.2;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    const int end = Build_Page();
+    EXPECT_EQ(Get_Last_Sketch_Height(), 200);
+    Expect_Screen_Matches_Png("connections", "welded_joint_page", 0, 0, 1269, end + 10);
+}
+
+// Sketches as pictures: a slot weld in plan, a butt weld in line (the thicker plate 20 mm
+// decides: W = 3 T = 60 mm, H = T = 20 mm) and a right-sided fillet weld at 60°.
+TEST_F(WeldedJointPage, SketchesOfTheOtherKinds) {
+    struct Case {
+        const char* name;
+        void (*set)(WeldCheckRecord*);
+        int height;
+    } cases[] = {
+        {"welded_sketch_slot",
+         [](WeldCheckRecord* r) {
+             r->weld.weld_type = WELD_SLOT;
+             r->weld.throat = 4.0, r->weld.slot_diameter = 24.0, r->weld.slot_length = 80.0;
+             r->plate1.thickness = 6.0;  // the slot at least 4 t wide
+         },
+         -1},
+        {"welded_sketch_butt_in_line",
+         [](WeldCheckRecord* r) {
+             r->weld.weld_type = WELD_BUTT;
+             r->weld.opening_angle = 0.0, r->weld.full_penetration = 1;
+             r->plate1.thickness = 20.0, r->plate2.thickness = 12.0;
+         },
+         // sx = 720/60 = 12 > sy = 180/20 = 9: the height decides
+         200},
+        {"welded_sketch_fillet_right_60",
+         [](WeldCheckRecord* r) {
+             r->side = 2;
+             r->weld.opening_angle = 60.0;
+         },
+         -1},
+    };
+    for (const Case& c : cases) {
+        Reset_Connection_Pages();
+        Set_Connection_Job_Defaults(&job);
+        Link_Weld_Joint_To_Job(&job);
+        c.set(w);
+        Scale_Weld_Check_Record_for_Dialog(w);
+        Screen_Clear(0xFFFFFF);
+        Draw_Welded_Joint_Sketch(20, 20, 760, 220, w);
+        if (c.height > 0) {
+            EXPECT_EQ(Get_Last_Sketch_Height(), c.height) << c.name;
+        }
+        EXPECT_GT(Get_Last_Sketch_Height(), 60) << c.name;
+        Expect_Screen_Matches_Png("connections", c.name, 0, 0, 779, 239);
+    }
+}
+
+}  // namespace

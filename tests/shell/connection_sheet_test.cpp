@@ -1,0 +1,329 @@
+// The connection module's window driven like the engineer drives it: an example job copied into
+// the test's folder is shown in the sheet (one register per enabled joint kind), the loop runs on
+// its own thread, low-level mouse and key events are queued: registers switched by their tabs,
+// a value typed into a page, the end dialog confirmed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "connections/tstub_fixture.h"
+#include "shell/shell.h"
+#include "test_support.h"
+#include "toolkit/dialog_fixture.h"
+
+namespace {
+
+template <typename Condition>
+bool Sheet_Soon(Condition condition) {
+    for (int i = 0; i < 1000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+}  // namespace
+
+class ConnectionSheet : public TStubFixture {
+protected:
+    TempFolder folder;
+    std::thread loop;
+    int exit_code = -99;
+    ConnectionJobRecord job;
+    std::string path, example;
+
+    void SetUp() override {
+        TStubFixture::SetUp();
+        Reset_Dialog_Test_State();
+        Reset_Connection_Sheet();
+        Reset_Shell_Dialogs();
+        Reset_Icon_Bars();
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+        setenv("TEMP", folder.path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (loop.joinable()) {
+            Set_Input_Source_Attached(0);
+            Queue_Event(INPUT_MOUSE_MOVE, 1, 1);
+            loop.join();
+        }
+        Free_Connection_Job(&job);
+        Set_Print_List_Suffix("");
+        unsetenv("TEMP");
+        Reset_Connection_Sheet();
+        Reset_Connection_Pages();
+        Reset_Dialog_Test_State();
+        TStubFixture::TearDown();
+    }
+
+    // The example copied into the folder (or the given text under its name), loaded and shown;
+    // the loop runs on its own thread.
+    void Open(const std::string& name, const std::string& text = "") {
+        example = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/" + name);
+        ASSERT_FALSE(example.empty());
+        path = folder.file(name);
+        Write_File(path, text.empty() ? example : text);
+        const std::string stem = path.substr(0, path.size() - 4);
+        ASSERT_NE(Set_Base_Path(stem.c_str()), nullptr);
+        Set_Print_List_Suffix(".OLI");
+        ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &job), 0);
+        Init_GUI_Colours();
+        Setup_Connection_Sheet(&job, path.c_str());
+        Activate_Prop_Sheet();
+        Set_Input_Source_Attached(1);
+        loop = std::thread([this] { exit_code = Run_Connection_Loop(); });
+        Settle();
+    }
+    static void Settle() {
+        Sheet_Soon([] { return Get_Input_Event_Count() == 0; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    static void Click(int x, int y) {
+        Queue_Event(INPUT_MOUSE_MOVE, x, y);
+        Queue_Click(x, y);
+        Settle();
+    }
+    // The tab of the i-th register (0-based, from the left).
+    static void Tab(int i) { Click(4 + 91 * i + 45, 40); }
+    // The end button in the bar: into the bar, then pressed; then the dialog's default ("speichern
+    // und beenden") or its second choice ("beenden ohne zu speichern").
+    void End(bool save) {
+        const int x = Get_NPIXEL_X() - 58 + 5 + 20, y = 3 + 6 + 18;
+        Queue_Event(INPUT_MOUSE_MOVE, x, y);
+        Settle();
+        Queue_Event(INPUT_MOUSE_MOVE, x, y);
+        Queue_Click(x, y);
+        Settle();
+        Queue_Event(INPUT_MOUSE_MOVE, 600, 600);
+        EXPECT_TRUE(Sheet_Soon([] { return Get_Open_Prop_Sheet_Count() > 1; })) << "the end dialog is open";
+        if (!save) {
+            // the second radio button ("beenden ohne zu speichern"), then OK
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+            Queue_Click(x1 + 10 + 20 + 25, y1 + 40 + 56 - 5);
+            Settle();
+        }
+        Queue_Key(INPUT_KEY_ENTER);
+    }
+    // Clicks into the page's field of the double, replaces what it shows by the text and commits
+    // it with Enter (Escape leaves the next field as it is).
+    void Type_Into(const double* value, const char* text) {
+        const int area = Get_Connection_View_Area();
+        ViewAreaItem* item = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == value) item = i;
+        ASSERT_NE(item, nullptr);
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        Click(ox + item->x1 + 12 - sx, oy + item->y1 - 4 - sy);
+        for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
+        Queue_Key(INPUT_KEY_END);
+        for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
+        for (const char* c = text; *c != '\0'; ++c) Queue_Char(*c);
+        Queue_Key(INPUT_KEY_ENTER);
+        Settle();
+        Queue_Key(INPUT_KEY_ESCAPE);
+        Settle();
+    }
+    // What the job writer makes of the example once the job has been computed: the file then
+    // also holds what the checks derive (the effective lengths of the T-stub, the bolted joint's
+    // derived switches), which the example, written from the records before any run, leaves 0.
+    std::string Computed_Example() {
+        ConnectionJobRecord computed;
+        Init_Connection_Job(&computed);
+        Reset_Connection_Job(&computed);
+        const std::string copy = folder.file("computed.job");
+        Write_File(copy, example);
+        EXPECT_EQ(Load_Connection_Job_File(copy.c_str(), &computed), 0);
+        Calculate_Connection_Job(&computed, nullptr);
+        EXPECT_EQ(Save_Connection_Job_File(copy.c_str(), &computed), 0);
+        Free_Connection_Job(&computed);
+        return Read_File(copy);
+    }
+    // Clicks the page's radio button that sets the int to own.
+    void Click_Radio(const int* value, int own) {
+        const int area = Get_Connection_View_Area();
+        ViewAreaItem* item = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_RADIO_BUTTON && i->value == value && i->aux == own) item = i;
+        ASSERT_NE(item, nullptr);
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        Click(ox + item->x1 + 5 - sx, oy + item->y1 - 4 - sy);
+    }
+    // Opens the drop-down of the page's choice list of the int and takes its entry (rows of 13 px
+    // below the field).
+    void Choose(const int* value, int entry) {
+        const int area = Get_Connection_View_Area();
+        ViewAreaItem* item = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_CHOICE_LIST && i->value == value) item = i;
+        ASSERT_NE(item, nullptr);
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        const int x = ox + item->x1 + 10 - sx;
+        Click(x, oy + item->y1 - 4 - sy);
+        Click(x, oy + item->y1 + 5 - sy + 2 + entry * 13 + 5);
+    }
+    int Finish() {
+        loop.join();
+        return exit_code;
+    }
+};
+
+// Opened and saved without a change: the job file is what the writer makes of the computed
+// example, byte for byte (the pages' units go back exactly), and the print list beside it holds
+// both joints' chapters.
+TEST_F(ConnectionSheet, SavedUnchangedJobIsTheExample) {
+    Open("end_plate.job");
+    const std::string expected = Computed_Example();
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    const std::string list = Read_File(folder.file("end_plate.OLI"));
+    EXPECT_NE(list.find("T-Stummel mit Zugbeanspruchung"), std::string::npos);
+    EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+}
+
+// A load typed on the T-stub's register (the second register of the end-plate job: bolted joint,
+// T-stub in tension) is taken in kN, the job computed again, and saved in N:
+//   F_T,Rd = 261.36 kN (mode 2, worked out in the examples' test), F_t,Ed = 120 kN per bolt,
+//   F_T,Ed = 2 · 120 = 240 kN, U = 240 / 261.36 = 0.918.
+TEST_F(ConnectionSheet, TypedLoadIsRecalculatedAndSaved) {
+    Open("end_plate.job");
+    Tab(1);
+    Type_Into(&job.tensionTStub.loads[0], "120");
+    EXPECT_NEAR(job.tensionTStub.utilisation, 240.0 / 261.36, 0.001);
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    ConnectionJobRecord saved;
+    Init_Connection_Job(&saved);
+    Reset_Connection_Job(&saved);
+    ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &saved), 0);
+    EXPECT_DOUBLE_EQ(saved.tensionTStub.loads[0], 120000.0);
+    EXPECT_DOUBLE_EQ(saved.boltedJoint.F_t_Ed, 100000.0);
+    Free_Connection_Job(&saved);
+}
+
+// "beenden ohne zu speichern" ends with 0 and leaves the job file as it was.
+TEST_F(ConnectionSheet, EndWithoutSavingLeavesTheJob) {
+    Open("base_plate.job");
+    End(false);
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(Read_File(path), example);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("base_plate.OLI")));
+}
+
+// The base-plate example entered through the pages, from the default job.  The enable words of
+// the joint kinds and the print settings are on no page (the sheet shows the enabled kinds; the
+// print settings are the job's): they are set in the file the sheet opens.  Everything else is
+// typed or clicked: on the weld's register the throat, the length, the plates and the design
+// forces in kN; on the compressed T-stub's register the plate, the concrete, the spread and the
+// column plate.
+TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
+    ConnectionJobRecord start;
+    Init_Connection_Job(&start);
+    Set_Connection_Job_Defaults(&start);
+    start.boltedJointOn = 0, start.weldJointOn = 1, start.tensionTStubOn = 0, start.compressionTStubOn = 1;
+    PrintSettings& ps = start.printSettings;
+    ps.graphic = 1, ps.scale = 0.0;
+    ps.input_parameters = ps.additional_information = ps.material_factors = 1;
+    ps.national_annex_parameters = ps.regulations = 1;
+    ps.detail_level = 2;
+    ps.tolerance = 0.0;
+    const std::string start_file = folder.file("start.job");
+    ASSERT_EQ(Save_Connection_Job_File(start_file.c_str(), &start), 0);
+    Free_Connection_Job(&start);
+    Open("base_plate.job", Read_File(start_file));
+    const std::string expected = Computed_Example();
+
+    WeldCheckRecord& w = job.weldJoint;
+    Type_Into(&w.weld.weld_length, "200");
+    Type_Into(&w.weld.throat, "5");
+    Type_Into(&w.plate1.thickness, "25");
+    Type_Into(&w.plate2.thickness, "15");
+    Click_Radio(&w.input_mode, WELD_INPUT_FORCES);
+    Type_Into(&w.n_ed, "250");
+    Type_Into(&w.vp_ed, "40");
+
+    Tab(1);
+    CompressedTStubRecord& c = job.compressionTStub;
+    Type_Into(&c.plate.thickness, "25");
+    Type_Into(&c.plate.width, "260");
+    Type_Into(&c.plate.length, "120");
+    Type_Into(&c.betaJ, "0.666667");
+    Type_Into(&c.spreadRatio, "1");
+    Type_Into(&c.fck, "25");
+    Type_Into(&c.c1, "50");
+    Type_Into(&c.c2, "0");
+    Type_Into(&c.tColumnPlate, "15");
+    Type_Into(&c.bColumnPlate, "200");
+    Type_Into(&c.compressionForce, "250");
+
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    EXPECT_EQ(Read_File(path), expected);
+}
+
+// The end-plate example entered through the pages, from the default job.  Besides the enable
+// words and the print settings, three values of the T-stub cannot be entered on its page and
+// are set in the file: the switch that leaves the weld check to the welded joint (on no page),
+// the resin strength of the default fastener (the T-stub's block has the kind fixed to bolts, so
+// the injection bolt's row never shows; the bolted joint's page reaches it through the kind) and
+// the flange's length (shown only for the extended part of an end plate, which derives it from
+// the second plate).  With one row between the beam flanges, e1 and mx are 0 by the page.
+TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
+    ConnectionJobRecord start;
+    Init_Connection_Job(&start);
+    Set_Connection_Job_Defaults(&start);
+    start.boltedJointOn = 1, start.weldJointOn = 0, start.tensionTStubOn = 1, start.compressionTStubOn = 0;
+    start.tensionTStub.weldCheckOff = 1;
+    start.tensionTStub.fastener.f_b_resin = 0.0;
+    start.tensionTStub.flange.length = 100.0;
+    PrintSettings& ps = start.printSettings;
+    ps.graphic = 1, ps.scale = 0.0;
+    ps.input_parameters = ps.additional_information = ps.material_factors = 1;
+    ps.national_annex_parameters = ps.regulations = 1;
+    ps.detail_level = 2;
+    ps.tolerance = 0.0;
+    const std::string start_file = folder.file("start.job");
+    ASSERT_EQ(Save_Connection_Job_File(start_file.c_str(), &start), 0);
+    Free_Connection_Job(&start);
+    Open("end_plate.job", Read_File(start_file));
+    const std::string expected = Computed_Example();
+
+    BoltedJointRecord& b = job.boltedJoint;
+    Choose(&b.fastener.kind, FASTENER_INJECTION_BOLT);
+    Type_Into(&b.fastener.f_b_resin, "0");
+    Choose(&b.fastener.kind, FASTENER_BOLT);
+    Click_Radio(&b.fastener.large_key_width, 0);
+    Type_Into(&b.plate1.thickness, "15");
+    Type_Into(&b.plate2.thickness, "20");
+    Choose(&b.tension_category, 1);
+    Type_Into(&b.e1_2, "50");
+    Type_Into(&b.e2, "50");
+    Type_Into(&b.p1, "80");
+    Type_Into(&b.p2, "100");
+    Type_Into(&b.F_v_Ed, "25");
+    Type_Into(&b.F_t_Ed, "100");
+
+    Tab(1);
+    TStubRecord& t = job.tensionTStub;
+    Click_Radio(&t.fastener.large_key_width, 0);
+    Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
+    Click_Radio(&t.innerRow, 1);
+    Type_Into(&t.m, "40");
+    Type_Into(&t.flange.thickness, "15");
+    Type_Into(&t.loads[0], "100");
+
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    EXPECT_EQ(Read_File(path), expected);
+}
