@@ -24,7 +24,7 @@ protected:
     // The page as its owner builds it: every button placed again.
     void Build() {
         Clear_Scrollable_View_Area(area);
-        Place_Action_Button(area, 60, 40, &action_a, "Tabelle löschen", 0);
+        Place_Action_Button(area, 60, 40, &action_a, "Tabelle löschen"_cp, 0);
         Place_Action_Button(area, 60, 80, &action_b, "", 0);
         Place_Work_Button(area, 60, 120, &work, "Werte");
         Add_Invisible_Button(area, 200, 150, 260, 190, &hidden, "Bild");
