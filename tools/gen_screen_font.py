@@ -52,6 +52,17 @@ SYMBOL_SIGNS = {
 # The signs on Latin letters (0x88 e circumflex, 0xA3 u acute, 0xE0 O acute and the like) stay
 # letters there: the small font also writes the notes of the pages, in German.
 INDEX_SIGNS = {byte: SYMBOL_SIGNS[byte] for byte in (0xB0, 0xB2, 0xDA, 0xF2, 0xF3, 0xF7)}
+# tau also stands on 0xD6 (I acute), a letter German never writes: the indices "tau" of
+# "lambda tau" and of the shear stresses use that byte.
+INDEX_SIGNS[0xD6] = SYMBOL_SIGNS[0xD6]
+
+# The misc-fixed faces of 8 and more pixels draw lambda with a closed bowl that reads as a
+# delta or an eth on the screen; the symbol face takes the plain lambda of the 6-pixel face,
+# two pixels in from the left and two rows down, instead (rows as drawn, "#" a set pixel).
+SYMBOL_LAMBDA = [
+    "........", "........", "..#.....", "...#....", "...#....", "....#...", "....#...",
+    "...#.#..", "...#.#..", "..#...#.", "..#...#.", "........", "........",
+]
 
 # The DOS symbols of the control bytes (code page 437 shows them the same way as 850).
 CONTROL_SYMBOLS = [
@@ -184,6 +195,8 @@ def read_pcf(path, greek=None):
                     if b & (0x80 >> (gx % 8)) and 0 <= x < cell_width:
                         rows[y] |= 0x8000 >> x
         glyphs.append(rows)
+    if greek == "symbol" and cell_width == 8 and height == len(SYMBOL_LAMBDA):
+        glyphs[0xC5] = [sum(0x8000 >> x for x, c in enumerate(row) if c == "#") for row in SYMBOL_LAMBDA]
     return cell_width, height, font_ascent, glyphs
 
 
