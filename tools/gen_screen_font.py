@@ -55,6 +55,10 @@ INDEX_SIGNS = {byte: SYMBOL_SIGNS[byte] for byte in (0xB0, 0xB2, 0xDA, 0xF2, 0xF
 # tau also stands on 0xD6 (I acute), a letter German never writes: the indices "tau" of
 # "lambda tau" and of the shear stresses use that byte.
 INDEX_SIGNS[0xD6] = SYMBOL_SIGNS[0xD6]
+# The indices "perpendicular" and "parallel" of the weld forces (M with index "perpendicular,Ed")
+# stand on 0x87 (c cedilla) and 0x86 (a ring), letters German never writes either.
+INDEX_SIGNS[0x87] = 0x22A5
+INDEX_SIGNS[0x86] = 0x2225
 
 # The misc-fixed faces of 8 and more pixels draw lambda with a closed bowl that reads as a
 # delta or an eth on the screen; the symbol face takes the plain lambda of the 6-pixel face,
