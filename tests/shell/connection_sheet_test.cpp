@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -129,6 +130,24 @@ protected:
         Queue_Key(INPUT_KEY_ESCAPE);
         Settle();
     }
+    // The default job with what no page offers set by set (the enable words and the like) and
+    // the examples' print settings, saved and opened in the sheet under the example's name.
+    void Open_Default_Job(const std::string& name, const std::function<void(ConnectionJobRecord&)>& set) {
+        ConnectionJobRecord start;
+        Init_Connection_Job(&start);
+        Set_Connection_Job_Defaults(&start);
+        set(start);
+        PrintSettings& ps = start.printSettings;
+        ps.graphic = 1, ps.scale = 0.0;
+        ps.input_parameters = ps.additional_information = ps.material_factors = 1;
+        ps.national_annex_parameters = ps.regulations = 1;
+        ps.detail_level = 2;
+        ps.tolerance = 0.0;
+        const std::string start_file = folder.file("start.job");
+        ASSERT_EQ(Save_Connection_Job_File(start_file.c_str(), &start), 0);
+        Free_Connection_Job(&start);
+        Open(name, Read_File(start_file));
+    }
     // What the job writer makes of the example once the job has been computed: the file then
     // also holds what the checks derive (the effective lengths of the T-stub, the bolted joint's
     // derived switches), which the example, written from the records before any run, leaves 0.
@@ -228,20 +247,10 @@ TEST_F(ConnectionSheet, EndWithoutSavingLeavesTheJob) {
 // forces in kN; on the compressed T-stub's register the plate, the concrete, the spread and the
 // column plate.
 TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
-    ConnectionJobRecord start;
-    Init_Connection_Job(&start);
-    Set_Connection_Job_Defaults(&start);
-    start.boltedJointOn = 0, start.weldJointOn = 1, start.tensionTStubOn = 0, start.compressionTStubOn = 1;
-    PrintSettings& ps = start.printSettings;
-    ps.graphic = 1, ps.scale = 0.0;
-    ps.input_parameters = ps.additional_information = ps.material_factors = 1;
-    ps.national_annex_parameters = ps.regulations = 1;
-    ps.detail_level = 2;
-    ps.tolerance = 0.0;
-    const std::string start_file = folder.file("start.job");
-    ASSERT_EQ(Save_Connection_Job_File(start_file.c_str(), &start), 0);
-    Free_Connection_Job(&start);
-    Open("base_plate.job", Read_File(start_file));
+    Open_Default_Job("base_plate.job", [](ConnectionJobRecord& start) {
+        start.boltedJointOn = 0, start.weldJointOn = 1, start.tensionTStubOn = 0, start.compressionTStubOn = 1;
+    });
+    if (HasFatalFailure()) return;
     const std::string expected = Computed_Example();
 
     WeldCheckRecord& w = job.weldJoint;
@@ -280,23 +289,13 @@ TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
 // the flange's length (shown only for the extended part of an end plate, which derives it from
 // the second plate).  With one row between the beam flanges, e1 and mx are 0 by the page.
 TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
-    ConnectionJobRecord start;
-    Init_Connection_Job(&start);
-    Set_Connection_Job_Defaults(&start);
-    start.boltedJointOn = 1, start.weldJointOn = 0, start.tensionTStubOn = 1, start.compressionTStubOn = 0;
-    start.tensionTStub.weldCheckOff = 1;
-    start.tensionTStub.fastener.f_b_resin = 0.0;
-    start.tensionTStub.flange.length = 100.0;
-    PrintSettings& ps = start.printSettings;
-    ps.graphic = 1, ps.scale = 0.0;
-    ps.input_parameters = ps.additional_information = ps.material_factors = 1;
-    ps.national_annex_parameters = ps.regulations = 1;
-    ps.detail_level = 2;
-    ps.tolerance = 0.0;
-    const std::string start_file = folder.file("start.job");
-    ASSERT_EQ(Save_Connection_Job_File(start_file.c_str(), &start), 0);
-    Free_Connection_Job(&start);
-    Open("end_plate.job", Read_File(start_file));
+    Open_Default_Job("end_plate.job", [](ConnectionJobRecord& start) {
+        start.boltedJointOn = 1, start.weldJointOn = 0, start.tensionTStubOn = 1, start.compressionTStubOn = 0;
+        start.tensionTStub.weldCheckOff = 1;
+        start.tensionTStub.fastener.f_b_resin = 0.0;
+        start.tensionTStub.flange.length = 100.0;
+    });
+    if (HasFatalFailure()) return;
     const std::string expected = Computed_Example();
 
     BoltedJointRecord& b = job.boltedJoint;
