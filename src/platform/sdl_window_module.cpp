@@ -215,7 +215,7 @@ extern "C" __attribute__((visibility("default"))) int Stegblech_Window_Main(Wind
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scale < 1.0 ? "linear" : "nearest");
     SDL_Window* window = SDL_CreateWindow(host->title != nullptr ? host->title : "", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, static_cast<int>(host->width * scale + 0.5),
-                                          static_cast<int>(host->height * scale + 0.5), SDL_WINDOW_SHOWN);
+                                          static_cast<int>(host->height * scale + 0.5), SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                                         SDL_TEXTUREACCESS_STREAMING, host->width, host->height)
@@ -227,6 +227,9 @@ extern "C" __attribute__((visibility("default"))) int Stegblech_Window_Main(Wind
         SDL_Quit();
         return -1;
     }
+    // Shown only now: an accelerated renderer may replace the X window of a plain one, and a
+    // window shown before that would vanish under anyone who had already found it.
+    SDL_ShowWindow(window);
     // Mouse positions arrive in screen pixels whatever the scale.
     SDL_RenderSetLogicalSize(renderer, host->width, host->height);
     SDL_StartTextInput();

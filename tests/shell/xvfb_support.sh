@@ -18,11 +18,12 @@ start_xvfb() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
-# wait_for_window <title pattern> <pid> <log>: the program's visible answer, its window.
+# wait_for_window <title pattern> <pid> <log>: the program's visible answer, its window (a mapped
+# one: the program may replace a window before it shows it).
 wait_for_window() {
   window=
   for _ in $(seq 600); do
-    window=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && return 0
     kill -0 "$2" 2>/dev/null || { echo "FAIL: the program ended without a window:"; cat "$3"; exit 1; }
     sleep 0.05
