@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "shell/main_sheet_fixture.h"
+#include "shell/print_list_layout.h"
 #include "support/screen_png.h"
 
 class EnterExample160 : public MainSheetFixture {
@@ -128,47 +129,6 @@ protected:
         Expect_Screen_Matches_Png("shell", (std::string("enter_160_") + name).c_str(), 0, 0, Get_NPIXEL_X() - 1,
                                   Get_NPIXEL_Y() - 1);
     }
-
-    static std::string Read_Whole(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::stringstream s(text);
-        for (std::string line; std::getline(s, line);) lines.push_back(line);
-        return lines;
-    }
-
-    // The print list without the layout of its chapter headings.  The program's list opens with
-    // a contents page and writes the heading numbers inline ("1. Eingabeprotokoll"); the batch
-    // run's list (the reviewed file) sets them on a tab stop with a hanging indent (paragraph
-    // flag 0x40 with its tab-stop lines, "1.<tab>Eingabeprotokoll", the margins around the
-    // heading).  Every text and figure line stays.
-    static std::string Without_Heading_Layout(const std::string& list) {
-        const std::vector<std::string> lines = Lines(list);
-        const std::string tab = "\xCEt", number = "\xCE@";
-        std::string out;
-        std::size_t i = 0;
-        if (lines.size() >= 3 && lines[0] == "#LAYOUT reserve 16" && lines[1] == "#CONTENTS" && lines[2].empty()) i = 3;
-        for (; i < lines.size(); ++i) {
-            std::string line = lines[i];
-            if (line.rfind("#LAYOUT margins ", 0) == 0) continue;
-            if (line == "0x40" && i + 3 < lines.size() && lines[i + 2] == "0x0 1" && lines[i + 3] == "1 0.3") {
-                out += "0x0\n" + lines[i + 1] + "\n";
-                i += 3;
-                continue;
-            }
-            const std::size_t at = line.find(number);
-            const std::size_t t = at == std::string::npos ? std::string::npos : line.find(tab, at);
-            if (t != std::string::npos && line.find_first_not_of("0123456789.", at + 2) == t) line.replace(t, 2, " ");
-            out += line + "\n";
-        }
-        return out;
-    }
 };
 
 TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
@@ -244,15 +204,15 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     Queue_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Finish(), 1);
     // The saved file is the shipped example, byte for byte.
-    EXPECT_EQ(Read_Whole(folder.file("P001_01.INP")),
-              Read_Whole(std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP"));
+    EXPECT_EQ(Read_Whole_File(folder.file("P001_01.INP")),
+              Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP"));
 
     // The print list written at the end: the reviewed list of the example at detail level 1
     // (the example's print settings), but for the layout of the chapter headings.
     const std::string reviewed =
-        Read_Whole(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_160_level1.oli");
+        Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_160_level1.oli");
     ASSERT_FALSE(reviewed.empty());
-    const std::string written = Read_Whole(folder.file("P001_01.OLI"));
+    const std::string written = Read_Whole_File(folder.file("P001_01.OLI"));
     EXPECT_NE(written.find("Maximale Ausnutzung"), std::string::npos);
     EXPECT_EQ(Without_Heading_Layout(written), Without_Heading_Layout(reviewed));
 }

@@ -1,10 +1,9 @@
 // The fatigue example (examples/162) entered through the register pages of a new position, with
 // queued mouse and key events only: the main sheet starts at the variant's defaults, every value
 // in which the example differs from them is clicked, chosen or typed on its page, and the end
-// dialog saves.  The input file written must be the example's, apart from the few values that the
-// pages hold otherwise (listed at the comparison, with the reason for each); the print list must
-// carry the text of the reviewed list of the example, whose wheel-load and fatigue values were
-// worked by hand (example_print_lists_test.cpp).
+// dialog saves.  The input file written must be the example's byte for byte, and the print list the
+// reviewed list of the example, whose wheel-load and fatigue values were worked by hand
+// (example_print_lists_test.cpp).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,46 +13,10 @@
 
 #include "crane_runway/crane_runway.h"
 #include "shell/main_sheet_fixture.h"
+#include "shell/print_list_layout.h"
 #include "support/screen_png.h"
 
 namespace {
-
-std::string Enter162_Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Replaces every occurrence of from in text at or after start; count: how many there must be.
-void Enter162_Replace(std::string* text, const std::string& from, const std::string& to, int count = 1,
-                      std::size_t start = 0) {
-    int found = 0;
-    for (std::size_t at = text->find(from, start); at != std::string::npos; at = text->find(from, at + to.size())) {
-        text->replace(at, from.size(), to);
-        ++found;
-    }
-    EXPECT_EQ(found, count) << from;
-}
-
-// The text lines of a print list (lines with a letter), without the page-layout lines that only
-// the program's own list carries (layout reservations, the table of contents, paragraph formats);
-// a chapter heading's number and title are separated by a tab in a list without a table of
-// contents and by a blank in the program's list, which has one.
-std::vector<std::string> Enter162_Text_Lines(const std::string& list) {
-    std::vector<std::string> lines;
-    std::istringstream in(list);
-    for (std::string line; std::getline(in, line);) {
-        bool letter = false;
-        for (char c : line) letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!letter || line.rfind("#LAYOUT", 0) == 0 || line.rfind("#CONTENTS", 0) == 0 || line.rfind("0x", 0) == 0)
-            continue;
-        const std::size_t tab = line.find("\xCE" "t");
-        if (line.rfind(" \xCE@", 0) == 0 && tab != std::string::npos) line.replace(tab, 2, " ");
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class EnterExample162 : public MainSheetFixture {
 protected:
@@ -179,51 +142,16 @@ TEST_F(EnterExample162, ThroughThePages) {
     ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; }));
     Queue_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Finish(), 1);
-    const std::string saved = Enter162_Read(folder.file("P001_01.INP"));
-    std::string example = Enter162_Read(std::string(STEGBLECH_SOURCE_DIR) + "/examples/162/P001_01.INP");
-    // What the pages cannot give as the example file holds it:
-    // - The clamp bolts (M16, 8.8) of a shear-rigid rail without welds are preloaded HV sets on
-    //   the page (EN 1090-2, EN 14399-4): the large width across flats s = 27 mm, e = 29.56 mm,
-    //   washers t = 4 mm under head and nut and the set's nut height 14.8 mm, where the example
-    //   holds the normal nut of an M16 (s = 24 mm, e = 26.17 mm, washer 3 mm, nut 15.9 mm, one
-    //   washer).
-    Enter162_Replace(&example,
-                     " 0 5 0 0 0.000000 0 0 5 0 0 640.000000 800.000000 16.000000 2.000000 0.000000 201.061930 "
-                     "157.000000 24.000000 26.170000 3.000000 30.000000 10.000000 15.900000 0.000000 0.000000 "
-                     "0.000000 0 0 0 0.000000 0.000000 12.000000 0.000000 1 0 0.000000 0\n",
-                     " 0 5 0 0 0.000000 1 0 5 0 0 640.000000 800.000000 16.000000 2.000000 0.000000 201.061930 "
-                     "157.000000 27.000000 29.560000 4.000000 30.000000 10.000000 14.800000 0.000000 0.000000 "
-                     "0.000000 0 0 0 0.000000 0.000000 12.000000 0.000000 2 0 0.000000 0\n");
-    // - The standard damage-equivalence factors stand in the record as the page shows them:
-    //   crane class S2 and the next class S3 (EN 1993-6 Table 2.12: lambda_sigma 0.315 and 0.397,
-    //   lambda_tau 0.500 and 0.575); the example leaves them 0.
-    Enter162_Replace(&example, " 0.000000 0.000000 0.000000 0.000000\n 1 1 0 34\n",
-                     " 0.315000 0.500000 0.397000 0.575000\n 1 1 0 34\n");
-    // - The fatigue variant has no GZT table on its pages; the example carries two empty rows.
-    const std::string blank_row =
-        " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
-    Enter162_Replace(&example, " 2 0\n" + blank_row + blank_row, " 0 0\n");
-    // - The stiffener sections carry the strengths of their grade S235 once the position was
-    //   checked (f_y 235, f_u 360 N/mm² up to 40 mm, 215 and 360 above; as the girder's line), and
-    //   the flat bar of the transverse stiffeners, checked when it is shown, counts as rolled.
-    const std::string unchecked_s235 =
-        " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 0.000000 0.000000 "
-        "0.000000 0.000000 0.000000 0.000000\n";
-    const std::string checked_s235 =
-        " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 "
-        "215.000000 360.000000 215.000000 360.000000\n";
-    Enter162_Replace(&example, unchecked_s235, checked_s235, 4, example.find("L~70~X~7"));
-    Enter162_Replace(&example,
-                     " 0 1 120.000000 20.000000 0.000000 0.000000 0.000000 0.000000 0 0.000000 0.000000 0.000000\n",
-                     " 0 1 120.000000 20.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000\n");
-    EXPECT_EQ(saved, example);
+    // The saved file is the shipped example, byte for byte.
+    EXPECT_EQ(Read_Whole_File(folder.file("P001_01.INP")),
+              Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/162/P001_01.INP"));
 
-    // The print list written at the end holds the text of the reviewed list of the example at
-    // its detail level (1), line for line.  Its figures are not compared: the rail fastening is
-    // drawn with the HV sets' larger nuts and washers.
-    EXPECT_EQ(Enter162_Text_Lines(Enter162_Read(folder.file("P001_01.OLI"))),
-              Enter162_Text_Lines(
-                  Enter162_Read(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_162_level1.oli")));
+    // The print list written at the end: the reviewed list of the example at its detail level
+    // (1), text and figures, but for the layout of the chapter headings.
+    const std::string reviewed =
+        Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_162_level1.oli");
+    ASSERT_FALSE(reviewed.empty());
+    EXPECT_EQ(Without_Heading_Layout(Read_Whole_File(folder.file("P001_01.OLI"))), Without_Heading_Layout(reviewed));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // with a reviewed picture at the defaults and with the example's values.
 //
 // What the example changes against the defaults (the default record written and compared with
-// the example): register 1 no transverse stiffeners; register 2 a crane-runway girder with the
+// the example; the example is the file the program saves): register 1 no transverse stiffeners; register 2 a crane-runway girder with the
 // rail A 75, F_z,Ed 150 kN (ULS) and 110 kN (SLS), and the check of the elastic behaviour switched
 // on.  The rail's wear (25 %), its clamp bolts M16 8.8 and the load tables keep their defaults.
 #include <gtest/gtest.h>
@@ -19,57 +19,8 @@
 #include "shell/crane_runway_input.h"
 #include "shell/dialog_values.h"
 #include "shell/main_sheet_fixture.h"
+#include "shell/print_list_layout.h"
 #include "support/screen_png.h"
-
-namespace {
-
-std::vector<std::string> Enter163_Lines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The text of a print list without its figures, the numbered headings written alike: the reviewed
-// lists come from a capture whose headings hang after their numbers ("1.", tab, flags 0x40 and a
-// margin of 0.3), the program's file writes them plainly after the frame's contents mark.
-std::vector<std::string> Enter163_Text_Of_List(const std::vector<std::string>& lines) {
-    std::vector<std::string> text;
-    bool figure = false;
-    for (std::string line : lines) {
-        if (line.rfind("#SHOWGRAFIC", 0) == 0) figure = true;
-        if (figure) {
-            figure = line != "#END_OF_TEXT";
-            continue;
-        }
-        if (line.rfind("#LAYOUT margins", 0) == 0 || line.rfind("#LAYOUT reserve 16", 0) == 0 || line == "#CONTENTS" ||
-            line == "0x0 1" || line == "1 0.3")
-            continue;
-        if (line == "0x40") line = "0x0";
-        for (std::size_t at; (at = line.find("\xCEt")) != std::string::npos;) line.replace(at, 2, " ");
-        text.push_back(line);
-    }
-    while (!text.empty() && text.front().empty()) text.erase(text.begin());
-    return text;
-}
-
-// The figures of a print list, one text each.
-std::vector<std::string> Enter163_Figures_Of_List(const std::vector<std::string>& lines) {
-    std::vector<std::string> figures;
-    bool figure = false;
-    for (const std::string& line : lines) {
-        if (line.rfind("#SHOWGRAFIC", 0) == 0) {
-            figure = true;
-            figures.emplace_back();
-        }
-        if (!figure) continue;
-        figures.back() += line + "\n";
-        figure = line != "#END_OF_TEXT";
-    }
-    return figures;
-}
-
-}  // namespace
 
 class EnterExample163 : public MainSheetFixture {
 protected:
@@ -262,39 +213,14 @@ TEST_F(EnterExample163, ExampleEnteredThroughThePages) {
     ASSERT_TRUE(Soon([&] { return exit_code != -99; })) << "the sheet did not end";
     EXPECT_EQ(Finish(), 1);
 
-    // The input file: the example byte for byte but the clamp bolts' line.  The bolt block shows an
-    // 8.8 bolt as a high-strength bolt, large key width and a washer under head and nut (EN 14399),
-    // whenever it is on the page; the example was written without the page and keeps a bolt of
-    // normal key width with one washer, which the page does not offer.  Of that line the kind,
-    // class (8.8) and size (M16) must agree.
-    const std::string example = std::string(STEGBLECH_SOURCE_DIR) + "/examples/163/P001_01.INP";
-    const std::vector<std::string> expected = Enter163_Lines(example), saved = Enter163_Lines(folder.file("P001_01.INP"));
-    ASSERT_EQ(saved.size(), expected.size());
-    const int bolt_line = 17;  // 0-based: the line after the fastener record's version
-    ASSERT_EQ(expected[bolt_line - 1], " 9");
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (static_cast<int>(i) == bolt_line) continue;
-        EXPECT_EQ(saved[i], expected[i]) << "line " << i + 1;
-    }
-    int kind = -1, class_index = -1, slip = -1, hole = -1, large_key = -1, fitted = -1, size = -1;
-    double t_ks = -1.0;
-    ASSERT_EQ(std::sscanf(saved[bolt_line].c_str(), "%d %d %d %d %lf %d %d %d", &kind, &class_index, &slip, &hole,
-                          &t_ks, &large_key, &fitted, &size),
-              8);
-    EXPECT_EQ(kind, 0);
-    EXPECT_EQ(class_index, 5) << "8.8";
-    EXPECT_EQ(size, 5) << "M16";
+    // The saved file is the shipped example, byte for byte.
+    EXPECT_EQ(Read_Whole_File(folder.file("P001_01.INP")),
+              Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/163/P001_01.INP"));
 
-    // The print list: its text equals the reviewed list of the example (the headings written alike,
-    // see above); its figures too but the first, the rail on the girder, whose clamp bolts are drawn
-    // with the large key width and the two washers of the high-strength bolt.
-    const std::vector<std::string> reviewed =
-        Enter163_Lines(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_163_level1.oli");
-    const std::vector<std::string> written = Enter163_Lines(folder.file("P001_01.OLI"));
-    ASSERT_FALSE(written.empty());
-    EXPECT_EQ(Enter163_Text_Of_List(written), Enter163_Text_Of_List(reviewed));
-    const std::vector<std::string> figures = Enter163_Figures_Of_List(written),
-                                   reviewed_figures = Enter163_Figures_Of_List(reviewed);
-    ASSERT_EQ(figures.size(), reviewed_figures.size());
-    for (std::size_t i = 1; i < figures.size(); ++i) EXPECT_EQ(figures[i], reviewed_figures[i]) << "figure " << i + 1;
+    // The print list written at the end: the reviewed list of the example at its detail level
+    // (1), text and figures, but for the layout of the chapter headings.
+    const std::string reviewed =
+        Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_163_level1.oli");
+    ASSERT_FALSE(reviewed.empty());
+    EXPECT_EQ(Without_Heading_Layout(Read_Whole_File(folder.file("P001_01.OLI"))), Without_Heading_Layout(reviewed));
 }

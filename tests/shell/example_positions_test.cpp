@@ -1,13 +1,16 @@
-// The shipped example positions examples/160, 162 and 163 (P001_01.INP): 162 and 163 are written
-// by the program's own writer from the record built here, so the files always hold what the
-// writer writes.  STEGBLECH_WRITE_EXAMPLES=1 writes them anew into the source tree (after a change
-// of the writer or of an example); otherwise the test checks that the shipped file is exactly what
-// the writer gives.  160 is the file the program saves when its example is entered through the
-// pages: a welded plate girder, web 1500 x 12, flanges 400 x 25, S355, two flat longitudinal
-// stiffeners 120 x 12 on the web (h/t = 10: I_T/I_p = t²/h² = 1.0 % > 5.3 f_y/E = 0.90 %, so
-// torsional buckling of the flats is excluded), transverse stiffeners every 2.5 m, three load
-// combinations.
-#include <cstdlib>
+// The shipped example positions examples/160, 162 and 163 (P001_01.INP) are the files the program
+// saves when each example is entered through its pages (the entry tests compare them byte for
+// byte).  Read and written again they stay as they are, and they hold the values of the example:
+// - 160: a welded plate girder, web 1500 x 12, flanges 400 x 25, S355, two flat longitudinal
+//   stiffeners 120 x 12 on the web (h/t = 10: I_T/I_p = t²/h² = 1.0 % > 5.3 f_y/E = 0.90 %, so
+//   torsional buckling of the flats is excluded), transverse stiffeners every 2.5 m, three load
+//   combinations;
+// - 162: the rolled crane-runway girder HE 400 A with an A 75 rail fixed shear-rigid with clamp
+//   bolts M16 8.8, crane class S2, transverse stiffeners every 6 m, two load combinations of the
+//   runway (M_y 180 and -40 kNm) and a wheel load of 110 kN;
+// - 163: the variant's rolled girder HE 300 B with the same rail in the load-introduction variant, a
+//   wheel of 150 kN (ULS) and 110 kN (SLS) on the top flange, the elastic behaviour checked, no
+//   transverse stiffeners.
 #include <fstream>
 #include <iterator>
 
@@ -24,94 +27,47 @@ std::string Read_Whole(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void Set_Row(LoadRow& row, const char* name, double N_kN, double My_kNm, double Vz_kN) {
-    std::snprintf(row.name, sizeof row.name, "%s", name);
-    row.N = N_kN * 1e3;
-    row.My = My_kNm * 1e6;
-    row.Vz = Vz_kN * 1e3;
-}
-
-// Rolled crane-runway girder HE 400 A of the shipped table (the variant's preset) with an A 75
-// rail fixed shear-rigid with HV bolts (the preset fastening), crane class S2, two load
-// combinations of the runway and a wheel load of 110 kN.
-void Build_162(PositionRecord& r) {
-    r.rail.kind = RAIL_FORM_A;
-    r.rail.size_index = 3;  // A 75
-    r.rail.wear = 2;
-    Calc_Rail_Properties(&r.rail);
-    // The load tables first: their set-up clears the crane block (wheel load, eccentricity).
-    Init_Load_Tables(&r, 2);
-    r.F_z_Ed = 110000.0;
-    r.e_y = 0.0;
-    r.transverse_stiffeners = 1;
-    r.transverse_spacing = 6000.0;
-    Set_Row(r.force_rows[0], "", 0.0, 180.0, 0.0);
-    Set_Row(r.force_rows[1], "", 0.0, -40.0, 0.0);
-}
-
-// The same girder and rail in the load-introduction variant: a wheel on the top flange.
-void Build_163(PositionRecord& r) {
-    r.crane_runway = 1;
-    r.wheel_load_position = 0;
-    Set_Rail_Defaults(&r.rail);
-    r.rail.kind = RAIL_FORM_A;
-    r.rail.size_index = 3;
-    Calc_Rail_Properties(&r.rail);
-    r.F_z_Ed = 110000.0;
-    r.F_z_Ed_uls = 150000.0;
-    r.load_introduction.check_sls = 1;
-    r.transverse_stiffeners = 0;
-}
-
 }  // namespace
 
-class ExamplePositionsTest : public PositionFixture {
-protected:
-    // The example of the application as the writer writes it, with its national-annex section.
-    std::string Example_Text(int application) {
-        PositionRecord& r = Defaults(application);
-        if (application == 162) Build_162(r);
-        if (application == 163) Build_163(r);
-        return Text_Written_By([&](FILE* f) {
-            EXPECT_EQ(Write_Position_Input(f, &r), 0);
-            EXPECT_EQ(Write_Position_NAD(f), 0);
-        });
-    }
-};
+class ExamplePositionsTest : public PositionFixture {};
 
-TEST_F(ExamplePositionsTest, ShippedInputFilesAreWhatTheWriterWrites) {
-    const bool write = std::getenv("STEGBLECH_WRITE_EXAMPLES") != nullptr;
-    // 160 is the file the program saves when the example is entered through its pages (the
-    // entry test of the plate-buckling variant compares it byte for byte): read and written again
-    // it stays as it is.
-    {
-        Use_Application(160);
-        FILE* f = std::fopen(Example_Path(160).c_str(), "r");
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(Read_Position_Input(f, &record), POSITION_INPUT_READ);
+TEST_F(ExamplePositionsTest, ShippedInputFilesAreFixpointsOfReaderAndWriter) {
+    const struct {
+        int application;
+        double h, transverse_spacing;  // mm
+        int transverse_stiffeners, force_count;
+        double My_first;  // N mm
+        int rail_size;    // -1: no rail
+    } cases[] = {
+        {160, 1550.0, 2500.0, 1, 3, 3200e6, -1},
+        {162, 390.0, 6000.0, 1, 2, 180e6, 3},  // HE 400 A: h = 390 mm; rail A 75
+        {163, 300.0, 0.0, 0, 1, 0.0, 3},  // HE 300 B: h = 300 mm
+    };
+    for (const auto& c : cases) {
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Use_Application(c.application);
+        FILE* f = std::fopen(Example_Path(c.application).c_str(), "r");
+        ASSERT_NE(f, nullptr) << c.application;
+        ASSERT_EQ(Read_Position_Input(f, &record), POSITION_INPUT_READ) << c.application;
         Read_Position_NAD(f);
         std::fclose(f);
         const std::string again = Text_Written_By([&](FILE* out) {
             EXPECT_EQ(Write_Position_Input(out, &record), 0);
             EXPECT_EQ(Write_Position_NAD(out), 0);
         });
-        EXPECT_EQ(Read_Whole(Example_Path(160)), again);
-        // the values the example was built with
-        EXPECT_DOUBLE_EQ(record.girder_profile.h, 1550.0);
-        EXPECT_DOUBLE_EQ(record.stiffener_groups[0].first_distance, 325.0);
-        EXPECT_DOUBLE_EQ(record.transverse_spacing, 2500.0);
-        ASSERT_EQ(record.force_count, 3);
-        EXPECT_DOUBLE_EQ(record.force_rows[1].My, 4100e6);
-    }
-    for (int application : {162, 163}) {
-        const std::string text = Example_Text(application);
-        Free_Position_Record(&record);
-        record = PositionRecord{};
-        if (write) {
-            std::ofstream(Example_Path(application), std::ios::binary) << text;
-            continue;
+        EXPECT_EQ(Read_Whole(Example_Path(c.application)), again) << c.application;
+        EXPECT_DOUBLE_EQ(record.girder_profile.h, c.h) << c.application;
+        EXPECT_EQ(record.transverse_stiffeners, c.transverse_stiffeners) << c.application;
+        if (c.transverse_stiffeners) {
+            EXPECT_DOUBLE_EQ(record.transverse_spacing, c.transverse_spacing) << c.application;
         }
-        EXPECT_EQ(Read_Whole(Example_Path(application)), text) << application;
+        ASSERT_EQ(record.force_count, c.force_count) << c.application;
+        EXPECT_DOUBLE_EQ(record.force_rows[0].My, c.My_first) << c.application;
+        if (c.rail_size >= 0) {
+            EXPECT_EQ(record.rail.kind, RAIL_FORM_A) << c.application;
+            EXPECT_EQ(record.rail.size_index, c.rail_size) << c.application;
+        }
     }
 }
 
