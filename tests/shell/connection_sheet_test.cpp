@@ -190,6 +190,33 @@ protected:
         Click(x, oy + item->y1 - 4 - sy);
         Click(x, oy + item->y1 + 5 - sy + 2 + entry * 13 + 5);
     }
+    // The message boxes that the recalculation after a change opened for input faults, one after
+    // the other: their texts, each box confirmed with Enter.
+    std::string Confirm_Messages() {
+        std::string texts;
+        while (Get_Open_Prop_Sheet_Count() > 1) {
+            texts += (Platform_Messages().empty() ? "" : Platform_Messages().back().text) + "\n";
+            Queue_Key(INPUT_KEY_ENTER);
+            Settle();
+        }
+        return texts;
+    }
+    // The T-stub's page switched to the extended part of the end plate and the flange length typed
+    // there.  The job comes from a page that set m1 to 0 (no end row between the beam flanges), so
+    // each recalculation reports m1 < d_p/2 until m1 is given; a flange shorter than
+    // 2 e + d_p = 2 · 50 + 37 = 137 mm (M20: washer diameter d_p = 37 mm) is reported too.
+    void Enter_Flange_Length_On_The_Extended_Part(const char* length, bool shorter_than_the_bolts) {
+        TStubRecord& t = job.tensionTStub;
+        const bool was_short = t.flange.length < 137.0;
+        Click_Radio(&t.flangeKind, TSTUB_END_PLATE_EXTENDED);
+        std::string shown = Confirm_Messages();
+        EXPECT_NE(shown.find("Abstand m1 < dp/2,  dp/2 = 18.5 mm"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Abstand 2*e+dp = 137.0 mm") != std::string::npos, was_short) << shown;
+        Type_Into(&t.flange.length, length);
+        shown = Confirm_Messages();
+        EXPECT_NE(shown.find("Abstand m1 < dp/2"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Abstand 2*e+dp = 137.0 mm") != std::string::npos, shorter_than_the_bolts) << shown;
+    }
     int Finish() {
         loop.join();
         return exit_code;
@@ -228,6 +255,40 @@ TEST_F(ConnectionSheet, TypedLoadIsRecalculatedAndSaved) {
     ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &saved), 0);
     EXPECT_DOUBLE_EQ(saved.tensionTStub.loads[0], 120000.0);
     EXPECT_DOUBLE_EQ(saved.boltedJoint.F_t_Ed, 100000.0);
+    Free_Connection_Job(&saved);
+}
+
+// The flange length is offered only for the extended part of an end plate.  Typed there, it
+// stays when the page goes back to the part between the beam flanges and when the registers are
+// switched, shows again on the extended part and is saved.  Each change is recalculated at once,
+// and the input faults it finds are reported in boxes that must be confirmed before the page
+// takes the next click.
+TEST_F(ConnectionSheet, FlangeLengthTypedOnTheExtendedPartIsKept) {
+    Open("end_plate.job");
+    Tab(1);
+    TStubRecord& t = job.tensionTStub;
+    Enter_Flange_Length_On_The_Extended_Part("160", false);
+    EXPECT_DOUBLE_EQ(t.flange.length, 160.0);
+    Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
+    Tab(0);
+    Tab(1);
+    EXPECT_EQ(t.flangeKind, TSTUB_END_PLATE);
+    EXPECT_DOUBLE_EQ(t.flange.length, 160.0);
+    Click_Radio(&t.flangeKind, TSTUB_END_PLATE_EXTENDED);
+    EXPECT_NE(Confirm_Messages().find("Abstand m1 < dp/2"), std::string::npos);
+    bool shown = false;
+    for (ViewAreaItem* i = Get_Scrollable_View_Area(Get_Connection_View_Area())->first; i != nullptr; i = i->next)
+        shown = shown || (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == &t.flange.length);
+    EXPECT_TRUE(shown) << "the extended part offers the length again";
+    Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    ConnectionJobRecord saved;
+    Init_Connection_Job(&saved);
+    Reset_Connection_Job(&saved);
+    ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &saved), 0);
+    EXPECT_EQ(saved.tensionTStub.flangeKind, TSTUB_END_PLATE);
+    EXPECT_DOUBLE_EQ(saved.tensionTStub.flange.length, 160.0);
     Free_Connection_Job(&saved);
 }
 
@@ -282,18 +343,18 @@ TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
 }
 
 // The end-plate example entered through the pages, from the default job.  Besides the enable
-// words and the print settings, three values of the T-stub cannot be entered on its page and
-// are set in the file: the switch that leaves the weld check to the welded joint (on no page),
-// the resin strength of the default fastener (the T-stub's block has the kind fixed to bolts, so
-// the injection bolt's row never shows; the bolted joint's page reaches it through the kind) and
-// the flange's length (shown only for the extended part of an end plate, which derives it from
-// the second plate).  With one row between the beam flanges, e1 and mx are 0 by the page.
+// words and the print settings, two values of the T-stub cannot be entered on its page and are
+// set in the file: the switch that leaves the weld check to the welded joint (on no page) and the
+// resin strength of the default fastener (the T-stub's block has the kind fixed to bolts, so the
+// injection bolt's row never shows; the bolted joint's page reaches it through the kind).  The
+// flange's length is offered only for the extended part of an end plate: it is typed there and
+// kept when the page goes back to the part between the beam flanges.  With one row between the
+// beam flanges, e1 and mx are 0 by the page.
 TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
     Open_Default_Job("end_plate.job", [](ConnectionJobRecord& start) {
         start.boltedJointOn = 1, start.weldJointOn = 0, start.tensionTStubOn = 1, start.compressionTStubOn = 0;
         start.tensionTStub.weldCheckOff = 1;
         start.tensionTStub.fastener.f_b_resin = 0.0;
-        start.tensionTStub.flange.length = 100.0;
     });
     if (HasFatalFailure()) return;
     const std::string expected = Computed_Example();
@@ -316,6 +377,7 @@ TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
     Tab(1);
     TStubRecord& t = job.tensionTStub;
     Click_Radio(&t.fastener.large_key_width, 0);
+    Enter_Flange_Length_On_The_Extended_Part("100", true);
     Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
     Click_Radio(&t.innerRow, 1);
     Type_Into(&t.m, "40");
