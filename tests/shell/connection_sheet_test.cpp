@@ -148,21 +148,6 @@ protected:
         Free_Connection_Job(&start);
         Open(name, Read_File(start_file));
     }
-    // What the job writer makes of the example once the job has been computed: the file then
-    // also holds what the checks derive (the effective lengths of the T-stub, the bolted joint's
-    // derived switches), which the example, written from the records before any run, leaves 0.
-    std::string Computed_Example() {
-        ConnectionJobRecord computed;
-        Init_Connection_Job(&computed);
-        Reset_Connection_Job(&computed);
-        const std::string copy = folder.file("computed.job");
-        Write_File(copy, example);
-        EXPECT_EQ(Load_Connection_Job_File(copy.c_str(), &computed), 0);
-        Calculate_Connection_Job(&computed, nullptr);
-        EXPECT_EQ(Save_Connection_Job_File(copy.c_str(), &computed), 0);
-        Free_Connection_Job(&computed);
-        return Read_File(copy);
-    }
     // Clicks the page's radio button that sets the int to own.
     void Click_Radio(const int* value, int own) {
         const int area = Get_Connection_View_Area();
@@ -223,15 +208,14 @@ protected:
     }
 };
 
-// Opened and saved without a change: the job file is what the writer makes of the computed
-// example, byte for byte (the pages' units go back exactly), and the print list beside it holds
-// both joints' chapters.
+// Opened and saved without a change: the job file is the example, byte for byte (the example is
+// the file the program saves, with what the checks derive; the pages' units go back exactly), and
+// the print list beside it holds both joints' chapters.
 TEST_F(ConnectionSheet, SavedUnchangedJobIsTheExample) {
     Open("end_plate.job");
-    const std::string expected = Computed_Example();
     End(true);
     EXPECT_EQ(Finish(), 1);
-    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_EQ(Read_File(path), example);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     const std::string list = Read_File(folder.file("end_plate.OLI"));
     EXPECT_NE(list.find("T-Stummel mit Zugbeanspruchung"), std::string::npos);
@@ -312,7 +296,6 @@ TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
         start.boltedJointOn = 0, start.weldJointOn = 1, start.tensionTStubOn = 0, start.compressionTStubOn = 1;
     });
     if (HasFatalFailure()) return;
-    const std::string expected = Computed_Example();
 
     WeldCheckRecord& w = job.weldJoint;
     Type_Into(&w.weld.weld_length, "200");
@@ -339,7 +322,7 @@ TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
 
     End(true);
     EXPECT_EQ(Finish(), 1);
-    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_EQ(Read_File(path), example);
 }
 
 // The end-plate example entered through the pages, from the default job.  Besides the enable
@@ -357,7 +340,6 @@ TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
         start.tensionTStub.fastener.f_b_resin = 0.0;
     });
     if (HasFatalFailure()) return;
-    const std::string expected = Computed_Example();
 
     BoltedJointRecord& b = job.boltedJoint;
     Choose(&b.fastener.kind, FASTENER_INJECTION_BOLT);
@@ -386,5 +368,5 @@ TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
 
     End(true);
     EXPECT_EQ(Finish(), 1);
-    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_EQ(Read_File(path), example);
 }
