@@ -14,6 +14,7 @@
 
 #include "crane_runway/crane_runway.h"
 #include "shell/main_sheet_fixture.h"
+#include "support/print_list_text.h"
 #include "support/screen_png.h"
 
 namespace {
@@ -34,25 +35,6 @@ void Enter162_Replace(std::string* text, const std::string& from, const std::str
         ++found;
     }
     EXPECT_EQ(found, count) << from;
-}
-
-// The text lines of a print list (lines with a letter), without the page-layout lines that only
-// the program's own list carries (layout reservations, the table of contents, paragraph formats);
-// a chapter heading's number and title are separated by a tab in a list without a table of
-// contents and by a blank in the program's list, which has one.
-std::vector<std::string> Enter162_Text_Lines(const std::string& list) {
-    std::vector<std::string> lines;
-    std::istringstream in(list);
-    for (std::string line; std::getline(in, line);) {
-        bool letter = false;
-        for (char c : line) letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!letter || line.rfind("#LAYOUT", 0) == 0 || line.rfind("#CONTENTS", 0) == 0 || line.rfind("0x", 0) == 0)
-            continue;
-        const std::size_t tab = line.find("\xCE" "t");
-        if (line.rfind(" \xCE@", 0) == 0 && tab != std::string::npos) line.replace(tab, 2, " ");
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 class EnterExample162 : public MainSheetFixture {
@@ -221,8 +203,8 @@ TEST_F(EnterExample162, ThroughThePages) {
     // The print list written at the end holds the text of the reviewed list of the example at
     // its detail level (1), line for line.  Its figures are not compared: the rail fastening is
     // drawn with the HV sets' larger nuts and washers.
-    EXPECT_EQ(Enter162_Text_Lines(Enter162_Read(folder.file("P001_01.OLI"))),
-              Enter162_Text_Lines(
+    EXPECT_EQ(Print_List_Text_Lines(Enter162_Read(folder.file("P001_01.OLI"))),
+              Print_List_Text_Lines(
                   Enter162_Read(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_162_level1.oli")));
 }
 
