@@ -14,6 +14,8 @@
 
 #include "connections/tstub_fixture.h"
 #include "shell/shell.h"
+#include "support/print_list_text.h"
+#include "support/screen_png.h"
 #include "test_support.h"
 #include "toolkit/dialog_fixture.h"
 
@@ -41,6 +43,9 @@ protected:
         Reset_Connection_Sheet();
         Reset_Shell_Dialogs();
         Reset_Icon_Bars();
+        // the pages' blocks keep their choices between builds: each test starts from its job
+        Reset_Fastener_Block_Choices();
+        Reset_Plate_Input_Blocks();
         Init_Connection_Job(&job);
         Reset_Connection_Job(&job);
         setenv("TEMP", folder.path().c_str(), 1);
@@ -202,6 +207,21 @@ protected:
         EXPECT_NE(shown.find("Abstand m1 < dp/2"), std::string::npos) << shown;
         EXPECT_EQ(shown.find("Abstand 2*e+dp = 137.0 mm") != std::string::npos, shorter_than_the_bolts) << shown;
     }
+    // The print list written beside the saved job against the reviewed list of the example, line
+    // for line but for the page layout that only the program's own list carries.
+    void Expect_Reviewed_Print_List(const std::string& name) {
+        const std::string list = Read_File(folder.file(name + ".OLI"));
+        ASSERT_FALSE(list.empty()) << "the print list is written";
+        const std::string reviewed =
+            Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/connections/expected/example_" + name + ".oli");
+        ASSERT_FALSE(reviewed.empty());
+        // the program's list opens with the position's title, "Anschluss" and the job's name
+        std::vector<std::string> lines = Print_List_Text_Lines(list);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), " Anschluss " + name);
+        lines.erase(lines.begin());
+        EXPECT_EQ(lines, Print_List_Text_Lines(reviewed));
+    }
     int Finish() {
         loop.join();
         return exit_code;
@@ -217,9 +237,7 @@ TEST_F(ConnectionSheet, SavedUnchangedJobIsTheExample) {
     EXPECT_EQ(Finish(), 1);
     EXPECT_EQ(Read_File(path), example);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    const std::string list = Read_File(folder.file("end_plate.OLI"));
-    EXPECT_NE(list.find("T-Stummel mit Zugbeanspruchung"), std::string::npos);
-    EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+    Expect_Reviewed_Print_List("end_plate");
 }
 
 // A load typed on the T-stub's register (the second register of the end-plate job: bolted joint,
@@ -276,6 +294,36 @@ TEST_F(ConnectionSheet, FlangeLengthTypedOnTheExtendedPartIsKept) {
     Free_Connection_Job(&saved);
 }
 
+// The window of each example with the first page of every register: the tabs of the enabled
+// joint kinds only, the end button in the bar, the page with its sketch and result line.
+TEST_F(ConnectionSheet, RegistersOfTheExamples) {
+    struct Case {
+        const char* job;
+        const char* png[2];  // first and second register
+    };
+    static const Case cases[] = {
+        {"end_plate.job", {"connection_end_plate_bolts", "connection_end_plate_tstub"}},
+        {"base_plate.job", {"connection_base_plate_weld", "connection_base_plate_compressed_tstub"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        Open(c.job);
+        Expect_Screen_Matches_Png("shell", c.png[0], 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+        Tab(1);
+        Expect_Screen_Matches_Png("shell", c.png[1], 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+        End(false);
+        EXPECT_EQ(Finish(), 0);
+        // the next job in a clean sheet
+        Free_Connection_Job(&job);
+        Reset_Connection_Sheet();
+        Reset_Connection_Pages();
+        Reset_Fastener_Block_Choices();
+        Reset_Plate_Input_Blocks();
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+    }
+}
+
 // "beenden ohne zu speichern" ends with 0 and leaves the job file as it was.
 TEST_F(ConnectionSheet, EndWithoutSavingLeavesTheJob) {
     Open("base_plate.job");
@@ -323,6 +371,7 @@ TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
     End(true);
     EXPECT_EQ(Finish(), 1);
     EXPECT_EQ(Read_File(path), example);
+    Expect_Reviewed_Print_List("base_plate");
 }
 
 // The end-plate example entered through the pages, from the default job.  Besides the enable
@@ -369,4 +418,5 @@ TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
     End(true);
     EXPECT_EQ(Finish(), 1);
     EXPECT_EQ(Read_File(path), example);
+    Expect_Reviewed_Print_List("end_plate");
 }
