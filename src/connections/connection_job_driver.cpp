@@ -58,7 +58,7 @@ void Regain_Plate_Strengths(PlateRecord* plate) {
 }
 
 // The T-stub in tension before its check: the note on rows of four bolts, the width of an
-// extended end plate, then the effective lengths with e_min and m, or the given lengths.
+// end plate, then the effective lengths with e_min and m, or the given lengths.
 void Prepare_Tension_TStub(TStubRecord* t, FILE* stream, int level) {
     if (t->boltsPerRow == 4) {
         int code = -1;
@@ -68,7 +68,11 @@ void Prepare_Tension_TStub(TStubRecord* t, FILE* stream, int level) {
         }
         Print_Four_Bolt_Row_Note(t->fourBoltMethod, code, stream, level);
     }
-    if (t->flangeKind == TSTUB_END_PLATE_EXTENDED) t->bp = t->flange.length;
+    // b_p, the width of the end plate, is the flange length where a check uses it (the extended
+    // part; rows of four bolts by method 1) and 0 elsewhere, so that no width of an earlier flange
+    // kind stays in the job.
+    const bool width_used = t->flangeKind == TSTUB_END_PLATE_EXTENDED || (t->boltsPerRow == 4 && t->fourBoltMethod == 1);
+    t->bp = width_used ? t->flange.length : 0.0;
     if (!t->givenLengths) {
         if (t->rowCount == 1) t->rowsIndividually = 1;
         Calc_TStub_Effective_Lengths(t, t->flangeKind, t->fastener.d_p, stream, level, 0);

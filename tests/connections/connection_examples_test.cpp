@@ -1,8 +1,10 @@
 // The two example connection jobs of examples/connection/: the files are what the job writer
-// makes of the records built here (STEGBLECH_WRITE_EXAMPLES=1 writes them anew), their print
-// lists match the reviewed files of tests/connections/expected/ (STEGBLECH_UPDATE_EXPECTED=1
-// writes those; render them with build/stegblech-pdf and review them before keeping them), and
-// their key resistances agree with the values worked out by hand below.
+// makes of the records built here once they are read and computed, as the program saves a job
+// (with the effective lengths, stresses and switches that the checks derive;
+// STEGBLECH_WRITE_EXAMPLES=1 writes them anew), their print lists match the reviewed files of
+// tests/connections/expected/ (STEGBLECH_UPDATE_EXPECTED=1 writes those; render them with
+// build/stegblech-pdf and review them before keeping them), and their key resistances agree with
+// the values worked out by hand below.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,16 +139,34 @@ protected:
     ConnectionJobRecord job;
 };
 
-TEST_F(ConnectionExamples, FilesAreWhatTheWriterMakesOfTheRecords) {
+// What the program saves of a job file's text: the job read, computed and written again.
+std::string Saved_By_The_Program(const std::string& file_text) {
+    ConnectionJobRecord job;
+    Init_Connection_Job(&job);
+    Reset_Connection_Job(&job);
+    EXPECT_EQ(Read_From_Text(file_text, [&](FILE* f) { return Read_Connection_Job(f, &job); }), 0);
+    Calculate_Connection_Job(&job, nullptr);
+    const std::string saved = Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Connection_Job(f, &job), 0); });
+    Free_Connection_Job(&job);
+    return saved;
+}
+
+// Each example is the file the program saves of the records built above (read, computed and
+// written, as the connection window saves a job), and opening it and saving it unchanged gives
+// the same file again.
+TEST_F(ConnectionExamples, FilesAreWhatTheProgramSavesOfTheRecords) {
     const bool write = std::getenv("STEGBLECH_WRITE_EXAMPLES") != nullptr;
     for (const ConnectionExampleJob& e : ConnectionExampleJobs) {
         ConnectionJobRecord built;
         Init_Connection_Job(&built);
         e.build(&built);
-        const std::string text = Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Connection_Job(f, &built), 0); });
+        const std::string text = Saved_By_The_Program(
+            Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Connection_Job(f, &built), 0); }));
         Free_Connection_Job(&built);
         if (write) Write_File(Connection_Example_File(e.file), text);
-        EXPECT_EQ(Read_File(Connection_Example_File(e.file)), text) << e.file;
+        const std::string example = Read_File(Connection_Example_File(e.file));
+        EXPECT_EQ(example, text) << e.file;
+        EXPECT_EQ(Saved_By_The_Program(example), example) << e.file << " saved unchanged";
     }
 }
 

@@ -14,6 +14,8 @@
 
 #include "connections/tstub_fixture.h"
 #include "shell/shell.h"
+#include "shell/print_list_layout.h"
+#include "support/screen_png.h"
 #include "test_support.h"
 #include "toolkit/dialog_fixture.h"
 
@@ -41,6 +43,9 @@ protected:
         Reset_Connection_Sheet();
         Reset_Shell_Dialogs();
         Reset_Icon_Bars();
+        // the pages' blocks keep their choices between builds: each test starts from its job
+        Reset_Fastener_Block_Choices();
+        Reset_Plate_Input_Blocks();
         Init_Connection_Job(&job);
         Reset_Connection_Job(&job);
         setenv("TEMP", folder.path().c_str(), 1);
@@ -148,21 +153,6 @@ protected:
         Free_Connection_Job(&start);
         Open(name, Read_File(start_file));
     }
-    // What the job writer makes of the example once the job has been computed: the file then
-    // also holds what the checks derive (the effective lengths of the T-stub, the bolted joint's
-    // derived switches), which the example, written from the records before any run, leaves 0.
-    std::string Computed_Example() {
-        ConnectionJobRecord computed;
-        Init_Connection_Job(&computed);
-        Reset_Connection_Job(&computed);
-        const std::string copy = folder.file("computed.job");
-        Write_File(copy, example);
-        EXPECT_EQ(Load_Connection_Job_File(copy.c_str(), &computed), 0);
-        Calculate_Connection_Job(&computed, nullptr);
-        EXPECT_EQ(Save_Connection_Job_File(copy.c_str(), &computed), 0);
-        Free_Connection_Job(&computed);
-        return Read_File(copy);
-    }
     // Clicks the page's radio button that sets the int to own.
     void Click_Radio(const int* value, int own) {
         const int area = Get_Connection_View_Area();
@@ -190,25 +180,64 @@ protected:
         Click(x, oy + item->y1 - 4 - sy);
         Click(x, oy + item->y1 + 5 - sy + 2 + entry * 13 + 5);
     }
+    // The message boxes that the recalculation after a change opened for input faults, one after
+    // the other: their texts, each box confirmed with Enter.
+    std::string Confirm_Messages() {
+        std::string texts;
+        while (Get_Open_Prop_Sheet_Count() > 1) {
+            texts += (Platform_Messages().empty() ? "" : Platform_Messages().back().text) + "\n";
+            Queue_Key(INPUT_KEY_ENTER);
+            Settle();
+        }
+        return texts;
+    }
+    // The T-stub's page switched to the extended part of the end plate and the flange length typed
+    // there.  The job comes from a page that set m1 to 0 (no end row between the beam flanges), so
+    // each recalculation reports m1 < d_p/2 until m1 is given; a flange shorter than
+    // 2 e + d_p = 2 · 50 + 37 = 137 mm (M20: washer diameter d_p = 37 mm) is reported too.
+    void Enter_Flange_Length_On_The_Extended_Part(const char* length, bool shorter_than_the_bolts) {
+        TStubRecord& t = job.tensionTStub;
+        const bool was_short = t.flange.length < 137.0;
+        Click_Radio(&t.flangeKind, TSTUB_END_PLATE_EXTENDED);
+        std::string shown = Confirm_Messages();
+        EXPECT_NE(shown.find("Abstand m1 < dp/2,  dp/2 = 18.5 mm"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Abstand 2*e+dp = 137.0 mm") != std::string::npos, was_short) << shown;
+        Type_Into(&t.flange.length, length);
+        shown = Confirm_Messages();
+        EXPECT_NE(shown.find("Abstand m1 < dp/2"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Abstand 2*e+dp = 137.0 mm") != std::string::npos, shorter_than_the_bolts) << shown;
+    }
+    // The print list written beside the saved job against the reviewed list of the example, line
+    // for line, text and figures, but for the page layout that only the program's own list carries.
+    void Expect_Reviewed_Print_List(const std::string& name) {
+        const std::string list = Read_File(folder.file(name + ".OLI"));
+        ASSERT_FALSE(list.empty()) << "the print list is written";
+        const std::string reviewed =
+            Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/connections/expected/example_" + name + ".oli");
+        ASSERT_FALSE(reviewed.empty());
+        // the program's list opens with the position's title, "Anschluss" and the job's name
+        // the program's list opens with its table of contents and the position's title,
+        // "Anschluss" and the job's name; text and figures follow as reviewed
+        const std::string head = "#LAYOUT reserve 10\n#CONTENTS\n Anschluss " + name + "\n";
+        ASSERT_EQ(list.compare(0, head.size(), head), 0) << list.substr(0, 80);
+        EXPECT_EQ(Without_Heading_Layout(list.substr(head.size())), Without_Heading_Layout(reviewed));
+    }
     int Finish() {
         loop.join();
         return exit_code;
     }
 };
 
-// Opened and saved without a change: the job file is what the writer makes of the computed
-// example, byte for byte (the pages' units go back exactly), and the print list beside it holds
-// both joints' chapters.
+// Opened and saved without a change: the job file is the example, byte for byte (the example is
+// the file the program saves, with what the checks derive; the pages' units go back exactly), and
+// the print list beside it holds both joints' chapters.
 TEST_F(ConnectionSheet, SavedUnchangedJobIsTheExample) {
     Open("end_plate.job");
-    const std::string expected = Computed_Example();
     End(true);
     EXPECT_EQ(Finish(), 1);
-    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_EQ(Read_File(path), example);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    const std::string list = Read_File(folder.file("end_plate.OLI"));
-    EXPECT_NE(list.find("T-Stummel mit Zugbeanspruchung"), std::string::npos);
-    EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+    Expect_Reviewed_Print_List("end_plate");
 }
 
 // A load typed on the T-stub's register (the second register of the end-plate job: bolted joint,
@@ -231,6 +260,70 @@ TEST_F(ConnectionSheet, TypedLoadIsRecalculatedAndSaved) {
     Free_Connection_Job(&saved);
 }
 
+// The flange length is offered only for the extended part of an end plate.  Typed there, it
+// stays when the page goes back to the part between the beam flanges and when the registers are
+// switched, shows again on the extended part and is saved.  Each change is recalculated at once,
+// and the input faults it finds are reported in boxes that must be confirmed before the page
+// takes the next click.
+TEST_F(ConnectionSheet, FlangeLengthTypedOnTheExtendedPartIsKept) {
+    Open("end_plate.job");
+    Tab(1);
+    TStubRecord& t = job.tensionTStub;
+    Enter_Flange_Length_On_The_Extended_Part("160", false);
+    EXPECT_DOUBLE_EQ(t.flange.length, 160.0);
+    Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
+    Tab(0);
+    Tab(1);
+    EXPECT_EQ(t.flangeKind, TSTUB_END_PLATE);
+    EXPECT_DOUBLE_EQ(t.flange.length, 160.0);
+    Click_Radio(&t.flangeKind, TSTUB_END_PLATE_EXTENDED);
+    EXPECT_NE(Confirm_Messages().find("Abstand m1 < dp/2"), std::string::npos);
+    bool shown = false;
+    for (ViewAreaItem* i = Get_Scrollable_View_Area(Get_Connection_View_Area())->first; i != nullptr; i = i->next)
+        shown = shown || (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == &t.flange.length);
+    EXPECT_TRUE(shown) << "the extended part offers the length again";
+    Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    ConnectionJobRecord saved;
+    Init_Connection_Job(&saved);
+    Reset_Connection_Job(&saved);
+    ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &saved), 0);
+    EXPECT_EQ(saved.tensionTStub.flangeKind, TSTUB_END_PLATE);
+    EXPECT_DOUBLE_EQ(saved.tensionTStub.flange.length, 160.0);
+    Free_Connection_Job(&saved);
+}
+
+// The window of each example with the first page of every register: the tabs of the enabled
+// joint kinds only, the end button in the bar, the page with its sketch and result line.
+TEST_F(ConnectionSheet, RegistersOfTheExamples) {
+    struct Case {
+        const char* job;
+        const char* png[2];  // first and second register
+    };
+    static const Case cases[] = {
+        {"end_plate.job", {"connection_end_plate_bolts", "connection_end_plate_tstub"}},
+        {"base_plate.job", {"connection_base_plate_weld", "connection_base_plate_compressed_tstub"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        Open(c.job);
+        Expect_Screen_Matches_Png("shell", c.png[0], 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+        Tab(1);
+        Expect_Screen_Matches_Png("shell", c.png[1], 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+        End(false);
+        EXPECT_EQ(Finish(), 0);
+        // the next job in a clean sheet
+        Free_Connection_Job(&job);
+        Reset_Connection_Sheet();
+        Reset_Connection_Pages();
+        Reset_Fastener_Block_Choices();
+        Reset_Plate_Input_Blocks();
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+    }
+}
+
 // "beenden ohne zu speichern" ends with 0 and leaves the job file as it was.
 TEST_F(ConnectionSheet, EndWithoutSavingLeavesTheJob) {
     Open("base_plate.job");
@@ -251,7 +344,6 @@ TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
         start.boltedJointOn = 0, start.weldJointOn = 1, start.tensionTStubOn = 0, start.compressionTStubOn = 1;
     });
     if (HasFatalFailure()) return;
-    const std::string expected = Computed_Example();
 
     WeldCheckRecord& w = job.weldJoint;
     Type_Into(&w.weld.weld_length, "200");
@@ -278,25 +370,25 @@ TEST_F(ConnectionSheet, BasePlateEnteredFromTheDefaultJob) {
 
     End(true);
     EXPECT_EQ(Finish(), 1);
-    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_EQ(Read_File(path), example);
+    Expect_Reviewed_Print_List("base_plate");
 }
 
 // The end-plate example entered through the pages, from the default job.  Besides the enable
-// words and the print settings, three values of the T-stub cannot be entered on its page and
-// are set in the file: the switch that leaves the weld check to the welded joint (on no page),
-// the resin strength of the default fastener (the T-stub's block has the kind fixed to bolts, so
-// the injection bolt's row never shows; the bolted joint's page reaches it through the kind) and
-// the flange's length (shown only for the extended part of an end plate, which derives it from
-// the second plate).  With one row between the beam flanges, e1 and mx are 0 by the page.
+// words and the print settings, two values of the T-stub cannot be entered on its page and are
+// set in the file: the switch that leaves the weld check to the welded joint (on no page) and the
+// resin strength of the default fastener (the T-stub's block has the kind fixed to bolts, so the
+// injection bolt's row never shows; the bolted joint's page reaches it through the kind).  The
+// flange's length is offered only for the extended part of an end plate: it is typed there and
+// kept when the page goes back to the part between the beam flanges.  With one row between the
+// beam flanges, e1 and mx are 0 by the page.
 TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
     Open_Default_Job("end_plate.job", [](ConnectionJobRecord& start) {
         start.boltedJointOn = 1, start.weldJointOn = 0, start.tensionTStubOn = 1, start.compressionTStubOn = 0;
         start.tensionTStub.weldCheckOff = 1;
         start.tensionTStub.fastener.f_b_resin = 0.0;
-        start.tensionTStub.flange.length = 100.0;
     });
     if (HasFatalFailure()) return;
-    const std::string expected = Computed_Example();
 
     BoltedJointRecord& b = job.boltedJoint;
     Choose(&b.fastener.kind, FASTENER_INJECTION_BOLT);
@@ -316,6 +408,7 @@ TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
     Tab(1);
     TStubRecord& t = job.tensionTStub;
     Click_Radio(&t.fastener.large_key_width, 0);
+    Enter_Flange_Length_On_The_Extended_Part("100", true);
     Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
     Click_Radio(&t.innerRow, 1);
     Type_Into(&t.m, "40");
@@ -324,5 +417,6 @@ TEST_F(ConnectionSheet, EndPlateEnteredFromTheDefaultJob) {
 
     End(true);
     EXPECT_EQ(Finish(), 1);
-    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_EQ(Read_File(path), example);
+    Expect_Reviewed_Print_List("end_plate");
 }

@@ -26,6 +26,7 @@
 #include "shell/main_sheet_fixture.h"
 #include "shell/print_list_layout.h"
 #include "support/screen_png.h"
+#include "test_support.h"
 
 class EnterExample160 : public MainSheetFixture {
 protected:
@@ -204,15 +205,15 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     Queue_Key(INPUT_KEY_ENTER);
     EXPECT_EQ(Finish(), 1);
     // The saved file is the shipped example, byte for byte.
-    EXPECT_EQ(Read_Whole_File(folder.file("P001_01.INP")),
-              Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP"));
+    EXPECT_EQ(Read_File(folder.file("P001_01.INP")),
+              Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/160/P001_01.INP"));
 
     // The print list written at the end: the reviewed list of the example at detail level 1
     // (the example's print settings), but for the layout of the chapter headings.
     const std::string reviewed =
-        Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_160_level1.oli");
+        Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_160_level1.oli");
     ASSERT_FALSE(reviewed.empty());
-    const std::string written = Read_Whole_File(folder.file("P001_01.OLI"));
+    const std::string written = Read_File(folder.file("P001_01.OLI"));
     EXPECT_NE(written.find("Maximale Ausnutzung"), std::string::npos);
     EXPECT_EQ(Without_Heading_Layout(written), Without_Heading_Layout(reviewed));
 }

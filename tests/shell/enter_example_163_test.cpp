@@ -21,6 +21,7 @@
 #include "shell/main_sheet_fixture.h"
 #include "shell/print_list_layout.h"
 #include "support/screen_png.h"
+#include "test_support.h"
 
 class EnterExample163 : public MainSheetFixture {
 protected:
@@ -214,13 +215,13 @@ TEST_F(EnterExample163, ExampleEnteredThroughThePages) {
     EXPECT_EQ(Finish(), 1);
 
     // The saved file is the shipped example, byte for byte.
-    EXPECT_EQ(Read_Whole_File(folder.file("P001_01.INP")),
-              Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/163/P001_01.INP"));
+    EXPECT_EQ(Read_File(folder.file("P001_01.INP")),
+              Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/163/P001_01.INP"));
 
     // The print list written at the end: the reviewed list of the example at its detail level
     // (1), text and figures, but for the layout of the chapter headings.
     const std::string reviewed =
-        Read_Whole_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_163_level1.oli");
+        Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/tests/shell/expected/example_163_level1.oli");
     ASSERT_FALSE(reviewed.empty());
-    EXPECT_EQ(Without_Heading_Layout(Read_Whole_File(folder.file("P001_01.OLI"))), Without_Heading_Layout(reviewed));
+    EXPECT_EQ(Without_Heading_Layout(Read_File(folder.file("P001_01.OLI"))), Without_Heading_Layout(reviewed));
 }

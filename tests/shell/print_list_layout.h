@@ -2,17 +2,9 @@
 // of the batch run: the two differ only in the layout of their chapter headings.
 #pragma once
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-inline std::string Read_Whole_File(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The print list without the layout of its chapter headings.  The program's list opens with a
 // contents page and writes the heading numbers inline ("1. Eingabeprotokoll"); the batch run's
