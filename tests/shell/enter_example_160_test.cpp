@@ -217,3 +217,32 @@ TEST_F(EnterExample160, TheExampleEnteredThroughThePagesIsSavedAsShipped) {
     EXPECT_NE(written.find("Maximale Ausnutzung"), std::string::npos);
     EXPECT_EQ(Without_Heading_Layout(written), Without_Heading_Layout(reviewed));
 }
+
+// A number typed and left by a click on a check box, without Enter: the click stores the number
+// and toggles the box at once, as the engineer expects of one click.
+TEST_F(EnterExample160, ClickElsewhereWhileTypingStoresTheNumberAndActs) {
+    Open_New_Position(160);
+    PositionRecord& r = PositionRecordInstance;
+    ProfileRecord& g = r.girder_profile;
+    const ViewAreaItem* item = Item_For(&g.h, VIEW_ITEM_NUMBER_FIELD);
+    ASSERT_NE(item, nullptr);
+    const int closed = Get_Saved_Screen_Rectangle_Count();
+    int x = 0, y = 0;
+    Screen_Point(item->x1 + 8, item->y1 - 4, &x, &y);
+    Queue_Event(INPUT_MOUSE_MOVE, x, y);
+    Queue_Click(x, y);
+    ASSERT_TRUE(Soon([&] { return Get_Saved_Screen_Rectangle_Count() == closed + 1; }));
+    Queue_Key(INPUT_KEY_END);
+    for (int k = 0; k < 20; ++k) Queue_Key(INPUT_KEY_BACKSPACE);
+    for (const char* c = "1550"; *c != '\0'; ++c) Queue_Char(*c);
+    Settle();
+    const int before = r.transverse_stiffeners;
+    Click_Item(&r.transverse_stiffeners, VIEW_ITEM_CHECK_BOX);
+    EXPECT_DOUBLE_EQ(g.h, 1550.0);
+    EXPECT_NE(r.transverse_stiffeners, before);
+    EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), closed) << "the editor is closed";
+    Tool(8);
+    ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; }));
+    Queue_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Finish(), 1);
+}
