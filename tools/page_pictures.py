@@ -22,7 +22,7 @@ Engineering sketches (symbols as the pages label their fields):
 - beulen.bmp (601 x 321): a stiffened web panel between transverse stiffeners with the stresses
   of the buckling checks.
 Buttons and small pictures: SniY3.bmp, SniGrImportButton.bmp, Prof_ManagerS.bmp, but_options.bmp,
-deskbuts.bmp, expl_but.bmp, but_hinweise_reaktivieren.bmp.
+the text button backgrounds, deskbuts.bmp, expl_but.bmp, but_hinweise_reaktivieren.bmp.
 """
 import math
 import os
@@ -507,6 +507,19 @@ def options_button(path):
     img.save(path)
 
 
+def text_button_backgrounds(folder):
+    # the face of a text button, 18 high: a soft vertical gradient; the hover look is lighter
+    for name, top, bottom in (("TextButtonBg.bmp", (250, 250, 250), (214, 220, 228)),
+                              ("TextButtonBg_ro.bmp", (250, 252, 254), (190, 214, 240)),
+                              ("TextButtonBgInaktive.bmp", (244, 244, 244), (226, 226, 226)),
+                              ("TextButtonBgInaktive_ro.bmp", (244, 244, 244), (226, 226, 226))):
+        img, d = canvas(100, 18)
+        for yy in range(18):
+            t = yy / 17
+            d.line([0, yy, 99, yy], fill=tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)))
+        img.save(os.path.join(folder, name))
+
+
 def desk_buttons(path):
     # the explorer button's cells (38 x 38) in the row at 250 px: a folder with a magnifier
     img, d = canvas(4 * 38, 288, (255, 251, 240))
@@ -611,6 +624,7 @@ def draw_all(folder):
     import_buttons(os.path.join(folder, "SniGrImportButton.bmp"))
     profile_manager(os.path.join(folder, "Prof_ManagerS.bmp"))
     options_button(os.path.join(folder, "but_options.bmp"))
+    text_button_backgrounds(folder)
     desk_buttons(os.path.join(folder, "deskbuts.bmp"))
     explorer_small(os.path.join(folder, "expl_but.bmp"))
     reactivate_button(os.path.join(folder, "but_hinweise_reaktivieren.bmp"))

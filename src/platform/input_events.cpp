@@ -16,6 +16,8 @@
 #include <mutex>
 #include <thread>
 
+#include <zlib.h>
+
 #include "platform/screen.h"
 
 namespace {
@@ -51,7 +53,10 @@ std::atomic<bool> Drawn{true};
 
 // For the end-to-end tests of the window: with STEGBLECH_SCREEN_DUMP set, every frame handed to
 // the window is also written to that file (binary PPM, replaced whole by a rename), so that a
-// test can compare the window's screenshot with what the program drew.
+// test can compare the window's screenshot with what the program drew, and the CRC-32 of its
+// RGB bytes is appended to that path + ".frames" (eight hex digits a line): a screenshot of a
+// screen that changes many times a second is found among the frames even when a newer one has
+// replaced the file between the shot and its comparison.
 void Dump_Presented_Screen() {
     static const char* path = std::getenv("STEGBLECH_SCREEN_DUMP");
     if (path == nullptr || *path == '\0') return;
@@ -62,6 +67,7 @@ void Dump_Presented_Screen() {
     std::fprintf(f, "P6\n%d %d\n255\n", w, h);
     const int* pixels = Screen_Pixels();
     std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+    uLong crc = crc32(0L, Z_NULL, 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const int c = pixels[static_cast<std::size_t>(y) * w + x];
@@ -70,9 +76,16 @@ void Dump_Presented_Screen() {
             row[3 * x + 2] = static_cast<unsigned char>(c);
         }
         std::fwrite(row.data(), 1, row.size(), f);
+        crc = crc32(crc, row.data(), static_cast<uInt>(row.size()));
     }
     const bool written = std::fclose(f) == 0;
-    if (written) std::rename(part.c_str(), path);
+    if (!written) return;
+    // the checksum first: a test that reads the file may find this frame on the screen already
+    if (FILE* frames = std::fopen((std::string(path) + ".frames").c_str(), "a")) {
+        std::fprintf(frames, "%08lx\n", static_cast<unsigned long>(crc));
+        std::fclose(frames);
+    }
+    std::rename(part.c_str(), path);
 }
 
 }  // namespace

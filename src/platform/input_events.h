@@ -80,7 +80,8 @@ void Set_Screen_Presenter(ScreenPresenter presenter, void* context);
 // 60 times a second (a later call within 16 ms waits for the rest of the interval only when
 // force is set, else returns at once).  pxFlsh and every wait call it.
 // With STEGBLECH_SCREEN_DUMP set each frame handed over is also written to that file (binary
-// PPM, replaced whole), for the end-to-end tests of the window.
+// PPM, replaced whole) and its CRC-32 appended to that path + ".frames", for the end-to-end
+// tests of the window.
 void Present_Screen(int force);
 // Marks the screen as drawn (the screen's primitives call it).
 void Mark_Screen_Drawn(void);

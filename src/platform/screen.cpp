@@ -153,6 +153,7 @@ const ScreenFontFace& Face(int font) {
     switch (font & 0xFFFF) {
         case 0x1001: return kScreenFont_Large;
         case 0x1002: return kScreenFont_Small;
+        case 0x1F00: return kScreenFont_Narrow;
         case 0x1000: return kScreenFont_Symbol;
         default: return kScreenFont_Normal;
     }

@@ -53,8 +53,9 @@ void pxSFA(int style);
 // ---- Fonts ----
 // Codes 0x1000 normal, 0x1001 large, 0x1002 small (any other low part: normal); bit 0x10000
 // bold (drawn twice, one pixel apart, one pixel wider); 0x20000 a grey shadow one pixel down and
-// right; 0x40000 a white one.  Pop_RFont selects a font for one drawing, Push_RFont restores the
-// one before; pxSFnt sets the current font without remembering the old one.
+// right; 0x40000 a white one.  Our own code 0x1F00, beyond the codes the pages pass, selects the
+// narrow digits (5 pixels a character).  Pop_RFont selects a font for one drawing, Push_RFont
+// restores the one before; pxSFnt sets the current font without remembering the old one.
 void Pop_RFont(int code);
 void Push_RFont(void);
 void pxSFnt(int code);

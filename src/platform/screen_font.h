@@ -14,3 +14,6 @@ extern const ScreenFontFace kScreenFont_Normal;  // every font code but those be
 extern const ScreenFontFace kScreenFont_Large;   // font code 0x1001
 // The normal face with the symbol font's Greek letters and signs (font code 0x1000).
 extern const ScreenFontFace kScreenFont_Symbol;
+// A face of 4-pixel digits in 5-pixel cells (font code 0x1F00): numbers where 8-pixel digits
+// find no room, such as the row numbers left of an editable table.
+extern const ScreenFontFace kScreenFont_Narrow;

@@ -20,6 +20,11 @@
 
 namespace {
 
+// Row numbers: the narrow face (4-pixel digits in 5-pixel cells) and the distance from the
+// colon's last inked column to the end of its cell.
+constexpr int kRowNumberFont = 0x1F00;
+constexpr int kNarrowColonBlank = 3;
+
 EditTable Tables[MAX_EDIT_TABLES];
 
 // The menu's current table and column.
@@ -427,7 +432,12 @@ void Build_Edit_Table_Items(int table) {
         if (t->row_number.on) {
             char number[16];
             std::snprintf(number, sizeof number, "%d:", k);
-            Add_Text_to_View_Area(area, t->left_x + t->row_number.dx, y + t->row_number.dy, number, 4096, grey, 1);
+            // The number stands in the few pixels left of the row (a load table leaves 12 between
+            // the page's edge and its end): the narrow face's 4-pixel digits keep two-digit rows
+            // in view.  The colon's last inked column, the third of its 5-pixel cell, falls on
+            // left x + dx; the cell runs on past it by the colon's blank columns.
+            Add_Text_to_View_Area(area, t->left_x + t->row_number.dx + kNarrowColonBlank, y + t->row_number.dy, number,
+                                  kRowNumberFont, grey, 1);
         }
     }
     if (t->append_button.on && !limit) {

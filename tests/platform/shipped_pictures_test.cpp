@@ -43,12 +43,10 @@ std::set<std::string> Picture_Names_In_Sources() {
 }
 
 // Pictures the data folder does not hold: the program draws the frames of its animations
-// itself, a text button draws its own frame and text without its background pictures, and the
-// national-annex editors' pictures are not shipped yet (the EN 1990 and EN 1995 editors write
-// their tables' texts instead; the EN 1992 formula pictures stay empty).
+// itself, and the national-annex editors' pictures are not shipped yet (the EN 1990 and EN 1995
+// editors write their tables' texts instead; the EN 1992 formula pictures stay empty).
 bool Drawn_Without_File(const std::string& name) {
-    return name == "Anima1.bmp" || name == "Anima2.bmp" || name == "animsandclock.bmp" ||
-           name.rfind("TextButtonBg", 0) == 0 || name.rfind("NAD/", 0) == 0;
+    return name == "Anima1.bmp" || name == "Anima2.bmp" || name == "animsandclock.bmp" || name.rfind("NAD/", 0) == 0;
 }
 
 TEST(ShippedPictures, EveryPictureTheSourcesLoadShipsOrIsDrawnWithoutIt) {
@@ -115,6 +113,11 @@ const PictureCase kPictures[] = {
     {"deskbuts.bmp", 152, 288, 4, 38, 38, 250, 0xFFFBF0},
     {"but_hinweise_reaktivieren.bmp", 848, 21, 4, 212, 21, 0, 0xFFFBF0},
     {"expl_but.bmp", 20, 20, 1, 20, 20, 0, -1},
+    // text-button faces, stretched to the button (18 high)
+    {"TextButtonBg.bmp", 100, 18, 1, 100, 18, 0, 0xFFFFFF},
+    {"TextButtonBg_ro.bmp", 100, 18, 1, 100, 18, 0, 0xFFFFFF},
+    {"TextButtonBgInaktive.bmp", 100, 18, 1, 100, 18, 0, 0xFFFFFF},
+    {"TextButtonBgInaktive_ro.bmp", 100, 18, 1, 100, 18, 0, 0xFFFFFF},
     // the work button (x - 20 to x - 7, y - 9 to y + 4) and the up/down button (x to x + 15,
     // y - 12 to y + 5)
     {"work_but.bmp", 14, 14, 1, 14, 14, 0, 0xFFFFFF},

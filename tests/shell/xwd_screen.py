@@ -10,16 +10,19 @@
   xwd_screen.py dialog SHOT              a dialog (RGB 192 192 192) over 100 pixels of some row of
                                          the screen's middle third
   xwd_screen.py matches SHOT PPM PREVIOUS
-      the screenshot equals the frame the program wrote (binary PPM), and that frame's checksum
-      differs from PREVIOUS; prints the checksum
+      the screenshot equals a frame the program presented: the one it wrote last (binary PPM)
+      or one whose CRC-32 it logged in PPM.frames (a screen that changes many times a second
+      has often replaced the PPM between the shot and its comparison); the screenshot's
+      checksum differs from PREVIOUS; prints the checksum
   xwd_screen.py region-matches SHOT PNG X0 Y0 X1 Y1
       the rectangle X0..X1, Y0..Y1 (inclusive) of the screenshot equals that of a reviewed PNG
       (needs Pillow; exit code 77 without it)
 The exit code is 0 when the check holds, 1 otherwise (also for a screenshot not yet complete).
 """
-import hashlib
+import os
 import struct
 import sys
+import zlib
 
 WIDTH, HEIGHT = 1280, 1024
 BACKGROUND = bytes([0xEC, 0xEC, 0xEC])
@@ -64,18 +67,24 @@ def main(argv):
         return 0 if any(sum(1 for x in range(0, WIDTH, 2) if rgb(shot[y], x) == grey) > 50
                         for y in range(HEIGHT // 3, 2 * HEIGHT // 3, 8)) else 1
     if argv[1] == 'matches':
-        ppm = open(argv[3], 'rb').read()
-        head = b'P6\n%d %d\n255\n' % (WIDTH, HEIGHT)
-        if not ppm.startswith(head):
-            return 1
-        frame = ppm[len(head):]
-        digest = hashlib.md5(frame).hexdigest()
+        # the screenshot's bytes in the PPM's order (red, green, blue) and their CRC-32
+        crc = 0
+        line = bytearray(3 * WIDTH)
+        for row in shot:
+            line[0::3], line[1::3], line[2::3] = row[2::4], row[1::4], row[0::4]
+            crc = zlib.crc32(line, crc)
+        digest = '%08x' % crc
         if digest == argv[4]:
             return 1
-        for y, row in enumerate(shot):
-            want = frame[3 * WIDTH * y:3 * WIDTH * (y + 1)]
-            if row[2::4] != want[0::3] or row[1::4] != want[1::3] or row[0::4] != want[2::3]:
-                return 1
+        presented = set()
+        if os.path.exists(argv[3] + '.frames'):
+            presented.update(open(argv[3] + '.frames').read().split())
+        ppm = open(argv[3], 'rb').read() if os.path.exists(argv[3]) else b''
+        head = b'P6\n%d %d\n255\n' % (WIDTH, HEIGHT)
+        if ppm.startswith(head):
+            presented.add('%08x' % zlib.crc32(ppm[len(head):]))
+        if digest not in presented:
+            return 1
         print(digest)
         return 0
     if argv[1] == 'region-matches':

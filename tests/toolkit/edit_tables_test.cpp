@@ -87,6 +87,13 @@ protected:
         Press(x, y);
         return Handle_Edit_Table_Event(table);
     }
+    // Pixels of one colour in a screen rectangle (corners inclusive).
+    static int Count_Colour(int x1, int y1, int x2, int y2, int colour) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += Screen_Pixel(x, y) == colour;
+        return n;
+    }
     int Count_Regions(const int* target) {
         int n = 0;
         for (const ViewAreaItem* i : Items(area))
@@ -319,6 +326,29 @@ TEST_F(EditTables, ACellTakesADecimalCommaAndIsWrittenIntoTheRow) {
     page.join();
     EXPECT_EQ(result, 1);
     EXPECT_EQ(Values(), (std::vector<double>{1, 7.25}));
+}
+
+// The load tables put the number's end 3 pixels left of a table that stands 15 pixels right of
+// the page's edge.  Every number up to two digits shows whole there, clear of the delete button:
+// the strip left of the table holds as many grey pixels as the same row's number placed in the
+// open, 200 pixels into the table.
+TEST_F(EditTables, RowNumbersShowWholeInTheStripLeftOfTheTable) {
+    constexpr int kEdgeLeft = 15, kRowHeight = 14, kOpen = 200;
+    Free_Edit_Table(table);
+    table = Create_Edit_Table(area, kTop, kEdgeLeft, kRight, kRowHeight, sizeof(Row), nullptr);
+    Fill(std::vector<Row>(12, Row{0, 0}));
+    const int grey = Nearest_Color_Index(130, 130, 130);
+    for (int row : {1, 9, 10, 12}) {
+        int x = 0, y = 0;
+        Screen(0, kTop + (row - 1) * kRowHeight, &x, &y);
+        Set_Edit_Table_Row_Control(table, EDIT_TABLE_ROW_NUMBER, kOpen, 10);
+        Build();
+        const int whole = Count_Colour(x + kOpen - 20, y, x + kOpen + 20, y + kRowHeight - 1, grey);
+        ASSERT_GT(whole, 10) << "row " << row;
+        Set_Edit_Table_Row_Control(table, EDIT_TABLE_ROW_NUMBER, -3, 10);
+        Build();
+        EXPECT_EQ(Count_Colour(x, y, x + kEdgeLeft - 1, y + kRowHeight - 1, grey), whole) << "row " << row;
+    }
 }
 
 TEST_F(EditTables, PictureOfThreeRows) {
