@@ -7,8 +7,9 @@
 //
 // Keys (library codes of platform/mouse_keys.h): a typed character goes in at the caret while the
 // text is shorter than its maximum; Backspace and Delete remove one character; Left, Right, Home
-// and End move the caret; Enter, Tab, Shift+Tab, Up and Down store and move on (result 1); Esc
-// ends without storing (0).  A click in the box moves the caret; a click elsewhere (and a close
+// and End move the caret; Enter, Tab and Shift+Tab store and move on (result 1); Up and Down
+// store and end (0), the key kept in LAST_SHEET_EDIT_KEY for a table that moves to the next row;
+// Esc ends without storing (0).  A click in the box moves the caret; a click elsewhere (and a close
 // request of the window) stores, ends with 0 and stays queued for the sheet.  Running dry (no
 // window and no more events) ends the edit as a click elsewhere does.
 #include "platform/field_editors.h"
@@ -25,6 +26,8 @@
 #include "platform/screen.h"
 #include "platform/screen_boxes.h"
 
+int LAST_SHEET_EDIT_KEY = 0;
+
 namespace {
 
 const int kBoxHeight = 20;   // rows of the box, from y to y + 19
@@ -34,7 +37,7 @@ const int kFloatMaxLength = 40;
 
 int Scroll_Mode_Length = 0;
 
-enum EditEnd { EDIT_GOES_ON, EDIT_MOVED_ON, EDIT_CANCELLED, EDIT_LEFT };
+enum EditEnd { EDIT_GOES_ON, EDIT_MOVED_ON, EDIT_CANCELLED, EDIT_LEFT, EDIT_STEPPED };
 
 struct LineEditor {
     int x = 0, y = 0;  // top left of the box
@@ -80,8 +83,10 @@ void Draw(LineEditor& e) {
 // Applies one key to the text; the way the edit ends, or EDIT_GOES_ON.
 EditEnd Apply_Key(LineEditor& e, int code) {
     switch (code) {
-        case KEY_ENTER: case KEY_TAB: case KEY_SHIFT_TAB: case KEY_UP: case KEY_DOWN:
+        case KEY_ENTER: case KEY_TAB: case KEY_SHIFT_TAB:
             return EDIT_MOVED_ON;
+        case KEY_UP: case KEY_DOWN:
+            return EDIT_STEPPED;
         case KEY_ESC:
             return EDIT_CANCELLED;
         case KEY_BACKSPACE:
@@ -109,6 +114,7 @@ EditEnd Apply_Key(LineEditor& e, int code) {
 template <typename Accept>
 EditEnd Run(LineEditor& e, Accept accept) {
     e.caret = e.text.size();
+    LAST_SHEET_EDIT_KEY = 0;
     Save_Screen_Rectangle(e.x, e.y, e.Right(), e.Bottom());
     EditEnd end = EDIT_GOES_ON;
     while (end == EDIT_GOES_ON) {
@@ -140,13 +146,16 @@ EditEnd Run(LineEditor& e, Accept accept) {
             const bool printable = code >= 32 && code <= 255;
             if (code >= 0 && !(printable && (event.modifiers & (INPUT_CTRL | INPUT_ALT)) != 0))
                 step = Apply_Key(e, code);
+            if (step != EDIT_GOES_ON) LAST_SHEET_EDIT_KEY = code;
         }
         if (step == EDIT_CANCELLED) {
             end = step;
-        } else if (step == EDIT_MOVED_ON || step == EDIT_LEFT) {
+        } else if (step == EDIT_MOVED_ON || step == EDIT_LEFT || step == EDIT_STEPPED) {
             if (accept(e.text)) {
                 if (step == EDIT_LEFT) Put_Back_Input_Event(&event);
                 end = step;
+            } else {
+                LAST_SHEET_EDIT_KEY = 0;
             }
         }
     }

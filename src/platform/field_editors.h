@@ -1,12 +1,18 @@
 // The GUI library's in-place field editors: a number or a text edited in a small white box on
-// the screen until the user moves on (Enter, Tab, Shift+Tab, arrow up/down), cancels (Esc) or
-// clicks elsewhere.  They read the one input queue (platform/mouse_keys.h) and give the screen
+// the screen until the user moves on (Enter, Tab, Shift+Tab), steps up or down (arrow keys),
+// cancels (Esc) or clicks elsewhere.  They read the one input queue (platform/mouse_keys.h) and give the screen
 // under the box back when they end.
 #pragma once
 
+// The key that ended the last edit (KEY_ENTER, KEY_TAB, KEY_SHIFT_TAB, KEY_UP, KEY_DOWN or
+// KEY_ESC of platform/mouse_keys.h), 0 when a click, a close request or running dry ended it.
+// Whoever reads it clears it.
+extern int LAST_SHEET_EDIT_KEY;
+
 // Edits the double at (x, y) (top left of the box) shown with the printf format; the text may
 // use a decimal comma.  Returns non-zero when the user moved on with a key (the value stored), 0
-// when the edit ended otherwise: Esc leaves the value unchanged, a click elsewhere stores it and
+// when the edit ended otherwise: Esc leaves the value unchanged, the arrow keys up and down store
+// it (an editable table moves on to the row above or below), a click elsewhere stores it and
 // leaves the click queued for the sheet.  A text that is no number is refused with the message
 // "Eingabe ist keine Zahl" and the edit goes on.
 int Short_Edit_Float(int x, int y, const char* format, double* value);

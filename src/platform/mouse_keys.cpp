@@ -1,6 +1,6 @@
 // Mouse variables, key calls and the message wait on the one input queue.
 //
-// State: the mouse variables (program thread only), whether a window feeds the queue (atomic:
+// State: the mouse variables and the left button as last reported (program thread only), whether a window feeds the queue (atomic:
 // the window start sets it from another thread), the pointer visibility count and the push
 // count up to which the message wait has seen the queue.
 #include "platform/mouse_keys.h"
@@ -15,6 +15,7 @@ namespace {
 std::atomic<int> Attached{0};
 int Visibility = 0;
 unsigned long Seen_Pushes = 0;
+int Left_Reported = 0;  // the left button as the events taken last reported it
 
 bool Is_Mouse_Kind(int kind) {
     return kind == INPUT_MOUSE_MOVE || kind == INPUT_BUTTON_DOWN || kind == INPUT_BUTTON_UP || kind == INPUT_WHEEL;
@@ -29,14 +30,14 @@ void Update_Mouse(const InputEvent& e) {
     M_YPOS = e.y;
     if (e.kind == INPUT_BUTTON_DOWN || e.kind == INPUT_BUTTON_UP) {
         const int down = e.kind == INPUT_BUTTON_DOWN ? 1 : 0;
-        if (e.button == 1) M_LEFT = down;
+        if (e.button == 1) M_LEFT = Left_Reported = down;
         if (e.button == 3) M_RIGHT = down;
     }
     if (e.kind == INPUT_WHEEL) M_WHEEL = e.wheel;
 }
 
 void Run_Dry() {
-    M_LEFT = M_RIGHT = 0;
+    M_LEFT = M_RIGHT = Left_Reported = 0;
     M_WHEEL = 0;
 }
 
@@ -117,6 +118,12 @@ int Take_Input_Event(InputEvent* event, int timeout_ms) {
 void Put_Back_Input_Event(const InputEvent* event) { Push_Input_Event_Front(event); }
 
 void Get_Mouse_Event(void) {
+    // A press the program set itself (a table moving its edit to the next row) is no button the
+    // user holds: the next reading gives the button as the events last reported it.
+    if (M_LEFT != Left_Reported) {
+        M_LEFT = Left_Reported;
+        return;
+    }
     for (;;) {
         const unsigned long pushes = Get_Input_Push_Count();
         const int i = First_Mouse_Index();
@@ -212,7 +219,7 @@ int GetRVQMessage(int mask, RVQMessage* message) {
 
 void Reset_Mouse_Keys(void) {
     M_XPOS = M_YPOS = 0;
-    M_LEFT = M_RIGHT = M_WHEEL = 0;
+    M_LEFT = M_RIGHT = M_WHEEL = Left_Reported = 0;
     Visibility = 0;
     Seen_Pushes = Get_Input_Push_Count();
 }

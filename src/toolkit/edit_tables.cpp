@@ -8,6 +8,7 @@
 
 #include "toolkit/edit_tables.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -463,53 +464,77 @@ int Handle_Edit_Table_Event(int table) {
         Wait_On_Scrollable_View_Area(t->view_area);
         if (!M_LEFT) return 0;
     }
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    Get_Scrollable_View_Area_Origin(t->view_area, &ox, &oy);
-    Get_Scrollable_View_Area_Position(t->view_area, &sx, &sy);
-    const int rows = t->row_count + (t->append_button.on ? 1 : 0);
-    const int x1 = t->left_x + ox - sx, x2 = t->right_x + ox - sx;
-    const int y1 = t->top_y - (t->first_column != nullptr ? 25 : 0) + oy - sy;
-    const int y2 = t->top_y + rows * t->row_height + oy - sy;
-    if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2) return 0;
-    if (Handle_Scrollable_View_Area_Event(t->view_area) == 0) {
-        Wait_Release();
-        return 1;
+    for (;;) {
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(t->view_area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(t->view_area, &sx, &sy);
+        const int rows = t->row_count + (t->append_button.on ? 1 : 0);
+        const int x1 = t->left_x + ox - sx, x2 = t->right_x + ox - sx;
+        const int y1 = t->top_y - (t->first_column != nullptr ? 25 : 0) + oy - sy;
+        const int y2 = t->top_y + rows * t->row_height + oy - sy;
+        if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2) return 0;
+        LAST_SHEET_EDIT_KEY = 0;
+        if (Handle_Scrollable_View_Area_Event(t->view_area) == 0) {
+            Wait_Release();
+            return 1;
+        }
+        if (t->delete_request != 0 && t->delete_button.on) {
+            EditTableRow* row = Row_At(*t, t->delete_request);
+            t->delete_request = 0;
+            if (row == nullptr) return 1;
+            Unlink(*t, row);
+            Free_Row(row);
+            return 2;
+        }
+        if (t->duplicate_request != 0 && t->duplicate_button.on) {
+            EditTableRow* row = Row_At(*t, t->duplicate_request);
+            t->duplicate_request = 0;
+            EditTableRow* copy = row != nullptr ? New_Row(t->record_size, row->record) : nullptr;
+            if (copy == nullptr) return 1;  // short memory: the table stays as it was
+            Link_After(*t, row, copy);
+            return 2;
+        }
+        if (t->append_request != 0 && t->append_button.on) {
+            t->append_request = 0;
+            EditTableRow* row =
+                New_Row(t->record_size, t->template_row != nullptr ? t->template_row->record : nullptr);
+            if (row == nullptr) return 1;
+            Link_After(*t, t->last, row);
+            return 2;
+        }
+        if (t->column_request != 0 && t->first_column != nullptr) {
+            CurrentColumn = Column_At(*t, t->column_request);
+            CurrentTable = t;
+            if (CurrentColumn != nullptr) Run_Column_Menu();
+            t->column_request = 0;
+            CurrentColumn = nullptr;
+            CurrentTable = nullptr;
+            Show_Scrollable_View_Area(t->view_area);
+            return 1;
+        }
+        // An edit left with the arrow key up or down goes on in the same cell of the row above or
+        // below, by a press of the program's own one row higher or lower; the area scrolls along when
+        // that row is not in view.  The first and the last row keep it: above and below the rows lie
+        // the column heads and the page, which a press must not reach.
+        const int key = LAST_SHEET_EDIT_KEY;
+        LAST_SHEET_EDIT_KEY = 0;
+        if (key != KEY_UP && key != KEY_DOWN) return 1;
+        const int row = (M_YPOS - (t->top_y + oy - sy)) / std::max(t->row_height, 1);
+        const int target = row + (key == KEY_UP ? -1 : 1);
+        if (row < 0 || row >= t->row_count || target < 0 || target >= t->row_count) return 1;
+        int width = 0, height = 0;
+        Get_Scrollable_View_Area_Size(t->view_area, &width, &height);
+        M_LEFT = 1;
+        M_YPOS += key == KEY_UP ? -t->row_height : t->row_height;
+        const bool in_view = key == KEY_UP ? (M_YPOS > oy + 9 || sy == 0)
+                                           : M_YPOS <= oy + height - t->row_height + 10;
+        if (!in_view) {
+            int dx = 0, dy = key == KEY_UP ? -t->row_height : t->row_height;
+            Scroll_Scrollable_View_Area_By(t->view_area, &dx, &dy);
+            M_YPOS -= dy;
+            Show_Scrollable_View_Area(t->view_area);
+        }
     }
-    if (t->delete_request != 0 && t->delete_button.on) {
-        EditTableRow* row = Row_At(*t, t->delete_request);
-        t->delete_request = 0;
-        if (row == nullptr) return 1;
-        Unlink(*t, row);
-        Free_Row(row);
-        return 2;
-    }
-    if (t->duplicate_request != 0 && t->duplicate_button.on) {
-        EditTableRow* row = Row_At(*t, t->duplicate_request);
-        t->duplicate_request = 0;
-        EditTableRow* copy = row != nullptr ? New_Row(t->record_size, row->record) : nullptr;
-        if (copy == nullptr) return 1;  // short memory: the table stays as it was
-        Link_After(*t, row, copy);
-        return 2;
-    }
-    if (t->append_request != 0 && t->append_button.on) {
-        t->append_request = 0;
-        EditTableRow* row =
-            New_Row(t->record_size, t->template_row != nullptr ? t->template_row->record : nullptr);
-        if (row == nullptr) return 1;
-        Link_After(*t, t->last, row);
-        return 2;
-    }
-    if (t->column_request != 0 && t->first_column != nullptr) {
-        CurrentColumn = Column_At(*t, t->column_request);
-        CurrentTable = t;
-        if (CurrentColumn != nullptr) Run_Column_Menu();
-        t->column_request = 0;
-        CurrentColumn = nullptr;
-        CurrentTable = nullptr;
-        Show_Scrollable_View_Area(t->view_area);
-        return 1;
-    }
-    return 1;
 }
 
 void Sort_Edit_Table_Column_Ascending(void) { Sort_Current(true); }

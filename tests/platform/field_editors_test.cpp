@@ -105,12 +105,15 @@ TEST_F(FieldEditorsTest, NumberFieldStoresOnMovingOnAndRefusesNoNumber) {
         double stored;
         int result;
         int refusals;  // "Eingabe ist keine Zahl" boxes
+        int key = -1;  // LAST_SHEET_EDIT_KEY afterwards (-1: not looked at)
     } cases[] = {
         {1.0, "\b\b\b\b12,5\r", 12.5, 1, 0},           // decimal comma
         {1.0, "\b\b\b\b12.5\t", 12.5, 1, 0},           // point; Tab moves on
         {1.0, "\b\b\b\b7\x0e", 7.0, 1, 0},             // Shift+Tab
-        {1.0, "\b\b\b\b-3e2\x07", -300.0, 1, 0},       // Down; exponent form
-        {1.0, "\b\b\b\b 42 \x06", 42.0, 1, 0},         // Up; blanks around the number
+        {1.0, "\b\b\b\b12.5\t", 12.5, 1, 0, KEY_TAB},  // the key that ended the edit is kept
+        {1.0, "\b\b\b\b-3e2\x07", -300.0, 0, 0, KEY_DOWN},  // Down stores and ends; exponent form
+        {1.0, "\b\b\b\b 42 \x06", 42.0, 0, 0, KEY_UP},      // Up; blanks around the number
+        {1.0, "\b\b\b\b99\x1b", 1.0, 0, 0, KEY_ESC},
         {1.0, "\b\b\b\b99\x1b", 1.0, 0, 0},            // Esc: unchanged
         {1.0, "\x03" "2\r", 21.0, 1, 0},               // Home, then "2" before "1.00"
         {1.0, "\x01\x01\x01\x05\r", 100.0, 1, 0},      // Left x3, Delete the point: "100"
@@ -118,7 +121,7 @@ TEST_F(FieldEditorsTest, NumberFieldStoresOnMovingOnAndRefusesNoNumber) {
         {1.23456, "\r", 1.23456, 1, 0},                // unchanged text keeps all digits
         {1.0, "\b\b\b\babc\r\b\b\b4\r", 4.0, 1, 1},    // refused, edit goes on, then 4
         {1.0, "\b\b\b\b\r5\r", 5.0, 1, 1},             // empty text refused too
-        {1.0, "\b\b\b\b8", 8.0, 0, 0},                 // running dry stores as a click elsewhere
+        {1.0, "\b\b\b\b8", 8.0, 0, 0, 0},              // running dry stores as a click elsewhere
         {1.0, "\b\b\b\bx", 1.0, 0, 1},                 // ... but never a refused text
     };
     for (const Case& c : cases) {
@@ -129,6 +132,9 @@ TEST_F(FieldEditorsTest, NumberFieldStoresOnMovingOnAndRefusesNoNumber) {
         EXPECT_DOUBLE_EQ(value, c.stored) << c.script;
         EXPECT_EQ(Messages_Saying("Eingabe ist keine Zahl"), c.refusals) << c.script;
         EXPECT_EQ(Get_Input_Event_Count(), 0) << c.script;
+        if (c.key >= 0) {
+            EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.script;
+        }
     }
 }
 
@@ -144,7 +150,7 @@ TEST_F(FieldEditorsTest, TextFieldKeysLengthAndUmlauts) {
         // cp850 bytes typed: 0x84 ä, 0x94 ö, 0x81 ü, 0xE1 ß.
         {"Stahl", 10, 0, "\b\b\b\b\bM\x84" "\x94" "\x81" "\xE1\r", "Mäöüß"_cp, 1},
         {"Stahl", 10, 0, "xyz\x1b", "Stahl", 0},                          // Esc: unchanged
-        {"Stahl", 10, 0, "\x03\x05\x02\b\x06", "ahl", 1},                   // Home, Del, Right, Backspace; Up
+        {"Stahl", 10, 0, "\x03\x05\x02\b\x06", "ahl", 0},                   // Home, Del, Right, Backspace; Up stores
         {"abc", 5, 0, "defgh\r", "abcde", 1},                             // no scroll mode: the box's width
         {"", 5, 12, "0123456789ABCDEF\r", "0123456789AB", 1},             // scroll mode: its length
         {"Blech", 8, 0, "\x01\x01" "X\t", "BleXch", 1},                   // typed at the caret

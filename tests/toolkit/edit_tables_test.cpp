@@ -328,6 +328,82 @@ TEST_F(EditTables, ACellTakesADecimalCommaAndIsWrittenIntoTheRow) {
     EXPECT_EQ(Values(), (std::vector<double>{1, 7.25}));
 }
 
+// The arrow keys up and down leave a cell for the same cell of the row above or below, storing
+// what was typed; the area scrolls along to a row out of view.  The first and the last row keep
+// the edit in the table: an arrow there ends it and presses nothing above or below the rows.
+TEST_F(EditTables, ArrowKeysMoveTheEditToTheRowAboveOrBelow) {
+    for (int k = 1; k <= 10; ++k) Fill({{static_cast<double>(k), static_cast<double>(k)}});
+    Build();
+    // The view shows 200 pixels: rows 1 to 7 (content y 30 to 198); row 8 lies below it.
+    const int saved = Get_Saved_Screen_Rectangle_Count();
+    auto row_value = [&](int k) {
+        void* r = Get_First_Edit_Table_Row(table);
+        for (int i = 1; i < k; ++i) r = Get_Next_Edit_Table_Row(table);
+        return static_cast<Row*>(r)->value;
+    };
+    // Waits for the cell's editor, types the number and leaves with the key; then waits until
+    // the number is stored.
+    auto type = [&](int row, const char* text, int key, double stored) {
+        ASSERT_TRUE(Eventually([&] { return Get_Saved_Screen_Rectangle_Count() == saved + 1; })) << text;
+        for (int k = 0; k < 8; ++k) Push_Key(INPUT_KEY_BACKSPACE);
+        for (const char* c = text; *c != '\0'; ++c) {
+            InputEvent e{};
+            e.kind = INPUT_TEXT;
+            e.text[0] = *c;
+            Push_Input_Event(&e);
+        }
+        Push_Key(key);
+        ASSERT_TRUE(Eventually([&] { return row_value(row) == stored; })) << text;
+    };
+    const struct {
+        int row;  // 1-based: the row clicked
+        std::vector<std::pair<const char*, int>> typed;
+        std::vector<double> values;
+        int scrolled;  // the area's scroll position afterwards
+    } cases[] = {
+        // row 3 up to 2 and 1; up on row 1 ends the edit
+        {3, {{"30", INPUT_KEY_UP}, {"20", INPUT_KEY_UP}, {"10", INPUT_KEY_UP}}, {10, 20, 30, 4, 5, 6, 7, 8, 9, 10}, 0},
+        // row 6 down to 7 and to 8, which the area scrolls into view by one row; Esc there
+        {6, {{"60", INPUT_KEY_DOWN}, {"70", INPUT_KEY_DOWN}, {"99", INPUT_KEY_ESCAPE}},
+         {1, 2, 3, 4, 5, 60, 70, 8, 9, 10}, kHeight},
+    };
+    for (const auto& c : cases) {
+        for (int k = 1; k <= 10; ++k) {
+            void* r = Get_First_Edit_Table_Row(table);
+            for (int i = 1; i < k; ++i) r = Get_Next_Edit_Table_Row(table);
+            static_cast<Row*>(r)->value = k;
+        }
+        Build();
+        int dx = 0, dy = -1000;
+        Scroll_Scrollable_View_Area_By(area, &dx, &dy);
+        Show_Scrollable_View_Area(area);
+        int x = 0, y = 0;
+        Screen(kLeft + 80 + 10, kTop + (c.row - 1) * kHeight + 17 - 5, &x, &y);
+        Press(x, y);
+        Reset_Input_Events();
+        Set_Input_Source_Attached(1);
+        int result = -1;
+        std::thread page([&] { result = Handle_Edit_Table_Event(table); });
+        Push(INPUT_BUTTON_UP, x, y);
+        int row = c.row;
+        for (const auto& [text, key] : c.typed) {
+            const double stored = key == INPUT_KEY_ESCAPE ? row_value(row) : std::atof(text);
+            type(row, text, key, stored);
+            row += key == INPUT_KEY_UP ? -1 : 1;
+        }
+        Eventually([&] { return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() == saved; });
+        Set_Input_Source_Attached(0);
+        Push(INPUT_MOUSE_MOVE, 0, 0);
+        page.join();
+        EXPECT_EQ(result, 1) << c.row;
+        EXPECT_EQ(Values(), c.values) << c.row;
+        int sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        EXPECT_EQ(sy, c.scrolled) << c.row;
+        Reset_Input_Events();
+    }
+}
+
 // The load tables put the number's end 3 pixels left of a table that stands 15 pixels right of
 // the page's edge.  Every number up to two digits shows whole there, clear of the delete button:
 // the strip left of the table holds as many grey pixels as the same row's number placed in the
