@@ -64,13 +64,7 @@ struct WindowRun {
 // sheet, then its events until the end.
 int Run_Connection_Interactive(void* argument) {
     const WindowRun* run = static_cast<const WindowRun*>(argument);
-    Init_Grafik_Mode();
-    Init_Prop_Sheets();
-    WHITE_CI = Nearest_Color_Index(255, 255, 255);
-    const int width = Get_NPIXEL_X(), height = Get_NPIXEL_Y();
-    Init_Mouse_Move_Restriction(0, 0, width - 1, height - 1);
-    Init_Mouse_Position(width / 2, height / 2);
-    Set_Prop_Sheet_Screen_Base(2, 2, width - 10, height - 10);
+    Init_Interactive_Screen();
     RVQSetCloseFct(Confirm_Abort_Editing);
     Init_GUI_Colours();
     Setup_Connection_Sheet(run->job, run->path);

@@ -80,18 +80,7 @@ void Draw_Register_Captions(void) {
     const int keep_colour = pxQFgc();
     for (int i = 0; i < Sheet.count; ++i) {
         const int x1 = 4 + 91 * i, x2 = x1 + 90;
-        const bool front = i == Sheet.front;
-        if (!front) {
-            pxCol(Nearest_Color_Index(160, 160, 160));
-            pxLine(x1 + 2, 30, x2 - 2, 30);
-            pxLine(x1 + 2, 30, x1 + 2, 49);
-            pxLine(x2 - 2, 30, x2 - 2, 49);
-        }
-        pxCol(front ? BLACK_CI : Nearest_Color_Index(90, 90, 90));
-        const char* caption = Connection_Register_Caption(Sheet.kinds[i]);
-        const int width = static_cast<int>(std::strlen(caption)) * 6;
-        pxSFnt(0x1002 | (front ? 0x10000 : 0));
-        pxTxt((x1 + x2) / 2 - width / 2, 43, caption);
+        Draw_Register_Tab(x1, x2, i == Sheet.front, Connection_Register_Caption(Sheet.kinds[i]));
     }
     pxCol(keep_colour);
     pxSFnt(0);

@@ -73,17 +73,7 @@ void Draw_Register_Captions(void) {
         if (application == 160 && member == 4) x1 = 146;
         const int x2 = x1 + 70;
         const bool front = Get_Selected_Register_Member(Sheet.registers) == handle;
-        if (!front) {
-            pxCol(Nearest_Color_Index(160, 160, 160));
-            pxLine(x1 + 2, 30, x2 - 2, 30);
-            pxLine(x1 + 2, 30, x1 + 2, 49);
-            pxLine(x2 - 2, 30, x2 - 2, 49);
-        }
-        pxCol(front ? BLACK_CI : Nearest_Color_Index(90, 90, 90));
-        const char* caption = Register_Caption(application, member);
-        const int width = static_cast<int>(std::strlen(caption)) * 6;
-        pxSFnt(0x1002 | (front ? 0x10000 : 0));
-        pxTxt((x1 + x2) / 2 - width / 2, 43, caption);
+        Draw_Register_Tab(x1, x2, front, Register_Caption(application, member));
     }
     pxCol(keep_colour);
     pxSFnt(0);
@@ -176,6 +166,19 @@ void Page_Event(int register_of_pass) {
 }  // namespace
 
 IconBar MainToolbar = {8, 300, 3, 525, 42, "Buttons.bmp", ToolbarButtons};
+
+void Draw_Register_Tab(int x1, int x2, int front, const char* caption) {
+    if (!front) {
+        pxCol(Nearest_Color_Index(160, 160, 160));
+        pxLine(x1 + 2, 30, x2 - 2, 30);
+        pxLine(x1 + 2, 30, x1 + 2, 49);
+        pxLine(x2 - 2, 30, x2 - 2, 49);
+    }
+    pxCol(front ? BLACK_CI : Nearest_Color_Index(90, 90, 90));
+    const int width = static_cast<int>(std::strlen(caption)) * 6;
+    pxSFnt(0x1002 | (front ? 0x10000 : 0));
+    pxTxt((x1 + x2) / 2 - width / 2, 43, caption);
+}
 
 int Get_Main_View_Area(void) { return Sheet.view; }
 

@@ -41,6 +41,9 @@ int Run_Main_Loop(void);
 int Run_Toolbar_Command(int command, int register_of_pass);
 // The help topic of a variant's register ("" when there is none).
 const char* Main_Help_Topic(int application, int register_state);
+// One register tab on the strip between x1 and x2: the frame of a tab not in front (the sheet
+// draws the front tab) and the caption, centred in the small font, bold in front.
+void Draw_Register_Tab(int x1, int x2, int front, const char* caption);
 // The page view area of the main sheet (-1 before the set-up).
 int Get_Main_View_Area(void);
 // Back to the start of a run (tests).

@@ -84,6 +84,16 @@ int Read_Position_Header_File(const char* component_id, const char* header_suffi
     return Parse_Position_Header_File(name.c_str());
 }
 
+void Init_Interactive_Screen(void) {
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    const int width = Get_NPIXEL_X(), height = Get_NPIXEL_Y();
+    Init_Mouse_Move_Restriction(0, 0, width - 1, height - 1);
+    Init_Mouse_Position(width / 2, height / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, width - 10, height - 10);
+}
+
 namespace {
 
 // The interactive part of the run, on the program's own thread while the window shows the
@@ -92,13 +102,7 @@ namespace {
 // the sheet's events until the window is closed and the close callback agrees (the run then
 // ends with code 0 and saves nothing).
 int Run_Interactive(void*) {
-    Init_Grafik_Mode();
-    Init_Prop_Sheets();
-    WHITE_CI = Nearest_Color_Index(255, 255, 255);
-    const int width = Get_NPIXEL_X(), height = Get_NPIXEL_Y();
-    Init_Mouse_Move_Restriction(0, 0, width - 1, height - 1);
-    Init_Mouse_Position(width / 2, height / 2);
-    Set_Prop_Sheet_Screen_Base(2, 2, width - 10, height - 10);
+    Init_Interactive_Screen();
     Init_NAD_Hook();
     RVQSetCloseFct(Confirm_Abort_Editing);
     const int application = CurOb_Application_Number();

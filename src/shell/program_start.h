@@ -9,6 +9,9 @@
 // the earlier file stays as it was), and the end without saving; 1 after a batch run that wrote
 // the print list and its other files, or after saving.
 int Run_Program(int argc, char** argv);
+// The screen of an interactive run, on the program's thread: graphics mode and sheets, white,
+// the mouse kept on the screen and put in its middle, the sheets' screen base.
+void Init_Interactive_Screen(void);
 // The end of a batch run: names on standard error, after the program's name, every file that
 // could not be written whole since failures_before (Whole_File_Failure_Count at the start) and a
 // print list that could not be created; returns the exit code, 1 when the print list was written

@@ -114,18 +114,31 @@ protected:
         }
         Queue_Key(INPUT_KEY_ENTER);
     }
-    // Clicks into the page's field of the double, replaces what it shows by the text and commits
-    // it with Enter (Escape leaves the next field as it is).
-    void Type_Into(const double* value, const char* text) {
+    // The last item of the page that the test accepts (null when none does).
+    template <typename Accept>
+    static const ViewAreaItem* Page_Item(Accept accept) {
+        const ViewAreaItem* item = nullptr;
+        for (const ViewAreaItem* i = Get_Scrollable_View_Area(Get_Connection_View_Area())->first; i != nullptr;
+             i = i->next)
+            if (accept(i)) item = i;
+        return item;
+    }
+    // Clicks the page at a point of its content (scrolled as the page is).
+    static void Click_Page(int cx, int cy) {
         const int area = Get_Connection_View_Area();
-        ViewAreaItem* item = nullptr;
-        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
-            if (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == value) item = i;
-        ASSERT_NE(item, nullptr);
         int ox = 0, oy = 0, sx = 0, sy = 0;
         Get_Scrollable_View_Area_Origin(area, &ox, &oy);
         Get_Scrollable_View_Area_Position(area, &sx, &sy);
-        Click(ox + item->x1 + 12 - sx, oy + item->y1 - 4 - sy);
+        Click(ox + cx - sx, oy + cy - sy);
+    }
+    // Clicks into the page's field of the double, replaces what it shows by the text and commits
+    // it with Enter (Escape leaves the next field as it is).
+    void Type_Into(const double* value, const char* text) {
+        const ViewAreaItem* item = Page_Item([&](const ViewAreaItem* i) {
+            return i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == value;
+        });
+        ASSERT_NE(item, nullptr);
+        Click_Page(item->x1 + 12, item->y1 - 4);
         for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
         Queue_Key(INPUT_KEY_END);
         for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
@@ -155,30 +168,21 @@ protected:
     }
     // Clicks the page's radio button that sets the int to own.
     void Click_Radio(const int* value, int own) {
-        const int area = Get_Connection_View_Area();
-        ViewAreaItem* item = nullptr;
-        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
-            if (i->kind == VIEW_ITEM_RADIO_BUTTON && i->value == value && i->aux == own) item = i;
+        const ViewAreaItem* item = Page_Item([&](const ViewAreaItem* i) {
+            return i->kind == VIEW_ITEM_RADIO_BUTTON && i->value == value && i->aux == own;
+        });
         ASSERT_NE(item, nullptr);
-        int ox = 0, oy = 0, sx = 0, sy = 0;
-        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
-        Get_Scrollable_View_Area_Position(area, &sx, &sy);
-        Click(ox + item->x1 + 5 - sx, oy + item->y1 - 4 - sy);
+        Click_Page(item->x1 + 5, item->y1 - 4);
     }
     // Opens the drop-down of the page's choice list of the int and takes its entry (rows of 13 px
     // below the field).
     void Choose(const int* value, int entry) {
-        const int area = Get_Connection_View_Area();
-        ViewAreaItem* item = nullptr;
-        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
-            if (i->kind == VIEW_ITEM_CHOICE_LIST && i->value == value) item = i;
+        const ViewAreaItem* item = Page_Item([&](const ViewAreaItem* i) {
+            return i->kind == VIEW_ITEM_CHOICE_LIST && i->value == value;
+        });
         ASSERT_NE(item, nullptr);
-        int ox = 0, oy = 0, sx = 0, sy = 0;
-        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
-        Get_Scrollable_View_Area_Position(area, &sx, &sy);
-        const int x = ox + item->x1 + 10 - sx;
-        Click(x, oy + item->y1 - 4 - sy);
-        Click(x, oy + item->y1 + 5 - sy + 2 + entry * 13 + 5);
+        Click_Page(item->x1 + 10, item->y1 - 4);
+        Click_Page(item->x1 + 10, item->y1 + 5 + 2 + entry * 13 + 5);
     }
     // The message boxes that the recalculation after a change opened for input faults, one after
     // the other: their texts, each box confirmed with Enter.
@@ -278,10 +282,11 @@ TEST_F(ConnectionSheet, FlangeLengthTypedOnTheExtendedPartIsKept) {
     EXPECT_DOUBLE_EQ(t.flange.length, 160.0);
     Click_Radio(&t.flangeKind, TSTUB_END_PLATE_EXTENDED);
     EXPECT_NE(Confirm_Messages().find("Abstand m1 < dp/2"), std::string::npos);
-    bool shown = false;
-    for (ViewAreaItem* i = Get_Scrollable_View_Area(Get_Connection_View_Area())->first; i != nullptr; i = i->next)
-        shown = shown || (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == &t.flange.length);
-    EXPECT_TRUE(shown) << "the extended part offers the length again";
+    EXPECT_NE(Page_Item([&](const ViewAreaItem* i) {
+                  return i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == &t.flange.length;
+              }),
+              nullptr)
+        << "the extended part offers the length again";
     Click_Radio(&t.flangeKind, TSTUB_END_PLATE);
     End(true);
     EXPECT_EQ(Finish(), 1);

@@ -73,6 +73,15 @@ protected:
             values.push_back(static_cast<Row*>(r)->value);
         return values;
     }
+    // Typed characters, one text event each.
+    static void Push_Text(const char* text) {
+        for (const char* c = text; *c != '\0'; ++c) {
+            InputEvent e{};
+            e.kind = INPUT_TEXT;
+            e.text[0] = *c;
+            Push_Input_Event(&e);
+        }
+    }
     // Screen point of a content point.
     void Screen(int cx, int cy, int* x, int* y) {
         int ox = 0, oy = 0, sx = 0, sy = 0;
@@ -312,12 +321,7 @@ TEST_F(EditTables, ACellTakesADecimalCommaAndIsWrittenIntoTheRow) {
         return Get_Input_Event_Count() == 0 && Get_Saved_Screen_Rectangle_Count() == saved + 1;
     }));
     for (int k = 0; k < 8; ++k) Push_Key(INPUT_KEY_BACKSPACE);
-    for (char c : {'7', ',', '2', '5'}) {
-        InputEvent e{};
-        e.kind = INPUT_TEXT;
-        e.text[0] = c;
-        Push_Input_Event(&e);
-    }
+    Push_Text("7,25");
     Push_Key(INPUT_KEY_ENTER);   // stores 7.25 and moves on to the tag of the row
     Push_Key(INPUT_KEY_ESCAPE);  // leaves the tag as it is
     Eventually([&] { return Get_Input_Event_Count() == 0; });
@@ -336,22 +340,18 @@ TEST_F(EditTables, ArrowKeysMoveTheEditToTheRowAboveOrBelow) {
     Build();
     // The view shows 200 pixels: rows 1 to 7 (content y 30 to 198); row 8 lies below it.
     const int saved = Get_Saved_Screen_Rectangle_Count();
-    auto row_value = [&](int k) {
+    auto row_at = [&](int k) {  // 1-based
         void* r = Get_First_Edit_Table_Row(table);
         for (int i = 1; i < k; ++i) r = Get_Next_Edit_Table_Row(table);
-        return static_cast<Row*>(r)->value;
+        return static_cast<Row*>(r);
     };
+    auto row_value = [&](int k) { return row_at(k)->value; };
     // Waits for the cell's editor, types the number and leaves with the key; then waits until
     // the number is stored.
     auto type = [&](int row, const char* text, int key, double stored) {
         ASSERT_TRUE(Eventually([&] { return Get_Saved_Screen_Rectangle_Count() == saved + 1; })) << text;
         for (int k = 0; k < 8; ++k) Push_Key(INPUT_KEY_BACKSPACE);
-        for (const char* c = text; *c != '\0'; ++c) {
-            InputEvent e{};
-            e.kind = INPUT_TEXT;
-            e.text[0] = *c;
-            Push_Input_Event(&e);
-        }
+        Push_Text(text);
         Push_Key(key);
         ASSERT_TRUE(Eventually([&] { return row_value(row) == stored; })) << text;
     };
@@ -368,11 +368,7 @@ TEST_F(EditTables, ArrowKeysMoveTheEditToTheRowAboveOrBelow) {
          {1, 2, 3, 4, 5, 60, 70, 8, 9, 10}, kHeight},
     };
     for (const auto& c : cases) {
-        for (int k = 1; k <= 10; ++k) {
-            void* r = Get_First_Edit_Table_Row(table);
-            for (int i = 1; i < k; ++i) r = Get_Next_Edit_Table_Row(table);
-            static_cast<Row*>(r)->value = k;
-        }
+        for (int k = 1; k <= 10; ++k) row_at(k)->value = k;
         Build();
         int dx = 0, dy = -1000;
         Scroll_Scrollable_View_Area_By(area, &dx, &dy);
