@@ -199,6 +199,7 @@ void Link_Bolted_Joint_To_Job(ConnectionJobRecord* job) {
     BoltedJointRecord& b = job->boltedJoint;
     b.common_material = job->commonMaterial, b.forces_given = job->designForcesGiven;
     b.linked = 1, b.partial_factors = &job->partialFactors;
+    b.tolerance = job->printSettings.tolerance;
 }
 
 void Link_Weld_Joint_To_Job(ConnectionJobRecord* job) {
@@ -206,17 +207,22 @@ void Link_Weld_Joint_To_Job(ConnectionJobRecord* job) {
     WeldCheckRecord& w = job->weldJoint;
     w.shared_material = job->commonMaterial, w.check_mode = job->designForcesGiven;
     w.summary = 1, w.partial_factors = &job->partialFactors;
+    w.tolerance = job->printSettings.tolerance;
 }
 
 ConnectionJobRecord* Link_TStub_To_Job(ConnectionJobRecord* job) {
-    if (job != nullptr)
+    if (job != nullptr) {
         Link_TStub_Record(&job->tensionTStub, job->commonMaterial, job->designForcesGiven, &job->partialFactors);
+        job->tensionTStub.tolerance = job->printSettings.tolerance;
+    }
     return job;
 }
 
 ConnectionJobRecord* Link_Compressed_TStub_To_Job(ConnectionJobRecord* job) {
-    if (job != nullptr)
+    if (job != nullptr) {
         Link_Compressed_TStub_Record(&job->compressionTStub, job->commonMaterial, job->designForcesGiven,
                                      &job->partialFactors);
+        job->compressionTStub.tolerance = job->printSettings.tolerance;
+    }
     return job;
 }

@@ -57,6 +57,7 @@ struct WeldCheckRecord {
     int summary;               // print the closing summary
     int skip_validation;       // the resistance check does not validate; the caller stored l_eff
     PartialFactorSet* partial_factors;  // supplies gamma_M2; owned by the caller
+    double tolerance;          // the job's tolerance on U in per cent (print settings); 0 unless linked
     double l_eff;              // effective weld length, stored by the validation
     // Results (Check_Weld_Resistance and the operations it calls).
     int result_bits;           // WELD_RESULT_*
