@@ -202,15 +202,22 @@ void Size_Packing_Plate_Weld(WeldCheckRecord& r, FILE* stream, int level) {
         }
     }
     if (r.check_mode) {
+        // a_erf grows with U_max, so a_erf / a is judged by the tolerance as U is; a throat short
+        // by no more than the tolerance shows the ratio against its bound
         const double ratio = Round_Weld_Utilisation(a > kTolerance ? r.a_erf / a : 1000.0);
+        const UtilisationVerdict verdict = Get_Utilisation_Verdict(ratio, r.tolerance);
         if (printing) {
             Write_OLI_Line(stream, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, LinePrefixText, a,
                            Get_Relation_Sign_LE(a, r.a_erf), r.a_erf);
-            if (!(r.options & WELD_OPTION_NO_VERDICTS))
-                Write_OLI_Line(stream, "  %s", ratio > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+            if (!(r.options & WELD_OPTION_NO_VERDICTS)) {
+                if (verdict == UTILISATION_OK || r.tolerance <= 0.0)
+                    Write_OLI_Line(stream, "  %s", verdict == UTILISATION_OK ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+                else
+                    Write_OLI_Line(stream, "  ê  a╬\\erf╬r/a = %.3lf%s"_cp, ratio, Get_Utilisation_Bound_Text(ratio, r.tolerance));
+            }
             Write_OLI_Line(stream, "\n");
         }
-        if (ratio > 1.0) r.result_bits |= WELD_RESULT_FAILED;
+        if (verdict == UTILISATION_EXCEEDED) r.result_bits |= WELD_RESULT_FAILED;
     } else if (printing && level <= 0) {
         if (thin)
             Write_OLI_Line(stream, "%sa╬\\erf╬r = %.1lf mm\n"_cp, LinePrefixText, r.a_erf);

@@ -310,6 +310,9 @@ TEST_F(ConnectionExamples, NegativeShearForceAndThroat) {
 //   welds, both forces × 2.06: σ⊥ = τ⊥ = 2.06 · 88.39 = 182.08, τ∥ = 2.06 · 20 = 41.2 N/mm²,
 //   (4 · 182.08² + 3 · 41.2²)^½ = 371.09 N/mm², U = 371.09 / 360 = 1.031 <= 1.05 (σ⊥: 182.08 /
 //   259.2 = 0.702); × 2.12: U = 2.12 · 180.14 / 360 = 1.061 > 1.05
+//   the welds × 2.06 on a packing plate t_p = 10 mm (EN 1993-1-8 4.3.2.1): a_erf = U_max · a =
+//   1.031 · 5 = 5.154 mm, leg a_erf / cos 45° = 7.29 mm <= t_p, so a_erf = 5.154 mm > a = 5 mm,
+//   a_erf / a = 1.031 <= 1.05 carried as U is
 void Edit_Bolts(ConnectionJobRecord* job, double F_v, double F_t) {
     job->boltedJoint.F_v_Ed = F_v, job->boltedJoint.F_t_Ed = F_t;
     job->printSettings.tolerance = 5.0;
@@ -353,6 +356,14 @@ TEST_F(ConnectionExamples, EveryPartIsJudgedByTheJobsTolerance) {
          "1.038", true,
          {"= 1.031"_cp + le + ok, "U╬\\max╬r╬H = 1.031"_cp + le + ok, "Ausnutzung U = 1.038"_cp + le + ok,
           "U╬\\max╬r╬H = 1.038"_cp + le + ok},
+         {"nicht ok", "Fehler", not_ensured}},
+        {"welds 1.031 on a packing plate", "base_plate.job",
+         [](ConnectionJobRecord* j) {
+             Edit_Base(j, 2.06, 250000.0);
+             j->weldJoint.packing_plate = 1, j->weldJoint.packing_thickness = 10.0;
+         },
+         "1.031", true,
+         {"a╬\\erf╬r = 5.2 mm  ê  a╬\\erf╬r/a = 1.031"_cp + le + ok, "U╬\\max╬r╬H = 1.031"_cp + le + ok},
          {"nicht ok", "Fehler", not_ensured}},
         {"base plate 1.059 beyond", "base_plate.job", [](ConnectionJobRecord* j) { Edit_Base(j, 2.06, 312000.0); }, "1.059", false,
          {"U╬\\max╬r╬H = 1.031"_cp + le + ok, "Ausnutzung U = 1.059"_cp + gt + not_ok,
