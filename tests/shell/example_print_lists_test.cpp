@@ -399,6 +399,65 @@ TEST_F(ExamplePrintLists, FailedPrerequisiteIsNamedWithItsValues) {
     }
 }
 
+// A closed stiffener whose wall is of class 4 is named in the end result with its number, the wall
+// and its c/t against the class-3 limit of an internal part (EN 1993-1-1 Table 5.2) that the local
+// buckling check applies.  Single panel 1000 × 10 of S355, a = 2000 mm, reduced-stress method with
+// given stresses, one trapezoidal stiffener at 300 mm: foot b_fu = 300, flange b_fo = 100,
+// h = 200, walls t_w = t_fo = 4 mm.
+//   tan θ = (300 - 100)/(2·200) = 0.5, cos θ = 0.894427; width at the plate
+//   w = b_fu + t tan θ - t_w/cos θ = 300 + 5 - 4.472 = 300.528 mm;
+//   plate between the webs c/t = 300.528/10 = 30.05, flange (w - 2·0.5·(200 + 5 - 2))/4 =
+//   97.528/4 = 24.38, webs ((10 - 4)/2 + 200)/cos θ/4 = 226.961/4 = 56.74: the webs fail.
+//   ε = (235/355)^½ = 0.81362.  Uniform σ = 100 N/mm²: ψ = 1, limit 42ε = 34.17.
+//   σ = 100 at the top, 0 at the bottom: faces at 300 ∓ 150.264 mm, σ_e = 100 - 0.1·149.736
+//   = 85.03, σ_f = 100 - 0.1·450.264 = 54.97, ψ = 54.97/85.03 = 0.6465,
+//   limit 42ε/(0.67 + 0.33·0.6465) = 34.172/0.88336 = 38.68.
+TEST_F(ExamplePrintLists, FailedClosedStiffenerWallIsNamedWithItsLimit) {
+    const struct {
+        double sigma_bottom;
+        const char* named;  // code page 850
+    } cases[] = {
+        {100.0, "lokales Beulen der geschlossenen Steife 1, Stege: c/t = 56.74 > 42¥ = 34.17"_cp},
+        {0.0, "lokales Beulen der geschlossenen Steife 1, Stege: c/t = 56.74 > 42¥/(0.67+0.33Ê) = 38.68 "_cp
+                 "(Ê = 0.65)"_cp},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Read_Example(160));
+        PositionRecord& r = record;
+        const MaterialRecord steel = r.girder_profile.material;
+        r.single_panel = 1;
+        Reset_Profile_Record(&r.girder_profile);
+        r.girder_profile.type = PROFILE_FLAT_BAR;
+        r.girder_profile.h = 1000.0;
+        r.girder_profile.t_w = 10.0;
+        r.girder_profile.material = steel;
+        r.transverse_spacing = 2000.0;
+        r.transverse_stiffeners = 0;
+        StiffenerGroup& g = r.stiffener_groups[0];
+        g.count = 1;
+        g.first_distance = 300.0;
+        ProfileRecord& st = g.profile;
+        const MaterialRecord stiffener_steel = st.material;
+        Reset_Profile_Record(&st);
+        st.type = PROFILE_TRAPEZOID;
+        st.h = 200.0, st.b_fu = 300.0, st.b_fo = 100.0, st.t_w = 4.0, st.t_fo = 4.0;
+        st.material = stiffener_steel;
+        PlateBucklingParameters& pb = r.plate_buckling;
+        pb.method = PLATE_BUCKLING_METHOD_REDUCED_STRESS;
+        pb.given_stresses = 1;
+        pb.sigma_top[0] = 100.0;
+        pb.sigma_bottom[0] = c.sigma_bottom;
+        r.print_settings.detail_level = 1;
+        Reset_OLI_Heading_Writer();
+        const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&r, s, 0); });
+        const size_t end = text.find("Endergebnis");
+        ASSERT_NE(end, std::string::npos) << c.sigma_bottom;
+        const size_t line = text.find("Voraussetzung nicht erfüllt"_cp, end);
+        ASSERT_NE(line, std::string::npos) << c.sigma_bottom;
+        EXPECT_NE(text.find(c.named, line), std::string::npos) << c.sigma_bottom << "\n" << text.substr(line, 300);
+    }
+}
+
 // A failed end result of the crane-runway variants names the check that reaches max U.
 //   examples/162 with the moments tripled (M_y = 540 and -120 kNm): at the rail bolt's hole,
 //   point 33 (net section I_y = 42 608 cm⁴, z_s = 203.3 mm), Δσ_x = 660·10⁶·203.3/426.08·10⁶ =
