@@ -489,3 +489,58 @@ TEST_F(ExamplePrintLists, FailedCraneRunwayEndResultNamesTheGoverningCheck) {
     text = List_Of_Example(163, 1);
     EXPECT_EQ(text.find("maßgebend:"_cp), std::string::npos);
 }
+
+// The crane-runway lists take y positive to the left of the girder as drawn (their figure's y_s
+// arrow, the notch points: point 1 of examples/162 at y = -150 on the right of the top flange):
+// the section values of the check chapter and the moments referred to the stiffened section
+// give the centroid's shift in that sign.  Examples 162 (HE 400 A) and 163 (HE 300 B) with one
+// flat 80 × 10 at 119 mm below the top, N = 100 kN in every row and the forces referred to the
+// unstiffened section:
+//   A(HE 400 A) = 2·300·19 + (390 - 38)·11 + (4 - π)·27² = 15 897.8 mm²,
+//   A(HE 300 B) = 2·300·19 + (300 - 38)·11 + (4 - π)·27² = 14 907.8 mm² (t_w = 11 in both);
+//   the flat's centroid lies t_w/2 + 40 = 45.5 mm off the web's axis, on the right (y < 0) or
+//   the left (y > 0): Δy_s = ∓800·45.5/(15 897.8 + 800) = ∓2.180 mm (162),
+//   ∓800·45.5/(14 907.8 + 800) = ∓2.317 mm (163).
+//   N at the old centroid, M_z stretching y < 0: M_z' = M_z + N·Δy_s = 100 kN·(∓2.180 mm) =
+//   ∓0.22 kNm (162), ∓0.23 kNm (163).
+TEST_F(ExamplePrintLists, CraneRunwayListsTakeOneSignOfY) {
+    static int side = 0;
+    const struct {
+        int application;
+        int side;
+        const char* y_s;       // the section values' centroid shift (code page 850)
+        const char* delta_y;   // Δy_s of the moments referred to the stiffened section
+        const char* moment;    // M_z,Ed' of the first row
+    } cases[] = {
+        {162, STIFFENER_RIGHT, "y╬\\s╬r = -2.2 mm, I╬\\z╬r"_cp, "(úy╬\\s╬r = -2.2 mm)"_cp, "M╬\\z,Ed╬r' = -0.22 kNm"_cp},
+        {162, STIFFENER_LEFT, "y╬\\s╬r = 2.2 mm, I╬\\z╬r"_cp, "(úy╬\\s╬r = 2.2 mm)"_cp, "M╬\\z,Ed╬r' = 0.22 kNm"_cp},
+        {163, STIFFENER_RIGHT, "y╬\\s╬r = -2.3 mm, I╬\\z╬r"_cp, "(úy╬\\s╬r = -2.3 mm)"_cp, "M╬\\z,Ed╬r' = -0.23 kNm"_cp},
+        {163, STIFFENER_LEFT, "y╬\\s╬r = 2.3 mm, I╬\\z╬r"_cp, "(úy╬\\s╬r = 2.3 mm)"_cp, "M╬\\z,Ed╬r' = 0.23 kNm"_cp},
+    };
+    for (const auto& c : cases) {
+        side = c.side;
+        const std::string text = List_Of_Example(c.application, 2, [](PositionRecord* r) {
+            r->longitudinal_stiffeners = 1;
+            StiffenerGroup& g = r->stiffener_groups[0];
+            g.count = 1, g.first_distance = 119.0, g.spacing = 0.0, g.side = side;
+            const MaterialRecord steel = r->girder_profile.material;
+            Reset_Profile_Record(&g.profile);
+            g.profile.type = PROFILE_FLAT_BAR, g.profile.h = 80.0, g.profile.t_w = 10.0;
+            g.profile.material = steel;
+            r->forces_on_unstiffened_section = 1;
+            r->print_settings.intermediate_results = 1;
+            for (int i = 0; i < r->force_count; ++i) r->force_rows[i].N = 100e3;
+            for (int i = 0; i < r->gzt_count; ++i) r->gzt_rows[i].N = 100e3;
+        });
+        const std::string what = std::to_string(c.application) + " side " + std::to_string(c.side);
+        EXPECT_EQ(record.check_error, 0) << what;
+        EXPECT_NE(text.find(c.y_s), std::string::npos) << what;
+        EXPECT_NE(text.find(c.delta_y), std::string::npos) << what;
+        EXPECT_NE(text.find(c.moment), std::string::npos) << what;
+    }
+    // The notch points keep their y from the input table to the checks: point 33, the rail bolt
+    // hole on the right (input row 33: y = -75, z = 0).
+    const std::string text = List_Of_Example(162, 2);
+    EXPECT_NE(text.find("   33   -75.0     0.0"), std::string::npos);
+    EXPECT_NE(text.find("Pkt.╬t33:╬ty╬\\f╬r/z╬\\f╬r = -75.0/0.0 mm"_cp), std::string::npos);
+}
