@@ -210,7 +210,9 @@ TEST_F(ConnectionJob, WeldChoicesOutsideTheirListsAreRefused) {
         Init_Connection_Job(&r);
         Set_Connection_Job_Defaults(&r);
         EXPECT_EQ(Read(text, &r), c.refused) << c.line << " " << c.position << " " << c.value;
-        if (c.refused) EXPECT_EQ(Written(r), before) << c.line << " " << c.position << " " << c.value;
+        if (c.refused) {
+            EXPECT_EQ(Written(r), before) << c.line << " " << c.position << " " << c.value;
+        }
         Free_Connection_Job(&r);
     }
 

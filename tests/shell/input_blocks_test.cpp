@@ -197,7 +197,9 @@ TEST_F(InputBlocks, PlatesAndWeldThroatsOfTheLoadIntroductionStayInTheirRanges) 
     };
     for (const auto& c : cases) {
         set_up(c.setup);
-        if (c.setup == RIBS) EXPECT_TRUE(Shows("      = 0:  nicht an die Flansche geschweißt"_cp));
+        if (c.setup == RIBS) {
+            EXPECT_TRUE(Shows("      = 0:  nicht an die Flansche geschweißt"_cp));
+        }
         const std::size_t shown = Hints().size();
         Type_Into(c.field, c.typed);
         EXPECT_DOUBLE_EQ(*c.field, c.kept) << c.setup << " " << c.typed;
