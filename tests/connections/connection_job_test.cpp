@@ -178,13 +178,15 @@ TEST_F(ConnectionJob, DamagedBlocksAndNegativeSizesAreRefused) {
     }
 }
 
-// The welded joint's choices read from a file stand in their lists: the weld kind 0 .. 3
+// The job's switches (the four joints, the design forces, the common material) are 0 or 1; the
+// reserved switch is kept as it stands.  The welded joint's choices read from a file stand in
+// their lists: the weld kind 0 .. 3
 // (fillet, slot, butt, plug), full penetration and full length 0 or 1, the side 0 .. 2 (both,
 // left, right), the input form 0 .. 2 (internal forces, forces per length, stresses) and the
 // packing plate 0 or 1.  A number outside - a kind 100000 picked a text past the end of the
 // list - is a damaged job: refused, the job as it was; a file of it is left as it is, with the
 // reader's message.  The ends of each list read.
-TEST_F(ConnectionJob, WeldChoicesOutsideTheirListsAreRefused) {
+TEST_F(ConnectionJob, SwitchesAndWeldChoicesOutsideTheirListsAreRefused) {
     const std::string before = Written(job);
     const std::string weld = Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Weld_Check_Record(f, &job.weldJoint), 0); });
     const std::size_t at = before.find(weld);
@@ -197,6 +199,7 @@ TEST_F(ConnectionJob, WeldChoicesOutsideTheirListsAreRefused) {
         const char* value;
         int refused;
     } cases[] = {
+        {1, 2, "2", 1}, {1, 3, "-1", 1}, {1, 5, "100000", 1}, {1, 7, "2", 1}, {1, 8, "5", 1}, {1, 6, "3", 0},
         {kind_line, 1, "100000", 1}, {kind_line, 1, "-3", 1}, {kind_line, 1, "4", 1}, {kind_line, 1, "3", 0},
         {kind_line, 5, "2", 1},      {kind_line, 5, "1", 0},  {kind_line, 9, "-1", 1}, {kind_line, 9, "0", 0},
         {loading_line, 15, "3", 1},  {loading_line, 15, "-1", 1}, {loading_line, 15, "2", 0},
