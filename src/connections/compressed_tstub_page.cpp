@@ -23,6 +23,13 @@ void Row(int area, int x, int y, const char* caption, const char* symbol, const 
                           0);
 }
 
+// The sketch's extents (mm): the plate's length under a column plate, else the flange's c1 + t_s +
+// c2 across; the plate and 1.2 t of the plate above it high.
+double Sketch_Width(const CompressedTStubRecord* r) {
+    return r->c2 < 0.1 ? r->plate.length : r->c1 + r->c2 + r->tColumnPlate;
+}
+double Sketch_Height(const CompressedTStubRecord* r) { return 2.2 * r->plate.thickness; }
+
 }  // namespace
 
 void Draw_Screen_Weld_Triangle(int x, int y, int c, int flag, int colour) {
@@ -56,8 +63,12 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
     const bool flange = r->c2 >= 0.1;
     const PageSlot s = Take_Page_Slot(enabled);
     // top: the sketch left, the plate right
-    Add_Owner_Drawn_to_View_Area(area, x + 10, top, x + 462, top + 160, r, Draw_Compressed_TStub_Sketch);
-    const int left_end = top + Get_Last_Sketch_Height() + step;
+    // the sketch in the size its drawing fits it to: the page lays out before the sketch draws
+    int w = 452, h = 160;
+    Fitted_Connection_Sketch_Size(Sketch_Width(r), Sketch_Height(r), 20, 20, 452, 160, &w, &h);
+    Add_Owner_Drawn_to_View_Area(area, x + 10, top, x + 10 + std::min(w + 1, 452), top + std::min(h + 1, 160), r,
+                                 Draw_Compressed_TStub_Sketch);
+    const int left_end = top + h + step;
     int yr = top;
     Add_Page_Bold(area, x + 492, yr, flange ? "T-Stummelflansch" : "Fußplatte"_cp, s.caption);
     yr += step;
@@ -149,9 +160,9 @@ void Draw_Compressed_TStub_Sketch(int x1, int y1, int x2, int y2, void* user) {
         return;
     }
     const bool base = r->c2 < 0.1;
-    const double W = base ? r->plate.length : c1 + r->c2 + ts;
+    const double W = Sketch_Width(r);
     const double c2 = base ? r->plate.length - (c1 + ts) : r->c2;
-    const double H = t + 1.2 * t;
+    const double H = Sketch_Height(r);
     const double s = Fit_Connection_Sketch(W, H, 20, 20, &x1, y1, &x2, &y2, false);
     if (s > 0.0) {
         const int Tp = Round_Double_To_Int(t * s), C1 = Round_Double_To_Int(c1 * s), Wp = Round_Double_To_Int(W * s);

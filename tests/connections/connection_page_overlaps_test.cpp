@@ -53,4 +53,47 @@ TEST_F(ConnectionPageOverlaps, NoTextOverTextOrFieldOnThePagesOfANewJob) {
     }
 }
 
+// The welded joint with the design forces of plate 2 shows the picture of those forces beside or
+// below its sketch, never on it - also at the window's first show, when the page is built once
+// before any sketch has been drawn.  Kinds: the default two-sided fillet weld at 90 degrees, a
+// one-sided fillet weld at 60 degrees (plate 2 leaning) and a butt weld of plates in line.
+TEST_F(ConnectionPageOverlaps, WeldForcePictureClearOfTheSketch) {
+    const struct {
+        const char* kind;
+        void (*set)(WeldCheckRecord*);
+    } kinds[] = {
+        {"Kehlnaht 90 Grad", [](WeldCheckRecord*) {}},
+        {"Kehlnaht rechts 60 Grad",
+         [](WeldCheckRecord* r) {
+             r->side = 2;
+             r->weld.opening_angle = 60.0;
+         }},
+        {"Stumpfnaht in einer Ebene",
+         [](WeldCheckRecord* r) {
+             r->weld.weld_type = WELD_BUTT;
+             r->weld.opening_angle = 0.0, r->weld.full_penetration = 1;
+             r->plate1.thickness = 20.0, r->plate2.thickness = 12.0;
+         }},
+    };
+    for (const auto& k : kinds) {
+        for (int builds = 1; builds <= 2; ++builds) {
+            Reset_Connection_Pages();
+            Set_Connection_Job_Defaults(&job);
+            Link_Weld_Joint_To_Job(&job);
+            k.set(&job.weldJoint);
+            job.weldJoint.input_mode = WELD_INPUT_FORCES;
+            Scale_Weld_Check_Record_for_Dialog(&job.weldJoint);
+            for (int b = 0; b < builds; ++b) {
+                Clear_Scrollable_View_Area(area);
+                int y = kTop;
+                Build_Welded_Joint_Page(&job.weldJoint, area, kX, &y, kStep, kSubStep, kRight, 1);
+                Show_Scrollable_View_Area(area);
+            }
+            for (const std::string& o : text_overlaps::Overlaps(area))
+                ADD_FAILURE() << k.kind << ", " << builds << " build(s): " << o;
+            Rescale_Weld_Check_Record_from_Dialog(&job.weldJoint);
+        }
+    }
+}
+
 }  // namespace

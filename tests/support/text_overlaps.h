@@ -3,7 +3,8 @@
 // and the pairs of them that overlap.  A word's box is its character cells (the normal font 11
 // rows above the base line and 2 below, the small font 10 and 2); a number field's box is the
 // dotted frame the area draws around its value (7 pixels beside it, 13 above and 5 below the
-// base line).  Blanks inside a text are no ink: a subscript set into the gap a label leaves for
+// base line).  A picture of the area (a bitmap, or an owner-drawn sketch in the rectangle it is given)
+// is a box as well: no text and no other picture may stand on it.  Blanks inside a text are no ink: a subscript set into the gap a label leaves for
 // it overlaps nothing, and neither does a subscript set after its one-letter symbol.  Items of the
 // same text (a bold word drawn twice) are not compared.
 #pragma once
@@ -65,6 +66,13 @@ inline std::vector<Box> Boxes(int area) {
                                     std::string("field '") + shown + "'"});
                 break;
             }
+            case VIEW_ITEM_BITMAP:
+            case VIEW_ITEM_OWNER_DRAWN:
+                // corners inclusive
+                boxes.push_back(Box{i->x1, i->y1, i->x2 + 1, i->y2 + 1,
+                                    std::string(i->kind == VIEW_ITEM_BITMAP ? "picture '" : "sketch '") +
+                                        (i->kind == VIEW_ITEM_BITMAP && i->text != nullptr ? i->text : "") + "'"});
+                break;
             default:
                 break;
         }
