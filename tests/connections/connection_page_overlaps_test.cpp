@@ -96,4 +96,35 @@ TEST_F(ConnectionPageOverlaps, WeldForcePictureClearOfTheSketch) {
     }
 }
 
+// No line of the base-plate sketch runs through one of its labels (c1, t_s and the plate's
+// length l_p above them; a T-stub flange's c1, t_s, c2): the new job's base plate (l_p = 400,
+// c1 = 40, t_s = 10 mm: the column plate 11 px wide under its 16 px label), the example's (t_p = 25,
+// l_p = 120, c1 = 50, t_s = 15 mm) and a flange (c1 = c2 = 40 mm), in the page's 452 x 160 px.
+TEST_F(ConnectionPageOverlaps, BasePlateSketchLabelsClearOfItsLines) {
+    Link_Compressed_TStub_To_Job(&job);
+    Scale_Compressed_TStub_for_Dialog(&job.compressionTStub);
+    const struct {
+        const char* sketch;
+        void (*set)(CompressedTStubRecord*);
+    } sketches[] = {
+        {"Fussplatte", [](CompressedTStubRecord*) {}},
+        {"Fussplatte des Beispiels",
+         [](CompressedTStubRecord* c) {
+             c->plate.thickness = 25.0, c->plate.length = 120.0, c->c1 = 50.0, c->tColumnPlate = 15.0;
+         }},
+        {"T-Stummelflansch", [](CompressedTStubRecord* c) { c->c2 = 40.0; }},
+    };
+    for (const auto& k : sketches) {
+        CompressedTStubRecord c = job.compressionTStub;
+        k.set(&c);
+        Screen_Clear(0xFFFFFF);
+        Record_Screen_Text_Colours(1);
+        Draw_Compressed_TStub_Sketch(20, 20, 472, 180, &c);
+        EXPECT_GT(Get_Screen_Line_Note_Count(), 10) << k.sketch << ": the lines were noted";
+        for (const std::string& o : text_overlaps::Labels_On_Lines(20, 20, 472, 180))
+            ADD_FAILURE() << k.sketch << ": " << o;
+        Record_Screen_Text_Colours(0);
+    }
+}
+
 }  // namespace
