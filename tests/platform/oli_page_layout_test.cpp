@@ -529,14 +529,18 @@ TEST(OliPageLayout, HeadingBlockLegibleAndClearOfTheTextBelow) {
 TEST(OliPageLayout, FigureDrawnSmallerBeforeItMovesToTheNextPage) {
     // After 40 lines (15.2 cm) 10.7 cm of the body are left.  A figure 15 cm high fits at 71 %
     // (at least 60 %), one 20 cm high would need 53 %: it moves to the next page at full size.
+    // Its text of 0.3 print units stands 3 mm high at full size; drawn at 71 % it would be
+    // 0.3 * 10.7 / 15 = 2.14 mm, below the smallest drafting lettering (ISO 3098-1: 2.5 mm), and
+    // is set at 2.5 mm.
     const struct {
         double height;
         int page;
-        double drawn;  // height on the page
-    } cases[] = {{15.0, 0, 25.9 - 40 * 0.38}, {20.0, 1, 20.0}, {8.0, 0, 8.0}};
+        double drawn;      // height on the page
+        double text_size;  // cm
+    } cases[] = {{15.0, 0, 25.9 - 40 * 0.38, 0.25}, {20.0, 1, 20.0, 0.3}, {8.0, 0, 8.0, 0.3}};
     for (const auto& c : cases) {
         char text[256];
-        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 %g\n 1 0 0 10 %g\n 13 0.2\n 2 1 1 \xAE" "A\xAF\n -1\n",
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 %g\n 1 0 0 10 %g\n 13 0.3\n 2 1 1 \xAE" "A\xAF\n -1\n",
                       c.height, c.height);
         OliLayout l = Lay_Out(Paragraph(Numbered_Lines("Zeile", 40)) + text);
         const OliPageItem* line = nullptr;
@@ -549,8 +553,7 @@ TEST(OliPageLayout, FigureDrawnSmallerBeforeItMovesToTheNextPage) {
         ASSERT_TRUE(line && label) << c.height;
         EXPECT_EQ(static_cast<int>(l.pages.size()), c.page + 1) << c.height;
         EXPECT_NEAR(line->y - line->y1, c.drawn, 1e-9) << c.height;
-        // A text of 0.2 print units (5.7 pt, less when drawn smaller) is set at 6 pt.
-        EXPECT_NEAR(label->size, 6.0 / 72 * 2.54, 1e-9) << c.height;
+        EXPECT_NEAR(label->size, c.text_size, 1e-9) << c.height;
     }
 }
 
