@@ -315,6 +315,18 @@ double Full_Scale(const OliFigure& f, double width, double height, double column
 
 }  // namespace
 
+bool Oli_Figure_Moves_On(const OliLayoutEngine& e, const OliFigure& f) {
+    const double* w = f.window;
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return false;
+    double scale = Full_Scale(f, width, height, Oli_Column_Width(e));
+    const double captions = f.captions[0].size() * Oli_Font_Of_Class(4, false).line_height +
+                            f.captions[1].size() * Oli_Font_Of_Class(3, false).line_height;
+    const double room = OLI_BODY_BOTTOM_CM - e.y - captions;
+    if (height * scale > room && height * scale * kLeastScale <= room) scale = room / height;
+    return e.y + captions + height * scale > OLI_BODY_BOTTOM_CM + 1e-6 && e.y > OLI_BODY_TOP_CM + 1e-6;
+}
+
 void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     const double* w = f.window;
     const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);

@@ -578,3 +578,73 @@ TEST(OliPageLayout, PointLabelMovesOffTheLineItWouldCover) {
         EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.line_x;
     }
 }
+
+namespace {
+
+// A figure in print units at scale 1, 10 cm wide and h cm high: one line across its window,
+// which on the page runs from the figure's top (window y = h) to its foot.
+std::string Figure_Of_Height(int h) {
+    const std::string height = std::to_string(h);
+    return "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 " + height + "\n 1 0 0 10 " + height + "\n -1\n";
+}
+
+// The page and the top of the figure drawn with the given height (page -1 when there is none).
+struct FigurePlace {
+    int page;
+    double y;
+};
+FigurePlace Figure_Place(const OliLayout& l, double height) {
+    for (std::size_t p = 0; p < l.pages.size(); ++p)
+        for (const OliPageItem& item : l.pages[p].items)
+            if (item.role == OLI_ROLE_FIGURE && item.kind == OLI_ITEM_LINE && std::fabs(std::fabs(item.y - item.y1) - height) < 1e-9)
+                return FigurePlace{static_cast<int>(p), std::min(item.y, item.y1)};
+    return FigurePlace{-1, 0.0};
+}
+
+}  // namespace
+
+TEST(OliPageLayout, TextAfterAFigureFillsThePageTheFigureCannotTake) {
+    // 50 lines end at 2.3 + 50 * 0.38 = 21.3 cm; 6.9 cm of the body are left.  A figure 15 cm
+    // high needs 9 cm even at 60 %: it goes to the next page.  The text after it fills this page
+    // first, 18 lines (6.84 cm; 19 would need 7.22 cm), and the figure opens page 2 at 2.3 cm
+    // with the text going on below it at 2.3 + 15 = 17.3 cm.  A second figure (5 cm, which would
+    // fit here) keeps its place after the first: 17.3 to 22.3 cm, the text at 22.3 cm.  A heading
+    // before the figure keeps with the text after it (1 line + 17 lines end at 28.14 cm).  Text
+    // that starts a new page, or the end of the list, leaves the figure alone on the next page.
+    const std::string lines = Paragraph(Numbered_Lines("Zeile", 50));
+    const std::string text = Paragraph(Numbered_Lines("Text", 30));
+    const struct {
+        const char* name;
+        std::string list;
+        const char* probe;  // the first line set after the figure
+        int probe_page;
+        double probe_top;
+        int first_text_page;  // of "Text 1"
+    } cases[] = {
+        {"text after the figure", lines + Figure_Of_Height(15) + text, "Text 19", 1, 17.3, 0},
+        {"two figures", lines + Figure_Of_Height(15) + Figure_Of_Height(5) + text, "Text 19", 1, 22.3, 0},
+        {"heading before the figure", lines + Paragraph(" Ergebnis:\n") + Figure_Of_Height(15) + text, "Text 18", 1, 17.3, 0},
+        {"short text, then the end", lines + Figure_Of_Height(15) + Paragraph(Numbered_Lines("Text", 5)), "Text 5", 0,
+         21.3 + 4 * 0.38, 0},
+        {"a new page after the figure", lines + Figure_Of_Height(15) + Paragraph(" #NEWPAGE\n" + Numbered_Lines("Text", 30)),
+         "Text 1", 2, 2.3, 2},
+    };
+    for (const auto& c : cases) {
+        const OliLayout l = Lay_Out(c.list);
+        const OliPlacedLine* probe = Find(l, c.probe);
+        const OliPlacedLine* first = Find(l, "Text 1");
+        ASSERT_TRUE(probe && first) << c.name;
+        EXPECT_EQ(first->page, c.first_text_page) << c.name;
+        EXPECT_EQ(probe->page, c.probe_page) << c.name;
+        EXPECT_NEAR(probe->top, c.probe_top, 1e-9) << c.name;
+        const FigurePlace figure = Figure_Place(l, 15.0);
+        EXPECT_EQ(figure.page, 1) << c.name;
+        EXPECT_NEAR(figure.y, 2.3, 1e-9) << c.name;
+        if (const OliPlacedLine* heading = Find(l, "Ergebnis:")) {
+            EXPECT_EQ(heading->page, 0) << c.name;
+        }
+    }
+    const FigurePlace second = Figure_Place(Lay_Out(cases[1].list), 5.0);
+    EXPECT_EQ(second.page, 1);
+    EXPECT_NEAR(second.y, 17.3, 1e-9);
+}
