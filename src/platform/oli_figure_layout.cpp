@@ -143,10 +143,11 @@ bool Segment_Meets_Box(double x0, double y0, double x1, double y1, double left, 
 }
 
 // Moves point labels that cover lines of their figure to the side of their point where they
-// cover the fewest (above or below, right or left, level), staying inside the column; a label
-// that covers no line stays where the figure put it.
+// cover the fewest (above or below, right or left, level), staying inside the column and inside
+// the figure's height (above it stands the text before the figure); a label that covers no line
+// stays where the figure put it.
 void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels, std::size_t figure_first,
-                           double column_left, double column_right) {
+                           double column_left, double column_right, double figure_top, double figure_bottom) {
     std::vector<OliPageItem>& items = e.out->pages[static_cast<std::size_t>(e.page)].items;
     auto crossings = [&](double left, double top, double right, double bottom) {
         int n = 0;
@@ -176,6 +177,7 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
         for (double b : bs)
             for (double x : xs) {
                 if (x < column_left || x + w > column_right) continue;
+                if (b - up < figure_top - 1e-9 || b + down > figure_bottom + 1e-9) continue;
                 const int n = crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink);
                 if (n < best) {
                     best = n;
@@ -353,7 +355,8 @@ void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     PlacedText last;
     for (const OliFigureCommand& c : f.commands) Do_Command(e, m, s, saved, labels, last, c);
     if (!labels.empty())
-        Move_Labels_Off_Lines(e, labels, first, OLI_TEXT_LEFT_CM, OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM);
+        Move_Labels_Off_Lines(e, labels, first, OLI_TEXT_LEFT_CM, OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM, m.top,
+                              m.top + m.height);
     Oli_Advance(e, height * scale);
     Oli_Set_Flowing_Lines(e, f.captions[1], below, OLI_ROLE_CAPTION);
 }

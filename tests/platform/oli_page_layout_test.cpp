@@ -563,14 +563,18 @@ TEST(OliPageLayout, PointLabelMovesOffTheLineItWouldCover) {
     // 0.3 = 0.33 cm wide.  A vertical line at x = 1.2 (page 3.7) runs through it: the label goes
     // to the left of its point, a quarter of its height away (3.5 - 0.075 - 0.33 = 3.095), and
     // above it (base line 6.3 - 0.075 - 0.2 * 0.3 = 6.165).  A line at x = 3 leaves it in place.
+    // At the point (1, 5) on the figure's top edge (page y 2.3) the place above (its top at
+    // 2.165 - 0.225 = 1.94 cm) and the level one (top 2.3825 - 0.225 = 2.1575 cm) would stand
+    // over the text before the figure: the label goes below its point, base line 2.3 + 0.075 +
+    // 0.225 = 2.6 cm, to the left.
     const struct {
-        double line_x;
+        double line_x, point_y;
         double x, baseline;
-    } cases[] = {{1.2, 3.095, 6.165}, {3.0, 3.5, 6.3}};
+    } cases[] = {{1.2, 1.0, 3.095, 6.165}, {3.0, 1.0, 3.5, 6.3}, {1.2, 5.0, 3.095, 2.6}};
     for (const auto& c : cases) {
         char text[256];
-        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 %g 0 %g 5\n 9 1 1 1 1 225 \xAE" "33\xAF\n -1\n",
-                      c.line_x, c.line_x);
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 %g 0 %g 5\n 9 1 %g 1 %g 225 \xAE" "33\xAF\n -1\n",
+                      c.line_x, c.line_x, c.point_y, c.point_y);
         OliLayout l = Lay_Out(text);
         std::vector<const OliPageItem*> label = Items(l, 0, "33");
         ASSERT_EQ(label.size(), 1u) << c.line_x;
