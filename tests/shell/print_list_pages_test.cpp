@@ -220,6 +220,7 @@ std::vector<FigureText> Figure_Texts_Of(const std::string& print_list) {
     for (std::size_t p = 0; p < layout.pages.size(); ++p)
         for (const OliPageItem& item : layout.pages[p].items) {
             if (item.kind != OLI_ITEM_TEXT || item.role != OLI_ROLE_FIGURE) continue;
+            if (item.text.find_first_not_of(' ') == std::string::npos) continue;  // shows nothing
             const double length =
                 metrics.text_width(metrics.context, item.face, item.size, item.text.data(), item.text.size(), item.symbols);
             texts.push_back(FigureText{static_cast<int>(p) + 1, item.x, item.y, std::cos(item.angle), -std::sin(item.angle),
@@ -524,6 +525,13 @@ void Pages_Column_Flange_Level_1_Job(ConnectionJobRecord* job) {
     job->printSettings.detail_level = 1;
 }
 
+// The stiffened column flange drawn at 1:5: its scale caption has a row of its own above the
+// drawings.
+void Pages_Column_Flange_At_1_5_Job(ConnectionJobRecord* job) {
+    Pages_Stiffened_Column_Flange_Job(job);
+    job->printSettings.scale = 5.0;
+}
+
 // The joint's bolts alone: F_v,Ed 200 kN per bolt against F_v,Rd 150.8 kN fails the check.
 void Pages_Overloaded_Bolts_Job(ConnectionJobRecord* job) {
     Set_Connection_Job_Defaults(job);
@@ -587,6 +595,7 @@ TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) 
         {"overloaded bolts", Pages_Overloaded_Bolts_Job, "nicht gewährleistet"_cp},
         {"end distance too short", Pages_Short_End_Distance_Job, "Minimale Rand- und Lochabstände"_cp},
         {"column base, 5 % tolerated", Pages_Tolerated_Base_Job, "Toleranz"},
+        {"stiffened column flange at 1:5", Pages_Column_Flange_At_1_5_Job, "Maßstab 1:5.0"_cp},
     };
     for (const auto& c : cases) {
         ConnectionJobRecord job;
