@@ -176,6 +176,47 @@ bool Value_File_Is_Whole(FILE* stream, const NADEC1Tables* tables) {
     return whole && !open_block;
 }
 
+// Whether the shipped value file ends inside an item, as a copy cut short does (fscanf gives EOF
+// there, and 0 at an item that is no number): after a "#NAD" line before its name line and
+// variant, inside a "~DATA" line's three numbers, inside the title and the rows x columns values
+// of a defined table, or inside the count, the ignored number and the (at most ten read) numbers
+// of a "~TAB99" selection.  The file has neither an end mark nor a known count of blocks, so a
+// cut right behind a whole item cannot be told from the end of a whole file.  An item that is
+// no number ends its table or selection, as the reader ends it (that is no cut).  The stream is
+// rewound afterwards.
+bool Value_File_Ends_Inside_An_Item(FILE* stream, const NADEC1Tables* tables) {
+    char line[300];
+    bool cut = false;
+    while (!cut && Read_File_Line(stream, line, sizeof line)) {
+        int n = 0, number = 0;
+        double value = 0.0;
+        if (Starts_With(line, "#NAD")) {
+            cut = !Read_File_Line(stream, line, sizeof line) || std::fscanf(stream, "%d", &number) == EOF;
+        } else if (Starts_With(line, "~DATA")) {
+            int result = 1;
+            for (int i = 0; i < 3 && result == 1; ++i) result = std::fscanf(stream, "%d", &number);
+            cut = result == EOF;
+        } else if (Starts_With(line, "~TAB") && std::sscanf(line + 4, "%d", &n) == 1) {
+            int result = 1;
+            if (n == 99) {
+                int count = 0;
+                result = std::fscanf(stream, "%d", &count);
+                if (result == 1) result = std::fscanf(stream, "%d", &number);
+                for (int i = 0; result == 1 && i < count && i < EC1_SELECTION_COUNT; ++i)
+                    result = std::fscanf(stream, "%d", &number);  // the reader takes ten at most
+            } else if (n >= 1 && n <= EC1_TABLE_COUNT && tables->tables[n - 1] != nullptr) {
+                const EC1LoadTable* table = tables->tables[n - 1];
+                result = Read_File_Line(stream, line, sizeof line) ? 1 : EOF;  // the set title
+                for (int i = 0; result == 1 && i < table->rows * table->columns; ++i)
+                    result = std::fscanf(stream, "%lf", &value);
+            }
+            cut = result == EOF;
+        }
+    }
+    std::rewind(stream);
+    return cut;
+}
+
 int Read_Values_Of_Set(const char* path, const char* set_name, NADEC1Tables* tables, bool written_here);
 
 }  // namespace
@@ -247,7 +288,9 @@ int Read_Values_Of_Set(const char* path, const char* set_name, NADEC1Tables* tab
     if (path == nullptr || set_name == nullptr || tables == nullptr) return 0;
     FILE* stream = std::fopen(path, "r");
     if (stream == nullptr) return 0;
-    if (written_here && !Value_File_Is_Whole(stream, tables)) {
+    // the user's file must be whole as its writer leaves it; the shipped one must not end
+    // inside an item (a copy cut short)
+    if (written_here ? !Value_File_Is_Whole(stream, tables) : Value_File_Ends_Inside_An_Item(stream, tables)) {
         std::fclose(stream);
         Emit_Error_Message("Die Lasttabellen-Datei %s ist beschädigt (unvollständig); ihre Werte werden nicht übernommen"_cp,
                            path);

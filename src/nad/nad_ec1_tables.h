@@ -51,7 +51,9 @@ void Reset_Load_Tables(NADEC1Tables* tables);
 // user's file, which Write_User_Load_Table_File writes, is read only when it is whole: every block
 // ends with the selection line "~TAB99" and its numbers, written last in every block, and every
 // table block holds all its values.  A file cut at a line end inside a block is named damaged in
-// an error message and nothing of it is read.
+// an error message and nothing of it is read.  The shipped file is refused the same way when it
+// ends inside an item (a block's name and variant, the "~DATA" numbers, a defined table's title
+// and values, the selection): a copy cut short.
 void Read_NAD_EC1_Tables(int file_number, const char* set_name, NADEC1Tables* tables);
 // Reads every block of the value file whose name line equals the set name (without trailing
 // blanks); a later block overwrites an earlier one.  0 when the file cannot be opened, else 1.

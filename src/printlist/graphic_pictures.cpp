@@ -112,6 +112,10 @@ int Read_OLI_Picture_Info(FILE* stream, OLIPictureInfo* info) {
     // A name that begins with a zero byte is as empty as no name at all.
     if (Read_Delimited_String(stream, name, static_cast<int>(sizeof name), 0xAE, 0xAF) <= 0 || name[0] == '\0')
         return 0;
+    // A file name holds no control character; a line end in it would break the picture command
+    // of the print list in two.
+    for (const char* p = name; *p != '\0'; ++p)
+        if (static_cast<unsigned char>(*p) < 0x20) return 0;
     OLIPictureInfo read;
     std::memcpy(read.name, name, sizeof name);
     if (std::fscanf(stream, " %d%d", &read.first, &read.second) != 2 || std::fscanf(stream, " %d", &read.third) != 1 ||

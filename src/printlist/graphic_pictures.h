@@ -61,7 +61,8 @@ int Write_OLI_Picture(FILE* stream, double first_value, double second_value, con
 int Write_OLI_Picture_Info(FILE* stream, const OLIPictureInfo* info);
 // Reads such a block into info (set to the defaults first); 1 when it was read, else 0.  The
 // keyword and the name are read bounded to their buffers: a longer word fails the keyword, a
-// longer name keeps its first 19 characters.
+// longer name keeps its first 19 characters; a name holding a control character (a line end,
+// a tab) fails.
 int Read_OLI_Picture_Info(FILE* stream, OLIPictureInfo* info);
 // Asks the picture-information tool (EXEC/ncvtinfo.exe) for the size data of the image through
 // a temporary file; 1 when the info was obtained, else 0 (info set to the defaults first).

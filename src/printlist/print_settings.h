@@ -15,6 +15,8 @@
 // The remarks of a record are at most PRINT_SETTINGS_REMARKS_MAX characters: far more than the
 // remarks editor produces; a longer length in a file is a read error.
 enum { PRINT_SETTINGS_VERSION = 7, PRINT_SETTINGS_REMARKS_MAX = 1 << 20 };
+// The largest scale denominator n of 1:n that a record holds.
+inline constexpr double PRINT_SETTINGS_SCALE_MAX = 1e6;
 
 struct PrintSettings {
     int graphic;                    // "Grafik"
@@ -44,8 +46,9 @@ void Copy_Print_Settings(const PrintSettings* source, PrintSettings* destination
 int Write_Print_Settings(FILE* stream, const PrintSettings* settings);
 // Reads a record of version 0 to 7 (or 9999 and above) into settings, which the caller has
 // reset: fields that the file version does not hold keep their values.  0, or 1 on a read
-// error, a detail level outside 0 to 4, a tolerance that is no number, or a newer version (with
-// the message of Check_File_Version).  A tolerance outside 0 to 10 % is held to that range.
+// error, a detail level outside 0 to 4, a tolerance or scale that is no finite number, or a
+// newer version (with the message of Check_File_Version).  A tolerance outside 0 to 10 % is held
+// to that range; a scale above PRINT_SETTINGS_SCALE_MAX becomes 0 (fitted to the paper).
 int Read_Print_Settings(FILE* stream, PrintSettings* settings);
 // Bold heading "Vorbemerkungen" and the remarks wrapped into the print list, then 0.3 cm of
 // space; nothing for a null stream or an empty text.

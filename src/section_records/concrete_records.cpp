@@ -343,6 +343,10 @@ int Read_Concrete_Record(ConcreteRecord* concrete) {
     bad |= Read_DataFile_Field(&concrete->auto_E, 'i', 1.2, 1.0);
     bad |= Read_DataFile_Field(&concrete->E, 'd', 1.1, Default_E(concrete));
     Pop_DataFile_Structure_Version();
+    // f_cd, f_ctm and E follow from these: a value that is no finite number is a damaged record
+    for (double v : {concrete->f_ck, concrete->alpha, concrete->eps_c2, concrete->eps_c2u, concrete->n,
+                     concrete->density, concrete->E})
+        bad |= !std::isfinite(v);
     return bad ? 1 : 0;
 }
 
@@ -365,5 +369,6 @@ int Read_Reinforcing_Steel_Record(ReinforcingSteelRecord* steel) {
     for (double* v : {&steel->f_yk, &steel->f_tk, &steel->eps_uk, &steel->E_s, &unused})
         bad |= Read_DataFile_Field(v, 'd', 0.0, 0.0);
     Pop_DataFile_Structure_Version();
+    for (double v : {steel->f_yk, steel->f_tk, steel->eps_uk, steel->E_s}) bad |= !std::isfinite(v);
     return bad ? 1 : 0;
 }

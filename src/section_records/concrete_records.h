@@ -100,7 +100,8 @@ double Calc_EC2_Concrete_Design_Strength(double f_ck, int situation);  // f_ck a
 // Data-file records (through the versioned data file's current streams): the concrete of structure
 // version 1.2, the reinforcing steel of version 1.  Writers 0 or 1 on a write error; readers 0 or 1
 // on a field error or a newer structure.  A concrete record stored without a version (its name
-// does not begin with a digit) is read as version 0.  eps_c1 and eps_c1u are not stored.
+// does not begin with a digit) is read as version 0.  eps_c1 and eps_c1u are not stored.  A real
+// that is no finite number is a field error.
 int Write_Concrete_Record(const ConcreteRecord* concrete);
 int Read_Concrete_Record(ConcreteRecord* concrete);
 int Write_Reinforcing_Steel_Record(const ReinforcingSteelRecord* steel);

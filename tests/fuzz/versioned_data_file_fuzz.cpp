@@ -1,5 +1,7 @@
 // Fuzz target: a record of every field type read from a versioned data file, with fields added in
-// later structure versions.  A record that reads writes a file that reads back to the same values.
+// later structure versions.  A record that reads writes a file that reads back to the same values
+// and writes the same text again; that file, of the current version, is refused by a program of
+// an older version (never misread).
 #include <cstring>
 
 #include "fuzz/fuzz_support.h"
@@ -78,7 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(std::strcmp(back.text, r.text) == 0 && back.mark[0] == r.mark[0] && back.since_2 == r.since_2);
         FUZZ_CHECK((back.notes == nullptr) == (r.notes == nullptr));
         FUZZ_CHECK(r.notes == nullptr || std::strcmp(back.notes, r.notes) == 0);
+        FUZZ_CHECK(Fuzz_Written_Text([&](FILE* f) { return Write_Record(f, back); }) == text);
         Free_And_Null(&back.notes);
+        // a program of version 1 refuses the file of version 2 at its first number
+        Reset_DataFile_State();
+        FUZZ_CHECK(Fuzz_Read_Text(text, [](FILE* f) { return Open_DataFile_Read(f, 1.0); }) == 2);
+        Reset_DataFile_State();
     }
     Free_And_Null(&r.notes);
     return 0;

@@ -214,6 +214,62 @@ TEST_F(NadEc1Tables, CopyMarksTheValuesAsUserDefined) {
     Free_Load_Tables(&source);
 }
 
+// The shipped value file has no end mark and no known count of blocks, but each of its items has
+// a known length: a block's name and variant after "#NAD", three numbers after "~DATA", a title
+// and rows x columns values after "~TAB<n>" of a defined table (table 1: 3 x 2, table 9: 2 x 1),
+// the count, an ignored number and the count's numbers after "~TAB99".  A copy cut at a line end
+// inside an item is refused as damaged (nothing read, the reset's numbers 2 and 2 kept); cut right
+// behind a whole item it reads what it holds, as a whole file would.
+TEST_F(NadEc1Tables, ShippedFileCutInsideAnItemIsRefused) {
+    Read_Load_Table_Definitions(&tables);
+    const struct {
+        const char* line;
+        bool refused;        // cut right after this line
+        bool table_1_read;   // when not refused: table 1 holds its six values
+    } lines[] = {
+        {"#NAD", true, false},  // the name line is missing
+        {"EC-Standardparameter", true, false},  // the variant is missing
+        {"1", false, false},
+        {"~DATA", true, false},
+        {"1 4 5", false, false},
+        {"~TAB1", true, false},  // the title is missing
+        {"Schnee", true, false},  // 0 of 6 values
+        {" 0.8 1.25 2", true, false},  // 3 of 6 values
+        {" 3 4 5", false, true},
+        {"~TAB9", true, true},
+        {"Wind", true, true},
+        {" 0.6 0.7", false, true},
+        {"~TAB99", true, true},
+        {" 10 0 4 0 0 0 0", true, true},  // 5 of the 10 numbers
+        {" 0 0 0 0 0", false, true},
+    };
+    std::string file;
+    int refused = 0;
+    for (const auto& l : lines) {
+        file += std::string(l.line) + "\n";
+        Write_File(folder.file("NAD/KAFT-Tabs.val"), file);
+        Reset_Platform();
+        Reset_Load_Tables(&tables);
+        std::string shown;
+        for (const auto& m : Platform_Messages()) shown += m.text;
+        const bool read_table_1 = tables.tables[0]->loaded == 1;
+        if (l.refused) {
+            ++refused;
+            EXPECT_NE(shown.find("KAFT-Tabs.val ist beschädigt"_cp), std::string::npos) << file;
+            EXPECT_FALSE(read_table_1) << file;
+            EXPECT_EQ(tables.numbers[EC1_DATA_SECOND], 2) << file;  // the "~DATA" 4 not taken
+        } else {
+            EXPECT_EQ(shown, "") << file;
+            EXPECT_EQ(read_table_1, l.table_1_read) << file;
+            if (read_table_1) EXPECT_DOUBLE_EQ(tables.tables[0]->values[5], 5.0) << file;
+        }
+    }
+    EXPECT_EQ(refused, 10);
+    // the whole file reads with its selection
+    EXPECT_EQ(tables.selection[0], 4);
+    EXPECT_DOUBLE_EQ(tables.tables[EC1_NEUTRAL_TABLE - 1]->values[1], 0.7);
+}
+
 // The tables inside the active set: definitions at the first reset, the neutral values at every
 // reset, the set's own block over them, and the flags word.
 class NadEc1TablesOfTheSet : public NADFixture {

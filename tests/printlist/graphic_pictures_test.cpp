@@ -142,6 +142,12 @@ TEST(PictureInfo, RoundTripAndBoundedReading) {
         {"OLI_GRAPHIC_Picture_Info\n«"_cp + std::string(40, 'n') + "»\n1 2\n3\n4 5\n"_cp, 1, "nnnnnnnnnnnnnnnnnnn",
          "a name of 40 characters keeps 19"},
         {"OLI_GRAPHIC_Picture_Info\n«a»\n1\n"_cp, 0, "???", "short block"},
+        // a file name holds no control character: a line end would split the picture command
+        {"OLI_GRAPHIC_Picture_Info\n«lage\nplan.jpg»\n1 2\n3\n4 5\n"_cp, 0, "???", "line end in the name"},
+        {"OLI_GRAPHIC_Picture_Info\n«lage\rplan.jpg»\n1 2\n3\n4 5\n"_cp, 0, "???", "carriage return in the name"},
+        {"OLI_GRAPHIC_Picture_Info\n«lage\tplan.jpg»\n1 2\n3\n4 5\n"_cp, 0, "???", "tab in the name"},
+        {"OLI_GRAPHIC_Picture_Info\n«"_cp + std::string(19, 'n') + "\nx»\n1 2\n3\n4 5\n"_cp, 1,
+         "nnnnnnnnnnnnnnnnnnn", "a line end beyond the 19 kept characters"},
     };
     for (const auto& c : cases) {
         OLIPictureInfo r;

@@ -171,6 +171,8 @@ TEST_F(PrintSettingsTest, ReadErrors) {
         {"detail level 5", " 7\n 1 0 1 1 5 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n"},
         {"detail level -1", " 7\n 1 0 1 1 -1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n"},
         {"tolerance not a number", " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 nan\n 0\n"},
+        {"scale infinite", " 7\n 1 0 1 1 3 inf 0 1 1 1 1 1 0 0 0.000000\n 0\n"},
+        {"scale not a number", " 7\n 1 0 1 1 3 nan 0 1 1 1 1 1 0 0 0.000000\n 0\n"},
     };
     for (const auto& c : cases) {
         Reset_Print_Settings(&read);
@@ -191,6 +193,22 @@ TEST_F(PrintSettingsTest, ToleranceIsHeldToItsRangeOnRead) {
         std::string record = std::string(" 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 ") + c.stored + "\n 0\n";
         ASSERT_EQ(Read_From(record), 0) << c.stored;
         EXPECT_DOUBLE_EQ(read.tolerance, c.read) << c.stored;
+    }
+}
+
+// The graphic's scale 1:n: the figure draws with the factor k = 0.1/n cm per mm and sizes its
+// texts by 1/k, so n = 1e308 gives k = 1e-309 and 1/k = infinity.  A scale beyond 1:10^6 (a 10 m
+// girder drawn 0.01 mm long) becomes 0, the figure fitted to the paper; 0, 1:20 and 1:10^6 stay.
+TEST_F(PrintSettingsTest, ScaleBeyondAMillionIsFittedToThePaper) {
+    const struct {
+        const char* stored;
+        double read;
+    } cases[] = {{"0.0", 0.0}, {"20", 20.0}, {"1000000", 1e6}, {"1000000.5", 0.0}, {"1e308", 0.0}};
+    for (const auto& c : cases) {
+        Reset_Print_Settings(&read);
+        std::string record = std::string(" 7\n 1 0 1 1 3 ") + c.stored + " 0 1 1 1 1 1 0 0 2.0\n 0\n";
+        ASSERT_EQ(Read_From(record), 0) << c.stored;
+        EXPECT_DOUBLE_EQ(read.scale, c.read) << c.stored;
     }
 }
 

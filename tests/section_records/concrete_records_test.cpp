@@ -153,6 +153,41 @@ TEST_F(Concrete, DataFileRecords) {
     Reset_DataFile_State();
 }
 
+// f_cd, f_ctm and E follow from the stored reals: one that is no finite number (f_ck, the
+// density, E of the concrete; f_yk, E_s of the steel) makes the record damaged, never a NaN
+// strength in a check.  The same records with finite numbers read.  (The file's first number is
+// its data version 1; a concrete of structure version 1.2 names it before its name.)
+TEST_F(Concrete, RealsThatAreNoNumberAreRefused) {
+    const struct {
+        const char* what;
+        const char* text;
+        int concrete, steel;  // read results
+    } cases[] = {
+        {"finite", " 1 C25/30 2.5e4 0.85 -0.002 -0.0035 2.0 1 1800 0\n 1 B500A 5e5 5.25e5 0.025 2e8 0\n", 0, 0},
+        {"f_ck nan", " 1 C25/30 nan 0.85 -0.002 -0.0035 2.0 0 1800 0\n", 1, -1},
+        {"density inf", " 1 LC25/28 2.5e4 0.8 -0.002 -0.0035 2.0 1 inf 0\n", 1, -1},
+        {"E -inf", " 1 1.2 C25/30 2.5e4 0.85 -0.002 -0.0035 2.0 0 1800 0 0 -inf\n", 1, -1},
+        {"f_yk nan", " 1 C25/30 2.5e4 0.85 -0.002 -0.0035 2.0 0 1800 0\n 1 B500A nan 5.25e5 0.025 2e8 0\n", 0, 1},
+        {"E_s inf", " 1 C25/30 2.5e4 0.85 -0.002 -0.0035 2.0 0 1800 0\n 1 B500A 5e5 5.25e5 0.025 inf 0\n", 0, 1},
+    };
+    for (const auto& c : cases) {
+        ConcreteRecord concrete;
+        ReinforcingSteelRecord steel;
+        std::memset(&concrete, 0, sizeof concrete);
+        std::memset(&steel, 0, sizeof steel);
+        FILE* f = std::tmpfile();
+        std::fputs(c.text, f);
+        std::rewind(f);
+        ASSERT_EQ(Open_DataFile_Read(f, 1.0), 0) << c.what;
+        EXPECT_EQ(Read_Concrete_Record(&concrete), c.concrete) << c.what;
+        if (c.steel >= 0) {
+            EXPECT_EQ(Read_Reinforcing_Steel_Record(&steel), c.steel) << c.what;
+        }
+        std::fclose(f);
+        Reset_DataFile_State();
+    }
+}
+
 // The cache of the active set (the fixture's German annex): f_cd = f_ck alpha_cc / gamma_c.
 TEST_F(Concrete, FactorCache) {
     const NADEC2Record* r = Get_NAD_EC2();
