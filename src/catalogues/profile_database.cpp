@@ -294,7 +294,9 @@ ProfileTableRecord* Find_Profile_By_Name(const char* name) {
     const char* data = DOZIzoVir("DATA");
     if (data == nullptr) return nullptr;
     const std::string path = std::string(data) + "/PROFIL";
-    FILE* file = std::fopen(path.c_str(), "rb");
+    // In the batch run the table is read from the disk once (the defaults of a position look up
+    // the same profile several times).
+    FILE* file = Open_Read_Once_File(path.c_str());
     if (file == nullptr) return nullptr;
     unsigned char record[PROFILE_TABLE_RECORD_SIZE];
     bool found = false;

@@ -133,7 +133,8 @@ void Copy_Profile_Database_Values(const ProfileDatabaseRecord* record, float* va
 int Copy_Database_Profile_to_Table_Record(const char* name, ProfileTableRecord* table_record);
 // The catalogue entry of a rolled-profile name in one static record (overwritten by the next
 // call), or null: from the database when the profile manager is available, else the first
-// record of DATA/PROFIL whose name begins with the trimmed, upper-cased name.
+// record of DATA/PROFIL whose name begins with the trimmed, upper-cased name.  In the batch run
+// the table is read from the disk once (Open_Read_Once_File) while it stays unchanged there.
 ProfileTableRecord* Find_Profile_By_Name(const char* name);
 
 // Test support: frees the loaded records and sets the switches to their start values

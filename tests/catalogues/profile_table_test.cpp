@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "catalogues/pipe_tables.h"
+#include "base/base.h"
 #include "catalogues/profile_database.h"
 #include "profile_test_support.h"
 
@@ -345,6 +347,66 @@ TEST_F(ProfileTable, FindByNamePrefix) {
     EXPECT_EQ(Find_Profile_By_Name("   "), nullptr);
     EXPECT_EQ(Find_Profile_By_Name(nullptr), nullptr);
     EXPECT_EQ(Find_Profile_By_Name("XYZ"), nullptr);
+}
+
+// In the batch run the table is read from the disk once: the defaults of a position look up the
+// same profile several times, by Find_Profile_By_Name and by Get_Rolled_Profile_Values.  A table
+// changed on the disk is read anew, and outside the batch run every lookup reads the disk.
+// Heights from the catalogue: IPE200 h = 200 mm, HE300B h = 300 mm (table values in cm).
+TEST_F(ProfileTable, InTheBatchRunTheTableIsReadFromTheDiskOnce) {
+    TempFolder folder;
+    std::filesystem::copy_file(Table_Path(), folder.File("PROFIL"));
+    ScopedEnv data("DATA", folder.path());
+    struct Step {
+        int batch;
+        bool by_name;  // Find_Profile_By_Name, else Get_Rolled_Profile_Values
+        const char* name;
+        float h_cm;
+        int reuses;  // openings handed on from memory so far
+    };
+    const Step steps[] = {
+        {1, true, "IPE200", 20.0f, 0},   // first opening reads the disk
+        {1, true, "IPE200", 20.0f, 1},   // the position's second default lookup
+        {1, false, "HE300B", 30.0f, 2},  // the value lookup opens the same table
+        {0, true, "IPE200", 20.0f, 2},   // outside the batch run: the disk
+    };
+    Reset_Read_Once_Files();
+    for (const Step& s : steps) {
+        Set_Batch_Refresh_Flag(s.batch);
+        float h = 0.0f;
+        if (s.by_name) {
+            const ProfileTableRecord* r = Find_Profile_By_Name(s.name);
+            ASSERT_NE(r, nullptr) << s.name;
+            h = r->values[PROFILE_VALUE_H];
+        } else {
+            float v[PROFILE_VALUE_COUNT];
+            char type[5];
+            ASSERT_GT(Get_Rolled_Profile_Values(s.name, v, type), 0) << s.name;
+            h = v[PROFILE_VALUE_H];
+        }
+        EXPECT_FLOAT_EQ(h, s.h_cm) << s.name << " batch " << s.batch;
+        EXPECT_EQ(Read_Once_File_Reuses(), s.reuses) << s.name << " batch " << s.batch;
+    }
+
+    // The table changed on the disk (IPE200 made 21 cm high, a later modification time): the
+    // next lookup in the batch run reads the new table.
+    Set_Batch_Refresh_Flag(1);
+    std::string table = Read_File(Table_Path());
+    const std::vector<std::string> names = Table_Names();
+    const auto ipe200 = std::find(names.begin(), names.end(), "IPE200");
+    ASSERT_NE(ipe200, names.end());
+    const std::size_t at = static_cast<std::size_t>(ipe200 - names.begin()) * PROFILE_TABLE_RECORD_SIZE;
+    Profile_Float_To_Bytes(21.0f, reinterpret_cast<unsigned char*>(&table[at + PROFILE_TABLE_NAME_SIZE +
+                                                                          4 * PROFILE_VALUE_H]));
+    const auto before = std::filesystem::last_write_time(folder.File("PROFIL"));
+    folder.Write("PROFIL", table);
+    std::filesystem::last_write_time(folder.File("PROFIL"), before + std::chrono::seconds(1));
+    const ProfileTableRecord* r = Find_Profile_By_Name("IPE200");
+    ASSERT_NE(r, nullptr);
+    EXPECT_FLOAT_EQ(r->values[PROFILE_VALUE_H], 21.0f);
+    EXPECT_EQ(Read_Once_File_Reuses(), 2);
+    Set_Batch_Refresh_Flag(0);
+    Reset_Read_Once_Files();
 }
 
 TEST(ProfileType, ByFirstCharacters) {
