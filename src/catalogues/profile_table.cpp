@@ -227,7 +227,7 @@ int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT
             return 0;
         }
         const std::string path = std::string(data) + "/PROFIL";
-        FILE* table = Open_Read_Once_File(path.c_str());  // read from the disk once in the batch run
+        FILE* table = std::fopen(path.c_str(), "rb");
         if (table == nullptr) {
             Set_Unknown(values, type_text);
             Clear_Cache();
