@@ -197,15 +197,16 @@ int Check_Compressed_TStub(CompressedTStubRecord* r, FILE* stream, int level) {
             } else {
                 double U = F_c_Ed / F_c_Rd;
                 if (U > 1.0 && U < 1.001) U = 1.0;
+                // judged as the job judges its result: U <= 1 + tolerance is carried
                 if (stream != nullptr) {
                     Write_OLI_Line(stream, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp,
                                    LinePrefixText, F_c_Ed * kN,
                                    Get_Relation_Sign_LE(static_cast<float>(F_c_Ed), static_cast<float>(F_c_Rd)), F_c_Rd * kN, U,
-                                   Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
-                    Write_OLI_Line(stream, "  %s\n", U <= 1.001 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+                                   Get_Utilisation_Sign(U, r->tolerance));
+                    Write_OLI_Line(stream, "%s\n", Get_Utilisation_Tail(U, r->tolerance));
                 }
                 r->utilisation = std::max(r->utilisation, U);
-                if (U > 1.001) r->resultFlags |= COMPRESSED_TSTUB_FAULT;
+                if (Get_Utilisation_Verdict(U, r->tolerance) == UTILISATION_EXCEEDED) r->resultFlags |= COMPRESSED_TSTUB_FAULT;
             }
             if (print) Shift_Connection_Indent(-0.3);
         }
@@ -218,18 +219,20 @@ int Check_Compressed_TStub(CompressedTStubRecord* r, FILE* stream, int level) {
     // Summary.
     if (r->designForcesGiven && r->linked && stream != nullptr) {
         const double U = r->utilisation;
-        const bool failed = U > 1.0 || U < -0.001 || (r->resultFlags & COMPRESSED_TSTUB_FAULT);
+        const bool failed = Get_Utilisation_Verdict(U, r->tolerance) == UTILISATION_EXCEEDED || U < -0.001 ||
+                            (r->resultFlags & COMPRESSED_TSTUB_FAULT);
         if (level >= 1 && U > 0.001 && U < 999.999) {
             Add_OLI_Space_Before(0.3);
             Write_OLI_Line(stream, "%s", LinePrefixText);
             Write_OLI_Line(stream, level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp : "maximale Ausnutzung U╬\\max╬r"_cp);
-            Write_OLI_Line(stream, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                           U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+            Write_OLI_Line(stream, " = %.3lf%s\n", U, Get_Utilisation_Bound_Text(U, r->tolerance));
         }
-        if (level >= 1 || failed) {
+        if (failed) {
             Add_OLI_Space_Before(0.3);
-            Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText,
-                           failed ? Get_Text_Capacity_Not_Ensured() : Get_Text_Check_Fulfilled());
+            Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
+        } else if (level >= 1) {
+            Add_OLI_Space_Before(0.3);
+            Write_Utilisation_Closing_Line(stream, U, r->tolerance);
         }
         Write_EC3_1_8_Condition_Note(stream);
     }

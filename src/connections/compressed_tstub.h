@@ -32,6 +32,7 @@ struct CompressedTStubRecord {
     int designForcesGiven;
     int linked;
     const PartialFactorSet* partialFactors;  // not owned
+    double tolerance;          // the job's tolerance on U in per cent (print settings); 0 unless linked
     double lEff;               // l_eff (along the column plate's width)
     double bEff;               // b_eff (across the column plate)
     // Results of the last check (written only by Check_Compressed_TStub).

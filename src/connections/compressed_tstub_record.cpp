@@ -9,6 +9,7 @@ void Reset_Compressed_TStub_Record(CompressedTStubRecord* r) {
     r->c1 = r->c2 = r->tColumnPlate = r->bColumnPlate = r->compressionForce = 0.0;
     r->commonMaterial = r->designForcesGiven = r->linked = 0;
     r->partialFactors = nullptr;
+    r->tolerance = 0.0;
     r->lEff = r->bEff = 0.0;
 }
 

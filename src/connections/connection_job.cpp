@@ -41,6 +41,11 @@ int Read_Job_Body(FILE* f, ConnectionJobRecord* job) {
     if (std::sscanf(switches, "%d%d%d%d%d%d%d", &job->boltedJointOn, &job->weldJointOn, &job->tensionTStubOn,
                     &job->compressionTStubOn, &job->reservedSwitch, &job->designForcesGiven, &job->commonMaterial) != 7)
         return 1;
+    // the switches of the joints, of the design forces and of the common material are check
+    // boxes: another number is a damaged job (the reserved one is kept as it stands)
+    for (int on : {job->boltedJointOn, job->weldJointOn, job->tensionTStubOn, job->compressionTStubOn,
+                   job->designForcesGiven, job->commonMaterial})
+        if (on != 0 && on != 1) return 1;
     if (Read_Partial_Factor_Set(f, &job->partialFactors) != 0) return 1;
     if (Read_Material_Record(f, &job->material) != 0) return 1;
     if (Read_Bolted_Joint_Record(f, &job->boltedJoint, job->boltedJointOn) != 0) return 1;
@@ -199,6 +204,7 @@ void Link_Bolted_Joint_To_Job(ConnectionJobRecord* job) {
     BoltedJointRecord& b = job->boltedJoint;
     b.common_material = job->commonMaterial, b.forces_given = job->designForcesGiven;
     b.linked = 1, b.partial_factors = &job->partialFactors;
+    b.tolerance = job->printSettings.tolerance;
 }
 
 void Link_Weld_Joint_To_Job(ConnectionJobRecord* job) {
@@ -206,17 +212,22 @@ void Link_Weld_Joint_To_Job(ConnectionJobRecord* job) {
     WeldCheckRecord& w = job->weldJoint;
     w.shared_material = job->commonMaterial, w.check_mode = job->designForcesGiven;
     w.summary = 1, w.partial_factors = &job->partialFactors;
+    w.tolerance = job->printSettings.tolerance;
 }
 
 ConnectionJobRecord* Link_TStub_To_Job(ConnectionJobRecord* job) {
-    if (job != nullptr)
+    if (job != nullptr) {
         Link_TStub_Record(&job->tensionTStub, job->commonMaterial, job->designForcesGiven, &job->partialFactors);
+        job->tensionTStub.tolerance = job->printSettings.tolerance;
+    }
     return job;
 }
 
 ConnectionJobRecord* Link_Compressed_TStub_To_Job(ConnectionJobRecord* job) {
-    if (job != nullptr)
+    if (job != nullptr) {
         Link_Compressed_TStub_Record(&job->compressionTStub, job->commonMaterial, job->designForcesGiven,
                                      &job->partialFactors);
+        job->compressionTStub.tolerance = job->printSettings.tolerance;
+    }
     return job;
 }

@@ -96,8 +96,9 @@ void Write_Connection_Job_Notes(FILE* stream, const FastenerRecord* fastener, in
 int Save_Connection_Job_File(const char* path, const ConnectionJobRecord* job);
 int Load_Connection_Job_File(const char* path, ConnectionJobRecord* job);
 
-// Links of the joints to the job: common-material word, design-force word, linked mark and the
-// job's partial factors.
+// Links of the joints to the job: common-material word, design-force word, linked mark, the
+// job's partial factors and the tolerance of its print settings, by which each joint judges its
+// utilisations as the job's result does (Get_Utilisation_Verdict).
 void Link_Bolted_Joint_To_Job(ConnectionJobRecord* job);
 void Link_Weld_Joint_To_Job(ConnectionJobRecord* job);
 ConnectionJobRecord* Link_TStub_To_Job(ConnectionJobRecord* job);

@@ -29,6 +29,7 @@ void Reset_TStub_Record(TStubRecord* r) {
     for (double& load : r->loads) load = 0.0;
     r->commonMaterial = r->designForcesGiven = r->linked = 0;
     r->partialFactors = nullptr;
+    r->tolerance = 0.0;
     r->eMin = r->mUsed = 0.0;
     r->ultimateVariant = 0;
     r->weldMethod = 1;
@@ -57,7 +58,7 @@ void Copy_TStub_Record(const TStubRecord* source, TStubRecord* destination) {
     d.ih2 = s.ih2, d.weldCheckOff = s.weldCheckOff, d.lStub = s.lStub, d.oneBoltInExtension = s.oneBoltInExtension;
     std::memcpy(d.loads, s.loads, sizeof d.loads);
     d.commonMaterial = s.commonMaterial, d.designForcesGiven = s.designForcesGiven, d.linked = s.linked;
-    d.partialFactors = s.partialFactors;
+    d.partialFactors = s.partialFactors, d.tolerance = s.tolerance;
     d.eMin = s.eMin, d.mUsed = s.mUsed;
     d.ultimateVariant = s.ultimateVariant, d.weldMethod = s.weldMethod, d.reserved = s.reserved;
 }

@@ -76,6 +76,7 @@ struct TStubRecord {
     int designForcesGiven;
     int linked;
     const PartialFactorSet* partialFactors;  // not owned
+    double tolerance;        // the job's tolerance on U in per cent (print settings); 0 unless linked
     double eMin;             // e_min used by the resistance
     double mUsed;            // m used by the resistance
     int ultimateVariant;     // plastic moments with f_u and γM2, bolt tension with k2 = 1

@@ -48,14 +48,16 @@ void Print_Summary(const TStubRecord* t, FILE* stream, int level) {
         Add_OLI_Space_Before(0.3);
         Write_OLI_Line(stream, "%s", LinePrefixText);
         Write_OLI_Line(stream, level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp : "maximale Ausnutzung U╬\\max╬r"_cp);
-        Write_OLI_Line(stream, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                       U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+        Write_OLI_Line(stream, " = %.3lf%s\n", U, Get_Utilisation_Bound_Text(U, t->tolerance));
     }
-    const bool failed = U > 1.0 || U < -0.001 || (t->resultFlags & TSTUB_FAULT);
-    if (level >= 1 || failed) {
+    const bool failed = Get_Utilisation_Verdict(U, t->tolerance) == UTILISATION_EXCEEDED || U < -0.001 ||
+                        (t->resultFlags & TSTUB_FAULT);
+    if (failed) {
         Add_OLI_Space_Before(0.3);
-        Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText,
-                       failed ? Get_Text_Capacity_Not_Ensured() : Get_Text_Check_Fulfilled());
+        Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
+    } else if (level >= 1) {
+        Add_OLI_Space_Before(0.3);
+        Write_Utilisation_Closing_Line(stream, U, t->tolerance);
     }
     Write_EC3_1_8_Condition_Note(stream);
 }
@@ -97,10 +99,11 @@ void Check_Bolt_Forces(TStubRecord* t, FILE* stream, int level) {
             Write_OLI_Line(stream, "  %s  F╬\\T,Rd╬r"_cp, Get_Relation_Sign_LE(static_cast<float>(E), static_cast<float>(R)));
             if (one_bolt && level >= 1) Write_OLI_Line(stream, "/%d", t->boltsPerRow);
             Write_OLI_Line(stream, " = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp, R * kN, U,
-                           Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
-            Write_OLI_Line(stream, "  %s\n", U < 1.001 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+                           Get_Utilisation_Sign(U, t->tolerance));
+            Write_OLI_Line(stream, "%s\n", Get_Utilisation_Tail(U, t->tolerance));
         }
-        if (U >= 1.001) t->resultFlags |= TSTUB_FAULT;
+        // judged as the job judges its result: U <= 1 + tolerance is carried
+        if (Get_Utilisation_Verdict(U, t->tolerance) == UTILISATION_EXCEEDED) t->resultFlags |= TSTUB_FAULT;
         t->utilisation = std::max(t->utilisation, U);
     }
     if (stream != nullptr && level >= 1) Shift_Connection_Indent(-0.3);

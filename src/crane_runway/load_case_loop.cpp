@@ -122,7 +122,9 @@ bool Evaluate_Row(LoadCaseLoop& L, int i, const Pass& pass) {
     if (P.forces_on_unstiffened_section == 1 && Centroid_Moved(L)) {
         if (std::fabs(row.N) > kTol) {
             My = row.My + (L.z_old - L.z_new) * row.N;
-            Mz = row.Mz + (L.y_old - L.y_new) * row.N;
+            // N at the old centroid: M_y stretches +z, M_z stretches -y (σ = N/A + M_y z/I_y -
+            // M_z y/I_z), so M_y' = M_y - N Δz_s and M_z' = M_z + N Δy_s, Δ = new - old.
+            Mz = row.Mz + (L.y_new - L.y_old) * row.N;
         }
         if (s != nullptr && pass.level >= 2 && intermediate)
             Write_OLI_Line(s, "%s ê M╬\\y,Ed╬r' = %.2lf kNm,  M╬\\z,Ed╬r' = %.2lf kNm\n"_cp, LinePrefixText,

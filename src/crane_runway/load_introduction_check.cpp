@@ -64,7 +64,7 @@ int Check_Bottom_Flange(PositionRecord* position, FILE* s, int level) {
         Write_OLI_Line(s1, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, LinePrefixText,
                        MultiplyDotText, z_new - z_old);
         Write_OLI_Line(s1, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp, MultiplyDotText,
-                       y_old - y_new);
+                       y_new - y_old);
     };
     auto run = [&](int use, const char* index) {
         LoadCaseLoop loop{};
@@ -164,7 +164,7 @@ Eta1 Calc_Patch_Interaction_Eta1(PositionRecord* position) {
         if (P.forces_on_unstiffened_section == 1) {
             // Moments about the centroid of the stiffened section.
             M_y += (z_old - prof.z_s) * row.N;
-            M_z += (y_old - prof.y_s) * row.N;
+            M_z += (prof.y_s - y_old) * row.N;
         }
         double eta = std::fabs(row.N) / N_Rd + std::fabs(M_y) / M_y_Rd;
         if (std::fabs(M_z) > kTol) {

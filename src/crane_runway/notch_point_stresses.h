@@ -5,13 +5,8 @@
 // analysed section).
 #pragma once
 
+#include "crane_runway/fatigue_check.h"
 #include "crane_runway/fatigue_work_record.h"
-
-// The side code of the section model for a position's stiffener side.  The crane-runway checks
-// take y positive to the left of the girder as drawn (M_z stretching its right side, y < 0), so a
-// stiffener on the right (side 0) stands on the face y = -t_w/2; the section model builds side 0
-// on its +y face and side 1 on its -y face: right goes to 1, left to 0, both stays 2.
-int Get_Section_Stiffener_Side(int stiffener_side);
 
 // Section values of the girder with the work record's stiffeners into profile (centroid y_s, z_s
 // among them), each stiffener on the face of its notch points (side 0 right at y < 0, side 1 left

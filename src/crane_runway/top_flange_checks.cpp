@@ -209,7 +209,7 @@ void Combinations_Header(TopCheck& c, const char* title, const char* load_line_p
         Write_OLI_Line(s, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, LinePrefixText,
                        MultiplyDotText, c.z_new - c.z_old);
         Write_OLI_Line(s, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp, MultiplyDotText,
-                       c.y_old - c.y_new);
+                       c.y_new - c.y_old);
     }
 }
 

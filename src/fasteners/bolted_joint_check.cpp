@@ -19,9 +19,7 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
         Add_OLI_Space_Before(0.3);
         Write_OLI_Line(stream, "%s%sMaximale Ausnutzung", LinePrefixText, level >= 2 ? "╬H"_cp : "");
         if (U > 0.001 && U < 999.999) {
-            Write_OLI_Line(stream, " U╬\\max╬r = %.3lf  %s  1  %s\n"_cp, U,
-                           Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                           U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+            Write_OLI_Line(stream, " U╬\\max╬r = %.3lf%s\n"_cp, U, Get_Utilisation_Bound_Text(U, r->tolerance));
             if (r->result_flags & JOINT_FAULT_GEOMETRY)
                 Write_Red_Message(stream, "Voraussetzungen nicht erfüllt (Geometrie)"_cp);
             if (r->result_flags & JOINT_FAULT_SCREW_IN)
@@ -33,10 +31,11 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
         }
     }
     Add_OLI_Space_Before(0.3);
-    if (U < -0.001 || U > 1.0 || fault)
+    // judged as the job judges its result: U <= 1 + tolerance is carried
+    if (U < -0.001 || Get_Utilisation_Verdict(U, r->tolerance) == UTILISATION_EXCEEDED || fault)
         Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
     else if (level >= 1)
-        Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Check_Fulfilled());
+        Write_Utilisation_Closing_Line(stream, U, r->tolerance);
     Write_EC3_1_8_Condition_Note(stream);
 }
 

@@ -114,6 +114,7 @@ struct BoltedJointRecord {
     int forces_given;
     int linked;
     const PartialFactorSet* partial_factors;  // not owned
+    double tolerance;           // the job's tolerance on U in per cent (print settings); 0 unless linked
     int k2_one;
     // Results of the last check run.
     int result_flags;

@@ -324,8 +324,8 @@ void Run_Further_Joint_Checks(BoltedJointRecord* r, FILE* stream, int level) {
             double U = v > 1.0 && v < 1.001 ? 1.0 : v;
             Write_OLI_Line(stream, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1"_cp, LinePrefixText,
                            double_shear ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp, Dot(), U,
-                           Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
-            Write_OLI_Line(stream, "  %s\n", U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+                           Get_Utilisation_Sign(U, r->tolerance));
+            Write_OLI_Line(stream, "%s\n", Get_Utilisation_Tail(U, r->tolerance));
             Raise_Joint_U_max(r, U);
         }
         Indent_Stand_Alone(stream, level, -0.3);

@@ -49,13 +49,13 @@ void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, i
     }
     double U = Joint_Utilisation(E, R);
     const char* sign_E_R = Get_Relation_Sign_LE(static_cast<float>(E), static_cast<float>(R));
-    const char* sign_U = Get_Relation_Sign_LE(static_cast<float>(U), 1.0f);
+    const char* sign_U = Get_Utilisation_Sign(U, record->tolerance);
     if (texts.has_suffix)
         Write_OLI_Line(stream, texts.result_line, LinePrefixText, suffix != nullptr ? suffix : "", E * texts.scale,
                        sign_E_R, R * texts.scale, U, sign_U);
     else
         Write_OLI_Line(stream, texts.result_line, LinePrefixText, E * texts.scale, sign_E_R, R * texts.scale, U,
                        sign_U);
-    Write_OLI_Line(stream, "  %s\n", U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+    Write_OLI_Line(stream, "%s\n", Get_Utilisation_Tail(U, record->tolerance));
     Raise_Joint_U_max(record, U);
 }

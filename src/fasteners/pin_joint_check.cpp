@@ -194,8 +194,7 @@ void Check_Interaction(BoltedJointRecord* r, FILE* stream, int level) {
     } else {
         if (U > 1.0 && U < 1.001) U = 1.0;
         Write_OLI_Line(stream, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²"_cp, LinePrefixText);
-        Write_OLI_Line(stream, " = %.3lf  %s  1", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
-        Write_OLI_Line(stream, "  %s\n", U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+        Write_OLI_Line(stream, " = %.3lf%s\n", U, Get_Utilisation_Bound_Text(U, r->tolerance));
         Raise_Joint_U_max(r, U);
     }
     End_Check(stream, level);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
 #include "printlist/printlist.h"
@@ -32,6 +34,86 @@ double Internal_Class_3_Limit(double u) {
     double psi = 1.0 - 1.0 / u;
     if (psi < -0.999) return 62.0 * (1.0 - psi) * std::sqrt(-psi);
     return 42.0 / (0.67 + 0.33 * psi);
+}
+
+// The c/t limits of classes 1, 2 and 3 of a plate part of the kind with the compressed share u
+// (already swapped; an outstand wholly compressed takes u = 1) after EN 1993-1-1 Table 5.2, the
+// class-3 limit of an internal part raised by (f_y/(γM0 σ_com,Ed))^½ (EN 1993-1-5 4.4(3)).
+// false for an unknown kind.
+bool Part_Limits(int kind, int swap, double u, double eps, double f_y, double sigma_com_Ed, double gamma_M0,
+                 double limit[3]) {
+    switch (kind) {
+    case KIND_INTERNAL:
+        if (u > 0.999) {
+            limit[0] = 33.0 * eps;
+            limit[1] = 38.0 * eps;
+        } else if (u > 0.5) {
+            limit[0] = 396.0 * eps / (13.0 * u - 1.0);
+            limit[1] = 456.0 * eps / (13.0 * u - 1.0);
+        } else {
+            limit[0] = 36.0 * eps / u;
+            limit[1] = 41.5 * eps / u;
+        }
+        limit[2] = Internal_Class_3_Limit(u) * eps;
+        if (sigma_com_Ed > 0.001 && gamma_M0 > 0.001) {
+            limit[2] *= std::sqrt(f_y / (gamma_M0 * sigma_com_Ed));
+        }
+        return true;
+    case KIND_OUTSTAND: {
+        // Tip in compression (no swap): the limits of uniform compression, which are the
+        // smallest; tip less compressed (swap): 9ε/(u u^½), 10ε/(u u^½), 21ε k_σ^½.
+        double root = swap ? u * std::sqrt(u) : 1.0;
+        limit[0] = 9.0 * eps / root;
+        limit[1] = 10.0 * eps / root;
+        limit[2] = swap ? 21.0 * eps * std::sqrt(Outstand_K_Sigma(u)) : 13.770620901034201 * eps;
+        return true;
+    }
+    case KIND_TUBE:
+        limit[0] = 50.0 * eps * eps;
+        limit[1] = 70.0 * eps * eps;
+        limit[2] = 90.0 * eps * eps;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The class-3 formula that Part_Limits applies, in print-list mark-up, and the values that enter
+// it (ψ, k_σ, σ_com,Ed; empty when none).
+void Class_3_Formula(int kind, int swap, double u, double sigma_com_Ed, double gamma_M0, std::string* formula,
+                     std::string* values) {
+    char text[96];
+    formula->clear();
+    values->clear();
+    auto add_value = [&](const char* what) {
+        if (!values->empty()) *values += ", ";
+        *values += what;
+    };
+    if (kind == KIND_INTERNAL) {
+        const double psi = u > 0.999 && u <= 1.001 ? 1.0 : 1.0 - 1.0 / u;
+        if (std::fabs(psi - 1.0) < 0.0005) {
+            *formula = "42¥"_cp;
+        } else {
+            *formula = psi < -0.999 ? "62¥(1-Ê)(-Ê)╬/1/2╬r"_cp : "42¥/(0.67+0.33Ê)"_cp;
+            std::snprintf(text, sizeof text, "Ê = %.2lf"_cp, psi);
+            add_value(text);
+        }
+        if (sigma_com_Ed > 0.001 && gamma_M0 > 0.001) {
+            *formula += "╬/.╬r(f╬\\y╬r/(└╬\\M0╬r╬/.╬r╠╬\\com,Ed╬r))╬/1/2╬r"_cp;
+            std::snprintf(text, sizeof text, "╠╬\\com,Ed╬r = %.1lf N/mm²"_cp, sigma_com_Ed);
+            add_value(text);
+        }
+    } else if (kind == KIND_OUTSTAND) {
+        if (swap) {
+            *formula = "21¥k╬\\╠╬r╬/1/2╬r"_cp;
+            std::snprintf(text, sizeof text, "k╬\\╠╬r = %.2lf"_cp, Outstand_K_Sigma(u));
+            add_value(text);
+        } else {
+            *formula = "21¥╬/.╬r0.43╬/1/2╬r"_cp;
+        }
+    } else {
+        *formula = "90¥²"_cp;
+    }
 }
 
 void Write_Label(FILE* stream, const char* label) {
@@ -66,38 +148,7 @@ int Classify_Plate_Part_For_Buckling(int swap, int kind, FILE* stream, double c_
     }
     if (u > 0.999 && kind != KIND_INTERNAL) u = 1.0;
     double limit[3];
-    switch (kind) {
-    case KIND_INTERNAL:
-        if (u > 0.999) {
-            limit[0] = 33.0 * eps;
-            limit[1] = 38.0 * eps;
-        } else if (u > 0.5) {
-            limit[0] = 396.0 * eps / (13.0 * u - 1.0);
-            limit[1] = 456.0 * eps / (13.0 * u - 1.0);
-        } else {
-            limit[0] = 36.0 * eps / u;
-            limit[1] = 41.5 * eps / u;
-        }
-        limit[2] = Internal_Class_3_Limit(u) * eps;
-        if (sigma_com_Ed > 0.001 && gamma_M0 > 0.001) {
-            limit[2] *= std::sqrt(f_y / (gamma_M0 * sigma_com_Ed));
-        }
-        break;
-    case KIND_OUTSTAND: {
-        // Tip in compression (no swap): the limits of uniform compression, which are the
-        // smallest; tip less compressed (swap): 9ε/(u u^½), 10ε/(u u^½), 21ε k_σ^½.
-        double root = swap ? u * std::sqrt(u) : 1.0;
-        limit[0] = 9.0 * eps / root;
-        limit[1] = 10.0 * eps / root;
-        limit[2] = swap ? 21.0 * eps * std::sqrt(Outstand_K_Sigma(u)) : 13.770620901034201 * eps;
-        break;
-    }
-    case KIND_TUBE:
-        limit[0] = 50.0 * eps * eps;
-        limit[1] = 70.0 * eps * eps;
-        limit[2] = 90.0 * eps * eps;
-        break;
-    default:
+    if (!Part_Limits(kind, swap, u, eps, f_y, sigma_com_Ed, gamma_M0, limit)) {
         if (print) {
             Write_Label(stream, label);
             Write_OLI_Line(stream, "Querschnittsklasse nicht ermittelbar %s\n", Get_Verdict_Failed_Marks());
@@ -124,6 +175,24 @@ int Classify_Plate_Part_For_Buckling(int swap, int kind, FILE* stream, double c_
         Write_OLI_Line(stream, "\n");
     }
     return cls;
+}
+
+double Get_Plate_Part_Class_3_Limit(int swap, int kind, double f_y, double alpha, double sigma_com_Ed, double gamma_M0,
+                                   std::string* formula, std::string* values) {
+    if (formula != nullptr) formula->clear();
+    if (values != nullptr) values->clear();
+    const double eps = Calc_Epsilon_Factor(f_y, 0.0, nullptr);
+    if (eps <= 0.0) return 0.0;
+    double u = swap ? 1.0 - alpha : alpha;
+    if (u < 0.001) return 0.0;
+    if (u > 0.999 && kind != KIND_INTERNAL) u = 1.0;
+    double limit[3];
+    if (!Part_Limits(kind, swap, u, eps, f_y, sigma_com_Ed, gamma_M0, limit)) return 0.0;
+    std::string f, v;
+    Class_3_Formula(kind, swap, u, sigma_com_Ed, gamma_M0, &f, &v);
+    if (formula != nullptr) *formula = f;
+    if (values != nullptr) *values = v;
+    return limit[2];
 }
 
 int Classify_Panel_Plate(const PlateRecord* plate, int swap, int kind, double alpha, double sigma_com_Ed,

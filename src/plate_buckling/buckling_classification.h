@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "section_records/section_records.h"
 
@@ -17,6 +18,12 @@
 // classification line at level >= 1, the label first when it is not empty.
 int Classify_Plate_Part_For_Buckling(int swap, int kind, FILE* stream, double c_t, double f_y, double alpha,
                                      double sigma_com_Ed, double gamma_M0, int level, const char* label);
+// The class-3 limit of c/t that Classify_Plate_Part_For_Buckling applies to the same arguments;
+// its formula in print-list mark-up ("42ε/(0.67+0.33ψ)") into formula and the values that enter
+// it ("ψ = 0.50") into values (either may be null).  0 and empty texts for a part wholly in
+// tension, f_y of zero or an unknown kind.
+double Get_Plate_Part_Class_3_Limit(int swap, int kind, double f_y, double alpha, double sigma_com_Ed, double gamma_M0,
+                                   std::string* formula, std::string* values);
 // The class of the plate (c/t = width/thickness, f_y of its material); 0 for a plate without
 // thickness.
 int Classify_Panel_Plate(const PlateRecord* plate, int swap, int kind, double alpha, double sigma_com_Ed,

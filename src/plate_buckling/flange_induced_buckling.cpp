@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "plate_buckling/buckling_classification.h"
 #include "plate_buckling/load_case_check.h"
@@ -36,6 +37,37 @@ int Is_Panel_Class_4(const PlateRecord* plate, int support_kind, double sigma_1,
                        LinePrefixText, plate->width, plate->thickness, sigma_1, sigma_2);
     PanelStress p = Panel_Stress(sigma_1, sigma_2, classify_without_stress);
     return Classify_Panel_Plate(plate, p.edge_2, support_kind, p.alpha, p.sigma_com, gamma_M0, stream, level) == 4;
+}
+
+void Get_Closed_Stiffener_Walls(const ProfileRecord& s, double t, double w, ClosedStiffenerWall walls[3]) {
+    if (s.type == PROFILE_TRAPEZOID) {
+        double theta = 0.0, e = 0.0;
+        Calc_Inclined_Web_Geometry(&s, t, &theta, nullptr, &e, nullptr);
+        walls[0] = {"Blech zwischen den Stegen", t, w};
+        walls[1] = {"Gurt", s.t_fo, w - 2.0 * e};
+        walls[2] = {"Stege", s.t_w, ((t - s.t_fo) / 2.0 + s.h) / std::cos(theta)};
+    } else {
+        walls[0] = {"Blech zwischen den Flanschen", t, w};
+        walls[1] = {"Steg", s.t_w, w};
+        walls[2] = {"Flansche", s.t_fo, s.b_fo + (t - s.t_w) / 2.0};
+    }
+}
+
+std::string Describe_Panel_Class_3_Limit(const PlateRecord* plate, int support_kind, double sigma_1, double sigma_2,
+                                         int classify_without_stress, double gamma_M0) {
+    if (plate == nullptr || plate->thickness < 0.001) return "";
+    const PanelStress p = Panel_Stress(sigma_1, sigma_2, classify_without_stress);
+    std::string formula, values;
+    const double limit = Get_Plate_Part_Class_3_Limit(p.edge_2, support_kind, plate->material.f_y, p.alpha,
+                                                      p.sigma_com, gamma_M0, &formula, &values);
+    if (limit <= 0.0) return "";
+    const double c_t = plate->width / plate->thickness;
+    char text[320];
+    std::snprintf(text, sizeof text, "c/t = %.2lf %s %s = %.2lf", c_t, c_t > limit + 0.001 ? ">" : "¾"_cp,
+                  formula.c_str(), limit);
+    std::string described = text;
+    if (!values.empty()) described += " (" + values + ")";
+    return described;
 }
 
 int Check_Flange_Induced_Buckling(const PlateRecord* plate, int support_kind, double A_other, double sigma_1,

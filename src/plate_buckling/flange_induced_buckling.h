@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "section_records/section_records.h"
 
@@ -11,6 +12,22 @@
 // the panel line, at level >= 1 the classification line.
 int Is_Panel_Class_4(const PlateRecord* plate, int support_kind, double sigma_1, double sigma_2,
                      int classify_without_stress, double gamma_M0, FILE* stream, int level);
+// One wall of the cell that a closed stiffener forms with the plate of thickness t: its name as
+// the print list gives it, thickness and width.
+struct ClosedStiffenerWall {
+    const char* name;  // code page 850
+    double thickness;
+    double width;
+};
+// The three walls whose local buckling is examined for the closed stiffener s of width w at the
+// plate (trapezoid: the plate between its webs, its flange, its inclined webs; C and U: the plate
+// between its flanges, its web parallel to the plate, its flanges).
+void Get_Closed_Stiffener_Walls(const ProfileRecord& s, double t, double w, ClosedStiffenerWall walls[3]);
+// The plate's c/t against the class-3 limit that Is_Panel_Class_4 applies to the same arguments,
+// as the end result names a failed part: "c/t = 57.02 > 42ε/(0.67+0.33ψ) = 40.96 (ψ = 0.50)"
+// ("<=" when the part is not of class 4); empty for a part wholly in tension.
+std::string Describe_Panel_Class_3_Limit(const PlateRecord* plate, int support_kind, double sigma_1, double sigma_2,
+                                         int classify_without_stress, double gamma_M0);
 // 0 when b/t <= k (E/f_y) (A_p/A_other)^½ (divided by (1 + b E/(3 r f_y))^½ for a radius r above
 // 0.01 mm), k = 0.3, 0.4 or 0.55 for class 1, 2 or 3 and 4; 1 when the limit is exceeded or the
 // plate cannot be classified.  0 without a line when A_other < 0.001.  mirrored: the plate is a

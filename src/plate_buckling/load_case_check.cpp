@@ -150,7 +150,7 @@ int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRo
 
 void Note_Failed_Prerequisite(const char* format, ...) {
     if (!failed_prerequisite.empty() || format == nullptr) return;
-    char text[256];
+    char text[400];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "plate_buckling/calc_record.h"
 #include "plate_buckling/flange_induced_buckling.h"
@@ -31,27 +32,21 @@ void Write_Not_Needed(FILE* s, double sigma_a, double sigma_b) {
 }
 
 // Local buckling of the closed stiffener between sub-panels j and j + 1 with the stresses
-// sigma_e and sigma_f at its two faces.  true when it cannot be excluded.
+// sigma_e and sigma_f at its two faces.  true when it cannot be excluded; then failed names the
+// first wall of class 4 with its c/t and limit.
 bool Closed_Stiffener_Class_4(const ReducedStressPlateRecord& r, PlateRecord* local, double w, double sigma_e,
-                              double sigma_f, FILE* stream, int level) {
-    const ProfileRecord& st = r.stiffeners.stiffener;
-    const double t = r.plate->thickness;
+                              double sigma_f, FILE* stream, int level, std::string* failed) {
     FILE* detail = level >= 2 ? stream : nullptr;
-    auto part = [&](double thickness, double width) {
-        local->thickness = thickness;
-        local->width = width;
+    ClosedStiffenerWall walls[3];
+    Get_Closed_Stiffener_Walls(r.stiffeners.stiffener, r.plate->thickness, w, walls);
+    bool class_4 = false;
+    for (const ClosedStiffenerWall& wall : walls) {
+        local->thickness = wall.thickness;
+        local->width = wall.width;
         local->length = r.plate->length;
-        return Is_Panel_Class_4(local, 1, sigma_f, sigma_e, 1, r.gamma_M0, detail, level) != 0;
-    };
-    bool class_4 = part(t, w);
-    if (st.type == PROFILE_TRAPEZOID) {
-        double theta = 0.0, w_h = 0.0, e = 0.0, half = 0.0;
-        Calc_Inclined_Web_Geometry(&st, t, &theta, &w_h, &e, &half);
-        class_4 |= part(st.t_fo, w - 2.0 * e);
-        class_4 |= part(st.t_w, ((t - st.t_fo) / 2.0 + st.h) / std::cos(theta));
-    } else {
-        class_4 |= part(st.t_w, w);
-        class_4 |= part(st.t_fo, st.b_fo + (t - st.t_w) / 2.0);
+        if (Is_Panel_Class_4(local, 1, sigma_f, sigma_e, 1, r.gamma_M0, detail, level) == 0) continue;
+        if (!class_4) *failed = std::string(wall.name) + ": " + Describe_Panel_Class_3_Limit(local, 1, sigma_f, sigma_e, 1, r.gamma_M0);
+        class_4 = true;
     }
     return class_4;
 }
@@ -184,10 +179,11 @@ double Check_Stiffened_Plate_Reduced_Stress(ReducedStressPlateRecord* record, FI
                                    "%sSpannungen am Beulfeld der Steife ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp,
                                    LinePrefixText, sigma_e, sigma_f);
                 }
-                const bool class_4 = Closed_Stiffener_Class_4(r, &local, w, sigma_e, sigma_f, stream, level);
+                std::string failed;
+                const bool class_4 = Closed_Stiffener_Class_4(r, &local, w, sigma_e, sigma_f, stream, level, &failed);
                 if (class_4) {
                     r.prerequisites_failed = 1;
-                    Note_Failed_Prerequisite("lokales Beulen der geschlossenen Steife: ein Teil in Querschnittsklasse 4");
+                    Note_Failed_Prerequisite("lokales Beulen der geschlossenen Steife %d, %s", j + 1, failed.c_str());
                     if (detail) Write_OLI_Line(stream, "%sGesamt: Querschnittsklasse %s 4  ê  "_cp, LinePrefixText, "=");
                     if (print) Write_Red_Message(stream, "lokales Beulen kann nicht ausgeschlossen werden");
                 } else if (print) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "plate_buckling/critical_stresses.h"
 #include "plate_buckling/flange_induced_buckling.h"
@@ -16,18 +17,6 @@ namespace {
 
 void Indent(bool on, double cm) {
     if (on) Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm);
-}
-
-// Class-4 test of one plate part of a closed stiffener (thickness t, width b).
-int Is_Closed_Part_Class_4(const PlatePartRecord* part, double t, double b, double sigma_a, double sigma_b,
-                           FILE* stream, int level) {
-    PlateRecord plate;
-    Reset_Plate_Record(&plate);
-    Copy_Material_Record(&part->plate->material, &plate.material);
-    plate.thickness = t;
-    plate.width = b;
-    return Is_Panel_Class_4(&plate, part->support_kind, sigma_a, sigma_b, part->classify_without_stress,
-                            part->gamma_M0, stream, level);
 }
 
 // Local buckling of the plate parts that close the cell of stiffener j with the plate: σ_e, σ_f
@@ -59,25 +48,30 @@ void Check_Closed_Stiffener_Parts(PlatePartRecord* part, int k, double t, double
                        LinePrefixText, sigma_e, sigma_f);
     }
     FILE* part_stream = detail ? stream : nullptr;
+    // The walls that close the cell with the plate, each with its thickness and width; every wall
+    // is examined so that the protocol shows all three.
+    ClosedStiffenerWall walls[3];
+    Get_Closed_Stiffener_Walls(s, t, w, walls);
     int class_4 = 0;
-    if (s.type == PROFILE_TRAPEZOID) {
-        double theta = 0.0, e = 0.0;
-        Calc_Inclined_Web_Geometry(&s, t, &theta, nullptr, &e, nullptr);
-        class_4 |= Is_Closed_Part_Class_4(part, t, w, sigma_f, sigma_e, part_stream, level);
-        class_4 |= Is_Closed_Part_Class_4(part, s.t_fo, w - 2.0 * e, sigma_f, sigma_e, part_stream, level);
-        class_4 |= Is_Closed_Part_Class_4(part, s.t_w, ((t - s.t_fo) / 2.0 + s.h) / std::cos(theta), sigma_f, sigma_e,
-                                          part_stream, level);
-    } else {
-        // C and U: the plate strip between the legs, the stiffener's web parallel to the plate and
-        // its legs; every part is examined so that the protocol shows all three.
-        class_4 |= Is_Closed_Part_Class_4(part, t, w, sigma_f, sigma_e, part_stream, level);
-        class_4 |= Is_Closed_Part_Class_4(part, s.t_w, w, sigma_f, sigma_e, part_stream, level);
-        class_4 |= Is_Closed_Part_Class_4(part, s.t_fo, s.b_fo + (t - s.t_w) / 2.0, sigma_f, sigma_e, part_stream,
-                                          level);
+    std::string failed;
+    for (const ClosedStiffenerWall& wall : walls) {
+        PlateRecord plate;
+        Reset_Plate_Record(&plate);
+        Copy_Material_Record(&part->plate->material, &plate.material);
+        plate.thickness = wall.thickness;
+        plate.width = wall.width;
+        if (!Is_Panel_Class_4(&plate, part->support_kind, sigma_f, sigma_e, part->classify_without_stress,
+                              part->gamma_M0, part_stream, level))
+            continue;
+        if (!class_4)
+            failed = std::string(wall.name) + ": " +
+                     Describe_Panel_Class_3_Limit(&plate, part->support_kind, sigma_f, sigma_e,
+                                                  part->classify_without_stress, part->gamma_M0);
+        class_4 = 1;
     }
     if (class_4) {
         part->prerequisites_failed = 1;
-        Note_Failed_Prerequisite("lokales Beulen der geschlossenen Steife: ein Teil in Querschnittsklasse 4");
+        Note_Failed_Prerequisite("lokales Beulen der geschlossenen Steife %d, %s", k, failed.c_str());
         if (print) Write_Red_Message(stream, "lokales Beulen kann nicht ausgeschlossen werden");
     } else if (print) {
         Write_OLI_Line(stream, "lokales Beulen ausgeschlossen %s\n", Get_Verdict_Ok());

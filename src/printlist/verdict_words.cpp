@@ -219,22 +219,36 @@ const char* Get_Tolerance_Text(double tolerance_percent) {
     return buffer;
 }
 
-const char* Get_Utilisation_Bound_Text(double U, double tolerance_percent) {
+const char* Get_Utilisation_Sign(double U, double tolerance_percent) {
+    switch (Get_Utilisation_Verdict(U, tolerance_percent)) {
+        case UTILISATION_OK: return Get_Relation_Sign_LE(static_cast<float>(U), 1.0f);
+        case UTILISATION_WITHIN_TOLERANCE: return "\xF3";
+        default: return ">";
+    }
+}
+
+const char* Get_Utilisation_Tail(double U, double tolerance_percent) {
     static char buffer[kBufferSize];
     const UtilisationVerdict verdict = Get_Utilisation_Verdict(U, tolerance_percent);
     std::string text;
     if (verdict == UTILISATION_OK) {
-        text = std::string("  ") + Get_Relation_Sign_LE(static_cast<float>(U), 1.0f) + "  1  " + Get_Verdict_Ok();
+        text = std::string("  ") + Get_Verdict_Ok();
     } else if (tolerance_percent <= 0.0) {
-        text = std::string("  >  1  ") + Get_Verdict_Not_Ok();
+        text = std::string("  ") + Get_Verdict_Not_Ok();
     } else {
-        text = verdict == UTILISATION_WITHIN_TOLERANCE ? "  \xF3  1 + " : "  >  1 + ";
+        text = " + ";
         text += Get_Tolerance_Text(tolerance_percent);
         text += " Toleranz  ";
         text += verdict == UTILISATION_WITHIN_TOLERANCE ? Get_Verdict_Ok() : Get_Verdict_Not_Ok();
     }
-    std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
-    return buffer;
+    return Fill(buffer, text);
+}
+
+const char* Get_Utilisation_Bound_Text(double U, double tolerance_percent) {
+    static char buffer[kBufferSize];
+    std::string text = std::string("  ") + Get_Utilisation_Sign(U, tolerance_percent) + "  1";
+    text += Get_Utilisation_Tail(U, tolerance_percent);
+    return Fill(buffer, text);
 }
 
 int Write_Utilisation_Closing_Line(FILE* stream, double U, double tolerance_percent) {

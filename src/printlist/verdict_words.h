@@ -55,6 +55,11 @@ const char* Get_Tolerance_Text(double tolerance_percent);
 // The bound and verdict behind "max U = 1.009": "  <  1  ok", "  ≤  1 + 1,5 % Toleranz  ok",
 // "  >  1 + 1,5 % Toleranz  nicht ok !!" (without a tolerance "  >  1  nicht ok !!").
 const char* Get_Utilisation_Bound_Text(double U, double tolerance_percent);
+// The same bound in two pieces for a check line that writes "U = %.3lf  %s  1" itself: the sign
+// ("<", "≤" or ">") and what follows the 1 ("  ok", "  nicht ok !!", " + 1,5 % Toleranz  ok",
+// " + 1,5 % Toleranz  nicht ok !!"); "  " sign "  1" tail is the bound text above.
+const char* Get_Utilisation_Sign(double U, double tolerance_percent);
+const char* Get_Utilisation_Tail(double U, double tolerance_percent);
 // The closing line of the end result that agrees with the bound: "Nachweis erbracht",
 // "Nachweis erbracht (1,5 % Toleranz)" or "Tragfähigkeit nicht gewährleistet !!", each through
 // Write_OLI_Line with the mark-up of the fixed result texts; returns the write's result.

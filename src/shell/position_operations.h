@@ -35,7 +35,8 @@ int Reset_Position_To_Defaults(PositionRecord* record);
 void Free_Position_Record(PositionRecord* record);
 
 // Section values of the given girder profile with the stiffeners of the web group (flange groups
-// give only their side); printed by print_mode as Print_Stiffened_Section_Values does.  0, or the
-// error code of the section values.
+// give only their side), a one-sided stiffener on the face the crane-runway checks give it (y_s
+// positive to the left of the girder as drawn); printed by print_mode as
+// Print_Stiffened_Section_Values does.  0, or the error code of the section values.
 int Calc_Stiffened_Girder_Section_Values(const PositionRecord* record, ProfileRecord* girder, FILE* stream,
                                          int print_mode, int plastic_moduli);

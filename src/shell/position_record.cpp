@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/base.h"
+#include "crane_runway/crane_runway.h"
 #include "platform/platform.h"
 #include "shell/input_validation.h"
 #include "shell/load_tables.h"
@@ -263,7 +264,10 @@ int Calc_Stiffened_Girder_Section_Values(const PositionRecord* r, ProfileRecord*
             target.distance[0] = web.first_distance - girder->t_fo;
             for (int i = 1; i < n; ++i) target.distance[i] = web.spacing;
         }
-        for (int k = 0; k < STIFFENER_GROUP_COUNT; ++k) section.groups[k].side = r->stiffener_groups[k].side;
+        // A one-sided stiffener on the face the crane-runway checks give it (y to the left of the
+        // girder as drawn), so that the centroid's y_s has the sign of their notch points and moments.
+        for (int k = 0; k < STIFFENER_GROUP_COUNT; ++k)
+            section.groups[k].side = Get_Section_Stiffener_Side(r->stiffener_groups[k].side);
     }
     return Print_Stiffened_Section_Values(&section, girder, stream, print_mode, plastic_moduli);
 }

@@ -34,12 +34,16 @@ void Write_Weld_Strength_Not_Determinable(FILE* stream, double f_u, double beta_
 
 // The utilisation rule: u = design / resistance with 1 < u < 1.001 taken as 1.  With a stream it
 // writes the line prefix, at level >= 1 the comparison text (may be null), "U_label = u  sign  1"
-// and, unless the record suppresses verdicts, the verdict word; u_max takes u when greater.
+// and, unless the record suppresses verdicts, the verdict, both judged by the record's tolerance
+// as the job judges its result ("≤  1 + 5 % Toleranz  ok"); u_max takes u when greater.
 // Returns u.
 double Write_Weld_Utilisation(WeldCheckRecord& record, double design, double resistance, FILE* stream, int level,
                               const char* label, const char* comparison);
 // u with the tolerance of the rule above.
 double Round_Weld_Utilisation(double u);
+// The sign before the 1 of a utilisation line: by the record's tolerance (Get_Utilisation_Sign),
+// the plain comparison of u with 1 when the record suppresses verdicts.
+const char* Weld_Utilisation_Sign(const WeldCheckRecord& record, double u);
 
 // Left indent of the print list raised (positive) or lowered by cm.
 void Shift_Weld_Indent(double cm);

@@ -130,9 +130,8 @@ int Check_Plug(WeldCheckRecord& r, FILE* stream, int level, const char* label) {
             if (stream != nullptr) {
                 Write_OLI_Line(stream, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  U╬\\%s╬r = %.3lf  %s  1"_cp,
                                LinePrefixText, r.f_w_ed * 0.001, Get_Relation_Sign_LE(r.f_w_ed, r.f_w_rd),
-                               r.f_w_rd * 0.001, label, u, Get_Relation_Sign_LE(static_cast<float>(u), 1.0f));
-                if (!(r.options & WELD_OPTION_NO_VERDICTS))
-                    Write_OLI_Line(stream, "  %s", u > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+                               r.f_w_rd * 0.001, label, u, Weld_Utilisation_Sign(r, u));
+                if (!(r.options & WELD_OPTION_NO_VERDICTS)) Write_OLI_Line(stream, "%s", Get_Utilisation_Tail(u, r.tolerance));
                 Write_OLI_Line(stream, "\n");
             }
             if (u > r.u_max) r.u_max = u;
@@ -203,15 +202,22 @@ void Size_Packing_Plate_Weld(WeldCheckRecord& r, FILE* stream, int level) {
         }
     }
     if (r.check_mode) {
+        // a_erf grows with U_max, so a_erf / a is judged by the tolerance as U is; a throat short
+        // by no more than the tolerance shows the ratio against its bound
         const double ratio = Round_Weld_Utilisation(a > kTolerance ? r.a_erf / a : 1000.0);
+        const UtilisationVerdict verdict = Get_Utilisation_Verdict(ratio, r.tolerance);
         if (printing) {
             Write_OLI_Line(stream, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, LinePrefixText, a,
                            Get_Relation_Sign_LE(a, r.a_erf), r.a_erf);
-            if (!(r.options & WELD_OPTION_NO_VERDICTS))
-                Write_OLI_Line(stream, "  %s", ratio > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+            if (!(r.options & WELD_OPTION_NO_VERDICTS)) {
+                if (verdict == UTILISATION_OK || r.tolerance <= 0.0)
+                    Write_OLI_Line(stream, "  %s", verdict == UTILISATION_OK ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+                else
+                    Write_OLI_Line(stream, "  ê  a╬\\erf╬r/a = %.3lf%s"_cp, ratio, Get_Utilisation_Bound_Text(ratio, r.tolerance));
+            }
             Write_OLI_Line(stream, "\n");
         }
-        if (ratio > 1.0) r.result_bits |= WELD_RESULT_FAILED;
+        if (verdict == UTILISATION_EXCEEDED) r.result_bits |= WELD_RESULT_FAILED;
     } else if (printing && level <= 0) {
         if (thin)
             Write_OLI_Line(stream, "%sa╬\\erf╬r = %.1lf mm\n"_cp, LinePrefixText, r.a_erf);
@@ -223,18 +229,21 @@ void Size_Packing_Plate_Weld(WeldCheckRecord& r, FILE* stream, int level) {
 
 // The closing lines: the largest utilisation and the verdict of the whole check.
 void Write_Summary(const WeldCheckRecord& r, FILE* stream, int level) {
-    const bool failed = r.u_max < -kTolerance || r.u_max > 1.0 || (r.result_bits & WELD_RESULT_FAILED);
+    // judged as the job judges its result: U <= 1 + tolerance is carried
+    const bool failed = r.u_max < -kTolerance || Get_Utilisation_Verdict(r.u_max, r.tolerance) == UTILISATION_EXCEEDED ||
+                        (r.result_bits & WELD_RESULT_FAILED);
     if (level >= 1) {
         if (r.u_max > kTolerance && r.u_max < 1000.0 - kTolerance) {
             Add_OLI_Space_Before(0.3);
             Write_OLI_Line(stream, "%s", LinePrefixText);
             Write_OLI_Line(stream, level == 1 ? "maximale Ausnutzung U╬\\max╬r"_cp : "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp);
-            Write_OLI_Line(stream, " = %.3lf  %s  1", r.u_max, Get_Relation_Sign_LE(static_cast<float>(r.u_max), 1.0f));
-            Write_OLI_Line(stream, "  %s\n", r.u_max <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+            Write_OLI_Line(stream, " = %.3lf%s\n", r.u_max, Get_Utilisation_Bound_Text(r.u_max, r.tolerance));
         }
         Add_OLI_Space_Before(0.3);
-        Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText,
-                       failed ? Get_Text_Capacity_Not_Ensured() : Get_Text_Check_Fulfilled());
+        if (failed)
+            Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
+        else
+            Write_Utilisation_Closing_Line(stream, r.u_max, r.tolerance);
     } else if (failed) {
         Add_OLI_Space_Before(0.3);
         Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());

@@ -236,16 +236,19 @@ int Verify_Full_Butt(WeldCheckRecord& r, double t_eff, FILE* stream, int level, 
 
 double Round_Weld_Utilisation(double u) { return u > 1.0 && u < 1.0 + 0.001 ? 1.0 : u; }
 
+const char* Weld_Utilisation_Sign(const WeldCheckRecord& r, double u) {
+    if (r.options & WELD_OPTION_NO_VERDICTS) return Get_Relation_Sign_LE(static_cast<float>(u), 1.0f);
+    return Get_Utilisation_Sign(u, r.tolerance);
+}
+
 double Write_Weld_Utilisation(WeldCheckRecord& r, double design, double resistance, FILE* stream, int level,
                               const char* label, const char* comparison) {
     const double u = Round_Weld_Utilisation(design / resistance);
     if (stream != nullptr) {
         Write_OLI_Line(stream, "%s", LinePrefixText);
         if (level >= 1 && comparison != nullptr) Write_OLI_Line(stream, "%s", comparison);
-        Write_OLI_Line(stream, "U╬\\%s╬r = %.3lf  %s  1"_cp, label == nullptr ? "" : label, u,
-                       Get_Relation_Sign_LE(static_cast<float>(u), 1.0f));
-        if (!(r.options & WELD_OPTION_NO_VERDICTS))
-            Write_OLI_Line(stream, "  %s", u > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+        Write_OLI_Line(stream, "U╬\\%s╬r = %.3lf  %s  1"_cp, label == nullptr ? "" : label, u, Weld_Utilisation_Sign(r, u));
+        if (!(r.options & WELD_OPTION_NO_VERDICTS)) Write_OLI_Line(stream, "%s", Get_Utilisation_Tail(u, r.tolerance));
         Write_OLI_Line(stream, "\n");
     }
     if (u > r.u_max) r.u_max = u;

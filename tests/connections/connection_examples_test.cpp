@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "printlist/figure_render.h"
 #include "tstub_fixture.h"
@@ -125,9 +126,11 @@ protected:
         Free_Connection_Job(&job);
         TStubFixture::TearDown();
     }
-    // Reads the example's file into the job and runs it into a fresh print list.
-    std::string Run_Example(const char* file) {
+    // Reads the example's file into the job, changes it by edit (when given) and runs it into a
+    // fresh print list.
+    std::string Run_Example(const char* file, void (*edit)(ConnectionJobRecord*) = nullptr) {
         EXPECT_EQ(Load_Connection_Job_File(Connection_Example_File(file).c_str(), &job), 0) << file;
+        if (edit != nullptr) edit(&job);
         Reset_OLI_Writer();
         Reset_OLI_Heading_Writer();
         PrintListCapture capture;
@@ -288,6 +291,104 @@ TEST_F(ConnectionExamples, NegativeShearForceAndThroat) {
     EXPECT_EQ(text.find("-30.0 mm"), std::string::npos);
     EXPECT_LT(job.weldJoint.u_max, -0.5);
     EXPECT_NE(text.find("Fehler - Schweißverbindung"_cp), std::string::npos);
+}
+
+// The examples loaded beyond 1 and judged at a tolerance of 5 % (print settings): every part
+// judges its utilisations as the job's result does, U <= 1.05 carried, U > 1.05 not.
+// End plate, worked above for (a): F_v,Rd = 150.80 kN, F_t,Rd = 176.4 kN, F_T,Rd = 261.36 kN.
+//   bolts F_v,Ed 150, F_t,Ed 10 kN: shear 150 / 150.80 = 0.995, Table 3.4
+//     150 / 150.80 + 10 / (1.4 · 176.4) = 0.9947 + 0.0405 = 1.035 <= 1.05 (bearing, end bolt:
+//     k1 = 2.5, α_b = e1 / (3 d0) = 50 / 66 = 0.758, F_b,Rd = 2.5 · 0.758 · 360 · 20 · 15 / 1.25
+//     = 163.6 kN, 150 / 163.6 = 0.917)
+//   bolts F_v,Ed 160 kN: shear 160 / 150.80 = 1.061 > 1.05, with tension 1.061 + 0.0405 = 1.102
+//   T-stub 135 kN per bolt: F_T,Ed = 2 · 135 = 270 kN, U = 270 / 261.36 = 1.033 <= 1.05
+//   T-stub 140 kN per bolt: 280 / 261.36 = 1.071 > 1.05
+// Base plate, worked above for (b): F_c,Rd = f_jd · b_eff · l_eff with f_jd = 2/3 · 0.85 · 25 / 1.5
+//   = 9.444 N/mm², c = 25 · (235 / (3 · 9.444 · 1.0))^½ = 72.0 mm > c1 50, c2 55, c3 30, so
+//   b_eff = 50 + 15 + 55 = 120 mm, l_eff = 200 + 2 · 30 = 260 mm, F_c,Rd = 9.444 · 120 · 260
+//   = 294.67 kN; F_c,Ed 306 kN: U = 306 / 294.67 = 1.038 <= 1.05; 312 kN: 1.059 > 1.05
+//   welds, both forces × 2.06: σ⊥ = τ⊥ = 2.06 · 88.39 = 182.08, τ∥ = 2.06 · 20 = 41.2 N/mm²,
+//   (4 · 182.08² + 3 · 41.2²)^½ = 371.09 N/mm², U = 371.09 / 360 = 1.031 <= 1.05 (σ⊥: 182.08 /
+//   259.2 = 0.702); × 2.12: U = 2.12 · 180.14 / 360 = 1.061 > 1.05
+//   the welds × 2.06 on a packing plate t_p = 10 mm (EN 1993-1-8 4.3.2.1): a_erf = U_max · a =
+//   1.031 · 5 = 5.154 mm, leg a_erf / cos 45° = 7.29 mm <= t_p, so a_erf = 5.154 mm > a = 5 mm,
+//   a_erf / a = 1.031 <= 1.05 carried as U is
+void Edit_Bolts(ConnectionJobRecord* job, double F_v, double F_t) {
+    job->boltedJoint.F_v_Ed = F_v, job->boltedJoint.F_t_Ed = F_t;
+    job->printSettings.tolerance = 5.0;
+}
+void Edit_Base(ConnectionJobRecord* job, double weld_factor, double F_c) {
+    job->weldJoint.n_ed *= weld_factor, job->weldJoint.vp_ed *= weld_factor;
+    job->compressionTStub.compressionForce = F_c;
+    job->printSettings.tolerance = 5.0;
+}
+
+TEST_F(ConnectionExamples, EveryPartIsJudgedByTheJobsTolerance) {
+    const std::string ok = Get_Verdict_Ok(), not_ok = Get_Verdict_Not_Ok();
+    const std::string le = "  \xF3  1 + 5 % Toleranz  ", gt = "  >  1 + 5 % Toleranz  ";
+    const std::string carried = Get_Text_Check_Fulfilled() + std::string("╬r  (5 % Toleranz)"_cp);
+    const std::string not_ensured = "Tragfähigkeit nicht gewährleistet"_cp;
+    const struct {
+        const char* name;
+        const char* file;
+        void (*edit)(ConnectionJobRecord*);
+        const char* job_U;                   // the job's largest utilisation
+        bool job_carried;
+        std::vector<std::string> holds;      // the part lines that judge a utilisation
+        std::vector<std::string> holds_not;  // anywhere in the list
+    } cases[] = {
+        {"bolts 1.035, T-stub in tension 1.033", "end_plate.job",
+         [](ConnectionJobRecord* j) { Edit_Bolts(j, 150000.0, 10000.0), j->tensionTStub.loads[0] = 135000.0; }, "1.035", true,
+         {"╬r) = 1.035"_cp + le + ok, "U╬\\max╬r = 1.035"_cp + le + ok,
+          "Ausnutzung U = 1.033"_cp + le + ok, "U╬\\max╬r╬H = 1.033"_cp + le + ok},
+         {"nicht ok", "Fehler", not_ensured}},
+        {"bolts 1.102 beyond", "end_plate.job",
+         [](ConnectionJobRecord* j) { Edit_Bolts(j, 160000.0, 10000.0), j->tensionTStub.loads[0] = 135000.0; }, "1.102", false,
+         {"U = 1.061"_cp + gt + not_ok, "╬r) = 1.102"_cp + gt + not_ok,
+          "U╬\\max╬r = 1.102"_cp + gt + not_ok, "Ausnutzung U = 1.033"_cp + le + ok},
+         {"Fehler - T-Stummel"}},
+        {"T-stub in tension 1.071 beyond", "end_plate.job",
+         [](ConnectionJobRecord* j) { Edit_Bolts(j, 25000.0, 100000.0), j->tensionTStub.loads[0] = 140000.0; }, "1.071", false,
+         {"Ausnutzung U = 1.071"_cp + gt + not_ok, "U╬\\max╬r╬H = 1.071"_cp + gt + not_ok,
+          "Fehler - T-Stummel unter Zugbelastung"},
+         {"Fehler - Schraubenverbindung"}},
+        {"welds 1.031, base plate 1.038", "base_plate.job", [](ConnectionJobRecord* j) { Edit_Base(j, 2.06, 306000.0); },
+         "1.038", true,
+         {"= 1.031"_cp + le + ok, "U╬\\max╬r╬H = 1.031"_cp + le + ok, "Ausnutzung U = 1.038"_cp + le + ok,
+          "U╬\\max╬r╬H = 1.038"_cp + le + ok},
+         {"nicht ok", "Fehler", not_ensured}},
+        {"welds 1.031 on a packing plate", "base_plate.job",
+         [](ConnectionJobRecord* j) {
+             Edit_Base(j, 2.06, 250000.0);
+             j->weldJoint.packing_plate = 1, j->weldJoint.packing_thickness = 10.0;
+         },
+         "1.031", true,
+         {"a╬\\erf╬r = 5.2 mm  ê  a╬\\erf╬r/a = 1.031"_cp + le + ok, "U╬\\max╬r╬H = 1.031"_cp + le + ok},
+         {"nicht ok", "Fehler", not_ensured}},
+        {"base plate 1.059 beyond", "base_plate.job", [](ConnectionJobRecord* j) { Edit_Base(j, 2.06, 312000.0); }, "1.059", false,
+         {"U╬\\max╬r╬H = 1.031"_cp + le + ok, "Ausnutzung U = 1.059"_cp + gt + not_ok,
+          "U╬\\max╬r╬H = 1.059"_cp + gt + not_ok, "Fehler - T-Stummel unter Druckbelastung"},
+         {"Fehler - Schwei"}},
+        {"welds 1.061 beyond", "base_plate.job", [](ConnectionJobRecord* j) { Edit_Base(j, 2.12, 250000.0); }, "1.061", false,
+         {"= 1.061"_cp + gt + not_ok, "U╬\\max╬r╬H = 1.061"_cp + gt + not_ok},
+         {"Fehler - T-Stummel"}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = Run_Example(c.file, c.edit);
+        for (const std::string& line : c.holds) EXPECT_NE(text.find(line), std::string::npos) << c.name << ": " << line;
+        for (const std::string& line : c.holds_not) EXPECT_EQ(text.find(line), std::string::npos) << c.name << ": " << line;
+        // the end result agrees with every part above it
+        const std::string end = text.substr(text.rfind("Ergebnis"));
+        EXPECT_NE(end.find("U╬\\max╬r╬H = "_cp + std::string(c.job_U) + (c.job_carried ? le + ok : gt + not_ok)),
+                  std::string::npos)
+            << c.name;
+        EXPECT_EQ(end.find(carried) != std::string::npos, c.job_carried) << c.name;
+        EXPECT_EQ(end.find(not_ensured) != std::string::npos, !c.job_carried) << c.name;
+        EXPECT_EQ(job.compressionTStub.resultFlags == 0 && job.tensionTStub.resultFlags == 0 &&
+                      job.boltedJoint.result_flags == 0 && job.weldJoint.result_bits == 0,
+                  text.find("Fehler") == std::string::npos)
+            << c.name;
+    }
 }
 
 }  // namespace

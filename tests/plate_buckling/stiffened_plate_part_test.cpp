@@ -3,6 +3,7 @@
 // the tension zone, the local buckling of closed stiffeners, the stress limit of compressed
 // stiffeners and their protocol lines; the effective-section builder and the stiffener-group copy.
 #include "plate_buckling/effective_section.h"
+#include "plate_buckling/load_case_check.h"
 #include "plate_buckling/stiffened_plate_part.h"
 
 #include <algorithm>
@@ -267,8 +268,9 @@ TEST_F(StiffenedPlatePart, LocalBucklingOfClosedStiffeners) {
     // One stiffener 750 mm from the edge of the web 1500 × 10, a = 600, σ = 200 N/mm² uniform.
     // The plate parts of a closed stiffener are internal parts in uniform compression: class 3
     // up to 42ε (f_y/σ)^½ = 34.17·(355/200)^½ = 45.5.
-    //   U 300 × 50, web 3, legs 6: its web 300/3 = 100 > 45.5 is class 4: local buckling cannot
-    //   be excluded;
+    //   U 300 × 50, web 3, legs 6: plate strip 300/10 = 30 and legs (50 + (10 - 3)/2)/6 = 8.9 hold,
+    //   its web 300/3 = 100 > 42ε (f_y/(γM0 σ_com,Ed))^½ = 34.172·(355/(1.0·200))^½ = 45.53 is
+    //   class 4: local buckling cannot be excluded, and the failed prerequisite names the web;
     //   U 120 × 50, web and legs 10: plate strip 120/10, web 120/10, legs (50 + 0)/10: none is
     //   class 4;
     //   a flat bar has no cell: no local-buckling check; with skip_prerequisites none either.
@@ -277,14 +279,18 @@ TEST_F(StiffenedPlatePart, LocalBucklingOfClosedStiffeners) {
         double h, t_w, b_f, t_f;
         int skip;
         const char* verdict;  // the end of the stiffener's line; null: no such line
+        const char* named;    // the failed prerequisite as the end result names it (code page 850)
     } cases[] = {
-        {PROFILE_U, 300, 3, 50, 6, 0, "lokales Beulen kann nicht ausgeschlossen werden"},
-        {PROFILE_U, 120, 10, 50, 10, 0, "lokales Beulen ausgeschlossen "},
-        {PROFILE_FLAT_BAR, 100, 10, 0, 0, 0, nullptr},
-        {PROFILE_U, 300, 3, 50, 6, 1, nullptr},
+        {PROFILE_U, 300, 3, 50, 6, 0, "lokales Beulen kann nicht ausgeschlossen werden",
+         "lokales Beulen der geschlossenen Steife 1, Steg: c/t = 100.00 > "
+         "42¥╬/.╬r(f╬\\y╬r/(└╬\\M0╬r╬/.╬r╠╬\\com,Ed╬r))╬/1/2╬r = 45.53 (╠╬\\com,Ed╬r = 200.0 N/mm²)"_cp},
+        {PROFILE_U, 120, 10, 50, 10, 0, "lokales Beulen ausgeschlossen ", ""},
+        {PROFILE_FLAT_BAR, 100, 10, 0, 0, 0, nullptr, ""},
+        {PROFILE_U, 300, 3, 50, 6, 1, nullptr, ""},
     };
     for (const Case& c : cases) {
         Clear_List();
+        Reset_Failed_Prerequisite();
         Set_Up_Part(600, 1, 200, 200);
         part.group.distance[0] = 750;
         part.skip_prerequisites = c.skip;
@@ -297,6 +303,7 @@ TEST_F(StiffenedPlatePart, LocalBucklingOfClosedStiffeners) {
         st.t_fo = st.t_fu = c.t_f;
         Make_S355(&st);
         Check_Stiffened_Plate_Part(&part, f(), 1);
+        EXPECT_EQ(std::string(Get_Failed_Prerequisite()), c.named) << c.h << " " << c.skip;
         std::string line;
         for (const std::string& l : Print_Lines())
             if (l.rfind("Beulfelder der Steife 1:  ", 0) == 0) line = l;

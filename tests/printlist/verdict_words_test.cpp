@@ -92,6 +92,30 @@ TEST_F(VerdictWords, ToleranceSigns) {
     }
 }
 
+// The bound of a utilisation U under the tolerance t in the two pieces a check line writes around
+// its own "  1": the sign and what follows the 1.  U <= 1 is compared with 1 alone, 1 < U <=
+// 1 + t/100 is carried within the tolerance (the bound 1.05 itself belongs to it), beyond fails;
+// without a tolerance U > 1 fails with no tolerance text.
+TEST_F(VerdictWords, UtilisationSignAndTail) {
+    const std::string ok = kBlue + "\xCEHok" + kOff, not_ok = kRed + "\xCEHnicht ok !!" + kOff;
+    struct Case {
+        double U, tolerance;
+        std::string sign, tail;
+    } cases[] = {
+        {0.95, 0.0, "<", "  " + ok},
+        {1.0, 5.0, "\xF3", "  " + ok},
+        {1.001, 0.0, ">", "  " + not_ok},
+        {1.03, 5.0, "\xF3", " + 5 % Toleranz  " + ok},
+        {1.05, 5.0, "\xF3", " + 5 % Toleranz  " + ok},
+        {1.06, 5.0, ">", " + 5 % Toleranz  " + not_ok},
+        {1.016, 1.5, ">", " + 1,5 % Toleranz  " + not_ok},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Get_Utilisation_Sign(c.U, c.tolerance), c.sign) << c.U << " at " << c.tolerance << " %";
+        EXPECT_EQ(Get_Utilisation_Tail(c.U, c.tolerance), c.tail) << c.U << " at " << c.tolerance << " %";
+    }
+}
+
 TEST_F(VerdictWords, ResultLines) {
     const std::string marks = kRed + "\xCEH!!" + kOff;
     struct Case {

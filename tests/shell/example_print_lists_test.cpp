@@ -399,6 +399,65 @@ TEST_F(ExamplePrintLists, FailedPrerequisiteIsNamedWithItsValues) {
     }
 }
 
+// A closed stiffener whose wall is of class 4 is named in the end result with its number, the wall
+// and its c/t against the class-3 limit of an internal part (EN 1993-1-1 Table 5.2) that the local
+// buckling check applies.  Single panel 1000 × 10 of S355, a = 2000 mm, reduced-stress method with
+// given stresses, one trapezoidal stiffener at 300 mm: foot b_fu = 300, flange b_fo = 100,
+// h = 200, walls t_w = t_fo = 4 mm.
+//   tan θ = (300 - 100)/(2·200) = 0.5, cos θ = 0.894427; width at the plate
+//   w = b_fu + t tan θ - t_w/cos θ = 300 + 5 - 4.472 = 300.528 mm;
+//   plate between the webs c/t = 300.528/10 = 30.05, flange (w - 2·0.5·(200 + 5 - 2))/4 =
+//   97.528/4 = 24.38, webs ((10 - 4)/2 + 200)/cos θ/4 = 226.961/4 = 56.74: the webs fail.
+//   ε = (235/355)^½ = 0.81362.  Uniform σ = 100 N/mm²: ψ = 1, limit 42ε = 34.17.
+//   σ = 100 at the top, 0 at the bottom: faces at 300 ∓ 150.264 mm, σ_e = 100 - 0.1·149.736
+//   = 85.03, σ_f = 100 - 0.1·450.264 = 54.97, ψ = 54.97/85.03 = 0.6465,
+//   limit 42ε/(0.67 + 0.33·0.6465) = 34.172/0.88336 = 38.68.
+TEST_F(ExamplePrintLists, FailedClosedStiffenerWallIsNamedWithItsLimit) {
+    const struct {
+        double sigma_bottom;
+        const char* named;  // code page 850
+    } cases[] = {
+        {100.0, "lokales Beulen der geschlossenen Steife 1, Stege: c/t = 56.74 > 42¥ = 34.17"_cp},
+        {0.0, "lokales Beulen der geschlossenen Steife 1, Stege: c/t = 56.74 > 42¥/(0.67+0.33Ê) = 38.68 "_cp
+                 "(Ê = 0.65)"_cp},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Read_Example(160));
+        PositionRecord& r = record;
+        const MaterialRecord steel = r.girder_profile.material;
+        r.single_panel = 1;
+        Reset_Profile_Record(&r.girder_profile);
+        r.girder_profile.type = PROFILE_FLAT_BAR;
+        r.girder_profile.h = 1000.0;
+        r.girder_profile.t_w = 10.0;
+        r.girder_profile.material = steel;
+        r.transverse_spacing = 2000.0;
+        r.transverse_stiffeners = 0;
+        StiffenerGroup& g = r.stiffener_groups[0];
+        g.count = 1;
+        g.first_distance = 300.0;
+        ProfileRecord& st = g.profile;
+        const MaterialRecord stiffener_steel = st.material;
+        Reset_Profile_Record(&st);
+        st.type = PROFILE_TRAPEZOID;
+        st.h = 200.0, st.b_fu = 300.0, st.b_fo = 100.0, st.t_w = 4.0, st.t_fo = 4.0;
+        st.material = stiffener_steel;
+        PlateBucklingParameters& pb = r.plate_buckling;
+        pb.method = PLATE_BUCKLING_METHOD_REDUCED_STRESS;
+        pb.given_stresses = 1;
+        pb.sigma_top[0] = 100.0;
+        pb.sigma_bottom[0] = c.sigma_bottom;
+        r.print_settings.detail_level = 1;
+        Reset_OLI_Heading_Writer();
+        const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&r, s, 0); });
+        const size_t end = text.find("Endergebnis");
+        ASSERT_NE(end, std::string::npos) << c.sigma_bottom;
+        const size_t line = text.find("Voraussetzung nicht erfüllt"_cp, end);
+        ASSERT_NE(line, std::string::npos) << c.sigma_bottom;
+        EXPECT_NE(text.find(c.named, line), std::string::npos) << c.sigma_bottom << "\n" << text.substr(line, 300);
+    }
+}
+
 // A failed end result of the crane-runway variants names the check that reaches max U.
 //   examples/162 with the moments tripled (M_y = 540 and -120 kNm): at the rail bolt's hole,
 //   point 33 (net section I_y = 42 608 cm⁴, z_s = 203.3 mm), Δσ_x = 660·10⁶·203.3/426.08·10⁶ =
@@ -429,4 +488,59 @@ TEST_F(ExamplePrintLists, FailedCraneRunwayEndResultNamesTheGoverningCheck) {
     // A fulfilled end result names nothing.
     text = List_Of_Example(163, 1);
     EXPECT_EQ(text.find("maßgebend:"_cp), std::string::npos);
+}
+
+// The crane-runway lists take y positive to the left of the girder as drawn (their figure's y_s
+// arrow, the notch points: point 1 of examples/162 at y = -150 on the right of the top flange):
+// the section values of the check chapter and the moments referred to the stiffened section
+// give the centroid's shift in that sign.  Examples 162 (HE 400 A) and 163 (HE 300 B) with one
+// flat 80 × 10 at 119 mm below the top, N = 100 kN in every row and the forces referred to the
+// unstiffened section:
+//   A(HE 400 A) = 2·300·19 + (390 - 38)·11 + (4 - π)·27² = 15 897.8 mm²,
+//   A(HE 300 B) = 2·300·19 + (300 - 38)·11 + (4 - π)·27² = 14 907.8 mm² (t_w = 11 in both);
+//   the flat's centroid lies t_w/2 + 40 = 45.5 mm off the web's axis, on the right (y < 0) or
+//   the left (y > 0): Δy_s = ∓800·45.5/(15 897.8 + 800) = ∓2.180 mm (162),
+//   ∓800·45.5/(14 907.8 + 800) = ∓2.317 mm (163).
+//   N at the old centroid, M_z stretching y < 0: M_z' = M_z + N·Δy_s = 100 kN·(∓2.180 mm) =
+//   ∓0.22 kNm (162), ∓0.23 kNm (163).
+TEST_F(ExamplePrintLists, CraneRunwayListsTakeOneSignOfY) {
+    static int side = 0;
+    const struct {
+        int application;
+        int side;
+        const char* y_s;       // the section values' centroid shift (code page 850)
+        const char* delta_y;   // Δy_s of the moments referred to the stiffened section
+        const char* moment;    // M_z,Ed' of the first row
+    } cases[] = {
+        {162, STIFFENER_RIGHT, "y╬\\s╬r = -2.2 mm, I╬\\z╬r"_cp, "(úy╬\\s╬r = -2.2 mm)"_cp, "M╬\\z,Ed╬r' = -0.22 kNm"_cp},
+        {162, STIFFENER_LEFT, "y╬\\s╬r = 2.2 mm, I╬\\z╬r"_cp, "(úy╬\\s╬r = 2.2 mm)"_cp, "M╬\\z,Ed╬r' = 0.22 kNm"_cp},
+        {163, STIFFENER_RIGHT, "y╬\\s╬r = -2.3 mm, I╬\\z╬r"_cp, "(úy╬\\s╬r = -2.3 mm)"_cp, "M╬\\z,Ed╬r' = -0.23 kNm"_cp},
+        {163, STIFFENER_LEFT, "y╬\\s╬r = 2.3 mm, I╬\\z╬r"_cp, "(úy╬\\s╬r = 2.3 mm)"_cp, "M╬\\z,Ed╬r' = 0.23 kNm"_cp},
+    };
+    for (const auto& c : cases) {
+        side = c.side;
+        const std::string text = List_Of_Example(c.application, 2, [](PositionRecord* r) {
+            r->longitudinal_stiffeners = 1;
+            StiffenerGroup& g = r->stiffener_groups[0];
+            g.count = 1, g.first_distance = 119.0, g.spacing = 0.0, g.side = side;
+            const MaterialRecord steel = r->girder_profile.material;
+            Reset_Profile_Record(&g.profile);
+            g.profile.type = PROFILE_FLAT_BAR, g.profile.h = 80.0, g.profile.t_w = 10.0;
+            g.profile.material = steel;
+            r->forces_on_unstiffened_section = 1;
+            r->print_settings.intermediate_results = 1;
+            for (int i = 0; i < r->force_count; ++i) r->force_rows[i].N = 100e3;
+            for (int i = 0; i < r->gzt_count; ++i) r->gzt_rows[i].N = 100e3;
+        });
+        const std::string what = std::to_string(c.application) + " side " + std::to_string(c.side);
+        EXPECT_EQ(record.check_error, 0) << what;
+        EXPECT_NE(text.find(c.y_s), std::string::npos) << what;
+        EXPECT_NE(text.find(c.delta_y), std::string::npos) << what;
+        EXPECT_NE(text.find(c.moment), std::string::npos) << what;
+    }
+    // The notch points keep their y from the input table to the checks: point 33, the rail bolt
+    // hole on the right (input row 33: y = -75, z = 0).
+    const std::string text = List_Of_Example(162, 2);
+    EXPECT_NE(text.find("   33   -75.0     0.0"), std::string::npos);
+    EXPECT_NE(text.find("Pkt.╬t33:╬ty╬\\f╬r/z╬\\f╬r = -75.0/0.0 mm"_cp), std::string::npos);
 }
