@@ -103,6 +103,28 @@ void BM_BatchRun160(benchmark::State& state) {
     fs::remove_all(work);
 }
 
+// The same run by the program that STEGBLECH_BENCH_BEFORE names (a copy of the program built
+// before a change), measured beside the current one in the same run; skipped without it.
+void BM_BatchRun160_ProgramBefore(benchmark::State& state) {
+    const char* before = std::getenv("STEGBLECH_BENCH_BEFORE");
+    if (before == nullptr || before[0] == '\0') {
+        state.SkipWithError("STEGBLECH_BENCH_BEFORE names no program");
+        return;
+    }
+    const fs::path work = Prepare_Example(Build_Folder());
+    ChildUsage usage;
+    for (auto _ : state) {
+        if (Run(work / "160", {before, "P001", "0", "1", "1", "-refresh"}, &usage) != 1) {
+            state.SkipWithError("the batch run did not end with code 1");
+            break;
+        }
+    }
+    usage.Report(state);
+    if (state.iterations() > 0)
+        state.counters["cpu_ms_per_combination"] = usage.cpu_seconds * 1e3 / static_cast<double>(state.iterations()) / 3;
+    fs::remove_all(work);
+}
+
 // The example's position with its load table replaced by `count` combinations: the example's
 // three rows in turn, each scaled by a factor from 0.6 to 1.0 along the table, so that every
 // combination is checked in full as the example's are (the table is the block that follows the
@@ -192,6 +214,7 @@ void BM_Yardstick_BinTrue(benchmark::State& state) {
 // the figure to compare (with --benchmark_enable_random_interleaving the repetitions of the three
 // alternate, so that a burst of load falls on all of them alike).
 BENCHMARK(BM_BatchRun160)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BatchRun160_ProgramBefore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 // A run of 1,000 combinations takes about a second and a half: one run per repetition, three.
 BENCHMARK(BM_BatchRun160_1000Combinations)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Yardstick_ProgramStartOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

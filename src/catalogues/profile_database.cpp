@@ -6,6 +6,7 @@
 // the static ProfileTableRecord of Find_Profile_By_Name (overwritten by every call).
 #include "catalogues/profile_database.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -34,6 +35,27 @@ ProfileDatabaseRecord* loaded_head = nullptr;
 ProfileDatabaseRecord* loaded_tail = nullptr;
 
 ProfileTableRecord found_record;
+
+// The last record that Find_Profile_By_Name found in DATA/PROFIL in the batch run, with its key
+// and the identity of the table it was read from (a position's defaults look the same profile
+// up several times); valid only while the table on the disk is that file unchanged.
+struct TableHit {
+    bool valid = false;
+    std::string path;
+    char key[16] = "";
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    ProfileTableRecord record{};
+};
+TableHit table_hit;
+int table_reads = 0;
+
+bool Same_Table(const TableHit& hit, const struct stat& st) {
+    return hit.device == st.st_dev && hit.inode == st.st_ino && hit.size == st.st_size &&
+           hit.modified.tv_sec == st.st_mtim.tv_sec && hit.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
 
 int Upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
@@ -294,8 +316,18 @@ ProfileTableRecord* Find_Profile_By_Name(const char* name) {
     const char* data = DOZIzoVir("DATA");
     if (data == nullptr) return nullptr;
     const std::string path = std::string(data) + "/PROFIL";
+    const bool batch = Get_Batch_Refresh_Flag() != 0;
+    struct stat st;
+    if (batch && table_hit.valid && table_hit.path == path && std::memcmp(table_hit.key, padded, 16) == 0 &&
+        stat(path.c_str(), &st) == 0 && Same_Table(table_hit, st)) {
+        found_record = table_hit.record;
+        return &found_record;
+    }
+    table_hit.valid = false;
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
+    ++table_reads;
+    const bool identified = fstat(fileno(file), &st) == 0;
     unsigned char record[PROFILE_TABLE_RECORD_SIZE];
     bool found = false;
     while (std::fread(record, 1, sizeof record, file) == sizeof record) {
@@ -317,8 +349,20 @@ ProfileTableRecord* Find_Profile_By_Name(const char* name) {
             return nullptr;
         }
     }
+    if (batch && identified) {
+        table_hit.valid = true;
+        table_hit.path = path;
+        std::memcpy(table_hit.key, padded, 16);
+        table_hit.device = st.st_dev;
+        table_hit.inode = st.st_ino;
+        table_hit.size = st.st_size;
+        table_hit.modified = st.st_mtim;
+        table_hit.record = found_record;
+    }
     return &found_record;
 }
+
+int Get_Profile_Table_Reads(void) { return table_reads; }
 
 void Reset_Profile_Database(void) {
     while (loaded_head != nullptr) {
@@ -332,4 +376,6 @@ void Reset_Profile_Database(void) {
     ProfileManagerAvailable = -1;
     section_modeller_available = -1;
     found_record = ProfileTableRecord{};
+    table_hit = TableHit{};
+    table_reads = 0;
 }

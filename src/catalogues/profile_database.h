@@ -133,9 +133,13 @@ void Copy_Profile_Database_Values(const ProfileDatabaseRecord* record, float* va
 int Copy_Database_Profile_to_Table_Record(const char* name, ProfileTableRecord* table_record);
 // The catalogue entry of a rolled-profile name in one static record (overwritten by the next
 // call), or null: from the database when the profile manager is available, else the first
-// record of DATA/PROFIL whose name begins with the trimmed, upper-cased name.
+// record of DATA/PROFIL whose name begins with the trimmed, upper-cased name.  In the batch run
+// the record last found in the table is kept: the same name again is answered without reading
+// the table while the file on the disk is unchanged (device, inode, size, modification time).
 ProfileTableRecord* Find_Profile_By_Name(const char* name);
+// How many times Find_Profile_By_Name has read DATA/PROFIL since the last reset (for the tests).
+int Get_Profile_Table_Reads(void);
 
-// Test support: frees the loaded records and sets the switches to their start values
-// (profile manager off, availability untested).
+// Test support: frees the loaded records, forgets the kept table record and the read count, and
+// sets the switches to their start values (profile manager off, availability untested).
 void Reset_Profile_Database(void);

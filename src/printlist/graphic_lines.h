@@ -8,7 +8,8 @@ void Reset_OLI_Bounding_Box(void);
 void Get_OLI_Bounding_Box(double* min_x, double* min_y, double* max_x, double* max_y);
 
 // Line between two model points: widens the box, writes " 1  x0 y0 x1 y1" (turned, scaled) and,
-// with an open plot file, a line record with the point record of its end.
+// with an open plot file, a line record with the point record of its end; a line whose two ends
+// print as the same point (within 5e-7 print units each way) widens the box only.
 void Draw_OLI_Line(double x0, double y0, double x1, double y1);
 // Line from (cx + x0, cy + y0) to (cx + x1, cy + y1), each pair turned on its own; no plot record.
 void Draw_OLI_Offset_Line(double x0, double y0, double x1, double y1, double cx, double cy);

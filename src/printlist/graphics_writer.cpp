@@ -37,6 +37,33 @@ int Plain_Conversion(const char* c) {
     return 0;
 }
 
+// Writes v with six decimals, the bytes printf's %f writes in the C locale, and returns the end.
+// Below 1e9 the value times 1e6 is formed in long double (64-bit mantissa: off from the exact
+// product by under 6e-5) and rounded to the nearest integer, which is printf's rounding of the
+// exact value whenever the fraction lies more than 1e-4 from one half; nearer to a tie (and at
+// 1e9 and above) std::to_chars decides.  Callers pass finite values only.
+char* Write_Fixed_Six(char* out, char* end, double v) {
+    const double a = std::fabs(v);
+    if (a < 1e9) {
+        const long double x = static_cast<long double>(a) * 1e6L;
+        const long double whole = floorl(x);
+        const long double fraction = x - whole;
+        if (fabsl(fraction - 0.5L) > 1e-4L) {
+            unsigned long long q = static_cast<unsigned long long>(whole) + (fraction > 0.5L ? 1u : 0u);
+            if (std::signbit(v)) *out++ = '-';
+            out = std::to_chars(out, end, q / 1000000u).ptr;
+            *out++ = '.';
+            unsigned long long decimals = q % 1000000u;
+            for (int i = 5; i >= 0; --i) {
+                out[i] = static_cast<char>('0' + decimals % 10u);
+                decimals /= 10u;
+            }
+            return out + 6;
+        }
+    }
+    return std::to_chars(out, end, v, std::chars_format::fixed, 6).ptr;
+}
+
 // Writes a command whose format holds only the plain conversions, with the bytes vfprintf
 // would write (std::to_chars with a precision rounds exactly as printf does in the C locale;
 // numbers that are not finite keep printf's spelling); false, having written nothing, for any
@@ -67,8 +94,7 @@ bool Write_Plain_Command(FILE* stream, const char* format, va_list args) {
         } else if (conversion == 'f') {
             const double v = va_arg(args, double);
             if (std::isfinite(v) && std::fabs(v) < 1e15)
-                used = static_cast<std::size_t>(
-                    std::to_chars(buffer + used, buffer + sizeof buffer, v, std::chars_format::fixed, 6).ptr - buffer);
+                used = static_cast<std::size_t>(Write_Fixed_Six(buffer + used, buffer + sizeof buffer, v) - buffer);
             else {
                 flush();
                 std::fprintf(stream, "%f", v);

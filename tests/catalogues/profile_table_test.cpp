@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "catalogues/pipe_tables.h"
+#include "base/base.h"
 #include "catalogues/profile_database.h"
 #include "profile_test_support.h"
 
@@ -345,6 +347,59 @@ TEST_F(ProfileTable, FindByNamePrefix) {
     EXPECT_EQ(Find_Profile_By_Name("   "), nullptr);
     EXPECT_EQ(Find_Profile_By_Name(nullptr), nullptr);
     EXPECT_EQ(Find_Profile_By_Name("XYZ"), nullptr);
+}
+
+// In the batch run the record found in the table is kept: the defaults of a position look the
+// same profile up several times.  A table changed on the disk is read anew, another name reads
+// the table, and outside the batch run every lookup reads the disk.
+// Heights from the catalogue: IPE200 h = 200 mm, HE300B h = 300 mm (table values in cm).
+TEST_F(ProfileTable, InTheBatchRunTheFoundRecordIsKept) {
+    TempFolder folder;
+    std::filesystem::copy_file(Table_Path(), folder.File("PROFIL"));
+    ScopedEnv data("DATA", folder.path());
+    struct Step {
+        int batch;
+        const char* name;
+        float h_cm;
+        int reads;  // readings of the table so far
+    };
+    const Step steps[] = {
+        {1, "IPE200", 20.0f, 1},   // first lookup reads the table
+        {1, "IPE200", 20.0f, 1},   // the position's second default lookup: kept
+        {1, " ipe200 ", 20.0f, 1}, // the same name trimmed and upper-cased
+        {1, "HE300B", 30.0f, 2},   // another name reads the table
+        {1, "HE300B", 30.0f, 2},
+        {0, "HE300B", 30.0f, 3},   // outside the batch run: the disk
+    };
+    Reset_Profile_Database();
+    for (const Step& s : steps) {
+        Set_Batch_Refresh_Flag(s.batch);
+        const ProfileTableRecord* r = Find_Profile_By_Name(s.name);
+        ASSERT_NE(r, nullptr) << s.name;
+        EXPECT_FLOAT_EQ(r->values[PROFILE_VALUE_H], s.h_cm) << s.name << " batch " << s.batch;
+        EXPECT_EQ(Get_Profile_Table_Reads(), s.reads) << s.name << " batch " << s.batch;
+    }
+
+    // The table changed on the disk (HE300B made 31 cm high, a later modification time): the
+    // next lookup in the batch run reads the new table.
+    Set_Batch_Refresh_Flag(1);
+    ASSERT_NE(Find_Profile_By_Name("HE300B"), nullptr);
+    ASSERT_EQ(Get_Profile_Table_Reads(), 4);
+    std::string table = Read_File(Table_Path());
+    const std::vector<std::string> names = Table_Names();
+    const auto he300b = std::find(names.begin(), names.end(), "HE300B");
+    ASSERT_NE(he300b, names.end());
+    const std::size_t at = static_cast<std::size_t>(he300b - names.begin()) * PROFILE_TABLE_RECORD_SIZE;
+    Profile_Float_To_Bytes(31.0f, reinterpret_cast<unsigned char*>(&table[at + PROFILE_TABLE_NAME_SIZE +
+                                                                          4 * PROFILE_VALUE_H]));
+    const auto before = std::filesystem::last_write_time(folder.File("PROFIL"));
+    folder.Write("PROFIL", table);
+    std::filesystem::last_write_time(folder.File("PROFIL"), before + std::chrono::seconds(1));
+    const ProfileTableRecord* r = Find_Profile_By_Name("HE300B");
+    ASSERT_NE(r, nullptr);
+    EXPECT_FLOAT_EQ(r->values[PROFILE_VALUE_H], 31.0f);
+    EXPECT_EQ(Get_Profile_Table_Reads(), 5);
+    Set_Batch_Refresh_Flag(0);
 }
 
 TEST(ProfileType, ByFirstCharacters) {

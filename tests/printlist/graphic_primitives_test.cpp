@@ -2,6 +2,7 @@
 // the print list and in the plot file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -101,6 +102,35 @@ TEST_F(GraphicLines, LineInPrintUnitsWidensTheBox) {
     EXPECT_EQ(y0, 0.0);
     EXPECT_EQ(x1, 1.0);
     EXPECT_EQ(y1, 2.0);
+}
+
+// A line whose two ends print as the same point draws nothing (the print list's lines have butt
+// ends) and is left out of the list and the plot file; its ends still widen the box.  Scale 2:
+// a model length d prints as 2 d, written with six decimals, so 2e-7 model units (4e-7 print
+// units, under half of the last decimal) is a point and 1e-6 (2e-6 print units) is a line.
+TEST_F(GraphicLines, ALineOfNoPrintedLengthIsLeftOut) {
+    struct Case {
+        double x0, y0, x1, y1;
+        const char* written;
+    } cases[] = {
+        {1, 2, 1, 2, ""},
+        {1, 2, 1 + 2e-7, 2 - 2e-7, ""},
+        {1, 2, 1 + 1e-6, 2, " 1  2.000000 4.000000 2.000002 4.000000\n"},
+        {1, 2, 1, 2 + 1e-6, " 1  2.000000 4.000000 2.000000 4.000002\n"},
+        {1, 2, 3, 2, " 1  2.000000 4.000000 6.000000 4.000000\n"},
+    };
+    for (const Case& c : cases) {
+        Begin(0, 0, 10, 10, 2, 2);
+        Open_Plot(0, 0, 10, 10);
+        Reset_OLI_Bounding_Box();
+        Draw_OLI_Line(c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(Written(), c.written) << c.x1 << " " << c.y1;
+        EXPECT_EQ(Plot_Written().empty(), c.written[0] == '\0') << c.x1 << " " << c.y1;
+        double x0, y1;
+        Get_OLI_Bounding_Box(&x0, nullptr, nullptr, &y1);
+        EXPECT_EQ(x0, 1.0);
+        EXPECT_EQ(y1, std::max(c.y0, c.y1));
+    }
 }
 
 TEST_F(GraphicLines, OffsetLineTurnsEachPairAndWritesNoPlotRecord) {

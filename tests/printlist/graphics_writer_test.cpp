@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "graphics_fixture.h"
 #include "platform/platform.h"
@@ -179,6 +181,35 @@ TEST_F(GraphicsWriter, CommandNumbersAreWhatPrintfWrites) {
         std::snprintf(expected, sizeof expected, "%.1f %5d %s%%\n", v, -17, "Text");
         EXPECT_EQ(Written(), expected) << v;
     }
+}
+
+// The six-decimal numbers of the figures over their whole range, compared with snprintf: for
+// each power of ten from 1e-7 to 1e12 and both signs, values whose seventh decimal is a 4, 5
+// or 6 followed by digits close to a tie (x.xxxxxx4999..., x.xxxxxx5000...1), and a
+// pseudo-random spread of 20,000 values of every magnitude.
+TEST_F(GraphicsWriter, SixDecimalNumbersNearTheirRoundingEdges) {
+    std::vector<double> values;
+    for (int e = -7; e <= 12; ++e)
+        for (double digits : {1.0, 1.2345674999999, 1.2345675, 1.2345675000001, 9.9999995, 9.99999949999, 3.1415926})
+            for (double sign : {1.0, -1.0}) {
+                const double v = sign * digits * std::pow(10.0, e);
+                values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 2 * v)});
+            }
+    unsigned long long state = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        const double mantissa = static_cast<double>(state % 1000000007ull) / 1000000007.0;
+        values.push_back((i % 2 ? -1.0 : 1.0) * mantissa * std::pow(10.0, static_cast<int>(state % 23) - 9));
+    }
+    char expected[512];
+    int differing = 0;
+    for (double v : values) {
+        Write_OLI_Graphic_Command(out.stream(), " %lf\n", v);
+        std::snprintf(expected, sizeof expected, " %lf\n", v);
+        const std::string written = Written();
+        if (written != expected && ++differing <= 5) ADD_FAILURE() << std::hexfloat << v << ": " << written;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(GraphicsWriter, NullStreamDropsCommandsAndKeepsState) {
