@@ -16,19 +16,49 @@
 
 namespace {
 
-// A length field of a block held in its range: a value outside is refused with the hint that
+// A number field of a block held in its range: a value outside is refused with the hint that
 // names the range, and the field keeps the value it showed.
+void CriRanged_Field(const InputBlockColumns& c, int y, const char* label, const char* symbol, const char* index,
+                     double* value, const char* format, const char* unit, const InputBounds& bounds, int* active,
+                     const char* remark = nullptr) {
+    Item_Field_Row(c, y, label, symbol, index, value, format, unit, Keep_Input_In_Range, active, remark);
+    Set_Input_Bounds(value, bounds);
+}
 void CriRanged_Row(const InputBlockColumns& c, int y, const char* label, const char* symbol, const char* index,
                    double* value, const InputBounds& bounds, int* active, const char* remark = nullptr) {
-    Item_Field_Row(c, y, label, symbol, index, value, "%6.1f", "mm", Keep_Input_In_Range, active, remark);
-    Set_Input_Bounds(value, bounds);
+    CriRanged_Field(c, y, label, symbol, index, value, "%6.1f", "mm", bounds, active, remark);
 }
 
 // A plate or a weld that exists has a thickness or throat: above 0 up to 250 mm (the thickest
 // plates of EN 10025).
 const InputBounds CriPositiveThickness{0.0, true, 250.0, false, false, "mm", nullptr};
-// A bearing length from 0 (a knife-edge support) up to 10 m.
-const InputBounds CriBearingLength{0.0, false, 10000.0, false, false, "mm", nullptr};
+// A length along or across the girder - a bearing length (0: a knife-edge support), the rigid
+// load-introduction length s_s, the wheel's distance n_y from the flange edge, a weld segment -
+// from 0 up to 10 m.
+const InputBounds CriLength{0.0, false, 10000.0, false, false, "mm", nullptr};
+// The same lengths where the page shows them in cm (the wheel spacing a_R, the wheel's distance
+// x_e from the girder end): 0 up to 1000 cm.
+const InputBounds CriLengthCm{0.0, false, 1000.0, false, false, "cm", nullptr};
+// The lateral horizontal load H_Ed acts as an amount on the rail head (EN 1993-6 5.7); 0 up to
+// 1 000 000 kN.
+const InputBounds CriHorizontalForce{0.0, false, 1000000.0, false, false, "kN", nullptr};
+// A rail that exists has its dimensions: above 0 up to 500 mm.  The largest standard crane rail,
+// A 150, is 150 mm high with a 150 mm head on a 220 mm foot; 500 mm leaves room for flat bars and
+// special rails and still catches a value typed in the wrong unit.
+const InputBounds CriRailDimension{0.0, true, 500.0, false, false, "mm", nullptr};
+// The width of a flat bar or special rail: at least 30 mm (a narrower bar is raised to 30 as
+// ever), up to the 500 mm of every rail dimension.
+const InputBounds CriRailWidth{30.0, false, 500.0, false, false, "mm", nullptr};
+// A bolt of the rail clamps from the rail foot's edge: 0 up to 500 mm, the reach of the largest
+// rail.
+const InputBounds CriClampDistance{0.0, false, 500.0, false, false, "mm", nullptr};
+
+// Value callback of the flat-bar width: below 30 mm it becomes 30 mm, above 500 mm it is refused
+// with the range's hint.
+void CriKeep_Rail_Width(std::intptr_t value_address) {
+    Input_Clamp_At_Least_30(value_address);
+    Keep_Input_In_Range(value_address);
+}
 
 // Texts of the lists (code page 850) and their entries.
 struct CriChoiceLists {
@@ -93,7 +123,7 @@ void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int*
         break;
     case LOAD_SUPPORT:
         *y += dy;
-        CriRanged_Row(c, *y, "wirksame Auflagerlänge"_cp, "b", "eff", &li->t_p_or_b_eff, CriBearingLength, on);
+        CriRanged_Row(c, *y, "wirksame Auflagerlänge"_cp, "b", "eff", &li->t_p_or_b_eff, CriLength, on);
         break;
     default:
         *y += dy;
@@ -102,8 +132,7 @@ void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int*
         break;
     }
     *y += dy;
-    Item_Field_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, "%6.1f", "mm",
-                   Input_Clamp_Nonnegative, on);
+    CriRanged_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, CriLength, on);
     static const char* const pictures[3] = {"querlast_ss_0f.bmp", "querlast_ss_1f.bmp", "querlast_ss_2f.bmp"};
     if (li->load_kind >= 0 && li->load_kind <= 2) CriPicture(c, pictures[li->load_kind], picture_y, 90);
 }
@@ -127,29 +156,26 @@ void CriRail_Items(PositionRecord* record, const InputBlockColumns& c, int* y, i
     CriPicture(c, flat ? "schiene_flach.bmp" : form_f ? "schiene_typ_f.bmp" : "schiene_typ_a.bmp", *y + dy, 90);
     if (form_a || form_f) {
         *y += dy;
-        Item_Field_Row(c, *y, "Kopfbreite", "b", "k", &rail->head_width, "%6.1f", "mm", Input_Clamp_Nonnegative,
-                       free_size);
+        CriRanged_Row(c, *y, "Kopfbreite", "b", "k", &rail->head_width, CriRailDimension, free_size);
         *y += dy;
-        Item_Field_Row(c, *y, "Fußbreite"_cp, "b", "f", &rail->foot_width, "%6.1f", "mm", Input_Clamp_Nonnegative,
-                       free_size);
+        CriRanged_Row(c, *y, "Fußbreite"_cp, "b", "f", &rail->foot_width, CriRailDimension, free_size);
     } else {
         // a flat bar or special rail: one width, the head as wide as the foot
         *y += dy;
-        Item_Field_Row(c, *y, "Breite", "b", nullptr, &rail->foot_width, "%6.1f", "mm", Input_Clamp_At_Least_30,
-                       free_size);
         if (rail->foot_width < 30.0) rail->foot_width = 30.0;
+        Item_Field_Row(c, *y, "Breite", "b", nullptr, &rail->foot_width, "%6.1f", "mm", CriKeep_Rail_Width, free_size);
+        Set_Input_Bounds(&rail->foot_width, CriRailWidth);
         rail->head_width = rail->foot_width;
     }
     if (!special) {
         *y += dy;
-        Item_Field_Row(c, *y, "Höhe"_cp, "h", nullptr, &rail->height, "%6.1f", "mm", Input_Clamp_Nonnegative, free_size);
+        CriRanged_Row(c, *y, "Höhe"_cp, "h", nullptr, &rail->height, CriRailDimension, free_size);
         *y += dy;
         Item_Text(c.area, c.x, *y, "Abnutzung", on);
         CriChoice(c.area, c.field_x, *y, CHOICE_RAIL_WEAR, 10, &rail->wear, on);
     }
     *y += dy;
-    Item_Field_Row(c, *y, "Höhe (abgenutzt)"_cp, "h'", nullptr, &rail->worn_height, "%6.1f", "mm",
-                   Input_Clamp_Nonnegative, worn);
+    CriRanged_Row(c, *y, "Höhe (abgenutzt)"_cp, "h'", nullptr, &rail->worn_height, CriRailDimension, worn);
     if (!Application145Flag) {
         *y += dy;
         Item_Field_Row(c, *y, "Fläche (abgenutzt)"_cp, "A'", nullptr, &rail->area, "%8.1f", "mm²"_cp,
@@ -201,8 +227,7 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
             Item_Radio(c.area, x + 220, *y, "unterbrochene Nähte"_cp, 1, &d.interrupted_flag, on);
             if (d.interrupted_flag && record->load_introduction_variant) {
                 *y += dy;
-                Item_Field_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length, "%6.1f", "mm",
-                               Input_Clamp_Nonnegative, on);
+                CriRanged_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length, CriLength, on);
                 *y += dy;
                 Item_Radio(c.area, x + 20, *y, "gegenüberliegende Anordnung"_cp, 0, &d.staggered_flag, on);
                 Item_Radio(c.area, x + 220, *y, "versetzte Anordnung", 1, &d.staggered_flag, on);
@@ -219,8 +244,8 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
     *y += dy;
     Build_Fastener_Block(&rail->clamp_bolts, c.area, x, y, dy, enabled, 134);
     *y += dy;
-    Item_Field_Row(c, *y, "Abstand einer Schraube", "e", "s", &rail->bolt_edge_distance, "%6.1f", "mm",
-                   Input_Clamp_Nonnegative, on, "vom Schienenfußrand"_cp);
+    CriRanged_Row(c, *y, "Abstand einer Schraube", "e", "s", &rail->bolt_edge_distance, CriClampDistance, on,
+                  "vom Schienenfußrand"_cp);
     if (rail->fastening == 2) {
         *y += dy;
         Item_Box(c.area, x, *y, "elastische Schienenunterlage", &rail->elastic_pad, on);
@@ -245,15 +270,15 @@ void CriCheck_Location_Items(PositionRecord* record, const InputBlockColumns& c,
     Item_Radio(c.area, x, *y, "Rad am Trägerende (gestützter Unterflansch)"_cp, 3, &record->check_location, on);
     if (record->check_location == 3) {
         *y += dy;
-        Item_Field_Row(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", Input_Clamp_Nonnegative, on,
-                       "vom Trägerende"_cp);
+        CriRanged_Field(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", CriLengthCm, on,
+                        "vom Trägerende"_cp);
     }
     *y += dy;
     Item_Radio(c.area, x, *y, "Rad am Trägerende (Prellbock)"_cp, 2, &record->check_location, on);
     if (record->check_location == 2) {
         *y += dy;
-        Item_Field_Row(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", Input_Clamp_Nonnegative, on,
-                       "vom Prellbock");
+        CriRanged_Field(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", CriLengthCm, on,
+                        "vom Prellbock");
     }
 }
 
@@ -395,8 +420,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
     // 4a. fatigue variant: a transverse load on a girder that is no crane runway
     if (fatigue && !crane) {
         *y += dy;
-        Item_Field_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, "%7.1f", "mm",
-                       Input_Clamp_Nonnegative, on);
+        CriRanged_Field(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, "%7.1f", "mm", CriLength, on);
         // the patch-load picture of the plate-buckling page, in its own proportions (91 x 61)
         CriPicture(c, "querlast_ss_o.bmp", *y, 90, 60);
         *y += dy;
@@ -421,8 +445,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
     } else {
         record->e_y = 0.0;
         *y += dy;
-        Item_Field_Row(c, *y, "Abstand der Räder"_cp, "n", "y", &record->n_y, "%7.1f", "mm", Input_Clamp_Nonnegative,
-                       on);
+        CriRanged_Field(c, *y, "Abstand der Räder"_cp, "n", "y", &record->n_y, "%7.1f", "mm", CriLength, on);
         *y += dy;
         Item_Small(area, c.symbol_x, *y, "vom seitlichen Flanschrand", Item_Text_Colour(on));
     }
@@ -435,15 +458,15 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
         Item_Text(area, x, *y, "seitliche Horizontallast", on);
         if (uls) {
             *y += dy;
-            Item_Field_Row(c, *y, nullptr, "H", "Ed", &record->H_Ed_uls, "%7.1f", "kN", Input_Clamp_Nonnegative, on,
-                           "(GZT)");
+            CriRanged_Field(c, *y, nullptr, "H", "Ed", &record->H_Ed_uls, "%7.1f", "kN", CriHorizontalForce, on,
+                            "(GZT)");
         } else {
             record->H_Ed_uls = 0.0;
         }
         if (sls) {
             *y += dy;
-            Item_Field_Row(c, *y, nullptr, "H", "Ed", &record->H_Ed, "%7.1f", "kN", Input_Clamp_Nonnegative, on,
-                           "(GZG)");
+            CriRanged_Field(c, *y, nullptr, "H", "Ed", &record->H_Ed, "%7.1f", "kN", CriHorizontalForce, on,
+                            "(GZG)");
         } else {
             record->H_Ed = 0.0;
         }
@@ -457,7 +480,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
     } else {
         *y += dy;
         const char* label = crane || record->a_R <= 0.001 ? "Abstand der Radachsen" : "Abstand zweier Einzellasten";
-        Item_Field_Row(c, *y, label, "a", "R", &record->a_R, "%7.1f", "cm", Input_Clamp_Nonnegative, on);
+        CriRanged_Field(c, *y, label, "a", "R", &record->a_R, "%7.1f", "cm", CriLengthCm, on);
         if (record->a_R > 0.001) CriPicture(c, "querlast_2u.bmp", picture_y, 90);
         // 8. where the wheel stands
         CriCheck_Location_Items(record, c, y, dy, enabled);

@@ -83,8 +83,8 @@ TEST_F(InputBlocks, CraneRunwayPagesOfTheExamples) {
 }
 
 // The load-introduction example with a girder that is no crane runway, a welded plate carrying
-// the load: F_z,Ed typed as -120 kN is stored as 120 kN = 120000 N; s_s typed as -5 mm becomes 0,
-// 80 mm stays; the plate t_p 20 mm and its weld a_w 6 mm reach the record unchanged (mm).
+// the load: F_z,Ed typed as -120 kN is stored as 120 kN = 120000 N; s_s typed as -5 mm is refused
+// and keeps its value, 80 mm stays; the plate t_p 20 mm and its weld a_w 6 mm reach the record unchanged (mm).
 TEST_F(InputBlocks, TypedLoadsReachTheRecordInNewtonAndMillimetre) {
     Load_Example(163);
     Record_To_Dialog(&record);
@@ -95,8 +95,9 @@ TEST_F(InputBlocks, TypedLoadsReachTheRecordInNewtonAndMillimetre) {
     Type_Into(&record.F_z_Ed_uls, "-120");
     EXPECT_DOUBLE_EQ(record.F_z_Ed_uls, 120.0) << "kN on the page";
     Type_Into(&record.F_z_Ed, "-80.5");
+    const double s_s = record.s_s;
     Type_Into(&record.s_s, "-5");
-    EXPECT_DOUBLE_EQ(record.s_s, 0.0);
+    EXPECT_DOUBLE_EQ(record.s_s, s_s);
     Type_Into(&record.s_s, "80");
     Type_Into(&record.load_introduction.t_p_or_b_eff, "20");
     Type_Into(&record.load_introduction.a_w, "6");
@@ -209,6 +210,145 @@ TEST_F(InputBlocks, PlatesAndWeldThroatsOfTheLoadIntroductionStayInTheirRanges) 
             EXPECT_NE(now.back().find(c.hint), std::string::npos) << c.typed << ": " << now.back();
         } else {
             EXPECT_EQ(now.size(), shown) << c.setup << " " << c.typed;
+        }
+    }
+}
+
+// The lengths, horizontal loads and rail dimensions of the crane-runway pages and the weld of a
+// longitudinal stiffener of the fatigue check are held in their ranges; a value just inside each
+// bound is taken, one just outside brings the hint naming the range and the field keeps its value.
+//   lengths s_s (163 and 162), n_y, l_w: 0 .. 10000 mm; a_R, x_e (shown in cm): 0 .. 1000 cm
+//   H_Ed (GZT, GZG): an amount 0 .. 1 000 000 kN, a negative one refused
+//   rail: h, h' above 0 up to 500 mm (A 150, the largest standard rail: 150 high, foot 220);
+//         the width of a flat bar 30 .. 500 mm (20 is raised to 30 as ever); e_s 0 .. 500 mm
+//   a_st of a longitudinal stiffener (welded on): above 0 up to 250 mm
+// The shipped examples 162 and 163 hold values inside these ranges, so they load unchanged.
+TEST_F(InputBlocks, LengthsLoadsAndRailDimensionsOfTheCraneRunwayPagesStayInTheirRanges) {
+    enum Setup { PLATE_163, TRANSVERSE_162, TOP_FLAT_163, TOP_SPECIAL_163, TOP_CLAMPED_163, BOTTOM_163,
+                 BUFFER_163, STIFFENER_162 };
+    const auto set_up = [&](Setup setup) {
+        const bool fatigue = setup == TRANSVERSE_162 || setup == STIFFENER_162;
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Reset_Dialog_Values();
+        Load_Example(fatigue ? 162 : 163);
+        Record_To_Dialog(&record);
+        const bool top = setup == TOP_FLAT_163 || setup == TOP_SPECIAL_163 || setup == TOP_CLAMPED_163;
+        record.crane_runway = setup == PLATE_163 || fatigue ? 0 : 1;
+        DialogValuesInstance.transverse_load_flag = setup == TRANSVERSE_162 ? 1 : 0;
+        record.load_introduction.load_kind = LOAD_WELDED_PLATE;
+        record.wheel_load_position = top || setup == PLATE_163 || fatigue ? 0 : 1;
+        record.check_location = setup == BUFFER_163 ? 2 : 3;
+        record.F_z_Ed_uls = 100.0, record.F_z_Ed = 80.0;  // kN on the page
+        record.s_s = 50.0, record.H_Ed_uls = 10.0, record.H_Ed = 8.0;
+        record.n_y = 40.0, record.a_R = 350.0, record.x_e = 35.0;
+        RailRecord& rail = record.rail;
+        rail.kind = setup == TOP_SPECIAL_163 ? RAIL_SPECIAL : setup == TOP_CLAMPED_163 ? RAIL_FORM_A : RAIL_FLAT_BAR;
+        rail.fastening = setup == TOP_CLAMPED_163 ? 2 : 1;
+        rail.foot_width = rail.head_width = 50.0, rail.height = 30.0, rail.worn_height = 25.0;
+        rail.weld_segment_length = 100.0, rail.bolt_edge_distance = 40.0;
+        DialogValuesInstance.weld_flag = setup == TOP_CLAMPED_163 ? 0 : 1;
+        DialogValuesInstance.interrupted_flag = 1;
+        if (setup == STIFFENER_162) {
+            record.longitudinal_stiffeners = 1;
+            DialogValuesInstance.stiffener_counts[0] = 1.0;
+            record.stiffener_groups[0].first_distance = 200.0;
+            // an angle 100 x 50 x 10 (a flat bar's profile keeps no weld throat of its own)
+            ProfileRecord& angle = record.stiffener_groups[0].profile;
+            angle.type = PROFILE_ANGLE, angle.rolled = 1;
+            angle.h = 100.0, angle.t_w = 10.0, angle.b_fo = 50.0, angle.t_fo = 10.0;
+            angle.a_o = 4.0;
+            Use_Girder_Page();
+        } else {
+            Use_Crane_Page();
+        }
+        Build();
+    };
+    const char* const length = "zwischen 0 und 10000 mm";
+    const char* const length_cm = "zwischen 0 und 1000 cm";
+    const char* const force = "zwischen 0 und 1000000 kN";
+    const char* const negative = "Ein negativer Wert ist hier nicht zulässig"_cp;
+    const char* const rail_size = "größer als 0 und höchstens 500 mm"_cp;
+    const char* const weld = "größer als 0 und höchstens 250 mm"_cp;
+    RailRecord& rail = record.rail;
+    const struct {
+        Setup setup;
+        double* field;
+        const char* typed;
+        double kept;       // the field afterwards
+        const char* hint;  // part of the hint, null: none
+    } cases[] = {
+        {PLATE_163, &record.s_s, "10000", 10000.0, nullptr},
+        {PLATE_163, &record.s_s, "10000.5", 50.0, length},
+        {PLATE_163, &record.s_s, "-0.5", 50.0, negative},
+        {PLATE_163, &record.s_s, "0", 0.0, nullptr},
+        {TRANSVERSE_162, &record.s_s, "10001", 50.0, length},
+        {TRANSVERSE_162, &record.s_s, "120", 120.0, nullptr},
+        {TOP_FLAT_163, &record.H_Ed_uls, "1000000", 1000000.0, nullptr},
+        {TOP_FLAT_163, &record.H_Ed_uls, "1000001", 10.0, force},
+        {TOP_FLAT_163, &record.H_Ed_uls, "-1", 10.0, negative},
+        {TOP_FLAT_163, &record.H_Ed, "0", 0.0, nullptr},
+        {TOP_FLAT_163, &record.H_Ed, "2e6", 8.0, force},
+        {TOP_FLAT_163, &rail.foot_width, "500", 500.0, nullptr},
+        {TOP_FLAT_163, &rail.foot_width, "500.5", 50.0, "zwischen 30 und 500 mm"},
+        {TOP_FLAT_163, &rail.foot_width, "20", 30.0, nullptr},
+        {TOP_FLAT_163, &rail.height, "0", 30.0, rail_size},
+        {TOP_FLAT_163, &rail.height, "501", 30.0, rail_size},
+        {TOP_FLAT_163, &rail.height, "0.5", 0.5, nullptr},
+        {TOP_FLAT_163, &rail.weld_segment_length, "10000", 10000.0, nullptr},
+        {TOP_FLAT_163, &rail.weld_segment_length, "10000.1", 100.0, length},
+        {TOP_SPECIAL_163, &rail.worn_height, "0", 25.0, rail_size},
+        {TOP_SPECIAL_163, &rail.worn_height, "500.5", 25.0, rail_size},
+        {TOP_SPECIAL_163, &rail.worn_height, "500", 500.0, nullptr},
+        {TOP_CLAMPED_163, &rail.bolt_edge_distance, "500", 500.0, nullptr},
+        {TOP_CLAMPED_163, &rail.bolt_edge_distance, "501", 40.0, "zwischen 0 und 500 mm"},
+        {BOTTOM_163, &record.n_y, "10000", 10000.0, nullptr},
+        {BOTTOM_163, &record.n_y, "10000.5", 40.0, length},
+        {BOTTOM_163, &record.a_R, "1000", 1000.0, nullptr},
+        {BOTTOM_163, &record.a_R, "1000.5", 350.0, length_cm},
+        {BOTTOM_163, &record.a_R, "-1", 350.0, negative},
+        {BOTTOM_163, &record.x_e, "1000.5", 35.0, length_cm},
+        {BOTTOM_163, &record.x_e, "0", 0.0, nullptr},
+        {BUFFER_163, &record.x_e, "1001", 35.0, length_cm},
+        {BUFFER_163, &record.x_e, "1000", 1000.0, nullptr},
+        {STIFFENER_162, &record.stiffener_groups[0].profile.a_o, "0", 4.0, weld},
+        {STIFFENER_162, &record.stiffener_groups[0].profile.a_o, "250.5", 4.0, weld},
+        {STIFFENER_162, &record.stiffener_groups[0].profile.a_o, "250", 250.0, nullptr},
+    };
+    for (const auto& c : cases) {
+        set_up(c.setup);
+        const std::size_t shown = Hints().size();
+        Type_Into(c.field, c.typed);
+        EXPECT_DOUBLE_EQ(*c.field, c.kept) << c.setup << " " << c.typed;
+        const std::vector<std::string> now = Hints();
+        if (c.hint != nullptr) {
+            ASSERT_EQ(now.size(), shown + 1) << c.setup << " " << c.typed << ": no hint";
+            EXPECT_NE(now.back().find(c.hint), std::string::npos) << c.setup << " " << c.typed << ": " << now.back();
+        } else {
+            EXPECT_EQ(now.size(), shown) << c.setup << " " << c.typed;
+        }
+    }
+    // the examples' own values lie inside the ranges, in the page's units
+    for (int application : {162, 163}) {
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Reset_Dialog_Values();
+        Load_Example(application);
+        Record_To_Dialog(&record);
+        const struct {
+            const char* name;
+            double value, lower, upper;
+        } held[] = {
+            {"s_s", record.s_s, 0.0, 10000.0},       {"n_y", record.n_y, 0.0, 10000.0},
+            {"a_R", record.a_R, 0.0, 1000.0},        {"x_e", record.x_e, 0.0, 1000.0},
+            {"H_Ed", record.H_Ed, 0.0, 1e6},         {"H_Ed (GZT)", record.H_Ed_uls, 0.0, 1e6},
+            {"h", record.rail.height, 0.0, 500.0},   {"b_f", record.rail.foot_width, 0.0, 500.0},
+            {"b_k", record.rail.head_width, 0.0, 500.0}, {"h'", record.rail.worn_height, 0.0, 500.0},
+            {"e_s", record.rail.bolt_edge_distance, 0.0, 500.0},
+        };
+        for (const auto& h : held) {
+            EXPECT_GE(h.value, h.lower) << application << " " << h.name;
+            EXPECT_LE(h.value, h.upper) << application << " " << h.name;
         }
     }
 }
