@@ -78,22 +78,32 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
         Input_Clamp_At_Least_One, 167);
     Add_Page_Small(area, x + 215, yl + 2, "c0", s.caption);  // behind the second "A" of the screen font
     yl += step;
+    // each value held in its range (a value outside brings the hint naming it and is not taken):
+    // f_ck of the concrete classes of EN 1992-1-1 Table 3.1 (at least 5, up to C90/105), the
+    // projections from 0 up to 5000 mm (c1 of at least 1 mm is asked by the check, c2 = 0 is
+    // computed), the column plate's thickness above 0 up to 250 mm and its width up to 5000 mm
     Row(area, x, yl, "Beton-/Mörteldruckfestigkeit"_cp, "f", "ck", 216, &r->fck, "%6.1f", "N/mm²"_cp, true, s,
-        Input_Clamp_Nonnegative);
+        Keep_Input_In_Range);
+    Set_Input_Bounds(&r->fck, InputBounds{5.0, false, 90.0, false, false, "N/mm²"_cp, "bis C90/105"});
     yl += step;
+    const InputBounds projection{0.0, false, 5000.0, false, false, "mm", nullptr};
     Row(area, x, yl, "zusätzliches Ausbreitungsmaß"_cp, "c", "1", kSub, &r->c1, "%6.1f", "mm", false, s,
-        Input_Clamp_Nonnegative);
+        Keep_Input_In_Range);
+    Set_Input_Bounds(&r->c1, projection);
     yl += step;
-    Row(area, x, yl, nullptr, "c", "2", kSub, &r->c2, "%6.1f", "mm", false, s, Input_Clamp_Nonnegative);
+    Row(area, x, yl, nullptr, "c", "2", kSub, &r->c2, "%6.1f", "mm", false, s, Keep_Input_In_Range);
+    Set_Input_Bounds(&r->c2, projection);
     Add_Page_Small(area, x + 335, yl, "= 0: wird berechnet", GuiColours.hint_brown);
     yl += step;
     Row(area, x, yl, "Dicke des Stützenblechs"_cp, "t", "s", 216, &r->tColumnPlate, "%6.1f", "mm", false, s,
-        Input_Clamp_Nonnegative);
+        Keep_Input_In_Range);
+    Set_Input_Range(&r->tColumnPlate, DIMENSION_THICKNESS);
     Add_Page_Small(area, x, yl + 14, "= Stegdicke des T-Stummels", s.caption);
     yl += 14 + step;
     if (!flange) {
         Row(area, x, yl, "Breite des Stützenblechs"_cp, "b", "s", 216, &r->bColumnPlate, "%6.1f", "mm", false, s,
-            Input_Clamp_Nonnegative);
+            Keep_Input_In_Range);
+        Set_Input_Range(&r->bColumnPlate, DIMENSION_WIDTH);
         yl += step;
     }
 

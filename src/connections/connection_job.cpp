@@ -41,6 +41,11 @@ int Read_Job_Body(FILE* f, ConnectionJobRecord* job) {
     if (std::sscanf(switches, "%d%d%d%d%d%d%d", &job->boltedJointOn, &job->weldJointOn, &job->tensionTStubOn,
                     &job->compressionTStubOn, &job->reservedSwitch, &job->designForcesGiven, &job->commonMaterial) != 7)
         return 1;
+    // the switches of the joints, of the design forces and of the common material are check
+    // boxes: another number is a damaged job (the reserved one is kept as it stands)
+    for (int on : {job->boltedJointOn, job->weldJointOn, job->tensionTStubOn, job->compressionTStubOn,
+                   job->designForcesGiven, job->commonMaterial})
+        if (on != 0 && on != 1) return 1;
     if (Read_Partial_Factor_Set(f, &job->partialFactors) != 0) return 1;
     if (Read_Material_Record(f, &job->material) != 0) return 1;
     if (Read_Bolted_Joint_Record(f, &job->boltedJoint, job->boltedJointOn) != 0) return 1;

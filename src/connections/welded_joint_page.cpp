@@ -262,8 +262,9 @@ int Build_Welded_Joint_Page(WeldCheckRecord* r, int area, int x, int* y, int ste
             const int bc = bx + PAGE_PLATE_VALUE_COLUMN;
             Add_Page_Caption(area, x + 587, yr, "mit", f);
             Add_Page_Symbol(area, bc + PAGE_PLATE_SYMBOL_DX, yr, "t", "p", 8, f);
-            Add_Page_Number(area, bc, yr, &r->packing_thickness, "%6.1f", f,
-                            Input_Clamp_Nonnegative);
+            // a packing plate checked has a thickness: above 0 up to 250 mm
+            Add_Page_Number(area, bc, yr, &r->packing_thickness, "%6.1f", f, Keep_Input_In_Range);
+            Set_Input_Range(&r->packing_thickness, DIMENSION_THICKNESS);
             Add_Page_Unit(area, bc + PAGE_PLATE_UNIT_DX, yr, "mm", f);
         }
         yr += step;

@@ -12,8 +12,23 @@
 #include "fasteners/fasteners.h"
 #include "shell/input_page_items.h"
 #include "shell/input_protocol.h"
+#include "section_records/section_records.h"
 
 namespace {
+
+// A length field of a block held in its range: a value outside is refused with the hint that
+// names the range, and the field keeps the value it showed.
+void CriRanged_Row(const InputBlockColumns& c, int y, const char* label, const char* symbol, const char* index,
+                   double* value, const InputBounds& bounds, int* active, const char* remark = nullptr) {
+    Item_Field_Row(c, y, label, symbol, index, value, "%6.1f", "mm", Keep_Input_In_Range, active, remark);
+    Set_Input_Bounds(value, bounds);
+}
+
+// A plate or a weld that exists has a thickness or throat: above 0 up to 250 mm (the thickest
+// plates of EN 10025).
+const InputBounds CriPositiveThickness{0.0, true, 250.0, false, false, "mm", nullptr};
+// A bearing length from 0 (a knife-edge support) up to 10 m.
+const InputBounds CriBearingLength{0.0, false, 10000.0, false, false, "mm", nullptr};
 
 // Texts of the lists (code page 850) and their entries.
 struct CriChoiceLists {
@@ -71,14 +86,14 @@ void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int*
     }
     case LOAD_WELDED_PLATE:
         *y += dy;
-        Item_Field_Row(c, *y, "Blechdicke", "t", "p", &li->t_p_or_b_eff, "%6.1f", "mm", Input_Clamp_Nonnegative, on);
+        CriRanged_Row(c, *y, "Blechdicke", "t", "p", &li->t_p_or_b_eff, CriPositiveThickness, on);
         *y += dy;
-        Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &li->a_w, "%6.1f", "mm", Input_Clamp_Nonnegative, on);
+        // the plate is welded on: its welds have a throat
+        CriRanged_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &li->a_w, CriPositiveThickness, on);
         break;
     case LOAD_SUPPORT:
         *y += dy;
-        Item_Field_Row(c, *y, "wirksame Auflagerlänge"_cp, "b", "eff", &li->t_p_or_b_eff, "%6.1f", "mm",
-                       Input_Clamp_Nonnegative, on);
+        CriRanged_Row(c, *y, "wirksame Auflagerlänge"_cp, "b", "eff", &li->t_p_or_b_eff, CriBearingLength, on);
         break;
     default:
         *y += dy;
@@ -179,8 +194,8 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
         Item_Small(c.area, x + 330, *y, "nur Schienenform A bzw. Sonderform", GuiColours.value_blue);
         if (d.weld_flag) {
             *y += dy;
-            Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &rail->weld_throat, "%6.1f", "mm",
-                           Input_Clamp_Nonnegative, on);
+            // fillet welds chosen: they have a throat
+            CriRanged_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &rail->weld_throat, CriPositiveThickness, on);
             *y += dy;
             Item_Radio(c.area, x + 20, *y, "durchlaufende Nähte"_cp, 0, &d.interrupted_flag, on);
             Item_Radio(c.area, x + 220, *y, "unterbrochene Nähte"_cp, 1, &d.interrupted_flag, on);

@@ -55,11 +55,19 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
         *y += dy;
         Item_Text(c.area, x, *y, "an den Steifen", on);
         *y += dy;
+        // the rib carries the load into the web through its welds there: a_st,w above 0; at the
+        // flange 0 is a rib not welded to it (its ends then not held, EN 1993-1-5 9.4(2)); each up
+        // to 250 mm
         Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "st,f", &record->transverse_weld_flange, "%6.1f", "mm",
-                       Input_Clamp_Nonnegative, on, "am Flansch");
+                       Keep_Input_In_Range, on, "am Flansch");
+        Set_Input_Bounds(&record->transverse_weld_flange, InputBounds{0.0, false, 250.0, false, false, "mm", nullptr});
         *y += dy;
-        Item_Field_Row(c, *y, nullptr, "a", "st,w", &record->transverse_weld_web, "%6.1f", "mm",
-                       Input_Clamp_Nonnegative, on, "am Steg");
+        Item_Field_Row(c, *y, nullptr, "a", "st,w", &record->transverse_weld_web, "%6.1f", "mm", Keep_Input_In_Range,
+                       on, "am Steg");
+        Set_Input_Bounds(&record->transverse_weld_web, InputBounds{0.0, true, 250.0, false, false, "mm", nullptr});
+        *y += dy;
+        Add_Symbol(c.symbol_x, *y, "a", "st,f", on);
+        Item_Small(c.area, c.symbol_x + 20, *y, "      = 0:  nicht an die Flansche geschweißt"_cp, GuiColours.value_blue);
     } else if (GiTakes_No_Stiffeners(record->girder_profile)) {
         *y += dy;
         GiNo_Stiffeners_Here(c.area, x, *y, enabled);

@@ -127,6 +127,11 @@ int Read_Weld_Check_Values(FILE* file, WeldCheckRecord& r, int version) {
     } else if (!Read_Weld_Int(file, &r.packing_plate)) {
         return 1;
     }
+    // The side (two-sided, left, right), the input form of the loading and the packing-plate
+    // switch are choices of the page: another number is no weld check.
+    if (r.side < 0 || r.side > 2 || r.input_mode < WELD_INPUT_FORCES || r.input_mode > WELD_INPUT_STRESSES ||
+        (r.packing_plate != 0 && r.packing_plate != 1))
+        return 1;
     if (version >= 4 && !Read_Weld_Finite(file, &r.mp_ed)) return 1;
     if (version >= 7 && (!Read_Weld_Int(file, &r.reserved_int) || !Read_Weld_Finite(file, &r.reserved_double))) return 1;
 

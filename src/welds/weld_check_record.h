@@ -83,7 +83,8 @@ void Copy_Weld_Check_Record(const WeldCheckRecord* source, WeldCheckRecord* dest
 int Write_Weld_Check_Record(FILE* file, const WeldCheckRecord* record);
 // Reads versions 0 to 7 into a record the caller initialised and converts older versions (side
 // inverted for versions 2 to 5, root forces of version 4 and before doubled); sets the
-// one-sided bit.  Notes go to message boxes outside the batch run.  1 on any failure, else 0.
+// one-sided bit.  Notes go to message boxes outside the batch run.  1 on any failure (also a
+// side outside 0 .. 2, an input form outside the three, a packing switch other than 0 and 1), else 0.
 int Read_Weld_Check_Record(FILE* file, WeldCheckRecord* record);
 
 // Prepares the record for the resistance check: normalises slot and plug welds and the

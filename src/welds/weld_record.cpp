@@ -120,13 +120,19 @@ int Read_Weld_Values(FILE* file, WeldRecord& w, int version) {
         return 1;
     // Throat, slot and lengths are magnitudes: a negative one is no weld.
     if (w.throat < 0.0 || w.slot_diameter < 0.0 || w.slot_length < 0.0) return 1;
+    // The kind is one of the four of the list and the flags are switches: any other number is no
+    // weld (a kind beyond the list would pick a text and a picture past their tables).
+    if (w.weld_type < WELD_FILLET || w.weld_type > WELD_PLUG || (w.full_penetration != 0 && w.full_penetration != 1))
+        return 1;
     if (version <= 0) {
         w.full_length = 0;
         w.weld_length = 0.0;
         w.penetration = 0.0;
         return 0;
     }
-    if (!Read_Weld_Finite(file, &w.weld_length) || !Read_Weld_Int(file, &w.full_length) || w.weld_length < 0.0) return 1;
+    if (!Read_Weld_Finite(file, &w.weld_length) || !Read_Weld_Int(file, &w.full_length) || w.weld_length < 0.0 ||
+        (w.full_length != 0 && w.full_length != 1))
+        return 1;
     if (version == 1) {
         w.penetration = 0.0;
         return 0;

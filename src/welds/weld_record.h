@@ -46,5 +46,6 @@ double Calc_Weld_Effective_Length(const WeldRecord* record, FILE* stream);
 // Text sub-record of version 3; 1 on a null argument or a write error, else 0.
 int Write_Weld_Record(FILE* file, const WeldRecord* record);
 // Reads versions 0 to 3 (and 9999 on) without resetting the record first; 1 on a null
-// argument, a refused version, a short line or a value that is no finite number, else 0.
+// argument, a refused version, a short line, a value that is no finite number, a negative length,
+// a kind outside WELD_FILLET .. WELD_PLUG or a flag other than 0 and 1, else 0.
 int Read_Weld_Record(FILE* file, WeldRecord* record);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -175,6 +176,60 @@ TEST_F(ConnectionJob, DamagedBlocksAndNegativeSizesAreRefused) {
         const std::string text = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/" + example);
         EXPECT_EQ(Read(text, &job), 0) << example;
     }
+}
+
+// The job's switches (the four joints, the design forces, the common material) are 0 or 1; the
+// reserved switch is kept as it stands.  The welded joint's choices read from a file stand in
+// their lists: the weld kind 0 .. 3
+// (fillet, slot, butt, plug), full penetration and full length 0 or 1, the side 0 .. 2 (both,
+// left, right), the input form 0 .. 2 (internal forces, forces per length, stresses) and the
+// packing plate 0 or 1.  A number outside - a kind 100000 picked a text past the end of the
+// list - is a damaged job: refused, the job as it was; a file of it is left as it is, with the
+// reader's message.  The ends of each list read.
+TEST_F(ConnectionJob, SwitchesAndWeldChoicesOutsideTheirListsAreRefused) {
+    const std::string before = Written(job);
+    const std::string weld = Text_Written_By([&](FILE* f) { EXPECT_EQ(Write_Weld_Check_Record(f, &job.weldJoint), 0); });
+    const std::size_t at = before.find(weld);
+    ASSERT_NE(at, std::string::npos);
+    const int first = static_cast<int>(std::count(before.begin(), before.begin() + static_cast<long>(at), '\n'));
+    const int kind_line = first + 2;  // version lines of the check record and of the weld, then the weld's values
+    const int loading_line = first + static_cast<int>(std::count(weld.begin(), weld.end(), '\n')) - 1;
+    const struct {
+        int line, position;
+        const char* value;
+        int refused;
+    } cases[] = {
+        {1, 2, "2", 1}, {1, 3, "-1", 1}, {1, 5, "100000", 1}, {1, 7, "2", 1}, {1, 8, "5", 1}, {1, 6, "3", 0},
+        {kind_line, 1, "100000", 1}, {kind_line, 1, "-3", 1}, {kind_line, 1, "4", 1}, {kind_line, 1, "3", 0},
+        {kind_line, 5, "2", 1},      {kind_line, 5, "1", 0},  {kind_line, 9, "-1", 1}, {kind_line, 9, "0", 0},
+        {loading_line, 15, "3", 1},  {loading_line, 15, "-1", 1}, {loading_line, 15, "2", 0},
+        {loading_line, 2, "5", 1},   {loading_line, 2, "-1", 1},  {loading_line, 2, "2", 0},
+        {loading_line, 16, "2", 1},  {loading_line, 16, "1", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string text = With_Value(before, c.line, c.position, c.value);
+        ASSERT_NE(text, before) << c.line << " " << c.position;
+        ConnectionJobRecord r;
+        Init_Connection_Job(&r);
+        Set_Connection_Job_Defaults(&r);
+        EXPECT_EQ(Read(text, &r), c.refused) << c.line << " " << c.position << " " << c.value;
+        if (c.refused) {
+            EXPECT_EQ(Written(r), before) << c.line << " " << c.position << " " << c.value;
+        }
+        Free_Connection_Job(&r);
+    }
+
+    // from a file: the reader's message, the job and the file as they were
+    TempFolder folder;
+    const std::string path = folder.file("job.txt");
+    const std::string bad = With_Value(before, kind_line, 1, "100000");
+    Write_File(path, bad);
+    Reset_Platform();
+    EXPECT_EQ(Load_Connection_Job_File(path.c_str(), &job), 1);
+    EXPECT_EQ(Written(job), before);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Die Eingabedaten können nicht gelesen werden!"_cp), std::string::npos);
+    EXPECT_EQ(Read_File(path), bad);
 }
 
 TEST_F(ConnectionJob, Files) {

@@ -128,6 +128,34 @@ TEST_F(WeldedJointPage, TypedAndChosenValues) {
     EXPECT_NEAR(w->n_ed, 25000.0, 1e-6);
 }
 
+// A packing plate that is checked has a thickness: t_p above 0 up to 250 mm, as every plate;
+// 0 and 300 bring the hint naming the range and the field keeps 3 mm, 5 is taken.
+TEST_F(WeldedJointPage, PackingPlateThicknessAboveZero) {
+    w->packing_plate = 1, w->packing_thickness = 3.0;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    const struct {
+        const char* typed;
+        double kept;
+        bool hint;
+    } cases[] = {{"0", 3.0, true}, {"300", 3.0, true}, {"5", 5.0, false}};
+    for (const auto& k : cases) {
+        std::size_t shown = 0;
+        for (const PlatformMessage& m : Platform_Messages()) shown += m.text.find("HINWEIS") != std::string::npos;
+        EXPECT_EQ(Type_Into(&w->packing_thickness, k.typed), 1) << k.typed;
+        EXPECT_DOUBLE_EQ(w->packing_thickness, k.kept) << k.typed;
+        std::size_t now = 0;
+        std::string last;
+        for (const PlatformMessage& m : Platform_Messages())
+            if (m.text.find("HINWEIS") != std::string::npos) ++now, last = m.text;
+        EXPECT_EQ(now, shown + (k.hint ? 1 : 0)) << k.typed;
+        if (k.hint) {
+            EXPECT_NE(last.find("größer als 0 und höchstens 250 mm"_cp), std::string::npos) << last;
+        }
+        Build_Page();
+    }
+}
+
 // The default fillet weld (a = 4 mm, two-sided, 90°, t1 = 10, t2 = 16):
 // c = 1/cos 45° = 1.414, leg G = a c = 5.66 mm, P = t2 = 16 mm, M = max(1.2 G, 1.5 t1) = 15 mm,
 // H = t1 + M = 25 mm, W = 2 M + P = 46 mm.  In 738 x 200 px: sy = 180/25 = 7.2 < sx = 15.6,

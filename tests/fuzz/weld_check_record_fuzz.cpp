@@ -1,6 +1,7 @@
 // Fuzz target: the weld check sub-record with its weld, its plates and the conversion of older
-// versions.  A record that reads holds finite reals, the one-sided bit and materials in their
-// ranges, and writes a text that reads back to the same text.
+// versions.  A record that reads holds finite reals, the one-sided bit, a weld kind, side and
+// input form of their lists, switches of 0 and 1 and materials in their ranges, and writes a
+// text that reads back to the same text.
 #include "fuzz/record_fuzz.h"
 #include "welds/welds.h"
 
@@ -15,6 +16,10 @@ void Check_Ranges(const WeldCheckRecord& r) {
                                 r.f_tau_p, r.sigma_s, r.tau_s, r.tau_p, r.f_w_ed_input, r.sigma_w_ed,
                                 r.reserved_double}));
     FUZZ_CHECK((r.options & WELD_OPTION_ONE_SIDED) != 0);
+    FUZZ_CHECK(w.weld_type >= WELD_FILLET && w.weld_type <= WELD_PLUG);
+    FUZZ_CHECK((w.full_penetration == 0 || w.full_penetration == 1) && (w.full_length == 0 || w.full_length == 1));
+    FUZZ_CHECK(r.side >= 0 && r.side <= 2 && r.packing_plate >= 0 && r.packing_plate <= 1);
+    FUZZ_CHECK(r.input_mode >= WELD_INPUT_FORCES && r.input_mode <= WELD_INPUT_STRESSES);
     Check_Material_Ranges(r.plate1.material);
     Check_Material_Ranges(r.plate2.material);
 }

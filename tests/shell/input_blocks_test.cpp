@@ -27,6 +27,14 @@ protected:
     }
 };
 
+// Hints as the window run shows them: in message boxes (every one, repeats too).
+std::vector<std::string> Hints() {
+    std::vector<std::string> texts;
+    for (const PlatformMessage& m : Platform_Messages())
+        if (m.text.find("HINWEIS") != std::string::npos) texts.push_back(m.text);
+    return texts;
+}
+
 // The pages of fresh positions and of the shipped examples 162 (fatigue) and 163 (load
 // introduction) as the engineer sees them.
 TEST_F(InputBlocks, CraneRunwayPagesOfTheExamples) {
@@ -133,6 +141,76 @@ TEST_F(InputBlocks, RailAndFastening) {
     EXPECT_EQ(DialogValuesInstance.weld_flag, 0);
     EXPECT_TRUE(Shows("elastische Schienenunterlage"));
     EXPECT_FALSE(Shows("Verbindung mit Kehlnähten"_cp));
+}
+
+// The plates and welds of the load introduction are held in their ranges; a value outside brings
+// the hint naming the range, and the field keeps its value.  A welded-on plate and its welds
+// exist: t_p and a_w above 0 up to 250 mm (the thickest plates of EN 10025).  A bearing length
+// b_eff from 0 (knife edge) up to 10000 mm.  The rail chosen "mit Kehlnähten" has welds: a_w above
+// 0.  The ribs carry the load into the web through their web welds: a_st,w above 0; a rib not
+// welded to the flanges (a_st,f = 0, offered on the page) is held at its ends by nothing.
+TEST_F(InputBlocks, PlatesAndWeldThroatsOfTheLoadIntroductionStayInTheirRanges) {
+    Load_Example(163);
+    Record_To_Dialog(&record);
+    LoadIntroductionParameters& li = record.load_introduction;
+    enum Setup { WELDED_PLATE, SUPPORT, RAIL_WELDED, RIBS };
+    const auto set_up = [&](Setup setup) {
+        record.crane_runway = setup == RAIL_WELDED ? 1 : 0;
+        record.wheel_load_position = 0;
+        li.load_kind = setup == SUPPORT ? LOAD_SUPPORT : LOAD_WELDED_PLATE;
+        li.t_p_or_b_eff = 20.0, li.a_w = 5.0;
+        record.rail.kind = RAIL_FLAT_BAR, record.rail.fastening = 1, record.rail.weld_throat = 6.0;
+        DialogValuesInstance.weld_flag = 1;
+        li.with_ribs = setup == RIBS ? 1 : 0;
+        record.transverse_stiffeners = setup == RIBS ? 1 : 0;
+        record.transverse_weld_flange = 4.0, record.transverse_weld_web = 5.0;
+        if (setup == RIBS) Use_Girder_Page();
+        else Use_Crane_Page();
+        Build();
+    };
+    const char* const positive = "größer als 0 und höchstens 250 mm"_cp;
+    const char* const negative = "Ein negativer Wert ist hier nicht zulässig"_cp;
+    const struct {
+        Setup setup;
+        double* field;
+        const char* typed;
+        double kept;       // the field afterwards
+        const char* hint;  // part of the hint, null: none
+    } cases[] = {
+        {WELDED_PLATE, &li.t_p_or_b_eff, "0", 20.0, positive},
+        {WELDED_PLATE, &li.t_p_or_b_eff, "-4", 20.0, negative},
+        {WELDED_PLATE, &li.t_p_or_b_eff, "250.5", 20.0, positive},
+        {WELDED_PLATE, &li.t_p_or_b_eff, "250", 250.0, nullptr},
+        {WELDED_PLATE, &li.a_w, "0", 5.0, positive},
+        {WELDED_PLATE, &li.a_w, "1e30", 5.0, positive},
+        {WELDED_PLATE, &li.a_w, "0.5", 0.5, nullptr},
+        {SUPPORT, &li.t_p_or_b_eff, "0", 0.0, nullptr},
+        {SUPPORT, &li.t_p_or_b_eff, "20000", 20.0, "zwischen 0 und 10000 mm"},
+        {RAIL_WELDED, &record.rail.weld_throat, "0", 6.0, positive},
+        {RAIL_WELDED, &record.rail.weld_throat, "300", 6.0, positive},
+        {RAIL_WELDED, &record.rail.weld_throat, "7", 7.0, nullptr},
+        {RIBS, &record.transverse_weld_flange, "0", 0.0, nullptr},
+        {RIBS, &record.transverse_weld_flange, "-1", 4.0, negative},
+        {RIBS, &record.transverse_weld_flange, "251", 4.0, "zwischen 0 und 250 mm"},
+        {RIBS, &record.transverse_weld_web, "0", 5.0, positive},
+        {RIBS, &record.transverse_weld_web, "8", 8.0, nullptr},
+    };
+    for (const auto& c : cases) {
+        set_up(c.setup);
+        if (c.setup == RIBS) {
+            EXPECT_TRUE(Shows("      = 0:  nicht an die Flansche geschweißt"_cp));
+        }
+        const std::size_t shown = Hints().size();
+        Type_Into(c.field, c.typed);
+        EXPECT_DOUBLE_EQ(*c.field, c.kept) << c.setup << " " << c.typed;
+        const std::vector<std::string> now = Hints();
+        if (c.hint != nullptr) {
+            ASSERT_EQ(now.size(), shown + 1) << c.setup << " " << c.typed << ": no hint";
+            EXPECT_NE(now.back().find(c.hint), std::string::npos) << c.typed << ": " << now.back();
+        } else {
+            EXPECT_EQ(now.size(), shown) << c.setup << " " << c.typed;
+        }
+    }
 }
 
 // The wheel load on the bottom flange: e_y becomes 0 and its field goes, the wheel distance n_y
@@ -350,14 +428,6 @@ TEST_F(InputBlocks, GirderDimensionsOutsideTheirRangeAreRefusedWithAHint) {
             EXPECT_DOUBLE_EQ(girder.h, h) << c.typed;
         }
     }
-}
-
-// Hints as the window run shows them: in message boxes (every one, repeats too).
-std::vector<std::string> Hints() {
-    std::vector<std::string> texts;
-    for (const PlatformMessage& m : Platform_Messages())
-        if (m.text.find("HINWEIS") != std::string::npos) texts.push_back(m.text);
-    return texts;
 }
 
 // Longitudinal stiffeners stand within the web.  The girder of example 160 (h 1550 mm, flanges
