@@ -542,36 +542,6 @@ def explorer_small(path):
     img.save(path)
 
 
-def weld_forces(path):
-    # the internal forces of connecting plate 2 at the weld to plate 1 (291 x 151): plate 1 cut at
-    # the left, plate 2 in view running to the right, fillet welds at the joint; N along the plate,
-    # V perpendicular and parallel to the weld, M about the weld's two axes
-    img, d = canvas(291, 151, WHITE)
-    d.rectangle([20, 10, 34, 140], fill=STEEL, outline=BLACK)              # plate 1, cut
-    d.rectangle([35, 62, 200, 86], fill=STEEL_LIGHT, outline=BLACK)        # plate 2
-    d.text((150, 74), "2", font=font(10), fill=BLACK, anchor="mm")
-    d.text((27, 148), "1", font=font(10), fill=BLACK, anchor="mb")
-    for y0, y1 in ((55, 62), (86, 93)):                                     # the two fillet welds
-        d.polygon([(35, y0 if y0 < 62 else y1), (35, 62 if y0 < 62 else 86), (42, 62 if y0 < 62 else 86)],
-                  fill=(90, 90, 90))
-    x, y = 200, 74                                                          # the forces' point
-    arrow(d, x, y, x + 50, y)
-    symbol(d, x + 52, y, "N", "Ed", LOAD)
-    arrow(d, x, y, x, y + 45)
-    symbol(d, x + 4, y + 50, "V", "\u22a5,Ed", LOAD)
-    arrow(d, x, y, x - 28, y - 28)
-    symbol(d, x - 70, y - 36, "V", "\u2225,Ed", LOAD)
-    # M parallel: about the weld's axis (normal to the drawing), a curved arrow in its plane
-    d.arc([x + 8, y - 34, x + 48, y + 6], 200, 330, fill=DIM, width=1)
-    arrow(d, x + 40, y - 28, x + 46, y - 22, colour=DIM)
-    symbol(d, x + 48, y - 36, "M", "\u2225,Ed", DIM)
-    # M perpendicular: about the vertical axis of the plate's end, drawn as a double arrow
-    arrow(d, x + 38, y + 48, x + 38, y + 20, colour=DIM)
-    arrow(d, x + 38, y + 42, x + 38, y + 14, colour=DIM)
-    symbol(d, x + 43, y + 40, "M", "\u22a5,Ed", DIM)
-    img.save(path)
-
-
 def work_button(path):
     # the work button beside a caption: a pencil on a small sheet, white around it (transparent)
     img, d = canvas(14, 14, WHITE)
@@ -629,5 +599,4 @@ def draw_all(folder):
     explorer_small(os.path.join(folder, "expl_but.bmp"))
     reactivate_button(os.path.join(folder, "but_hinweise_reaktivieren.bmp"))
     work_button(os.path.join(folder, "work_but.bmp"))
-    weld_forces(os.path.join(folder, "schweisslast.bmp"))
     updown_button(os.path.join(folder, "updown_but.bmp"))

@@ -322,6 +322,9 @@ void Reset_Connection_Pages(void) {
     Switches = BoltedJointDialogSwitches{};
     LongJointSwitch = -1;
     Set_Last_Sketch_Height(0);
+    // the bolt size each fastener block shows is taken from its record at the block's first
+    // build after this reset, not from a job shown earlier in the run
+    Reset_Fastener_Block_Choices();
     Reset_Welded_Joint_Page();
     Reset_TStub_Page();
 }

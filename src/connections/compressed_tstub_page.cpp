@@ -23,6 +23,17 @@ void Row(int area, int x, int y, const char* caption, const char* symbol, const 
                           0);
 }
 
+// The sketch's extents (mm): the plate's length under a column plate, else the flange's c1 + t_s +
+// c2 across; the plate and 1.2 t of the plate above it high.
+double Sketch_Width(const CompressedTStubRecord* r) {
+    return r->c2 < 0.1 ? r->plate.length : r->c1 + r->c2 + r->tColumnPlate;
+}
+double Sketch_Height(const CompressedTStubRecord* r) { return 2.2 * r->plate.thickness; }
+// Pixels above the column plate for its dimension lines: a base plate's overall length l_p on top
+// and c1, t_s below it (each label of 13 rows above its line, 3 rows clear of the line above); a
+// flange's c1, t_s, c2 in one row.  The sketch has 10 px more below, the grout under the plate.
+int Sketch_Top(const CompressedTStubRecord* r) { return r->c2 < 0.1 ? 30 : 14; }
+
 }  // namespace
 
 void Draw_Screen_Weld_Triangle(int x, int y, int c, int flag, int colour) {
@@ -56,8 +67,12 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
     const bool flange = r->c2 >= 0.1;
     const PageSlot s = Take_Page_Slot(enabled);
     // top: the sketch left, the plate right
-    Add_Owner_Drawn_to_View_Area(area, x + 10, top, x + 462, top + 160, r, Draw_Compressed_TStub_Sketch);
-    const int left_end = top + Get_Last_Sketch_Height() + step;
+    // the sketch in the size its drawing fits it to: the page lays out before the sketch draws
+    int w = 452, h = 160;
+    Fitted_Connection_Sketch_Size(Sketch_Width(r), Sketch_Height(r), 20, Sketch_Top(r) + 10, 452, 160, &w, &h);
+    Add_Owner_Drawn_to_View_Area(area, x + 10, top, x + 10 + std::min(w + 1, 452), top + std::min(h + 1, 160), r,
+                                 Draw_Compressed_TStub_Sketch);
+    const int left_end = top + h + step;
     int yr = top;
     Add_Page_Bold(area, x + 492, yr, flange ? "T-Stummelflansch" : "Fußplatte"_cp, s.caption);
     yr += step;
@@ -160,15 +175,17 @@ void Draw_Compressed_TStub_Sketch(int x1, int y1, int x2, int y2, void* user) {
         return;
     }
     const bool base = r->c2 < 0.1;
-    const double W = base ? r->plate.length : c1 + r->c2 + ts;
+    const double W = Sketch_Width(r);
     const double c2 = base ? r->plate.length - (c1 + ts) : r->c2;
-    const double H = t + 1.2 * t;
-    const double s = Fit_Connection_Sketch(W, H, 20, 20, &x1, y1, &x2, &y2, false);
+    const double H = Sketch_Height(r);
+    // the column plate is cut at the lowest dimension line, its sides leading up to it
+    const int top = Sketch_Top(r);
+    const double s = Fit_Connection_Sketch(W, H, 20, top + 10, &x1, y1, &x2, &y2, false);
     if (s > 0.0) {
         const int Tp = Round_Double_To_Int(t * s), C1 = Round_Double_To_Int(c1 * s), Wp = Round_Double_To_Int(W * s);
         const int C2 = Round_Double_To_Int(c2 * s), G = Round_Double_To_Int(1.2 * t * s);
         const int L = Round_Double_To_Int(0.25 * t * s);
-        const int x0 = x1 + 10, cx = x0 + Wp / 2, xe = cx + Wp / 2, y0 = y1 + 10;
+        const int x0 = x1 + 10, cx = x0 + Wp / 2, xe = cx + Wp / 2, y0 = y1 + top;
         const int yp = y0 + G, yb = yp + Tp;
         const int pl = static_cast<int>(cx - Wp / 2.0), pr = static_cast<int>(cx + Wp / 2.0);
         const int xl = static_cast<int>(cx - Wp / 2.0 + C1), xr = static_cast<int>(cx + Wp / 2.0 - C2);
@@ -187,20 +204,21 @@ void Draw_Compressed_TStub_Sketch(int x1, int y1, int x2, int y2, void* user) {
         pxTkLn(xr, yp, xr, y0, 1);
         const int px[4] = {pl, pr, pr, pl}, py[4] = {yp, yp, yb, yb};
         Draw_Sketch_Polygon(4, px, py, GuiColours.light_blue);
+        // the plate's ends dashed up to the top dimension line
         pxSLn(3);
-        pxTkLn(x0, yp - 5, x0, y1 + 20, 1);
-        pxTkLn(xe, yp - 5, xe, y1 + 20, 1);
+        pxTkLn(x0, yp - 5, x0, y1 + 14, 1);
+        pxTkLn(xe, yp - 5, xe, y1 + 14, 1);
         pxSLn(0);
         if (!base) {
             Draw_Screen_Dimension_Line(x1 + 20, yp, x1 + 20, yb, "tf", 1);
-            Draw_Screen_Dimension_Line(x0 + C1, y1 + 20, x0, y1 + 20, "c1", 0);
-            Draw_Screen_Dimension_Line(xe, y1 + 20, xe - C2, y1 + 20, "c2", 0);
-            Draw_Screen_Dimension_Line(xe - C2, y1 + 20, x0 + C1, y1 + 20, "ts", 0);
+            Draw_Screen_Dimension_Line(x0 + C1, y0, x0, y0, "c1", 0);
+            Draw_Screen_Dimension_Line(xe, y0, xe - C2, y0, "c2", 0);
+            Draw_Screen_Dimension_Line(xe - C2, y0, x0 + C1, y0, "ts", 0);
         } else {
             Draw_Screen_Dimension_Line(x1 + 20, yp, x1 + 20, yb, "tp", 1);
-            Draw_Screen_Dimension_Line(x0 + C1, y1 + 25, x0, y1 + 25, "c1", 0);
-            Draw_Screen_Dimension_Line(xe - C2, y1 + 25, x0 + C1, y1 + 25, "ts", 0);
-            Draw_Screen_Dimension_Line(xe, y1 + 13, x0, y1 + 13, "lp", 0);
+            Draw_Screen_Dimension_Line(x0 + C1, y0, x0, y0, "c1", 0);
+            Draw_Screen_Dimension_Line(xe - C2, y0, x0 + C1, y0, "ts", 0);
+            Draw_Screen_Dimension_Line(xe, y1 + 14, x0, y1 + 14, "lp", 0);
         }
         pxFgc(GuiColours.black);
     }

@@ -19,12 +19,26 @@ double Connection_Figure_Factor(double scale, double W, double H, double width_c
 
 void Open_Connection_Figure(FILE* stream, double x0, double y0, double x1, double y1, double F, double scale,
                             double cx, double cy) {
+    // The scale caption gets a row of its own, 0.5 cm on the paper, above the drawing's top
+    // edge (its smallest y): at a small scale the drawing's margin is too narrow for a text of
+    // the least figure height, which would stand over the top dimension.
+    const bool caption = scale > 0.001 && F > 1e-12;
+    if (caption) {
+        const double row = 0.5 / F;
+        if (y1 <= y0) {
+            if (cy <= y1 + 1e-9) cy = y1 - row;
+            y1 -= row;
+        } else {
+            if (cy <= y0 + 1e-9) cy = y0 - row;
+            y0 -= row;
+        }
+    }
     Begin_OLI_Figure(stream, x0, y0, x1, y1, F, F, 0.0, nullptr);
     Set_OLI_Extended_Commands(1);
     Save_OLI_Graphic_State();
     Write_Print_Figure_Setup();
     Set_OLI_Extended_Commands(1);
-    if (scale > 0.001) {
+    if (caption) {
         Set_Plot_Colour(10);
         Write_OLI_Text_Aligned(cx, cy, 0, 3, "Maßstab 1:%.1lf"_cp, scale);
         Set_Plot_Colour(0);

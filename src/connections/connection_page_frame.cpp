@@ -161,6 +161,15 @@ void Add_Connection_Result_Line(int area, int xc, int xs, int xv, int y, double 
     Add_Page_Bold(area, value_x - shift, y, t, colour);
 }
 
+void Fitted_Connection_Sketch_Size(double W, double H, int mx, int my, int width, int height, int* w, int* h) {
+    int x1 = 0, x2 = width, y2 = height;
+    *w = width, *h = height;
+    if (W < 1.0 || H < 1.0) return;
+    const double sx = (x2 - x1 - mx) / W, sy = (y2 - my) / H;
+    if (sx < sy) *h = my + static_cast<int>(H * sx);
+    else *w = mx + static_cast<int>(W * sy);
+}
+
 void Draw_Connection_Sketch_Error(int x1, int y1) {
     pxFgc(GuiColours.error_red);
     pxSFnt(0x1001);

@@ -74,6 +74,10 @@ void Draw_Connection_Sketch_Error(int x1, int y1);
 // by half the width left over and x2 follows); stores the sketch height and paints the
 // background.  0 and nothing painted when W or H is below 1 mm.
 double Fit_Connection_Sketch(double W, double H, int mx, int my, int* x1, int y1, int* x2, int* y2, bool centre);
+// The width and height in pixels that Fit_Connection_Sketch gives extents W x H in a rectangle
+// width x height (corners as it takes them): a page lays out around a sketch before it is
+// drawn.  The whole rectangle when W or H is below 1 mm.
+void Fitted_Connection_Sketch_Size(double W, double H, int mx, int my, int width, int height, int* w, int* h);
 // Filled polygon with black edges (edge i from point i to i + 1; the edges whose bit is set in
 // open_edges are left out).
 void Draw_Sketch_Polygon(int n, const int* xs, const int* ys, int fill, unsigned open_edges = 0);

@@ -29,7 +29,8 @@
 // nothing was drawn.
 int Get_Last_Sketch_Height(void);
 // Back to the start of a run: sketch height 0, dialog switches cleared, long-joint switch
-// undecided (tests).
+// undecided, the fastener blocks' size choices taken anew from their records (a new job's
+// sheet, tests).
 void Reset_Connection_Pages(void);
 
 // ---- Value corrections (the edited double in place; view-area callbacks take its address) ----

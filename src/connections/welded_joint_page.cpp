@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/base.h"
 #include "connections/connection_page_frame.h"
 #include "connections/connection_pages.h"
 #include "platform/platform.h"
@@ -187,6 +188,169 @@ int Parameter_Rows(WeldCheckRecord* r, int area, int x, int y, int step, int sub
     return y;
 }
 
+
+// The sketch's extents W x H (mm) and the sizes its drawing takes from them: the corner angle
+// ar of the seam (the one-sided seam on the right in the mirrored angle), the plate overhang Mw,
+// the drawn height M of plate 2 and, in line, the thicker plate T and the thinner t.
+struct SketchGeometry {
+    bool hole = false, in_line = false;
+    double ar = 0, W = 0, H = 0, M = 0, Mw = 0, T = 0, t = 0;
+};
+
+SketchGeometry Sketch_Geometry(const WeldCheckRecord* r) {
+    const WeldRecord& w = r->weld;
+    const int kind = w.weld_type;
+    const double t1 = r->plate1.thickness, t2 = r->plate2.thickness;
+    const double tp = kind == WELD_FILLET && r->packing_plate ? r->packing_thickness : 0.0;
+    const double a = w.throat, alpha = w.opening_angle;
+    const double kDegree = 0.017453292519943295, kPi = 3.141592653589793;
+    SketchGeometry g;
+    double ar = alpha * kDegree;
+    double c = std::fabs(std::cos(ar / 2)) > 0.0 ? 1.0 / std::cos(ar / 2) : 0.0;
+    double beta = (1.0 - alpha / 180.0) * kPi;
+    if (r->side == 2) {
+        ar = kPi - ar;
+        c = std::fabs(std::cos(ar / 2)) > 0.0 ? 1.0 / std::cos(ar / 2) : 0.0;
+        beta = kPi - beta;
+    }
+    g.ar = ar;
+    g.hole = kind == WELD_SLOT || kind == WELD_PLUG;
+    g.in_line = kind == WELD_BUTT && alpha < 0.001;
+    g.T = t1, g.t = t2;
+    if (g.hole) {
+        g.H = 2 * w.slot_diameter;
+        g.W = w.slot_length + 3 * w.slot_diameter;
+    } else if (g.in_line) {
+        g.T = std::max(t1, t2), g.t = std::min(t1, t2);
+        g.Mw = 1.5 * g.T;
+        g.H = g.T;
+        g.W = 3 * g.T;
+    } else {
+        const double s = std::sin(ar), tn = std::tan(ar);
+        const double P = std::fabs(s) > 1e-12 ? t2 / s : 0.0;
+        const double k = std::fabs(tn) > 1e-12 ? std::fabs(1.0 / tn) : 1.0;
+        const double D = kind == WELD_BUTT && w.full_penetration ? t2 : a;
+        double G;
+        if (kind == WELD_BUTT) G = D;
+        else G = (r->side == 0 && ar + 0.001 < beta) ? a / std::cos(beta / 2) : a * c;
+        const double Q = s * D * c;
+        const double Z = tp - 0.001 <= Q ? 0.0 : 2 * D;
+        g.M = std::max(1.2 * G, 1.5 * t1) + Z;
+        g.Mw = std::max(k * g.M, g.M);
+        g.H = tp + t1 + g.M;
+        g.W = 2 * g.Mw + P;
+    }
+    return g;
+}
+
+
+// ---- The picture of the design forces of plate 2 ----
+//
+// Plate 2 runs from the weld (joint J) to its free end P along u, as the sketch shows it: standing
+// on plate 1 at the opening angle, or in line to the right or left.  At P the forces: N along u,
+// V perpendicular to the weld axis across the plate (v, u turned by 90 degrees), V parallel to the
+// weld axis out of the drawing (oblique), M parallel to the weld axis as a curved arrow in the
+// drawing, M perpendicular to it as a double arrow.  All items of the view area; the picture
+// takes kForcePictureWidth x kForcePictureHeight pixels from its top left corner.
+const int kForcePictureWidth = 260, kForcePictureHeight = 200;
+
+struct ScreenPoint {
+    double x, y;
+};
+ScreenPoint operator+(ScreenPoint a, ScreenPoint b) { return {a.x + b.x, a.y + b.y}; }
+ScreenPoint operator*(double k, ScreenPoint a) { return {k * a.x, k * a.y}; }
+
+void Picture_Line(int area, ScreenPoint a, ScreenPoint b, int colour) {
+    Add_Line_to_View_Area(area, Round_Double_To_Int(a.x), Round_Double_To_Int(a.y), Round_Double_To_Int(b.x),
+                          Round_Double_To_Int(b.y), colour);
+}
+
+// An arrow head at tip pointing along the unit vector d: lines from the tip fill it.
+void Picture_Head(int area, ScreenPoint tip, ScreenPoint d, int colour) {
+    const ScreenPoint n{-d.y, d.x};
+    for (int k = -3; k <= 3; ++k) Picture_Line(area, tip, tip + (-7.0) * d + (k * 1.0) * n, colour);
+}
+
+void Picture_Arrow(int area, ScreenPoint from, ScreenPoint to, int colour) {
+    const double dx = to.x - from.x, dy = to.y - from.y, l = std::sqrt(dx * dx + dy * dy);
+    Picture_Line(area, from, to, colour);
+    if (l > 0.0) Picture_Head(area, to, {dx / l, dy / l}, colour);
+}
+
+// A symbol with its subscript, set beside the point a outward along the unit vector d so that its
+// box stays clear of a.
+void Picture_Label(int area, ScreenPoint a, ScreenPoint d, const char* symbol, const char* sub, int colour) {
+    const int ws = Get_Text_Pixel_Width_In_Font(symbol, GuiColours.font_normal);
+    const int w = ws + (sub != nullptr ? Get_Text_Pixel_Width_In_Font(sub, GuiColours.font_small) : 0);
+    const double cx = a.x + d.x * (w / 2.0 + 5), cy = a.y + d.y * 13;
+    const int x = Round_Double_To_Int(cx - w / 2.0), y = Round_Double_To_Int(cy + 5);
+    Add_Text_to_View_Area(area, x, y, symbol, GuiColours.font_normal, colour, 0);
+    if (sub != nullptr) Add_Text_to_View_Area(area, x + ws, y + 2, sub, GuiColours.font_small, colour, 0);
+}
+
+// u: the direction of plate 2 from the weld to its free end (screen pixels, y down); in_line: the
+// plates in one plane (plate 1 continues plate 2 backwards), else plate 1 lies across the picture
+// with plate 2 standing on its upper face.
+void Add_Weld_Force_Picture(int area, int x, int y, ScreenPoint u, bool in_line) {
+    const int black = GuiColours.black, force = GuiColours.error_red, moment = GuiColours.value_blue;
+    const ScreenPoint v{-u.y, u.x};
+    const ScreenPoint centre{x + kForcePictureWidth / 2.0, y + kForcePictureHeight / 2.0};
+    const ScreenPoint P = centre + 30.0 * u, J = P + (-110.0) * u;
+    const double half = 7.0;  // half the drawn thickness of a plate
+    // plate 2: its two sides from the weld and its free end
+    if (in_line) {
+        Picture_Line(area, J + half * v, P + half * v, black);
+        Picture_Line(area, J + (-half) * v, P + (-half) * v, black);
+        // plate 1 beyond the joint, thicker, its far end open
+        const ScreenPoint K = J + (-45.0) * u;
+        Picture_Line(area, J + (half + 4) * v, K + (half + 4) * v, black);
+        Picture_Line(area, J + (-half - 4) * v, K + (-half - 4) * v, black);
+        Picture_Line(area, J + (half + 4) * v, J + (-half - 4) * v, black);
+        Picture_Label(area, K + (half + 4) * v, v, "1", nullptr, black);
+    } else {
+        // the sides meet plate 1's upper face (the line through J across the picture)
+        for (double side : {-half, half}) {
+            const ScreenPoint start = J + side * v;
+            const double back = std::fabs(u.y) > 1e-6 ? (start.y - J.y) / u.y : 0.0;
+            const ScreenPoint foot = start + (-back) * u;
+            Picture_Line(area, foot, P + side * v, black);
+            // a fillet seam in the corner on each side
+            const ScreenPoint out{side * v.x >= 0 ? 1.0 : -1.0, 0.0};
+            Picture_Line(area, foot + 7.0 * out, foot + 7.0 * u, black);
+        }
+        Picture_Line(area, {J.x - 60, J.y}, {J.x + 60, J.y}, black);
+        Picture_Line(area, {J.x - 60, J.y + 12}, {J.x + 60, J.y + 12}, black);
+        Picture_Label(area, {J.x + 60, J.y + 6}, {1.0, 0.0}, "1", nullptr, black);
+    }
+    Picture_Line(area, P + half * v, P + (-half) * v, black);
+    Picture_Label(area, J + 0.5 * (P + (-1.0) * J) + (-half) * v, -1.0 * v, "2", nullptr, black);
+    // the forces at the free end
+    Picture_Arrow(area, P, P + 50.0 * u, force);
+    Picture_Label(area, P + 50.0 * u, u, "N", "Ed", force);
+    Picture_Arrow(area, P, P + 45.0 * v, force);
+    Picture_Label(area, P + 45.0 * v, v, "V", "ç,Ed"_cp, force);
+    const double r2 = 0.7071067811865476;
+    const ScreenPoint oblique = (-r2) * (u + v);
+    Picture_Arrow(area, P, P + 40.0 * oblique, force);
+    Picture_Label(area, P + 40.0 * oblique, oblique, "V", "å,Ed"_cp, force);
+    // M parallel: about the weld axis, clockwise in the drawing from 200 to 330 degrees about C
+    const ScreenPoint C = P + 28.0 * u + (-14.0) * v;
+    auto on_arc = [&](double degrees) {
+        const double t = degrees * 0.017453292519943295;
+        return C + (20.0 * std::cos(t)) * u + (20.0 * std::sin(t)) * v;
+    };
+    for (int k = 200; k < 330; k += 10) Picture_Line(area, on_arc(k), on_arc(k + 10), moment);
+    const ScreenPoint end = on_arc(330), tangent = (-std::sin(330 * 0.017453292519943295)) * u +
+                                                    std::cos(330 * 0.017453292519943295) * v;
+    Picture_Head(area, end, tangent, moment);
+    Picture_Label(area, end, 0.05 * (end + (-1.0) * C), "M", "å,Ed"_cp, moment);
+    // M perpendicular: a double arrow along -v beside the end
+    const ScreenPoint m0 = P + 38.0 * u + 48.0 * v;
+    Picture_Arrow(area, m0, P + 38.0 * u + 20.0 * v, moment);
+    Picture_Head(area, P + 38.0 * u + 14.0 * v, -1.0 * v, moment);
+    Picture_Label(area, m0, v, "M", "ç,Ed"_cp, moment);
+}
+
 }  // namespace
 
 void Scale_Weld_Check_Record_for_Dialog(WeldCheckRecord* r) {
@@ -288,11 +452,31 @@ int Build_Welded_Joint_Page(WeldCheckRecord* r, int area, int x, int* y, int ste
             left += step;
         }
     }
-    Add_Owner_Drawn_to_View_Area(area, x + 492, yn, right_edge - 10, yn + 200, r, Draw_Welded_Joint_Sketch);
-    int right = yn + Get_Last_Sketch_Height();
+    // the sketch in the size its drawing fits it to (the page lays out before the sketch draws);
+    // the picture of plate 2's design forces beside it where there is room, else below it
+    const int sketch_x = x + 492, sketch_width = right_edge - 10 - sketch_x;
+    const SketchGeometry g = Sketch_Geometry(r);
+    int w = sketch_width, h = 200;
+    Fitted_Connection_Sketch_Size(g.W, g.H, 20, 20, sketch_width, 200, &w, &h);
+    Add_Owner_Drawn_to_View_Area(area, sketch_x, yn, sketch_x + std::min(w + 1, sketch_width), yn + 200, r,
+                                 Draw_Welded_Joint_Sketch);
+    int right = yn + h;
     if (fillet_or_butt && r->input_mode == WELD_INPUT_FORCES) {
-        Add_Bitmap_to_View_Area(area, "schweisslast.bmp", x + 647, right - 10, x + 937, right + 140, GuiColours.white);
-        right += 150;
+        ScreenPoint u{1.0, 0.0};
+        if (!g.in_line) {
+            // plate 2 stands at the angle the sketch draws it in (a seam on the left mirrored)
+            const double angle = r->side == 0 ? g.ar : 3.141592653589793 - g.ar;
+            u = {std::cos(angle), -std::sin(angle)};
+        } else if (r->plate2.thickness > r->plate1.thickness) {
+            u = {-1.0, 0.0};  // the thicker plate stands left: plate 2 runs to the left
+        }
+        if (sketch_x + w + 20 + kForcePictureWidth <= right_edge - 10) {
+            Add_Weld_Force_Picture(area, sketch_x + w + 20, yn, u, g.in_line);
+            right = std::max(right, yn + kForcePictureHeight);
+        } else {
+            Add_Weld_Force_Picture(area, sketch_x, right + 10, u, g.in_line);
+            right += 10 + kForcePictureHeight;
+        }
     }
     const int new_y = std::max(left, right + step);
     Add_Line_to_View_Area(area, x + 472, yn, x + 472, new_y - step, GuiColours.dark_grey);
@@ -310,49 +494,17 @@ void Draw_Welded_Joint_Sketch(int x1, int y1, int x2, int y2, void* user) {
     const int kind = w.weld_type;
     const double t1 = r->plate1.thickness, t2 = r->plate2.thickness;
     const double tp = kind == WELD_FILLET && r->packing_plate ? r->packing_thickness : 0.0;
-    const double a = w.throat, alpha = w.opening_angle;
+    const double a = w.throat;
     Set_Last_Sketch_Height(0);
-    const double kDegree = 0.017453292519943295, kPi = 3.141592653589793;
-    double ar = alpha * kDegree;
-    double c = std::fabs(std::cos(ar / 2)) > 0.0 ? 1.0 / std::cos(ar / 2) : 0.0;
-    double beta = (1.0 - alpha / 180.0) * kPi;
-    if (r->side == 2) {
-        ar = kPi - ar;
-        c = std::fabs(std::cos(ar / 2)) > 0.0 ? 1.0 / std::cos(ar / 2) : 0.0;
-        beta = kPi - beta;
-    }
+    const double kPi = 3.141592653589793;
     if (Validate_Weld_Check_Record(r, nullptr, 0, 0) != 0) {
         Draw_Connection_Sketch_Error(x1, y1);
         Scale_Weld_Check_Record_for_Dialog(r);
         return;
     }
-    const bool hole = kind == WELD_SLOT || kind == WELD_PLUG;
-    const bool in_line = kind == WELD_BUTT && alpha < 0.001;
-    double W = 0, H = 0, D = a, G = 0, Mw = 0, M = 0, P = 0, T = t1, t = t2;
-    if (hole) {
-        H = 2 * w.slot_diameter;
-        W = w.slot_length + 3 * w.slot_diameter;
-    } else if (in_line) {
-        T = std::max(t1, t2), t = std::min(t1, t2);
-        D = w.full_penetration ? t : a;
-        G = D;
-        Mw = 1.5 * T;
-        H = T;
-        W = 3 * T;
-    } else {
-        const double s = std::sin(ar), tn = std::tan(ar);
-        P = std::fabs(s) > 1e-12 ? t2 / s : 0.0;
-        const double k = std::fabs(tn) > 1e-12 ? std::fabs(1.0 / tn) : 1.0;
-        D = kind == WELD_BUTT && w.full_penetration ? t2 : a;
-        if (kind == WELD_BUTT) G = D;
-        else G = (r->side == 0 && ar + 0.001 < beta) ? a / std::cos(beta / 2) : a * c;
-        const double Q = s * D * c;
-        const double Z = tp - 0.001 <= Q ? 0.0 : 2 * D;
-        M = std::max(1.2 * G, 1.5 * t1) + Z;
-        Mw = std::max(k * M, M);
-        H = tp + t1 + M;
-        W = 2 * Mw + P;
-    }
+    const SketchGeometry g = Sketch_Geometry(r);
+    const bool hole = g.hole, in_line = g.in_line;
+    const double ar = g.ar, W = g.W, H = g.H, M = g.M, Mw = g.Mw, T = g.T, t = g.t;
     const double s = Fit_Connection_Sketch(W, H, 20, 20, &x1, y1, &x2, &y2, false);
     if (s > 0.0) {
         auto px = [s](double v) { return Round_Double_To_Int(v * s); };

@@ -281,8 +281,12 @@ void Draw_Detail_Stress_Diagram(const DetailFrame& f) {
     Plot_Coloured_Line(xt, 0.0, xb, h, DETAIL_BLACK, 1);
     Plot_Coloured_Line(xb, h, xz, h, DETAIL_BLACK, 1);
     Plot_Coloured_Line(xz, 0.0, xz, h, DETAIL_BLACK, 2);
+    // The caption names the stress drawn and its unit; it stands above the diagram from its left
+    // end, its base line three paper mm above the top, so that its subscript keeps clear of the
+    // value written below the top beside the zero line (also where a shrunk figure holds its
+    // texts at their least height).
     Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " 7 %d\n", 4);
-    Write_OLI_Text_Aligned(xz, -n, 2, 4, "%s", "╠"_cp);
+    Write_OLI_Text_Aligned(std::min({xz, xt, xb}), -3 * n, 2, 3, "%s", "╠╬\\x,Ed╬r [N/mm²]"_cp);
 }
 
 void Draw_Detail_Notch_Points(const DetailFrame& f) {

@@ -123,7 +123,7 @@ const NADEditorColours& Get_NAD_Editor_Colours(void) {
     if (!taken) {
         colours.shading = Nearest_RGB_Color(234, 255, 251);
         colours.band = Nearest_RGB_Color(205, 254, 244);
-        colours.grey = Nearest_RGB_Color(192, 192, 192);
+        colours.grey = Nearest_RGB_Color(96, 96, 96);
         colours.rule = Nearest_RGB_Color(96, 96, 96);
         colours.black = Nearest_RGB_Color(0, 0, 0);
         taken = true;

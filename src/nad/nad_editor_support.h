@@ -18,7 +18,7 @@ enum { NAD_COLUMN_CHAPTER = 10, NAD_COLUMN_PARAMETER = 67, NAD_COLUMN_EXPLANATIO
 struct NADEditorColours {
     int shading;  // row stripes (234, 255, 251)
     int band;     // block title band (205, 254, 244)
-    int grey;     // inactive labels (192, 192, 192)
+    int grey;     // inactive labels (96, 96, 96: at least 4.5:1 on the page, as the pages grey them)
     int rule;     // thin rules (130, 130, 130)
     int black;
 };

@@ -27,13 +27,22 @@ double Stress_Ratio(double s, double far) {
     return 0.0;
 }
 
-// Buckling coefficient of an internal element, EN 1993-1-5 Table 4.1.
+// Buckling coefficient of an internal element, EN 1993-1-5 Table 4.1. The table ends at ψ = -3;
+// below it the value of ψ = -3, 5.98·4² = 95.68, is kept: referred to the same compressed-edge
+// stress, k_σ grows with the stress gradient (the compressed strip b/(1-ψ) narrows), so the value
+// of ψ = -3 lies on the safe side.
 double Internal_K_Sigma(double psi) {
     if (psi > 0.0) return 8.2 / (psi + 1.05);
     if (psi > -1.001 && psi < -0.999) return 23.88;
     if (psi > -1.0) return 7.81 - 6.29 * psi + 9.78 * psi * psi;
-    if (psi > -3.0) return 5.98 * (1.0 - psi) * (1.0 - psi);
-    return 23.92;
+    if (psi >= -3.0) return 5.98 * (1.0 - psi) * (1.0 - psi);
+    return 5.98 * 16.0;
+}
+
+// The note behind k_σ of an internal element whose stress ratio lies below Table 4.1.
+void Write_Beyond_Table_Note(FILE* stream, int two_sided, double psi) {
+    if (two_sided && psi < -3.0)
+        Write_OLI_Line(stream, " (Ê < -3: k╬\\╠╬r wie für Ê = -3, auf der sicheren Seite)"_cp);
 }
 
 // Outstand with the larger compression at its free edge, EN 1993-1-5 Table 4.2 (first case):
@@ -275,16 +284,20 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
             psi = sigma_c / sigma_a;
             k = two_sided ? Internal_K_Sigma(psi) : Supported_Edge_K_Sigma(psi);
         }
-        if (stream != nullptr && level > 1)
-            Write_OLI_Line(stream, "%s%sBeulwert k╬\\╠╬r = %.2lf,  Ê = %.3lf\n"_cp, LinePrefixText,
+        if (stream != nullptr && level > 1) {
+            Write_OLI_Line(stream, "%s%sBeulwert k╬\\╠╬r = %.2lf,  Ê = %.3lf"_cp, LinePrefixText,
                            two_sided ? "zweiseitig gestütztes Blechfeld: "_cp : "einseitig gestütztes Blechfeld: "_cp,
                            k, psi);
+            Write_Beyond_Table_Note(stream, two_sided, psi);
+            Write_OLI_Line(stream, "\n");
+        }
         if (k <= 0.001) return 0.0;
         double sigma_cr_p = k * sigma_E;
         if (print) {
             Write_Sigma_Cr_P_Line(stream, sigma_cr_p);
             if (level == 1) {
                 Write_OLI_Line(stream, ",  ╠╬\\E╬r = %.1lf N/mm²,  k╬\\╠╬r = %.2lf"_cp, sigma_E, k);
+                Write_Beyond_Table_Note(stream, two_sided, psi);
             } else {
                 Write_OLI_Line(stream, "  mit ");
                 Write_Euler_Stress_Text(stream, "E", sigma_E, B);
@@ -322,6 +335,7 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
             if (level == 1) {
                 Write_Sigma_Cr_P_Line(stream, sigma_cr_p);
                 Write_OLI_Line(stream, ",  ╠╬\\E╬r = %.1lf N/mm²,  k╬\\╠╬r = %.2lf"_cp, sigma_E, k);
+                Write_Beyond_Table_Note(stream, two_sided, psi);
             } else {
                 Write_OLI_Line(stream, "%sBeulwert k╬\\╠╬r = "_cp, LinePrefixText);
                 if (long_panel)

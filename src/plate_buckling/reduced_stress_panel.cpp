@@ -323,18 +323,22 @@ void Calc_Alpha_Cr_By_Formulas(Panel& p) {
     double S = 0.0;
     if (x) S += (1.0 + p.psi_x) / (4.0 * a_x);
     if (z) S += (1.0 + psi_z) / (4.0 * a_z);
-    const double S2 = S > kTol ? S * S : 0.0;
+    // S is negative where ψ < -1 (more tension than compression); its square still belongs under
+    // the root, or α_cr of a panel with a large stress gradient collapses towards 0.
+    const double S2 = S * S;
     const double tau_term = t ? 1.0 / (a_t * a_t) : 0.0;
     double R = S2;
     if (x) R += (1.0 - p.psi_x) / (2.0 * a_x * a_x);
     if (z) R += (1.0 - psi_z) / (2.0 * a_z * a_z);
     R += tau_term;
+    // D = 1/α_cr: a stiff panel (α_cr above 1000) has D below 0.001 and is still determinable.
     const double D = std::sqrt(std::max(R, 0.0)) + S;
-    p.alpha_cr = D > kTol ? 1.0 / D : 0.0;
+    const bool determinable = D > 1e-9;
+    p.alpha_cr = determinable ? 1.0 / D : 0.0;
     if (!p.detailed) return;
     FILE* s = p.stream;
     Write_Combination(p, x, z, t, S, S2, tau_term);
-    Write_OLI_Line(s, " = %.3lf\n", D > kTol ? p.alpha_cr : D);
+    Write_OLI_Line(s, " = %.3lf\n", determinable ? p.alpha_cr : D);
     Write_OLI_Line(s, "%s  mit ", LinePrefixText);
     bool before = false;
     if (x) {

@@ -35,6 +35,10 @@ double Calc_Relative_Slenderness(const ProfileRecord* stiffener, FILE* stream, i
 double Calc_Plate_Reduction_Factor(int internal, FILE* stream, int level, double lambda_p, double psi) {
     if (lambda_p < 0.001) return 0.0;
     double limit, rho = 1.0;
+    // Below ψ = -3, where Table 4.1 ends, 0.055(3+ψ) would turn negative and raise ρ above 1/λ_p;
+    // the element is reduced as for ψ = -3, like its k_σ.
+    const bool beyond_table = internal && psi < -3.0;
+    if (beyond_table) psi = -3.0;
     if (internal) {
         double root = 0.085 - 0.055 * psi;
         limit = root > 0.001 ? 0.5 + std::sqrt(root) : 0.5;
@@ -59,7 +63,7 @@ double Calc_Plate_Reduction_Factor(int internal, FILE* stream, int level, double
         else
             Write_OLI_Line(stream, "  für ┼╬\\p╬r %s 0.748"_cp,
                            Get_Relation_Sign_LE(static_cast<float>(lambda_p), 0.748f));
-        Write_OLI_Line(stream, ",  Ê = %.3lf\n"_cp, psi);
+        Write_OLI_Line(stream, ",  Ê = %.3lf%s\n"_cp, psi, beyond_table ? " (Ê < -3: wie für Ê = -3)"_cp : "");
     }
     return rho;
 }

@@ -18,7 +18,7 @@ double Calc_Relative_Slenderness(const ProfileRecord* stiffener, FILE* stream, i
                                  double b_eff, double f_y, double sigma_cr, double sigma_com_Ed, double k,
                                  int subscript_index);
 // ρ of an internal compression element (internal 1) or an outstand (0) for the slenderness λ_p
-// and the stress ratio ψ; 0 when λ_p < 0.001.
+// and the stress ratio ψ (an internal element below ψ = -3 as for ψ = -3); 0 when λ_p < 0.001.
 double Calc_Plate_Reduction_Factor(int internal, FILE* stream, int level, double lambda_p, double psi);
 // χ_w for the support stiffener (0 none: χ_w = 0, 1 rigid, 2 non-rigid end post) and λ_w, with
 // η of the active national-annex set (1.0 when it holds none).

@@ -16,7 +16,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::size_t kStateStackMax = 64;
 constexpr double kLeastScale = 0.6;          // smallest share of its size a figure is drawn at
-constexpr double kLeastTextCm = 6.0 / 72.0 * 2.54;  // 6 pt: the smallest legible figure text
+// The smallest lettering of technical drawings (ISO 3098-1, DIN 6776: nominal height 2.5 mm,
+// 7.1 pt): a figure text is never set smaller on the printed page, whatever the figure's scale.
+constexpr double kLeastTextCm = 0.25;
 constexpr double kScriptGap = 0.1;                    // of the text size, before a superscript
 
 struct DrawState {
@@ -141,10 +143,11 @@ bool Segment_Meets_Box(double x0, double y0, double x1, double y1, double left, 
 }
 
 // Moves point labels that cover lines of their figure to the side of their point where they
-// cover the fewest (above or below, right or left, level), staying inside the column; a label
-// that covers no line stays where the figure put it.
+// cover the fewest (above or below, right or left, level), staying inside the column and inside
+// the figure's height (above it stands the text before the figure); a label that covers no line
+// stays where the figure put it.
 void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels, std::size_t figure_first,
-                           double column_left, double column_right) {
+                           double column_left, double column_right, double figure_top, double figure_bottom) {
     std::vector<OliPageItem>& items = e.out->pages[static_cast<std::size_t>(e.page)].items;
     auto crossings = [&](double left, double top, double right, double bottom) {
         int n = 0;
@@ -174,6 +177,7 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
         for (double b : bs)
             for (double x : xs) {
                 if (x < column_left || x + w > column_right) continue;
+                if (b - up < figure_top - 1e-9 || b + down > figure_bottom + 1e-9) continue;
                 const int n = crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink);
                 if (n < best) {
                     best = n;
@@ -313,6 +317,18 @@ double Full_Scale(const OliFigure& f, double width, double height, double column
 
 }  // namespace
 
+bool Oli_Figure_Moves_On(const OliLayoutEngine& e, const OliFigure& f) {
+    const double* w = f.window;
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return false;
+    double scale = Full_Scale(f, width, height, Oli_Column_Width(e));
+    const double captions = f.captions[0].size() * Oli_Font_Of_Class(4, false).line_height +
+                            f.captions[1].size() * Oli_Font_Of_Class(3, false).line_height;
+    const double room = OLI_BODY_BOTTOM_CM - e.y - captions;
+    if (height * scale > room && height * scale * kLeastScale <= room) scale = room / height;
+    return e.y + captions + height * scale > OLI_BODY_BOTTOM_CM + 1e-6 && e.y > OLI_BODY_TOP_CM + 1e-6;
+}
+
 void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     const double* w = f.window;
     const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
@@ -339,7 +355,8 @@ void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     PlacedText last;
     for (const OliFigureCommand& c : f.commands) Do_Command(e, m, s, saved, labels, last, c);
     if (!labels.empty())
-        Move_Labels_Off_Lines(e, labels, first, OLI_TEXT_LEFT_CM, OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM);
+        Move_Labels_Off_Lines(e, labels, first, OLI_TEXT_LEFT_CM, OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM, m.top,
+                              m.top + m.height);
     Oli_Advance(e, height * scale);
     Oli_Set_Flowing_Lines(e, f.captions[1], below, OLI_ROLE_CAPTION);
 }

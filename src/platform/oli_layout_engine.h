@@ -37,6 +37,14 @@ struct OliArea {
     double x0, x1, y0, y1;
 };
 
+// A figure that did not fit the rest of its page and waits for the next one, while the text
+// after it fills the page: the margins and the symbol switch it was met with.
+struct OliWaitingFigure {
+    const OliFigure* figure;
+    double margin_left, margin_right;
+    bool symbols;
+};
+
 struct OliLayoutEngine {
     const OliFontMetrics* metrics;
     OliLayout* out;
@@ -54,14 +62,20 @@ struct OliLayoutEngine {
     std::vector<int> open_nodes;        // outline entries taking the following bookmarks
     std::vector<std::vector<OliArea>> occupied;  // per page
     std::vector<double> occupied_bottom;         // per page: the lowest edge of its areas
+    std::vector<OliWaitingFigure> waiting;       // set at the top of the next page, in order
 };
 
 // Page x of the current column's left edge and the column's width.
 double Oli_Column_Left(const OliLayoutEngine& e);
 double Oli_Column_Width(const OliLayoutEngine& e);
-// Continues on the next page (a new one after the last) at the top of its body.
+// Continues on the next page (a new one after the last) at the top of its body, below the
+// figures that waited for it.
 void Oli_Next_Page(OliLayoutEngine& e);
-// Starts the next page unless height still fits below y, or nothing stands above y.
+// A page break asked for by the print list: the figures that wait take the next page, and what
+// follows starts a page of its own.
+void Oli_Break_Page(OliLayoutEngine& e);
+// Starts the next page unless height still fits below y, or nothing stands above y (also where
+// the figures that waited for the new page leave too little room below them).
 void Oli_Need_Space(OliLayoutEngine& e, double height);
 // Moves y down by height and notes the lowest place reached.
 void Oli_Advance(OliLayoutEngine& e, double height);
@@ -118,5 +132,8 @@ void Oli_Occupy(OliLayoutEngine& e, double x0, double x1, double y0, double y1);
 // covers no occupied area.
 void Oli_Clear_Of_Occupied(OliLayoutEngine& e, double x0, double x1, double height);
 void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& figure);
+// True when the figure, set at y, would go to the next page (it does not fit the rest of the
+// page even at the smallest scale allowed).
+bool Oli_Figure_Moves_On(const OliLayoutEngine& e, const OliFigure& figure);
 // The least height a figure takes with its upper captions (drawn at the smallest scale allowed).
 double Oli_Figure_Least_Height(const OliFigure& figure);

@@ -87,7 +87,7 @@ void Lay_Out_Paragraph(OliLayoutEngine& e, const OliParagraph& p, double keep_af
         font = Oli_Mono_Font(std::min(font.char_width, available / widest), font.line_height);
         for (const OliTextLine& l : p.lines) {
             if (l.text == "#NEWPAGE") {
-                if (e.y > OLI_BODY_TOP_CM + 1e-6) Oli_Next_Page(e);
+                Oli_Break_Page(e);
                 continue;
             }
             Oli_Need_Space(e, font.line_height);
@@ -100,6 +100,38 @@ void Lay_Out_Paragraph(OliLayoutEngine& e, const OliParagraph& p, double keep_af
         }
     }
     if (p.space_after > 0) Move_Y(e, Clamp(p.space_after, 0, kBodyHeight));
+}
+
+// Where the text after the figure blocks[at] starts when that text may fill the page before the
+// figure, the figure waiting for the next page (0 when it may not): text or a table follows,
+// after further figures and after instructions that only move down or change the margins.  A
+// figure followed by a return to a stored place or to its own top has text set beside it, and
+// one before a page break or at the end has nothing to fill the page with.
+std::size_t Text_After_Waiting_Figure(const std::vector<OliBlock>& blocks, std::size_t at) {
+    for (std::size_t i = at + 1; i < blocks.size(); ++i) {
+        const OliBlock& b = blocks[i];
+        switch (b.kind) {
+            case OLI_BLOCK_FIGURE:
+                continue;
+            case OLI_BLOCK_PARAGRAPH:
+                if (b.paragraph.lines.empty()) continue;
+                return b.paragraph.lines[0].text == "#NEWPAGE" ? 0 : i;
+            case OLI_BLOCK_TABLE:
+                return i;
+            case OLI_BLOCK_INSTRUCTION: {
+                const OliInstruction& in = b.instruction;
+                if ((in.kind == OLI_DO_YPOS && (in.mode == 1 || in.mode == 4)) || in.kind == OLI_DO_MARGINS ||
+                    in.kind == OLI_DO_BOOKMARK || in.kind == OLI_DO_FLAGS || in.kind == OLI_DO_LAYOUT ||
+                    in.kind == OLI_DO_CONVERT || in.kind == OLI_DO_RESERVE || in.kind == OLI_DO_PUSH_MARGINS ||
+                    in.kind == OLI_DO_POP_MARGINS || in.kind == OLI_DO_RESET_MAX_MARGIN)
+                    continue;
+                return 0;
+            }
+            default:
+                return 0;
+        }
+    }
+    return 0;
 }
 
 // The height that a heading standing last before blocks[next] must find on its page with it:
@@ -136,8 +168,13 @@ double Following_Height(const std::vector<OliBlock>& blocks, std::size_t next, i
                 return 0.3 + line * static_cast<double>(std::min<std::size_t>(t.captions.size(), 6) +
                                                          static_cast<std::size_t>(std::clamp(t.head_rows, 0, 6)) + 1);
             }
-            case OLI_BLOCK_FIGURE:
-                return Oli_Figure_Least_Height(b.figure);
+            case OLI_BLOCK_FIGURE: {
+                // A figure that may wait for the next page leaves the heading with the text after it.
+                const double least = Oli_Figure_Least_Height(b.figure);
+                const std::size_t text = Text_After_Waiting_Figure(blocks, i);
+                const double after = text > 0 && depth < 4 ? Following_Height(blocks, text, depth + 1) : 0.0;
+                return after > 0.0 ? std::min(least, after) : least;
+            }
             case OLI_BLOCK_INSTRUCTION: {
                 const OliInstruction& in = b.instruction;
                 // What only moves the next block a little or changes no place is passed over; so is
@@ -168,6 +205,22 @@ double Following_Height(const std::vector<OliBlock>& blocks, std::size_t next, i
     return 0.0;
 }
 
+// A figure that does not fit the rest of the page waits for the next one while the text after
+// it fills this page, where that text may go before it (Text_After_Waiting_Figure); a figure
+// after one that waits waits too, so that the figures keep their order.  A figure is only held
+// back on the last page, so that the page it waits for is a new one.
+void Lay_Out_Or_Wait(OliLayoutEngine& e, const std::vector<OliBlock>& blocks, std::size_t i) {
+    const OliFigure& f = blocks[i].figure;
+    const bool may_wait = Text_After_Waiting_Figure(blocks, i) > 0 &&
+                          static_cast<std::size_t>(e.page) + 1 == e.out->pages.size();
+    if (may_wait && (!e.waiting.empty() || Oli_Figure_Moves_On(e, f))) {
+        e.waiting.push_back(OliWaitingFigure{&f, e.margin_left, e.margin_right, e.symbols});
+        return;
+    }
+    if (!e.waiting.empty()) Oli_Next_Page(e);
+    Oli_Lay_Out_Figure(e, f);
+}
+
 // ---- Instructions ----
 
 void Add_Bookmark(OliLayoutEngine& e, long flags, const std::string& title) {
@@ -189,6 +242,11 @@ void Add_Bookmark(OliLayoutEngine& e, long flags, const std::string& title) {
 }
 
 void Do_Instruction(OliLayoutEngine& e, const OliInstruction& in) {
+    // A stored place, a return to one and a figure's top belong to the figures that wait: they
+    // take the next page first.
+    const bool jumps = in.kind == OLI_DO_STORE || in.kind == OLI_DO_RESTORE ||
+                       (in.kind == OLI_DO_YPOS && (in.mode == 768 || in.mode == 1024));
+    if (jumps && !e.waiting.empty()) Oli_Next_Page(e);
     switch (in.kind) {
         case OLI_DO_RESERVE:
             Oli_Need_Space(e, Clamp(in.values[0], 0, kBodyHeight));
@@ -365,10 +423,31 @@ void Oli_Next_Page(OliLayoutEngine& e) {
     }
     ++e.page;
     e.y = OLI_BODY_TOP_CM;
+    if (e.waiting.empty()) return;
+    // The waiting figures open the page in their order, each in the column it was met in; the
+    // text that was being set goes on below them.
+    const std::vector<OliWaitingFigure> waiting = std::move(e.waiting);
+    e.waiting.clear();
+    const double left = e.margin_left, right = e.margin_right;
+    const bool symbols = e.symbols;
+    for (const OliWaitingFigure& w : waiting) {
+        e.margin_left = w.margin_left, e.margin_right = w.margin_right;
+        e.symbols = w.symbols;
+        Oli_Lay_Out_Figure(e, *w.figure);
+    }
+    e.margin_left = left, e.margin_right = right;
+    e.symbols = symbols;
+}
+
+void Oli_Break_Page(OliLayoutEngine& e) {
+    if (!e.waiting.empty()) Oli_Next_Page(e);
+    if (e.y > OLI_BODY_TOP_CM + 1e-6) Oli_Next_Page(e);
 }
 
 void Oli_Need_Space(OliLayoutEngine& e, double height) {
-    if (e.y + height > OLI_BODY_BOTTOM_CM + 1e-6 && e.y > OLI_BODY_TOP_CM + 1e-6) Oli_Next_Page(e);
+    // Twice at most: the figures that waited for the next page may leave too little room below them.
+    for (int turn = 0; turn < 2; ++turn)
+        if (e.y + height > OLI_BODY_BOTTOM_CM + 1e-6 && e.y > OLI_BODY_TOP_CM + 1e-6) Oli_Next_Page(e);
 }
 
 void Oli_Advance(OliLayoutEngine& e, double height) {
@@ -468,10 +547,11 @@ void Lay_Out_Oli_Document(const OliDocument& document, const OliFontMetrics& met
         switch (b.kind) {
             case OLI_BLOCK_PARAGRAPH: Lay_Out_Paragraph(e, b.paragraph, Following_Height(document.blocks, i + 1, 0)); break;
             case OLI_BLOCK_TABLE: Oli_Lay_Out_Table(e, b.table); break;
-            case OLI_BLOCK_FIGURE: Oli_Lay_Out_Figure(e, b.figure); break;
+            case OLI_BLOCK_FIGURE: Lay_Out_Or_Wait(e, document.blocks, i); break;
             case OLI_BLOCK_INSTRUCTION: Do_Instruction(e, b.instruction); break;
             default: break;
         }
     }
+    if (!e.waiting.empty()) Oli_Next_Page(e);
     Add_Page_Frames(e, Program_Line(document.blocks), document.run_date);
 }

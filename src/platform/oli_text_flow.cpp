@@ -406,7 +406,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const OliTextLine& l = lines[i];
         if (l.text == "#NEWPAGE") {
-            if (e.y > OLI_BODY_TOP_CM + 1e-6) Oli_Next_Page(e);
+            Oli_Break_Page(e);
             continue;
         }
         // A heading or an introducing line stays with what follows it, a run of them with the

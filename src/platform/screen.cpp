@@ -191,6 +191,7 @@ void Draw_Glyphs(Screen& s, int ox, int oy, int ax, int ay, int bx, int by, cons
 
 bool Text_Colours_Recorded = false;  // Record_Screen_Text_Colours
 std::vector<ScreenTextColour> Text_Colours;
+std::vector<ScreenLineNote> Line_Notes;
 
 // Notes the text's colour and the commonest colour of the viewport's pixels in its box.
 void Note_Text_Colour(const Screen& s, int ox, int oy, int ax, int ay, int bx, int by, const char* text, int n) {
@@ -216,6 +217,8 @@ void Note_Text_Colour(const Screen& s, int ox, int oy, int ax, int ay, int bx, i
     std::snprintf(note.text, sizeof note.text, "%.*s", std::min(n, static_cast<int>(sizeof note.text) - 1), text);
     note.x = x1;
     note.y = y1;
+    note.width = x2 - x1;
+    note.height = y2 - y1;
     note.colour = s.colour;
     note.background = most->first;
     Text_Colours.push_back(note);
@@ -271,8 +274,10 @@ void Back_Screen_Text(int x, int y, int n, int placement) {
 
 void Record_Screen_Text_Colours(int on) {
     Text_Colours_Recorded = on != 0;
-    if (Text_Colours_Recorded) Text_Colours.clear();
+    if (Text_Colours_Recorded) Text_Colours.clear(), Line_Notes.clear();
 }
+int Get_Screen_Line_Note_Count(void) { return static_cast<int>(Line_Notes.size()); }
+const ScreenLineNote* Get_Screen_Line_Notes(void) { return Line_Notes.data(); }
 int Get_Screen_Text_Colour_Count(void) { return static_cast<int>(Text_Colours.size()); }
 const ScreenTextColour* Get_Screen_Text_Colours(void) { return Text_Colours.data(); }
 
@@ -402,6 +407,7 @@ void pxDot(int x, int y) { pxPixel(x, y); }
 
 void pxLine(int x1, int y1, int x2, int y2) {
     Screen& s = S();
+    if (Text_Colours_Recorded) Line_Notes.push_back(ScreenLineNote{x1, y1, x2, y2});
     Walk_Line(x1, y1, x2, y2, [&](int x, int y) {
         if (Pattern_On(s)) Put(s, x, y, s.colour);
     });
@@ -413,6 +419,7 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
         return;
     }
     Screen& s = S();
+    if (Text_Colours_Recorded) Line_Notes.push_back(ScreenLineNote{x1, y1, x2, y2});
     Walk_Line(x1, y1, x2, y2, [&](int x, int y) {
         if (Pattern_On(s)) Square(s, x, y, width);
     });

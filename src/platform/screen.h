@@ -121,12 +121,20 @@ void Back_Screen_Text(int x, int y, int n, int placement);
 // Text colours as the user sees them (tests of legibility): while on, every text drawn notes its
 // colour and the background under it - the colour most pixels of its box had before the text
 // was drawn, within the viewport.  Switching on forgets the earlier notes.
+// The lines drawn meanwhile are noted too (from end to end, as drawn), so that a test finds a
+// label that a line runs through.
 struct ScreenTextColour {
-    char text[48];   // the start of the text
-    int x, y;        // top left of its box
-    int colour;      // 0xRRGGBB of the glyphs
-    int background;  // 0xRRGGBB under them
+    char text[48];       // the start of the text
+    int x, y;            // top left of its box
+    int width, height;   // the box: its character cells
+    int colour;          // 0xRRGGBB of the glyphs
+    int background;      // 0xRRGGBB under them
+};
+struct ScreenLineNote {
+    int x1, y1, x2, y2;
 };
 void Record_Screen_Text_Colours(int on);
 int Get_Screen_Text_Colour_Count(void);
 const ScreenTextColour* Get_Screen_Text_Colours(void);  // Get_Screen_Text_Colour_Count() notes
+int Get_Screen_Line_Note_Count(void);
+const ScreenLineNote* Get_Screen_Line_Notes(void);  // Get_Screen_Line_Note_Count() notes

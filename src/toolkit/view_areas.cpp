@@ -3,7 +3,9 @@
 //
 // A slot is free (area handle negative), reserved (VIEW_AREA_RESERVED, no library area yet) or
 // in use (the library's handle).  The remembered scroll position survives clear-and-show; a new
-// creation starts at 0.  The short-key switches and the default background are fixed by the
+// creation starts at 0.  While the area is drawn, the remembered position follows the library's
+// (which the slider, the wheel and the keys move without the slot): every read of it takes the
+// library's first, unless a position set for the next show is pending.  The short-key switches and the default background are fixed by the
 // first creation of the run and never read again.
 #include "toolkit/view_areas.h"
 
@@ -97,8 +99,10 @@ void Store_Rectangle(ScrollableViewArea& slot, int left, int top, int right, int
 }
 
 void Clear_Items(ScrollableViewArea& slot) {
-    if (slot.drawing && slot.area != VIEW_AREA_RESERVED)
+    if (slot.drawing && slot.area != VIEW_AREA_RESERVED) {
         Inquire_Scrollable_Area_PS(slot.area, &slot.scroll_x, &slot.scroll_y);
+        slot.position_pending = 0;
+    }
     Free_View_Area_Items(&slot);
     slot.content_width = 0;
     slot.content_height = 0;
@@ -107,11 +111,19 @@ void Clear_Items(ScrollableViewArea& slot) {
 int Range_X(const ScrollableViewArea& slot) { return std::max(0, slot.content_width - (slot.right - slot.left)); }
 int Range_Y(const ScrollableViewArea& slot) { return std::max(0, slot.content_height - (slot.bottom - slot.top)); }
 
+// The remembered position takes the library's, which the slider and the wheel move on their own,
+// unless a position set for the next show is pending.
+void Follow_Library_Position(ScrollableViewArea& slot) {
+    if (slot.position_pending || slot.drawing != 1 || slot.area == VIEW_AREA_RESERVED) return;
+    Inquire_Scrollable_Area_PS(slot.area, &slot.scroll_x, &slot.scroll_y);
+}
+
 // One step of a scroll: applies the remembered position as a show does.
 void Apply_Scroll_Position(ScrollableViewArea& slot) {
     Resize_Origin_of_Scrollable_Area_PS(slot.area, slot.content_width, slot.content_height);
     Set_Scrollable_Area_PS(slot.area, slot.scroll_x, slot.scroll_y);
     Inquire_Scrollable_Area_PS(slot.area, &slot.scroll_x, &slot.scroll_y);
+    slot.position_pending = 0;
     Set_View_Area_Slider_Activities(&slot);
     Change_Activity_PS(slot.area, 1);
 }
@@ -268,11 +280,13 @@ void Set_Scrollable_View_Area_Scroll_Fraction(int number, double fraction_x, dou
         slot->scroll_x = static_cast<int>(Range_X(*slot) * std::min(fraction_x, 1.0));
     if (fraction_y >= 0.0 && slot->vslider)
         slot->scroll_y = static_cast<int>(Range_Y(*slot) * std::min(fraction_y, 1.0));
+    slot->position_pending = 1;
 }
 
 void Get_Scrollable_View_Area_Scroll_Fraction(int number, double* fraction_x, double* fraction_y) {
     ScrollableViewArea* slot = Get_Scrollable_View_Area(number);
     if (slot == nullptr) return;
+    Follow_Library_Position(*slot);
     const int dx = slot->content_width - (slot->right - slot->left);
     const int dy = slot->content_height - (slot->bottom - slot->top);
     *fraction_x = (slot->hslider && dx > 0) ? static_cast<double>(slot->scroll_x) / dx : 0.0;
@@ -297,18 +311,22 @@ void Scroll_Scrollable_View_Area_By(int number, int* dx, int* dy) {
     // scroll to a negative position
     if (slot->hslider) move(slot->scroll_x, *dx, Range_X(*slot));
     if (slot->vslider) move(slot->scroll_y, *dy, Range_Y(*slot));
+    slot->position_pending = 1;
 }
 
 void Get_Scrollable_View_Area_Position(int number, int* x, int* y) {
     ScrollableViewArea* slot = Get_Scrollable_View_Area(number);
     if (slot == nullptr) return;
+    Follow_Library_Position(*slot);
     *x = slot->scroll_x;
     *y = slot->scroll_y;
 }
 
 void Remember_Scrollable_View_Area_Position(int number) {
     ScrollableViewArea* slot = Slot_With_Area(number);
-    if (slot != nullptr) Inquire_Scrollable_Area_PS(slot->area, &slot->scroll_x, &slot->scroll_y);
+    if (slot == nullptr) return;
+    Inquire_Scrollable_Area_PS(slot->area, &slot->scroll_x, &slot->scroll_y);
+    slot->position_pending = 0;
 }
 
 void Scroll_Scrollable_View_Area_To_Rect(int number, int x1, int y1, int x2, int y2) {
@@ -318,6 +336,7 @@ void Scroll_Scrollable_View_Area_To_Rect(int number, int x1, int y1, int x2, int
     y1 = std::max(y1, 0);
     x2 = std::min(x2, slot->content_width);
     y2 = std::min(y2, slot->content_height);
+    Follow_Library_Position(*slot);
     const int view_w = slot->right - slot->left;
     const int view_h = slot->bottom - slot->top;
     const int sx = slot->scroll_x, sy = slot->scroll_y;

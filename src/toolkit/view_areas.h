@@ -113,6 +113,7 @@ struct ScrollableViewArea {
     int frame_flag;                // 1: a frame 2 pixels outside the view
     int content_width, content_height;
     int scroll_x, scroll_y;        // the remembered scroll position
+    int position_pending;          // 1: scroll_x, scroll_y set for the next show, not yet applied
     int area;                      // library handle; negative: free; VIEW_AREA_RESERVED
     int vslider, hslider;          // slider handles, 0 when none
     int drawing;                   // 1: drawn and redrawn after events

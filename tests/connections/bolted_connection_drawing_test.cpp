@@ -60,12 +60,14 @@ TEST_F(BoltedDrawing, TwoRowsAtAGivenScale) {
     ASSERT_TRUE(f.found);
     // Extents: T = t1 = 10; H0 = T + 1.5 k + t2 = 10 + 18.75 + 12 = 40.75; H = H0 + 0.15 d + tw + m
     // = 40.75 + 3 + 3 + 19 = 65.75; W = 1.5 (e12 + e1) + p1 = 1.5 (50 + 40) + 60 = 195.
-    // Window -u .. W + u, H + 1.6 u .. -u = -250 .. 445, 465.75 .. -250 mm, times 0.004.
+    // Window -u .. W + u, H + 1.6 u .. -u = -250 .. 445, 465.75 .. -250 mm, times 0.004; at the
+    // given scale a row of 0.5 cm = 125 mm above the top holds the scale caption: -375 mm, -1.5 cm.
     EXPECT_NEAR(f.window[0], -1.0, 1e-6);
     EXPECT_NEAR(f.window[1], 1.78, 1e-6);
     EXPECT_NEAR(f.window[2], 1.863, 1e-6);
-    EXPECT_NEAR(f.window[3], -1.0, 1e-6);
+    EXPECT_NEAR(f.window[3], -1.5, 1e-6);
     EXPECT_EQ(f.Count_Text("Maßstab 1:25.0"_cp), 1);
+    EXPECT_TRUE(f.Has_Text_At("Maßstab 1:25.0"_cp, -250, -375));
     // Bolt axes x_a -+ p1/2 = 1.5 e1 + p1/2 -+ 30 = 60 and 120; upper face of plate 1
     // y1 = k + T = 22.5; hole radius r = 11.
     // Plate 1 (12.5 .. 22.5): left piece 60 - 40 = 20 .. 49, middle 71 .. 109, right piece

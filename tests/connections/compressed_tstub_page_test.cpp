@@ -188,18 +188,21 @@ TEST_F(CompressedTStubPage, BasePlateOrFlangeByTheSecondProjection) {
 }
 
 // The default base plate (t = 20, l_p = 400, c1 = 40, t_s = 10): W = l_p = 400 mm,
-// H = 2.2 t = 44 mm; in 452 x 160 px sx = 432/400 = 1.08 < sy = 140/44 = 3.18, the width
-// decides: 20 + 44 * 1.08 = 67 px high.  The column plate stands 40 * 1.08 = 43 px from the
-// plate's left end, the right projection is 400 - 50 = 350 mm.
+// H = 2.2 t = 44 mm, with 30 px above the column plate for the two rows of dimensions (l_p over
+// c1, t_s) and 10 px of grout below: in 452 x 160 px sx = (452 - 20)/400 = 1.08 < sy =
+// (160 - 40)/44 = 2.73, the width decides: 40 + 44 * 1.08 = 40 + 47.5 -> 87 px high.  The column
+// plate stands 40 * 1.08 = 43 px from the plate's left end, the right projection is
+// 400 - 50 = 350 mm.
 TEST_F(CompressedTStubPage, BasePlatePage) {
     Scale_Compressed_TStub_for_Dialog(c);
     const int end = Build_Page();
-    EXPECT_EQ(Get_Last_Sketch_Height(), 67);
+    EXPECT_EQ(Get_Last_Sketch_Height(), 87);
     Expect_Screen_Matches_Png("connections", "compressed_tstub_page", 0, 0, 1269, end + 10);
 }
 
-// A T-stub flange with c1 = c2 = 40, t_s = 10: W = 90 mm, H = 44 mm; sy = 140/44 = 3.18 <
-// sx = 432/90 = 4.8: 160 px high and 20 + 90 * 3.18 = 306 px wide.  Faulty input (no plate
+// A T-stub flange with c1 = c2 = 40, t_s = 10: W = 90 mm, H = 44 mm, with 14 px above the column
+// plate for its one row of dimensions and 10 px below; sy = (160 - 24)/44 = 3.09 < sx = 432/90 =
+// 4.8: 160 px high and 20 + 90 * 3.09 = 298 px wide.  Faulty input (no plate
 // thickness) shows the error text in 60 px.
 TEST_F(CompressedTStubPage, FlangeSketchAndFaultyInput) {
     c->c2 = 40.0;

@@ -53,4 +53,78 @@ TEST_F(ConnectionPageOverlaps, NoTextOverTextOrFieldOnThePagesOfANewJob) {
     }
 }
 
+// The welded joint with the design forces of plate 2 shows the picture of those forces beside or
+// below its sketch, never on it - also at the window's first show, when the page is built once
+// before any sketch has been drawn.  Kinds: the default two-sided fillet weld at 90 degrees, a
+// one-sided fillet weld at 60 degrees (plate 2 leaning) and a butt weld of plates in line.
+TEST_F(ConnectionPageOverlaps, WeldForcePictureClearOfTheSketch) {
+    const struct {
+        const char* kind;
+        void (*set)(WeldCheckRecord*);
+    } kinds[] = {
+        {"Kehlnaht 90 Grad", [](WeldCheckRecord*) {}},
+        {"Kehlnaht rechts 60 Grad",
+         [](WeldCheckRecord* r) {
+             r->side = 2;
+             r->weld.opening_angle = 60.0;
+         }},
+        {"Stumpfnaht in einer Ebene",
+         [](WeldCheckRecord* r) {
+             r->weld.weld_type = WELD_BUTT;
+             r->weld.opening_angle = 0.0, r->weld.full_penetration = 1;
+             r->plate1.thickness = 20.0, r->plate2.thickness = 12.0;
+         }},
+    };
+    for (const auto& k : kinds) {
+        for (int builds = 1; builds <= 2; ++builds) {
+            Reset_Connection_Pages();
+            Set_Connection_Job_Defaults(&job);
+            Link_Weld_Joint_To_Job(&job);
+            k.set(&job.weldJoint);
+            job.weldJoint.input_mode = WELD_INPUT_FORCES;
+            Scale_Weld_Check_Record_for_Dialog(&job.weldJoint);
+            for (int b = 0; b < builds; ++b) {
+                Clear_Scrollable_View_Area(area);
+                int y = kTop;
+                Build_Welded_Joint_Page(&job.weldJoint, area, kX, &y, kStep, kSubStep, kRight, 1);
+                Show_Scrollable_View_Area(area);
+            }
+            for (const std::string& o : text_overlaps::Overlaps(area))
+                ADD_FAILURE() << k.kind << ", " << builds << " build(s): " << o;
+            Rescale_Weld_Check_Record_from_Dialog(&job.weldJoint);
+        }
+    }
+}
+
+// No line of the base-plate sketch runs through one of its labels (c1, t_s and the plate's
+// length l_p above them; a T-stub flange's c1, t_s, c2): the new job's base plate (l_p = 400,
+// c1 = 40, t_s = 10 mm: the column plate 11 px wide under its 16 px label), the example's (t_p = 25,
+// l_p = 120, c1 = 50, t_s = 15 mm) and a flange (c1 = c2 = 40 mm), in the page's 452 x 160 px.
+TEST_F(ConnectionPageOverlaps, BasePlateSketchLabelsClearOfItsLines) {
+    Link_Compressed_TStub_To_Job(&job);
+    Scale_Compressed_TStub_for_Dialog(&job.compressionTStub);
+    const struct {
+        const char* sketch;
+        void (*set)(CompressedTStubRecord*);
+    } sketches[] = {
+        {"Fussplatte", [](CompressedTStubRecord*) {}},
+        {"Fussplatte des Beispiels",
+         [](CompressedTStubRecord* c) {
+             c->plate.thickness = 25.0, c->plate.length = 120.0, c->c1 = 50.0, c->tColumnPlate = 15.0;
+         }},
+        {"T-Stummelflansch", [](CompressedTStubRecord* c) { c->c2 = 40.0; }},
+    };
+    for (const auto& k : sketches) {
+        CompressedTStubRecord c = job.compressionTStub;
+        k.set(&c);
+        Screen_Clear(0xFFFFFF);
+        Record_Screen_Text_Colours(1);
+        Draw_Compressed_TStub_Sketch(20, 20, 472, 180, &c);
+        EXPECT_GT(Get_Screen_Line_Note_Count(), 10) << k.sketch << ": the lines were noted";
+        for (const std::string& o : text_overlaps::Labels_On_Lines(20, 20, 472, 180))
+            ADD_FAILURE() << k.sketch << ": " << o;
+        Record_Screen_Text_Colours(0);
+    }
+}
+
 }  // namespace

@@ -194,6 +194,12 @@ TEST_F(TStubDrawing, CompressedTStub) {
         EXPECT_EQ(f.Count_Text(c.c2_text), 1) << c.what;
         for (const char* dimension : {"20", "40", "15"}) EXPECT_EQ(f.Count_Text(dimension), 1) << c.what << dimension;
         EXPECT_EQ(f.Count_Text(c.scale > 0 ? "Maßstab 1:5.0"_cp : "Maßstab 1:0.0"_cp), c.scale > 0 ? 1 : 0) << c.what;
+        // The window's top at -u = -1 cm; at a given scale a row of 0.5 cm above it holds the
+        // scale caption, set from the top left corner: (-1 / 0.02, -1.5 / 0.02) = (-50, -75) mm.
+        EXPECT_NEAR(f.window[3], c.scale > 0 ? -1.5 : -1.0, 1e-6) << c.what;
+        if (c.scale > 0) {
+            EXPECT_TRUE(f.Has_Text_At("Maßstab 1:5.0"_cp, -50, -75)) << c.what;
+        }
     }
     CompressedTStubRecord r = Base_Plate();
     r.plate.thickness = 0;

@@ -243,7 +243,21 @@ TEST_F(DetailFigure, StressDiagram) {
             const std::size_t open = line.find('\xAE'), close = line.find('\xAF');
             values.push_back(line.substr(open + 1, close - open - 1));
         }
-        values.pop_back();  // the stress symbol
+        // The caption names the stress and its unit and stands above the diagram from its left
+        // end, left-aligned on its base line (anchor 225).  1:20 (s = 200 mm per paper cm), no web
+        // stiffener (dl 0.8), aL 2: the diagram starts at x0 = W + aL dl s = 300 + 320 = 620 mm.
+        // 120 / -80: q = 3 s (dl / 2) / 200 = 1.2 mm per N/mm², zero line at x0 + 144, the top
+        // value's end at 620, the bottom's at 764 + 96; -80 / 120 mirrored: the bottom's end at
+        // 764 - 144 = 620; 100 / 100: q = s dl / 100 = 1.6, zero line at x0 + 160, the values'
+        // end at 620.  On the paper 620 * 0.005 = 3.1 cm; the base line three paper mm (3 s / 10
+        // = 60 mm) above the top, -0.3 cm.
+        const std::string caption = values.back();
+        values.pop_back();
+        EXPECT_EQ(caption, "╠╬\\x,Ed╬r [N/mm²]"_cp) << c.what;
+        const std::vector<double> at = Numbers_Of(Lines_Starting(diagram, " 9 ").back());
+        EXPECT_NEAR(at[0], 3.1, 1e-9) << c.what;
+        EXPECT_NEAR(at[1], -0.3, 1e-9) << c.what;
+        EXPECT_EQ(static_cast<int>(at[4]), 225) << c.what;
         EXPECT_EQ(colours, c.fills) << c.what;
         EXPECT_EQ(values, c.values) << c.what;
         if (c.zero_y >= 0) {

@@ -26,7 +26,7 @@ protected:
     }
     // Runs the check on a fresh copy of the plate and keeps the print-list lines.
     double Check(int level) {
-        plate = Plate(10, 1000, 2000);
+        plate = Plate(thickness, 1000, 2000);
         Clear_List();
         const double U = Check_Panel_By_Reduced_Stresses(&r, f(), level);
         lines = Print_Lines();
@@ -36,6 +36,7 @@ protected:
     bool Has_Text(const std::string& text) const {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
+    double thickness = 10;
     PlateRecord plate;
     ReducedStressPanelRecord r;
     std::vector<std::string> lines;
@@ -83,6 +84,55 @@ TEST_F(ReducedStressPanel, UtilisationsOfWorkedPanels) {
         EXPECT_NEAR(Check(2), c.U, 2e-5) << c.what;
         EXPECT_NEAR(Check_Panel_By_Reduced_Stresses(&r, nullptr, 0), c.U, 2e-5) << c.what;
     }
+}
+
+// A panel mostly in tension has a narrow compressed strip and a high critical stress. Plate
+// 4 × 1000, a = 2000, S355, γM1 = 1.1, EN formulas: σ_E = 189 800·(4/1000)² = 3.0368 N/mm².
+//   ψ = -3 exactly (σ 100 / -300), EN 1993-1-5 Table 4.1: k_σ = 5.98·(1+3)² = 95.68,
+//   σ_cr = 95.68·3.0368 = 290.56, α_cr = 2.9056 (with σ_x alone (10.6) gives α_cr = α_cr,x for any ψ:
+//   (1+ψ)/4 + ((1+ψ)²/16 + (1-ψ)/2)^½ = (1+ψ)/4 + (3-ψ)/4 = 1), α_ult = 355/100 = 3.55,
+//   λ_p = (3.55/2.9056)^½ = 1.10534 > 0.5 + (0.085+0.165)^½ = 1.0, ρ = (1.10534 - 0)/1.10534² = 0.90470,
+//   U = 100/(0.90470·322.727) = 0.34250.
+//   ψ = -10 (σ 30 / -300), beyond the table: k_σ of ψ = -3, 95.68 (safe: the compressed strip
+//   b/(1-ψ) is narrower than b/4), α_cr = 290.56/30 = 9.6854, α_ult = 11.833, λ_p = 1.10534 again, ρ
+//   as for ψ = -3 = 0.90470 (ψ = -10 in the formula would give (1.10534 + 0.385)/1.22178 > 1),
+//   U = 30/291.97 = 0.10275.
+TEST_F(ReducedStressPanel, LargeStressGradientKeepsAHighCriticalStress) {
+    thickness = 4;
+    const struct {
+        double s1, s2;
+        double alpha_cr, U;
+        bool note;
+    } cases[] = {
+        {100, -300, 2.9056, 0.342499, false},
+        {30, -300, 9.6854, 0.102750, true},
+        {-300, 30, 9.6854, 0.102750, true},  // the compressed edge second
+    };
+    for (const auto& c : cases) {
+        r.sigma_1 = c.s1;
+        r.sigma_2 = c.s2;
+        EXPECT_NEAR(Check(1), c.U, 2e-5) << c.s1;
+        const std::string alpha = "║╬\\cr╬r = "_cp;
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find("bezogener Schlankheitsgrad") != std::string::npos;
+        });
+        ASSERT_NE(line, lines.end()) << c.s1;
+        const size_t at = line->rfind(alpha);
+        ASSERT_NE(at, std::string::npos) << *line;
+        EXPECT_NEAR(std::stod(line->substr(at + alpha.size())), c.alpha_cr, 0.001) << *line;
+        EXPECT_EQ(Has_Text("Ê = -3.000 (Ê < -3: wie für Ê = -3)"_cp), c.note) << ::testing::PrintToString(lines);
+        EXPECT_NEAR(Check(2), c.U, 2e-5) << c.s1;
+        EXPECT_EQ(Has_Text("k╬\\╠╬r = 95.68,  Ê = -10.000 (Ê < -3: k╬\\╠╬r wie für Ê = -3, auf der sicheren Seite)"_cp),
+                  c.note)
+            << ::testing::PrintToString(lines);
+    }
+    // A stiff strip: 10 mm plate, σ 1 / -10, α_cr = 95.68·18.980/1 = 1816.0 (1/α_cr below 0.001).
+    thickness = 10;
+    r.sigma_1 = 1;
+    r.sigma_2 = -10;
+    EXPECT_GE(Check(2), 0.0);
+    EXPECT_TRUE(Has_Text("= 1816.0"_cp)) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(Has_Text("nicht ermittelbar"));
 }
 
 // The short protocol of the compressed panel: stresses, slenderness with its source, the limit

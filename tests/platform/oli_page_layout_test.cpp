@@ -529,14 +529,18 @@ TEST(OliPageLayout, HeadingBlockLegibleAndClearOfTheTextBelow) {
 TEST(OliPageLayout, FigureDrawnSmallerBeforeItMovesToTheNextPage) {
     // After 40 lines (15.2 cm) 10.7 cm of the body are left.  A figure 15 cm high fits at 71 %
     // (at least 60 %), one 20 cm high would need 53 %: it moves to the next page at full size.
+    // Its text of 0.3 print units stands 3 mm high at full size; drawn at 71 % it would be
+    // 0.3 * 10.7 / 15 = 2.14 mm, below the smallest drafting lettering (ISO 3098-1: 2.5 mm), and
+    // is set at 2.5 mm.
     const struct {
         double height;
         int page;
-        double drawn;  // height on the page
-    } cases[] = {{15.0, 0, 25.9 - 40 * 0.38}, {20.0, 1, 20.0}, {8.0, 0, 8.0}};
+        double drawn;      // height on the page
+        double text_size;  // cm
+    } cases[] = {{15.0, 0, 25.9 - 40 * 0.38, 0.25}, {20.0, 1, 20.0, 0.3}, {8.0, 0, 8.0, 0.3}};
     for (const auto& c : cases) {
         char text[256];
-        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 %g\n 1 0 0 10 %g\n 13 0.2\n 2 1 1 \xAE" "A\xAF\n -1\n",
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 %g\n 1 0 0 10 %g\n 13 0.3\n 2 1 1 \xAE" "A\xAF\n -1\n",
                       c.height, c.height);
         OliLayout l = Lay_Out(Paragraph(Numbered_Lines("Zeile", 40)) + text);
         const OliPageItem* line = nullptr;
@@ -549,8 +553,7 @@ TEST(OliPageLayout, FigureDrawnSmallerBeforeItMovesToTheNextPage) {
         ASSERT_TRUE(line && label) << c.height;
         EXPECT_EQ(static_cast<int>(l.pages.size()), c.page + 1) << c.height;
         EXPECT_NEAR(line->y - line->y1, c.drawn, 1e-9) << c.height;
-        // A text of 0.2 print units (5.7 pt, less when drawn smaller) is set at 6 pt.
-        EXPECT_NEAR(label->size, 6.0 / 72 * 2.54, 1e-9) << c.height;
+        EXPECT_NEAR(label->size, c.text_size, 1e-9) << c.height;
     }
 }
 
@@ -560,18 +563,92 @@ TEST(OliPageLayout, PointLabelMovesOffTheLineItWouldCover) {
     // 0.3 = 0.33 cm wide.  A vertical line at x = 1.2 (page 3.7) runs through it: the label goes
     // to the left of its point, a quarter of its height away (3.5 - 0.075 - 0.33 = 3.095), and
     // above it (base line 6.3 - 0.075 - 0.2 * 0.3 = 6.165).  A line at x = 3 leaves it in place.
+    // At the point (1, 5) on the figure's top edge (page y 2.3) the place above (its top at
+    // 2.165 - 0.225 = 1.94 cm) and the level one (top 2.3825 - 0.225 = 2.1575 cm) would stand
+    // over the text before the figure: the label goes below its point, base line 2.3 + 0.075 +
+    // 0.225 = 2.6 cm, to the left.
     const struct {
-        double line_x;
+        double line_x, point_y;
         double x, baseline;
-    } cases[] = {{1.2, 3.095, 6.165}, {3.0, 3.5, 6.3}};
+    } cases[] = {{1.2, 1.0, 3.095, 6.165}, {3.0, 1.0, 3.5, 6.3}, {1.2, 5.0, 3.095, 2.6}};
     for (const auto& c : cases) {
         char text[256];
-        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 %g 0 %g 5\n 9 1 1 1 1 225 \xAE" "33\xAF\n -1\n",
-                      c.line_x, c.line_x);
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 %g 0 %g 5\n 9 1 %g 1 %g 225 \xAE" "33\xAF\n -1\n",
+                      c.line_x, c.line_x, c.point_y, c.point_y);
         OliLayout l = Lay_Out(text);
         std::vector<const OliPageItem*> label = Items(l, 0, "33");
         ASSERT_EQ(label.size(), 1u) << c.line_x;
         EXPECT_NEAR(label[0]->x, c.x, 1e-9) << c.line_x;
         EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.line_x;
     }
+}
+
+namespace {
+
+// A figure in print units at scale 1, 10 cm wide and h cm high: one line across its window,
+// which on the page runs from the figure's top (window y = h) to its foot.
+std::string Figure_Of_Height(int h) {
+    const std::string height = std::to_string(h);
+    return "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 " + height + "\n 1 0 0 10 " + height + "\n -1\n";
+}
+
+// The page and the top of the figure drawn with the given height (page -1 when there is none).
+struct FigurePlace {
+    int page;
+    double y;
+};
+FigurePlace Figure_Place(const OliLayout& l, double height) {
+    for (std::size_t p = 0; p < l.pages.size(); ++p)
+        for (const OliPageItem& item : l.pages[p].items)
+            if (item.role == OLI_ROLE_FIGURE && item.kind == OLI_ITEM_LINE && std::fabs(std::fabs(item.y - item.y1) - height) < 1e-9)
+                return FigurePlace{static_cast<int>(p), std::min(item.y, item.y1)};
+    return FigurePlace{-1, 0.0};
+}
+
+}  // namespace
+
+TEST(OliPageLayout, TextAfterAFigureFillsThePageTheFigureCannotTake) {
+    // 50 lines end at 2.3 + 50 * 0.38 = 21.3 cm; 6.9 cm of the body are left.  A figure 15 cm
+    // high needs 9 cm even at 60 %: it goes to the next page.  The text after it fills this page
+    // first, 18 lines (6.84 cm; 19 would need 7.22 cm), and the figure opens page 2 at 2.3 cm
+    // with the text going on below it at 2.3 + 15 = 17.3 cm.  A second figure (5 cm, which would
+    // fit here) keeps its place after the first: 17.3 to 22.3 cm, the text at 22.3 cm.  A heading
+    // before the figure keeps with the text after it (1 line + 17 lines end at 28.14 cm).  Text
+    // that starts a new page, or the end of the list, leaves the figure alone on the next page.
+    const std::string lines = Paragraph(Numbered_Lines("Zeile", 50));
+    const std::string text = Paragraph(Numbered_Lines("Text", 30));
+    const struct {
+        const char* name;
+        std::string list;
+        const char* probe;  // the first line set after the figure
+        int probe_page;
+        double probe_top;
+        int first_text_page;  // of "Text 1"
+    } cases[] = {
+        {"text after the figure", lines + Figure_Of_Height(15) + text, "Text 19", 1, 17.3, 0},
+        {"two figures", lines + Figure_Of_Height(15) + Figure_Of_Height(5) + text, "Text 19", 1, 22.3, 0},
+        {"heading before the figure", lines + Paragraph(" Ergebnis:\n") + Figure_Of_Height(15) + text, "Text 18", 1, 17.3, 0},
+        {"short text, then the end", lines + Figure_Of_Height(15) + Paragraph(Numbered_Lines("Text", 5)), "Text 5", 0,
+         21.3 + 4 * 0.38, 0},
+        {"a new page after the figure", lines + Figure_Of_Height(15) + Paragraph(" #NEWPAGE\n" + Numbered_Lines("Text", 30)),
+         "Text 1", 2, 2.3, 2},
+    };
+    for (const auto& c : cases) {
+        const OliLayout l = Lay_Out(c.list);
+        const OliPlacedLine* probe = Find(l, c.probe);
+        const OliPlacedLine* first = Find(l, "Text 1");
+        ASSERT_TRUE(probe && first) << c.name;
+        EXPECT_EQ(first->page, c.first_text_page) << c.name;
+        EXPECT_EQ(probe->page, c.probe_page) << c.name;
+        EXPECT_NEAR(probe->top, c.probe_top, 1e-9) << c.name;
+        const FigurePlace figure = Figure_Place(l, 15.0);
+        EXPECT_EQ(figure.page, 1) << c.name;
+        EXPECT_NEAR(figure.y, 2.3, 1e-9) << c.name;
+        if (const OliPlacedLine* heading = Find(l, "Ergebnis:")) {
+            EXPECT_EQ(heading->page, 0) << c.name;
+        }
+    }
+    const FigurePlace second = Figure_Place(Lay_Out(cases[1].list), 5.0);
+    EXPECT_EQ(second.page, 1);
+    EXPECT_NEAR(second.y, 17.3, 1e-9);
 }

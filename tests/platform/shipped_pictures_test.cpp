@@ -122,8 +122,6 @@ const PictureCase kPictures[] = {
     // y - 12 to y + 5)
     {"work_but.bmp", 14, 14, 1, 14, 14, 0, 0xFFFFFF},
     {"updown_but.bmp", 16, 18, 1, 16, 18, 0, -1},
-    // the forces of the welded connecting plate (x + 647 to x + 937, y - 10 to y + 140)
-    {"schweisslast.bmp", 291, 151, 1, 291, 151, 0, 0xFFFFFF},
 };
 
 TEST(ShippedPictures, EachReadsInItsDrawnSizeAndEveryCellShowsSomething) {

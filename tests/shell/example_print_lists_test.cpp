@@ -412,6 +412,10 @@ TEST_F(ExamplePrintLists, FailedPrerequisiteIsNamedWithItsValues) {
 //   σ = 100 at the top, 0 at the bottom: faces at 300 ∓ 150.264 mm, σ_e = 100 - 0.1·149.736
 //   = 85.03, σ_f = 100 - 0.1·450.264 = 54.97, ψ = 54.97/85.03 = 0.6465,
 //   limit 42ε/(0.67 + 0.33·0.6465) = 34.172/0.88336 = 38.68.
+// With σ +100 on top and -100 at the bottom the lower sub-panel (stiffener foot at about 450 mm to
+// 1000 mm) is almost wholly in tension: ψ = -100/9.9 ≈ -10, beyond EN 1993-1-5 Table 4.1, so k_σ of
+// ψ = -3 (5.98·16 = 95.68) applies and α_cr = 95.68·189 800·(10/549.7)²/9.9 ≈ 600 (not 0): every
+// panel gets its critical stress and the end result names only the stiffener's wall.
 TEST_F(ExamplePrintLists, FailedClosedStiffenerWallIsNamedWithItsLimit) {
     const struct {
         double sigma_bottom;
@@ -420,6 +424,7 @@ TEST_F(ExamplePrintLists, FailedClosedStiffenerWallIsNamedWithItsLimit) {
         {100.0, "lokales Beulen der geschlossenen Steife 1, Stege: c/t = 56.74 > 42¥ = 34.17"_cp},
         {0.0, "lokales Beulen der geschlossenen Steife 1, Stege: c/t = 56.74 > 42¥/(0.67+0.33Ê) = 38.68 "_cp
                  "(Ê = 0.65)"_cp},
+        {-100.0, "lokales Beulen der geschlossenen Steife 1, Stege: c/t = 56.74"_cp},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Read_Example(160));
@@ -455,6 +460,7 @@ TEST_F(ExamplePrintLists, FailedClosedStiffenerWallIsNamedWithItsLimit) {
         const size_t line = text.find("Voraussetzung nicht erfüllt"_cp, end);
         ASSERT_NE(line, std::string::npos) << c.sigma_bottom;
         EXPECT_NE(text.find(c.named, line), std::string::npos) << c.sigma_bottom << "\n" << text.substr(line, 300);
+        EXPECT_EQ(text.find("nicht ermittelbar"), std::string::npos) << c.sigma_bottom;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -127,7 +129,108 @@ std::string First_Faults(const std::vector<std::string>& faults) {
     return s;
 }
 
-// Renders the print list and returns the faults of its pages; *words the number of words read.
+// The texts of the figures as the layout set them, one box each: poppler joins texts set close
+// together into one word ("50" just before "25" reads "5025") and reads a label set over a
+// number as neighbours, so the figures' texts are checked as set.  A box spans the text's
+// advance along its base line and its digits' height across it (0.72 em up, 0.1 em down).
+struct FigureText {
+    int page;
+    double x, y;       // start of the base line (cm)
+    double ux, uy;     // along the text, on the page (y down)
+    double length;     // advance (cm)
+    double size;       // em (cm)
+    std::string text;  // code page 850
+};
+
+// Two boxes whose texts run one after the other, b placed next after a: the pieces of one text
+// (its mark-up, a subscript), which start exactly where the one before ends, and a superscript
+// set smaller a little after its base.
+bool Continues(const FigureText& a, const FigureText& b) {
+    if (std::fabs(a.ux * b.uy - a.uy * b.ux) > 1e-6 || a.ux * b.ux + a.uy * b.uy < 0) return false;
+    const double ex = a.x + a.ux * a.length, ey = a.y + a.uy * a.length;
+    const double along = (b.x - ex) * a.ux + (b.y - ey) * a.uy;
+    const double across = (b.x - ex) * a.uy - (b.y - ey) * a.ux;
+    if (std::fabs(across) > 0.5 * a.size) return false;
+    if (std::fabs(along) < 1e-6) return true;
+    return b.size < 0.9 * a.size && along > -1e-6 && along < 0.15 * a.size;
+}
+
+// Faults of the figure texts: a text over another (their boxes share more than half a point
+// along and 30 % of the lower one's height across) and two texts on one line that run together
+// (less than a fifth of their size apart, so that they read as one number).  Texts turned by
+// other than a quarter are left to the word check.
+std::vector<std::string> Figure_Text_Faults(const std::vector<FigureText>& texts) {
+    std::vector<std::string> faults;
+    auto quarter = [](const FigureText& t) { return std::fabs(t.ux * t.uy) < 1e-6; };
+    auto box = [](const FigureText& t, double b[4]) {  // left, top, right, bottom
+        const double nx = -t.uy, ny = t.ux;  // across the text, towards its top (page y down)
+        const double xs[4] = {t.x - nx * 0.1 * t.size, t.x + nx * 0.72 * t.size, t.x + t.ux * t.length - nx * 0.1 * t.size,
+                              t.x + t.ux * t.length + nx * 0.72 * t.size};
+        const double ys[4] = {t.y + ny * 0.1 * t.size, t.y - ny * 0.72 * t.size, t.y + t.uy * t.length + ny * 0.1 * t.size,
+                              t.y + t.uy * t.length - ny * 0.72 * t.size};
+        b[0] = *std::min_element(xs, xs + 4), b[2] = *std::max_element(xs, xs + 4);
+        b[1] = *std::min_element(ys, ys + 4), b[3] = *std::max_element(ys, ys + 4);
+    };
+    auto where = [](const FigureText& t) {
+        char text[96];
+        std::snprintf(text, sizeof text, "page %d at %.2f cm, %.2f cm: figure text ", t.page, t.x, t.y);
+        return std::string(text);
+    };
+    const double tolerance = 0.5 / kPointsPerCm;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const FigureText& a = texts[i];
+        if (!quarter(a)) continue;
+        double ba[4];
+        box(a, ba);
+        for (std::size_t j = i + 1; j < texts.size() && texts[j].page == a.page; ++j) {
+            const FigureText& b = texts[j];
+            if (!quarter(b) || (j == i + 1 && Continues(a, b))) continue;
+            double bb[4];
+            box(b, bb);
+            const double along = std::min(ba[2], bb[2]) - std::max(ba[0], bb[0]);
+            const double down = std::min(ba[3], bb[3]) - std::max(ba[1], bb[1]);
+            const double lower = std::min(ba[3] - ba[1], bb[3] - bb[1]);
+            const double narrower = std::min(ba[2] - ba[0], bb[2] - bb[0]);
+            if (along > tolerance && down > 0.3 * lower && down > tolerance) {
+                faults.push_back(where(a) + "\"" + a.text + "\" over \"" + b.text + "\"");
+                continue;
+            }
+            // On one line: the same direction, base lines less than a third of the size apart.
+            const double size = std::min(a.size, b.size);
+            if (std::fabs(a.ux * b.uy - a.uy * b.ux) > 1e-6 || a.ux * b.ux + a.uy * b.uy < 0) continue;
+            const double across = (b.x - a.x) * a.uy - (b.y - a.y) * a.ux;
+            if (std::fabs(across) > size / 3) continue;
+            const double start = (b.x - a.x) * a.ux + (b.y - a.y) * a.uy;
+            const double gap = std::max(start - a.length, -(start + b.length));
+            if (gap < 0.2 * size && narrower > 0)
+                faults.push_back(where(a) + "\"" + a.text + "\" runs into \"" + b.text + "\"");
+        }
+    }
+    return faults;
+}
+
+// The figure texts of the print list as laid out with the renderer's font.
+std::vector<FigureText> Figure_Texts_Of(const std::string& print_list) {
+    std::vector<FigureText> texts;
+    OliDocument document;
+    if (!Read_Oli_File(print_list.c_str(), &document)) return texts;
+    OliLayout layout;
+    const OliFontMetrics metrics = Oli_Cairo_Metrics();
+    Lay_Out_Oli_Document(document, metrics, &layout);
+    for (std::size_t p = 0; p < layout.pages.size(); ++p)
+        for (const OliPageItem& item : layout.pages[p].items) {
+            if (item.kind != OLI_ITEM_TEXT || item.role != OLI_ROLE_FIGURE) continue;
+            if (item.text.find_first_not_of(' ') == std::string::npos) continue;  // shows nothing
+            const double length =
+                metrics.text_width(metrics.context, item.face, item.size, item.text.data(), item.text.size(), item.symbols);
+            texts.push_back(FigureText{static_cast<int>(p) + 1, item.x, item.y, std::cos(item.angle), -std::sin(item.angle),
+                                       length, item.size, item.text});
+        }
+    return texts;
+}
+
+// Renders the print list and returns the faults of its pages and of its figures' texts; *words
+// the number of words read.
 std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words) {
     OliRenderReport report;
     const std::string pdf = Oli_Pdf_Name(print_list.c_str());
@@ -135,7 +238,9 @@ std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std
     int pages = 0;
     std::vector<Word> all = Words_Of(pdf, &pages);
     *words = all.size();
-    return Page_Faults(all, pages);
+    std::vector<std::string> faults = Page_Faults(all, pages);
+    for (const std::string& f : Figure_Text_Faults(Figure_Texts_Of(print_list))) faults.push_back(f);
+    return faults;
 }
 
 // Runs the batch calculation of the position file as P001 in the folder; true when it wrote the
@@ -196,6 +301,28 @@ TEST(PrintListPages, CheckFindsASuperscriptOverItsBaseAndAPageOfOnlyItsFrame) {
     ASSERT_EQ(faults.size(), 2u) << First_Faults(faults);
     EXPECT_NE(faults[0].find("\"5\" set over its neighbour \"1500\""), std::string::npos) << faults[0];
     EXPECT_EQ(faults[1], "page 2 holds only its frame");
+}
+
+TEST(PrintListPages, CheckFindsFigureTextsOverAndRunningIntoEachOther) {
+    // A connection figure in print units (cm at scale 1), texts 0.3 cm high set left on their
+    // base line: the weld label "a5" at (1, 1) with the dimension "33" 0.1 cm further right and
+    // 0.05 cm higher over it; "50" at (3, 1) is 2 x 0.636 em x 0.3 = 0.38 cm long, so "25" at
+    // 3.39 cm follows it 0.01 cm apart and reads "5025"; "80" and "90" stand 1 cm apart, a label
+    // with its subscript is one text, a dimension "150" with its tenths "5" set after it too.
+    TempFolder folder;
+    const std::string list = folder.file("FIGURE.OLI");
+    Write_File(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n"
+                     " 9 1 1 1 1 225 \xAE" "a5\xAF\n 9 1.1 1.05 1.1 1.05 225 \xAE" "33\xAF\n"
+                     " 9 3 1 3 1 225 \xAE" "50\xAF\n 9 3.39 1 3.39 1 225 \xAE" "25\xAF\n"
+                     " 9 6 1 6 1 225 \xAE" "80\xAF\n 9 7 1 7 1 225 \xAE" "90\xAF\n"
+                     " 9 6 3 6 3 225 \xAE" "F\xCE\\z,Ed\xCEr\xAF\n"
+                     " 9 6 4 6 4 225 \xAE" "150\xAF\n 13 0.2\n 2 6.57 4 \xAE" "5\xAF\n -1\n");
+    const std::vector<FigureText> texts = Figure_Texts_Of(list);
+    ASSERT_GE(texts.size(), 10u);
+    const std::vector<std::string> faults = Figure_Text_Faults(texts);
+    ASSERT_EQ(faults.size(), 2u) << First_Faults(faults);
+    EXPECT_NE(faults[0].find("\"a5\" over \"33\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("\"50\" runs into \"25\""), std::string::npos) << faults[1];
 }
 
 TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
@@ -398,6 +525,13 @@ void Pages_Column_Flange_Level_1_Job(ConnectionJobRecord* job) {
     job->printSettings.detail_level = 1;
 }
 
+// The stiffened column flange drawn at 1:5: its scale caption has a row of its own above the
+// drawings.
+void Pages_Column_Flange_At_1_5_Job(ConnectionJobRecord* job) {
+    Pages_Stiffened_Column_Flange_Job(job);
+    job->printSettings.scale = 5.0;
+}
+
 // The joint's bolts alone: F_v,Ed 200 kN per bolt against F_v,Rd 150.8 kN fails the check.
 void Pages_Overloaded_Bolts_Job(ConnectionJobRecord* job) {
     Set_Connection_Job_Defaults(job);
@@ -461,6 +595,7 @@ TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) 
         {"overloaded bolts", Pages_Overloaded_Bolts_Job, "nicht gewährleistet"_cp},
         {"end distance too short", Pages_Short_End_Distance_Job, "Minimale Rand- und Lochabstände"_cp},
         {"column base, 5 % tolerated", Pages_Tolerated_Base_Job, "Toleranz"},
+        {"stiffened column flange at 1:5", Pages_Column_Flange_At_1_5_Job, "Maßstab 1:5.0"_cp},
     };
     for (const auto& c : cases) {
         ConnectionJobRecord job;

@@ -3,16 +3,21 @@
 // and the pairs of them that overlap.  A word's box is its character cells (the normal font 11
 // rows above the base line and 2 below, the small font 10 and 2); a number field's box is the
 // dotted frame the area draws around its value (7 pixels beside it, 13 above and 5 below the
-// base line).  Blanks inside a text are no ink: a subscript set into the gap a label leaves for
+// base line).  A picture of the area (a bitmap, or an owner-drawn sketch in the rectangle it is given)
+// is a box as well: no text and no other picture may stand on it.  Blanks inside a text are no ink: a subscript set into the gap a label leaves for
 // it overlaps nothing, and neither does a subscript set after its one-letter symbol.  Items of the
 // same text (a bold word drawn twice) are not compared.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "base/base.h"
+#include "platform/platform.h"
 #include "toolkit/toolkit.h"
 
 namespace text_overlaps {
@@ -65,6 +70,13 @@ inline std::vector<Box> Boxes(int area) {
                                     std::string("field '") + shown + "'"});
                 break;
             }
+            case VIEW_ITEM_BITMAP:
+            case VIEW_ITEM_OWNER_DRAWN:
+                // corners inclusive
+                boxes.push_back(Box{i->x1, i->y1, i->x2 + 1, i->y2 + 1,
+                                    std::string(i->kind == VIEW_ITEM_BITMAP ? "picture '" : "sketch '") +
+                                        (i->kind == VIEW_ITEM_BITMAP && i->text != nullptr ? i->text : "") + "'"});
+                break;
             default:
                 break;
         }
@@ -97,6 +109,36 @@ inline std::vector<std::string> Overlaps(int area) {
                 found.push_back(p.what + " at (" + std::to_string(p.x1) + ", " + std::to_string(p.y1) + ") / " + q.what +
                                 " at (" + std::to_string(q.x1) + ", " + std::to_string(q.y1) + ")");
         }
+    return found;
+}
+
+// Labels of a sketch that a line of it runs through: of the texts and lines the screen noted
+// while recording (Record_Screen_Text_Colours), those within the rectangle x1..x2, y1..y2; a
+// label is the character cells of its text, a line every point along it.  "label / line" each.
+inline std::vector<std::string> Labels_On_Lines(int x1, int y1, int x2, int y2) {
+    std::vector<std::string> found;
+    const ScreenTextColour* texts = Get_Screen_Text_Colours();
+    const ScreenLineNote* lines = Get_Screen_Line_Notes();
+    auto inside = [&](int x, int y) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; };
+    for (int t = 0; t < Get_Screen_Text_Colour_Count(); ++t) {
+        const ScreenTextColour& n = texts[t];
+        if (!inside(n.x, n.y) || !inside(n.x + n.width - 1, n.y + n.height - 1)) continue;
+        for (int l = 0; l < Get_Screen_Line_Note_Count(); ++l) {
+            const ScreenLineNote& k = lines[l];
+            if (!inside(k.x1, k.y1) || !inside(k.x2, k.y2)) continue;
+            const int steps = 2 * std::max(std::abs(k.x2 - k.x1), std::abs(k.y2 - k.y1)) + 1;
+            bool crosses = false;
+            for (int i = 0; i <= steps && !crosses; ++i) {
+                const int x = k.x1 + static_cast<int>(std::lround((k.x2 - k.x1) * static_cast<double>(i) / steps));
+                const int y = k.y1 + static_cast<int>(std::lround((k.y2 - k.y1) * static_cast<double>(i) / steps));
+                crosses = x >= n.x && x < n.x + n.width && y >= n.y && y < n.y + n.height;
+            }
+            if (crosses)
+                found.push_back("'" + std::string(n.text) + "' at (" + std::to_string(n.x) + ", " + std::to_string(n.y) +
+                                ") / line (" + std::to_string(k.x1) + ", " + std::to_string(k.y1) + ") - (" +
+                                std::to_string(k.x2) + ", " + std::to_string(k.y2) + ")");
+        }
+    }
     return found;
 }
 

@@ -1,7 +1,7 @@
 // Clean state for the tests of the dialogs (page dialogs, message dialogs, remarks dialog): the
-// platform's records, input queue, mouse variables and sheets, the view areas, the page style,
-// the value registries, the hover buttons, the sheet extras and the dialog stack, no window
-// attached and a white screen.
+// platform's records, the message output, input queue, mouse variables and sheets, the view
+// areas, the page style, the value registries, the hover buttons, the sheet extras and the dialog
+// stack, no window attached and a white screen.
 #pragma once
 
 #include "base/base.h"
@@ -10,6 +10,7 @@
 
 inline void Reset_Dialog_Test_State() {
     Reset_Platform();
+    Reset_Message_Output();  // messages on, to the message window (no console mode left behind)
     Reset_Input_Events();
     Reset_Mouse_Keys();
     Reset_Prop_Sheets();

@@ -116,6 +116,35 @@ TEST_F(ViewAreaSlots, ClearAndShowKeepTheScrollPositionRemoveAndCreateStartAtZer
     EXPECT_EQ(y, 0);
 }
 
+// The slider, the wheel and the keys move the library's area on their own: a shown area's
+// remembered position follows them, so that what is placed by it (the hit test of an editable
+// table, a centred label) stands where the screen shows it.  A position set for the next show
+// stays until it is shown.  Content 1010 high in a view of 100: range 910.
+TEST_F(ViewAreaSlots, RememberedPositionFollowsTheLibrarysScrolling) {
+    const int area = Tall_Area();
+    Show_Scrollable_View_Area(area);
+    const int library = Get_Scrollable_View_Area(area)->area;
+    int x = -1, y = -1;
+    struct Case {
+        int scrolled, remembered;
+    } cases[] = {{300, 300}, {0, 0}, {5000, 910}};
+    for (const Case& c : cases) {
+        Set_Scrollable_Area_PS(library, 0, c.scrolled);  // as a slider drag does
+        Get_Scrollable_View_Area_Position(area, &x, &y);
+        EXPECT_EQ(y, c.remembered) << "scrolled to " << c.scrolled;
+    }
+    Set_Scrollable_Area_PS(library, 0, 200);
+    Set_Scrollable_View_Area_Scroll_Fraction(area, -1.0, 0.5);  // pending: 455
+    Get_Scrollable_View_Area_Position(area, &x, &y);
+    EXPECT_EQ(y, 455) << "the position set for the next show";
+    Show_Scrollable_View_Area(area);
+    Get_Scrollable_View_Area_Position(area, &x, &y);
+    EXPECT_EQ(y, 455);
+    Set_Scrollable_Area_PS(library, 0, 100);
+    Get_Scrollable_View_Area_Position(area, &x, &y);
+    EXPECT_EQ(y, 100) << "shown: the library's again";
+}
+
 TEST_F(ViewAreaSlots, ScrollFractionsAndRelativeScrolling) {
     int area = Tall_Area();
     Set_Scrollable_View_Area_Scroll_Fraction(area, 0.5, 2.0);  // no horizontal slider: x stays

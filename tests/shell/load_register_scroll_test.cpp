@@ -1,0 +1,215 @@
+// The load register of variant 160 with online calculation and more combinations than the page
+// shows at once: after the page is scrolled - by the mouse wheel, by the slider, by the keys -
+// the utilisation of each combination still stands on the line of its own forces.  The screen
+// notes every text as it is drawn; a row is found by the name in its name field and its
+// utilisation by the value drawn at the same height right of the forces.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "shell/main_sheet_fixture.h"
+#include "support/screen_png.h"
+
+namespace {
+
+// Sixty combinations of pure bending (the page shows about thirty rows at once): M_y = 100 k kNm
+// for "LK k", N = 0, V_z = 0.  The example's girder (web 1550 x 12 with its longitudinal
+// stiffeners, flanges 400 x 25, S355, gamma_M1 = 1.1) resists M_Rd = f_y W_eff,min / gamma_M1 =
+// 6313.27 kNm (the tension flange governs; the value of MainSheet's typed-moment test, 4100 kNm
+// -> 0.649).  Bound by the gross section: I = 12 1550^3/12 + 2 400 25 787.5^2 = 1.6127e10 mm^4,
+// W = I / 800 = 2.0159e7 mm^3, 355 W / 1.1 = 6506 kNm; the effective web takes 3 % off.
+// Without normal force the stress ratio of the web is psi = -1 whatever the moment, so the
+// effective section is the same for every row and the stresses grow with M_y:
+//   U_k = 100 k / 6313.27 = 0.015840 k
+//   LK 7:  700 / 6313.27 = 0.1109 -> "0.111";  LK 60: 6000 / 6313.27 = 0.9504 -> "0.950".
+// Without shear (eta_3 = 0) no interaction with V of EN 1993-1-5 7.1 enters.
+constexpr int kRows = 60;
+constexpr double kResistance = 6313.27;  // kNm
+
+double Expected_U(int k) { return 100.0 * k / kResistance; }
+
+class LoadRegisterScroll : public MainSheetFixture {
+protected:
+    void SetUp() override {
+        MainSheetFixture::SetUp();
+        Open_Example(160, false);
+        PositionRecord* r = &PositionRecordInstance;
+        Free_Load_Tables(r);
+        r->force_count = kRows;
+        r->force_rows = static_cast<LoadRow*>(Calloc_Mem(MEM_HERE, kRows, sizeof(LoadRow)));
+        for (int k = 1; k <= kRows; ++k) {
+            LoadRow& row = r->force_rows[k - 1];
+            std::snprintf(row.name, sizeof row.name, "LK %d", k);
+            row.My = 100.0 * k * 1e6;  // N mm
+            moment[k] = 100.0 * k;
+        }
+        r->online_recalc = 1;
+        Set_Input_Source_Attached(1);
+        loop = std::thread([this] { exit_code = Run_Main_Loop(); });
+        Settle();
+        Click(180, 40);  // the load register: calculated at once
+        ASSERT_EQ(RegisterState, 4);
+        ASSERT_TRUE(Soon([] { return ResultsShownFlag == 1; }));
+        Settle();
+    }
+    void TearDown() override {
+        Record_Screen_Text_Colours(0);
+        MainSheetFixture::TearDown();
+    }
+    // The view of the page on the screen (the sheet stands at 0, 0).
+    static int View_Top() { return 55; }
+    static int View_Bottom() { return Get_NPIXEL_Y() - 14 - 17; }
+    static int Scroll_Y() {
+        int x = 0, y = 0;
+        Inquire_Scrollable_Area_PS(Get_Scrollable_View_Area(Get_Main_View_Area())->area, &x, &y);
+        return y;
+    }
+    // Every text drawn from now on is noted.
+    static void Watch() { Record_Screen_Text_Colours(1); }
+    // The texts drawn since Watch, paint by paint (a paint draws the rows' names, then the
+    // utilisation column): the name "LK k" at the screen height of its row, the values (three
+    // decimals, right of the forces) at theirs.  Each value must stand within 4 pixels of the
+    // row whose U it is, U = M_y / M_Rd of that row's moment.  Returns the values checked; rows
+    // holds the screen height of each row's name in the last paint.
+    // With last_paint only the final paint counts (what the screen shows in the end, not what a
+    // paint drew before a calculation).
+    int Check_Column(const char* how, std::map<int, int>* rows = nullptr, bool last_paint = false) {
+        std::map<int, int> row_top;  // k -> top of the name's box in the current paint
+        bool in_values = false;
+        int checked = 0;
+        const ScreenTextColour* notes = Get_Screen_Text_Colours();
+        const int count = Get_Screen_Text_Colour_Count();
+        int first = 0;
+        for (int i = 0, values = 0; last_paint && i < count; ++i) {
+            int k = 0;
+            if (notes[i].y < View_Top() || notes[i].y > View_Bottom()) continue;
+            if (std::sscanf(notes[i].text, "LK %d", &k) == 1) {
+                if (values) first = i;
+                values = 0;
+            } else if (notes[i].x >= 600 && std::strlen(notes[i].text) == 5 && notes[i].text[1] == '.') {
+                values = 1;
+            }
+        }
+        for (int i = first; i < count; ++i) {
+            const ScreenTextColour& n = notes[i];
+            if (n.y < View_Top() || n.y > View_Bottom()) continue;
+            int k = 0;
+            if (std::sscanf(n.text, "LK %d", &k) == 1) {
+                if (in_values) row_top.clear();  // a new paint
+                in_values = false;
+                row_top[k] = n.y;
+                continue;
+            }
+            double u = 0.0;
+            char tail = 0;
+            if (n.x < 600 || std::strlen(n.text) != 5 || std::sscanf(n.text, "%lf%c", &u, &tail) != 1) continue;
+            in_values = true;
+            int nearest = 0, distance = 1 << 20;
+            for (const auto& [row, y] : row_top)
+                if (std::abs(y - n.y) < distance) nearest = row, distance = std::abs(y - n.y);
+            EXPECT_LE(distance, 4) << how << ": \"" << n.text << "\" at y " << n.y << " beside no row";
+            if (nearest == 0) continue;
+            char expected[16];
+            std::snprintf(expected, sizeof expected, "%.3f", moment[nearest] / kResistance);
+            EXPECT_STREQ(n.text, expected) << how << ": beside LK " << nearest << " at y " << n.y;
+            ++checked;
+        }
+        Record_Screen_Text_Colours(0);
+        if (rows != nullptr) *rows = row_top;
+        return checked;
+    }
+    std::map<int, double> moment;  // M_y of "LK k" in kNm
+};
+
+void Wheel(int steps) {
+    InputEvent e{};
+    e.kind = INPUT_WHEEL;
+    e.x = 600, e.y = 600, e.wheel = steps;
+    Push_Input_Event(&e);
+}
+
+// The combinations' utilisations as the calculation left them, against the hand working above
+// (every row, and the two worked rows in their printed rounding).
+TEST_F(LoadRegisterScroll, EachCombinationsUtilisationIsItsMomentOverTheResistance) {
+    const PositionRecord* r = &PositionRecordInstance;
+    ASSERT_NE(r->force_results, nullptr);
+    for (int k = 1; k <= kRows; ++k)
+        EXPECT_NEAR(r->force_results[k - 1].u_total, Expected_U(k), 0.0005) << "LK " << k;
+    EXPECT_NEAR(r->force_results[6].u_total, 0.111, 0.0005);
+    EXPECT_NEAR(r->force_results[59].u_total, 0.950, 0.0005);
+}
+
+// Scrolled by each means, the column follows: every value drawn stands beside its own row.
+TEST_F(LoadRegisterScroll, UtilisationColumnFollowsTheScrolledTable) {
+    const int slider_x = Get_NPIXEL_X() - 14 - 17 + 3 + 7;  // the middle of the vertical slider
+    struct Case {
+        const char* how;
+        std::function<void()> scroll;
+    } cases[] = {
+        {"wheel three steps down", [] { Wheel(-3); }},
+        {"wheel ten steps up", [] { Wheel(10); }},
+        {"arrow key down six times from the last row in view", [] {
+             // M_y of the row just above the view's bottom edge; each step moves the editor a row
+             // lower and, below the view, the page with it
+             Click(185, View_Bottom() - 40);
+             for (int k = 0; k < 6; ++k) {
+                 Queue_Key(INPUT_KEY_DOWN);
+                 Settle();
+             }
+             Queue_Key(INPUT_KEY_ESCAPE);
+         }},
+        {"slider track clicked below the thumb",
+         [&] {
+             Queue_Event(INPUT_MOUSE_MOVE, slider_x, View_Bottom() - 30);
+             Queue_Click(slider_x, View_Bottom() - 30);
+         }},
+        {"wheel one step up", [] { Wheel(1); }},
+    };
+    for (const Case& c : cases) {
+        const int before = Scroll_Y();
+        Watch();
+        c.scroll();
+        Settle();
+        EXPECT_NE(Scroll_Y(), before) << c.how << ": the page did not scroll";
+        EXPECT_GT(Check_Column(c.how), 5) << c.how;
+    }
+    Expect_Screen_Matches_Png("shell", "load_register_160_scrolled", 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+}
+
+// Scrolled by the wheel, a moment typed into the topmost row in view and taken with Return is
+// calculated at once: the row's new utilisation stands beside it.  The row gets 3000 kNm:
+// U = 3000 / 6313.27 = 0.4752 -> "0.475".
+TEST_F(LoadRegisterScroll, MomentTypedAfterScrollingIsCalculatedBesideItsRow) {
+    Watch();
+    Wheel(-3);
+    Settle();
+    ASSERT_GT(Scroll_Y(), 0);
+    std::map<int, int> rows;
+    Check_Column("scrolled", &rows);
+    int top = 0;
+    for (const auto& [k, y] : rows)
+        if (y >= View_Top() + 8) {
+            top = k;
+            break;
+        }
+    ASSERT_GT(top, 1) << "the first rows are scrolled out of view";
+    Click(185, rows[top] + 6);  // its M_y
+    for (int k = 0; k < 10; ++k) Queue_Key(INPUT_KEY_BACKSPACE);
+    for (char ch : std::string("3000")) Queue_Char(ch);
+    Watch();
+    Queue_Key(INPUT_KEY_ENTER);
+    Settle();
+    moment[top] = 3000.0;
+    ASSERT_NE(PositionRecordInstance.force_results, nullptr);
+    EXPECT_NEAR(PositionRecordInstance.force_rows[top - 1].My, 3000e6, 1e-3) << "LK " << top << ": the typed moment in N mm";
+    EXPECT_NEAR(PositionRecordInstance.force_results[top - 1].u_total, 0.475, 0.0005) << "LK " << top;
+    EXPECT_GT(Check_Column("typed after scrolling", nullptr, true), 5);
+}
+
+}  // namespace
