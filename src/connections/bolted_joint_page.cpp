@@ -294,7 +294,8 @@ int Tension_Rows(BoltedJointRecord* r, int area, int x, int y, int step, int sub
         y += step;
     }
     if (enabled && r->forces_given) {
-        Add_Connection_Result_Line(area, x + 492, x + 742, x + 802, y, r->U_max, GuiColours.black);
+        Add_Connection_Result_Line(area, x + 492, x + 742, x + 802, y, r->U_max, r->tolerance, GuiColours.black,
+                                   right_edge - 10);
         y += step;
         if (r->result_flags & JOINT_FAULT_GEOMETRY) {
             Add_Page_Bold(area, x + 742, y, "Geometrie !!", GuiColours.error_red);

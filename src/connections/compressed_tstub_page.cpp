@@ -136,7 +136,8 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
         if (enabled) {
             yr2 += 12;
             Add_Line_to_View_Area(area, x + 692, force_row + 17, x + 827, force_row + 17, f.caption);
-            Add_Connection_Result_Line(area, x + 492, x + 692, x + 742, yr2, r->utilisation, f.caption);
+            Add_Connection_Result_Line(area, x + 492, x + 692, x + 742, yr2, r->utilisation, r->tolerance, f.caption,
+                                       right_edge - 10);
             yr2 += step;
         }
         yr2 += 5;

@@ -2,10 +2,14 @@
 // sketches of the module.
 #include "connections/connection_page_frame.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "connections/connection_pages.h"
 #include "platform/platform.h"
+#include "printlist/printlist.h"
 
 namespace {
 
@@ -92,31 +96,69 @@ void Add_Page_Unit(int area, int x, int y, const char* unit, const PageSlot& slo
 }
 void Add_Page_Separator(int area, int x1, int x2, int y) { Add_Line_to_View_Area(area, x1, y, x2, y, GuiColours.dark_grey); }
 
-void Format_Connection_Utilisation(double u, char* text, int size, int* colour) {
+void Format_Connection_Utilisation(double u, double tolerance_percent, int max_chars, char* text, int size,
+                                   int* colour) {
+    const std::size_t n = static_cast<std::size_t>(size);
     if (u > 999.9 || u < 0.01) {
-        std::snprintf(text, static_cast<std::size_t>(size), "XXXXXX");
+        std::snprintf(text, n, "XXXXXX");
         *colour = GuiColours.dark_grey;
-    } else if (u <= 1.0) {
-        std::snprintf(text, static_cast<std::size_t>(size), "%.3lf%s", u, "  ¾ 1  ok"_cp);
-        *colour = GuiColours.ok_green;
-    } else {
-        std::snprintf(text, static_cast<std::size_t>(size), "%.3lf  > 1  nicht ok !!", u);
-        *colour = GuiColours.error_red;
+        return;
     }
+    const UtilisationVerdict verdict = Get_Utilisation_Verdict(u, tolerance_percent);
+    *colour = verdict == UTILISATION_EXCEEDED ? GuiColours.error_red : GuiColours.ok_green;
+    if (verdict == UTILISATION_OK) {
+        std::snprintf(text, n, "%.3lf%s", u, "  ¾ 1  ok"_cp);
+        return;
+    }
+    if (tolerance_percent <= 0.0) {
+        std::snprintf(text, n, "%.3lf  > 1  nicht ok !!", u);
+        return;
+    }
+    // the bound 1 + t of the print list, in shorter wordings for a narrow column
+    const bool carried = verdict == UTILISATION_WITHIN_TOLERANCE;
+    const char* sign = carried ? "¾"_cp : ">";
+    const char* word = carried ? "ok" : "nicht ok !!";
+    const std::string tolerance = Get_Tolerance_Text(tolerance_percent);
+    std::string compact = tolerance;
+    compact.erase(compact.find(' '), 1);
+    char forms[4][64];
+    std::snprintf(forms[0], sizeof forms[0], "%.3lf  %s 1 + %s Toleranz  %s", u, sign, tolerance.c_str(), word);
+    std::snprintf(forms[1], sizeof forms[1], "%.3lf  %s 1 + %s  %s", u, sign, tolerance.c_str(), word);
+    std::snprintf(forms[2], sizeof forms[2], "%.3lf %s 1 + %s %s", u, sign, tolerance.c_str(), word);
+    std::snprintf(forms[3], sizeof forms[3], "%.3lf %s 1+%s %s", u, sign, compact.c_str(), word);
+    int chosen = 0;
+    if (max_chars > 0) {
+        chosen = 3;
+        for (int i = 2; i >= 0; --i)
+            if (static_cast<int>(std::strlen(forms[i])) <= max_chars) chosen = i;
+    }
+    std::snprintf(text, n, "%s", forms[chosen]);
 }
 
-void Add_Connection_Result_Line(int area, int xc, int xs, int xv, int y, double u, int caption_colour) {
-    static char text[8][48];  // the area keeps a copy; a few buffers for safety of several pages
+void Add_Connection_Result_Line(int area, int xc, int xs, int xv, int y, double u, double tolerance_percent,
+                                int caption_colour, int x_limit) {
+    static char text[8][64];  // the area keeps a copy; a few buffers for safety of several pages
     static int next = 0;
     char* t = text[next];
     next = (next + 1) % 8;
-    int colour = 0;
-    Format_Connection_Utilisation(u, t, 48, &colour);
-    Add_Page_Bold(area, xc, y, "maximale Ausnutzung", caption_colour);
-    Add_Page_Bold(area, xs, y, "U      =", colour);
-    Add_Text_to_View_Area(area, xs + 10, y + 2, "max", GuiColours.font_small, colour, 0);
+    const char* caption = "maximale Ausnutzung";
+    const int font = GuiColours.font_bold;
     // the value never runs into the symbol "U      =" (8 characters of the bold font)
-    Add_Page_Bold(area, xv > xs + 70 ? xv : xs + 70, y, t, colour);
+    const int value_x = xv > xs + 70 ? xv : xs + 70;
+    // the symbol may move left up to one character cell after the caption, when it stands right of it
+    const int caption_end = xc + Page_Text_Right(caption, font) + 8;
+    const int room = xc < xs && xs > caption_end ? xs - caption_end : 0;
+    const int cell = Page_Text_Right("00", font) - Page_Text_Right("0", font);
+    const int ink = Page_Text_Right("0", font) - cell;  // the bold font's extra column
+    const int max_chars = cell > 0 ? std::max(1, (x_limit - 4 - ink - (value_x - room)) / cell) : 0;
+    int colour = 0;
+    Format_Connection_Utilisation(u, tolerance_percent, max_chars, t, 64, &colour);
+    const int overrun = value_x + Page_Text_Right(t, font) + 4 - x_limit;
+    const int shift = std::clamp(overrun, 0, room);
+    Add_Page_Bold(area, xc, y, caption, caption_colour);
+    Add_Page_Bold(area, xs - shift, y, "U      =", colour);
+    Add_Text_to_View_Area(area, xs - shift + 10, y + 2, "max", GuiColours.font_small, colour, 0);
+    Add_Page_Bold(area, value_x - shift, y, t, colour);
 }
 
 void Fitted_Connection_Sketch_Size(double W, double H, int mx, int my, int width, int height, int* w, int* h) {

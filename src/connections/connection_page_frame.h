@@ -46,11 +46,21 @@ void Add_Page_Number(int area, int x, int y, double* value, const char* format, 
 void Add_Page_Unit(int area, int x, int y, const char* unit, const PageSlot& slot);
 void Add_Page_Separator(int area, int x1, int x2, int y);
 
-// The result line for the utilisation u: "maximale Ausnutzung" at xc in the caption colour, the
-// symbol at xs and the value at xv in the colour of the verdict.
-void Add_Connection_Result_Line(int area, int xc, int xs, int xv, int y, double u, int caption_colour);
-// The text and colour of a utilisation on the result line.
-void Format_Connection_Utilisation(double u, char* text, int size, int* colour);
+// The result line for the utilisation u judged by the tolerance (per cent, the job's print
+// settings): "maximale Ausnutzung" at xc in the caption colour, the symbol at xs and the value at
+// xv in the colour of the verdict.  A value that would run past x_limit moves left with its symbol
+// (never over the caption) and, where that is not enough, takes a shorter wording of the same
+// verdict (Format_Connection_Utilisation).
+void Add_Connection_Result_Line(int area, int xc, int xs, int xv, int y, double u, double tolerance_percent,
+                                int caption_colour, int x_limit);
+// The text and colour of a utilisation on the result line, judged as the print list judges it
+// (Get_Utilisation_Verdict): "0.750  ¾ 1  ok" green, at a tolerance of 5 % "1.038  ¾ 1 + 5 % Toleranz  ok"
+// green and "1.059  > 1 + 5 % Toleranz  nicht ok !!" red, without one "1.059  > 1  nicht ok !!" red;
+// "XXXXXX" grey below 0.01 and above 999.9.  Within the tolerance or beyond it the longest of
+// the wordings "... + 5 % Toleranz  ok", "... + 5 %  ok", "1.038 ¾ 1 + 5 % ok", "1.038 ¾ 1+5% ok"
+// with at most max_chars characters is taken (the last when none fits; max_chars 0: the first).
+void Format_Connection_Utilisation(double u, double tolerance_percent, int max_chars, char* text, int size,
+                                   int* colour);
 
 void Set_Last_Sketch_Height(int height);
 // The welded page's switches back to their start values.

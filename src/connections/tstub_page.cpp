@@ -343,7 +343,8 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         }
         if (enabled) {
             Add_Line_to_View_Area(area, x + 742, yr2 - step + 5, x + 877, yr2 - step + 5, f.caption);
-            Add_Connection_Result_Line(area, x + 492, x + 742, x + 792, yr2, r->utilisation, f.caption);
+            Add_Connection_Result_Line(area, x + 492, x + 742, x + 792, yr2, r->utilisation, r->tolerance, f.caption,
+                                       right_edge - 10);
             yr2 += step;
         }
         Add_Page_Separator(area, x + 492, right_edge - 10, yr2);

@@ -444,7 +444,8 @@ int Build_Welded_Joint_Page(WeldCheckRecord* r, int area, int x, int* y, int ste
     if (enabled && r->check_mode) {
         Add_Line_to_View_Area(area, x, left, x + 462, left, GuiColours.dark_grey);
         left += step;
-        Add_Connection_Result_Line(area, x, x + 280, x + 330, left, r->u_max, GuiColours.black);
+        // within the left column, clear of its line at x + 472
+        Add_Connection_Result_Line(area, x, x + 280, x + 330, left, r->u_max, r->tolerance, GuiColours.black, x + 472);
         left += step;
         if (r->result_bits & WELD_RESULT_ERROR) {
             Add_Page_Bold(area, x + 280, left, "Fehler bei der Berechnung", GuiColours.error_red);

@@ -164,27 +164,52 @@ TEST_F(BoltedJointPage, AnchorBoltsShowTheirOwnRows) {
     EXPECT_EQ(b->check_punching, 0);
 }
 
-// Result line: exactly 1 is fulfilled, 1.0001 is not; below 0.01 and above 999.9 no value.
+// Result line, judged as the print list judges it: without a tolerance exactly 1 is fulfilled
+// and 1.0001 is not; at 5 % the bound is 1 + 0.05 = 1.05 itself (1.05 carried, 1.0501 not), at
+// 1,5 % it is 1.015 (1.016 fails although 5 % would carry it); below 0.01 and above 999.9 no
+// value.  A narrow column takes a shorter wording of the same verdict: 29 characters hold
+// "1.038  ¾ 1 + 5 % Toleranz  ok" (5 + 2 + 1 + 1 + 1 + 3 + 3 + 1 + 8 + 2 + 2), 20 only
+// "1.038  ¾ 1 + 5 %  ok", 18 "1.038 ¾ 1 + 5 % ok", 15 only "1.038 ¾ 1+5% ok"; failing, 29 hold
+// "1.059  > 1 + 5 %  nicht ok !!", 27 "1.059 > 1 + 5 % nicht ok !!", 24 "1.059 > 1+5% nicht ok !!";
+// the shortest stays where nothing fits.
 TEST_F(BoltedJointPage, ResultLineTexts) {
     struct Case {
-        double u;
+        double u, tolerance;
+        int max_chars;
         const char* text;
         int colour;
     } cases[] = {
-        {1.0, "1.000  ¾ 1  ok"_cp, GuiColours.ok_green},
-        {1.0001, "1.000  > 1  nicht ok !!", GuiColours.error_red},
-        {0.75, "0.750  ¾ 1  ok"_cp, GuiColours.ok_green},
-        {0.005, "XXXXXX", GuiColours.dark_grey},
-        {0.0, "XXXXXX", GuiColours.dark_grey},
-        {-1.0, "XXXXXX", GuiColours.dark_grey},
-        {1000.0, "XXXXXX", GuiColours.dark_grey},
+        {1.0, 0.0, 0, "1.000  ¾ 1  ok"_cp, GuiColours.ok_green},
+        {1.0001, 0.0, 0, "1.000  > 1  nicht ok !!", GuiColours.error_red},
+        {0.75, 0.0, 0, "0.750  ¾ 1  ok"_cp, GuiColours.ok_green},
+        {0.75, 5.0, 0, "0.750  ¾ 1  ok"_cp, GuiColours.ok_green},
+        {1.0001, 0.0, 10, "1.000  > 1  nicht ok !!", GuiColours.error_red},
+        {1.038, 5.0, 0, "1.038  ¾ 1 + 5 % Toleranz  ok"_cp, GuiColours.ok_green},
+        {1.05, 5.0, 0, "1.050  ¾ 1 + 5 % Toleranz  ok"_cp, GuiColours.ok_green},
+        {1.0501, 5.0, 0, "1.050  > 1 + 5 % Toleranz  nicht ok !!", GuiColours.error_red},
+        {1.059, 5.0, 40, "1.059  > 1 + 5 % Toleranz  nicht ok !!", GuiColours.error_red},
+        {1.016, 1.5, 0, "1.016  > 1 + 1,5 % Toleranz  nicht ok !!", GuiColours.error_red},
+        {1.015, 1.5, 0, "1.015  ¾ 1 + 1,5 % Toleranz  ok"_cp, GuiColours.ok_green},
+        {1.038, 5.0, 29, "1.038  ¾ 1 + 5 % Toleranz  ok"_cp, GuiColours.ok_green},
+        {1.038, 5.0, 28, "1.038  ¾ 1 + 5 %  ok"_cp, GuiColours.ok_green},
+        {1.038, 5.0, 19, "1.038 ¾ 1 + 5 % ok"_cp, GuiColours.ok_green},
+        {1.038, 5.0, 15, "1.038 ¾ 1+5% ok"_cp, GuiColours.ok_green},
+        {1.038, 5.0, 5, "1.038 ¾ 1+5% ok"_cp, GuiColours.ok_green},
+        {1.059, 5.0, 29, "1.059  > 1 + 5 %  nicht ok !!", GuiColours.error_red},
+        {1.059, 5.0, 28, "1.059 > 1 + 5 % nicht ok !!", GuiColours.error_red},
+        {1.059, 5.0, 24, "1.059 > 1+5% nicht ok !!", GuiColours.error_red},
+        {1.059, 5.0, 26, "1.059 > 1+5% nicht ok !!", GuiColours.error_red},
+        {0.005, 5.0, 0, "XXXXXX", GuiColours.dark_grey},
+        {0.0, 0.0, 0, "XXXXXX", GuiColours.dark_grey},
+        {-1.0, 0.0, 0, "XXXXXX", GuiColours.dark_grey},
+        {1000.0, 5.0, 0, "XXXXXX", GuiColours.dark_grey},
     };
     for (const Case& c : cases) {
-        char text[48];
+        char text[64];
         int colour = -1;
-        Format_Connection_Utilisation(c.u, text, sizeof text, &colour);
-        EXPECT_STREQ(text, c.text) << c.u;
-        EXPECT_EQ(colour, c.colour) << c.u;
+        Format_Connection_Utilisation(c.u, c.tolerance, c.max_chars, text, sizeof text, &colour);
+        EXPECT_STREQ(text, c.text) << c.u << " at " << c.tolerance << " %, " << c.max_chars << " characters";
+        EXPECT_EQ(colour, c.colour) << c.u << " at " << c.tolerance << " %";
     }
 }
 

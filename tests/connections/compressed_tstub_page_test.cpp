@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "connection_page_fixture.h"
+#include "connections/connection_page_frame.h"
 
 namespace {
 
@@ -63,6 +64,57 @@ TEST_F(CompressedTStubPage, TypedValuesAndTheirCorrections) {
     }
     Rescale_Compressed_TStub_from_Dialog(c);
     EXPECT_NEAR(c->compressionForce, 300000.0, 1e-6);
+}
+
+// The result line judges the base plate by the job's tolerance as its print list does.  The
+// column base of examples/connection/base_plate.job (EN 1993-1-8 6.2.5): plate 25 x 260 x 120 mm
+// S235 on C25/30, beta_j = 2/3, A_c1/A_c0 = 1, gamma_c = 1.5, alpha_cc = 0.85:
+//   f_jd = 2/3 * 0.85 * 25 / 1.5 * 1 = 9.444 N/mm2
+//   c = t (f_y / (3 f_jd gamma_M0))^0.5 = 25 * (235 / 28.33)^0.5 = 25 * 2.880 = 72.0 mm
+//   b_eff = min(c1 50, c) + t_s 15 + min(c2 = 120 - 50 - 15 = 55, c) = 120 mm
+//   l_eff = b_s 200 + 2 min((260 - 200) / 2 = 30, c) = 260 mm
+//   F_c,Rd = 9.444 * 120 * 260 = 294 667 N = 294.67 kN
+//   306 kN: U = 306 / 294.67 = 1.0385 <= 1.05  (1.05 * 294.67 = 309.4 kN)
+//   312 kN: U = 312 / 294.67 = 1.0588 >  1.05
+// The force is typed into the page; the window then computes the job silently and builds the
+// page again.  Without a tolerance 306 kN fails as before.
+TEST_F(CompressedTStubPage, ResultLineJudgedByTheJobsTolerance) {
+    const struct {
+        double tolerance;
+        const char* force;
+        std::string text;
+        int colour;
+    } cases[] = {
+        {5.0, "306", "1.038  ¾ 1 + 5 % Toleranz  ok"_cp, GuiColours.ok_green},
+        {5.0, "312", "1.059  > 1 + 5 % Toleranz  nicht ok !!", GuiColours.error_red},
+        {0.0, "306", "1.038  > 1  nicht ok !!", GuiColours.error_red},
+        {0.0, "290", "0.984  ¾ 1  ok"_cp, GuiColours.ok_green},  // 290 / 294.67 = 0.9842
+    };
+    const std::string file = std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/base_plate.job";
+    for (const auto& k : cases) {
+        Free_Connection_Job(&job);
+        Init_Connection_Job(&job);
+        ASSERT_EQ(Load_Connection_Job_File(file.c_str(), &job), 0);
+        job.printSettings.tolerance = k.tolerance;
+        Calculate_Connection_Job(&job, nullptr);
+        c = &job.compressionTStub;
+        Scale_Compressed_TStub_for_Dialog(c);
+        Build_Page();
+        EXPECT_EQ(Type_Into(&c->compressionForce, k.force), 1) << k.force;
+        Rescale_Compressed_TStub_from_Dialog(c);
+        Calculate_Connection_Job(&job, nullptr);
+        Scale_Compressed_TStub_for_Dialog(c);
+        Build_Page();
+        const ViewAreaItem* shown = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
+            if (i->kind == VIEW_ITEM_TEXT && std::strncmp(i->text, "1.0", 3) == 0) shown = i;
+            else if (i->kind == VIEW_ITEM_TEXT && std::strncmp(i->text, "0.9", 3) == 0) shown = i;
+        ASSERT_NE(shown, nullptr) << k.force << " kN at " << k.tolerance << " %";
+        EXPECT_EQ(std::string(shown->text), k.text) << k.force << " kN at " << k.tolerance << " %";
+        EXPECT_EQ(shown->colour, k.colour) << k.force << " kN at " << k.tolerance << " %";
+        EXPECT_LE(shown->x1 + Page_Text_Right(shown->text, GuiColours.font_bold), kX + kRight - 10)
+            << k.force << " kN at " << k.tolerance << " %";
+    }
 }
 
 // The values of the page stay in their ranges; one outside brings the hint naming the range and

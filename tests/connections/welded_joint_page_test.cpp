@@ -6,6 +6,7 @@
 #include <string>
 
 #include "connection_page_fixture.h"
+#include "support/text_overlaps.h"
 #include "connections/connection_page_frame.h"
 
 namespace {
@@ -213,6 +214,71 @@ TEST_F(WeldedJointPage, SketchesOfTheOtherKinds) {
         }
         EXPECT_GT(Get_Last_Sketch_Height(), 60) << c.name;
         Expect_Screen_Matches_Png("connections", c.name, 0, 0, 779, 239);
+    }
+}
+
+// The result line judges the welds by the job's tolerance as the print list does, and stays in
+// the left column (its line at x + 472): a value that would run past it moves left with its
+// symbol and, where that is not enough, takes a shorter wording of the same verdict.  The two
+// fillet welds of examples/connection/base_plate.job (EN 1993-1-8 4.5.3.2): a = 5 mm,
+// l_w = 200 mm full length, A_w = 2 * 5 * 200 = 2000 mm2, S235 (f_u 360, beta_w 0.8,
+// gamma_M2 1.25), limit f_u / (beta_w gamma_M2) = 360 N/mm2; 250 kN and 40 kN times 2.06:
+//   N 515 kN:  sigma_perp = tau_perp = 515 000 / 2000 / 2^0.5 = 182.08 N/mm2
+//   V 82.4 kN: tau_par = 82 400 / 2000 = 41.2 N/mm2
+//   (4 * 182.08^2 + 3 * 41.2^2)^0.5 = (132 612 + 5 092)^0.5 = 371.09; U = 371.09 / 360 = 1.031
+//   (sigma_perp / (0.9 f_u / gamma_M2) = 182.08 / 259.2 = 0.702)
+// times 2.12: N 530, V 84.8 kN: sigma_perp = 187.38, tau_par = 42.4,
+//   (4 * 187.38^2 + 3 * 42.4^2)^0.5 = (140 445 + 5 393)^0.5 = 381.89; U = 381.89 / 360 = 1.061
+// Room: the symbol may move left to one cell after "maximale Ausnutzung" (19 bold cells of 8 px
+// + 1 from x = 10: 163 + 8 = 171), its value 70 px further at 241; up to 482 - 4 the value
+// holds (478 - 241 - 1) / 8 = 29 characters: "1.031  ¾ 1 + 5 % Toleranz  ok" (29) whole,
+// "1.061  > 1 + 5 % Toleranz  nicht ok !!" (38) as "1.061  > 1 + 5 %  nicht ok !!" (29).
+TEST_F(WeldedJointPage, ResultLineJudgedByTheJobsToleranceInItsColumn) {
+    const struct {
+        double tolerance;
+        const char *n, *v;
+        std::string text;
+        int colour;
+    } cases[] = {
+        {5.0, "515", "82.4", "1.031  ¾ 1 + 5 % Toleranz  ok"_cp, GuiColours.ok_green},
+        {5.0, "530", "84.8", "1.061  > 1 + 5 %  nicht ok !!", GuiColours.error_red},
+        {0.0, "515", "82.4", "1.031  > 1  nicht ok !!", GuiColours.error_red},
+    };
+    const std::string file = std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/base_plate.job";
+    for (const auto& k : cases) {
+        Free_Connection_Job(&job);
+        Init_Connection_Job(&job);
+        ASSERT_EQ(Load_Connection_Job_File(file.c_str(), &job), 0);
+        job.printSettings.tolerance = k.tolerance;
+        Calculate_Connection_Job(&job, nullptr);
+        w = &job.weldJoint;
+        Scale_Weld_Check_Record_for_Dialog(w);
+        Build_Page();
+        EXPECT_EQ(Type_Into(&w->n_ed, k.n), 1) << k.n;
+        Build_Page();
+        EXPECT_EQ(Type_Into(&w->vp_ed, k.v), 1) << k.v;
+        // the window computes the job silently after the change and builds the page again
+        Rescale_Weld_Check_Record_from_Dialog(w);
+        Calculate_Connection_Job(&job, nullptr);
+        Scale_Weld_Check_Record_for_Dialog(w);
+        Build_Page();
+        const ViewAreaItem *shown = nullptr, *symbol = nullptr;
+        for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next) {
+            if (i->kind != VIEW_ITEM_TEXT) continue;
+            if (std::strncmp(i->text, "1.0", 3) == 0) shown = i;
+            if (std::strcmp(i->text, "U      =") == 0) symbol = i;
+        }
+        const std::string name = std::string(k.n) + " kN at " + std::to_string(k.tolerance) + " %";
+        ASSERT_NE(shown, nullptr) << name;
+        ASSERT_NE(symbol, nullptr) << name;
+        EXPECT_EQ(std::string(shown->text), k.text) << name;
+        EXPECT_EQ(shown->colour, k.colour) << name;
+        EXPECT_LE(shown->x1 + Page_Text_Right(shown->text, GuiColours.font_bold), kX + 472 - 4) << name;
+        EXPECT_EQ(shown->x1 - symbol->x1, 70) << name;
+        for (const std::string& o : text_overlaps::Overlaps(area)) ADD_FAILURE() << name << ": " << o;
+        if (k.colour == GuiColours.error_red && k.tolerance > 0.0)
+            Expect_Screen_Matches_Png("connections", "welded_joint_result_beyond_tolerance", 0, shown->y1 - 24, 639,
+                                      shown->y1 + 8);
     }
 }
 
