@@ -18,20 +18,7 @@ cp "$source"/examples/160/P001_01.INP "$source"/examples/160/P001_01.TXT "$work"
 start_xvfb
 
 cd "$work"
-ASAN_OPTIONS=detect_leaks=0 STEGBLECH_IDLE_FILE="$work/idle" STEGBLECH_APPLICATION=160 STEGBLECH_SCALE=1 \
-  EXEC="$source/data/exec" DATA="$source/data" TEMP="$work" STEGBLECH_PRIVATE_DATAPATH="$work" \
-  "$program" P001 0 1 1 >"$work/out" 2>&1 &
-program_pid=$!
-wait_for_window '^Position ' "$program_pid" "$work/out"
-wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
-
-# click <x> <y>: the pointer moved there (the page tracks it), then pressed; each step once the
-# program has handled the one before.
-click() {
-  act xdotool mousemove --window "$window" "$1" "$2"
-  act xdotool mousemove --window "$window" "$1" "$(($2 + 1))"
-  act xdotool click 1
-}
+start_main_sheet 160 "$work" "$work"
 
 # "Stegdicke" t_w (12.0 mm) at (284, 395): 0 and 1e30 are refused with the hint in a box (across
 # the screen's middle row); OK closes it, Escape leaves the next field as it is.

@@ -19,16 +19,9 @@ cp "$source"/examples/160/P001_01.INP "$source"/examples/160/P001_01.TXT "$work"
 start_xvfb
 
 cd "$work"
-ASAN_OPTIONS=detect_leaks=0 STEGBLECH_IDLE_FILE="$work/idle" STEGBLECH_APPLICATION=160 STEGBLECH_SCALE=1 \
-  EXEC="$source/data/exec" DATA="$source/data" TEMP="$work" STEGBLECH_PRIVATE_DATAPATH="$work" \
-  "$program" P001 0 1 1 >"$work/out" 2>&1 &
-program_pid=$!
-wait_for_window '^Position ' "$program_pid" "$work/out"
-wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
+start_main_sheet 160 "$work" "$work"
 
-act xdotool mousemove --window "$window" 284 395
-act xdotool mousemove --window "$window" 284 396
-act xdotool click 1
+click 284 395
 # "Stegdicke" t_w (12.0 mm) at (284, 395): its editor is open, 0 typed in place of 12.0
 act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 act xdotool type --delay 20 0

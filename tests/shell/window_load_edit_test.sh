@@ -28,13 +28,6 @@ program_pid=$!
 wait_for_window '^Position ' "$program_pid" "$work/out"
 wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
 
-# click <x> <y>: the pointer moved there (the page tracks it), then pressed; each step once the
-# program has handled the one before.
-click() {
-  act xdotool mousemove --window "$window" "$1" "$2"
-  act xdotool mousemove --window "$window" "$1" "$(($2 + 1))"
-  act xdotool click 1
-}
 toolbar_button() {  # 1 = online calculation, 8 = end
   local offsets=(45 100 155 200 245 290 335 380)
   click $((1280 - 428 + offsets[$1 - 1] + 20)) 27

@@ -21,20 +21,8 @@ sed -i '2s/.*/ 0 0 0 0 0/; 42s/.*/ 1 1 0 20.000000 5.000000 100.000000/' "$work/
 start_xvfb
 
 cd "$work"
-ASAN_OPTIONS=detect_leaks=0 STEGBLECH_IDLE_FILE="$work/idle" STEGBLECH_APPLICATION=163 STEGBLECH_SCALE=1 \
-  EXEC="$source/data/exec" DATA="$source/data" TEMP="$work" STEGBLECH_PRIVATE_DATAPATH="$work" \
-  "$program" P001 0 1 1 >"$work/out" 2>&1 &
-program_pid=$!
-wait_for_window '^Position ' "$program_pid" "$work/out"
-wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
+start_main_sheet 163 "$work" "$work"
 
-# click <x> <y>: the pointer moved there (the page tracks it), then pressed; each step once the
-# program has handled the one before.
-click() {
-  act xdotool mousemove --window "$window" "$1" "$2"
-  act xdotool mousemove --window "$window" "$1" "$(($2 + 1))"
-  act xdotool click 1
-}
 type_into_a_w() {  # "Schweißnahtdicke" a_w at (350, 246)
   click 350 246
   act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace

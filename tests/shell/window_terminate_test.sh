@@ -21,19 +21,9 @@ before_header=$(md5sum < "$work/position/P001_01.TXT")
 before_files=$(ls -A "$work/position")
 
 cd "$work/position"
-ASAN_OPTIONS=detect_leaks=0 STEGBLECH_IDLE_FILE="$work/idle" STEGBLECH_APPLICATION=160 STEGBLECH_SCALE=1 \
-  EXEC="$source/data/exec" DATA="$source/data" TEMP="$work/temp" STEGBLECH_PRIVATE_DATAPATH="$work/private" \
-  "$program" P001 0 1 1 >"$work/out" 2>&1 &
-program_pid=$!
-wait_for_window '^Position ' "$program_pid" "$work/out"
-wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
+start_main_sheet 160 "$work/temp" "$work/private"
 
 # An edit under way: the register "Lasten", the field of M_y of combination 2 open, 5000 typed.
-click() {
-  act xdotool mousemove --window "$window" "$1" "$2"
-  act xdotool mousemove --window "$window" "$1" "$(($2 + 1))"
-  act xdotool click 1
-}
 click 180 40
 click 185 235
 act xdotool type --delay 20 5000

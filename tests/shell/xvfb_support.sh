@@ -82,3 +82,24 @@ act() {
   "$@"
   settle_after "$before" || { echo "FAIL: the program did not take the input of '$*'"; exit 1; }
 }
+
+# start_main_sheet <variant> <TEMP> <private data folder>: the program in a window for position
+# P001 of the current folder (online calculation off, scale 1, its idle count in $work/idle),
+# its output in $work/out; returns once the window shows the main sheet.  Sets program_pid.
+# Leaks of the X and SDL libraries at exit are theirs, not the program's.
+start_main_sheet() {
+  ASAN_OPTIONS=detect_leaks=0 STEGBLECH_IDLE_FILE="$work/idle" STEGBLECH_APPLICATION="$1" STEGBLECH_SCALE=1 \
+    EXEC="$source/data/exec" DATA="$source/data" TEMP="$2" STEGBLECH_PRIVATE_DATAPATH="$3" \
+    "$program" P001 0 1 1 >"$work/out" 2>&1 &
+  program_pid=$!
+  wait_for_window '^Position ' "$program_pid" "$work/out"
+  wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
+}
+
+# click <x> <y>: the pointer moved there (the page tracks it), then pressed; each step once the
+# program has handled the one before.
+click() {
+  act xdotool mousemove --window "$window" "$1" "$2"
+  act xdotool mousemove --window "$window" "$1" "$(($2 + 1))"
+  act xdotool click 1
+}
