@@ -119,11 +119,15 @@ void Report_Thickness_Outside_Range(FILE* stream, int message_flag, const char* 
 }
 
 // User strengths of steel (kinds 0 and 1).
-int Check_User_Steel(MaterialRecord* m, bool low, FILE* stream, int message_flag, const char* text) {
+// Above 80 mm the engineer's own pair for that range holds: a plate thicker than 80 mm never gets
+// the higher strengths of 40 < t <= 80 mm when a lower pair was entered for it (a record that
+// holds no pair above 80 mm, f_y_3 below 1, keeps the 40 < t <= 80 mm pair as before).
+int Check_User_Steel(MaterialRecord* m, bool low, bool thick, FILE* stream, int message_flag, const char* text) {
     int result = 0;
     if (m->grade <= 25) {
-        m->f_y = low ? m->f_y_1 : m->f_y_2;
-        m->f_u = low ? m->f_u_1 : m->f_u_2;
+        const bool third = thick && m->f_y_3 >= 1.0;
+        m->f_y = low ? m->f_y_1 : third ? m->f_y_3 : m->f_y_2;
+        m->f_u = low ? m->f_u_1 : third ? m->f_u_3 : m->f_u_2;
     }
     if (m->f_y < 1.0) {
         Report_Yield_Below_1(stream, message_flag, text, m->f_y);
@@ -340,7 +344,7 @@ int Check_Material_for_Thickness(MaterialRecord* material, double t, FILE* strea
     bool low = t < kRangeLimit1;
 
     if (m->user_values && (m->kind == 0 || m->kind == 1)) {
-        result |= Check_User_Steel(m, low, stream, message_flag, text);
+        result |= Check_User_Steel(m, low, t >= kRangeLimit2, stream, message_flag, text);
         result |= Check_E(m, stream, message_flag, text);
     } else if (m->user_values && m->kind == 2) {
         result |= Check_User_Aluminium(m, stream, message_flag, text);

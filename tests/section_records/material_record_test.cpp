@@ -62,14 +62,21 @@ TEST_F(Material, ThicknessRangesOfListSteel) {
     EXPECT_TRUE(Boxes().empty());
 }
 
-// The copy takes the third range above 80 mm, where the check stays at the 80 mm values.
+// The copy and the check take the same one of the engineer's three ranges: above 80 mm the pair
+// entered for t > 80 mm (260/380), never the higher 40 < t <= 80 mm pair (280/390) - the check
+// overwrote the copy's 260 with 280, 8 % above the strength entered for a 120 mm plate.  A record
+// without a pair above 80 mm (f_y_3 = 0) keeps the 40 < t <= 80 mm pair there.
 TEST_F(Material, CopyForThicknessTakesAllThreeRanges) {
     MaterialRecord user = List_Steel(0);
     user.user_values = 1;
     user.f_y_1 = 300, user.f_u_1 = 400, user.f_y_2 = 280, user.f_u_2 = 390, user.f_y_3 = 260, user.f_u_3 = 380;
     struct Case {
-        double t, copy_f_y, copy_f_u, check_f_y;
-    } cases[] = {{40.0005, 300, 400, 300}, {40.002, 280, 390, 280}, {80.0005, 280, 390, 280}, {120.0, 260, 380, 280}};
+        double t, copy_f_y, copy_f_u, check_f_y, check_f_u;
+    } cases[] = {{40.0005, 300, 400, 300, 400},
+                 {40.002, 280, 390, 280, 390},
+                 {80.0005, 280, 390, 280, 390},
+                 {80.002, 260, 380, 260, 380},
+                 {120.0, 260, 380, 260, 380}};
     for (const auto& c : cases) {
         MaterialRecord copy;
         Copy_Material_for_Thickness(&user, &copy, c.t);
@@ -77,7 +84,13 @@ TEST_F(Material, CopyForThicknessTakesAllThreeRanges) {
         EXPECT_DOUBLE_EQ(copy.f_u, c.copy_f_u) << c.t;
         EXPECT_EQ(Check_Material_for_Thickness(&copy, c.t, nullptr, 0, nullptr), 0) << c.t;
         EXPECT_DOUBLE_EQ(copy.f_y, c.check_f_y) << c.t;
+        EXPECT_DOUBLE_EQ(copy.f_u, c.check_f_u) << c.t;
     }
+    MaterialRecord two_ranges = user;
+    two_ranges.f_y_3 = 0.0, two_ranges.f_u_3 = 0.0;
+    EXPECT_EQ(Check_Material_for_Thickness(&two_ranges, 120.0, nullptr, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(two_ranges.f_y, 280.0);
+    EXPECT_DOUBLE_EQ(two_ranges.f_u, 390.0);
 }
 
 // Rows without strengths above 40 mm (EN 10219 MH grades, stainless steels) must not give
