@@ -8,6 +8,14 @@
 
 namespace {
 
+// Hints as the window run shows them: in message boxes (every one, repeats too).
+std::vector<std::string> Hints() {
+    std::vector<std::string> texts;
+    for (const PlatformMessage& m : Platform_Messages())
+        if (m.text.find("HINWEIS") != std::string::npos) texts.push_back(m.text);
+    return texts;
+}
+
 class InputBlocks : public InputPageFixture {
 protected:
     void SetUp() override {
@@ -25,15 +33,21 @@ protected:
     void Use_Girder_Page() {
         page = [this](int a, int* y) { Build_Girder_Input(&record, a, 30, y, 22, 6, 1200, 1); };
     }
+    // Types into the field: afterwards it holds `kept`, and one more hint holding `hint` stands
+    // in a box (none when `hint` is null).  `what` names the case in a failure.
+    void Expect_Typed(double* field, const char* typed, double kept, const char* hint, const std::string& what) {
+        const std::size_t shown = Hints().size();
+        Type_Into(field, typed);
+        EXPECT_DOUBLE_EQ(*field, kept) << what;
+        const std::vector<std::string> now = Hints();
+        if (hint == nullptr) {
+            EXPECT_EQ(now.size(), shown) << what;
+            return;
+        }
+        ASSERT_EQ(now.size(), shown + 1) << what << ": no hint";
+        EXPECT_NE(now.back().find(hint), std::string::npos) << what << ": " << now.back();
+    }
 };
-
-// Hints as the window run shows them: in message boxes (every one, repeats too).
-std::vector<std::string> Hints() {
-    std::vector<std::string> texts;
-    for (const PlatformMessage& m : Platform_Messages())
-        if (m.text.find("HINWEIS") != std::string::npos) texts.push_back(m.text);
-    return texts;
-}
 
 // The pages of fresh positions and of the shipped examples 162 (fatigue) and 163 (load
 // introduction) as the engineer sees them.
@@ -201,16 +215,7 @@ TEST_F(InputBlocks, PlatesAndWeldThroatsOfTheLoadIntroductionStayInTheirRanges) 
         if (c.setup == RIBS) {
             EXPECT_TRUE(Shows("      = 0:  nicht an die Flansche geschweißt"_cp));
         }
-        const std::size_t shown = Hints().size();
-        Type_Into(c.field, c.typed);
-        EXPECT_DOUBLE_EQ(*c.field, c.kept) << c.setup << " " << c.typed;
-        const std::vector<std::string> now = Hints();
-        if (c.hint != nullptr) {
-            ASSERT_EQ(now.size(), shown + 1) << c.setup << " " << c.typed << ": no hint";
-            EXPECT_NE(now.back().find(c.hint), std::string::npos) << c.typed << ": " << now.back();
-        } else {
-            EXPECT_EQ(now.size(), shown) << c.setup << " " << c.typed;
-        }
+        Expect_Typed(c.field, c.typed, c.kept, c.hint, std::to_string(c.setup) + " " + c.typed);
     }
 }
 
@@ -317,16 +322,7 @@ TEST_F(InputBlocks, LengthsLoadsAndRailDimensionsOfTheCraneRunwayPagesStayInThei
     };
     for (const auto& c : cases) {
         set_up(c.setup);
-        const std::size_t shown = Hints().size();
-        Type_Into(c.field, c.typed);
-        EXPECT_DOUBLE_EQ(*c.field, c.kept) << c.setup << " " << c.typed;
-        const std::vector<std::string> now = Hints();
-        if (c.hint != nullptr) {
-            ASSERT_EQ(now.size(), shown + 1) << c.setup << " " << c.typed << ": no hint";
-            EXPECT_NE(now.back().find(c.hint), std::string::npos) << c.setup << " " << c.typed << ": " << now.back();
-        } else {
-            EXPECT_EQ(now.size(), shown) << c.setup << " " << c.typed;
-        }
+        Expect_Typed(c.field, c.typed, c.kept, c.hint, std::to_string(c.setup) + " " + c.typed);
     }
     // the examples' own values lie inside the ranges, in the page's units
     for (int application : {162, 163}) {
@@ -519,13 +515,6 @@ TEST_F(InputBlocks, GirderDimensionsOutsideTheirRangeAreRefusedWithAHint) {
     Use_Girder_Page();
     Build();
     ProfileRecord& girder = record.girder_profile;
-    // the hints as the window run shows them: in message boxes (every one, repeats too)
-    const auto hints = [] {
-        std::vector<std::string> texts;
-        for (const PlatformMessage& m : Platform_Messages())
-            if (m.text.find("HINWEIS") != std::string::npos) texts.push_back(m.text);
-        return texts;
-    };
     const double t_w = girder.t_w, b_fo = girder.b_fo, b_fu = girder.b_fu, t_fo = girder.t_fo, h = girder.h;
     ASSERT_GT(t_w, 0.0);
     const struct {
@@ -545,17 +534,7 @@ TEST_F(InputBlocks, GirderDimensionsOutsideTheirRangeAreRefusedWithAHint) {
         {&girder.t_w, "12.5", true, nullptr},
     };
     for (const auto& c : cases) {
-        const double before = *c.field;
-        const std::size_t shown = hints().size();
-        Type_Into(c.field, c.typed);
-        EXPECT_DOUBLE_EQ(*c.field, c.taken ? std::atof(c.typed) : before) << c.typed;
-        const std::vector<std::string> now = hints();
-        if (c.hint != nullptr) {
-            ASSERT_EQ(now.size(), shown + 1) << c.typed << ": no hint";
-            EXPECT_NE(now.back().find(c.hint), std::string::npos) << c.typed << ": " << now.back();
-        } else {
-            EXPECT_EQ(now.size(), shown) << c.typed;
-        }
+        Expect_Typed(c.field, c.typed, c.taken ? std::atof(c.typed) : *c.field, c.hint, c.typed);
         // no other field follows
         if (c.field != &girder.b_fo) {
             EXPECT_DOUBLE_EQ(girder.b_fo, b_fo) << c.typed;
@@ -607,16 +586,7 @@ TEST_F(InputBlocks, StiffenerPositionsStayWithinTheWebAndThicknessesAboveZero) {
         {&record.transverse_spacing, "0", record.transverse_spacing, "größer als 0 und höchstens 10000 cm"_cp},
     };
     for (const auto& c : cases) {
-        const std::size_t shown = Hints().size();
-        Type_Into(c.field, c.typed);
-        EXPECT_DOUBLE_EQ(*c.field, c.kept) << c.typed;
-        const std::vector<std::string> now = Hints();
-        if (c.hint != nullptr) {
-            ASSERT_EQ(now.size(), shown + 1) << c.typed << ": no hint";
-            EXPECT_NE(now.back().find(c.hint), std::string::npos) << c.typed << ": " << now.back();
-        } else {
-            EXPECT_EQ(now.size(), shown) << c.typed;
-        }
+        Expect_Typed(c.field, c.typed, c.kept, c.hint, c.typed);
     }
 
     // the single panel: its plate's thickness
@@ -625,13 +595,8 @@ TEST_F(InputBlocks, StiffenerPositionsStayWithinTheWebAndThicknessesAboveZero) {
     double* t = &DialogValuesInstance.plate.thickness;
     const double before = *t;
     ASSERT_GT(before, 0.0);
-    const std::size_t shown = Hints().size();
-    Type_Into(t, "0");
-    EXPECT_DOUBLE_EQ(*t, before);
-    ASSERT_EQ(Hints().size(), shown + 1);
-    EXPECT_NE(Hints().back().find("größer als 0 und höchstens 250 mm"_cp), std::string::npos) << Hints().back();
-    Type_Into(t, "14");
-    EXPECT_DOUBLE_EQ(*t, 14.0);
+    Expect_Typed(t, "0", before, "größer als 0 und höchstens 250 mm"_cp, "plate 0");
+    Expect_Typed(t, "14", 14.0, nullptr, "plate 14");
 }
 
 // A slip in the web thickness leaves nothing behind: on flanges 200 mm wide, t_w typed 240 (meant
