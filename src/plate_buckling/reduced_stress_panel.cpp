@@ -322,9 +322,13 @@ void Calc_Alpha_Cr_By_Formulas(Panel& p) {
     if (Acts(p.sz)) {
         plate->width = p.b;
         const double sigma_E = Calc_Euler_Stress(plate, p.b);
+        // The stiffener share of k_F belongs to the stiffener nearest the loaded edge, b_1 measured
+        // from that edge, whichever stiffener governs the longitudinal stress.
+        const bool loaded = r->loaded_b1 > kTol;
+        const double b1 = loaded ? r->loaded_b1 : r->stiffener_edge_distance_1;
+        const double b2 = loaded ? r->loaded_b2 : r->stiffener_edge_distance_2;
         const double k_F = Calc_Patch_Buckling_Coefficient(static_cast<unsigned>(r->load_type), plate, &r->stiffeners,
-                                                           r->stiffener_edge_distance_1, r->stiffener_edge_distance_2,
-                                                           r->s_s, r->c, r->t_f, p.stream, p.level);
+                                                           b1, b2, r->s_s, r->c, r->t_f, p.stream, p.level);
         sigma_cr_z = k_F * sigma_E;
         psi_z = 1.0;
         if (p.detailed)
