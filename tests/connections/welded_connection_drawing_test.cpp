@@ -92,29 +92,105 @@ TEST_F(WeldedDrawing, FilletWeldsOfATJoint) {
 }
 
 TEST_F(WeldedDrawing, FilletWeldAtSixtyDegrees) {
-    // a = 4 on the left at 60 degrees, t1 = 15, t2 = 10, scale 1:10 (F = 0.01).
-    // c = a / cos 30 = 4.6188; L = max(5.543, 22.5) = 22.5; H = 15 + 22.5 = 37.5;
-    // W = 2 max(cot 60 * 22.5, 22.5) + 10 / sin 60 = 45 + 11.547 = 56.547.
-    // Plate 2's cut on plate 1 is w2 = 11.547 wide from x_l = W/2 - w2/2 = 22.5, at y = 22.5;
-    // it runs down-left at 60 degrees to plate 1's left part: by 22.5 cot 60 = 12.990 to the
-    // left over the height L.
+    // a = 4 on the left at 60 degrees, t1 = 15, t2 = 10, scale 1:10 (F = 0.01 cm/mm, u = 100).
+    // c = a / cos 30 = 4.6188; L = max(5.543, 22.5) = 22.5 mm is 0.225 cm on the paper, below the
+    // least stub of 2 cm: L = 2 / 0.01 = 200; H = 15 + 200 = 215;
+    // W = 2 max(cot 60 * 200, 200) + 10 / sin 60 = 400 + 11.547 = 411.547.
+    // Plate 2's cut on plate 1 is w2 = 11.547 wide from x_l = W/2 - w2/2 = 200, at y = 200;
+    // it runs down-left at 60 degrees: by 200 cot 60 = 115.470 to the left over the height L.
     WeldCheckRecord w = Weld(WELD_FILLET, 4, 60, 1, 15, 10);
     const std::string text = Draw(w, 10);
     ConnectionFigure f = Read_Connection_Figure(text, 0.01);
     ASSERT_TRUE(f.found);
     EXPECT_EQ(f.Count_Text("Maßstab 1:10.0"_cp), 1);
-    EXPECT_NEAR(f.window[1], (56.547 + 100) * 0.01, 1e-5);
-    EXPECT_NEAR(f.window[2], (37.5 + 40) * 0.01, 1e-6);
-    EXPECT_TRUE(f.Has_Polygon({{22.5, 22.5}, {9.510, 0}, {21.057, 0}, {34.047, 22.5}}));
-    // The left seam in the 60 degree corner: legs a / cos 30 = 4.6188 along plate 1 and down
-    // plate 2 (to 22.5 - 4.6188 (cos 60, sin 60) = (20.191, 18.5)); its height over the face is
-    // a = 4.  The right corner (120 degrees) gets the seam's outline.
-    EXPECT_TRUE(f.Has_Polygon({{22.5, 22.5}, {17.881, 22.5}, {20.191, 18.5}}));
-    EXPECT_EQ(f.Count_Text("4"), 1);
+    // Window x to W + u; y from H + 0.6 u (plate 1, 1.5 mm on the paper, has its number below).
+    EXPECT_NEAR(f.window[1], (411.547 + 100) * 0.01, 1e-5);
+    EXPECT_NEAR(f.window[2], (215 + 60) * 0.01, 1e-6);
+    EXPECT_TRUE(f.Has_Polygon({{200, 200}, {84.530, 0}, {96.077, 0}, {211.547, 200}}));
+    // The left seam in the 60 degree corner to scale: legs a / cos 30 = 4.6188 along plate 1 and
+    // down plate 2 (to 200 - 4.6188 (cos 60, sin 60) = (197.691, 196)); its height over the face
+    // is a = 4.  The right corner (120 degrees) gets the seam's outline.
+    EXPECT_TRUE(f.Has_Polygon({{200, 200}, {195.381, 200}, {197.691, 196}}));
     EXPECT_EQ(Filled_Triangles(f), 1);
-    // t2 = 10 measured square across plate 2 at its far end from the obtuse corner (21.057, 0).
+    // The throat is 0.4 mm on the paper: no dimension "4" but a leader from the face's middle
+    // (196.536, 198) along the bisector (-cos 30, -sin 30) for 0.5 cm = 50 mm to (153.235, 173),
+    // a shoulder of 30 mm to the left and "a = 4" ending 5 mm before it.
+    EXPECT_EQ(f.Count_Text("4"), 0);
+    EXPECT_TRUE(f.Has_Line(196.536, 198, 153.235, 173, 0.01));
+    EXPECT_TRUE(f.Has_Line(153.235, 173, 123.235, 173, 0.01));
+    EXPECT_TRUE(f.Has_Text_At("a = 4", 118.235, 173, 0.01));
+    // t2 = 10 measured square across plate 2 at its far end from the obtuse corner (96.077, 0).
     EXPECT_EQ(f.Count_Text("10"), 1);
     EXPECT_EQ(f.Count_Text("15"), 1);
+    // Plate 1 (1.5 mm) has its number 0.1 cm + half the 0.3 cm lettering below its lower face,
+    // half-way along its right part: (211.547 + 200 / 2, 215 + 25).  Plate 2 (1 mm) has its
+    // number beside the middle of its stub (148.038, 100): past its right face (+ w2 / 2 =
+    // 5.774) by 10 mm, centred half a digit (1303/2048 · 0.3 / 2 = 0.0954 cm) further.
+    EXPECT_TRUE(f.Has_Text_At("1", 311.547, 240, 0.01));
+    EXPECT_TRUE(f.Has_Text_At("2", 148.038 + 5.774 + 10 + 9.544, 100, 0.01));
+}
+
+// At a given scale the stubs are drawn at least 2 cm long on the paper (plates in line 1.5 cm
+// each); the thicknesses and the seams stay to scale.  A plate less than 0.4 cm thick on the
+// paper has its number outside, a throat whose text does not fit its own length a leader.
+// Double fillet weld a = 5, t1 = 25, t2 = 15 at 90 degrees: L = max(1.2 * 7.071, 1.5 * 25) =
+// 37.5 mm, below 2 cm at both scales.
+TEST_F(WeldedDrawing, AtAGivenScaleTheStubsHoldTheirTexts) {
+    const double z = 5 * std::sqrt(2.0), h = 5 / std::sqrt(2.0);  // leg, and half of it across
+    struct Case {
+        double scale, F;
+        double L;            // 2 / F
+        double number1[2];   // plate 1's number
+        double number2[2];   // plate 2's number
+        double bottom;       // window's y0 in print units
+    };
+    const Case cases[] = {
+        // 1:5, F = 0.02, u = 50: L = 100, W = 215, H = 125; plate 2's cut 100 .. 115 at y = 100.
+        // Plate 1 (0.5 cm) holds "1" at (115 + 50, 100 + 12.5); plate 2 (0.3 cm) has "2" at its
+        // middle (107.5, 50) + 7.5 + 0.1 / 0.02 + 0.0954 / 0.02 = 124.772.  y0 = 125 + 0.4 u.
+        {5, 0.02, 100, {165, 112.5}, {124.772, 50}, (125 + 20) * 0.02},
+        // 1:20, F = 0.005, u = 200: L = 400, W = 815, H = 425; cut 400 .. 415 at y = 400.
+        // Plate 1 (0.125 cm) has "1" below at (415 + 200, 425 + 0.25 / 0.005); plate 2 (0.075 cm)
+        // at (407.5 + 7.5 + 20 + 19.087, 200).  y0 = 425 + 0.6 u.
+        {20, 0.005, 400, {615, 475}, {454.087, 200}, (425 + 120) * 0.005},
+    };
+    for (const Case& c : cases) {
+        WeldCheckRecord w = Weld(WELD_FILLET, 5, 90, 0, 25, 15);
+        ConnectionFigure f = Read_Connection_Figure(Draw(w, c.scale), c.F);
+        ASSERT_TRUE(f.found) << c.scale;
+        const double L = c.L, xl = L, xr = L + 15, y = L;
+        EXPECT_NEAR(f.window[2], c.bottom, 1e-6) << c.scale;
+        EXPECT_TRUE(f.Has_Rectangle(0, y, 2 * L + 15, y + 25)) << c.scale;
+        EXPECT_TRUE(f.Has_Polygon({{xl, y}, {xl, 0}, {xr, 0}, {xr, y}})) << c.scale;
+        EXPECT_TRUE(f.Has_Polygon({{xl, y}, {xl - z, y}, {xl, y - z}})) << c.scale;
+        EXPECT_TRUE(f.Has_Polygon({{xr, y}, {xr + z, y}, {xr, y - z}})) << c.scale;
+        EXPECT_TRUE(f.Has_Text_At("1", c.number1[0], c.number1[1], 0.01)) << c.scale;
+        EXPECT_TRUE(f.Has_Text_At("2", c.number2[0], c.number2[1], 0.01)) << c.scale;
+        // a = 5 is 1 mm (0.25 mm) on the paper: leaders from the faces' middles, z / 2 = a / sqrt 2
+        // out from the roots along both plates, at 45 degrees for 0.5 cm, shoulders of 0.3 cm,
+        // the texts 0.05 cm beyond.
+        const double k = 1 / c.F, d = 0.5 * k / std::sqrt(2.0);
+        const double lx = xl - h, rx = xr + h, fy = y - h;
+        EXPECT_EQ(f.Count_Text("5"), 0) << c.scale;
+        EXPECT_TRUE(f.Has_Line(lx, fy, lx - d, fy - d, 0.01)) << c.scale;
+        EXPECT_TRUE(f.Has_Line(rx, fy, rx + d, fy - d, 0.01)) << c.scale;
+        EXPECT_TRUE(f.Has_Text_At("a = 5", lx - d - 0.35 * k, fy - d, 0.01)) << c.scale;
+        EXPECT_TRUE(f.Has_Text_At("a = 5", rx + d + 0.35 * k, fy - d, 0.01)) << c.scale;
+    }
+
+    // Plates in line at 1:20: 25 and 15 mm thick, each 1.5 / 0.005 = 300 long instead of
+    // 1.5 * 25 = 37.5; both numbers beyond the flush faces, 0.25 / 0.005 = 50 off them, over
+    // the middles of the plates.
+    WeldCheckRecord w = Weld(WELD_BUTT, 0, 0, 0, 25, 15);
+    w.weld.full_penetration = 1;
+    ConnectionFigure f = Read_Connection_Figure(Draw(w, 20), 0.005);
+    ASSERT_TRUE(f.found);
+    EXPECT_TRUE(f.Has_Rectangle(0, 0, 300, 25));
+    EXPECT_TRUE(f.Has_Rectangle(300, 0, 600, 15));
+    EXPECT_TRUE(f.Has_Text_At("1", 150, -50, 0.01));
+    EXPECT_TRUE(f.Has_Text_At("2", 450, -50, 0.01));
+    // The X seam to scale: 7.5 deep from each face, 7.5 tan 30 = 4.330 half wide.
+    EXPECT_TRUE(f.Has_Polygon({{300, 7.5}, {304.330, 15}, {295.670, 15}}, 0.01));
 }
 
 TEST_F(WeldedDrawing, ButtWeldWithThePlatesInLine) {
@@ -149,16 +225,17 @@ TEST_F(WeldedDrawing, ButtWeldWithThePlatesInLine) {
 
 TEST_F(WeldedDrawing, ButtWeldThroughTheWholePlateOfATJoint) {
     // Full penetration from the left at 90 degrees, t1 = 20, t2 = 12: c = t2, L = max(14.4, 30)
-    // = 30, W = 2 L + 12 = 72, H = 50; plate 2's cut x 30 .. 42 at y = 30.  The bevel runs from
-    // the far corner (42, 30) to 12 down plate 2's left face; the other side gets no outline
+    // = 30 mm, at 1:10 0.3 cm on the paper and stretched to the least stub 2 / 0.01 = 200;
+    // W = 2 L + 12 = 412, H = 220; plate 2's cut x 200 .. 212 at y = 200.  The bevel runs from
+    // the far corner (212, 200) to 12 down plate 2's left face; the other side gets no outline
     // (nothing of the plate is left there).
     WeldCheckRecord w = Weld(WELD_BUTT, 0, 90, 1, 20, 12);
     w.weld.full_penetration = 1;
     ConnectionFigure f = Read_Connection_Figure(Draw(w, 10), 0.01);
     ASSERT_TRUE(f.found);
-    EXPECT_TRUE(f.Has_Polygon({{30, 30}, {42, 30}, {30, 18}}));
+    EXPECT_TRUE(f.Has_Polygon({{200, 200}, {212, 200}, {200, 188}}));
     EXPECT_EQ(Filled_Triangles(f), 1);
-    EXPECT_FALSE(f.Has_Line(30, 30, 42, 18));
+    EXPECT_FALSE(f.Has_Line(200, 200, 212, 188));
 }
 
 TEST_F(WeldedDrawing, SlotAndPlugWeldsInPlan) {
