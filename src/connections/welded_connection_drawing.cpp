@@ -9,8 +9,10 @@
 // are drawn to scale; the lengths of the plate stubs are not (a detail figure), so they are drawn
 // at least long enough on the paper to hold the texts beside the seam.  A plate too thin on the
 // paper for its number gets it beside the plate, and a throat too short for its dimension text
-// gets "a = ..." on a leader from the middle of the seam's face.  Fitted figures keep the stubs
-// of the structure and their texts inside.
+// gets "a = ..." on a leader from the middle of the seam's face; a slot or plug plan keeps the
+// hole to scale, draws the plates around it wide enough for plate 1's number and puts its throat
+// on a leader where the weld's band cannot hold it.  Fitted figures keep the stubs of the
+// structure and their texts inside.
 #include "connections/welded_connection_drawing.h"
 
 #include <algorithm>
@@ -234,25 +236,44 @@ void Draw_Weld_Seams(double x, double y, const WeldCheckRecord* j, const WeldedC
     Set_Connection_Pen(1);
 }
 
-// Plan of a slot or plug weld centred at (xc, yc).
-void Draw_Slot_Plan(double u, double W, double xc, double yc, const WeldCheckRecord* j) {
+// True when "a = ..." of a slot or plug weld stands in the weld's band: always in a fitted figure;
+// at a given scale where the band holds the lettering across and the text's width along.
+bool Slot_Text_Inside(const WeldCheckRecord* j, const WeldPaper& paper) {
+    if (!paper.given) return true;
+    const double d = j->weld.slot_diameter, a = j->weld.throat;
+    const double h = j->weld.weld_type == WELD_SLOT ? a * std::sqrt(2.0) : d / 2;
+    char text[48];
+    std::snprintf(text, sizeof text, "a = %.1lf mm", a);
+    return h * paper.F >= kNumberRoomCm && Dimension_Text_Width(text, nullptr, kFigureLetteringCm) <= j->weld.slot_length * paper.F;
+}
+
+// The plates' measure of a slot or plug plan: the hole's diameter d, at a given scale at least
+// kLeastSlotPlateCm on the paper, so that plate 1's number fits beside the hole.
+const double kLeastSlotPlateCm = 0.8;
+double Slot_Plate_Measure(double d, const WeldPaper& paper) {
+    return paper.given ? std::max(d, kLeastSlotPlateCm / paper.F) : d;
+}
+
+// Plan of a slot or plug weld centred at (xc, yc); D the plates' measure (d in a fitted figure).
+// Plate 2 reaches 1.5 D beyond the slot's left centre, D beyond its right one and D to each
+// side, plate 1 D beyond the left, 1.5 D beyond the right and 0.75 D to each side.
+void Draw_Slot_Plan(double u, double xc, double yc, double D, const WeldCheckRecord* j, const WeldPaper& paper) {
     const double d = j->weld.slot_diameter, l = j->weld.slot_length, a = j->weld.throat, h2 = (l - d) / 2;
     Set_Connection_Pen(2);
     // Plate 2 with its left edge dashed.
-    const double p2l = xc - h2 - 1.5 * d, p2r = xc + h2 + d;
-    Draw_Connection_Rectangle(p2l, yc - d, p2r, yc + d, kPlate2Colour, kWeldPlatePattern, true, true, true, false);
+    const double p2l = xc - h2 - 1.5 * D, p2r = xc + h2 + D;
+    Draw_Connection_Rectangle(p2l, yc - D, p2r, yc + D, kPlate2Colour, kWeldPlatePattern, true, true, true, false);
     Set_Connection_Line_Type(2);
-    Draw_Connection_Line(p2l, yc + d, p2l, yc - d);
+    Draw_Connection_Line(p2l, yc + D, p2l, yc - D);
     Set_Connection_Line_Type(0);
     // Plate 1 on it, its right edge dashed.
-    const double p1l = xc - h2 - d, p1r = xc + h2 + 1.5 * d;
-    Draw_Connection_Rectangle(p1l, yc - 0.75 * d, p1r, yc + 0.75 * d, kPlate1Colour, kWeldPlatePattern, true, false, true,
+    const double p1l = xc - h2 - D, p1r = xc + h2 + 1.5 * D;
+    Draw_Connection_Rectangle(p1l, yc - 0.75 * D, p1r, yc + 0.75 * D, kPlate1Colour, kWeldPlatePattern, true, false, true,
                               true);
     Set_Connection_Line_Type(2);
-    Draw_Connection_Line(p1r, yc - 0.75 * d, p1r, yc + 0.75 * d);
+    Draw_Connection_Line(p1r, yc - 0.75 * D, p1r, yc + 0.75 * D);
     Set_Connection_Line_Type(0);
-    Set_Plot_Colour(0);
-    Write_OLI_Text_Rotated(p1r - d / 2, yc, "1");
+    Write_Plate_Number(p1r - D / 2, yc, 1, paper);
     // The slot (a circle for a plug weld of l = d) filled with weld; a slot weld shows only its
     // band of width a sqrt 2 along the edge.
     auto slot = [&](double width, int colour, int pattern) {
@@ -277,8 +298,23 @@ void Draw_Slot_Plan(double u, double W, double xc, double yc, const WeldCheckRec
     Set_Plot_Colour(0);
     char text[48];
     std::snprintf(text, sizeof text, "a = %.1lf mm", a);
-    Write_OLI_Text_Centred(W / 2, yc - d / 2 + h / 2, text);
-    Draw_Connection_Dimension(xc - l / 2, yc + d / 2 + 0.6 * u, xc + l / 2, yc + d / 2 + 0.6 * u, 2);
+    const double yb = yc - d / 2 + h / 2;  // the middle of the weld's band (the whole hole of a plug)
+    if (!Slot_Text_Inside(j, paper)) {
+        // A leader at 45 degrees from the band's middle to 0.3 cm beyond plate 2's edge, a shoulder
+        // of 0.3 cm and the text 0.05 cm beyond it.
+        const double k = 1.0 / paper.F, ye = yc - D - 0.3 * k, xe = xc + (yb - ye);
+        Set_Connection_Pen(1);
+        Draw_Connection_Line(xc, yb, xe, ye);
+        Draw_Connection_Line(xe, ye, xe + kShoulderCm * k, ye);
+        Set_Plot_Colour(0);
+        Write_OLI_Text_Rotated_Aligned(xe + (kShoulderCm + kLeaderTextGapCm) * k, ye, 4, 3, "%s", text);
+        Set_Connection_Pen(2);
+    } else {
+        Write_OLI_Text_Centred(xc, yb, text);
+    }
+    // The slot's length: at a given scale below plate 2, clear of its edge.
+    const double yl = paper.given ? yc + D + 0.5 * u : yc + d / 2 + 0.6 * u;
+    Draw_Connection_Dimension(xc - l / 2, yl, xc + l / 2, yl, 2);
     Set_Connection_Pen(1);
 }
 
@@ -357,7 +393,27 @@ void Draw_Welded_Connection(const WeldCheckRecord* joint, FILE* stream, double s
     const bool section = type == WELD_FILLET || type == WELD_BUTT;
     if (paper.given && section) Stretch_Welded_Connection_Layout(&L, F);
     // Room below plate 1 (T and angle joints) for its number where it does not fit in it.
-    const double bottom = section && L.phi_left > 0 && !paper.Number_Inside(L.tA) ? 0.6 : 0.4;
+    double bottom = section && L.phi_left > 0 && !paper.Number_Inside(L.tA) ? 0.6 : 0.4;
+    // A slot or plug plan: plates of the measure D around the hole, centred at xc; a throat text
+    // on a leader reaches right, the slot's length goes below plate 2.
+    const double D = Slot_Plate_Measure(j.weld.slot_diameter, paper);
+    double xc = L.W / 2;
+    if (!section && paper.given) {
+        const double d = j.weld.slot_diameter, l = j.weld.slot_length, a = j.weld.throat;
+        L.H = 2 * D;
+        L.W = l - d + 4 * D;  // 3 d + l with D = d: the plates and 0.5 D beside them
+        xc = L.W / 2;
+        if (!Slot_Text_Inside(&j, paper)) {
+            const double h = type == WELD_SLOT ? a * std::sqrt(2.0) : d / 2;
+            char text[48];
+            std::snprintf(text, sizeof text, "a = %.1lf mm", a);
+            const double rise = D - d / 2 + h / 2 + 0.3 * u;  // from the band's middle to the leader's end
+            const double w = Dimension_Text_Width(text, nullptr, kFigureLetteringCm);
+            const double end = xc + rise + (kShoulderCm + kLeaderTextGapCm + w) * u;
+            L.W = std::max(L.W, end - 0.8 * u);  // the text ends 0.2 cm inside the window
+        }
+        bottom = 0.8;
+    }
     Init_Plot_Colour_Table();
     Open_Connection_Figure(stream, -u, L.H + bottom * u, L.W + u, -u, F, scale, -u, -u);
     if (section) {
@@ -365,7 +421,7 @@ void Draw_Welded_Connection(const WeldCheckRecord* joint, FILE* stream, double s
         Draw_Weld_Joint_Plates(u, L.W / 2, L.H - L.tA, L, j.weld.throat, L.W, paper);
         Draw_Weld_Seams(L.W / 2, L.H - L.tA, &j, L, j.side, outline_other, paper);
     } else {
-        Draw_Slot_Plan(u, L.W, L.W / 2, L.H / 2, &j);
+        Draw_Slot_Plan(u, xc, L.H / 2, D, &j, paper);
     }
     Close_Connection_Figure(stream);
 }

@@ -241,9 +241,10 @@ TEST_F(WeldedDrawing, ButtWeldThroughTheWholePlateOfATJoint) {
 TEST_F(WeldedDrawing, SlotAndPlugWeldsInPlan) {
     // Slot weld d = 20 (4 t1 with t1 = 5), l = 60, a = 5: W = d + l + 2d = 120, H = 2d = 40,
     // centre (60, 20); the slot's straight part between the centres 60 -+ (l - d)/2 = 40, 80.
+    // Fitted: N = floor(max(100 * 120 / 14, 100 * 40 / 20.6) + 0.999) = floor(858.141) = 858.
     WeldCheckRecord w = Weld(WELD_SLOT, 5, 90, 1, 5, 10);
     w.weld.slot_diameter = 20, w.weld.slot_length = 60;
-    ConnectionFigure f = Read_Connection_Figure(Draw(w, 5), 0.02);
+    ConnectionFigure f = Read_Connection_Figure(Draw(w, 0), 100.0 / 858);
     ASSERT_TRUE(f.found);
     EXPECT_TRUE(f.Has_Rectangle(10, 0, 100, 40));     // plate 2: 60 - 20 - 30 .. 60 + 20 + 20, 20 -+ 20
     EXPECT_TRUE(f.Has_Rectangle(20, 5, 110, 35));     // plate 1: 60 - 20 - 20 .. 60 + 20 + 30, 20 -+ 15
@@ -258,14 +259,63 @@ TEST_F(WeldedDrawing, SlotAndPlugWeldsInPlan) {
     // Plug weld d = 20 >= 8 + t1 = 18 in a 10 mm plate, a = t1 = 10: W = 80, H = 40, centre
     // (40, 20); plate 2 from 40 - 30 to 40 + 20, plate 1 from 40 - 20 to 40 + 30; the hole is
     // filled completely (no straight part, no opening), the text at 20 - 10 + 5 = 15.
+    // Fitted: N = floor(100 * 80 / 14 + 0.999) = floor(572.427) = 572.
     w = Weld(WELD_PLUG, 10, 90, 1, 10, 10);
     w.weld.slot_diameter = 20, w.weld.slot_length = 20;
-    f = Read_Connection_Figure(Draw(w, 5), 0.02);
+    f = Read_Connection_Figure(Draw(w, 0), 100.0 / 572);
     ASSERT_TRUE(f.found);
     EXPECT_TRUE(f.Has_Rectangle(10, 0, 60, 40));
     EXPECT_TRUE(f.Has_Rectangle(20, 5, 70, 35));
     EXPECT_EQ(f.rectangles.size(), 2u);  // the two plates only
     EXPECT_TRUE(f.Has_Text_At("a = 10.0 mm", 40, 15));
+}
+
+// At a given scale the slot or hole is drawn to scale and the plates around it to the measure
+// D = max(d, 0.8 cm on the paper) in place of d; "a = ..." that its band cannot hold (less than
+// 0.4 cm across on the paper) goes on a leader at 45 degrees from the band's middle to 0.3 cm
+// beyond plate 2's edge, a shoulder of 0.3 cm and the text 0.05 cm beyond it; the slot's length
+// is dimensioned 0.5 cm below plate 2, the window reaching 0.8 cm below it.
+TEST_F(WeldedDrawing, SlotAndPlugPlansAtAGivenScale) {
+    struct Case {
+        int type;
+        double a, t1, d, l, scale;
+        const char* text;
+        double plate2[4], plate1[4];  // rectangles
+        double number[2];             // plate 1's number
+        double leader[4];             // from the band's middle to the shoulder
+        double text_at[2];
+        double bottom;                // window's y0 in print units
+    };
+    const Case cases[] = {
+        // Slot d 20, l 60, a 5 at 1:5 (F = 0.02, u = 50): D = max(20, 40) = 40, H = 2 D = 80,
+        // W = l - d + 4 D = 200, centre (100, 40), h2 = 20.  Plate 2 100 - 20 - 60 .. 100 + 20 + 40,
+        // 40 -+ 40; plate 1 100 - 20 - 40 .. 100 + 20 + 60, 40 -+ 30; "1" at 180 - D / 2 = 160.
+        // Band a sqrt 2 = 7.071 (0.141 cm): its middle at 40 - 10 + 3.536 = 33.536; the leader
+        // ends at y 40 - 40 - 15 = -15, x 100 + 48.536; shoulder + 15, text + 2.5.
+        {WELD_SLOT, 5, 5, 20, 60, 5, "a = 5.0 mm", {20, 0, 160, 80}, {40, 10, 180, 70}, {160, 40},
+         {100, 33.536, 148.536, -15}, {166.036, -15}, (80 + 40) * 0.02},
+        // Plug d 20, a 10 at 1:10 (F = 0.01, u = 100): D = max(20, 80) = 80, H = 160, W = 320,
+        // centre (160, 80), h2 = 0.  Plate 2 160 - 120 .. 160 + 80, 80 -+ 80; plate 1 160 - 80 ..
+        // 160 + 120, 80 -+ 60; "1" at 280 - 40.  Band d / 2 = 10 (0.1 cm): middle at 80 - 10 + 5
+        // = 75; leader to y 80 - 80 - 30 = -30, x 160 + 105; shoulder + 30, text + 5.
+        {WELD_PLUG, 10, 10, 20, 20, 10, "a = 10.0 mm", {40, 0, 240, 160}, {80, 20, 280, 140}, {240, 80},
+         {160, 75, 265, -30}, {300, -30}, (160 + 80) * 0.01},
+    };
+    for (const Case& c : cases) {
+        WeldCheckRecord w = Weld(c.type, c.a, 90, 1, c.t1, 10);
+        w.weld.slot_diameter = c.d, w.weld.slot_length = c.l;
+        const double F = 0.1 / c.scale;
+        ConnectionFigure f = Read_Connection_Figure(Draw(w, c.scale), F);
+        ASSERT_TRUE(f.found) << c.text;
+        EXPECT_TRUE(f.Has_Rectangle(c.plate2[0], c.plate2[1], c.plate2[2], c.plate2[3])) << c.text;
+        EXPECT_TRUE(f.Has_Rectangle(c.plate1[0], c.plate1[1], c.plate1[2], c.plate1[3])) << c.text;
+        EXPECT_TRUE(f.Has_Text_At("1", c.number[0], c.number[1], 0.01)) << c.text;
+        EXPECT_TRUE(f.Has_Line(c.leader[0], c.leader[1], c.leader[2], c.leader[3], 0.01)) << c.text;
+        EXPECT_TRUE(f.Has_Line(c.leader[2], c.leader[3], c.text_at[0] - 0.05 / F, c.leader[3], 0.01)) << c.text;
+        EXPECT_TRUE(f.Has_Text_At(c.text, c.text_at[0], c.text_at[1], 0.01)) << c.text;
+        EXPECT_EQ(f.Count_Text(c.text), 1) << c.text;
+        EXPECT_NEAR(f.window[2], c.bottom, 1e-6) << c.text;
+    }
 }
 
 TEST_F(WeldedDrawing, NothingForInputThatFailsTheValidation) {

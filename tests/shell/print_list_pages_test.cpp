@@ -571,6 +571,8 @@ enum PagesWeldKind {
     PAGES_BUTT_IN_LINE_V,   // the plates in line, V seam from one side
     PAGES_FILLET_AT_60,     // one fillet weld in the 60 degree corner of a leaning flange
     PAGES_PACKED_FILLET,    // fillet welds on both sides, on a 12 mm packing plate
+    PAGES_SLOT,             // slot weld d 20, l 60 in a 5 mm plate
+    PAGES_PLUG,             // plug weld d 20 in a 10 mm plate
 };
 
 template <int Kind, int Scale>
@@ -589,6 +591,14 @@ void Pages_Weld_At_Job(ConnectionJobRecord* job) {
         w.packing_plate = 1, w.packing_thickness = 12.0;
         return;
     }
+    if (Kind == PAGES_SLOT || Kind == PAGES_PLUG) {
+        w.side = 1;
+        w.weld.weld_type = Kind == PAGES_SLOT ? WELD_SLOT : WELD_PLUG;
+        w.plate1.thickness = Kind == PAGES_SLOT ? 5.0 : 10.0;
+        w.weld.throat = Kind == PAGES_SLOT ? 5.0 : 10.0;
+        w.weld.slot_diameter = 20.0, w.weld.slot_length = Kind == PAGES_SLOT ? 60.0 : 20.0;
+        return;
+    }
     if (Kind == PAGES_ONE_FILLET) {
         w.side = 1, w.options |= WELD_OPTION_ONE_SIDED, w.weld.throat = 7.0;
         return;
@@ -604,7 +614,8 @@ void Pages_Weld_At_Job(ConnectionJobRecord* job) {
 // rows beside a stiffener, bolts that fail, bolts whose end distance fails the prerequisite, and
 // a column base accepted within a tolerance; drawn at given scales, the column flange, the bolts,
 // the column base and the welded joints of each kind (fillet welds on one or both sides, also at
-// 60 degrees and on a packing plate, butt welds one- and two-sided in T joints and in line).
+// 60 degrees and on a packing plate, butt welds one- and two-sided in T joints and in line, the
+// plans of slot and plug welds).
 // Each case names a text its list must hold.
 TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
@@ -650,6 +661,12 @@ TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) 
         {"fillet welds on a packing plate at 1:10", Pages_Weld_At_Job<PAGES_PACKED_FILLET, 10>, "Maßstab 1:10.0"_cp},
         {"fillet weld at 60 degrees at 1:20", Pages_Weld_At_Job<PAGES_FILLET_AT_60, 20>, "Maßstab 1:20.0"_cp},
         {"fillet welds on a packing plate at 1:20", Pages_Weld_At_Job<PAGES_PACKED_FILLET, 20>, "Maßstab 1:20.0"_cp},
+        {"slot weld at 1:5", Pages_Weld_At_Job<PAGES_SLOT, 5>, "Maßstab 1:5.0"_cp},
+        {"plug weld at 1:5", Pages_Weld_At_Job<PAGES_PLUG, 5>, "Maßstab 1:5.0"_cp},
+        {"slot weld at 1:10", Pages_Weld_At_Job<PAGES_SLOT, 10>, "Maßstab 1:10.0"_cp},
+        {"plug weld at 1:10", Pages_Weld_At_Job<PAGES_PLUG, 10>, "Maßstab 1:10.0"_cp},
+        {"slot weld at 1:20", Pages_Weld_At_Job<PAGES_SLOT, 20>, "Maßstab 1:20.0"_cp},
+        {"plug weld at 1:20", Pages_Weld_At_Job<PAGES_PLUG, 20>, "Maßstab 1:20.0"_cp},
     };
     for (const auto& c : cases) {
         ConnectionJobRecord job;
