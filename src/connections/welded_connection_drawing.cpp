@@ -8,7 +8,7 @@
 // At a scale given in the print settings the plates' thicknesses, the opening angle and the seams
 // are drawn to scale; the lengths of the plate stubs are not (a detail figure), so they are drawn
 // at least long enough on the paper to hold the texts beside the seam.  A plate too thin on the
-// paper for its number gets it beside the plate, and a throat too short for its dimension text
+// paper for its number gets it beside the plate, and a throat shorter than 0.5 cm on the paper
 // gets "a = ..." on a leader from the middle of the seam's face; a slot or plug plan keeps the
 // hole to scale, draws the plates around it wide enough for plate 1's number and puts its throat
 // on a leader where the weld's band cannot hold it.  Fitted figures keep the stubs of the
@@ -41,6 +41,10 @@ const double kNumberRoomCm = kFigureLetteringCm + 0.1;
 const double kNumberGapCm = 0.1;
 const double kLeastStubCm = 2.0, kLeastInLineCm = 1.5;
 const double kLeaderCm = 0.5, kShoulderCm = 0.3, kLeaderTextGapCm = 0.05;
+// The least throat on the paper that is dimensioned in its seam: twice the dimension lettering
+// (0.25 cm), so that its text and end marks stand clear of the seam's outline.  (A text that
+// merely fits between the extension lines, 0.21 cm for one digit, covers a seam of 1:2.)
+const double kLeastThroatCm = 0.5;
 
 // How the figure meets the paper: F in cm per mm, and whether the scale was given (the stubs and
 // texts laid out for the paper) or fitted (the figure as the structure's proportions give it).
@@ -61,7 +65,7 @@ void Write_Plate_Number(double x, double y, int number, const WeldPaper& paper) 
     Keep_Connection_Label(x, y + 0.375 * kFigureLetteringCm / paper.F, label, kFigureLetteringCm);
 }
 
-// A throat too short on the paper for its dimension text: a leader from the middle of the seam's
+// A throat shorter on the paper than kLeastThroatCm: a leader from the middle of the seam's
 // face (fx, fy) outwards along the throat (unit vector (dx, dy) from the root), a shoulder
 // across towards the side s (-1 left, +1 right) and "a = 5" beyond it.
 void Draw_Throat_Leader(double fx, double fy, double dx, double dy, double s, double a, const WeldPaper& paper) {
@@ -211,9 +215,7 @@ void Draw_Weld_Seams(double x, double y, const WeldCheckRecord* j, const WeldedC
             const double rx = (side == 0 ? p.x_l : p.x_l + p.w2) + run * p.dx, ry = y - drop;
             const double z = side == 0 ? L.leg_left : L.leg_right;
             const double a = j->weld.throat;
-            char label[64], small[32];
-            Format_Dimension_Line_Texts(a, label, sizeof label, small, sizeof small);
-            const bool leader = wanted && paper.given && !Dimension_Text_Fits(a * paper.F, label, small, 0.1);
+            const bool leader = wanted && paper.given && a * paper.F < kLeastThroatCm;
             Draw_Weld_Seam_Triangle(side, rx, ry, rx + s * z, ry, rx + z * p.dx, ry + z * p.dy, wanted && !leader,
                                     !wanted);
             if (leader) {

@@ -36,7 +36,7 @@ void Stretch_Welded_Connection_Layout(WeldedConnectionLayout* layout, double F);
 // Writes the drawing at the scale 1:scale (below 0.001: fitted into 14 cm x 20.6 cm).  The joint
 // is validated on a copy without print list and messages; a joint that fails writes nothing.  At
 // a given scale the stubs are stretched as above, a plate number that does not fit in its plate
-// stands beside it and a throat whose dimension text does not fit gets "a = ..." on a leader; a
+// stands beside it and a throat shorter than 0.5 cm on the paper gets "a = ..." on a leader; a
 // slot or plug plan draws its plates to the measure max(d, 0.8 cm on the paper) around the hole
 // and "a = ... mm" on a leader where the weld's band cannot hold it.
 void Draw_Welded_Connection(const WeldCheckRecord* joint, FILE* stream, double scale);

@@ -132,7 +132,7 @@ TEST_F(WeldedDrawing, FilletWeldAtSixtyDegrees) {
 
 // At a given scale the stubs are drawn at least 2 cm long on the paper (plates in line 1.5 cm
 // each); the thicknesses and the seams stay to scale.  A plate less than 0.4 cm thick on the
-// paper has its number outside, a throat whose text does not fit its own length a leader.
+// paper has its number outside, a throat shorter than 0.5 cm on the paper a leader.
 // Double fillet weld a = 5, t1 = 25, t2 = 15 at 90 degrees: L = max(1.2 * 7.071, 1.5 * 25) =
 // 37.5 mm, below 2 cm at both scales.
 TEST_F(WeldedDrawing, AtAGivenScaleTheStubsHoldTheirTexts) {
@@ -176,6 +176,17 @@ TEST_F(WeldedDrawing, AtAGivenScaleTheStubsHoldTheirTexts) {
         EXPECT_TRUE(f.Has_Line(rx, fy, rx + d, fy - d, 0.01)) << c.scale;
         EXPECT_TRUE(f.Has_Text_At("a = 5", lx - d - 0.35 * k, fy - d, 0.01)) << c.scale;
         EXPECT_TRUE(f.Has_Text_At("a = 5", rx + d + 0.35 * k, fy - d, 0.01)) << c.scale;
+    }
+
+    // The throat is dimensioned in its seam from 0.5 cm on the paper up: a = 5 at 1:1 is 0.5 cm,
+    // at 1:2 0.25 cm (where a one-digit text of 0.21 cm would still fit between the extension
+    // lines, but over the seam's outline).
+    for (const auto& [scale, leaders] : {std::pair{1.0, 0}, std::pair{2.0, 2}}) {
+        WeldCheckRecord w = Weld(WELD_FILLET, 5, 90, 0, 25, 15);
+        ConnectionFigure f = Read_Connection_Figure(Draw(w, scale), 0.1 / scale);
+        ASSERT_TRUE(f.found) << scale;
+        EXPECT_EQ(f.Count_Text("a = 5"), leaders) << scale;
+        EXPECT_EQ(f.Count_Text("5"), 2 - leaders) << scale;
     }
 
     // Plates in line at 1:20: 25 and 15 mm thick, each 1.5 / 0.005 = 300 long instead of
