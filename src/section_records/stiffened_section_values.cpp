@@ -23,9 +23,9 @@ void Report(FILE* stream, const char* what) {
 }  // namespace
 
 int Print_Stiffened_Section_Values(const StiffenedSection* section, ProfileRecord* profile, FILE* stream, int level,
-                                   int print_plastic) {
+                                   int print_plastic, KeptProfileCheck* bare_check) {
     if (section == nullptr || profile == nullptr) return 1;
-    int checked = Check_Profile_Record(profile, nullptr, 0, "");
+    int checked = Check_Profile_Record_Kept(bare_check, profile, nullptr, 0, "");
     if (checked != 0) return checked;
     const double bare_y_s = profile->y_s;
     if (Calc_Profile_Section_Values(profile, section->groups, section->zones, section->mirrored, 0, nullptr) != 0) {
