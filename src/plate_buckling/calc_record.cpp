@@ -219,7 +219,9 @@ int Calc_Plate_Buckling_Section_Values(const PlateBucklingCalcRecord* record, Pr
     static StiffenedSection section;
     Reset_Stiffened_Section(&section);
     Copy_Groups_to_Section_Tables(record->groups, record->zones, section.groups, section.zones);
-    return Print_Stiffened_Section_Values(&section, profile, stream, level, print_plastic);
+    // The bare girder is the working copy that the method checked when it made it.
+    return Print_Stiffened_Section_Values(&section, profile, stream, level, print_plastic,
+                                          Get_Kept_Calc_Profile_Check(CHECKED_WORKING_GIRDER));
 }
 
 void Calc_Patch_Stress_at_Subpanel(double* sigma_z, double* length, double p, double s, double z, double h) {

@@ -139,7 +139,8 @@ void Copy_Groups_to_Section_Tables(const CalcStiffenerGroup* groups, const CalcZ
 // Section values of the record's stiffened girder without the ineffective zones of its zone
 // tables, written into profile (a working copy of the girder) and printed at level (with the
 // plastic moduli when print_plastic is set).  0 on success, non-zero when they cannot be
-// determined.
+// determined.  The bare girder's check is the one kept as CHECKED_WORKING_GIRDER where profile is
+// byte for byte that check's record.
 int Calc_Plate_Buckling_Section_Values(const PlateBucklingCalcRecord* record, ProfileRecord* profile, FILE* stream,
                                        int level, int print_plastic);
 // Transverse stress *sigma_z at depth z below an edge loaded by p (N/mm²) over the length s, in

@@ -114,7 +114,8 @@ int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths);
 // utilisation U with its verdict (heading mark-up first); then the failed prerequisites.
 void Write_Overall_Utilisation(FILE* stream, double U, bool failed, bool prerequisites_failed, const char* markup);
 // The working copy run.girder of the record's girder (weld throats of a welded girder dropped,
-// profile checked) with its junction fillets r_o, r_u, r2_o, r2_u and y_s.
+// profile checked, the check kept as CHECKED_WORKING_GIRDER for the stiffened section's bare
+// girder and the next combination) with its junction fillets r_o, r_u, r2_o, r2_u and y_s.
 void Make_Working_Girder(EffectiveAreaRun& run);
 // A plate of the girder's material with thickness t, width and length.
 PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length);
