@@ -21,6 +21,11 @@
 // profile checked just before is not checked again.
 int Print_Stiffened_Section_Values(const StiffenedSection* section, ProfileRecord* profile, FILE* stream, int level,
                                    int print_plastic, KeptProfileCheck* bare_check = nullptr);
+// The lines of Print_Stiffened_Section_Values for section values already worked out: profile
+// with the stiffened section's values, bare_y_s the y_s of the bare profile.  Nothing without a
+// stream or at level 0.
+void Write_Stiffened_Section_Values(const ProfileRecord* profile, double bare_y_s, FILE* stream, int level,
+                                    int print_plastic);
 // Without forces (set-up pass): builds and analyses the section of the girder with its points and
 // keeps each point's unit stresses; 1 for more than 49 points or 199 stiffeners in a group (with a
 // line when a stream is given), for a section without values or a point on no line.  With forces
