@@ -17,27 +17,21 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
+#include "support/input_block_page.h"
 #include "support/input_settled.h"
 
 namespace {
 
-class FastenerInputBlock : public ::testing::Test {
+class FastenerInputBlock : public InputBlockPage {
 protected:
-    ScopedEnvironment data{"DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data"};
-    int area = -1;
     void SetUp() override {
-        Reset_Dialog_Test_State();
-        Reset_Plate_Input_Blocks();
+        InputBlockPage::SetUp();
         Reset_Fastener_Block_Choices();
-        Reset_Item_Active_Flags();
-        Init_GUI_Colours();
-        Define_Prop_Sheet(0, 0, 800, 700, 0, 0, "Test", 0, 0);
-        area = Create_Scrollable_View_Area(10, 40, 760, 680, 0, 0);
+        Open_Sheet(700, 760, 680);
     }
     void TearDown() override {
-        Remove_Scrollable_View_Area(area);
         Reset_Fastener_Block_Choices();
-        Reset_Dialog_Test_State();
+        InputBlockPage::TearDown();
     }
     int Build(FastenerRecord* f, int flags, int detailed) {
         Clear_Scrollable_View_Area(area);
@@ -47,16 +41,8 @@ protected:
         Add_Fastener_Block_to_Register(f, area, 20, &y, 22, 18, 1, flags, detailed);
         return y;
     }
-    bool Has(const char* text) {
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->text != nullptr && std::strcmp(i->text, text) == 0) return true;
-        return false;
-    }
-    int Count(int kind) {
-        int n = 0;
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next) n += i->kind == kind;
-        return n;
-    }
+    bool Has(const char* text) { return Item_With_Text(text) != nullptr; }
+    int Count(int kind) { return static_cast<int>(Items(kind).size()); }
     static FastenerRecord Bolt(int class_index) {
         FastenerRecord f{};
         Set_Fastener_Defaults(&f);  // M20 10.9, large key width, normal hole

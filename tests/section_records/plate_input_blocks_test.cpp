@@ -19,49 +19,18 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
+#include "support/input_block_page.h"
 #include "support/input_settled.h"
 
 namespace {
 
-class PlateInputBlocks : public ::testing::Test {
+class PlateInputBlocks : public InputBlockPage {
 protected:
-    ScopedEnvironment data{"DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data"};
-    int area = -1;
-    void SetUp() override {
-        Reset_Dialog_Test_State();
-        Reset_Plate_Input_Blocks();
-        Reset_Item_Active_Flags();
-        Init_GUI_Colours();
-    }
-    void TearDown() override {
-        if (area >= 0) Remove_Scrollable_View_Area(area);
-        Reset_Plate_Input_Blocks();
-        Reset_Dialog_Test_State();
-    }
-    // A page in a view area from (10, 40) to (700, 560) of a sheet over the screen's top left.
+    // A clean page in a view area from (10, 40) to (700, 560) of a sheet 600 px high.
     void Open_Page() {
-        if (area < 0) {
-            Define_Prop_Sheet(0, 0, 800, 600, 0, 0, "Test", 0, 0);
-            area = Create_Scrollable_View_Area(10, 40, 700, 560, 0, 0);
-        }
+        Open_Sheet(600, 700, 560);
         Clear_Scrollable_View_Area(area);
         Set_Steel_Grade_Block_Index(0);
-    }
-    std::vector<ViewAreaItem*> Items(int kind) {
-        std::vector<ViewAreaItem*> out;
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->kind == kind) out.push_back(i);
-        return out;
-    }
-    ViewAreaItem* Text(const char* text) {
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->kind == VIEW_ITEM_TEXT && i->text != nullptr && std::strcmp(i->text, text) == 0) return i;
-        return nullptr;
-    }
-    ViewAreaItem* Field_Of(double* value) {
-        for (ViewAreaItem* i : Items(VIEW_ITEM_NUMBER_FIELD))
-            if (i->number == value) return i;
-        return nullptr;
     }
 };
 
