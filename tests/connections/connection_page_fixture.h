@@ -8,14 +8,12 @@
 #include <cstring>
 #include <string>
 #include <functional>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "tstub_fixture.h"
-#include "support/input_settled.h"
+#include "support/page_events_thread.h"
 
 // Two T-stubs of other kinds than the default column flange: an end plate with four bolts per
 // row beside a stiffener (w = 40, t_w = 12, m2 = 40, backing-free), and an extended end plate
@@ -172,15 +170,9 @@ protected:
         const int saved = Get_Saved_Screen_Rectangle_Count();
         int x = 0, y = 0;
         Press_On(item, 12, &x, &y);
-        Set_Input_Source_Attached(1);
-        int result = -1;
-        std::atomic<bool> ended{false};
-        std::thread page([&] {
-            result = Handle_Scrollable_View_Area_Event(area);
-            ended = true;
-        });
+        PageEventsThread page(area);
         Queue_Event(INPUT_BUTTON_UP, x, y);
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended));
+        EXPECT_TRUE(page.Settled());
         EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1) << "the field's editor is open";
         // select what the field shows and replace it
         for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
@@ -190,10 +182,8 @@ protected:
         Queue_Key(INPUT_KEY_ENTER);
         Queue_Key(INPUT_KEY_ESCAPE);  // Enter moved on to the next field: leave it as it is
         // without a next active field the handler ends with Escape still queued
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended));
-        Set_Input_Source_Attached(0);
-        Queue_Event(INPUT_MOUSE_MOVE, 0, 0);
-        page.join();
+        EXPECT_TRUE(page.Settled());
+        const int result = page.Join();
         Reset_Input_Events();
         return result;
     }
