@@ -14,27 +14,24 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
+#include "support/input_block_page.h"
 #include "support/input_settled.h"
 
 namespace {
 
-class GradePickers : public ::testing::Test {
+class GradePickers : public InputBlockPage {
 protected:
-    ScopedEnvironment data{"DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data"};
-    int area = -1;
     void SetUp() override {
-        Reset_Dialog_Test_State();
+        InputBlockPage::SetUp();
         Set_Free_Grade_Dialog_Mode(0);
     }
     void TearDown() override {
-        if (area >= 0) Remove_Scrollable_View_Area(area);
         Set_Free_Grade_Dialog_Mode(0);
-        Reset_Dialog_Test_State();
+        InputBlockPage::TearDown();
     }
-    // A page in a view area from (10, 40) to (700, 500) of a sheet over the screen's top left.
+    // A page in a view area from (10, 40) to (700, 500) of a sheet 600 px high.
     void Open_Page() {
-        Define_Prop_Sheet(0, 0, 800, 600, 0, 0, "Test", 0, 0);
-        area = Create_Scrollable_View_Area(10, 40, 700, 500, 0, 0);
+        Open_Sheet(600, 700, 500);
         Open_Value_Registry_Level();
         Begin_Page_Items(area);
     }
