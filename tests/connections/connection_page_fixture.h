@@ -13,7 +13,7 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "tstub_fixture.h"
-#include "support/page_events_thread.h"
+#include "support/input_thread.h"
 
 // Two T-stubs of other kinds than the default column flange: an end plate with four bolts per
 // row beside a stiffener (w = 40, t_w = 12, m2 = 40, backing-free), and an extended end plate
@@ -183,7 +183,7 @@ protected:
         Queue_Key(INPUT_KEY_ESCAPE);  // Enter moved on to the next field: leave it as it is
         // without a next active field the handler ends with Escape still queued
         EXPECT_TRUE(page.Settled());
-        const int result = page.Join();
+        const int result = page.Finish();
         Reset_Input_Events();
         return result;
     }

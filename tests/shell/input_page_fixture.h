@@ -19,7 +19,7 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
-#include "support/page_events_thread.h"
+#include "support/input_thread.h"
 
 class InputPageFixture : public PositionFixture {
 protected:
@@ -108,7 +108,7 @@ protected:
         Queue_Key(INPUT_KEY_ENTER);
         // the handler ends, or waits on: in the next field, or in a message on the value
         EXPECT_TRUE(events.Settled());
-        events.Join();
+        events.Finish();
         Reset_Input_Events();
         Build();
     }

@@ -8,7 +8,7 @@
 #include "base/base.h"
 #include "toolkit/input_fields.h"
 #include "toolkit/page_style.h"
-#include "support/page_events_thread.h"
+#include "support/input_thread.h"
 #include "toolkit/view_area_fixture.h"
 
 namespace {
@@ -59,7 +59,7 @@ protected:
         if (enter) Push_Key(INPUT_KEY_ENTER);
         // handled: the handler has ended, or waits on in the next field or a message
         EXPECT_TRUE(page.Settled());
-        const int result = page.Join();
+        const int result = page.Finish();
         Reset_Input_Events();
         return result;
     }

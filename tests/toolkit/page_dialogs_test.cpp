@@ -3,12 +3,11 @@
 // page, preset events and requests, nested dialogs, and a reviewed screen of a dialog with
 // registers.
 #include <cstring>
-#include <thread>
 #include <string>
 #include <vector>
 
 #include "base/base.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
@@ -174,24 +173,14 @@ TEST_F(PageDialogs, TypedValueIsConvertedBackIntoItsStoredUnit) {
     for (const Case& c : cases) {
         Clean();
         Length_m = 0.25;
+        SCOPED_TRACE(c.name);
         SinglePageDialog dialog(Build_Length_Page);
-        Set_Input_Source_Attached(1);
-        int result = -1;
-        std::thread runner([&] { result = dialog.Run(); });
-        EXPECT_TRUE(Input_Settled()) << c.name << ": the dialog waits";
-        const int saved = Get_Saved_Screen_Rectangle_Count();
-        // the field starts at content (40, 40): screen (580, 480); its box runs up to y - 13
-        Queue_Click(600, 475);
-        EXPECT_TRUE(Input_Settled());
-        EXPECT_GT(Get_Saved_Screen_Rectangle_Count(), saved) << c.name << ": the field's editor is open";
-        Queue_Key(INPUT_KEY_END);
-        Queue_Char('5');
-        Queue_Key(INPUT_KEY_ENTER);
-        EXPECT_TRUE(Input_Settled()) << c.name << ": the editor has taken the value";
+        InputThread runner([&] { return dialog.Run(); });
+        EXPECT_TRUE(runner.Waits()) << c.name << ": the dialog waits";
+        // the field starts at content (40, 40), on the screen (580, 480); its box runs up to y - 13
+        Type_Into_Dialog_Field(40 + 20, 40 - 5, {INPUT_KEY_END}, "5");
         Queue_Key(c.end_key);
-        runner.join();
-        Set_Input_Source_Attached(0);
-        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(runner.Join(), c.result) << c.name;
         // closing divides the scaled value back in both cases (callers that undo keep a copy)
         EXPECT_NEAR(Length_m, 0.25005, 1e-12) << c.name;
         EXPECT_EQ(Get_Value_Registry_Count(0), 0) << c.name;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/page_events_thread.h"
+#include "support/input_thread.h"
 #include "support/screen_png.h"
 #include "toolkit/choice_popups.h"
 #include "toolkit/view_area_fixture.h"
@@ -317,7 +317,7 @@ int Click_And_Type(int area, int x, int y, const std::vector<int>& keys) {
         else ViewAreaTest::Push_Key(key);
     }
     EXPECT_TRUE(page.Settled());
-    return page.Join();
+    return page.Finish();
 }
 
 TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingItIntoView) {
@@ -433,7 +433,7 @@ TEST_F(ViewAreaEvents, KeysQueuedWithTheClickThatOpensADropDownActInItsList) {
             Push_Key(INPUT_KEY_ENTER);
             EXPECT_TRUE(page.Settled()) << c.how;
         }
-        EXPECT_EQ(page.Join(), 1) << c.how;
+        EXPECT_EQ(page.Finish(), 1) << c.how;
         EXPECT_EQ(index, c.index) << c.how;
         EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved) << c.how << ": the screen under the list was given back";
         Reset_Input_Events();
@@ -542,7 +542,7 @@ TEST_F(ViewAreaEvents, ClickThatLeavesAFieldActsAfterTheMessageItsValueOpened) {
     Push_Key(INPUT_KEY_ENTER);  // answers the box
     ASSERT_TRUE(page.Settled());
     EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 1) << "the box stays open";
-    EXPECT_EQ(page.Join(false), 1);  // no wake: the click that left the field stays queued
+    EXPECT_EQ(page.Finish(false), 1);  // no wake: the click that left the field stays queued
     EXPECT_DOUBLE_EQ(value, 2.55) << "the click stored the typed number";
     // the click that left the field is still the page's: its press, then its release
     InputEvent down{};
