@@ -232,3 +232,13 @@ void Reset_Message_Output(void) {
     state = MessageState{};
     page_writer = nullptr;
 }
+
+void Show_Flagged_Message(int message_flag, const char* format, ...) {
+    if (!message_flag) return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    PrintMessage(text);
+}

@@ -29,6 +29,9 @@ int Emit_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Emit_Message_In_Mode(int mode, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Collects the text into the current message list (mode 2).
 int Collect_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A message box of the environment (PrintMessage) formatted like printf (at most 511 bytes), only
+// when message_flag is set: the boxes of the input checks of fasteners, joints and T-stubs.
+void Show_Flagged_Message(int message_flag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Framed texts: "^bFEHLER: %s!", "^bWARNUNG: %s!", "^bHINWEIS: %s.".
 int Emit_Error_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Emit_Warning_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));

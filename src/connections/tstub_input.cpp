@@ -37,7 +37,7 @@ bool Check_Distance_Pair(FILE* stream, int boxes, const PositionPrefixes& p, dou
                          const char* line_a, double a, const char* line_b, double b) {
     auto too_small = [radius](double distance) { return radius - 0.001 > distance; };
     if (!too_small(a) && !too_small(b)) return false;
-    Show_Connection_Message(boxes, "%s%s,  dp/2 = %.1lf mm", p.box.c_str(), box_text, radius);
+    Show_Flagged_Message(boxes, "%s%s,  dp/2 = %.1lf mm", p.box.c_str(), box_text, radius);
     for (const auto& [text, distance] : {std::pair{line_a, a}, std::pair{line_b, b}}) {
         if (too_small(distance) && stream != nullptr)
             Write_OLI_Line(stream, "%s%s%s = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp, LinePrefixText, p.print, text, distance,
@@ -87,14 +87,14 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
         for (const char* text : texts) {
             if (text == nullptr) continue;
             error = 1;
-            Show_Connection_Message(message_flag, "%s%s", pre.box.c_str(), text);
+            Show_Flagged_Message(message_flag, "%s%s", pre.box.c_str(), text);
             if (stream != nullptr) Write_OLI_Line(stream, "%s%s%s\n", LinePrefixText, pre.print, text);
         }
         if (error && !r->givenLengths) return 1;
     }
     if (r->givenLengths) {
         if (r->leff1 < 0.001 || r->leff2 < 0.001) {
-            Show_Connection_Message(message_flag, "%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0"_cp, pre.box.c_str());
+            Show_Flagged_Message(message_flag, "%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0"_cp, pre.box.c_str());
             if (stream != nullptr)
                 Write_OLI_Line(stream, "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n"_cp,
                                LinePrefixText, pre.print);
@@ -136,21 +136,21 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
         else end_distance_counts = !r->innerRow && r->freeTensionEdge;
         if (end_distance_counts && too_small(r->e1)) {
             found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", pre.box.c_str(),
+            Show_Flagged_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", pre.box.c_str(),
                                     radius);
             Report_Line(stream, pre, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
                         r->e1, radius);
         }
         if (r->rowCount == 1 && r->nextToStiffener && too_small(r->m2)) {
             found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", pre.box.c_str(),
+            Show_Flagged_Message(boxes, "%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", pre.box.c_str(),
                                     radius);
             Report_Line(stream, pre, "Abstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
                         r->m2, radius);
         }
         if (r->rowCount > 1 && r->p < d_p - 0.001) {
             found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", pre.box.c_str(), d_p);
+            Show_Flagged_Message(boxes, "%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", pre.box.c_str(), d_p);
             Report_Line(stream, pre, "Abstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp, r->p,
                         d_p);
         }
@@ -162,7 +162,7 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
     }
     if (four && too_small(r->wOuter)) {
         found = 1;
-        Show_Connection_Message(boxes, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm",
+        Show_Flagged_Message(boxes, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm",
                                 pre.box.c_str(), r->wOuter, radius);
         Report_Line(stream, pre, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp, r->wOuter,
                     radius);
@@ -209,7 +209,7 @@ int Check_TStub_Input(TStubRecord* r, FILE* stream, int message_flag, int prefix
     for (bool bad : {second_bad, flange_bad}) {
         if (!bad) continue;
         error = 1;
-        Show_Connection_Message(message_flag, "%sFehler in den Abmessungen des T-Stummelflanschs", box);
+        Show_Flagged_Message(message_flag, "%sFehler in den Abmessungen des T-Stummelflanschs", box);
         if (stream != nullptr)
             Write_OLI_Line(stream, "%s%sFehler in den Abmessungen des T-Stummelflanschs\n", LinePrefixText, print);
     }
@@ -221,12 +221,12 @@ int Check_TStub_Input(TStubRecord* r, FILE* stream, int message_flag, int prefix
         if (l_f + 0.001 < D) {
             error = 1;
             if (two) {
-                Show_Connection_Message(message_flag, "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp, box, D, l_f);
+                Show_Flagged_Message(message_flag, "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp, box, D, l_f);
                 if (stream != nullptr)
                     Write_OLI_Line(stream, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n"_cp,
                                    LinePrefixText, print, Connection_Dot(), D, l_f);
             } else {
-                Show_Connection_Message(message_flag, "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp, box, D,
+                Show_Flagged_Message(message_flag, "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp, box, D,
                                         l_f);
                 if (stream != nullptr)
                     Write_OLI_Line(stream, "%s%sAbstand 2%s(e+w)+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n"_cp,
