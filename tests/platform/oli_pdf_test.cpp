@@ -199,6 +199,41 @@ TEST_F(OliPdf, FirstPagesOfTheExamplesMatchTheReviewedImages) {
     }
 }
 
+TEST_F(OliPdf, NothingIsDrawnOnTheSheetsEdge) {
+    // Every page of the PDF begins with a white frame 1 cm outside the sheet (it keeps cairo's
+    // merging of the drawings' boxes cheap); poppler's picture of each page shows nothing of it:
+    // the band of 0.5 cm round the sheet (12 pixels at 60 dpi; the page frame's texts begin
+    // 1.3 cm in) stays white, where a frame drawn on the sheet in any colour but white shows.
+    if (!Have_Tool("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    ASSERT_GE(report.pages, 2);
+    int status = 0;
+    Output_Of("pdftoppm -r 60 -png '" + pdf + "' '" + folder.file("page") + "'", &status);
+    ASSERT_EQ(status, 0);
+    for (int page = 1; page <= report.pages; ++page) {
+        char name[32];
+        std::snprintf(name, sizeof name, "page-%d.png", page);
+        cairo_surface_t* image = cairo_image_surface_create_from_png(folder.file(name).c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << name;
+        cairo_surface_flush(image);
+        const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+        EXPECT_EQ(w, 497) << name;  // 595.3 pt at 60 dpi, rounded up by pdftoppm
+        EXPECT_EQ(h, 702) << name;  // 841.9 pt
+        long grey = 0;
+        for (int row = 0; row < h; ++row) {
+            const auto* p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
+                                                              row * cairo_image_surface_get_stride(image));
+            for (int col = 0; col < w; ++col) {
+                const bool edge = row < 12 || row >= h - 12 || col < 12 || col >= w - 12;
+                grey += edge && (p[col] & 0xFFFFFF) != 0xFFFFFF;
+            }
+        }
+        EXPECT_EQ(grey, 0) << name << ": pixels that are not white at the sheet's edge";
+        cairo_surface_destroy(image);
+    }
+}
+
 TEST_F(OliPdf, DamagedPrintListRendersWhatItCanAndNamesTheLine) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     // The sample cut in the middle of its second chapter's table, a stray line put in before the
