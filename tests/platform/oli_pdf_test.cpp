@@ -304,25 +304,35 @@ TEST_F(OliPdf, UnreadablePrintListLeavesTheFormerPdf) {
     EXPECT_EQ(Read_File(pdf), former);
 }
 
-// The program itself loads no PDF or font library (its batch run never draws a PDF; preview and
-// print go through the renderer program); the renderer program does, which shows that the check
-// sees them.
-TEST(OliPdfLibraries, OnlyTheRendererProgramLoadsThem) {
+// The program itself loads no PDF or font library and has none linked in (its batch run never
+// draws a PDF; preview and print go through the renderer program); the renderer program has
+// them, loaded or (where their archives were found) linked in, which shows that the check sees
+// them.
+TEST(OliPdfLibraries, OnlyTheRendererProgramHasThem) {
     int status = 0;
     const std::string program = Output_Of("ldd '" STEGBLECH_PROGRAM "'", &status);
     ASSERT_EQ(status, 0);
     const std::string renderer = Output_Of("ldd '" STEGBLECH_PDF_PROGRAM "'", &status);
     ASSERT_EQ(status, 0);
-    for (const char* library : {"libcairo", "libfontconfig", "libfreetype"}) {
-        EXPECT_EQ(program.find(library), std::string::npos) << library;
-        EXPECT_NE(renderer.find(library), std::string::npos) << library;
+    const std::string program_symbols = Output_Of("nm '" STEGBLECH_PROGRAM "' 2>/dev/null", &status);
+    const std::string renderer_symbols = Output_Of("nm '" STEGBLECH_PDF_PROGRAM "' 2>/dev/null", &status);
+    ASSERT_EQ(status, 0);
+    const struct { const char* library; const char* function; } cases[] = {
+        {"libcairo", " T cairo_pdf_surface_create_for_stream\n"},
+        {"libfontconfig", " T FcInit\n"},
+        {"libfreetype", " T FT_Init_FreeType\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(program.find(c.library), std::string::npos) << c.library;
+        EXPECT_EQ(program_symbols.find(c.function), std::string::npos) << c.function;
+        EXPECT_TRUE(renderer.find(c.library) != std::string::npos || renderer_symbols.find(c.function) != std::string::npos)
+            << c.library;
     }
     // libpng and zlib (a screen saved as PNG) are linked into the program: a batch start maps
-    // neither; the renderer program loads them through cairo, which shows that ldd lists them.
-    for (const char* library : {"libpng16", "libz."}) {
-        EXPECT_EQ(program.find(library), std::string::npos) << library;
-        EXPECT_NE(renderer.find(library), std::string::npos) << library;
-    }
+    // neither; the renderer program has them through cairo.
+    for (const char* library : {"libpng16", "libz."}) EXPECT_EQ(program.find(library), std::string::npos) << library;
+    for (const char* function : {" T png_write_row\n", " T deflate\n"})
+        EXPECT_NE(program_symbols.find(function), std::string::npos) << function;
 }
 
 TEST_F(OliPdf, ViewerAndPrinterWriteThePdfBesideThePrintList) {
