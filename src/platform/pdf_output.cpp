@@ -1,5 +1,6 @@
-// Fixed-point decimal conversion of the PDF's numbers on whole numbers, and the hand-over of
-// cairo's number conversions to it.
+// cairo's output of the PDF made cheaper where it costs most without changing what the pages
+// show: the fixed-point decimal conversion of its numbers on whole numbers, and the compression
+// level of its streams.
 //
 // A finite double is m * 2^e with a whole m below 2^53.  Its value times 10^p is then
 // m * 10^p * 2^e: for e >= 0 (a whole number below 2^53) exact in 128 bits, for e < 0 the whole
@@ -11,7 +12,14 @@
 // a buffer of its own; its archive is linked into the renderer with its calls of the C library's
 // checked snprintf (cairo is built with _FORTIFY_SOURCE) bound to Pdf_Checked_Snprintf below
 // (the linker's --wrap, CMakeLists.txt).  Every other format goes on to the C library unchanged.
-#include "platform/pdf_numbers.h"
+//
+// cairo compresses each stream of the PDF (a page's content, a font) with zlib's default level
+// 6, whose lazy matching takes an eighth of a run; its deflateInit is bound (--wrap again) to
+// Pdf_Deflate_Init, which asks for PDF_DEFLATE_LEVEL instead.  The streams hold the same bytes
+// once inflated, so the pages, their text and fonts are the same; the file grows a little.
+#include "platform/pdf_output.h"
+
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdarg>
@@ -64,17 +72,20 @@ int Decimal_Digits(Wide n, char* digits) {
 
 int Format_Pdf_Fixed(char* out, std::size_t size, double v, int precision) {
     if (!std::isfinite(v) || precision < 0 || precision > 18 || !(std::fabs(v) < 9007199254740992.0)) return -1;
-    const bool negative = std::signbit(v);
-    int exponent = 0;
-    // |v| = fraction * 2^exponent with fraction in [0.5, 1): m = fraction * 2^53, e = exponent - 53.
-    const double fraction = std::frexp(std::fabs(v), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;  // the value is mantissa / 2^shift
+    // The bits of the double: sign, biased exponent, 52 stored bits of the mantissa.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t stored = bits & ((std::uint64_t{1} << 52) - 1);
+    // |v| = mantissa / 2^shift: normal numbers carry the hidden bit, subnormal ones do not.
+    const std::uint64_t mantissa = biased == 0 ? stored : stored | (std::uint64_t{1} << 52);
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
     const Wide scaled = Wide{mantissa} * kPowersOfTen[precision];
     Wide units = 0;  // the value times 10^precision, rounded
     if (mantissa == 0) {
         units = 0;
-    } else if (shift <= 0) {
+    } else if (shift <= 0) {  // a whole number of 2^52 or more (below 2^53: shift 0)
         units = scaled << -shift;
     } else if (shift < 128) {
         units = scaled >> shift;
@@ -136,4 +147,30 @@ extern "C" int Pdf_Checked_Snprintf(char* out, std::size_t size, int flag, std::
     if (written < 0) written = Libc_Checked_Vsnprintf(out, size, flag, room, format, arguments);
     va_end(arguments);
     return written;
+}
+
+// The level that cairo's streams are compressed with: zlib's 1 to 3 match greedily (a quarter
+// of the default level's time); 3 looks furthest among them.
+#define PDF_DEFLATE_LEVEL 3
+
+#ifdef STEGBLECH_PDF_WRAPPED
+extern "C" int Zlib_Deflate_Init(z_streamp stream, int level, const char* version, int stream_size)
+    asm("__real_deflateInit_");
+
+// Stands for zlib's deflateInit in the objects linked with --wrap=deflateInit_ (cairo's, and
+// zlib's own compress): the default level becomes PDF_DEFLATE_LEVEL, a level asked for stays.
+extern "C" int Pdf_Deflate_Init(z_streamp stream, int level, const char* version, int stream_size)
+    asm("__wrap_deflateInit_");
+
+extern "C" int Pdf_Deflate_Init(z_streamp stream, int level, const char* version, int stream_size) {
+    return Zlib_Deflate_Init(stream, level == Z_DEFAULT_COMPRESSION ? PDF_DEFLATE_LEVEL : level, version, stream_size);
+}
+#endif
+
+int Pdf_Deflate_Level(void) {
+#ifdef STEGBLECH_PDF_WRAPPED
+    return PDF_DEFLATE_LEVEL;
+#else
+    return 6;
+#endif
 }

@@ -1,9 +1,11 @@
-// The PDF's fixed-point numbers: the whole-number conversion against printf's "%.*f" of the C
-// library (exact, the second method) on the ties that cairo's fixed-point coordinates meet, on a
-// sweep of values, and the checked snprintf that cairo's calls are bound to.
-#include "platform/pdf_numbers.h"
+// cairo's output of the PDF: the whole-number conversion of its numbers against printf's "%.*f"
+// of the C library (exact, the second method) on the ties that cairo's fixed-point coordinates
+// meet and on a sweep of values, the checked snprintf that cairo's calls are bound to, and the
+// compression level of its streams.
+#include "platform/pdf_output.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdarg>
@@ -112,6 +114,42 @@ TEST(PdfNumbers, CheckedSnprintfGivesTheCLibrarysText) {
     EXPECT_STREQ(text, "42 w");
     EXPECT_EQ(Pdf_Checked_Snprintf(text, 5, 1, sizeof text, "%f", 97.5625), 9);  // cut to "97.5"
     EXPECT_STREQ(text, "97.5");
+}
+
+// A page's content compressed as cairo does it (deflateInit with the default level), inflated.
+std::string Deflated(const std::string& data, int level) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, level), Z_OK);
+    std::string out(deflateBound(&stream, data.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+std::string Inflated(const std::string& data) {
+    std::string out(1 << 20, '\0');
+    uLongf length = out.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(data.data()), data.size()),
+              Z_OK);
+    out.resize(length);
+    return out;
+}
+
+TEST(PdfOutput, StreamsAreCompressedGreedilyAndInflateToTheSameBytes) {
+    // cairo's default level is compressed as level 3 (zlib's greedy matching) where cairo is
+    // linked in, a level asked for stays; either inflates to the content.
+    std::string content;
+    for (int i = 0; i < 3000; ++i) content += "q 1 0 0 1 0 0 cm\n" + std::to_string(90 + i % 97) + ".125 469.289 m 95.57 469.379 l S Q\n";
+    const std::string by_default = Deflated(content, Z_DEFAULT_COMPRESSION);
+    EXPECT_EQ(by_default, Deflated(content, Pdf_Deflate_Level()));
+    if (Pdf_Deflate_Level() != 6) EXPECT_NE(by_default, Deflated(content, 6));
+    EXPECT_EQ(Inflated(by_default), content);
+    EXPECT_EQ(Inflated(Deflated(content, 9)), content);
 }
 
 }  // namespace
