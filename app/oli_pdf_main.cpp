@@ -4,6 +4,8 @@
 // that cannot be read are named on standard error and left out.  Exit code 0 when the PDF was
 // written from a print list read completely, 1 when it was written but lines had to be left
 // out, 2 when no PDF was written (or the command line was wrong).
+#include <malloc.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,12 @@
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
+    // A run lasts a fraction of a second: memory freed stays with the process for the next page
+    // instead of going back to the system and being faulted in afresh (zlib's buffers of every
+    // stream, cairo's of every page; about 800 of the 1,800 page faults of the 14 pages of
+    // examples/160).  What the run holds at most is the same.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const char* input = nullptr;
     const char* output = nullptr;
     bool usage = false;

@@ -10,7 +10,7 @@ import sys
 
 RESERVED = re.compile(r"(?<![\w])(_[A-Z]\w*|__\w+)")
 ALLOWED = {"_Exit", "__attribute__", "__VA_ARGS__", "__FILE__", "__LINE__", "__func__", "__cplusplus",
-           "__GNUC__", "__has_include", "__builtin_expect", "__restrict"}
+           "__GNUC__", "__has_include", "__builtin_expect", "__restrict", "__int128"}
 
 
 def strip(text):

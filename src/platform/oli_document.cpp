@@ -427,27 +427,46 @@ struct FigureHeaderReader {
     }
 };
 
-// One command line into the figure; false when it is none.
+// One command line into the figure; false when it is none.  "<code> <numbers> «<text>»": the
+// code a whole number as Parse_Integer reads it, then the numbers up to the first word that is
+// none, read in place (a figure has thousands of these lines).
 bool Parse_Command(const std::string& s, int line, OliFigure* f) {
-    std::size_t open = s.find('\xAE');
-    std::string numbers = open == std::string::npos ? s : s.substr(0, open);
-    std::vector<std::string> words = Words(numbers);
+    const std::size_t open = s.find('\xAE');
+    const char* p = s.data();
+    const char* end = p + (open == std::string::npos ? s.size() : open);
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (p < end && blank(*p)) ++p;
+    const char* word = p;
+    while (p < end && !blank(*p)) ++p;
+    if (p == word) return false;
+    const char* digits = word;
+    int base = 10;
+    if (p - word > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+        base = 16;
+        digits += 2;
+    }
     long code = 0;
-    if (words.empty() || !Parse_Integer(words[0], &code)) return false;
+    auto [next, error] = std::from_chars(digits, p, code, base);
+    if (error != std::errc() || next != p) return false;
     OliFigureCommand command{};
     command.code = static_cast<int>(code);
     command.line = line;
-    std::size_t after_code = numbers.find(words[0]) + words[0].size();
-    std::vector<double> values(words.size());
-    int n = Parse_Oli_Numbers(numbers.substr(after_code), values.data(), static_cast<int>(values.size()));
-    values.resize(static_cast<std::size_t>(n));
-    command.numbers = values;
+    int words = 1;  // at most as many numbers as words on the line (a '\r' inside a word may part two)
+    for (const char* q = p; q < end;) {
+        while (q < end && blank(*q)) ++q;
+        if (q == end) break;
+        ++words;
+        while (q < end && !blank(*q)) ++q;
+    }
+    command.numbers.resize(static_cast<std::size_t>(words));
+    const int n = Parse_Oli_Numbers(p, end, command.numbers.data(), words);
+    command.numbers.resize(static_cast<std::size_t>(n));
     if (open != std::string::npos) {
         std::size_t close = s.rfind('\xAF');
         if (close != std::string::npos && close > open) command.text = s.substr(open + 1, close - open - 1);
         else command.text = s.substr(open + 1);
     }
-    f->commands.push_back(command);
+    f->commands.push_back(std::move(command));
     return true;
 }
 

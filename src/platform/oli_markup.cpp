@@ -124,9 +124,12 @@ struct Splitter {
 }  // namespace
 
 int Parse_Oli_Numbers(const std::string& text, double* values, int count) {
+    return Parse_Oli_Numbers(text.data(), text.data() + text.size(), values, count);
+}
+
+int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count) {
     int n = 0;
-    const char* p = text.data();
-    const char* end = p + text.size();
+    const char* p = begin;
     while (n < count) {
         while (p < end && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
         if (p >= end) break;

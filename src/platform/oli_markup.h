@@ -58,6 +58,8 @@ std::string Strip_Oli_Markup_Text(const std::string& text);
 // Reads up to count blank-separated numbers from the start of the text into values; stops at the
 // first word that is no finite number.  Returns how many were read.
 int Parse_Oli_Numbers(const std::string& text, double* values, int count);
+// The same on the characters from begin to end.
+int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count);
 
 // The Unicode character the viewer shows for a byte; symbols: the font's Greek letters and
 // signs in place of the code-page characters they occupy.  Control bytes show as a blank.

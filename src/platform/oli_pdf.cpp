@@ -289,6 +289,17 @@ bool Begin_Pdf(PdfWriter* pdf, const char* path, std::string* error) {
 
 void Add_Pdf_Page(PdfWriter* pdf, const OliPage& page) {
     cairo_save(pdf->cr);
+    // First a white frame round the sheet, 1 cm outside it, so nothing of it is on the page.
+    // When the page is shown, cairo merges the bounding box of every drawing into one region
+    // (to find what it may write as it is); the frame's box covers the sheet, so each later box
+    // is merged at once, where the region of hundreds of small strokes and texts otherwise
+    // grows with every one (a cost growing with the square of the drawings on a page: 16 % of
+    // the whole run on the print list of examples/160).  A white ground on the sheet would do
+    // the same but changes the grey of the glyphs' edges in poppler's pictures by one step.
+    cairo_set_source_rgb(pdf->cr, 1, 1, 1);
+    cairo_set_line_width(pdf->cr, 0.1);
+    cairo_rectangle(pdf->cr, -1, -1, OLI_PAGE_WIDTH_CM + 2, OLI_PAGE_HEIGHT_CM + 2);
+    cairo_stroke(pdf->cr);
     Draw_Page(pdf->cr, page);
     cairo_restore(pdf->cr);
     cairo_show_page(pdf->cr);

@@ -101,6 +101,41 @@ TEST(OliDocument, TablesFiguresAndInstructions) {
     EXPECT_DOUBLE_EQ(d.blocks[11].instruction.values[0], 8.5);
 }
 
+TEST(OliDocument, FigureCommandLines) {
+    // "<code> <numbers> «<text>»": the code a whole number (hexadecimal after 0x), the numbers
+    // up to the first word that is none (a plus sign allowed, blanks and tabs between, a carriage
+    // return ends a number), the text between the guillemets (to the line's end without the
+    // closing one); a line without a code is named and left out.
+    const struct { const char* line; int code; std::vector<double> numbers; const char* text; } cases[] = {
+        {" 1  1.5 6 1.8 6.4", 1, {1.5, 6, 1.8, 6.4}, ""},
+        {"0x1A 2 +3.5", 26, {2, 3.5}, ""},
+        {"\t7\t-1e-3\t2", 7, {-0.001, 2}, ""},
+        {" 3 1.2 6.6 \xAE+3,50\xAF", 3, {1.2, 6.6}, "+3,50"},
+        {" 4 1 2abc 3", 4, {1}, ""},
+        {" 5 1 2 \xAEoffen", 5, {1, 2}, "offen"},
+        {" 9 1.5\r2.5 3", 9, {1.5, 2.5, 3}, ""},
+        {" 8 \xAE \xAF", 8, {}, " "},
+        {" 2 7 \xAE" "a \xAE" "b\xAF c\xAF", 2, {7}, "a \xAE" "b\xAF c"},  // the last closing one ends it
+    };
+    for (const auto& c : cases) {
+        OliDocument d = Read(std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 16 0 8\n") + c.line + "\n -1\n");
+        EXPECT_EQ(Diagnostic_Lines(d), "") << c.line;
+        ASSERT_EQ(d.blocks.size(), 1u) << c.line;
+        ASSERT_EQ(d.blocks[0].figure.commands.size(), 1u) << c.line;
+        const OliFigureCommand& command = d.blocks[0].figure.commands[0];
+        EXPECT_EQ(command.code, c.code) << c.line;
+        EXPECT_EQ(command.numbers, c.numbers) << c.line;
+        EXPECT_EQ(command.text, c.text) << c.line;
+        EXPECT_EQ(command.line, 6) << c.line;
+    }
+    for (const char* line : {"x 1 2", "1.5 2", "0x 3", " \xAE" "7\xAF"}) {
+        OliDocument d = Read(std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 16 0 8\n") + line + "\n -1\n");
+        EXPECT_EQ(Diagnostic_Lines(d), "6") << line;
+        ASSERT_EQ(d.blocks.size(), 1u) << line;
+        EXPECT_TRUE(d.blocks[0].figure.commands.empty()) << line;
+    }
+}
+
 TEST(OliDocument, DamagedFilesAreReadAsFarAsTheyGo) {
     struct Case {
         const char* what;

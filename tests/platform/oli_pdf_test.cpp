@@ -199,6 +199,41 @@ TEST_F(OliPdf, FirstPagesOfTheExamplesMatchTheReviewedImages) {
     }
 }
 
+TEST_F(OliPdf, NothingIsDrawnOnTheSheetsEdge) {
+    // Every page of the PDF begins with a white frame 1 cm outside the sheet (it keeps cairo's
+    // merging of the drawings' boxes cheap); poppler's picture of each page shows nothing of it:
+    // the band of 0.5 cm round the sheet (12 pixels at 60 dpi; the page frame's texts begin
+    // 1.3 cm in) stays white, where a frame drawn on the sheet in any colour but white shows.
+    if (!Have_Tool("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    ASSERT_GE(report.pages, 2);
+    int status = 0;
+    Output_Of("pdftoppm -r 60 -png '" + pdf + "' '" + folder.file("page") + "'", &status);
+    ASSERT_EQ(status, 0);
+    for (int page = 1; page <= report.pages; ++page) {
+        char name[32];
+        std::snprintf(name, sizeof name, "page-%d.png", page);
+        cairo_surface_t* image = cairo_image_surface_create_from_png(folder.file(name).c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << name;
+        cairo_surface_flush(image);
+        const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+        EXPECT_EQ(w, 497) << name;  // 595.3 pt at 60 dpi, rounded up by pdftoppm
+        EXPECT_EQ(h, 702) << name;  // 841.9 pt
+        long grey = 0;
+        for (int row = 0; row < h; ++row) {
+            const auto* p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
+                                                              row * cairo_image_surface_get_stride(image));
+            for (int col = 0; col < w; ++col) {
+                const bool edge = row < 12 || row >= h - 12 || col < 12 || col >= w - 12;
+                grey += edge && (p[col] & 0xFFFFFF) != 0xFFFFFF;
+            }
+        }
+        EXPECT_EQ(grey, 0) << name << ": pixels that are not white at the sheet's edge";
+        cairo_surface_destroy(image);
+    }
+}
+
 TEST_F(OliPdf, DamagedPrintListRendersWhatItCanAndNamesTheLine) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     // The sample cut in the middle of its second chapter's table, a stray line put in before the
@@ -269,26 +304,36 @@ TEST_F(OliPdf, UnreadablePrintListLeavesTheFormerPdf) {
     EXPECT_EQ(Read_File(pdf), former);
 }
 
-// The program itself loads no PDF or font library (its batch run never draws a PDF; preview and
-// print go through the renderer program); the renderer program does, which shows that the check
-// sees them.
-TEST(OliPdfLibraries, OnlyTheRendererProgramLoadsThem) {
+// The program itself loads no PDF or font library and has none linked in (its batch run never
+// draws a PDF; preview and print go through the renderer program); the renderer program has
+// them, loaded or (where their archives were found) linked in, which shows that the check sees
+// them.
+TEST(OliPdfLibraries, OnlyTheRendererProgramHasThem) {
     int status = 0;
     const std::string program = Output_Of("ldd '" STEGBLECH_PROGRAM "' 2>&1", &status);
     // The program linked statically loads no shared library at all.
     ASSERT_TRUE(status == 0 || program.find("not a dynamic executable") != std::string::npos) << program;
     const std::string renderer = Output_Of("ldd '" STEGBLECH_PDF_PROGRAM "'", &status);
     ASSERT_EQ(status, 0);
-    for (const char* library : {"libcairo", "libfontconfig", "libfreetype"}) {
-        EXPECT_EQ(program.find(library), std::string::npos) << library;
-        EXPECT_NE(renderer.find(library), std::string::npos) << library;
+    const std::string program_symbols = Output_Of("nm '" STEGBLECH_PROGRAM "' 2>/dev/null", &status);
+    const std::string renderer_symbols = Output_Of("nm '" STEGBLECH_PDF_PROGRAM "' 2>/dev/null", &status);
+    ASSERT_EQ(status, 0);
+    const struct { const char* library; const char* function; } cases[] = {
+        {"libcairo", " T cairo_pdf_surface_create_for_stream\n"},
+        {"libfontconfig", " T FcInit\n"},
+        {"libfreetype", " T FT_Init_FreeType\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(program.find(c.library), std::string::npos) << c.library;
+        EXPECT_EQ(program_symbols.find(c.function), std::string::npos) << c.function;
+        EXPECT_TRUE(renderer.find(c.library) != std::string::npos || renderer_symbols.find(c.function) != std::string::npos)
+            << c.library;
     }
     // libpng and zlib (a screen saved as PNG) are linked into the program: a batch start maps
-    // neither; the renderer program loads them through cairo, which shows that ldd lists them.
-    for (const char* library : {"libpng16", "libz."}) {
-        EXPECT_EQ(program.find(library), std::string::npos) << library;
-        EXPECT_NE(renderer.find(library), std::string::npos) << library;
-    }
+    // neither; the renderer program has them through cairo.
+    for (const char* library : {"libpng16", "libz."}) EXPECT_EQ(program.find(library), std::string::npos) << library;
+    for (const char* function : {" T png_write_row\n", " T deflate\n"})
+        EXPECT_NE(program_symbols.find(function), std::string::npos) << function;
 }
 
 TEST_F(OliPdf, ViewerAndPrinterWriteThePdfBesideThePrintList) {
