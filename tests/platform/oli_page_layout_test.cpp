@@ -654,6 +654,34 @@ TEST(OliPageLayout, PointLabelMovesOffTheLineItWouldCover) {
     }
 }
 
+TEST(OliPageLayout, LabelOnAThinPartMovesFurtherOffAndAnAxisNameMovesToo) {
+    // The point (1, 1) at page (3.5, 6.3) between two lines at x = 0.9 and 1.2 (page 3.4 and
+    // 3.7) across the whole figure: "33" (0.33 cm wide, 0.225 up and 0.06 down from its base
+    // line) covers one of them a quarter of its height (0.075) to either side, so it goes two
+    // quarters off: left, 3.5 - 0.15 - 0.33 = 3.02 .. 3.35 cm, clear of 3.4, above (base line
+    // 6.3 - 0.075 - 0.06 = 6.165), the first place of that ring.  An axis's name "zs" set by its
+    // middle (command 9, anchor 210: 3.335 .. 3.665 cm, base line 6.3 + 0.375 x 0.3 = 6.4125)
+    // over the line x = 1 (page 3.5) goes a quarter right of its point and above: 3.575, 6.165.
+    // The same text turned with the figure (command 10, a dimension's) stays.
+    const struct {
+        const char* commands;
+        const char* label;
+        double x, baseline;
+    } cases[] = {
+        {" 1 0.9 0 0.9 5\n 1 1.2 0 1.2 5\n 9 1 1 1 1 225 \xAE" "33\xAF\n", "33", 3.02, 6.165},
+        {" 1 1 0 1 5\n 9 1 1 1 1 210 \xAE" "zs\xAF\n", "zs", 3.575, 6.165},
+        {" 1 1 0 1 5\n 10 1 1 1 1 210 \xAE" "25\xAF\n", "25", 3.335, 6.4125},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n") + c.commands + " -1\n";
+        OliLayout l = Lay_Out(text);
+        std::vector<const OliPageItem*> label = Items(l, 0, c.label);
+        ASSERT_EQ(label.size(), 1u) << c.label;
+        EXPECT_NEAR(label[0]->x, c.x, 1e-9) << c.label;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.label;
+    }
+}
+
 namespace {
 
 // A figure in print units at scale 1, 10 cm wide and h cm high: one line across its window,

@@ -447,7 +447,8 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         TempFolder folder;
         ASSERT_TRUE(Calculate_Position_In(folder, p.input, p.application)) << p.input;
         std::size_t words = 0;
-        const std::vector<std::string> faults = Faults_Of_Print_List(folder.file("P001_01.OLI"), &words, false);
+        const std::vector<std::string> faults =
+            Faults_Of_Print_List(folder.file("P001_01.OLI"), &words, p.application != 160);
         EXPECT_GT(words, 300u) << p.input;
         EXPECT_TRUE(faults.empty()) << p.input << First_Faults(faults);
     }
@@ -463,8 +464,8 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         const std::string copy = folder.file(entry.path().stem().string() + ".OLI");
         std::filesystem::copy_file(entry.path(), copy);
         std::size_t words = 0;
-        const bool connection = entry.path().string().find("/connections/") != std::string::npos;
-        const std::vector<std::string> faults = Faults_Of_Print_List(copy, &words, connection);
+        const bool lines = entry.path().filename().string().find("_160_") == std::string::npos;
+        const std::vector<std::string> faults = Faults_Of_Print_List(copy, &words, lines);
         EXPECT_GT(words, 100u) << entry.path();
         EXPECT_TRUE(faults.empty()) << entry.path().filename() << First_Faults(faults);
     }
@@ -554,7 +555,7 @@ TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) 
         const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
         std::size_t words = 0;
-        const std::vector<std::string> faults = Faults_Of_Text(text, &words, false);
+        const std::vector<std::string> faults = Faults_Of_Text(text, &words, c.application != 160);
         EXPECT_GT(words, 300u) << c.name;
         EXPECT_TRUE(faults.empty()) << c.name << First_Faults(faults);
     }
