@@ -99,6 +99,24 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
         if (p.kind == OLI_PIECE_TEXT) total += Oli_Piece_Width(e, font, p.style, p.text);
     double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0.0;
     double dy = vertical == 0 ? 0.75 * size : vertical == 8 ? 0.375 * size : vertical == 16 ? -0.2 * size : 0.0;
+    if (vertical == 8 && size > asked) {
+        // A text set by its middle and held up to the least lettering grows away from the line
+        // it stands over (a dimension's text over its dimension line, whose middle the writer
+        // places 0.8 of the asked size off the line): its base line stays where the asked size
+        // sets it, unless it would then stand further out of the figure's window (into the
+        // text above the figure) than set by its middle.
+        auto out = [&](double d) {  // how far the text's box stands out of the window
+            double most = 0.0;
+            for (double a : {0.0, total})
+                for (double b : {0.2 * size, -0.75 * size}) {
+                    const double qx = m.X(x) + ux * (dx + a) + nx * (d + b), qy = m.Y(y) + uy * (dx + a) + ny * (d + b);
+                    most = std::max({most, m.left - qx, qx - (m.left + m.width), m.top - qy, qy - (m.top + m.height)});
+                }
+            return most;
+        };
+        const double kept = 0.375 * asked;
+        if (out(kept) <= out(dy) + 1e-9) dy = kept;
+    }
     // Along the text (u) and across it downwards (n) on the page, whose y runs down.
     double px = m.X(x) + ux * dx + nx * dy, py = m.Y(y) + uy * dx + ny * dy;
     *last = PlacedText{true, px, py, px, py, angle, size, asked};

@@ -682,6 +682,29 @@ TEST(OliPageLayout, LabelOnAThinPartMovesFurtherOffAndAnAxisNameMovesToo) {
     }
 }
 
+TEST(OliPageLayout, TextHeldUpToTheLeastLetteringGrowsAwayFromItsLine) {
+    // A dimension's text asked 0.15 cm high (command 13) and set by its middle (anchor 210) at
+    // (1, 1), page (3.5, 6.3), is set at the least lettering 0.25 cm: its base line stays where
+    // 0.15 cm sets it, 6.3 + 0.375 x 0.15 = 6.35625, not 6.3 + 0.375 x 0.25 = 6.39375 (towards
+    // the dimension line under it).  At (1, 4.9), page 2.4, just under the figure's top (2.3),
+    // its top would stand at 2.4 + 0.05625 - 0.1875 = 2.26875, 0.031 cm above the figure, more
+    // than set by its middle (2.4 + 0.09375 - 0.1875 = 2.30625, inside): there it is set by its
+    // middle, base line 2.49375.
+    const struct {
+        double y, baseline;
+    } cases[] = {{1.0, 6.35625}, {4.9, 2.49375}};
+    for (const auto& c : cases) {
+        char text[200];
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 0.15\n 10 1 %g 1 %g 210 \xAE" "25\xAF\n -1\n",
+                      c.y, c.y);
+        OliLayout l = Lay_Out(text);
+        std::vector<const OliPageItem*> label = Items(l, 0, "25");
+        ASSERT_EQ(label.size(), 1u) << c.y;
+        EXPECT_NEAR(label[0]->size, 0.25, 1e-9) << c.y;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.y;
+    }
+}
+
 namespace {
 
 // A figure in print units at scale 1, 10 cm wide and h cm high: one line across its window,
