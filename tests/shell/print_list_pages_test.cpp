@@ -437,7 +437,10 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         int application;
         std::string input;
     };
-    // The shipped examples and the further positions of the input-file tests.
+    // The shipped examples and the further positions of the input-file tests.  The figures of
+    // the 160 lists still hold texts on lines (short dimensions at the web set centred over it,
+    // the tenths of turned dimensions over a neighbour's stroke, the flanges' thickness between
+    // its strokes): their texts are checked against each other, not yet against the lines.
     std::vector<Position> positions;
     for (int application : {160, 162, 163}) {
         positions.push_back({application, source + "/examples/" + std::to_string(application) + "/P001_01.INP"});
