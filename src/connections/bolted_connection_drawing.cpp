@@ -70,7 +70,9 @@ void Draw_Plate2(const BoltedFigure& g, double yb, double yt, bool upper) {
         Draw_Connection_Rectangle(x_l, yb, L.first - r, yt, g.colour2, kBoltedPlatePattern, true, true, true, false);
     }
     Set_Plot_Colour(0);
-    Write_OLI_Text_Rotated((x_l + L.first - r) / 2, (yb + yt) / 2, "2");
+    // Its free face: the nut's side for the plate 2 below plate 1 on the page, the head's side
+    // for the second one.
+    Write_Connection_Plate_Number((x_l + L.first - r) / 2, yb, yt, upper ? 1 : -1, "2");
     Draw_Connection_Dimension(g.x_L, yb, g.x_L, yt, upper ? 2 : -2);
 }
 
@@ -289,7 +291,8 @@ void Draw_Bolted_Connection(const BoltedJointRecord* joint, FILE* stream, double
                               true, true);
     Draw_Connection_Dimension(g.x_R, y1 - t1, g.x_R, y1, 0);
     Set_Plot_Colour(0);
-    Write_OLI_Text_Rotated((L.last + r + x_end1) / 2, y1 - t1 / 2, "1");
+    // Plate 1's free face is the head's side, none between two plates 2 or eye bars 2.
+    Write_Connection_Plate_Number((L.last + r + x_end1) / 2, y1 - t1, y1, j.shear_planes > 1 || g.pin ? 0 : -1, "1");
 
     if (g.pin) {
         Draw_Pin_Eye_Bars(g);

@@ -1,6 +1,7 @@
 // Frame of the connection drawings: scale, opening and closing of a figure and the drawing terms
 // the connection figures share.  State: the figure's scale factor, the boxes of the texts set in
-// the open figure and the dimension lines it holds or announced; opening a figure empties them.
+// the open figure, the dimension lines it holds or announced and the lines drawn in it; opening
+// a figure empties them.
 #include "connections/connection_figure_frame.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ struct FigureTexts {
     double top = 0.0;  // the drawing's smallest y, below the caption's row
     std::vector<TextBox> texts;
     std::vector<DimensionSpan> spans;
+    std::vector<DimensionSpan> lines;  // the figure's own lines drawn so far (outlines, edges)
 };
 
 FigureTexts& Figure_Texts() {
@@ -43,9 +45,13 @@ FigureTexts& Figure_Texts() {
 
 const double kDimensionH = 0.1;        // height unit of the connection dimensions (print units)
 const double kTextAcross = 0.16;       // the text's centre off the line: 2 h 0.8
-const double kRowStep = 0.3;           // a further row of dimension texts, 1.2 text sizes out
+// A further row of dimension texts: the first one (0.56 cm out) clears the extension strokes,
+// which reach 4 h = 0.4 cm to the text's side, by 0.04 cm with the text's foot below its base
+// line (0.475 of the 0.25 cm lettering under its middle).
+const double kRowStep = 0.4;
 const double kClearance = 0.03;        // kept between two texts (cm on the page)
 const double kCaptionSize = 0.3;       // lettering of the scale caption (cm)
+const double kLineTouch = 0.02;        // depth a line may reach into a text's box (cm): touching
 
 // Points in reading order (horizontal lines right to left, others with y growing); true when
 // they were swapped.
@@ -89,16 +95,59 @@ bool Same_Span(const DimensionSpan& a, const DimensionSpan& b) {
            std::fabs(a.y1 - b.y1) < 1e-6;
 }
 
-// True when the box is clear of every text set in the figure and of the own-text bands of the
-// figure's other dimensions.
+// True when a line of the figure drawn so far runs through the box deeper than kLineTouch
+// (Liang-Barsky clipping against the box taken in by it).
+bool Line_Crosses_Box(const TextBox& box) {
+    const FigureTexts& f = Figure_Texts();
+    const double in = kLineTouch / f.F;
+    const double left = box.x0 + in, right = box.x1 - in, low = box.y0 + in, high = box.y1 - in;
+    if (left >= right || low >= high) return false;
+    for (const DimensionSpan& l : f.lines) {
+        double t0 = 0.0, t1 = 1.0;
+        const double p[4] = {-(l.x1 - l.x0), l.x1 - l.x0, -(l.y1 - l.y0), l.y1 - l.y0};
+        const double q[4] = {l.x0 - left, right - l.x0, l.y0 - low, high - l.y0};
+        bool outside = false;
+        for (int i = 0; i < 4 && !outside; ++i) {
+            if (std::fabs(p[i]) < 1e-12) {
+                outside = q[i] <= 0;
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+            outside = t0 >= t1;
+        }
+        if (!outside) return true;
+    }
+    return false;
+}
+
+// True when the box is clear of every text set in the figure, of the own-text bands of the
+// figure's other dimensions and of the figure's lines drawn so far.
 bool Box_Is_Free(const TextBox& box, const DimensionSpan& own, double size) {
     const FigureTexts& f = Figure_Texts();
     const double margin = kClearance / f.F;
     for (const TextBox& t : f.texts)
         if (Overlap(box, t, margin)) return false;
+    if (Line_Crosses_Box(box)) return false;
     for (const DimensionSpan& d : f.spans)
         if (!Same_Span(d, own) && Overlap(box, Own_Text_Band(d, f.F, size), 0.0)) return false;
     return true;
+}
+
+// Keeps the lines Draw_OLI_Dimension draws for the dimension (points in reading order) with
+// the figure's lines: the line, h longer at both ends, and the extension strokes at its ends,
+// 4 h to the side of its text and 2 h to the other.
+void Keep_Dimension_Lines(double x0, double y0, double x1, double y1) {
+    FigureTexts& f = Figure_Texts();
+    const double L = std::hypot(x1 - x0, y1 - y0);
+    if (f.F <= 1e-12 || L < 1e-9) return;
+    const double c = (x1 - x0) / L, s = (y1 - y0) / L, h = kDimensionH / f.F;
+    f.lines.push_back(DimensionSpan{x0 - c * h, y0 - s * h, x1 + c * h, y1 + s * h});
+    for (int k = 0; k < 2; ++k) {
+        const double px = k == 0 ? x0 : x1, py = k == 0 ? y0 : y1;
+        f.lines.push_back(DimensionSpan{px - s * 4 * h, py + c * 4 * h, px + s * 2 * h, py - c * 2 * h});
+    }
 }
 
 void Add_Span(const DimensionSpan& d) {
@@ -187,6 +236,7 @@ void Set_Connection_Line_Type(int type) {
 void Draw_Connection_Line(double x0, double y0, double x1, double y1) {
     Set_Plot_Colour(0);
     Draw_OLI_Line(x0, y0, x1, y1);
+    if (Figure_Texts().F > 1e-12) Figure_Texts().lines.push_back(DimensionSpan{x0, y0, x1, y1});
 }
 
 void Fill_Connection_Area(int n, double* xs, double* ys, int colour, int pattern) {
@@ -198,6 +248,8 @@ void Fill_Connection_Area(int n, double* xs, double* ys, int colour, int pattern
 void Outline_Connection_Area(int n, const double* xs, const double* ys) {
     Set_Plot_Colour(0);
     Draw_OLI_Polyline(n, xs, ys);
+    for (int i = 0; i + 1 < n && Figure_Texts().F > 1e-12; ++i)
+        Figure_Texts().lines.push_back(DimensionSpan{xs[i], ys[i], xs[i + 1], ys[i + 1]});
 }
 
 void Draw_Connection_Area(int n, double* xs, double* ys, int colour, int pattern) {
@@ -230,6 +282,7 @@ void Draw_Connection_Dimension(double x0, double y0, double x1, double y1, int s
     }
     if (f.F <= 1e-12 || L * f.F < 0.001 || (side != 2 && side != -2)) {
         Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
+        Keep_Dimension_Lines(x0, y0, x1, y1);
         return;
     }
     const DimensionSpan own{x0, y0, x1, y1};
@@ -254,11 +307,11 @@ void Draw_Connection_Dimension(double x0, double y0, double x1, double y1, int s
         if (!placed) along = place.along;
     }
     Figure_Texts().texts.push_back(box_at(along, across));
-    if (place.standard && along == place.along && across == kTextAcross) {
+    if (place.standard && along == place.along && across == kTextAcross)
         Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
-        return;
-    }
-    Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, along, across);
+    else
+        Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, along, across);
+    Keep_Dimension_Lines(x0, y0, x1, y1);
 }
 
 void Plan_Connection_Dimension(double x0, double y0, double x1, double y1) {
@@ -289,5 +342,23 @@ bool Connection_Label_Is_Free(double x, double y, const char* text, double size)
     if (box.y0 < f.top) return false;
     for (const TextBox& t : f.texts)
         if (Overlap(box, t, kClearance / f.F)) return false;
-    return true;
+    return !Line_Crosses_Box(box);
+}
+
+void Write_Connection_Plate_Number(double x, double y_a, double y_b, int side, const char* text) {
+    const double size = kCaptionSize;  // the figure's lettering: no text height is set in it
+    const double F = Figure_Texts().F;
+    const double lo = std::min(y_a, y_b), hi = std::max(y_a, y_b);
+    if (side != 0 && F > 1e-12 && (hi - lo) * F < 0.85 * size) {
+        // The base line below the digits (0.72 of the size high): beside the smaller-y face the
+        // text's foot (0.2 of the size under its base line) stays 0.05 clear of it, beside the
+        // larger-y face the digits' top 0.15.
+        const double base = side < 0 ? lo - 0.25 * size / F : hi + 0.87 * size / F;
+        if (Connection_Label_Is_Free(x, base, text, size)) {
+            Keep_Connection_Label(x, base, text, size);
+            Write_OLI_Text_Rotated_Aligned(x, base, 2, 4, "%s", text);
+            return;
+        }
+    }
+    Write_OLI_Text_Rotated(x, (lo + hi) / 2, text);
 }

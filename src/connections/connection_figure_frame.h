@@ -26,7 +26,8 @@ void Close_Connection_Figure(FILE* stream);
 // " 4 pen"; the line types 0 solid, 2 dashed ("0.1 0.1"), 4 dash-dot ("0.28 0.05 0.04 0.05").
 void Set_Connection_Pen(int pen);
 void Set_Connection_Line_Type(int type);
-// A line in black with the current pen and line type.
+// A line in black with the current pen and line type, kept with the figure's lines (as are the
+// edges of the outlines and rectangles below) for the texts set after it.
 void Draw_Connection_Line(double x0, double y0, double x1, double y1);
 // Filled in the plot colour with the pattern; Outline closes the polyline in black.
 void Fill_Connection_Area(int n, double* xs, double* ys, int colour, int pattern);
@@ -41,10 +42,12 @@ void Draw_Connection_Rectangle(double x0, double y0, double x1, double y1, int c
 // whose text reads upright (horizontal lines right to left, others with y growing), the side
 // code mirrored when they are swapped.  With side code 2 or -2 a text that does not fit
 // between its extension lines on the printed page (Dimension_Text_Fits) is set beyond the end
-// the side code names; where that place is taken by a text of the figure or lies over another
-// dimension line of the figure, beyond the other end, else one or two rows (0.3 cm) further
-// out over its middle.  At a scale given in the print settings a side code 0 text that does not
-// fit goes the same way as side code 2.  Every text set here is kept for the following ones.
+// the side code names; where that place is taken by a text of the figure, lies over another
+// dimension line of the figure or is crossed by a line drawn so far, beyond the other end, else
+// one or two rows (0.4 cm, the first clear of its own extension strokes) further out over its
+// middle.  At a scale given in the print settings a side code 0 text that does not fit goes the
+// same way as side code 2.  Every text set here and the dimension's line and strokes are kept
+// for the following ones.
 void Draw_Connection_Dimension(double x0, double y0, double x1, double y1, int side);
 // Announces a dimension line drawn later in the figure, so that texts set outside before it
 // keep clear of its place.
@@ -53,8 +56,15 @@ void Plan_Connection_Dimension(double x0, double y0, double x1, double y1);
 // dimension texts set later keep clear of it; the caller writes the label.
 void Keep_Connection_Label(double x, double y, const char* text, double size);
 // True when such a label stays clear of the texts kept so far in the figure (the scale caption
-// too) and within the figure's window.
+// too), of the lines drawn so far through the drawing terms below and the dimensions, and
+// within the figure's window.
 bool Connection_Label_Is_Free(double x, double y, const char* text, double size);
+// A plate's number at x for the plate from y_a to y_b (mm), in the figure's lettering of 0.3 cm:
+// centred in the plate where the plate is at least 0.85 of the lettering thick on the page (the
+// digits with a gap to both faces) or where it has no free face (side 0), else beside the face
+// towards side (-1 smaller y, 1 larger y), so that no face runs through the digits, its box kept for the later texts; there where
+// that place is clear of the texts kept so far, else in the plate.
+void Write_Connection_Plate_Number(double x, double y_a, double y_b, int side, const char* text);
 
 // Where a dimension text of the side code 2 or -2 goes at the figure factor F (length in mm):
 // inside, or along the line from its middle (cm on the page, towards the end the side code

@@ -44,8 +44,8 @@ void Draw_TStub_In_Compression(const CompressedTStubRecord* record, FILE* stream
     const double F = Connection_Figure_Factor(scale, g.W, g.H, 14.0, 20.6);
     const double u = 1.0 / F;
     // Where the column plate's thickness does not fit between its extension lines on the paper
-    // and c1 and c2 hold both its ends, its text stands a row (0.3 cm) further out, and the
-    // plate's length moves out by that row.
+    // and c1 and c2 hold both its ends, its text stands a row further out, and the plate's
+    // length moves out by 0.3 cm.
     const bool tight_chain = g.x_a - g.x_P > 0.001 && g.x_Q - g.x_b > 0.001 &&
                              !Place_Connection_Dimension_Text(g.x_b - g.x_a, F, 2).inside;
     const double y_L = -(tight_chain ? 0.9 : 0.6) * u, top = tight_chain ? -1.3 * u : -u;

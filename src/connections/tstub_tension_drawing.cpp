@@ -203,6 +203,12 @@ void Draw_Plan(const TStubFrame& fr, FILE* stream) {
         kind == TSTUB_END_PLATE_EXTENDED && rec.boltsPerRow != 4 && rec.designForcesGiven && rec.oneBoltInExtension;
     const double x1 = x_L + e, x4 = x_R - e;
     const double h = n > 1 ? std::min(2 * rec.fastener.d, p / 2) : 0.0;
+    // A row's number stands in its bolts where the digits (0.3 cm lettering, from 0.345 above
+    // to 0.475 of it below their middle with the text's foot) keep inside the shank's circle on
+    // the page; else once, right of the plates, so that no circle runs through it.
+    const double number_size = 0.3, number_width = Dimension_Text_Width("9", nullptr, number_size) * (n > 9 ? 2 : 1);
+    const bool in_bolts = std::hypot(number_width / 2, 0.475 * number_size) <= rec.fastener.d / u / 2;
+    const double x_number = std::max(x_R, x_c + W_S / 2) + 0.15 * u;
     for (int i = 1; i <= n; ++i) {
         const double y = y1 + (i - 1) * p;
         if (kind == TSTUB_COLUMN_FLANGE && s.t_b > 0.001) {
@@ -220,10 +226,14 @@ void Draw_Plan(const TStubFrame& fr, FILE* stream) {
         std::snprintf(number, sizeof number, "%d", i);
         for (int k = 0; k < count; ++k) {
             Draw_Fastener_Plan_View(stream, u, xs[k], y, &rec.fastener, 0);
-            if (n > 1) {
+            if (n > 1 && in_bolts) {
                 Set_Plot_Colour(0);
                 Write_OLI_Text_Rotated(xs[k], y, number);
             }
+        }
+        if (n > 1 && !in_bolts) {
+            Set_Plot_Colour(0);
+            Write_OLI_Text_Rotated_Aligned(x_number, y, 4, 3, "%s", number);
         }
         if (i >= 2) Draw_Connection_Dimension(x_d, y - p, x_d, y, 2);
     }

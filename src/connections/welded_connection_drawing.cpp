@@ -275,7 +275,8 @@ void Draw_Slot_Plan(double u, double xc, double yc, double D, const WeldCheckRec
     Set_Connection_Line_Type(2);
     Draw_Connection_Line(p1r, yc - 0.75 * D, p1r, yc + 0.75 * D);
     Set_Connection_Line_Type(0);
-    Write_Plate_Number(p1r - D / 2, yc, 1, paper);
+    // Its number in the middle of its part beyond plate 2's edge (D / 2 wide), clear of that edge.
+    Write_Plate_Number((p2r + p1r) / 2, yc, 1, paper);
     // The slot (a circle for a plug weld of l = d) filled with weld; a slot weld shows only its
     // band of width a sqrt 2 along the edge.
     auto slot = [&](double width, int colour, int pattern) {

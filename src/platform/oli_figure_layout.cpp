@@ -99,6 +99,24 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
         if (p.kind == OLI_PIECE_TEXT) total += Oli_Piece_Width(e, font, p.style, p.text);
     double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0.0;
     double dy = vertical == 0 ? 0.75 * size : vertical == 8 ? 0.375 * size : vertical == 16 ? -0.2 * size : 0.0;
+    if (vertical == 8 && size > asked) {
+        // A text set by its middle and held up to the least lettering grows away from the line
+        // it stands over (a dimension's text over its dimension line, whose middle the writer
+        // places 0.8 of the asked size off the line): its base line stays where the asked size
+        // sets it, unless it would then stand further out of the figure's window (into the
+        // text above the figure) than set by its middle.
+        auto out = [&](double d) {  // how far the text's box stands out of the window
+            double most = 0.0;
+            for (double a : {0.0, total})
+                for (double b : {0.2 * size, -0.75 * size}) {
+                    const double qx = m.X(x) + ux * (dx + a) + nx * (d + b), qy = m.Y(y) + uy * (dx + a) + ny * (d + b);
+                    most = std::max({most, m.left - qx, qx - (m.left + m.width), m.top - qy, qy - (m.top + m.height)});
+                }
+            return most;
+        };
+        const double kept = 0.375 * asked;
+        if (out(kept) <= out(dy) + 1e-9) dy = kept;
+    }
     // Along the text (u) and across it downwards (n) on the page, whose y runs down.
     double px = m.X(x) + ux * dx + nx * dy, py = m.Y(y) + uy * dx + ny * dy;
     *last = PlacedText{true, px, py, px, py, angle, size, asked};
@@ -141,7 +159,8 @@ bool Segment_Meets_Box(double x0, double y0, double x1, double y1, double left, 
 }
 
 // Moves point labels that cover lines of their figure to the side of their point where they
-// cover the fewest (above or below, right or left, level), staying inside the column and inside
+// cover the fewest (above or below, right or left, level; further off where all near places
+// cover one), staying inside the column and inside
 // the figure's height (above it stands the text before the figure); a label that covers no line
 // stays where the figure put it.
 void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels, std::size_t figure_first,
@@ -168,21 +187,29 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
         const double w = right - left, up = 0.75 * size, down = 0.2 * size, shrink = 0.02 * size;
         int best = crossings(left + shrink, baseline - up + shrink, right - shrink, baseline + down - shrink);
         if (best == 0) continue;
+        // A quarter of its height off the point; where every such place still covers a line (a
+        // point on a thin part between two edges), places further off in rings of a quarter
+        // more across or up and down (up to six), the nearest place that covers fewest first.
         const double gap = 0.25 * size;
-        const double xs[2] = {l.x + gap, l.x - gap - w};
-        const double bs[3] = {l.y - gap - down, l.y + gap + up, l.y + 0.5 * (up - down)};
         double dx = 0.0, dy = 0.0;
-        for (double b : bs)
-            for (double x : xs) {
-                if (x < column_left || x + w > column_right) continue;
-                if (b - up < figure_top - 1e-9 || b + down > figure_bottom + 1e-9) continue;
-                const int n = crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink);
-                if (n < best) {
-                    best = n;
-                    dx = x - left;
-                    dy = b - baseline;
-                }
-            }
+        for (int ring = 1; ring <= 6 && best > 0; ++ring)
+            for (int v = 0; v < 3; ++v)
+                for (int ky = 1; ky <= (v == 2 ? 1 : ring); ++ky)
+                    for (int kx = 1; kx <= ring; ++kx) {
+                        if (std::max(kx, v == 2 ? kx : ky) != ring) continue;
+                        const double b = v == 0 ? l.y - ky * gap - down : v == 1 ? l.y + ky * gap + up : l.y + 0.5 * (up - down);
+                        for (int side = 0; side < 2; ++side) {
+                            const double x = side == 0 ? l.x + kx * gap : l.x - kx * gap - w;
+                            if (x < column_left || x + w > column_right) continue;
+                            if (b - up < figure_top - 1e-9 || b + down > figure_bottom + 1e-9) continue;
+                            const int n = crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink);
+                            if (n < best) {
+                                best = n;
+                                dx = x - left;
+                                dy = b - baseline;
+                            }
+                        }
+                    }
         for (std::size_t i = l.first; i < l.end; ++i) {
             items[i].x += dx;
             items[i].y += dy;
@@ -225,9 +252,13 @@ void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vecto
                 const std::size_t first = e.out->pages[static_cast<std::size_t>(e.page)].items.size();
                 const int anchor = static_cast<int>(std::clamp(n[4], 0.0, 1000.0));
                 Place_Text(e, m, s, n[0], n[1], anchor, c.text, &last);
-                // A point label (set beside its point, level) may be moved off the lines it covers.
+                // A point label (set beside its point, level) may be moved off the lines it covers,
+                // and so may a level text set by its middle with command 9 (anchor 210: an axis's
+                // name beside its arrow); texts that turn with the figure (command 10: dimension
+                // texts, numbers set in their part) stay where they are.
                 const int code = anchor >= 200 ? anchor - 200 : 0;
-                if (code < 256 && (code & 7) != 2 && std::fabs(std::fmod(s.text_angle, 360.0)) < 1e-9)
+                if (code < 256 && ((code & 7) != 2 || (code == 2 + 8 && c.code == 9)) &&
+                    std::fabs(std::fmod(s.text_angle, 360.0)) < 1e-9)
                     labels.push_back(Label{first, e.out->pages[static_cast<std::size_t>(e.page)].items.size(), m.X(n[0]),
                                            m.Y(n[1])});
             }

@@ -62,7 +62,9 @@ TEST_F(ConnectionDimensionFigure, ATextGoesWhereItsNeighboursLeaveRoom) {
     // A chain 0 | 50 | 65 | 120 mm at 1:10: 50 (0.5 cm) and 55 (0.55 cm) hold their texts, 15
     // (0.15 cm) cannot.  Drawn 65 -> 50 with side code 2 the writer sets "15" beyond 50, over
     // the 50 mm dimension; beyond 65 lies the 55; so it stands over its middle (57.5 mm) a row
-    // further out: 0.16 + 0.3 = 0.46 cm off the line towards the text side, -46 mm.
+    // further out, clear of its own extension strokes (4 h = 0.4 cm to the text's side): 0.16 + 0.4
+    // = 0.56 cm off the line towards the text side, -56 mm; the text's foot (0.475 x 0.25 =
+    // 0.119 cm under its middle) at 0.44 cm stays 0.04 cm off the strokes' ends.
     ConnectionFigure chain = Figure([] {
         Plan_Connection_Dimension(50, 0, 0, 0);
         Plan_Connection_Dimension(120, 0, 65, 0);
@@ -72,7 +74,7 @@ TEST_F(ConnectionDimensionFigure, ATextGoesWhereItsNeighboursLeaveRoom) {
     });
     EXPECT_TRUE(chain.Has_Text_At("50", 25, -16));
     EXPECT_TRUE(chain.Has_Text_At("55", 92.5, -16));
-    EXPECT_TRUE(chain.Has_Text_At("15", 57.5, -46));
+    EXPECT_TRUE(chain.Has_Text_At("15", 57.5, -56));
     EXPECT_FALSE(chain.Has_Text_At("15", 57.5 - 27.5, -16));  // the writer's place, over the "50"
     // Without the 55: beyond 65, the centre 0.2 cm past the end mark, 65 + 20 = 85 mm, in the
     // standard row -16 mm.

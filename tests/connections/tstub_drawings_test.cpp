@@ -109,8 +109,13 @@ TEST_F(TStubDrawing, PlanRowsEndsAndGivenLengths) {
     // Rows at y0 + E = 39 and 109, each bolt numbered; e1, p and m2 dimensioned.
     EXPECT_TRUE(f.Has_Polygon(Hexagon(50, 39, 32.95 / 2)));
     EXPECT_TRUE(f.Has_Polygon(Hexagon(134, 109, 32.95 / 2)));
-    EXPECT_TRUE(f.Has_Text_At("1", 50, 39));
-    EXPECT_TRUE(f.Has_Text_At("2", 134, 109));
+    // At 1:10 the M20's shank is a circle of 0.2 cm on the paper: a digit of the 0.3 cm lettering
+    // (0.636 x 0.3 = 0.19 cm wide, 0.345 x 0.3 above and 0.475 x 0.3 below its middle with its
+    // foot) reaches hypot(0.095, 0.143) = 0.17 cm > 0.1 cm from the bolt's centre, so each row
+    // is numbered once, 0.15 cm right of the plate: x = 184 + 15 = 199 mm.
+    EXPECT_TRUE(f.Has_Text_At("1", 199, 39));
+    EXPECT_TRUE(f.Has_Text_At("2", 199, 109));
+    EXPECT_FALSE(f.Has_Text_At("1", 50, 39));
     for (const char* dimension : {"40", "70", "45"}) EXPECT_EQ(f.Count_Text(dimension), 1) << dimension;
     // No section trace with two rows; no caption on the plan.
     EXPECT_FALSE(f.Has_Line(-1.5, 39, 185.5, 39));
@@ -199,14 +204,16 @@ TEST_F(TStubDrawing, CompressedTStub) {
         // paper, and its "15" at the least lettering 0.25 cm is 2 x 0.636 x 0.25 = 0.318 cm wide
         // (DejaVu Sans digits 1303/2048 em), with 0.025 cm at each end 0.368 cm > 0.3 cm: it
         // cannot stand between its extension lines, c1 and c2 hold both its ends, so it stands a
-        // row of 0.3 cm further out and the window's top with the plate's length moves by that
-        // row: top -1.3 cm, caption at (-1 / 0.02, -1.8 / 0.02) = (-50, -90) mm.
+        // row further out and the window's top with the plate's length moves by 0.3 cm: top
+        // -1.3 cm, caption at (-1 / 0.02, -1.8 / 0.02) = (-50, -90) mm.
         EXPECT_NEAR(f.window[3], c.scale > 0 ? -1.8 : -1.0, 1e-6) << c.what;
         if (c.scale > 0) {
             EXPECT_TRUE(f.Has_Text_At("Maßstab 1:5.0"_cp, -50, -90)) << c.what;
-            // "15" over the middle of 40 .. 55 mm, 0.16 + 0.3 = 0.46 cm above the chain: y =
-            // -0.46 / 0.02 = -23 mm; the plate's length 0.9 cm above the plate: -45 mm.
-            EXPECT_TRUE(f.Has_Text_At("15", 47.5, -23)) << c.what;
+            // "15" over the middle of 40 .. 55 mm, its row clear of its extension strokes (0.4 cm
+            // to the text's side): 0.16 + 0.4 = 0.56 cm above the chain, y = -0.56 / 0.02 = -28
+            // mm, its digits' top 0.56 + 0.345 x 0.25 = 0.65 cm up; the plate's length 0.9 cm
+            // above the plate (-45 mm), its strokes reaching 2 h = 0.2 cm down to 0.7 cm.
+            EXPECT_TRUE(f.Has_Text_At("15", 47.5, -28)) << c.what;
             EXPECT_TRUE(f.Has_Line(c.W + 0.1 / c.F, -45, -0.1 / c.F, -45)) << c.what;
         }
     }

@@ -300,16 +300,18 @@ TEST_F(WeldedDrawing, SlotAndPlugPlansAtAGivenScale) {
     const Case cases[] = {
         // Slot d 20, l 60, a 5 at 1:5 (F = 0.02, u = 50): D = max(20, 40) = 40, H = 2 D = 80,
         // W = l - d + 4 D = 200, centre (100, 40), h2 = 20.  Plate 2 100 - 20 - 60 .. 100 + 20 + 40,
-        // 40 -+ 40; plate 1 100 - 20 - 40 .. 100 + 20 + 60, 40 -+ 30; "1" at 180 - D / 2 = 160.
+        // 40 -+ 40; plate 1 100 - 20 - 40 .. 100 + 20 + 60, 40 -+ 30; "1" in the middle of plate
+        // 1's part beyond plate 2's edge, (160 + 180) / 2 = 170 (0.2 cm each side on the paper
+        // for a digit 0.19 cm wide), not on that edge.
         // Band a sqrt 2 = 7.071 (0.141 cm): its middle at 40 - 10 + 3.536 = 33.536; the leader
         // ends at y 40 - 40 - 15 = -15, x 100 + 48.536; shoulder + 15, text + 2.5.
-        {WELD_SLOT, 5, 5, 20, 60, 5, "a = 5.0 mm", {20, 0, 160, 80}, {40, 10, 180, 70}, {160, 40},
+        {WELD_SLOT, 5, 5, 20, 60, 5, "a = 5.0 mm", {20, 0, 160, 80}, {40, 10, 180, 70}, {170, 40},
          {100, 33.536, 148.536, -15}, {166.036, -15}, (80 + 40) * 0.02},
         // Plug d 20, a 10 at 1:10 (F = 0.01, u = 100): D = max(20, 80) = 80, H = 160, W = 320,
         // centre (160, 80), h2 = 0.  Plate 2 160 - 120 .. 160 + 80, 80 -+ 80; plate 1 160 - 80 ..
-        // 160 + 120, 80 -+ 60; "1" at 280 - 40.  Band d / 2 = 10 (0.1 cm): middle at 80 - 10 + 5
-        // = 75; leader to y 80 - 80 - 30 = -30, x 160 + 105; shoulder + 30, text + 5.
-        {WELD_PLUG, 10, 10, 20, 20, 10, "a = 10.0 mm", {40, 0, 240, 160}, {80, 20, 280, 140}, {240, 80},
+        // 160 + 120, 80 -+ 60; "1" at (240 + 280) / 2 = 260.  Band d / 2 = 10 (0.1 cm): middle
+        // at 80 - 10 + 5 = 75; leader to y 80 - 80 - 30 = -30, x 160 + 105; shoulder + 30, text + 5.
+        {WELD_PLUG, 10, 10, 20, 20, 10, "a = 10.0 mm", {40, 0, 240, 160}, {80, 20, 280, 140}, {260, 80},
          {160, 75, 265, -30}, {300, -30}, (160 + 80) * 0.01},
     };
     for (const Case& c : cases) {

@@ -654,6 +654,57 @@ TEST(OliPageLayout, PointLabelMovesOffTheLineItWouldCover) {
     }
 }
 
+TEST(OliPageLayout, LabelOnAThinPartMovesFurtherOffAndAnAxisNameMovesToo) {
+    // The point (1, 1) at page (3.5, 6.3) between two lines at x = 0.9 and 1.2 (page 3.4 and
+    // 3.7) across the whole figure: "33" (0.33 cm wide, 0.225 up and 0.06 down from its base
+    // line) covers one of them a quarter of its height (0.075) to either side, so it goes two
+    // quarters off: left, 3.5 - 0.15 - 0.33 = 3.02 .. 3.35 cm, clear of 3.4, above (base line
+    // 6.3 - 0.075 - 0.06 = 6.165), the first place of that ring.  An axis's name "zs" set by its
+    // middle (command 9, anchor 210: 3.335 .. 3.665 cm, base line 6.3 + 0.375 x 0.3 = 6.4125)
+    // over the line x = 1 (page 3.5) goes a quarter right of its point and above: 3.575, 6.165.
+    // The same text turned with the figure (command 10, a dimension's) stays.
+    const struct {
+        const char* commands;
+        const char* label;
+        double x, baseline;
+    } cases[] = {
+        {" 1 0.9 0 0.9 5\n 1 1.2 0 1.2 5\n 9 1 1 1 1 225 \xAE" "33\xAF\n", "33", 3.02, 6.165},
+        {" 1 1 0 1 5\n 9 1 1 1 1 210 \xAE" "zs\xAF\n", "zs", 3.575, 6.165},
+        {" 1 1 0 1 5\n 10 1 1 1 1 210 \xAE" "25\xAF\n", "25", 3.335, 6.4125},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n") + c.commands + " -1\n";
+        OliLayout l = Lay_Out(text);
+        std::vector<const OliPageItem*> label = Items(l, 0, c.label);
+        ASSERT_EQ(label.size(), 1u) << c.label;
+        EXPECT_NEAR(label[0]->x, c.x, 1e-9) << c.label;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.label;
+    }
+}
+
+TEST(OliPageLayout, TextHeldUpToTheLeastLetteringGrowsAwayFromItsLine) {
+    // A dimension's text asked 0.15 cm high (command 13) and set by its middle (anchor 210) at
+    // (1, 1), page (3.5, 6.3), is set at the least lettering 0.25 cm: its base line stays where
+    // 0.15 cm sets it, 6.3 + 0.375 x 0.15 = 6.35625, not 6.3 + 0.375 x 0.25 = 6.39375 (towards
+    // the dimension line under it).  At (1, 4.9), page 2.4, just under the figure's top (2.3),
+    // its top would stand at 2.4 + 0.05625 - 0.1875 = 2.26875, 0.031 cm above the figure, more
+    // than set by its middle (2.4 + 0.09375 - 0.1875 = 2.30625, inside): there it is set by its
+    // middle, base line 2.49375.
+    const struct {
+        double y, baseline;
+    } cases[] = {{1.0, 6.35625}, {4.9, 2.49375}};
+    for (const auto& c : cases) {
+        char text[200];
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 0.15\n 10 1 %g 1 %g 210 \xAE" "25\xAF\n -1\n",
+                      c.y, c.y);
+        OliLayout l = Lay_Out(text);
+        std::vector<const OliPageItem*> label = Items(l, 0, "25");
+        ASSERT_EQ(label.size(), 1u) << c.y;
+        EXPECT_NEAR(label[0]->size, 0.25, 1e-9) << c.y;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.y;
+    }
+}
+
 namespace {
 
 // A figure in print units at scale 1, 10 cm wide and h cm high: one line across its window,
