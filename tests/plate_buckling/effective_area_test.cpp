@@ -666,6 +666,24 @@ TEST_F(EffectiveArea, PatchLoadingTakesTheStrengthOfTheWebThickness) {
     EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.48797, 0.0001);
 }
 
+TEST_F(EffectiveArea, TwoLoadsCloserThanTheirBearingLengthAreCheckedTogether) {
+    // The web of the case above with two loads of 4000 kN at a_R = 150 mm < s_s = 200 mm: the
+    // loads stand closer than their own bearing length, so besides each load their total is
+    // verified with s_s = a_R (EN 1993-1-5 6.3(2)).  2F = 8000 kN over s_s = 150:
+    // l_y = 150 + 2·50 (1 + 8.889^½) = 548.14 mm, F_y = 335·45·548.14 = 8263.2 kN,
+    // λ_F = (8263.2/118 262)^½ = 0.2643, χ_F = 1, F_Rd = 335·548.14·45/1.1 = 7512.1 kN:
+    // η2 = 8000/7512.1 = 1.0650 governs over the single load's 0.48797.
+    calc->girder = Welded_I(1000, 45, 400, 50);
+    calc->panel_length = 3000;
+    calc->gamma_M0 = 1.0;
+    calc->gamma_M1 = 1.1;
+    Load(0, 0, 4000);
+    calc->a_R = 150;
+    Run();
+    EXPECT_DOUBLE_EQ(calc->a_R, 150.0);
+    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 1.0650, 0.0001);
+}
+
 TEST_F(EffectiveArea, BoxGirderFlangesAreInternalParts) {
     // Box 1000 high, webs 10 thick at the edges of flanges 600 × 12, S355, a = 3000 mm, N = 6800 kN:
     // A = 2·600·12 + 2·976·10 = 33 920 mm², σ = 200.5 N/mm² uniform (ψ = 1, k_σ = 4, Table 4.1).
