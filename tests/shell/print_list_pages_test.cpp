@@ -558,11 +558,65 @@ void Pages_Base_At_Job(ConnectionJobRecord* job) {
     job->printSettings.scale = Scale;
 }
 
+// The column base's welds alone (flange t2 = 15 mm on the base plate t1 = 25 mm, 200 mm long)
+// as one kind of welded joint, drawn at 1:Scale.  At 1:20 the flange is 0.75 mm and the base
+// plate 1.25 mm thick on the paper, the throat a = 5 mm of a fillet weld 0.25 mm: no plate
+// number or throat text of 2.5 mm fits in them.
+enum PagesWeldKind {
+    PAGES_DOUBLE_FILLET,    // fillet welds on both sides of the flange
+    PAGES_ONE_FILLET,       // one fillet weld on the left, its eccentricity considered
+    PAGES_BUTT_ONE_SIDED,   // single-bevel butt weld through the flange (HV)
+    PAGES_BUTT_TWO_SIDED,   // double-bevel butt weld, half the flange from each side (K)
+    PAGES_BUTT_IN_LINE_X,   // the plates in line, X seam
+    PAGES_BUTT_IN_LINE_V,   // the plates in line, V seam from one side
+    PAGES_FILLET_AT_60,     // one fillet weld in the 60 degree corner of a leaning flange
+    PAGES_PACKED_FILLET,    // fillet welds on both sides, on a 12 mm packing plate
+    PAGES_SLOT,             // slot weld d 20, l 60 in a 5 mm plate
+    PAGES_PLUG,             // plug weld d 20 in a 10 mm plate
+};
+
+template <int Kind, int Scale>
+void Pages_Weld_At_Job(ConnectionJobRecord* job) {
+    Build_Base_Plate_Job(job);
+    job->compressionTStubOn = 0;
+    job->printSettings.scale = Scale;
+    WeldCheckRecord& w = job->weldJoint;
+    w.n_ed = 100000.0, w.vp_ed = 20000.0;
+    if (Kind == PAGES_DOUBLE_FILLET) return;
+    if (Kind == PAGES_FILLET_AT_60) {
+        w.side = 1, w.weld.opening_angle = 60.0;
+        return;
+    }
+    if (Kind == PAGES_PACKED_FILLET) {
+        w.packing_plate = 1, w.packing_thickness = 12.0;
+        return;
+    }
+    if (Kind == PAGES_SLOT || Kind == PAGES_PLUG) {
+        w.side = 1;
+        w.weld.weld_type = Kind == PAGES_SLOT ? WELD_SLOT : WELD_PLUG;
+        w.plate1.thickness = Kind == PAGES_SLOT ? 5.0 : 10.0;
+        w.weld.throat = Kind == PAGES_SLOT ? 5.0 : 10.0;
+        w.weld.slot_diameter = 20.0, w.weld.slot_length = Kind == PAGES_SLOT ? 60.0 : 20.0;
+        return;
+    }
+    if (Kind == PAGES_ONE_FILLET) {
+        w.side = 1, w.options |= WELD_OPTION_ONE_SIDED, w.weld.throat = 7.0;
+        return;
+    }
+    w.weld.weld_type = WELD_BUTT, w.weld.full_penetration = 1, w.weld.throat = 0.0;
+    w.side = Kind == PAGES_BUTT_ONE_SIDED || Kind == PAGES_BUTT_IN_LINE_V ? 1 : 0;
+    if (Kind == PAGES_BUTT_IN_LINE_X || Kind == PAGES_BUTT_IN_LINE_V) w.weld.opening_angle = 0.0;
+}
+
 }  // namespace
 
 // Connection jobs of every kind beyond the shipped examples: a column flange with three bolt
 // rows beside a stiffener, bolts that fail, bolts whose end distance fails the prerequisite, and
-// a column base accepted within a tolerance.  Each case names a text its list must hold.
+// a column base accepted within a tolerance; drawn at given scales, the column flange, the bolts,
+// the column base and the welded joints of each kind (fillet welds on one or both sides, also at
+// 60 degrees and on a packing plate, butt welds one- and two-sided in T joints and in line, the
+// plans of slot and plug welds).
+// Each case names a text its list must hold.
 TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     const struct {
@@ -583,6 +637,36 @@ TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) 
         {"column base at 1:5", Pages_Base_At_Job<5>, "Maßstab 1:5.0"_cp},
         {"column base at 1:10", Pages_Base_At_Job<10>, "Maßstab 1:10.0"_cp},
         {"column base at 1:20", Pages_Base_At_Job<20>, "Maßstab 1:20.0"_cp},
+        {"double fillet weld at 1:5", Pages_Weld_At_Job<PAGES_DOUBLE_FILLET, 5>, "Maßstab 1:5.0"_cp},
+        {"one-sided fillet weld at 1:5", Pages_Weld_At_Job<PAGES_ONE_FILLET, 5>, "Maßstab 1:5.0"_cp},
+        {"one-sided butt weld at 1:5", Pages_Weld_At_Job<PAGES_BUTT_ONE_SIDED, 5>, "Maßstab 1:5.0"_cp},
+        {"two-sided butt weld at 1:5", Pages_Weld_At_Job<PAGES_BUTT_TWO_SIDED, 5>, "Maßstab 1:5.0"_cp},
+        {"butt weld in line, X at 1:5", Pages_Weld_At_Job<PAGES_BUTT_IN_LINE_X, 5>, "Maßstab 1:5.0"_cp},
+        {"butt weld in line, V at 1:5", Pages_Weld_At_Job<PAGES_BUTT_IN_LINE_V, 5>, "Maßstab 1:5.0"_cp},
+        {"double fillet weld at 1:10", Pages_Weld_At_Job<PAGES_DOUBLE_FILLET, 10>, "Maßstab 1:10.0"_cp},
+        {"one-sided fillet weld at 1:10", Pages_Weld_At_Job<PAGES_ONE_FILLET, 10>, "Maßstab 1:10.0"_cp},
+        {"one-sided butt weld at 1:10", Pages_Weld_At_Job<PAGES_BUTT_ONE_SIDED, 10>, "Maßstab 1:10.0"_cp},
+        {"two-sided butt weld at 1:10", Pages_Weld_At_Job<PAGES_BUTT_TWO_SIDED, 10>, "Maßstab 1:10.0"_cp},
+        {"butt weld in line, X at 1:10", Pages_Weld_At_Job<PAGES_BUTT_IN_LINE_X, 10>, "Maßstab 1:10.0"_cp},
+        {"butt weld in line, V at 1:10", Pages_Weld_At_Job<PAGES_BUTT_IN_LINE_V, 10>, "Maßstab 1:10.0"_cp},
+        {"double fillet weld at 1:20", Pages_Weld_At_Job<PAGES_DOUBLE_FILLET, 20>, "Maßstab 1:20.0"_cp},
+        {"one-sided fillet weld at 1:20", Pages_Weld_At_Job<PAGES_ONE_FILLET, 20>, "Maßstab 1:20.0"_cp},
+        {"one-sided butt weld at 1:20", Pages_Weld_At_Job<PAGES_BUTT_ONE_SIDED, 20>, "Maßstab 1:20.0"_cp},
+        {"two-sided butt weld at 1:20", Pages_Weld_At_Job<PAGES_BUTT_TWO_SIDED, 20>, "Maßstab 1:20.0"_cp},
+        {"butt weld in line, X at 1:20", Pages_Weld_At_Job<PAGES_BUTT_IN_LINE_X, 20>, "Maßstab 1:20.0"_cp},
+        {"butt weld in line, V at 1:20", Pages_Weld_At_Job<PAGES_BUTT_IN_LINE_V, 20>, "Maßstab 1:20.0"_cp},
+        {"fillet weld at 60 degrees at 1:5", Pages_Weld_At_Job<PAGES_FILLET_AT_60, 5>, "Maßstab 1:5.0"_cp},
+        {"fillet welds on a packing plate at 1:5", Pages_Weld_At_Job<PAGES_PACKED_FILLET, 5>, "Maßstab 1:5.0"_cp},
+        {"fillet weld at 60 degrees at 1:10", Pages_Weld_At_Job<PAGES_FILLET_AT_60, 10>, "Maßstab 1:10.0"_cp},
+        {"fillet welds on a packing plate at 1:10", Pages_Weld_At_Job<PAGES_PACKED_FILLET, 10>, "Maßstab 1:10.0"_cp},
+        {"fillet weld at 60 degrees at 1:20", Pages_Weld_At_Job<PAGES_FILLET_AT_60, 20>, "Maßstab 1:20.0"_cp},
+        {"fillet welds on a packing plate at 1:20", Pages_Weld_At_Job<PAGES_PACKED_FILLET, 20>, "Maßstab 1:20.0"_cp},
+        {"slot weld at 1:5", Pages_Weld_At_Job<PAGES_SLOT, 5>, "Maßstab 1:5.0"_cp},
+        {"plug weld at 1:5", Pages_Weld_At_Job<PAGES_PLUG, 5>, "Maßstab 1:5.0"_cp},
+        {"slot weld at 1:10", Pages_Weld_At_Job<PAGES_SLOT, 10>, "Maßstab 1:10.0"_cp},
+        {"plug weld at 1:10", Pages_Weld_At_Job<PAGES_PLUG, 10>, "Maßstab 1:10.0"_cp},
+        {"slot weld at 1:20", Pages_Weld_At_Job<PAGES_SLOT, 20>, "Maßstab 1:20.0"_cp},
+        {"plug weld at 1:20", Pages_Weld_At_Job<PAGES_PLUG, 20>, "Maßstab 1:20.0"_cp},
     };
     for (const auto& c : cases) {
         ConnectionJobRecord job;
