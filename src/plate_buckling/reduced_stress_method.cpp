@@ -691,7 +691,7 @@ int Check_Plates(ReducedRun& run) {
     r.s_s = c.s_s;
     r.end_distance = c.end_distance;
     r.load_distance = c.a_R;
-    r.t_f = g.t_fo;
+    r.t_f = c.load_at_bottom ? g.t_fu : g.t_fo;  // the loaded flange
     if (e.print) Write_OLI_Line(s, "%s╬_Reduzierte Spannungen\n"_cp, LinePrefixText);
 
     if (Is_Profile_Type_of_Family(PROFILE_I, g.type) || Is_T_Family(g.type)) Check_Outstand_Flanges(run);

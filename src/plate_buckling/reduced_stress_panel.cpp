@@ -128,11 +128,12 @@ void Write_Edge_Terms(const Panel& p, const char* edge, double sigma, bool z_her
 // 10(5) note 2 applies the method to the compressed parts).  A tensile edge with a larger
 // equivalent stress would lower λ_p and so raise ρ and χ_w for the whole panel: 100/-300 N/mm²
 // with τ = 80 on 1000 x 10 S355 would take χ_w = 0.999 where its shear alone gives 0.68.  The
-// tensile edge is verified on its own with ρ = 1 in (10.5).  With a transverse stress the two
-// edges are compared and the larger equivalent stress governs.
+// tensile edge is verified on its own with ρ = 1 in (10.5).  With a transverse compression the
+// two edges are compared and the larger equivalent stress governs; a transverse tension stays
+// out as a longitudinal one does and enters (10.5) alone with ρ_z = 1.
 void Calc_Alpha_Ult(Panel& p) {
     const double t2 = 3.0 * p.tau * p.tau;
-    const bool transverse = Acts(p.sz);
+    const bool transverse = p.sz > kTol;
     double v2 = 0.0, vo2 = 0.0, vu2 = 0.0;
     const char* which = "";
     if (!transverse) {
@@ -318,13 +319,18 @@ void Calc_Alpha_Cr_By_Formulas(Panel& p) {
         tau_cr = Calc_Shear_Critical_Stress(plate, &r->stiffeners, r->stiffener_edge_distance_1,
                                             r->stiffener_edge_distance_2, p.orthotropic, detail_stream, p.level);
     }
+    // A transverse tension stays out of α_cr (its stabilising effect is not counted).
     double sigma_cr_z = 0.0, psi_z = 0.0;
-    if (Acts(p.sz)) {
+    if (p.sz > kTol) {
         plate->width = p.b;
         const double sigma_E = Calc_Euler_Stress(plate, p.b);
+        // The stiffener share of k_F belongs to the stiffener nearest the loaded edge, b_1 measured
+        // from that edge, whichever stiffener governs the longitudinal stress.
+        const bool loaded = r->loaded_b1 > kTol;
+        const double b1 = loaded ? r->loaded_b1 : r->stiffener_edge_distance_1;
+        const double b2 = loaded ? r->loaded_b2 : r->stiffener_edge_distance_2;
         const double k_F = Calc_Patch_Buckling_Coefficient(static_cast<unsigned>(r->load_type), plate, &r->stiffeners,
-                                                           r->stiffener_edge_distance_1, r->stiffener_edge_distance_2,
-                                                           r->s_s, r->c, r->t_f, p.stream, p.level);
+                                                           b1, b2, r->s_s, r->c, r->t_f, p.stream, p.level);
         sigma_cr_z = k_F * sigma_E;
         psi_z = 1.0;
         if (p.detailed)
@@ -335,7 +341,7 @@ void Calc_Alpha_Cr_By_Formulas(Panel& p) {
     }
     const double a_x = Acts(p.sigma_Ed) ? sigma_cr_p / p.sigma_Ed : 0.0;
     const double a_t = Acts(p.tau) ? tau_cr / p.tau : 0.0;
-    const double a_z = Acts(p.sz) ? sigma_cr_z / p.sz : 0.0;
+    const double a_z = p.sz > kTol ? sigma_cr_z / p.sz : 0.0;
     const bool x = Acts(a_x), t = Acts(a_t), z = Acts(a_z);
     double S = 0.0;
     if (x) S += (1.0 + p.psi_x) / (4.0 * a_x);
@@ -399,7 +405,7 @@ void Calc_Alpha_Cr(Panel& p) {
     case 1: {
         double a = r->alpha_cr_known;
         if (!(a >= kTol)) {
-            a = Calc_Alpha_Cr_With_Eigenvalue_Tool(r->plate, p.s2, p.s1, p.tau, p.sz, r->sigma_z_edge, r->l_eff,
+            a = Calc_Alpha_Cr_With_Eigenvalue_Tool(r->plate, p.s2, p.s1, p.tau, std::max(p.sz, 0.0), r->sigma_z_edge, r->l_eff,
                                                    r->load_spacing, &r->stiffeners, r->with_plate_strips, p.stream);
             if (a < -kTol && p.stream != nullptr && p.level >= 1) {
                 Write_Critical_Stress_Not_Determinable(p.stream, p.level, 1);
@@ -466,13 +472,20 @@ double Calc_Rho_x(const Panel& p) {
     return rho;
 }
 
-// ρ_z of Annex B (α_p 0.34, λ̄_p0 0.8) with column-like behaviour across the panel.
+// ρ_z of Annex B (α_p 0.34, λ̄_p0 0.8) with column-like behaviour across the panel; 1 for a
+// transverse tension, which does not buckle.
 double Calc_Rho_z(const Panel& p) {
     ReducedStressPanelRecord* r = p.r;
     if (!Acts(p.sz)) return 0.0;
     FILE* s = p.stream;
     if (p.detailed) Write_OLI_Line(s, "%sPlattenbeulen bei Querspannungen:\n", LinePrefixText);
     Shift_Indent(p, kIndent);
+    if (p.sz < 0.0) {
+        if (s != nullptr && p.level >= 1)
+            Write_OLI_Line(s, "%sAbminderungsfaktor ╦╬\\z╬r = 1  (╠╬\\z,Ed╬r = %.1lf N/mm²: Zug)\n"_cp, LinePrefixText, p.sz);
+        Shift_Indent(p, -kIndent);
+        return 1.0;
+    }
     double rho = 0.0;
     if (p.lambda_p >= kTol) {
         const double lp = p.lambda_p;
@@ -654,14 +667,18 @@ double Check_Panel_By_Reduced_Stresses(ReducedStressPanelRecord* record, FILE* s
     p.stiffened = Is_Stiffened_Group(&record->stiffeners) != 0;
     p.orthotropic = record->stiffeners.count >= 3 ? record->orthotropic_plate : 0;
 
-    // 1. Stress state: tension along the panel does not buckle; a panel in tension alone needs no
-    // check.  With shear or transverse stress the tension stays in α_ult and in the check of the
-    // tensile edge, but not in α_cr (leaving out its stabilising effect is on the safe side).
-    if (p.sigma_Ed < kTol && std::fabs(p.tau) < kTol && std::fabs(p.sz) < kTol) {
+    // 1. Stress state: tension along or across the panel does not buckle; a panel in tension alone
+    // needs no check.  With shear or compression the longitudinal tension stays in the check of
+    // the tensile edge and, beside a transverse compression, in α_ult; a transverse tension
+    // enters (10.5) alone with ρ_z = 1 and V = 1.  Neither enters α_cr (leaving out its
+    // stabilising effect is on the safe side).
+    if (p.sigma_Ed < kTol && std::fabs(p.tau) < kTol && p.sz < kTol) {
         if (stream != nullptr) {
             Write_OLI_Line(stream, "%s", LinePrefixText);
             Write_OLI_Line(stream, "Beulspannungen ");
             if (p.sigma_Ed < -kTol) Write_OLI_Line(stream, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, "", p.sigma_Ed);
+            if (p.sz < -kTol)
+                Write_OLI_Line(stream, "%s╠╬\\z,Ed╬r = %.1lf N/mm² ¾ 0"_cp, p.sigma_Ed < -kTol ? ", " : "", p.sz);
             Write_OLI_Line(stream, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Verdict_Warning_Marks());
         }
         return 0.0;
@@ -689,7 +706,11 @@ double Check_Panel_By_Reduced_Stresses(ReducedStressPanelRecord* record, FILE* s
     const double sz_Rd = rho_z * p.f_y / record->gamma_M1;
     const double t_Rd = chi_w * p.f_y * kInvSqrt3 / record->gamma_M1;
     if (!(sx_Rd > kTol) && !(sz_Rd > kTol) && !(t_Rd > kTol)) return 0.0;
-    const double V = rho_x > kTol && rho_z > kTol ? std::min(1.0, std::max(0.0, rho_x * rho_z)) : 0.0;
+    // EN 1993-1-5 10(5): V = ρ_x·ρ_z where σ_x,Ed and σ_z,Ed are both compression, otherwise V = 1
+    // (σ_Ed' of the sum is a compression; a tensile edge takes V = 1 below).
+    const double V = !(rho_x > kTol && rho_z > kTol) ? 0.0
+                     : p.sz > kTol                   ? std::min(1.0, std::max(0.0, rho_x * rho_z))
+                                                     : 1.0;
     if (stream != nullptr && level >= 1) Write_Limit_Stresses(p, sx_Rd, sz_Rd, t_Rd);
 
     double sum = 0.0;

@@ -29,6 +29,8 @@ struct ReducedStressPanelRecord {
     double second_edge_distance_2;     // b_2 of the second stiffener
     double second_sigma_sl;            // stress at the second stiffener
     int second_towards_edge_2;         // 1: the second lies between the governing one and edge 2
+    double loaded_b1;                  // k_F (EN 1993-1-5 6.4(3)): clear depth of the loaded sub-panel,
+    double loaded_b2;                  // and of the next one; both 0: b_1, b_2 of the governing stiffener
     double l_eff;            // effective loaded length of the transverse load
     double load_spacing;     // second load of a double transverse load (eigenvalue tool only)
     int cr_method;           // α_cr: 0 EN 1993-1-5 formulas, 1 eigenvalue tool, 2 given

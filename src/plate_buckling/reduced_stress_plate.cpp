@@ -82,6 +82,8 @@ double Check_Plate_Reduced_Stress(const ReducedStressPlateRecord* record, FILE* 
     panel.second_edge_distance_2 = r.second_b2;
     panel.second_sigma_sl = r.second_sigma;
     panel.second_towards_edge_2 = r.second_towards_edge_2;
+    panel.loaded_b1 = r.loaded_b1;
+    panel.loaded_b2 = r.loaded_b2;
     panel.l_eff = r.load_length;
     panel.load_spacing = r.load_distance;
     panel.cr_method = r.coefficient_source;
@@ -205,15 +207,15 @@ double Check_Stiffened_Plate_Reduced_Stress(ReducedStressPlateRecord* record, FI
         return undetermined ? -1.0 : U_max;
     }
     // 3. The governing stiffener: next to the more compressed edge, or to the loaded edge, or
-    // between the narrowest pair of sub-panels.
-    double p_overall = p;
+    // between the narrowest pair of sub-panels.  The transverse stress acts on the whole plate at
+    // its loaded edge whichever edge is the more compressed (EN 1993-1-5 10(3), (5): α_ult,k and
+    // α_cr of the whole stress field, (10.5) at the most critical point); the stiffener share of
+    // its k_F belongs to the stiffener next to the loaded edge.
     int i = 1;
     if (s1 > s2 + kTol) {
         i = 1;
-        if (r.load_at_bottom) p_overall = 0.0;
     } else if (s2 > s1 + kTol) {
         i = n;
-        if (!r.load_at_bottom) p_overall = 0.0;
     } else if (std::fabs(p) > kTol) {
         i = r.load_at_bottom ? n : 1;
     } else {
@@ -248,7 +250,9 @@ double Check_Stiffened_Plate_Reduced_Stress(ReducedStressPlateRecord* record, FI
     whole.support = 1;
     whole.column_check = 1;
     whole.stiffeners.count = n;
-    whole.sigma_z = p_overall;
+    whole.sigma_z = p;
+    whole.loaded_b1 = n < 1 ? 0.0 : r.load_at_bottom ? widths[n] : widths[0];
+    whole.loaded_b2 = n < 1 ? 0.0 : r.load_at_bottom ? widths[n - 1] : widths[1];
     whole.load_length = l;
     whole.coefficient_source = source;
     whole.alpha_cr = alpha;

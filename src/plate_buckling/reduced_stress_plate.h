@@ -30,6 +30,8 @@ struct ReducedStressPlateRecord {
     double second_b2;
     double second_sigma;
     int second_towards_edge_2; // 1: the other one lies between the governing one and edge 2
+    double loaded_b1;          // k_F: widths of the loaded sub-panel and the next; 0: stiffener_b1, _b2
+    double loaded_b2;
     double load_length;        // length over which sigma_z acts
     double load_distance;      // a_R of a double load; 0 single load
     int coefficient_source;    // 0 formulas, 1 eigenvalue tool, 2 alpha_cr given

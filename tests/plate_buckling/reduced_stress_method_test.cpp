@@ -75,6 +75,23 @@ protected:
         return std::nan("");
     }
 
+    // The first line holding text below the heading "Gesamtfeld:" (the whole stiffened plate,
+    // after its sub-panels) from text on; empty without such a line.
+    std::string Whole_Plate_Line(const std::string& text) const {
+        bool whole = false;
+        for (const std::string& l : Print_Lines()) {
+            whole = whole || l.find("Gesamtfeld:") != std::string::npos;
+            const size_t at = whole ? l.find(text) : std::string::npos;
+            if (at != std::string::npos) return l.substr(at);
+        }
+        return "";
+    }
+    // The number after text there; NaN without such a line.
+    double Whole_Plate_Number_After(const std::string& text) const {
+        const std::string l = Whole_Plate_Line(text);
+        return l.empty() ? std::nan("") : std::stod(l.substr(text.size()));
+    }
+
     PlateRecord panel_plate = Plate(10, 1000, 2000);
 };
 
@@ -200,6 +217,96 @@ TEST_F(ReducedStressMethod, UndeterminedOverallPanelMakesTheStiffenedPlateUndete
     r.alpha_cr = 0.0;
     EXPECT_DOUBLE_EQ(Check_Stiffened_Plate_Reduced_Stress(&r, f(), 1), -1.0);
     for (const char* text : {"Einzelfeld 1:", "Einzelfeld 2:", "Gesamtfeld:"}) EXPECT_TRUE(Has_Text(text)) << text;
+}
+
+TEST_F(ReducedStressMethod, TransverseStressActsOnTheWholeStiffenedPlateAtItsLoadedEdge) {
+    // Plate 1000 × 10, a = 2000, S355, γM1 = 1.1, one flat 100 × 10 at mid-width; σ 10 at the
+    // compressed edge, -50 at the other, which carries σ_z = 100 over l_eff = 200 (a load hung on
+    // the tension flange); α_cr of the whole stress field given as 1.0.  Mirrored in the second row.
+    // EN 1993-1-5 10(3), (5): σ_z acts on the whole plate at its edge (it was left to the
+    // sub-panels because that edge is not the more compressed one: α_ult = 35.5, U = 0.155).
+    //   σ_v at the loaded edge ((-50)² + 100² - (-50)·100)^½ = 17 500^½ = 132.29 against 10:
+    //   α_ult = 355/132.29 = 2.6836, λ̄_p = 2.6836^½ = 1.6382;
+    //   Annex B: φ = (1 + 0.34·(1.6382 - 0.8) + 1.6382)/2 = 1.4616,
+    //   ρ_z = 1/(1.4616 + (1.4616² - 1.6382)^½) = 1/(1.4616 + 0.7057) = 0.4614; across the plate
+    //   σ_cr,c = 189 800·(10/1000)² = 18.98, σ_cr,p = 1.0·100 = 100 > 2·18.98: ξ = 1, ρ_c = ρ_z.
+    //   σ_z,Rd = 0.4614·322.73 = 148.91; tensile edge ρ = 1, V = 1:
+    //   X = -50/322.73 = -0.1549, Z = 100/148.91 = 0.6715,
+    //   U = (0.1549² + 0.6715² + 0.1549·0.6715)^½ = 0.5790^½ = 0.761.
+    // The compressed edge stays below: ρ_x = 1/λ̄_p = 0.610 (ψ = -5, taken as -3), σ_Rd = 197.0,
+    // (10/197.0)² + 0.6715² - 0.610·0.4614·(10/197.0)·0.6715 = 0.444 < 0.579.
+    const struct { double sigma_1, sigma_2; int bottom; } cases[] = {{10, -50, 1}, {-50, 10, 0}};
+    for (const auto& c : cases) {
+        Clear_List();
+        ReducedStressPlateRecord r;
+        One_Stiffener_Plate(&r, c.sigma_1, c.sigma_2, 500, 10);
+        r.sigma_z = 100;
+        r.load_length = 200;
+        r.load_at_bottom = c.bottom;
+        r.coefficient_source = 2;
+        r.alpha_cr = 1.0;
+        const double U = Check_Stiffened_Plate_Reduced_Stress(&r, f(), 2);
+        EXPECT_NEAR(Whole_Plate_Number_After("f╬\\y╬r/╠╬\\v╬r = "_cp), 2.684, 0.0006) << c.bottom;
+        EXPECT_NEAR(Whole_Plate_Number_After("╦╬\\z╬r = 1/(┌╬\\p╬r + (┌╬\\p╬r²-┼╬\\p╬r)╬/1/2╬r) = "_cp), 0.461, 0.0006)
+            << c.bottom;
+        // "Nachweis am Zugrand u: (...)^½ = 0.579^½ = 0.761 ≤ 1 ok"
+        const std::string verdict = Whole_Plate_Line(c.bottom ? "Nachweis am Zugrand u: " : "Nachweis am Zugrand o: ");
+        const size_t at = verdict.rfind(" = ");
+        ASSERT_NE(at, std::string::npos) << c.bottom;
+        EXPECT_NEAR(std::stod(verdict.substr(at + 3)), 0.761, 0.0006) << verdict;
+        EXPECT_GE(U, 0.7605) << c.bottom;
+    }
+}
+
+TEST_F(ReducedStressMethod, PatchCoefficientOfTheWholePlateTakesTheStiffenerAtTheLoadedEdge) {
+    // Plate 1000 × 10, a = 2000, one flat 100 × 10 (10 wide at the plate) 150 mm from the edge
+    // opposite the load, σ_z = 100 on l_eff = 200 at the more compressed edge (100 against 50),
+    // α_cr by the formulas.  EN 1993-1-5 6.4(3): b_1 is the clear depth of the loaded sub-panel,
+    // 1000 - 150 - 5 = 845 mm: b_1/a = 0.4225 > 0.3, the stiffener does not enter k_F:
+    //   k_F = 6 + 2·(1000/2000)² = 6.50.
+    // The load on edge 2 took b_1 from edge 1 (145 mm, b_1/a = 0.07): a stiffener share
+    // 850 mm from the load.  Mirrored in the second row (already right).
+    const struct { double sigma_1, sigma_2, distance; int bottom; } cases[] = {{50, 100, 150, 1}, {100, 50, 850, 0}};
+    for (const auto& c : cases) {
+        Clear_List();
+        ReducedStressPlateRecord r;
+        One_Stiffener_Plate(&r, c.sigma_1, c.sigma_2, c.distance, 10);
+        r.sigma_z = 100;
+        r.load_length = 200;
+        r.s_s = 200;
+        r.load_at_bottom = c.bottom;
+        Check_Stiffened_Plate_Reduced_Stress(&r, f(), 2);
+        const std::string k_F = Whole_Plate_Line("Beulwert k╬\\F╬r = "_cp);
+        const size_t at = k_F.rfind(" = ");
+        ASSERT_NE(at, std::string::npos) << c.bottom;
+        EXPECT_NEAR(std::stod(k_F.substr(at + 3)), 6.50, 0.005) << k_F;
+        EXPECT_NEAR(Whole_Plate_Number_After("b╬\\1╬r/a = "_cp), 0.42, 0.005) << c.bottom;
+        EXPECT_EQ(Whole_Plate_Line("Beulwert mit Steifenanteil"), "") << c.bottom;
+    }
+}
+
+TEST_F(ReducedStressMethod, LoadOnTheLowerFlangeTakesItsThickness) {
+    // Welded I 1550 high, web 10, flanges 400 × 25 above and 400 × 40 below (h_w = 1485),
+    // a = 3000, a flat 120 × 12 at 1185 mm below the upper flange, 300 mm above the lower one,
+    // given σ 50/50 and σ_z = 100 on the lower flange over s_s = 200.  The national rule for a
+    // stiffener near the loaded flange takes t_f of that flange: x = (s_s + 2·t_f)/a
+    //   = (200 + 2·40)/3000 = 0.09333, k_F,2 = (0.8·0.09333 + 0.6)·(3000/300)^(0.6·0.09333+0.5)
+    //   = 0.67467·10^0.556 = 2.43 (the upper flange's 25 mm gave 2.37).
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 10, 400, 25);
+    calc->girder.t_fu = 40;
+    Make_S355(&calc->girder);
+    Web_Stiffeners(1, Flat_Stiffener(120, 12), 1185, 0);
+    calc->given_stresses = 1;
+    calc->sigma_o = calc->sigma_u = 50;
+    calc->sigma_z = 100;
+    calc->s_s = 200;
+    calc->load_at_bottom = 1;
+    EXPECT_NE(Run(2), PLATE_BUCKLING_ERROR);
+    const std::string k_F2 = Whole_Plate_Line("k╬\\F,2╬r = "_cp);
+    const size_t at = k_F2.rfind(" = ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NEAR(std::stod(k_F2.substr(at + 3)), 2.43, 0.005) << k_F2;
 }
 
 TEST_F(ReducedStressMethod, CriticalLoadFactorFromTheEigenvalueTool) {

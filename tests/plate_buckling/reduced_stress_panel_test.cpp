@@ -279,6 +279,42 @@ TEST_F(ReducedStressPanel, TransverseStressEdgeIsCheckedWithItsOwnLongitudinalSt
     EXPECT_TRUE(Has_Text("Nachweis: ((╠╬\\Ed╬r/╠╬\\Rd╬r)²"_cp));
 }
 
+// A transverse tension does not buckle, as a longitudinal one does not: it stays out of α_ult of
+// the slenderness and out of α_cr, takes ρ_z = 1 and V = 1 in (10.5) (EN 1993-1-5 10(5):
+// V = ρ_x·ρ_z only where σ_x,Ed and σ_z,Ed are both compression).  σ 100 at both edges, σ_z = -100
+// at edge o over l_eff = 200: α_ult = 355/100 = 3.55, σ_z,Rd = f_y/γM1 = 322.727.
+//   α_cr given 1.0: λ_p = 3.55^½ = 1.88414, ρ_x = (1.88414 - 0.22)/3.55 = 0.468773,
+//   σ_Rd = 151.286; Σ = (100/151.286)² + (100/322.727)² + (100/151.286)·(100/322.727)
+//   = 0.436921 + 0.096013 + 0.204817 = 0.737751, U = 0.858924.
+//   Formulas: α_cr = α_cr,x = 4·18.980/100 = 0.759200, λ_p = 2.16240, ρ_x = 0.415400,
+//   σ_Rd = 134.061; Σ = 0.556411 + 0.096013 + 0.231132 = 0.883556, U = 0.939977.
+// (σ_z in α_ult gave σ_vo = (100² + 100² + 100·100)^½ = 173.2, a smaller λ_p, and ρ_z < 1 with
+// V = ρ_x·ρ_z < 1, which took off the interaction term of opposite signs.)  With tension along the
+// panel as well nothing buckles: no check.
+TEST_F(ReducedStressPanel, TransverseTensionTakesRhoOneAndVOne) {
+    const struct { int cr_method; double alpha_cr, U; const char* verdict; } cases[] = {
+        {2, 1.0, 0.858924, "0.859"}, {0, 0.0, 0.939977, "0.940"}};
+    r.sigma_1 = r.sigma_2 = 100;
+    r.sigma_z_Ed = -100;
+    r.sigma_z_edge = 0;
+    for (const auto& c : cases) {
+        r.cr_method = c.cr_method;
+        r.alpha_cr_known = c.alpha_cr;
+        EXPECT_NEAR(Check(2), c.U, 2e-5) << c.cr_method;
+        EXPECT_TRUE(Has_Text("f╬\\y╬r/╠╬\\v╬r = 3.550,"_cp)) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(Has_Line("Abminderungsfaktor ╦╬\\z╬r = 1  (╠╬\\z,Ed╬r = -100.0 N/mm²: Zug)"_cp))
+            << ::testing::PrintToString(lines);
+        EXPECT_NEAR(Check(1), c.U, 2e-5) << c.cr_method;
+        EXPECT_TRUE(Has_Line("Nachweis: ((╠╬\\Ed╬r/╠╬\\Rd╬r)² + (╠╬\\z,Ed╬r/╠╬\\z,Rd╬r)² - (╠╬\\Ed╬r/╠╬\\Rd╬r)"_cp + D +
+                             "(╠╬\\z,Ed╬r/╠╬\\z,Rd╬r))╬/1/2╬r = "_cp + c.verdict + "  <  1  " + OK))
+            << ::testing::PrintToString(lines);
+    }
+    r.sigma_1 = r.sigma_2 = -50;
+    EXPECT_EQ(Check(1), 0.0);
+    EXPECT_EQ(lines, std::vector<std::string>{std::string("Beulspannungen ╠╬\\Ed╬r = -50.0 N/mm² ¾ 0, ╠╬\\z,Ed╬r = -100.0 N/mm² ¾ 0"_cp) +
+                                              "  ê  Nachweis nicht erforderlich "_cp + WARN});
+}
+
 // A panel whose α_cr cannot be determined is a failed check with its message, never U = 0; a
 // panel under tension alone needs no check.
 TEST_F(ReducedStressPanel, UndeterminedAlphaCrFailsAndTensionNeedsNoCheck) {
