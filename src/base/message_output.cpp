@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "base/counting_allocator.h"
 #include "platform/platform.h"
@@ -231,4 +232,18 @@ void Reset_Message_Output(void) {
     for (int i = 0; i < LIST_COUNT; ++i) Close_Message_List(i);
     state = MessageState{};
     page_writer = nullptr;
+}
+
+void Show_Flagged_Message_V(int message_flag, std::size_t limit, const char* format, va_list args) {
+    if (!message_flag || limit == 0) return;
+    std::vector<char> text(limit);
+    std::vsnprintf(text.data(), limit, format, args);
+    PrintMessage(text.data());
+}
+
+void Show_Flagged_Message(int message_flag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Show_Flagged_Message_V(message_flag, 512, format, args);
+    va_end(args);
 }

@@ -3,6 +3,9 @@
 // dialog page).  Ten message lists collect texts with suppression of repeats.
 #pragma once
 
+#include <cstdarg>
+#include <cstddef>
+
 // Output modes of Set_Message_Output_Mode.
 enum {
     MESSAGE_MODE_WINDOW = 0,
@@ -29,6 +32,11 @@ int Emit_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Emit_Message_In_Mode(int mode, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Collects the text into the current message list (mode 2).
 int Collect_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A message box of the environment (PrintMessage) formatted like printf (at most 511 bytes), only
+// when message_flag is set: the boxes of the input checks of fasteners, joints and T-stubs.
+void Show_Flagged_Message(int message_flag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same with the arguments as a va_list and the text cut to limit - 1 bytes.
+void Show_Flagged_Message_V(int message_flag, std::size_t limit, const char* format, va_list args);
 // Framed texts: "^bFEHLER: %s!", "^bWARNUNG: %s!", "^bHINWEIS: %s.".
 int Emit_Error_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Emit_Warning_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,5 +1,7 @@
 // Powell hybrid solver (modified hybrj / hybrj1 of MINPACK) over MINPACK's building blocks
-// dpmpar, enorm, qrfac, qform, dogleg, r1updt and r1mpyq, called unchanged.
+// dpmpar, enorm, qrfac, qform, dogleg, r1updt and r1mpyq, called unchanged: the routines of the
+// original FORTRAN library (Debian's minpack-dev, an archive without further dependencies, so
+// that the program links it statically), reached through the small wrappers below.
 //
 // The loop is the published one, constants included: step bound factor, ratio thresholds 0.1,
 // 0.5 and 0.0001, slow-progress thresholds 0.001 and 0.1, a new Jacobian after two failures in
@@ -12,12 +14,44 @@
 // clears it.  Not re-entrant.
 #include "base/powell_hybrid.h"
 
-#include <cminpack.h>
-
 #include <algorithm>
 #include <cmath>
 
+// MINPACK's FORTRAN routines: every argument by reference, matrices column-major, a LOGICAL as
+// a 4-byte integer (0 false, 1 true).
+extern "C" {
+double dpmpar_(const int* i);
+double enorm_(const int* n, const double* x);
+void qrfac_(const int* m, const int* n, double* a, const int* lda, const int* pivot, int* ipvt,
+            const int* lipvt, double* rdiag, double* acnorm, double* wa);
+void qform_(const int* m, const int* n, double* q, const int* ldq, double* wa);
+void dogleg_(const int* n, const double* r, const int* lr, const double* diag, const double* qtb,
+             const double* delta, double* x, double* wa1, double* wa2);
+void r1updt_(const int* m, const int* n, double* s, const int* ls, const double* u, double* v,
+             double* w, int* sing);
+void r1mpyq_(const int* m, const int* n, double* a, const int* lda, const double* v, const double* w);
+}
+
 namespace {
+
+// The building blocks with the value arguments of the C port's interface.
+double dpmpar(int i) { return dpmpar_(&i); }
+double enorm(int n, const double* x) { return enorm_(&n, x); }
+void qrfac(int m, int n, double* a, int lda, int pivot, int* ipvt, int lipvt, double* rdiag,
+           double* acnorm, double* wa) {
+    qrfac_(&m, &n, a, &lda, &pivot, ipvt, &lipvt, rdiag, acnorm, wa);
+}
+void qform(int m, int n, double* q, int ldq, double* wa) { qform_(&m, &n, q, &ldq, wa); }
+void dogleg(int n, const double* r, int lr, const double* diag, const double* qtb, double delta,
+            double* x, double* wa1, double* wa2) {
+    dogleg_(&n, r, &lr, diag, qtb, &delta, x, wa1, wa2);
+}
+void r1updt(int m, int n, double* s, int ls, const double* u, double* v, double* w, int* sing) {
+    r1updt_(&m, &n, s, &ls, u, v, w, sing);
+}
+void r1mpyq(int m, int n, double* a, int lda, const double* v, const double* w) {
+    r1mpyq_(&m, &n, a, &lda, v, w);
+}
 
 // Scalar working values of the solve in progress.
 struct SolverState {

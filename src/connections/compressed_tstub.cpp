@@ -42,17 +42,17 @@ int Check_Input_Items(CompressedTStubRecord* r, FILE* stream, int message_flag) 
     if (geometry_bad) {
         error = 1;
         if (stream != nullptr) Write_OLI_Line(stream, "%sFehler in den Geometriedaten\n", LinePrefixText);
-        Show_Connection_Message(message_flag, "Fehler in den Geometriedaten");
+        Show_Flagged_Message(message_flag, "Fehler in den Geometriedaten");
     } else if (base_plate && r->bColumnPlate > r->plate.width + 0.001) {
         error = 1;
         if (stream != nullptr)
             Write_OLI_Line(stream, "%sBreite des Stützenblechs > Breite der Fußplatte\n"_cp, LinePrefixText);
-        Show_Connection_Message(message_flag, "Fehler in den Geometriedaten");
+        Show_Flagged_Message(message_flag, "Fehler in den Geometriedaten");
     }
     if (r->fck < 5.0) {
         error = 1;
         if (stream != nullptr) Write_OLI_Line(stream, "%sBetonfestigkeit f╬\\ck╬r < 5 N/mm²\n"_cp, LinePrefixText);
-        Show_Connection_Message(message_flag, "Betonfestigkeit fck < 5 N/mm²"_cp);
+        Show_Flagged_Message(message_flag, "Betonfestigkeit fck < 5 N/mm²"_cp);
     }
     if (error && stream != nullptr)
         Write_OLI_Line(stream, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp,

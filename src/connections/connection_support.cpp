@@ -1,4 +1,4 @@
-// Helpers shared by the T-stub files: message boxes and the print-list indent.  No state.
+// Helpers shared by the T-stub files: the print-list indent and formula lines.  No state.
 #include "connections/connection_support.h"
 
 #include <cstdarg>
@@ -6,16 +6,6 @@
 
 #include "platform/platform.h"
 #include "printlist/printlist.h"
-
-void Show_Connection_Message(int message_flag, const char* format, ...) {
-    if (!message_flag) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    PrintMessage(text);
-}
 
 void Shift_Connection_Indent(double step) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + step); }
 

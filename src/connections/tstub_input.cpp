@@ -30,6 +30,22 @@ void Report_Line(FILE* stream, const PositionPrefixes& p, const char* format, do
     Write_OLI_Line(stream, line.c_str(), LinePrefixText, p.print, a, b);
 }
 
+// A pair of distances of the bolt axis that must both reach the washer radius: one box names the
+// pair (box_text ends before ",  dp/2 = ..."), each distance that falls short gets its own line
+// (line_a and line_b end before " = ... mm"). Returns whether one fell short.
+bool Check_Distance_Pair(FILE* stream, int boxes, const PositionPrefixes& p, double radius, const char* box_text,
+                         const char* line_a, double a, const char* line_b, double b) {
+    auto too_small = [radius](double distance) { return radius - 0.001 > distance; };
+    if (!too_small(a) && !too_small(b)) return false;
+    Show_Flagged_Message(boxes, "%s%s,  dp/2 = %.1lf mm", p.box.c_str(), box_text, radius);
+    for (const auto& [text, distance] : {std::pair{line_a, a}, std::pair{line_b, b}}) {
+        if (too_small(distance) && stream != nullptr)
+            Write_OLI_Line(stream, "%s%s%s = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp, LinePrefixText, p.print, text, distance,
+                           radius);
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* Get_TStub_Box_Prefix() { return BoxPrefix.c_str(); }
@@ -71,14 +87,14 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
         for (const char* text : texts) {
             if (text == nullptr) continue;
             error = 1;
-            Show_Connection_Message(message_flag, "%s%s", pre.box.c_str(), text);
+            Show_Flagged_Message(message_flag, "%s%s", pre.box.c_str(), text);
             if (stream != nullptr) Write_OLI_Line(stream, "%s%s%s\n", LinePrefixText, pre.print, text);
         }
         if (error && !r->givenLengths) return 1;
     }
     if (r->givenLengths) {
         if (r->leff1 < 0.001 || r->leff2 < 0.001) {
-            Show_Connection_Message(message_flag, "%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0"_cp, pre.box.c_str());
+            Show_Flagged_Message(message_flag, "%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0"_cp, pre.box.c_str());
             if (stream != nullptr)
                 Write_OLI_Line(stream, "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n"_cp,
                                LinePrefixText, pre.print);
@@ -93,47 +109,26 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
     const double radius = 0.5 * d_p;
     auto too_small = [&](double distance) { return radius - 0.001 > distance; };
     int found = 0;
+    const char* const free_edge_e1 = "Abstand der Schraubenachse zum freien Rand e╬\\1╬r"_cp;
+    const char* const flange_root_m1 = "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r"_cp;
+    const char* const web_root_m = "Abstand der Schraubenachse zum Steganschnitt m";
     if (r->givenLengths) {
         if (kind == TSTUB_COLUMN_FLANGE || kind == TSTUB_END_PLATE) {
-            if (too_small(r->e) || too_small(r->m)) {
-                found = 1;
-                Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\n"_cp
-                                               "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm"_cp,
-                                        pre.box.c_str(), radius);
-                if (too_small(r->e))
-                    Report_Line(stream, pre, "Abstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                                r->e, radius);
-                if (too_small(r->m))
-                    Report_Line(stream, pre,
-                                "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp, r->m,
-                                radius);
-            }
-        } else if (too_small(r->e1) || too_small(r->mx)) {
-            found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"_cp
-                                           "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"_cp,
-                                    pre.box.c_str(), radius);
-            if (too_small(r->e1))
-                Report_Line(stream, pre, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                            r->e1, radius);
-            if (too_small(r->mx))
-                Report_Line(stream, pre,
-                            "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                            r->mx, radius);
+            found = Check_Distance_Pair(stream, boxes, pre, radius,
+                                        "Abstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\n"_cp
+                                        "Abstand e < dp/2  oder  Abstand m < dp/2",
+                                        "Abstand der Schraubenachse zum freien Rand e", r->e, web_root_m, r->m);
+        } else {
+            found = Check_Distance_Pair(stream, boxes, pre, radius,
+                                        "Abstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"_cp
+                                        "Abstand e1 < dp/2  oder  Abstand m1 < dp/2",
+                                        free_edge_e1, r->e1, flange_root_m1, r->mx);
         }
     } else if (kind == TSTUB_COLUMN_FLANGE || kind == TSTUB_END_PLATE) {
-        if (too_small(r->e) || too_small(r->m)) {
-            found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"_cp
-                                           "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm"_cp,
-                                    pre.box.c_str(), radius);
-            if (too_small(r->e))
-                Report_Line(stream, pre, "Abstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp, r->e,
-                            radius);
-            if (too_small(r->m))
-                Report_Line(stream, pre, "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                            r->m, radius);
-        }
+        found = Check_Distance_Pair(stream, boxes, pre, radius,
+                                    "Abstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"_cp
+                                    "Abstand e < dp/2  oder  Abstand m < dp/2",
+                                    "Abstand der Schraubenachse zum Rand e", r->e, web_root_m, r->m);
         // The end distance counts where a free end exists: a column flange or a group with e1
         // given, a single end-plate row only at the free tension edge.
         bool end_distance_counts;
@@ -141,39 +136,33 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
         else end_distance_counts = !r->innerRow && r->freeTensionEdge;
         if (end_distance_counts && too_small(r->e1)) {
             found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", pre.box.c_str(),
+            Show_Flagged_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", pre.box.c_str(),
                                     radius);
             Report_Line(stream, pre, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
                         r->e1, radius);
         }
         if (r->rowCount == 1 && r->nextToStiffener && too_small(r->m2)) {
             found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", pre.box.c_str(),
+            Show_Flagged_Message(boxes, "%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", pre.box.c_str(),
                                     radius);
             Report_Line(stream, pre, "Abstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
                         r->m2, radius);
         }
         if (r->rowCount > 1 && r->p < d_p - 0.001) {
             found = 1;
-            Show_Connection_Message(boxes, "%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", pre.box.c_str(), d_p);
+            Show_Flagged_Message(boxes, "%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", pre.box.c_str(), d_p);
             Report_Line(stream, pre, "Abstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp, r->p,
                         d_p);
         }
-    } else if (too_small(r->e1) || too_small(r->mx)) {
-        found = 1;
-        Show_Connection_Message(boxes, "%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\n"_cp
-                                       "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"_cp,
-                                pre.box.c_str(), radius);
-        if (too_small(r->e1))
-            Report_Line(stream, pre, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                        r->e1, radius);
-        if (too_small(r->mx))
-            Report_Line(stream, pre, "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                        r->mx, radius);
+    } else {
+        found = Check_Distance_Pair(stream, boxes, pre, radius,
+                                    "Abstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\n"_cp
+                                    "Abstand e1 < dp/2  oder  Abstand m1 < dp/2",
+                                    free_edge_e1, r->e1, flange_root_m1, r->mx);
     }
     if (four && too_small(r->wOuter)) {
         found = 1;
-        Show_Connection_Message(boxes, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm",
+        Show_Flagged_Message(boxes, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm",
                                 pre.box.c_str(), r->wOuter, radius);
         Report_Line(stream, pre, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp, r->wOuter,
                     radius);
@@ -220,7 +209,7 @@ int Check_TStub_Input(TStubRecord* r, FILE* stream, int message_flag, int prefix
     for (bool bad : {second_bad, flange_bad}) {
         if (!bad) continue;
         error = 1;
-        Show_Connection_Message(message_flag, "%sFehler in den Abmessungen des T-Stummelflanschs", box);
+        Show_Flagged_Message(message_flag, "%sFehler in den Abmessungen des T-Stummelflanschs", box);
         if (stream != nullptr)
             Write_OLI_Line(stream, "%s%sFehler in den Abmessungen des T-Stummelflanschs\n", LinePrefixText, print);
     }
@@ -232,12 +221,12 @@ int Check_TStub_Input(TStubRecord* r, FILE* stream, int message_flag, int prefix
         if (l_f + 0.001 < D) {
             error = 1;
             if (two) {
-                Show_Connection_Message(message_flag, "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp, box, D, l_f);
+                Show_Flagged_Message(message_flag, "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp, box, D, l_f);
                 if (stream != nullptr)
                     Write_OLI_Line(stream, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n"_cp,
                                    LinePrefixText, print, Connection_Dot(), D, l_f);
             } else {
-                Show_Connection_Message(message_flag, "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp, box, D,
+                Show_Flagged_Message(message_flag, "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp, box, D,
                                         l_f);
                 if (stream != nullptr)
                     Write_OLI_Line(stream, "%s%sAbstand 2%s(e+w)+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n"_cp,

@@ -62,6 +62,16 @@ void Sketch_Chain(const int* at, int n, bool vertical, int line, int half) {
     }
 }
 
+// The placement of a stiffener profile in the sketch: at the sketch's scale, filled light grey
+// with a black outline 1 px wide.
+ScreenProfilePlacement Stiffener_Placement(const SketchFrame& f, const ProfileRecord& p) {
+    ScreenProfilePlacement pl;
+    Reset_Screen_Profile_Placement(&pl);
+    pl.scale = f.s, pl.fill_colour = GuiColours.light_grey_224, pl.line_width = 1, pl.line_colour = 0;
+    pl.profile = &p;
+    return pl;
+}
+
 void Sketch_Web_Group(const SketchFrame& f) {
     const DrawingModel& m = *f.model;
     const DrawingStiffenerGroup& group = m.groups[DRAWING_GROUP_WEB];
@@ -70,10 +80,7 @@ void Sketch_Web_Group(const SketchFrame& f) {
     const int n = Sketch_Positions(f, DRAWING_GROUP_WEB, positions);
     if (n == 0) return;
     const ProfileRecord& p = group.profile;
-    ScreenProfilePlacement pl;
-    Reset_Screen_Profile_Placement(&pl);
-    pl.scale = f.s, pl.fill_colour = GuiColours.light_grey_224, pl.line_width = 1, pl.line_colour = 0;
-    pl.profile = &p;
+    ScreenProfilePlacement pl = Stiffener_Placement(f, p);
 
     const bool box = g.type == PROFILE_BOX;
     const double alpha = box ? Calc_Profile_Web_Inclination(&g) : 0.0;
@@ -159,10 +166,7 @@ void Sketch_Flange_Group(const SketchFrame& f, int index) {
     const int n = Sketch_Positions(f, index, positions);
     if (n == 0) return;
     const ProfileRecord& p = group.profile;
-    ScreenProfilePlacement pl;
-    Reset_Screen_Profile_Placement(&pl);
-    pl.scale = f.s, pl.fill_colour = GuiColours.light_grey_224, pl.line_width = 1, pl.line_colour = 0;
-    pl.profile = &p;
+    ScreenProfilePlacement pl = Stiffener_Placement(f, p);
     const bool top = index == DRAWING_GROUP_TOP;
     const int edge = f.xc + Sketch_Px(f, (top ? g.b_fo : g.b_fu) / 2);
     const int face = top ? f.y0 + Sketch_Px(f, g.t_fo) : f.y0 + Sketch_Px(f, g.h) - Sketch_Px(f, g.t_fu);

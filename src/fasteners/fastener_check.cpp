@@ -41,7 +41,7 @@ int Check_Rivet(FastenerRecord* r, FILE* stream, int message_flag, bool na_de) {
         if (!r->material.user_values && Is_Steel_Grade_S235_Group(r->material.matched_grade)) r->material.f_u = 400.0;
         if (na_de && !r->material.user_values && !Is_Steel_Grade_S235_Group(r->material.matched_grade)) {
             const char* grade = Get_Steel_Grade_List_Name(0, r->material.matched_grade);
-            Show_Fastener_Message(message_flag, "NA-DE: Stahlgüte %s nicht zugelassen"_cp, grade);
+            Show_Flagged_Message(message_flag, "NA-DE: Stahlgüte %s nicht zugelassen"_cp, grade);
             Write_OLI_Line(stream, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n"_cp, LinePrefixText, grade,
                            Get_Verdict_Failed_Marks());
             error = 1;
@@ -58,7 +58,7 @@ int Check_Rivet(FastenerRecord* r, FILE* stream, int message_flag, bool na_de) {
         }
     }
     if (r->d0 < 0.001) {
-        Show_Fastener_Message(message_flag, "Nietlochdurchmesser = %.1lf mm", r->d0);
+        Show_Flagged_Message(message_flag, "Nietlochdurchmesser = %.1lf mm", r->d0);
         Write_OLI_Line(stream, "%sNietlochdurchmesser = %.1lf mm %s\n", LinePrefixText, r->d0,
                        Get_Verdict_Failed_Marks());
         error = 1;
@@ -115,7 +115,7 @@ bool Strength_Preloadable(const FastenerRecord* r) {
 void Settle_Preload_Switches(FastenerRecord* r, FILE* stream, int message_flag) {
     if (Strengths_By_Class(r) && r->class_index > BOLT_CLASS_LAST_CARBON) r->countersunk = 0;
     if (r->countersunk && r->large_key_width && Strength_Preloadable(r)) {
-        Show_Fastener_Message(message_flag, "%s", "Senkschraube: Vorspannung der Schraube nicht möglich"_cp);
+        Show_Flagged_Message(message_flag, "%s", "Senkschraube: Vorspannung der Schraube nicht möglich"_cp);
         Write_OLI_Line(stream, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n"_cp, LinePrefixText);
         r->large_key_width = 0;
     }
@@ -169,7 +169,7 @@ int Check_Bolt_Class(FastenerRecord* r, FILE* stream, int message_flag, bool na_
     int c = r->class_index;
     const char* text = Get_Bolt_Class_Text(c);
     if (na_de && (c == 1 || c == 3 || c == 4)) {
-        Show_Fastener_Message(message_flag, "NA-DE: Schraubenklasse %s nicht zugelassen", text);
+        Show_Flagged_Message(message_flag, "NA-DE: Schraubenklasse %s nicht zugelassen", text);
         Write_OLI_Line(stream, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", LinePrefixText, text,
                        Get_Verdict_Failed_Marks());
         error = 1;
@@ -178,7 +178,7 @@ int Check_Bolt_Class(FastenerRecord* r, FILE* stream, int message_flag, bool na_
     bool refused = (r->kind == FASTENER_INJECTION_BOLT && c != 5 && c != 6) ||
                    (r->kind == FASTENER_ANCHOR_BOLT && c > 5);
     if (refused) {
-        Show_Fastener_Message(message_flag, "Schraubenklasse %s nicht zugelassen", text);
+        Show_Flagged_Message(message_flag, "Schraubenklasse %s nicht zugelassen", text);
         Write_OLI_Line(stream, "%sSchraubenklasse %s nicht zugelassen %s\n", LinePrefixText, text,
                        Get_Verdict_Failed_Marks());
         error = 1;
@@ -193,14 +193,14 @@ int Check_Bolt_Class(FastenerRecord* r, FILE* stream, int message_flag, bool na_
 int Check_Anchor_Strength(const FastenerRecord* r, FILE* stream, int message_flag) {
     const char* shear_line = "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n";
     if (r->f_yb < 235.0 - 0.001) {
-        Show_Fastener_Message(message_flag, "Festigkeit der Ankerschrauben nicht zugelassen");
+        Show_Flagged_Message(message_flag, "Festigkeit der Ankerschrauben nicht zugelassen");
         Write_OLI_Line(stream, shear_line, LinePrefixText, Get_Verdict_Warning_Marks());
         return 1;
     }
     if (r->f_yb <= 640.001) return 0;
     Write_OLI_Line(stream, shear_line, LinePrefixText, Get_Verdict_Warning_Marks());
     if (r->f_yb <= 900.001) return 0;
-    Show_Fastener_Message(message_flag, "Festigkeit der Ankerschrauben nicht zugelassen");
+    Show_Flagged_Message(message_flag, "Festigkeit der Ankerschrauben nicht zugelassen");
     Write_OLI_Line(stream, "%sFestigkeit der Ankerschrauben nicht zugelassen %s\n", LinePrefixText,
                    Get_Verdict_Failed_Marks());
     return 1;
@@ -219,7 +219,7 @@ int Check_Stainless_Size(const FastenerRecord* r, FILE* stream, int message_flag
     char text[128];
     std::snprintf(text, sizeof text, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen"_cp,
                   Get_Bolt_Class_Text(r->class_index), size);
-    Show_Fastener_Message(message_flag, "%s", text);
+    Show_Flagged_Message(message_flag, "%s", text);
     Write_OLI_Line(stream, "%s%s %s\n", LinePrefixText, text, Get_Verdict_Failed_Marks());
     return 1;
 }
@@ -277,7 +277,7 @@ int Check_Bolt(FastenerRecord* r, FILE* stream, int message_flag, bool na_de) {
     if ((r->kind == FASTENER_INJECTION_BOLT || r->kind == FASTENER_ANCHOR_BOLT) && !r->nonstandard_size &&
         static_cast<unsigned>(r->size_index) <= 3) {
         const char* size = Get_Bolt_Size_Text(r->size_index);
-        Show_Fastener_Message(message_flag, "Schraubengröße %s nicht zugelassen\n"_cp, size);
+        Show_Flagged_Message(message_flag, "Schraubengröße %s nicht zugelassen\n"_cp, size);
         Write_OLI_Line(stream, "%sSchraubengröße %s nicht zugelassen %s\n"_cp, LinePrefixText, size,
                        Get_Verdict_Failed_Marks());
         error = 1;
@@ -299,7 +299,7 @@ int Check_Bolt(FastenerRecord* r, FILE* stream, int message_flag, bool na_de) {
             if (r->f_yb - r->f_ub < 0.1) {
                 r->f_yb = r->f_ub;
             } else {
-                Show_Fastener_Message(message_flag, "Streckgrenze > Zugfestigkeit");
+                Show_Flagged_Message(message_flag, "Streckgrenze > Zugfestigkeit");
                 Write_OLI_Line(stream, "%sStreckgrenze > Zugfestigkeit %s\n", LinePrefixText,
                                Get_Verdict_Failed_Marks());
                 error = 1;
@@ -341,7 +341,7 @@ int Check_One_Distance(char letter, double value, double factor, double d0, bool
     bool min_violated = value < minimum - 0.001;
     bool max_exceeded = maximum_applies && value > value_max + 0.001;
     if (min_violated)
-        Show_Fastener_Message(message_flag, "%s%c%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", letter, subscript, factor, minimum);
+        Show_Flagged_Message(message_flag, "%s%c%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", letter, subscript, factor, minimum);
     if (stream != nullptr && (min_violated || print_all)) {
         std::string head = Distance_Label(label, default_label);
         char format[64];
@@ -395,7 +395,7 @@ int Check_Pin_Record(FastenerRecord* r, FILE* stream, int message_flag) {
         if (na_de && !r->material.user_values && !Is_Steel_Grade_S235_Group(grade) &&
             !Is_Steel_Grade_S355_Group(grade)) {
             const char* name = Get_Steel_Grade_List_Name(0, grade);
-            Show_Fastener_Message(message_flag, "NA-DE: Stahlgüte %s nicht zugelassen\n"_cp, name);
+            Show_Flagged_Message(message_flag, "NA-DE: Stahlgüte %s nicht zugelassen\n"_cp, name);
             Write_OLI_Line(stream, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n"_cp, LinePrefixText, name,
                            Get_Verdict_Failed_Marks());
             error = 1;
@@ -412,7 +412,7 @@ int Check_Pin_Record(FastenerRecord* r, FILE* stream, int message_flag) {
         }
     }
     if (r->d_pin < 0.001) {
-        Show_Fastener_Message(message_flag, "Bolzendurchmesser = %.1lf mm", r->d_pin);
+        Show_Flagged_Message(message_flag, "Bolzendurchmesser = %.1lf mm", r->d_pin);
         Write_OLI_Line(stream, "%sBolzendurchmesser = %.1lf mm %s\n", LinePrefixText, r->d_pin,
                        Get_Verdict_Failed_Marks());
         error = 1;

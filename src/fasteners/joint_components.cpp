@@ -45,7 +45,7 @@ void Report_Row(FILE* stream, int message_switch, const char* text, int row) {
     Write_OLI_Line(stream, "%s%s", LinePrefixText, line);
     Write_OLI_Line(stream, "  %s", Get_Verdict_Not_Ok());
     Write_OLI_Line(stream, "\n");
-    Show_Fastener_Message(message_switch, "%s !", line);
+    Show_Flagged_Message(message_switch, "%s !", line);
 }
 
 // The "  %s" verdict of a printed rule line and its line end.
@@ -314,7 +314,7 @@ int Check_Bolt_Rows_At_Stiffeners(int* n_rows, const double* p, double a, int m,
         // the positions are held for 20 rows and 20 stiffeners only
         Write_OLI_Line(stream, "%sMehr als %d Schraubenreihen oder Steifen (%d, %d)  %s\n", LinePrefixText,
                        JOINT_COMPONENT_MAX_ROWS, n, m, Get_Verdict_Not_Ok());
-        Show_Fastener_Message(message_switch, "Mehr als %d Schraubenreihen oder Steifen !", JOINT_COMPONENT_MAX_ROWS);
+        Show_Flagged_Message(message_switch, "Mehr als %d Schraubenreihen oder Steifen !", JOINT_COMPONENT_MAX_ROWS);
         return 1;
     }
     if (m <= 0) return 0;

@@ -21,7 +21,7 @@ void Report(FILE* stream, int message_flag, const char* line, const char* marks,
         Write_OLI_Line(stream, line, LinePrefixText, marks);
     else
         Write_OLI_Line(stream, line, LinePrefixText);
-    if (box != nullptr) Show_Fastener_Message(message_flag, "%s", box);
+    if (box != nullptr) Show_Flagged_Message(message_flag, "%s", box);
 }
 
 const char* Red() { return Get_Verdict_Failed_Marks(); }
@@ -194,9 +194,9 @@ void Evaluate(DistanceRule& rule, double d0, double delta_L, int message_flag) {
     rule.max_exceeded = rule.maximum_checked && rule.value > rule.maximum + 0.001;
     if (!rule.min_violated) return;
     if (rule.spacing)
-        Show_Fastener_Message(message_flag, rule.box_format, "Schraubenabstand ", minimum);
+        Show_Flagged_Message(message_flag, rule.box_format, "Schraubenabstand ", minimum);
     else
-        Show_Fastener_Message(message_flag, rule.box_format, "Schraubenabstand ", rule.factor, minimum);
+        Show_Flagged_Message(message_flag, rule.box_format, "Schraubenabstand ", rule.factor, minimum);
 }
 
 void Print_Distance(const DistanceRule& rule, const char* prefix, double d0, double delta_L, FILE* stream) {
@@ -314,7 +314,7 @@ int Check_Pin_Input(BoltedJointRecord* r, FILE* stream, int message_flag) {
     if (lever_arm < 0.0) {
         Write_OLI_Line(stream, "%sBiegung:  Hebelarm (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.1lf mm < 0 %s\n"_cp, LinePrefixText,
                        Dot(), Dot(), lever_arm, Get_Verdict_Failed_Marks());
-        Show_Fastener_Message(message_flag, "%s",
+        Show_Flagged_Message(message_flag, "%s",
                               "Bolzenverbindung: negativer Hebelarm (Lochspiel zwischen den Augenstäben) !"_cp);
         error = 1;
     }
@@ -338,7 +338,7 @@ int Check_Signs(BoltedJointRecord* r, FILE* stream, int message_flag) {
                        l.symbol, l.value, Red());
         error = 1;
     }
-    if (error) Show_Fastener_Message(message_flag, "%s", "Negative Rand-/Lochabstände oder Dicken sind nicht zulässig !"_cp);
+    if (error) Show_Flagged_Message(message_flag, "%s", "Negative Rand-/Lochabstände oder Dicken sind nicht zulässig !"_cp);
     if (!r->forces_given) return error;
     const struct {
         double* value;
@@ -359,7 +359,7 @@ int Check_Signs(BoltedJointRecord* r, FILE* stream, int message_flag) {
         if (t.value >= 0.0) continue;
         Write_OLI_Line(stream, "%s%s = %.1lf kN < 0: Druck wird nicht über die Verbindungsmittel abgetragen %s\n"_cp,
                        LinePrefixText, t.symbol, t.value * 0.001, Red());
-        Show_Fastener_Message(message_flag, "%s", "Negative Zugkräfte (Druck) sind nicht zulässig !"_cp);
+        Show_Flagged_Message(message_flag, "%s", "Negative Zugkräfte (Druck) sind nicht zulässig !"_cp);
         error = 1;
     }
     return error;

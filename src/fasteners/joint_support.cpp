@@ -1,21 +1,11 @@
-// Helpers shared by the fastener and joint checks: message boxes, indents, the colon text and
-// the bookkeeping of a resistance step.  No state.
+// Helpers shared by the fastener and joint checks: indents, the colon text and the bookkeeping
+// of a resistance step.  No state.
 #include "fasteners/joint_support.h"
 
 #include <cstdarg>
 
 #include "platform/platform.h"
 #include "printlist/printlist.h"
-
-void Show_Fastener_Message(int message_flag, const char* format, ...) {
-    if (!message_flag) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    PrintMessage(text);
-}
 
 void Shift_OLI_Indent(double step) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + step); }
 

@@ -1,14 +1,13 @@
-// Helpers shared by the fastener and joint checks of this folder: message boxes formatted like
-// printf, the left indent of derivation blocks, the colon text of formula lines and the
-// resistance step that every single check of a bolted joint follows.
+// Helpers shared by the fastener and joint checks of this folder: the left indent of derivation
+// blocks, the colon text of formula lines and the resistance step that every single check of a
+// bolted joint follows.
 #pragma once
 
 #include <cstdio>
 
+#include "base/base.h"
 #include "fasteners/bolted_joint_record.h"
 
-// A message box formatted like printf, only when message_flag is set.
-void Show_Fastener_Message(int message_flag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Left indent of the print list raised (or lowered) by step cm.
 void Shift_OLI_Indent(double step);
 // The colon text of formula lines: "" at level 1 and below, ": " above.

@@ -33,13 +33,13 @@ int Check_Factors(const PlateComponentRecord* r, FILE* stream, int message_flag)
     if (any && r->gamma_M0 < 0.001) {
         Write_OLI_Line(stream, "%sTeilsicherheitsbeiwert └╬\\M0╬r = %.3lf nicht zulässig %s\n"_cp, LinePrefixText,
                        r->gamma_M0, Get_Verdict_Failed_Marks());
-        Show_Fastener_Message(message_flag, "Teilsicherheitsbeiwert gM0 = %.3lf nicht zulässig!"_cp, r->gamma_M0);
+        Show_Flagged_Message(message_flag, "Teilsicherheitsbeiwert gM0 = %.3lf nicht zulässig!"_cp, r->gamma_M0);
         error = 1;
     }
     if (Uses_Net_Section(r) && r->gamma_M2 < 0.001) {
         Write_OLI_Line(stream, "%sTeilsicherheitsbeiwert └╬\\M2╬r = %.3lf nicht zulässig %s\n"_cp, LinePrefixText,
                        r->gamma_M2, Get_Verdict_Failed_Marks());
-        Show_Fastener_Message(message_flag, "Teilsicherheitsbeiwert gM2 = %.3lf nicht zulässig!"_cp, r->gamma_M2);
+        Show_Flagged_Message(message_flag, "Teilsicherheitsbeiwert gM2 = %.3lf nicht zulässig!"_cp, r->gamma_M2);
         error = 1;
     }
     return error;
@@ -154,12 +154,12 @@ int Check_Plate_Component_Input(PlateComponentRecord* r, FILE* stream, int messa
     if (r->b_eff > r->b) r->b_eff = r->b;
     if (r->compression && (r->section_class < 1 || r->section_class > 4)) {
         Write_OLI_Line(stream, "%sQuerschnittsklasse %d nicht zulässig !\n"_cp, LinePrefixText, r->section_class);
-        Show_Fastener_Message(message_flag, "Querschnittsklasse %d nicht zulässig!"_cp, r->section_class);
+        Show_Flagged_Message(message_flag, "Querschnittsklasse %d nicht zulässig!"_cp, r->section_class);
         error = 1;
     }
     if (Uses_Net_Section(r) && r->b_net > r->b + 0.01) {
         Write_OLI_Line(stream, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", LinePrefixText);
-        Show_Fastener_Message(message_flag, "%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
+        Show_Flagged_Message(message_flag, "%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
         error = 1;
     }
     if (Check_Material_for_Thickness(&r->material, r->t, stream, message_flag, "") != 0) error = 1;

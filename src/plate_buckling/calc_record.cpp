@@ -2,7 +2,7 @@
 // the geometry check of girder and stiffeners, the section values of the stiffened girder with
 // its ineffective zones, and the transverse stress of a patch load below the loaded edge.
 //
-// State: SubpanelResults (see calc_record.h).
+// State: SubpanelResults and the kept profile checks (see calc_record.h).
 #include "plate_buckling/calc_record.h"
 
 #include <algorithm>
@@ -15,6 +15,8 @@
 SubpanelResultTable SubpanelResults;
 
 namespace {
+
+KeptProfileCheck KeptChecks[CHECKED_PROFILES];
 
 const double kPi = 3.141592653589793;
 
@@ -80,6 +82,19 @@ int Check_Group_Geometry(CalcStiffenerGroup* group, double L, double t, int budg
 
 }  // namespace
 
+int Check_Calc_Profile(int slot, ProfileRecord* record, FILE* stream, int message_flag, const char* text) {
+    KeptProfileCheck* kept = Get_Kept_Calc_Profile_Check(slot);
+    return Check_Profile_Record_Kept(kept, record, stream, message_flag, text);
+}
+
+KeptProfileCheck* Get_Kept_Calc_Profile_Check(int slot) {
+    return slot >= 0 && slot < CHECKED_PROFILES ? &KeptChecks[slot] : nullptr;
+}
+
+void Reset_Kept_Calc_Profile_Checks(void) {
+    for (KeptProfileCheck& k : KeptChecks) Reset_Kept_Profile_Check(&k);
+}
+
 void Clear_Subpanel_Results(void) { std::memset(&SubpanelResults, 0, sizeof SubpanelResults); }
 
 int Reset_Plate_Buckling_Calc_Record(PlateBucklingCalcRecord* record) {
@@ -94,12 +109,14 @@ int Reset_Plate_Buckling_Calc_Record(PlateBucklingCalcRecord* record) {
 int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream, int message_flag) {
     if (record == nullptr) return 1;
     ProfileRecord& girder = record->girder;
-    if (Check_Profile_Record(&girder, stream, message_flag, "Trägerprofil: "_cp) != 0) return 1;
+    // The profiles as the record was filled with them are checked already: their kept checks.
+    if (Check_Calc_Profile(CHECKED_GIRDER, &girder, stream, message_flag, "Trägerprofil: "_cp) != 0) return 1;
 
     int K = 0;
-    for (CalcStiffenerGroup& g : record->groups) {
+    for (int i = 0; i < CALC_GROUP_COUNT; ++i) {
+        CalcStiffenerGroup& g = record->groups[i];
         if (g.count <= 0) continue;
-        int k = Check_Profile_Record(&g.stiffener, stream, message_flag, "Steifen: ") != 0
+        int k = Check_Calc_Profile(CHECKED_STIFFENER + i, &g.stiffener, stream, message_flag, "Steifen: ") != 0
                     ? 0
                     : Nodes_Per_Stiffener(g.stiffener.type);
         if (k == 0) {
@@ -206,7 +223,9 @@ int Calc_Plate_Buckling_Section_Values(const PlateBucklingCalcRecord* record, Pr
     static StiffenedSection section;
     Reset_Stiffened_Section(&section);
     Copy_Groups_to_Section_Tables(record->groups, record->zones, section.groups, section.zones);
-    return Print_Stiffened_Section_Values(&section, profile, stream, level, print_plastic);
+    // The bare girder is the working copy that the method checked when it made it.
+    return Print_Stiffened_Section_Values(&section, profile, stream, level, print_plastic,
+                                          Get_Kept_Calc_Profile_Check(CHECKED_WORKING_GIRDER));
 }
 
 void Calc_Patch_Stress_at_Subpanel(double* sigma_z, double* length, double p, double s, double z, double h) {

@@ -6,7 +6,8 @@
 // fills the inputs, calls one check method and copies the results back; nothing of the record
 // outlives that call.  Units: N, mm, N/mm², N·mm; stresses compression positive.
 //
-// State: SubpanelResults, scratch of the check methods, cleared before each plate part.
+// State: SubpanelResults, scratch of the check methods, cleared before each plate part; the last
+// passed check of each profile of the record (CHECKED_*), kept to stand for the same check again.
 #pragma once
 
 #include <cstdio>
@@ -105,6 +106,25 @@ void Clear_Subpanel_Results(void);
 // other field, table entry and count to 0; returns 0.  A null record is ignored.
 int Reset_Plate_Buckling_Calc_Record(PlateBucklingCalcRecord* record);
 
+// The profiles of the working record whose checks are kept, one slot each: the girder as the
+// record holds it, the stiffener of each group, the transverse stiffener and the working copy of
+// the girder that the methods analyse (weld throats dropped).
+enum {
+    CHECKED_GIRDER = 0,
+    CHECKED_STIFFENER = 1,  // + the group
+    CHECKED_TRANSVERSE = CHECKED_STIFFENER + CALC_GROUP_COUNT,
+    CHECKED_WORKING_GIRDER,
+    CHECKED_PROFILES
+};
+// Check_Profile_Record of *record with the check kept in slot (Check_Profile_Record_Kept): the
+// same record checked again (the geometry check after the filling of the record, the next load
+// combination) takes the kept result.  The check's result.
+int Check_Calc_Profile(int slot, ProfileRecord* record, FILE* stream, int message_flag, const char* text);
+// The kept check of the slot (for a check inside a section analysis).
+KeptProfileCheck* Get_Kept_Calc_Profile_Check(int slot);
+// Nothing kept in any slot.
+void Reset_Kept_Calc_Profile_Checks(void);
+
 // The geometry check that both methods run first: the girder and the stiffener profiles
 // (Check_Profile_Record), the number of stiffeners the section model can take (the count of a
 // group is lowered, with a message box when message_flag is set), stiffeners inside the panel
@@ -119,7 +139,8 @@ void Copy_Groups_to_Section_Tables(const CalcStiffenerGroup* groups, const CalcZ
 // Section values of the record's stiffened girder without the ineffective zones of its zone
 // tables, written into profile (a working copy of the girder) and printed at level (with the
 // plastic moduli when print_plastic is set).  0 on success, non-zero when they cannot be
-// determined.
+// determined.  The bare girder's check is the one kept as CHECKED_WORKING_GIRDER where profile is
+// byte for byte that check's record.
 int Calc_Plate_Buckling_Section_Values(const PlateBucklingCalcRecord* record, ProfileRecord* profile, FILE* stream,
                                        int level, int print_plastic);
 // Transverse stress *sigma_z at depth z below an edge loaded by p (N/mm²) over the length s, in

@@ -1,7 +1,8 @@
 // The effective-area method of the plate-buckling check: its sequence with the entry tests, the
 // gross section of the stiffened girder, the design stresses and the cross-section class, and
 // the overall utilisation with the closing lines.  The phases between live in the other
-// effective_area*.cpp files.  No state of its own; the stiffener-width mode is restored on return.
+// effective_area*.cpp files.  State: the kept analysis of the stiffened gross section
+// (KeptGross), taken again for the same section; the stiffener-width mode is restored on return.
 #include "plate_buckling/effective_area.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "base/base.h"
+#include "nad/nad.h"
 #include "platform/platform.h"
 #include "plate_buckling/buckling_classification.h"
 #include "plate_buckling/effective_area_internal.h"
@@ -321,7 +323,7 @@ void Make_Working_Girder(EffectiveAreaRun& run) {
     // A welded girder loses its weld throats, so that the web's straight part reaches the
     // flanges in the plate-buckling section.
     if (!g.rolled) g.a_o = g.a_u = 0.0;
-    Check_Profile_Record(&g, nullptr, 0, "");
+    Check_Calc_Profile(CHECKED_WORKING_GIRDER, &g, nullptr, 0, "");
     Get_Profile_Junction_Fillets(&g, &run.r_o, &run.r_u, &run.r2_o, &run.r2_u);
     run.y_s = g.y_s;
 }
@@ -334,6 +336,14 @@ void Clear_Section_Values(ProfileRecord& p) {
     p.y_s = p.z_s = p.y_M = p.z_M = p.I_y = p.I_z = p.I_yz = p.I_T = p.I_w = p.alpha = 0.0;
     p.W_pl_y = p.W_pl_z = 0.0;
     p.symmetric = 0;
+}
+
+// The stiffened gross section's analysis kept for the next runs.
+KeptStiffenedAnalysis KeptGross;
+
+int Annex_Flags_Set(void) {
+    const NADEC3Record* ec3 = Get_NAD_EC3();
+    return ec3 != nullptr && ec3->flags != 0 ? 1 : 0;
 }
 
 // The record but for its section values, byte for byte.
@@ -349,18 +359,20 @@ bool Same_But_Section_Values(const ProfileRecord& a, const ProfileRecord& b) {
 }  // namespace
 
 void Keep_Stiffened_Analysis(KeptStiffenedAnalysis* kept, const ProfileRecord& before,
-                             const PlateBucklingCalcRecord& calc, const ProfileRecord& after) {
+                             const PlateBucklingCalcRecord& calc, const ProfileRecord& after, double bare_y_s) {
     std::memcpy(static_cast<void*>(&kept->input), &before, sizeof kept->input);
     std::memcpy(static_cast<void*>(kept->groups), calc.groups, sizeof kept->groups);
     std::memcpy(static_cast<void*>(kept->zones), calc.zones, sizeof kept->zones);
     std::memcpy(static_cast<void*>(&kept->output), &after, sizeof kept->output);
     kept->width_mode = Get_Stiffener_Width_Mode();
+    kept->annex = Annex_Flags_Set();
+    kept->bare_y_s = bare_y_s;
     kept->kept = 1;
 }
 
 bool Take_Stiffened_Analysis(const KeptStiffenedAnalysis& kept, ProfileRecord* girder,
                              const PlateBucklingCalcRecord& calc) {
-    if (!kept.kept || kept.width_mode != Get_Stiffener_Width_Mode()) return false;
+    if (!kept.kept || kept.width_mode != Get_Stiffener_Width_Mode() || kept.annex != Annex_Flags_Set()) return false;
     if (!Same_But_Section_Values(kept.input, *girder)) return false;
     if (std::memcmp(kept.zones, calc.zones, sizeof kept.zones) != 0) return false;
     if (std::memcmp(kept.groups, calc.groups, sizeof kept.groups) != 0) return false;
@@ -379,10 +391,12 @@ int Analyse_Working_Girder(EffectiveAreaRun& run, int kind, FILE* stream, int le
         for (int i = 0; i < CALC_GROUP_COUNT; ++i) Copy_Stiffener_Group(&c.groups[i], &run.plastic_groups[i]);
         std::memcpy(run.plastic_zones, c.zones, sizeof run.plastic_zones);
     }
-    // The stiffened gross section once more with nothing to print: the values of its first
-    // analysis in this run.
-    const bool silent = stream == nullptr || level <= 0;
-    if (kind == WORKING_ANALYSIS_STIFFENED && silent && Take_Stiffened_Analysis(run.gross, &g, c)) {
+    // The stiffened gross section once more (the bending pass, the next load combination): the
+    // values of its kept analysis, printed as the analysis prints them; not where the plastic
+    // moduli are printed.
+    if (kind == WORKING_ANALYSIS_STIFFENED && !now && Take_Stiffened_Analysis(KeptGross, &g, c)) {
+        Write_Stiffened_Section_Values(&g, KeptGross.bare_y_s, stream, level, 0);
+        run.gross_analysed = true;
         run.plastic_pending = kind;
         return 0;
     }
@@ -394,11 +408,17 @@ int Analyse_Working_Girder(EffectiveAreaRun& run, int kind, FILE* stream, int le
                            ? Calc_Plate_Buckling_Section_Values(&c, &g, stream, level, print_plastic)
                            : Build_Effective_Girder_Section(&g, c.groups, nullptr, stream);
     Set_Plastic_Moduli_Wanted(plastic);
-    if (kind == WORKING_ANALYSIS_STIFFENED && result == 0 && !run.gross.kept)
-        Keep_Stiffened_Analysis(&run.gross, before, c, g);
+    if (kind == WORKING_ANALYSIS_STIFFENED && result == 0 && !run.gross_analysed) {
+        // The bare girder's check is the one kept for the working copy (taken or made there).
+        const KeptProfileCheck* bare = Get_Kept_Calc_Profile_Check(CHECKED_WORKING_GIRDER);
+        Keep_Stiffened_Analysis(&KeptGross, before, c, g, bare->output.y_s);
+        run.gross_analysed = true;
+    }
     run.plastic_pending = now || result != 0 ? WORKING_ANALYSIS_NONE : kind;
     return result;
 }
+
+void Reset_Kept_Stiffened_Analysis(void) { std::memset(static_cast<void*>(&KeptGross), 0, sizeof KeptGross); }
 
 void Complete_Working_Plastic_Moduli(EffectiveAreaRun& run) {
     const int kind = run.plastic_pending;

@@ -31,3 +31,6 @@ enum {
 // first.  Returns one of the PLATE_BUCKLING_* statuses.
 int Check_Plate_Buckling_Effective_Area(PlateBucklingCalcRecord* calc, FILE* stream, int level, int figures,
                                         double scale, int intermediate);
+// The analysis of the stiffened gross section that the runs keep (taken again for the same
+// girder, stiffeners and switches) forgotten.
+void Reset_Kept_Stiffened_Analysis(void);

@@ -16,14 +16,17 @@
 enum { SHEAR_LAG_UPPER = 0, SHEAR_LAG_LOWER = 1, SHEAR_LAG_UPPER_OVERHANG = 2, SHEAR_LAG_LOWER_OVERHANG = 3,
        SHEAR_LAG_PARTS = 4 };
 
-// The gross stiffened section analysed once in a run: the bending pass of the effective section
+// The gross stiffened section analysed once: the bending pass of the effective section
 // (EN 1993-1-5 4.3(4), W_eff under bending alone) starts again from the gross section, its flange
 // widths and overhangs restored and the zones cleared, which is the section the run analysed
-// first.  What that analysis started from (the working copy, its section values aside; the
-// record's stiffener groups and zone tables) and the working copy it gave.
+// first, and the next load combination starts from the same section (it does not depend on the
+// load).  What that analysis started from (the working copy, its section values aside; the
+// record's stiffener groups and zone tables; the run's switches) and the working copy it gave.
 struct KeptStiffenedAnalysis {
     int kept;        // 0: nothing kept
     int width_mode;  // the stiffener-width mode it ran in
+    int annex;       // 1: the national-annex set had its flags (the material's beta_w)
+    double bare_y_s; // y_s of the bare girder, for the printed shift of the centroid
     ProfileRecord input;
     CalcStiffenerGroup groups[CALC_GROUP_COUNT];
     CalcZoneTable zones[CALC_GROUP_COUNT];
@@ -31,13 +34,14 @@ struct KeptStiffenedAnalysis {
 };
 
 // Keeps the analysis of the stiffened gross section: before, the working copy it started from
-// (with the groups and zones of calc), after, the working copy it gave.
+// (with the groups and zones of calc), after, the working copy it gave, bare_y_s the y_s of its
+// bare girder.
 void Keep_Stiffened_Analysis(KeptStiffenedAnalysis* kept, const ProfileRecord& before,
-                             const PlateBucklingCalcRecord& calc, const ProfileRecord& after);
-// When *girder (but for its section values, which every analysis works out anew) and the groups
-// and zones of calc are those the kept analysis started from: the kept working copy into *girder
-// without plastic moduli (W_pl 0, as an analysis that leaves them out gives), true.  Else false,
-// *girder untouched.
+                             const PlateBucklingCalcRecord& calc, const ProfileRecord& after, double bare_y_s = 0.0);
+// When *girder (but for its section values, which every analysis works out anew), the groups
+// and zones of calc and the switches are those the kept analysis started from: the kept working
+// copy into *girder without plastic moduli (W_pl 0, as an analysis that leaves them out gives),
+// true.  Else false, *girder untouched.
 bool Take_Stiffened_Analysis(const KeptStiffenedAnalysis& kept, ProfileRecord* girder,
                              const PlateBucklingCalcRecord& calc);
 
@@ -89,7 +93,7 @@ struct EffectiveAreaRun {
     CalcStiffenerGroup plastic_groups[CALC_GROUP_COUNT]; // its stiffener groups
     CalcZoneTable plastic_zones[CALC_GROUP_COUNT];       // its ineffective zones
 
-    KeptStiffenedAnalysis gross;  // the stiffened gross section's analysis of this run
+    bool gross_analysed;  // the run's first analysis of the stiffened gross section is kept or taken
 };
 
 // How the working copy was analysed: by Calc_Plate_Buckling_Section_Values (the stiffened gross
@@ -114,7 +118,8 @@ int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths);
 // utilisation U with its verdict (heading mark-up first); then the failed prerequisites.
 void Write_Overall_Utilisation(FILE* stream, double U, bool failed, bool prerequisites_failed, const char* markup);
 // The working copy run.girder of the record's girder (weld throats of a welded girder dropped,
-// profile checked) with its junction fillets r_o, r_u, r2_o, r2_u and y_s.
+// profile checked, the check kept as CHECKED_WORKING_GIRDER for the stiffened section's bare
+// girder and the next combination) with its junction fillets r_o, r_u, r2_o, r2_u and y_s.
 void Make_Working_Girder(EffectiveAreaRun& run);
 // A plate of the girder's material with thickness t, width and length.
 PlateRecord Girder_Plate(const ProfileRecord& girder, double t, double width, double length);

@@ -36,7 +36,7 @@ int Fill_Stiffener_Groups(const PositionRecord& pos, PlateBucklingCalcRecord& c)
             if (from.count >= 1) {
                 to.count = from.count;
                 Copy_Profile_Record(&from.profile, &to.stiffener);
-                if (Check_Profile_Record(&to.stiffener, nullptr, 0, "") != 0) return 1;
+                if (Check_Calc_Profile(CHECKED_STIFFENER + k, &to.stiffener, nullptr, 0, "") != 0) return 1;
                 const int n = std::min(from.count, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
                 to.distance[0] = from.first_distance - (k == CALC_GROUP_WEB ? girder.t_fo : girder.t_w);
                 for (int i = 1; i < n; ++i) to.distance[i] = from.spacing;
@@ -94,7 +94,7 @@ int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRo
 
     ProfileRecord girder;
     Copy_Profile_Record(&pos.girder_profile, &girder);
-    Check_Profile_Record(&girder, nullptr, 0, "");
+    Check_Calc_Profile(CHECKED_GIRDER, &girder, nullptr, 0, "");
     Copy_Profile_Record(&girder, &c.girder);
     if (normal && pb.shear_lag) c.shear_lag_length = pb.shear_lag_length;
     c.panel_length = pos.transverse_spacing;
@@ -113,7 +113,7 @@ int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRo
         Copy_Profile_Record(&pos.transverse_profile, &c.transverse);
         // The stiffener's section values (A, I, I_T) are derived; the stored record holds only
         // its dimensions, so they are brought up to date as for the longitudinal stiffeners.
-        if (Check_Profile_Record(&c.transverse, nullptr, 0, "") != 0) return -1;
+        if (Check_Calc_Profile(CHECKED_TRANSVERSE, &c.transverse, nullptr, 0, "") != 0) return -1;
     }
     c.gamma_M0 = pos.partial_factors.gamma_M0;
     c.gamma_M1 = pos.partial_factors.gamma_M1;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -174,6 +175,20 @@ double Get_Window_Scale_Setting(void) {
     char* end = nullptr;
     const double scale = std::strtod(text, &end);
     return end != text && scale > 0.05 && scale <= 8.0 ? scale : 0.0;
+}
+
+int Start_Window_Twin(const char* program_name, char* const* argv, char* reason, int size) {
+    const std::string folder = Program_Folder();
+    if (folder.empty() || program_name == nullptr) {
+        Say(reason, size, "Programmordner unbekannt");
+        return WINDOW_NOT_AVAILABLE;
+    }
+    const std::string twin = folder + "/" + program_name;
+    execv(twin.c_str(), argv);
+    const int error = errno;
+    const std::string why = error == ENOENT ? "nicht vorhanden" : error == EACCES ? "nicht startbar" : std::strerror(error);
+    Say(reason, size, twin + " nicht gestartet (" + why + ")");
+    return WINDOW_NOT_AVAILABLE;
 }
 
 void Set_Termination_Cleanup(void (*cleanup)(void)) { Termination_Cleanup.store(cleanup); }

@@ -11,6 +11,12 @@ enum { WINDOW_NOT_AVAILABLE = -1 };
 // WINDOW_NOT_AVAILABLE after naming the reason in reason (size bytes; may be null) when the
 // module cannot be loaded or no window can be opened (no display).
 int Run_In_Window(int (*program)(void* context), void* context, const char* title, char* reason, int size);
+// The interactive start of a program linked statically: such a program cannot load the window
+// module (which brings SDL and its own shared C library), so the start runs the program's twin
+// linked with the shared libraries, the file program_name beside the running program, in its
+// place (the same process, the same arguments and environment; execv).  Returns only when the
+// twin cannot be started: WINDOW_NOT_AVAILABLE with the reason in reason (size bytes).
+int Start_Window_Twin(const char* program_name, char* const* argv, char* reason, int size);
 // The scale of the window: STEGBLECH_SCALE (a number above 0) or 0 (chosen from the display).
 double Get_Window_Scale_Setting(void);
 // The session's end of a window run: SIGTERM (logout, shutdown, kill), SIGHUP and SIGINT end it

@@ -1,5 +1,5 @@
 // Profile check: normalisation and validity by type, weld throats, the hot-finished flag, the
-// section values and the material.  No state.
+// section values and the material, and the check kept to stand for the same check again.  No state.
 #include "section_records/profile_check.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "base/base.h"
+#include "nad/nad.h"
 #include "printlist/printlist.h"
 #include "section_records/profile_formulas.h"
 #include "section_records/profile_section_values.h"
@@ -189,5 +190,50 @@ int Check_Profile_Record(ProfileRecord* record, FILE* stream, int message_flag, 
         result = 1;
     }
     if (Check_Material_for_Thickness(&r.material, Get_Profile_Max_Thickness(&r), stream, message_flag, text)) result = 1;
+    return result;
+}
+
+namespace {
+
+int Annex_Flags_Set(void) {
+    const NADEC3Record* ec3 = Get_NAD_EC3();
+    return ec3 != nullptr && ec3->flags != 0 ? 1 : 0;
+}
+
+// A fillet weld throat that a check raises to the minimum (and notes).
+bool Throat_Below_Minimum(double a) { return a > 0.01 && a < kMinimumThroat; }
+
+bool Same_Record(const ProfileRecord& a, const ProfileRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+void Reset_Kept_Profile_Check(KeptProfileCheck* kept) {
+    if (kept != nullptr) std::memset(static_cast<void*>(kept), 0, sizeof *kept);
+}
+
+int Check_Profile_Record_Kept(KeptProfileCheck* kept, ProfileRecord* record, FILE* stream, int message_flag,
+                              const char* text) {
+    if (kept == nullptr || record == nullptr) return Check_Profile_Record(record, stream, message_flag, text);
+    KeptProfileCheck& k = *kept;
+    if (k.kept && k.plastic == Get_Plastic_Moduli_Wanted() && k.annex == Annex_Flags_Set()) {
+        const ProfileRecord& out = k.output;
+        const bool throats_kept = k.input.a_o == out.a_o && k.input.a_u == out.a_u;
+        const bool throats_final = out.rolled || (!Throat_Below_Minimum(out.a_o) && !Throat_Below_Minimum(out.a_u));
+        if (((stream == nullptr || throats_kept) && Same_Record(*record, k.input)) ||
+            (throats_final && Same_Record(*record, out))) {
+            std::memcpy(static_cast<void*>(record), &out, sizeof *record);
+            return 0;
+        }
+    }
+    ProfileRecord before;  // the record the check starts from
+    std::memcpy(static_cast<void*>(&before), record, sizeof before);
+    const int result = Check_Profile_Record(record, stream, message_flag, text);
+    if (result == 0) {
+        std::memcpy(static_cast<void*>(&k.input), &before, sizeof k.input);
+        std::memcpy(static_cast<void*>(&k.output), record, sizeof k.output);
+        k.plastic = Get_Plastic_Moduli_Wanted();
+        k.annex = Annex_Flags_Set();
+        k.kept = 1;
+    }
     return result;
 }

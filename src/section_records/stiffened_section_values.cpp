@@ -23,16 +23,22 @@ void Report(FILE* stream, const char* what) {
 }  // namespace
 
 int Print_Stiffened_Section_Values(const StiffenedSection* section, ProfileRecord* profile, FILE* stream, int level,
-                                   int print_plastic) {
+                                   int print_plastic, KeptProfileCheck* bare_check) {
     if (section == nullptr || profile == nullptr) return 1;
-    int checked = Check_Profile_Record(profile, nullptr, 0, "");
+    int checked = Check_Profile_Record_Kept(bare_check, profile, nullptr, 0, "");
     if (checked != 0) return checked;
     const double bare_y_s = profile->y_s;
     if (Calc_Profile_Section_Values(profile, section->groups, section->zones, section->mirrored, 0, nullptr) != 0) {
         Report(stream, "Querschnittswerte nicht ermittelbar");
         return 1;
     }
-    if (stream == nullptr || level <= 0) return 0;
+    Write_Stiffened_Section_Values(profile, bare_y_s, stream, level, print_plastic);
+    return 0;
+}
+
+void Write_Stiffened_Section_Values(const ProfileRecord* profile, double bare_y_s, FILE* stream, int level,
+                                    int print_plastic) {
+    if (profile == nullptr || stream == nullptr || level <= 0) return;
     Write_OLI_Line(stream, "%s", LinePrefixText);
     if (level == 1) {
         Write_OLI_Line(stream, "%s", "Querschnittswerte");
@@ -52,7 +58,6 @@ int Print_Stiffened_Section_Values(const StiffenedSection* section, ProfileRecor
                        profile->W_pl_z / 1000.0);
         Write_OLI_Line(stream, "\n");
     }
-    return 0;
 }
 
 int Calc_Stress_Point_Stresses(StiffenedSection* section, const SectionForceSet* forces, FILE* stream) {

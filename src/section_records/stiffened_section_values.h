@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "section_records/profile_check.h"
 #include "section_records/stiffened_section.h"
 
 // Checks the profile (a non-zero result is returned silently), then overwrites its section values
@@ -16,8 +17,15 @@
 // "Querschnittswerte nicht ermittelbar" (stream given) when they cannot be determined.  Prints
 // the values at level 1 (one line) or 2 and above (underlined heading), y_s as the shift of the
 // centroid by the stiffeners; with print_plastic the plastic moduli when they were computed.
+// bare_check: the check of the bare profile kept there (Check_Profile_Record_Kept), so that a
+// profile checked just before is not checked again.
 int Print_Stiffened_Section_Values(const StiffenedSection* section, ProfileRecord* profile, FILE* stream, int level,
-                                   int print_plastic);
+                                   int print_plastic, KeptProfileCheck* bare_check = nullptr);
+// The lines of Print_Stiffened_Section_Values for section values already worked out: profile
+// with the stiffened section's values, bare_y_s the y_s of the bare profile.  Nothing without a
+// stream or at level 0.
+void Write_Stiffened_Section_Values(const ProfileRecord* profile, double bare_y_s, FILE* stream, int level,
+                                    int print_plastic);
 // Without forces (set-up pass): builds and analyses the section of the girder with its points and
 // keeps each point's unit stresses; 1 for more than 49 points or 199 stiffeners in a group (with a
 // line when a stream is given), for a section without values or a point on no line.  With forces

@@ -121,6 +121,10 @@ int Run_Interactive(void*) {
 
 }  // namespace
 
+bool Is_Interactive_Start(int argc, char** argv) {
+    return argc >= 5 && !(argc > 5 && std::strcmp(argv[5], "-refresh") == 0);
+}
+
 int Run_Program(int argc, char** argv) {
     const int failures_before = Whole_File_Failure_Count();
     int application = CurOb_Application_Number();
@@ -136,7 +140,7 @@ int Run_Program(int argc, char** argv) {
     Utf8_To_Cp850(argv[1], base, sizeof base);
     const int file_id = Parse_Id(argv[3]);
     const int pos_id = Parse_Id(argv[4]);
-    Set_Batch_Refresh_Flag(argc > 5 && std::strcmp(argv[5], "-refresh") == 0);
+    Set_Batch_Refresh_Flag(!Is_Interactive_Start(argc, argv));
     if (Set_Base_Path(base) == nullptr) return 0;
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "_%02d.INP", file_id);

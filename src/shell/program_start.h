@@ -9,6 +9,9 @@
 // the earlier file stays as it was), and the end without saving; 1 after a batch run that wrote
 // the print list and its other files, or after saving.
 int Run_Program(int argc, char** argv);
+// True for the command line of an interactive start: a position named (four arguments or more)
+// and no "-refresh" after it.  Run_Program opens the window for such a start.
+bool Is_Interactive_Start(int argc, char** argv);
 // The screen of an interactive run, on the program's thread: graphics mode and sheets, white,
 // the mouse kept on the screen and put in its middle, the sheets' screen base.
 void Init_Interactive_Screen(void);

@@ -26,33 +26,34 @@ const PopupColours& Popup_Colours() {
     return colours;
 }
 
-// 11 x 11 (the red marker: a disc of 9 pixels) and 13 x 13 (arrow buttons) masks, two bytes a row.
+// 11 x 11 (the red marker: a disc of 9 pixels) and 13 x 13 (arrow buttons) masks, two bytes a row,
+// built when the program is compiled.
 struct PopupMask {
     unsigned char bits[13 * 2];
-    PopupMask(const char* const rows[], int height) : bits{} {
+    constexpr PopupMask(const char* const rows[], int height) : bits{} {
         for (int y = 0; y < height; ++y)
             for (int x = 0; rows[y][x] != '\0'; ++x)
                 if (rows[y][x] == '#') bits[y * 2 + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
     }
 };
 
-const char* const Marker_Rows[11] = {
+constexpr const char* Marker_Rows[11] = {
     "...........", "....###....", "..#######..", "..#######..", ".#########.", ".#########.",
     ".#########.", "..#######..", "..#######..", "....###....", "...........",
 };
-const char* const Up_Arrow_Rows[13] = {
+constexpr const char* Up_Arrow_Rows[13] = {
     "#############", "#...........#", "#...........#", "#...........#", "#.....#.....#",
     "#....###....#", "#...#####...#", "#..#######..#", "#...........#", "#...........#",
     "#...........#", "#...........#", "#############",
 };
-const char* const Down_Arrow_Rows[13] = {
+constexpr const char* Down_Arrow_Rows[13] = {
     "#############", "#...........#", "#...........#", "#...........#", "#..#######..#",
     "#...#####...#", "#....###....#", "#.....#.....#", "#...........#", "#...........#",
     "#...........#", "#...........#", "#############",
 };
-const PopupMask Popup_Marker(Marker_Rows, 11);
-const PopupMask Up_Arrow(Up_Arrow_Rows, 13);
-const PopupMask Down_Arrow(Down_Arrow_Rows, 13);
+constexpr PopupMask Popup_Marker(Marker_Rows, 11);
+constexpr PopupMask Up_Arrow(Up_Arrow_Rows, 13);
+constexpr PopupMask Down_Arrow(Down_Arrow_Rows, 13);
 
 struct Popup {
     ViewAreaItem* item;

@@ -28,45 +28,46 @@ const FieldColours& Field_Colours() {
     return colours;
 }
 
-// A one-bit picture built from rows of '#' (set) and '.' (clear) into pxMask's layout.
+// A one-bit picture built from rows of '#' (set) and '.' (clear) into pxMask's layout, when the
+// program is compiled (no work and no written page at the program's start).
 struct ViewAreaMaskBits {
     unsigned char bits[13 * 2];
-    explicit ViewAreaMaskBits(const char* const rows[], int height) : bits{} {
+    constexpr explicit ViewAreaMaskBits(const char* const rows[], int height) : bits{} {
         for (int y = 0; y < height; ++y)
             for (int x = 0; rows[y][x] != '\0'; ++x)
                 if (rows[y][x] == '#') bits[y * 2 + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
     }
 };
 
-const char* const Checked_Box_Rows[13] = {
+constexpr const char* Checked_Box_Rows[13] = {
     "#############", "#############", "##.........##", "##.........##", "##.......#.##",
     "##......##.##", "##.#...##..##", "##.##.##...##", "##..###....##", "##...#.....##",
     "##.........##", "#############", "#############",
 };
-const char* const Empty_Box_Rows[13] = {
+constexpr const char* Empty_Box_Rows[13] = {
     "#############", "#############", "##.........##", "##.........##", "##.........##",
     "##.........##", "##.........##", "##.........##", "##.........##", "##.........##",
     "##.........##", "#############", "#############",
 };
-const char* const Radio_On_Rows[12] = {
+constexpr const char* Radio_On_Rows[12] = {
     "....####....", "..########..", ".###....###.", ".##......##.", "##...##...##", "##..####..##",
     "##..####..##", "##...##...##", ".##......##.", ".###....###.", "..########..", "....####....",
 };
-const char* const Radio_Off_Rows[12] = {
+constexpr const char* Radio_Off_Rows[12] = {
     "....####....", "..########..", ".###....###.", ".##......##.", "##........##", "##........##",
     "##........##", "##........##", ".##......##.", ".###....###.", "..########..", "....####....",
 };
-const char* const Drop_Down_Rows[13] = {
+constexpr const char* Drop_Down_Rows[13] = {
     "#############", "#...........#", "#...........#", "#...........#", "#..#######..#",
     "#...#####...#", "#....###....#", "#.....#.....#", "#...........#", "#...........#",
     "#...........#", "#...........#", "#############",
 };
 
-const ViewAreaMaskBits Checked_Box(Checked_Box_Rows, 13);
-const ViewAreaMaskBits Empty_Box(Empty_Box_Rows, 13);
-const ViewAreaMaskBits Radio_On(Radio_On_Rows, 12);
-const ViewAreaMaskBits Radio_Off(Radio_Off_Rows, 12);
-const ViewAreaMaskBits Drop_Down_Button(Drop_Down_Rows, 13);
+constexpr ViewAreaMaskBits Checked_Box(Checked_Box_Rows, 13);
+constexpr ViewAreaMaskBits Empty_Box(Empty_Box_Rows, 13);
+constexpr ViewAreaMaskBits Radio_On(Radio_On_Rows, 12);
+constexpr ViewAreaMaskBits Radio_Off(Radio_Off_Rows, 12);
+constexpr ViewAreaMaskBits Drop_Down_Button(Drop_Down_Rows, 13);
 
 struct DrawView {
     int scroll_x, scroll_y, left, top, right, bottom;

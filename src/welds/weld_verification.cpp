@@ -258,13 +258,10 @@ double Write_Weld_Utilisation(WeldCheckRecord& r, double design, double resistan
 void Shift_Weld_Indent(double cm) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm); }
 
 void Show_Weld_Message(int message_boxes, const char* format, ...) {
-    if (!message_boxes) return;
-    char text[400];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    Show_Flagged_Message_V(message_boxes, 400, format, args);
     va_end(args);
-    PrintMessage(text);
 }
 
 bool Read_Weld_Int(FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <string>
 
 #include "platform/platform.h"
@@ -22,6 +23,14 @@ std::vector<std::string> Lines_Of(int list) {
     std::vector<std::string> lines;
     for (int i = 0; i < Get_Message_List_Count(list); ++i) lines.push_back(Get_Message_List_Line(list, i));
     return lines;
+}
+
+// A box of 400 bytes, as the weld checks show theirs.
+void Show_In_A_Box_Of_400(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Show_Flagged_Message_V(1, 400, format, args);
+    va_end(args);
 }
 
 }  // namespace
@@ -136,3 +145,22 @@ TEST_F(MessageOutput, FramedMessages) {
     EXPECT_EQ(Platform_Messages()[0].text, "FEHLER: kein Wert!");
 }
 
+
+// The box of an input check: shown as PrintMessage only with the flag set, formatted like printf
+// and cut to limit - 1 bytes (a text of 600 letters: 511 in the box of 512 bytes, 399 in one of
+// 400, the weld checks' size).
+TEST_F(MessageOutput, FlaggedMessageBoxes) {
+    Show_Flagged_Message(0, "Blechdicke t1 = %.1lf mm", 8.0);
+    EXPECT_TRUE(Platform_Messages().empty()) << "no box without the flag";
+    Show_Flagged_Message(1, "%sBlechdicke t1 = %.1lf mm < %.1lf mm", "Rohr: ", 2.5, 3.0);
+    ASSERT_EQ(Platform_Messages().size(), 1u);
+    EXPECT_EQ(Platform_Messages()[0].kind, "PrintMessage");
+    EXPECT_EQ(Platform_Messages()[0].text, "Rohr: Blechdicke t1 = 2.5 mm < 3.0 mm");
+    const std::string long_text(600, 'x');
+    Show_Flagged_Message(1, "%s", long_text.c_str());
+    ASSERT_EQ(Platform_Messages().size(), 2u);
+    EXPECT_EQ(Platform_Messages()[1].text, std::string(511, 'x'));
+    Show_In_A_Box_Of_400("%s", long_text.c_str());
+    ASSERT_EQ(Platform_Messages().size(), 3u);
+    EXPECT_EQ(Platform_Messages()[2].text, std::string(399, 'x'));
+}

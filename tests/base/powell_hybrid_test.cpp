@@ -2,7 +2,6 @@
 // unmodified driver as a second method, and the solver's input and stop rules.
 #include "base/powell_hybrid.h"
 
-#include <cminpack.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,14 +132,16 @@ TEST(PowellHybrid, StandardSystemsReachTheirKnownRoots) {
     }
 }
 
-// The library's unmodified hybrj1 runs the same algorithm; where neither the step hook nor
-// the iteration limit matters, both must walk to the same point.
+// The library's unmodified hybrj1 (MINPACK's FORTRAN routine, all arguments by reference) runs
+// the same algorithm; where neither the step hook nor the iteration limit matters, both must
+// walk to the same point.
+extern "C" void hybrj1_(void (*fcn)(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag),
+                        int* n, double* x, double* fvec, double* fjac, int* ldfjac, double* tol, int* info,
+                        double* wa, int* lwa);
 namespace {
 HybrjFunction library_target = nullptr;
-int LibraryAdapter(void*, int n, const double* x, double* fvec, double* fjac, int ldfjac,
-                   int iflag) {
-    library_target(n, x, fvec, fjac, ldfjac, &iflag);
-    return iflag;
+void LibraryAdapter(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag) {
+    library_target(*n, x, fvec, fjac, *ldfjac, iflag);
 }
 }  // namespace
 
@@ -156,12 +157,14 @@ TEST(PowellHybrid, FollowsTheUnmodifiedLibraryDriver) {
     };
     for (const auto& c : cases) {
         const int n = static_cast<int>(c.start.size());
-        const int lwa = n * (n + 13) / 2;
+        int lwa = n * (n + 13) / 2;
         const Solve ours = SolveSystem(c.f, c.start, lwa, 1e-12);
         library_target = c.f;
         std::vector<double> x = c.start, fvec(n), fjac(n * n), wa(lwa);
-        const int info = ::hybrj1(LibraryAdapter, nullptr, n, x.data(), fvec.data(), fjac.data(),
-                                  n, 1e-12, wa.data(), lwa);
+        int order = n, ldfjac = n, info = -1;
+        double tol = 1e-12;
+        hybrj1_(LibraryAdapter, &order, x.data(), fvec.data(), fjac.data(), &ldfjac, &tol, &info,
+                wa.data(), &lwa);
         EXPECT_EQ(ours.info, info) << c.name;
         for (int i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(ours.x[i], x[i]) << c.name << " x" << i + 1;
     }

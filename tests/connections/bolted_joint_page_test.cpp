@@ -278,48 +278,17 @@ TEST_F(BoltedJointPage, FaultyInputShowsTheErrorTextInTheSketch) {
 // one shear plane with its resin, an anchor bolt in a threaded hole (foundation and grout) and
 // a pin with option A.
 TEST_F(BoltedJointPage, SketchesOfTheOtherKinds) {
-    struct Case {
+    const struct {
         const char* name;
-        std::function<void(BoltedJointRecord*)> set;
+        void (*set)(BoltedJointRecord*);
     } cases[] = {
-        {"bolted_sketch_rivets",
-         [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_RIVET;
-             r->fastener.d0 = 21.0;
-             r->shear_planes = 2;
-             r->filler_present = 1, r->t_filler = 6.0;
-         }},
-        {"bolted_sketch_injection",
-         [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_INJECTION_BOLT;
-             r->fastener.kind_of_hole = HOLE_OVERSIZED;
-             r->fastener.extra_clearance = 4.0;
-             r->p1 = 0.0;
-         }},
-        {"bolted_sketch_anchor",
-         [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_ANCHOR_BOLT;
-             r->fastener.threaded_hole = 1;
-             r->fastener.l_e = 40.0;
-             r->plate2.thickness = 80.0;
-             r->filler_present = 1, r->t_filler = 20.0;
-         }},
-        {"bolted_sketch_pin",
-         [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_PIN;
-             r->fastener.d_pin = 30.0, r->fastener.d0 = 31.0;
-             r->pin_geometry_option = 1;
-             r->pin_gap = 2.0;
-             r->e1_1 = 60.0;
-             r->plate1.thickness = 20.0, r->plate2.thickness = 12.0;
-         }},
+        {"bolted_sketch_rivets", Set_Double_Lap_Rivets_With_Packing},
+        {"bolted_sketch_injection", Set_Injection_Bolt_In_Oversized_Hole},
+        {"bolted_sketch_anchor", Set_Anchor_Bolt_Under_Grout},
+        {"bolted_sketch_pin", Set_Pin_Of_Option_A},
     };
-    for (const Case& c : cases) {
-        Reset_Connection_Pages();
-        Set_Connection_Job_Defaults(&job);
-        Link_Bolted_Joint_To_Job(&job);
-        c.set(b);
-        Check_Fastener_Record(&b->fastener, nullptr, 0);
+    for (const auto& c : cases) {
+        Set_Bolted_Joint_Of_New_Job(&job, c.set);
         Scale_Bolted_Joint_for_Dialog(b);
         Screen_Clear(0xFFFFFF);
         Draw_Bolted_Joint_Sketch(20, 20, 760, 220, b);

@@ -8,14 +8,12 @@
 #include <cstring>
 #include <string>
 #include <functional>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "tstub_fixture.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 
 // Two T-stubs of other kinds than the default column flange: an end plate with four bolts per
 // row beside a stiffener (w = 40, t_w = 12, m2 = 40, backing-free), and an extended end plate
@@ -30,6 +28,36 @@ inline void Set_End_Plate_With_Four_Bolts(TStubRecord* r) {
 inline void Set_Extended_End_Plate_As_L_Stub(TStubRecord* r) {
     r->flangeKind = TSTUB_END_PLATE_EXTENDED;
     r->lStub = 1;
+}
+
+// Bolted joints of other kinds than the default bolts: a double-lap riveted joint (d0 21) with a
+// 6 mm packing plate, an injection bolt in an oversized hole (4 mm more clearance) without an
+// edge distance p1, an anchor bolt in a threaded hole (l_e 40) of an 80 mm foundation under a
+// 20 mm grout joint, and a pin (d 30, d0 31) of option A with a gap of 2 mm and e1 60 between
+// plates of 20 and 12 mm.
+inline void Set_Double_Lap_Rivets_With_Packing(BoltedJointRecord* r) {
+    r->fastener.kind = FASTENER_RIVET;
+    r->fastener.d0 = 21.0;
+    r->shear_planes = 2;
+    r->filler_present = 1, r->t_filler = 6.0;
+}
+inline void Set_Injection_Bolt_In_Oversized_Hole(BoltedJointRecord* r) {
+    r->fastener.kind = FASTENER_INJECTION_BOLT;
+    r->fastener.kind_of_hole = HOLE_OVERSIZED;
+    r->fastener.extra_clearance = 4.0;
+    r->p1 = 0.0;
+}
+inline void Set_Anchor_Bolt_Under_Grout(BoltedJointRecord* r) {
+    r->fastener.kind = FASTENER_ANCHOR_BOLT;
+    r->fastener.threaded_hole = 1, r->fastener.l_e = 40.0;
+    r->plate2.thickness = 80.0;
+    r->filler_present = 1, r->t_filler = 20.0;
+}
+inline void Set_Pin_Of_Option_A(BoltedJointRecord* r) {
+    r->fastener.kind = FASTENER_PIN;
+    r->fastener.d_pin = 30.0, r->fastener.d0 = 31.0;
+    r->pin_geometry_option = 1, r->pin_gap = 2.0, r->e1_1 = 60.0;
+    r->plate1.thickness = 20.0, r->plate2.thickness = 12.0;
 }
 
 class ConnectionPageFixture : public TStubFixture {
@@ -93,6 +121,16 @@ protected:
         to_page();
     }
 
+    // The job's defaults with its bolted joint changed by set, the pages' choices reset and the
+    // fastener completed as the page completes it.
+    static void Set_Bolted_Joint_Of_New_Job(ConnectionJobRecord* job, void (*set)(BoltedJointRecord*)) {
+        Reset_Connection_Pages();
+        Set_Connection_Job_Defaults(job);
+        Link_Bolted_Joint_To_Job(job);
+        set(&job->boltedJoint);
+        Check_Fastener_Record(&job->boltedJoint.fastener, nullptr, 0);
+    }
+
     // The item of the area whose number field edits the double (null when there is none).
     ViewAreaItem* Field_Of(const double* value) {
         for (ViewAreaItem* i = Get_Scrollable_View_Area(area)->first; i != nullptr; i = i->next)
@@ -110,29 +148,31 @@ protected:
         return i == nullptr ? -1 : (i->active == nullptr || *i->active != 0);
     }
 
+    // The screen point (x, y) dx px right of the item's left end and 4 px above its line (the
+    // area's origin and scroll position counted), with the mouse button pressed there taken as the
+    // event that the area's handler is called for; the caller queues the release.
+    void Press_On(const ViewAreaItem* item, int dx, int* x, int* y) {
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
+        Get_Scrollable_View_Area_Position(area, &sx, &sy);
+        *x = ox + item->x1 + dx - sx, *y = oy + item->y1 - 4 - sy;
+        Queue_Event(INPUT_BUTTON_DOWN, *x, *y);
+        InputEvent e{};
+        Take_Input_Event(&e, 0);
+    }
+
     // Clicks into the field of the double and, once its editor is up, types the text and Enter;
     // returns the result of the area's event handler.
     int Type_Into(const double* value, const char* text) {
         ViewAreaItem* item = Field_Of(value);
         EXPECT_NE(item, nullptr);
         if (item == nullptr) return -1;
-        int ox = 0, oy = 0, sx = 0, sy = 0;
-        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
-        Get_Scrollable_View_Area_Position(area, &sx, &sy);
-        const int x = ox + item->x1 + 12 - sx, y = oy + item->y1 - 4 - sy;
         const int saved = Get_Saved_Screen_Rectangle_Count();
-        Queue_Event(INPUT_BUTTON_DOWN, x, y);
-        InputEvent e{};
-        Take_Input_Event(&e, 0);
-        Set_Input_Source_Attached(1);
-        int result = -1;
-        std::atomic<bool> ended{false};
-        std::thread page([&] {
-            result = Handle_Scrollable_View_Area_Event(area);
-            ended = true;
-        });
+        int x = 0, y = 0;
+        Press_On(item, 12, &x, &y);
+        PageEventsThread page(area);
         Queue_Event(INPUT_BUTTON_UP, x, y);
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended));
+        EXPECT_TRUE(page.Settled());
         EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1) << "the field's editor is open";
         // select what the field shows and replace it
         for (int i = 0; i < 12; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
@@ -142,10 +182,8 @@ protected:
         Queue_Key(INPUT_KEY_ENTER);
         Queue_Key(INPUT_KEY_ESCAPE);  // Enter moved on to the next field: leave it as it is
         // without a next active field the handler ends with Escape still queued
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended));
-        Set_Input_Source_Attached(0);
-        Queue_Event(INPUT_MOUSE_MOVE, 0, 0);
-        page.join();
+        EXPECT_TRUE(page.Settled());
+        const int result = page.Finish();
         Reset_Input_Events();
         return result;
     }
@@ -155,15 +193,10 @@ protected:
         ViewAreaItem* item = Item_Of(VIEW_ITEM_CHOICE_LIST, value);
         EXPECT_NE(item, nullptr);
         if (item == nullptr) return -1;
-        int ox = 0, oy = 0, sx = 0, sy = 0;
-        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
-        Get_Scrollable_View_Area_Position(area, &sx, &sy);
-        const int x = ox + item->x1 + 10 - sx, y = oy + item->y1 - 4 - sy;
-        Queue_Event(INPUT_BUTTON_DOWN, x, y);
-        InputEvent e{};
-        Take_Input_Event(&e, 0);
+        int x = 0, y = 0;
+        Press_On(item, 10, &x, &y);
         Queue_Event(INPUT_BUTTON_UP, x, y);
-        const int row_y = oy + item->y1 + 5 - sy + 2 + entry * 13 + 5;
+        const int row_y = (y + 4) + 5 + 2 + entry * 13 + 5;  // y + 4: the field's line on the screen
         Queue_Event(INPUT_MOUSE_MOVE, x, row_y);
         Queue_Click(x, row_y);
         const int result = Handle_Scrollable_View_Area_Event(area);
@@ -178,13 +211,8 @@ protected:
             if (i->kind == kind && i->value == value && (own < 0 || i->aux == own)) item = i;
         EXPECT_NE(item, nullptr);
         if (item == nullptr) return -1;
-        int ox = 0, oy = 0, sx = 0, sy = 0;
-        Get_Scrollable_View_Area_Origin(area, &ox, &oy);
-        Get_Scrollable_View_Area_Position(area, &sx, &sy);
-        const int x = ox + item->x1 + 5 - sx, y = oy + item->y1 - 4 - sy;
-        Queue_Event(INPUT_BUTTON_DOWN, x, y);
-        InputEvent e{};
-        Take_Input_Event(&e, 0);
+        int x = 0, y = 0;
+        Press_On(item, 5, &x, &y);
         Queue_Event(INPUT_BUTTON_UP, x, y);
         const int result = Handle_Scrollable_View_Area_Event(area);
         Reset_Input_Events();

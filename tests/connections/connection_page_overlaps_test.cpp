@@ -227,40 +227,15 @@ TEST_F(ConnectionPageOverlaps, SketchLabelsClearOfTheirLines) {
         {"Schrauben", [](BoltedJointRecord*) {}},
         {"Schrauben zweischnittig mit Futterblech",
          [](BoltedJointRecord* r) { r->shear_planes = 2, r->filler_present = 1, r->t_filler = 6.0; }},
-        {"Niete zweischnittig mit Futterblech",
-         [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_RIVET;
-             r->fastener.d0 = 21.0;
-             r->shear_planes = 2;
-             r->filler_present = 1, r->t_filler = 6.0;
-         }},
-        {"Injektionsschraube",
-         [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_INJECTION_BOLT;
-             r->fastener.kind_of_hole = HOLE_OVERSIZED;
-             r->fastener.extra_clearance = 4.0;
-             r->p1 = 0.0;
-         }},
-        {"Ankerschraube mit Vergussfuge",
-         [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_ANCHOR_BOLT;
-             r->fastener.threaded_hole = 1, r->fastener.l_e = 40.0;
-             r->plate2.thickness = 80.0;
-             r->filler_present = 1, r->t_filler = 20.0;
-         }},
+        {"Niete zweischnittig mit Futterblech", Set_Double_Lap_Rivets_With_Packing},
+        {"Injektionsschraube", Set_Injection_Bolt_In_Oversized_Hole},
+        {"Ankerschraube mit Vergussfuge", Set_Anchor_Bolt_Under_Grout},
         {"Ankerschraube in duenner Ankerplatte",
          [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_ANCHOR_BOLT;
-             r->fastener.threaded_hole = 1, r->fastener.l_e = 40.0;
-             r->plate1.thickness = 8.0, r->plate2.thickness = 80.0;
+             Set_Anchor_Bolt_Under_Grout(r);
+             r->plate1.thickness = 8.0;
          }},
-        {"Bolzen",
-         [](BoltedJointRecord* r) {
-             r->fastener.kind = FASTENER_PIN;
-             r->fastener.d_pin = 30.0, r->fastener.d0 = 31.0;
-             r->pin_geometry_option = 1, r->pin_gap = 2.0, r->e1_1 = 60.0;
-             r->plate1.thickness = 20.0, r->plate2.thickness = 12.0;
-         }},
+        {"Bolzen", Set_Pin_Of_Option_A},
         {"Bolzen mit weitem Spalt",
          [](BoltedJointRecord* r) {
              r->fastener.kind = FASTENER_PIN;
@@ -270,11 +245,7 @@ TEST_F(ConnectionPageOverlaps, SketchLabelsClearOfTheirLines) {
          }},
     };
     for (const auto& k : bolted) {
-        Reset_Connection_Pages();
-        Set_Connection_Job_Defaults(&job);
-        Link_Bolted_Joint_To_Job(&job);
-        k.set(&job.boltedJoint);
-        Check_Fastener_Record(&job.boltedJoint.fastener, nullptr, 0);
+        Set_Bolted_Joint_Of_New_Job(&job, k.set);
         ASSERT_EQ(Check_Bolted_Joint_Input(&job.boltedJoint, nullptr, 0), 0) << k.sketch;
         Scale_Bolted_Joint_for_Dialog(&job.boltedJoint);
         check(k.sketch, 758, 220, [&] { Draw_Bolted_Joint_Sketch(20, 20, 758, 220, &job.boltedJoint); });

@@ -155,6 +155,56 @@ TEST_F(TStubRecordTest, BoltPositionMessages) {
     EXPECT_EQ(Check_TStub_Bolt_Positions(&t, TSTUB_COLUMN_FLANGE, 37.0, nullptr, 1), 0);
 }
 
+// The two distances of the bolt axis from the free edge and from the web or flange root, each
+// against the washer radius d_p/2 = 37/2 = 18.5 mm: one box names the pair, every distance below
+// 18.5 - 0.001 gets its own line (15.0 and 12.0 do, 50.0 does not). The texts tell the free edge
+// with given effective lengths from the edge without them, and the flange root from the flange.
+TEST_F(TStubRecordTest, DistancePairMessages) {
+    const std::string box_e_m = "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = 18.5 mm";
+    const std::string box_e1_m1 = "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = 18.5 mm";
+    const std::string line_end = " mm < d╬\\p╬r/2 = 18.5 mm"_cp;
+    const std::string e1_free_edge = "Äquivalenter T-Stummel: Abstand der Schraubenachse zum freien Rand e╬\\1╬r = 15.0"_cp + line_end;
+    const std::string m1_flange_root =
+        "Äquivalenter T-Stummel: Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = 12.0"_cp + line_end;
+    struct Case {
+        const char* name;
+        int kind;
+        int given;
+        double e, m, e1, mx;
+        std::string box;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"given lengths, web root only", TSTUB_COLUMN_FLANGE, 1, 50.0, 12.0, 60.0, 25.0,
+         "Äquivalenter T-Stummel - Stützenflansch:\nAbstand der Schraubenachse zum freien Rand oder Steganschnitt "_cp
+         "überprüfen:\n"_cp + box_e_m,
+         {"Äquivalenter T-Stummel: Abstand der Schraubenachse zum Steganschnitt m = 12.0"_cp + line_end}},
+        {"given lengths, extension", TSTUB_END_PLATE_EXTENDED, 1, 50.0, 30.0, 15.0, 12.0,
+         "Äquivalenter T-Stummel - Stirnblech (Überstand):\nAbstand der Schraubenachse zum freien Rand oder "_cp
+         "Flanschanschnitt überprüfen:\n"_cp + box_e1_m1,
+         {e1_free_edge, m1_flange_root}},
+        {"edge and web root", TSTUB_COLUMN_FLANGE, 0, 15.0, 12.0, 60.0, 25.0,
+         "Äquivalenter T-Stummel - Stützenflansch:\nAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"_cp +
+             box_e_m,
+         {"Äquivalenter T-Stummel: Abstand der Schraubenachse zum Rand e = 15.0"_cp + line_end,
+          "Äquivalenter T-Stummel: Abstand der Schraubenachse zum Steganschnitt m = 12.0"_cp + line_end}},
+        {"extension", TSTUB_END_PLATE_EXTENDED, 0, 50.0, 30.0, 15.0, 12.0,
+         "Äquivalenter T-Stummel - Stirnblech (Überstand):\nAbstand der Schraubenachse zum freien Rand oder Flansch "_cp
+         "überprüfen:\n"_cp + box_e1_m1,
+         {e1_free_edge, m1_flange_root}},
+    };
+    for (const auto& c : cases) {
+        Reset_Platform();
+        PrintListCapture capture;
+        TStubRecord t = TStub(c.kind, c.e, c.m, 20.0);
+        t.e1 = c.e1, t.mx = c.mx, t.nextToStiffener = 0;
+        t.givenLengths = c.given, t.leff1 = t.leff2 = 100.0;
+        EXPECT_EQ(Check_TStub_Bolt_Positions(&t, c.kind, 37.0, capture.stream(), 1), 1) << c.name;
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.box}) << c.name;
+        EXPECT_EQ(Lines_Of(capture), c.lines) << c.name;
+    }
+}
+
 TEST_F(TStubRecordTest, InputCheckWithoutPrefixClosesWithTheFailureLine) {
     TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 50.0, 30.0, 0.0);
     Set_Material_Defaults(&t.flange.material);

@@ -49,10 +49,19 @@ protected:
     }
     void TearDown() override {
         position.gzt_results = nullptr;
+        if (position.force_results == sls.data()) position.force_results = nullptr;  // not the record's to free
         CraneRunwayFixture::TearDown();
+    }
+    // The serviceability check alone, its two rows' results in sls.
+    void Check_Serviceability_Only() {
+        sls.assign(2, CheckResultRow{});
+        position.force_results = sls.data();
+        position.load_introduction.check_uls = 0;
+        position.load_introduction.check_sls = 1;
     }
     ProfileRecord heb400 = Rolled_Girder(400, 13.5, 300, 24, 27);
     std::vector<CheckResultRow> results;
+    std::vector<CheckResultRow> sls;
 };
 
 // sigma_oz = -F/(t_w s_w) with s_w = s_s + 2 t_f + 2 r = 300 + 48 + 54 = 402 mm:
@@ -257,11 +266,8 @@ namespace {
 // distance n outside the flange): no row may be verified with stresses it does not have.
 TEST_F(LoadIntroductionCheck, RowWithoutSectionStressesIsNotDeterminable) {
     PositionRecord& p = position;
-    std::vector<CheckResultRow> sls(2, CheckResultRow{});
-    p.force_results = sls.data();
+    Check_Serviceability_Only();
     p.wheel_load_position = 1;
-    p.load_introduction.check_uls = 0;
-    p.load_introduction.check_sls = 1;
     p.n_y = -60;  // points at y = ±(150 + 60) lie outside the flange
     p.force_rows[0].My = 200e6;
     p.force_rows[1].My = 100e6;
@@ -270,7 +276,6 @@ TEST_F(LoadIntroductionCheck, RowWithoutSectionStressesIsNotDeterminable) {
     EXPECT_EQ(sls[1].reserved[1], -1.0);
     EXPECT_EQ(p.load_introduction.U_sls_max, -1.0);
     EXPECT_EQ(p.load_introduction.U_local_max, -1.0);
-    p.force_results = nullptr;
 }
 
 }  // namespace
@@ -392,10 +397,7 @@ namespace {
 // (at the root, z = 51 mm, it would be 77.5 N/mm², U 0.218).
 TEST_F(LoadIntroductionCheck, ServiceabilityStressesAtTheTopEdgeOfTheWeb) {
     PositionRecord& p = position;
-    std::vector<CheckResultRow> sls(2, CheckResultRow{});
-    p.force_results = sls.data();
-    p.load_introduction.check_uls = 0;
-    p.load_introduction.check_sls = 1;
+    Check_Serviceability_Only();
     p.force_rows[0].My = 300e6;
     ASSERT_EQ(Check_Load_Introduction(&p, f(), 2), 0);
     std::string text;
@@ -404,7 +406,6 @@ TEST_F(LoadIntroductionCheck, ServiceabilityStressesAtTheTopEdgeOfTheWeb) {
     EXPECT_NE(text.find("l╬\\eff╬r = 348.0 mm"_cp), std::string::npos) << text;
     EXPECT_NEAR(sls[0].reserved[1], 300e6 * 176.0 / 57680e4 / 355.0, 0.003);
     EXPECT_NEAR(p.load_introduction.U_sls_max, sls[0].reserved[1], 1e-12);
-    p.force_results = nullptr;
 }
 
 // Patch loading with bending (EN 1993-1-5 7.2(1)): eta_2 + 0.8 eta_1 <= 1.4 with eta_1 of 4.6,

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -17,27 +15,21 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
-#include "support/input_settled.h"
+#include "support/input_block_page.h"
+#include "support/input_thread.h"
 
 namespace {
 
-class FastenerInputBlock : public ::testing::Test {
+class FastenerInputBlock : public InputBlockPage {
 protected:
-    ScopedEnvironment data{"DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data"};
-    int area = -1;
     void SetUp() override {
-        Reset_Dialog_Test_State();
-        Reset_Plate_Input_Blocks();
+        InputBlockPage::SetUp();
         Reset_Fastener_Block_Choices();
-        Reset_Item_Active_Flags();
-        Init_GUI_Colours();
-        Define_Prop_Sheet(0, 0, 800, 700, 0, 0, "Test", 0, 0);
-        area = Create_Scrollable_View_Area(10, 40, 760, 680, 0, 0);
+        Open_Sheet(700, 760, 680);
     }
     void TearDown() override {
-        Remove_Scrollable_View_Area(area);
         Reset_Fastener_Block_Choices();
-        Reset_Dialog_Test_State();
+        InputBlockPage::TearDown();
     }
     int Build(FastenerRecord* f, int flags, int detailed) {
         Clear_Scrollable_View_Area(area);
@@ -47,16 +39,8 @@ protected:
         Add_Fastener_Block_to_Register(f, area, 20, &y, 22, 18, 1, flags, detailed);
         return y;
     }
-    bool Has(const char* text) {
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->text != nullptr && std::strcmp(i->text, text) == 0) return true;
-        return false;
-    }
-    int Count(int kind) {
-        int n = 0;
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next) n += i->kind == kind;
-        return n;
-    }
+    bool Has(const char* text) { return Item_With_Text(text) != nullptr; }
+    int Count(int kind) { return static_cast<int>(Items(kind).size()); }
     static FastenerRecord Bolt(int class_index) {
         FastenerRecord f{};
         Set_Fastener_Defaults(&f);  // M20 10.9, large key width, normal hole
@@ -199,30 +183,16 @@ TEST_F(FastenerInputBlock, TypedPreloadIsStoredInNewton) {
     std::strcpy(descriptor.title, "Schraube");
     descriptor.width = 640;
     descriptor.height = 360;
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::thread dialog([&] { result = Run_Single_Page_Dialog(&descriptor, &page); });
-    ASSERT_TRUE(Input_Settled()) << "the dialog waits";
+    InputThread dialog([&] { return Run_Single_Page_Dialog(&descriptor, &page); });
+    ASSERT_TRUE(dialog.Waits()) << "the dialog waits";
     ASSERT_TRUE(Get_Open_Prop_Sheet_Count() > 0 && Get_Page_View_Area() >= 0);
-    int ox = 0, oy = 0, fx = -1, fy = -1;
-    Get_Scrollable_View_Area_Origin(Get_Page_View_Area(), &ox, &oy);
+    int fx = -1, fy = -1;
     for (ViewAreaItem* i = Get_View_Area_First_Item(Get_Page_View_Area()); i != nullptr; i = i->next)
         if (i->kind == VIEW_ITEM_NUMBER_FIELD && i->number == &f.F_pC) fx = i->x1, fy = i->y1;
     ASSERT_GE(fx, 0);
-    const int saved = Get_Saved_Screen_Rectangle_Count();
-    Queue_Click(ox + fx + 20, oy + fy - 5);
-    EXPECT_TRUE(Input_Settled());
-    EXPECT_GT(Get_Saved_Screen_Rectangle_Count(), saved) << "the field's editor is open";
-    for (int i = 0; i < 8; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
-    for (char c : std::string("171.5")) Queue_Char(c);
-    Queue_Key(INPUT_KEY_ENTER);
-    EXPECT_TRUE(Input_Settled()) << "the editor has taken the value";
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
-    Queue_Click(x2 - 30, y2 - 18);  // OK
-    dialog.join();  // OK ends the dialog
-    Set_Input_Source_Attached(0);
-    EXPECT_EQ(result, 1);
+    Type_Into_Dialog_Field(fx + 20, fy - 5, std::vector<int>(8, INPUT_KEY_BACKSPACE), "171.5");
+    Click_Sheet_OK();
+    EXPECT_EQ(dialog.Join(), 1);  // OK ends the dialog
     EXPECT_NEAR(f.F_pC, 171.5, 1e-9);
     Rescale_Fastener_Record_from_Dialog(&f);
     EXPECT_NEAR(f.F_pC, 171500.0, 1e-6);

@@ -157,7 +157,9 @@ TEST_F(GeneralSectionLimitDriver, BracketingSearchAfterTheDirectSolve) {
         MaskStrainState start;
         int direct;  // outcome of the direct solve alone from the start
     } cases[] = {{"stalled direct solve", {0.0, 0.0, 1e6, 0.0}, 0},
-                 {"antiparallel direct solve", {1.0, 1e5, 1e5, 0.0}, 1}};
+                 // (a start where the antiparallel state attracts the solve over a range of
+                 // axial strains, 0.5 to 2, not one whose outcome hangs on the last bits of a step)
+                 {"antiparallel direct solve", {1.0, 1e3, 0.0, 0.0}, 1}};
     for (const Case& c : cases) {
         MaskLimitStateResult d{};
         d.state = c.start;

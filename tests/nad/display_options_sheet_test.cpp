@@ -8,16 +8,14 @@
 // entry i at (543, 513 + 18 i).  "Abbrechen" stands at (492, 560), "OK" at (731, 560).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "nad/display_options.h"
 #include "nad_fixture.h"
 #include "support/screen_png.h"
 #include "test_support.h"
 #include "toolkit/dialog_fixture.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 
 namespace {
 
@@ -123,17 +121,10 @@ TEST_F(DisplayOptionsSheet, WithoutApplicationsOnlyAllRulesCanBeChosen) {
 TEST_F(DisplayOptionsSheet, PictureOfTheSheet) {
     Scan_Application_Catalogue();
     Screen_Clear(0x808080);
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::thread sheet([&] { result = Edit_NAD_Display_Options(); });
-    EXPECT_TRUE(Input_Settled()) << "the sheet waits";
+    InputThread sheet(Edit_NAD_Display_Options);
+    EXPECT_TRUE(sheet.Waits()) << "the sheet waits";
     EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 1);
     EXPECT_NE(Screen_Pixel(700, 540), 0x808080) << "the sheet is drawn";
     Expect_Screen_Matches_Png("nad", "display_options_sheet", 480, 429, 799, 594);
-    Set_Input_Source_Attached(0);
-    InputEvent e{};
-    e.kind = INPUT_MOUSE_MOVE;
-    Push_Input_Event(&e);  // wakes the wait, which then runs dry: the sheet is cancelled
-    sheet.join();
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(sheet.Finish(), 0);  // the wait woken runs dry: the sheet is cancelled
 }

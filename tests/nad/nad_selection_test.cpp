@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -24,7 +23,7 @@
 #include "support/screen_png.h"
 #include "test_support.h"
 #include "toolkit/dialog_fixture.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 
 namespace {
 
@@ -240,17 +239,12 @@ TEST_F(NADSelection, PictureOfTheSheet) {
     Write_User_Set(2, "NAD/Version 1\n\n 19 \xAE" "Sehr langer Name eines NAD\xAF 0\n");
     ASSERT_EQ(Select_NAD_By_Name("Sehr langer Name eines NAD"), 0);
     Screen_Clear(0x808080);
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::thread sheet([&] { result = Run_NAD_Selection_Sheet(); });
-    EXPECT_TRUE(Input_Settled()) << "the sheet waits";
+    InputThread sheet(Run_NAD_Selection_Sheet);
+    EXPECT_TRUE(sheet.Waits()) << "the sheet waits";
     EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 1);
     EXPECT_EQ(Screen_Pixel(730, 492), 0xFFFFFF) << "the sheet is drawn";
     Expect_Screen_Matches_Png("nad", "nad_selection_sheet", 480, 347, 799, 676);
-    Set_Input_Source_Attached(0);
-    Queue_Event(INPUT_MOUSE_MOVE, 0, 0);  // wakes the wait, which then runs dry: the sheet is cancelled
-    sheet.join();
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(sheet.Finish(), 1);  // the wait woken runs dry: the sheet is cancelled
     EXPECT_STREQ(Get_Active_NAD_Name(), "Sehr langer Name eines NAD");
 }
 

@@ -14,6 +14,8 @@ protected:
         FormulaFixture::SetUp();
         Reset_Platform();
         Set_Plastic_Moduli_Wanted(0);
+        Reset_Kept_Calc_Profile_Checks();
+        Reset_Kept_Stiffened_Analysis();
         calc = std::make_unique<PlateBucklingCalcRecord>();
         Reset_Plate_Buckling_Calc_Record(calc.get());
     }

@@ -1,7 +1,8 @@
-// The stiffened gross section analysed once in a run of the effective-area method and taken again
-// by the bending pass: the taken working copy is what a fresh analysis gives, and anything the
-// analysis starts from that changed (a plate, a zone, a stiffener, the stiffener-width mode)
-// leaves the kept one untaken.
+// The stiffened gross section analysed once by the effective-area method and taken again by the
+// bending pass and by the next load combination: the taken working copy is what a fresh analysis
+// gives, anything the analysis starts from that changed (a plate, a zone, a stiffener, the
+// stiffener-width mode, the national-annex flags) leaves the kept one untaken, and a combination
+// that takes the analyses of the one before prints what a run without them prints.
 //
 // The section: a welded I 1000 high, web 10 thick, upper flange 300 × 20, lower flange 200 × 15,
 // S355, no weld throats; z from the upper edge.
@@ -104,7 +105,11 @@ TEST_F(KeptGrossAnalysis, AChangedStartIsNotTaken) {
         {"the other stiffener-width mode", [](PlateBucklingCalcRecord&, ProfileRecord&) {
              Set_Stiffener_Width_Mode(1 - Get_Stiffener_Width_Mode());
          }},
+        {"the other national-annex flags", [](PlateBucklingCalcRecord&, ProfileRecord&) {
+             Get_NAD_EC3()->flags = Get_NAD_EC3()->flags != 0 ? 0 : 1;
+         }},
     };
+    const int flags = Get_NAD_EC3()->flags;
     for (const Case& c : cases) {
         Reset_Stiffener_Width_Mode();
         const ProfileRecord girder = calc->girder;
@@ -119,8 +124,41 @@ TEST_F(KeptGrossAnalysis, AChangedStartIsNotTaken) {
         calc->girder = girder;
         calc->zones[0] = zones;
         calc->groups[CALC_GROUP_WEB].count = count;
+        Get_NAD_EC3()->flags = flags;
     }
     Reset_Stiffener_Width_Mode();
+}
+
+// The worked girder of calc_fixture.h (welded I 1550, web 1500 × 10, flanges 400 × 25) with a
+// flat stiffener 200 × 20 on the web, its centre 500 mm below the upper flange (z = 525):
+//   A   = 35 000 + 200·20 = 39 000 mm² = 390.00 cm²
+//   z_s = (35 000·775 + 4 000·525) / 39 000 = 29 225 000 / 39 000 = 749.36 mm
+// Two combinations, M = 3000 and 4000 kNm: the second takes the girder's and the stiffener's
+// checks of the geometry check, the working copy's check and the gross section's analysis of
+// the first (4 analyses of the section engine fewer) and prints, byte for byte, what the same
+// combination prints with nothing kept.
+TEST_F(KeptGrossAnalysis, TheNextCombinationPrintsWhatAFreshRunPrints) {
+    auto combination = [&](double M_kNm) {
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        Web_Stiffeners(1, Flat_Stiffener(200, 20), 500, 0);
+        calc->M_y_Ed = -M_kNm * 1e6;
+        Clear_List();
+        const int before = Get_DWQB_Analysis_Count();
+        EXPECT_EQ(Check_Plate_Buckling_Effective_Area(calc.get(), f(), 1, 0, 0, 0), PLATE_BUCKLING_FULFILLED);
+        return Get_DWQB_Analysis_Count() - before;
+    };
+    combination(3000);
+    const int taken = combination(4000);
+    const std::string text = list->Text();
+    const double eta = calc->eta[ETA_PLATE_BUCKLING];
+    Reset_Kept_Calc_Profile_Checks();
+    Reset_Kept_Stiffened_Analysis();
+    const int fresh = combination(4000);
+    EXPECT_EQ(list->Text(), text);
+    EXPECT_EQ(calc->eta[ETA_PLATE_BUCKLING], eta);
+    EXPECT_EQ(fresh - taken, 4);
+    EXPECT_NE(text.find("Querschnittswerte: A = 390.00 cm²,  z╬\\s╬r = 749.4 mm"_cp), std::string::npos);
 }
 
 TEST_F(KeptGrossAnalysis, NothingKeptIsNotTaken) {

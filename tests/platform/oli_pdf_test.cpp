@@ -274,8 +274,9 @@ TEST_F(OliPdf, UnreadablePrintListLeavesTheFormerPdf) {
 // sees them.
 TEST(OliPdfLibraries, OnlyTheRendererProgramLoadsThem) {
     int status = 0;
-    const std::string program = Output_Of("ldd '" STEGBLECH_PROGRAM "'", &status);
-    ASSERT_EQ(status, 0);
+    const std::string program = Output_Of("ldd '" STEGBLECH_PROGRAM "' 2>&1", &status);
+    // The program linked statically loads no shared library at all.
+    ASSERT_TRUE(status == 0 || program.find("not a dynamic executable") != std::string::npos) << program;
     const std::string renderer = Output_Of("ldd '" STEGBLECH_PDF_PROGRAM "'", &status);
     ASSERT_EQ(status, 0);
     for (const char* library : {"libcairo", "libfontconfig", "libfreetype"}) {

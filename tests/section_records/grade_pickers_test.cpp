@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "platform/platform.h"
 #include "scoped_env.h"
@@ -14,27 +12,24 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
-#include "support/input_settled.h"
+#include "support/input_block_page.h"
+#include "support/input_thread.h"
 
 namespace {
 
-class GradePickers : public ::testing::Test {
+class GradePickers : public InputBlockPage {
 protected:
-    ScopedEnvironment data{"DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data"};
-    int area = -1;
     void SetUp() override {
-        Reset_Dialog_Test_State();
+        InputBlockPage::SetUp();
         Set_Free_Grade_Dialog_Mode(0);
     }
     void TearDown() override {
-        if (area >= 0) Remove_Scrollable_View_Area(area);
         Set_Free_Grade_Dialog_Mode(0);
-        Reset_Dialog_Test_State();
+        InputBlockPage::TearDown();
     }
-    // A page in a view area from (10, 40) to (700, 500) of a sheet over the screen's top left.
+    // A page in a view area from (10, 40) to (700, 500) of a sheet 600 px high.
     void Open_Page() {
-        Define_Prop_Sheet(0, 0, 800, 600, 0, 0, "Test", 0, 0);
-        area = Create_Scrollable_View_Area(10, 40, 700, 500, 0, 0);
+        Open_Sheet(600, 700, 500);
         Open_Value_Registry_Level();
         Begin_Page_Items(area);
     }
@@ -138,28 +133,13 @@ TEST_F(GradePickers, DefinitionDialogConfirmAndCancel) {
 // 25005 kN/m² after OK.
 TEST_F(GradePickers, TypedStrengthGoesIntoTheRecordInKilonewtonPerSquareMetre) {
     ConcreteRecord concrete{};
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::thread dialog([&] { result = Edit_Free_Concrete(&concrete); });
-    ASSERT_TRUE(Input_Settled()) << "the dialog waits";
+    InputThread dialog([&] { return Edit_Free_Concrete(&concrete); });
+    ASSERT_TRUE(dialog.Waits()) << "the dialog waits";
     ASSERT_TRUE(Get_Open_Prop_Sheet_Count() > 0 && Get_Page_View_Area() >= 0);
-    int ox = 0, oy = 0;
-    Get_Scrollable_View_Area_Origin(Get_Page_View_Area(), &ox, &oy);
-    const int saved = Get_Saved_Screen_Rectangle_Count();
-    Queue_Click(ox + 20 + 75 + 20, oy + 103 - 5);  // the f_ck field of the rows at (20, 0)
-    EXPECT_TRUE(Input_Settled());
-    EXPECT_GT(Get_Saved_Screen_Rectangle_Count(), saved) << "the field's editor is open";
-    Queue_Key(INPUT_KEY_END);
-    Queue_Char('5');
-    Queue_Key(INPUT_KEY_ENTER);
-    EXPECT_TRUE(Input_Settled()) << "the editor has taken the value";
+    Type_Into_Dialog_Field(20 + 75 + 20, 103 - 5, {INPUT_KEY_END}, "5");  // the f_ck field of the rows at (20, 0)
     // Enter has moved on to the next field; the OK button at the sheet's bottom right confirms
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
-    Queue_Click(x2 - 30, y2 - 18);
-    dialog.join();  // OK ends the dialog
-    Set_Input_Source_Attached(0);
-    EXPECT_EQ(result, 1);
+    Click_Sheet_OK();
+    EXPECT_EQ(dialog.Join(), 1);  // OK ends the dialog
     EXPECT_NEAR(concrete.f_ck, 25005.0, 1e-6);
 }
 

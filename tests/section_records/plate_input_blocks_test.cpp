@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/base.h"
@@ -19,49 +17,18 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
-#include "support/input_settled.h"
+#include "support/input_block_page.h"
+#include "support/input_thread.h"
 
 namespace {
 
-class PlateInputBlocks : public ::testing::Test {
+class PlateInputBlocks : public InputBlockPage {
 protected:
-    ScopedEnvironment data{"DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data"};
-    int area = -1;
-    void SetUp() override {
-        Reset_Dialog_Test_State();
-        Reset_Plate_Input_Blocks();
-        Reset_Item_Active_Flags();
-        Init_GUI_Colours();
-    }
-    void TearDown() override {
-        if (area >= 0) Remove_Scrollable_View_Area(area);
-        Reset_Plate_Input_Blocks();
-        Reset_Dialog_Test_State();
-    }
-    // A page in a view area from (10, 40) to (700, 560) of a sheet over the screen's top left.
+    // A clean page in a view area from (10, 40) to (700, 560) of a sheet 600 px high.
     void Open_Page() {
-        if (area < 0) {
-            Define_Prop_Sheet(0, 0, 800, 600, 0, 0, "Test", 0, 0);
-            area = Create_Scrollable_View_Area(10, 40, 700, 560, 0, 0);
-        }
+        Open_Sheet(600, 700, 560);
         Clear_Scrollable_View_Area(area);
         Set_Steel_Grade_Block_Index(0);
-    }
-    std::vector<ViewAreaItem*> Items(int kind) {
-        std::vector<ViewAreaItem*> out;
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->kind == kind) out.push_back(i);
-        return out;
-    }
-    ViewAreaItem* Text(const char* text) {
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->kind == VIEW_ITEM_TEXT && i->text != nullptr && std::strcmp(i->text, text) == 0) return i;
-        return nullptr;
-    }
-    ViewAreaItem* Field_Of(double* value) {
-        for (ViewAreaItem* i : Items(VIEW_ITEM_NUMBER_FIELD))
-            if (i->number == value) return i;
-        return nullptr;
     }
 };
 
@@ -352,27 +319,12 @@ TEST_F(PlateInputBlocks, TypedThicknessGoesIntoThePlate) {
     std::strcpy(descriptor.title, "Blech");
     descriptor.width = 500;
     descriptor.height = 220;
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::thread dialog([&] { result = Run_Single_Page_Dialog(&descriptor, &page); });
-    ASSERT_TRUE(Input_Settled()) << "the dialog waits";
+    InputThread dialog([&] { return Run_Single_Page_Dialog(&descriptor, &page); });
+    ASSERT_TRUE(dialog.Waits()) << "the dialog waits";
     ASSERT_TRUE(Get_Open_Prop_Sheet_Count() > 0 && Get_Page_View_Area() >= 0);
-    int ox = 0, oy = 0;
-    Get_Scrollable_View_Area_Origin(Get_Page_View_Area(), &ox, &oy);
-    const int saved = Get_Saved_Screen_Rectangle_Count();
-    Queue_Click(ox + 20 + 110 + 20, oy + 20 - 5);  // the thickness field
-    EXPECT_TRUE(Input_Settled());
-    EXPECT_GT(Get_Saved_Screen_Rectangle_Count(), saved) << "the field's editor is open";
-    Queue_Key(INPUT_KEY_END);
-    Queue_Char('5');
-    Queue_Key(INPUT_KEY_ENTER);
-    EXPECT_TRUE(Input_Settled()) << "the editor has taken the value";
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
-    Queue_Click(x2 - 30, y2 - 18);  // OK
-    dialog.join();  // OK ends the dialog
-    Set_Input_Source_Attached(0);
-    EXPECT_EQ(result, 1);
+    Type_Into_Dialog_Field(20 + 110 + 20, 20 - 5, {INPUT_KEY_END}, "5");  // the thickness field
+    Click_Sheet_OK();
+    EXPECT_EQ(dialog.Join(), 1);  // OK ends the dialog
     EXPECT_NEAR(plate.thickness, 12.05, 1e-9);
 }
 

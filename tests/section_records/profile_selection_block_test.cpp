@@ -17,6 +17,7 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
+#include "support/input_block_page.h"
 
 namespace {
 
@@ -24,25 +25,17 @@ const int kGirder[] = {4, 5, 7, 10, 13, 8, 1, 16, -1};
 const int kStiffener[] = {17, 6, 12, 15, 11, 3, 1, -1};
 const int kAny[] = {0, -1};
 
-class ProfileSelectionBlock : public ::testing::Test {
+class ProfileSelectionBlock : public InputBlockPage {
 protected:
-    ScopedEnvironment data{"DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data"};
     ScopedEnvironment application{"STEGBLECH_APPLICATION", "160"};
-    int area = -1;
     void SetUp() override {
-        Reset_Dialog_Test_State();
-        Reset_Plate_Input_Blocks();
+        InputBlockPage::SetUp();
         Reset_Profile_Selection_Blocks();
-        Reset_Item_Active_Flags();
-        Init_GUI_Colours();
-        Define_Prop_Sheet(0, 0, 800, 700, 0, 0, "Test", 0, 0);
-        area = Create_Scrollable_View_Area(10, 40, 700, 680, 0, 0);
+        Open_Sheet(700, 700, 680);
     }
     void TearDown() override {
-        Remove_Scrollable_View_Area(area);
         Reset_Profile_Selection_Blocks();
-        Reset_Plate_Input_Blocks();
-        Reset_Dialog_Test_State();
+        InputBlockPage::TearDown();
     }
     int Build(ProfileRecord* p, const int* allowed, int flags = 0, int detailed = 0) {
         Clear_Scrollable_View_Area(area);
@@ -51,24 +44,8 @@ protected:
         int y = 20;
         return Add_Profile_Block_to_Register(p, area, 20, &y, 22, 18, 1, allowed, flags, detailed, 0, 0, nullptr);
     }
-    std::vector<ViewAreaItem*> Items(int kind) {
-        std::vector<ViewAreaItem*> out;
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->kind == kind) out.push_back(i);
-        return out;
-    }
-    ViewAreaItem* Text(const char* text) {
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if ((i->kind == VIEW_ITEM_TEXT || i->kind == VIEW_ITEM_RADIO_BUTTON) && i->text != nullptr &&
-                std::strcmp(i->text, text) == 0)
-                return i;
-        return nullptr;
-    }
-    ViewAreaItem* Field_Of(double* value) {
-        for (ViewAreaItem* i : Items(VIEW_ITEM_NUMBER_FIELD))
-            if (i->number == value) return i;
-        return nullptr;
-    }
+    // A text or a radio button of the block.
+    ViewAreaItem* Text(const char* text) { return Item_With_Text(text, {VIEW_ITEM_TEXT, VIEW_ITEM_RADIO_BUTTON}); }
     static ProfileRecord Parametric(int type) {
         ProfileRecord p{};
         Reset_Profile_Record(&p);

@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -21,7 +19,7 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 
 class InputPageFixture : public PositionFixture {
 protected:
@@ -100,24 +98,17 @@ protected:
         Queue_Event(INPUT_BUTTON_DOWN, sx, sy);
         InputEvent e{};
         Take_Input_Event(&e, 0);
-        Set_Input_Source_Attached(1);
-        std::atomic<bool> ended{false};
-        std::thread events([&] {
-            Handle_Scrollable_View_Area_Event(area);
-            ended = true;
-        });
+        PageEventsThread events(area);
         Queue_Event(INPUT_BUTTON_UP, sx, sy);
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended));
+        EXPECT_TRUE(events.Settled());
         EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1) << "the field's editor is open";
         Queue_Key(INPUT_KEY_END);
         for (int i = 0; i < 16; ++i) Queue_Key(INPUT_KEY_BACKSPACE);
         for (const char* p = typed; *p != '\0'; ++p) Queue_Char(*p);
         Queue_Key(INPUT_KEY_ENTER);
         // the handler ends, or waits on: in the next field, or in a message on the value
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended));
-        Set_Input_Source_Attached(0);
-        Queue_Event(INPUT_MOUSE_MOVE, 0, 0);
-        events.join();
+        EXPECT_TRUE(events.Settled());
+        events.Finish();
         Reset_Input_Events();
         Build();
     }

@@ -9,6 +9,10 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/stegblech"
+# A program linked statically starts its window through its dynamically linked twin beside it.
+if ! ldd "$prefix/bin/stegblech" >/dev/null 2>&1; then
+  test -x "$prefix/bin/stegblech-interactive" || { echo "not installed: bin/stegblech-interactive"; exit 1; }
+fi
 for file in NAD/Standard.NAD NAD/Deutschland.NAD PROFIL exec/Y3-EC370/VERSION exec/Y3-EC372/VERSION exec/Y3-EC373/VERSION; do
   test -f "$prefix/share/stegblech/data/$file" || { echo "not installed: $file"; exit 1; }
 done

@@ -7,19 +7,16 @@
 // 1 kNm = 1e6 N·mm.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/base.h"
 #include "platform/platform.h"
 #include "scoped_env.h"
 #include "shell/shell.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
@@ -118,15 +115,9 @@ int Type_Into_First_Row(int dx, const char* typed) {
     Push_Mouse(INPUT_BUTTON_DOWN, x, y);
     InputEvent down{};
     Take_Input_Event(&down, 0);
-    Set_Input_Source_Attached(1);
-    int result = 0;
-    std::atomic<bool> ended{false};
-    std::thread page([&] {
-        result = Handle_Load_Table_Editor_Event();
-        ended = true;
-    });
+    InputThread page(Handle_Load_Table_Editor_Event);
     Push_Mouse(INPUT_BUTTON_UP, x, y);
-    EXPECT_TRUE(Input_Settled_Or_Ended(ended));
+    EXPECT_TRUE(page.Settled());
     EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1) << "the field's editor did not open";
     for (int k = 0; k < 10; ++k) Push_Key(INPUT_KEY_BACKSPACE);
     for (const char* c = typed; *c != '\0'; ++c) {
@@ -137,10 +128,8 @@ int Type_Into_First_Row(int dx, const char* typed) {
     }
     Push_Key(INPUT_KEY_ENTER);
     Push_Key(INPUT_KEY_ESCAPE);
-    EXPECT_TRUE(Input_Settled_Or_Ended(ended));
-    Set_Input_Source_Attached(0);
-    Push_Mouse(INPUT_MOUSE_MOVE, 0, 0);
-    page.join();
+    EXPECT_TRUE(page.Settled());
+    const int result = page.Finish();
     Reset_Input_Events();
     return result;
 }

@@ -1,16 +1,14 @@
 // Input fields and value registries: values typed through the field editor (queued key events)
 // and what reaches the stored variables in their own units, the int shadows, the density range,
 // the range notes of bounded fields, the fixed text fields, the widths and states of the fields.
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "base/base.h"
 #include "toolkit/input_fields.h"
 #include "toolkit/page_style.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 #include "toolkit/view_area_fixture.h"
 
 namespace {
@@ -51,25 +49,17 @@ protected:
         const int saved = Get_Saved_Screen_Rectangle_Count();
         Press(20 + x + 10, 20 + y - 5);
         Reset_Input_Events();
-        Set_Input_Source_Attached(1);
-        int result = -1;
-        std::atomic<bool> ended{false};
-        std::thread page([&] {
-            result = Handle_Scrollable_View_Area_Event(area);
-            ended = true;
-        });
+        PageEventsThread page(area);
         Push(INPUT_BUTTON_UP, 20 + x + 10, 20 + y - 5);
         // the handler waits for keys in the field's editor
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended));
+        EXPECT_TRUE(page.Settled());
         EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1) << "the field's editor did not open";
         for (int key : keys) Push_Key(key);
         for (const char* p = typed; *p != '\0'; ++p) Push_Text(*p);
         if (enter) Push_Key(INPUT_KEY_ENTER);
         // handled: the handler has ended, or waits on in the next field or a message
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended));
-        Set_Input_Source_Attached(0);
-        Push(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
-        page.join();
+        EXPECT_TRUE(page.Settled());
+        const int result = page.Finish();
         Reset_Input_Events();
         return result;
     }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/base.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
@@ -145,19 +145,15 @@ TEST_F(MessageDialogs, MessageListLooksRightAndEscCloses) {
     // The dialog waits for the user on its own thread; the screen is taken while it waits, then
     // Esc presses "Weiter".
     Two_Line_List();
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::thread dialog([&] { result = Show_Message_List_With_Option(); });
-    EXPECT_TRUE(Input_Settled());
+    InputThread dialog(Show_Message_List_With_Option);
+    EXPECT_TRUE(dialog.Waits());
     EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 1);
     Expect_Screen_Matches_Png("toolkit", "message_list_dialog", 447, 423, 833, 600);
     InputEvent e{};
     e.kind = INPUT_KEY;
     e.key = INPUT_KEY_ESCAPE;
     Push_Input_Event(&e);
-    dialog.join();
-    Set_Input_Source_Attached(0);
-    EXPECT_EQ(result, 1) << "closed by Esc, the box left unticked";
+    EXPECT_EQ(dialog.Join(), 1) << "closed by Esc, the box left unticked";
     EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 0);
 }
 

@@ -3,12 +3,11 @@
 // page, preset events and requests, nested dialogs, and a reviewed screen of a dialog with
 // registers.
 #include <cstring>
-#include <thread>
 #include <string>
 #include <vector>
 
 #include "base/base.h"
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
@@ -52,6 +51,19 @@ void Build_Page(int view, int) {
     Log_Build(N, view);
     Add_Page_Label(20, 30, "Seite", nullptr);
 }
+
+// A one-page dialog as its callers set it up: the descriptor's defaults and the page built by
+// builder.
+struct SinglePageDialog {
+    DialogDescriptor d;
+    DialogPage page;
+    explicit SinglePageDialog(void (*builder)(int, int)) {
+        Init_Dialog_Descriptor(&d);
+        Init_Dialog_Pages(1, &page);
+        page.builder = builder;
+    }
+    int Run() { return Run_Single_Page_Dialog(&d, &page); }
+};
 
 TEST_F(PageDialogs, SheetAndPageAreaGeometryWorkedByHand) {
     // 1280 x 1024 screen, default margins 8; single page: T 33, B 27, no registers.
@@ -130,13 +142,9 @@ TEST_F(PageDialogs, ButtonsAndKeysEndTheDialogAndConfirmConvertsTheValuesBack) {
         Clean();
         Length_m = 0.25;
         Bolt_Count = 4;
-        DialogDescriptor d;
-        Init_Dialog_Descriptor(&d);
-        DialogPage page;
-        Init_Dialog_Pages(1, &page);
-        page.builder = Build_Field_Page;
+        SinglePageDialog dialog(Build_Field_Page);
         c.queue();
-        EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), c.result) << c.name;
+        EXPECT_EQ(dialog.Run(), c.result) << c.name;
         EXPECT_DOUBLE_EQ(Length_m, c.length) << c.name;
         EXPECT_EQ(Bolt_Count, 4) << c.name;
         EXPECT_EQ(Get_Value_Registry_Count(0), 0) << c.name;
@@ -165,28 +173,14 @@ TEST_F(PageDialogs, TypedValueIsConvertedBackIntoItsStoredUnit) {
     for (const Case& c : cases) {
         Clean();
         Length_m = 0.25;
-        DialogDescriptor d;
-        Init_Dialog_Descriptor(&d);
-        DialogPage page;
-        Init_Dialog_Pages(1, &page);
-        page.builder = Build_Length_Page;
-        Set_Input_Source_Attached(1);
-        int result = -1;
-        std::thread dialog([&] { result = Run_Single_Page_Dialog(&d, &page); });
-        EXPECT_TRUE(Input_Settled()) << c.name << ": the dialog waits";
-        const int saved = Get_Saved_Screen_Rectangle_Count();
-        // the field starts at content (40, 40): screen (580, 480); its box runs up to y - 13
-        Queue_Click(600, 475);
-        EXPECT_TRUE(Input_Settled());
-        EXPECT_GT(Get_Saved_Screen_Rectangle_Count(), saved) << c.name << ": the field's editor is open";
-        Queue_Key(INPUT_KEY_END);
-        Queue_Char('5');
-        Queue_Key(INPUT_KEY_ENTER);
-        EXPECT_TRUE(Input_Settled()) << c.name << ": the editor has taken the value";
+        SCOPED_TRACE(c.name);
+        SinglePageDialog dialog(Build_Length_Page);
+        InputThread runner([&] { return dialog.Run(); });
+        EXPECT_TRUE(runner.Waits()) << c.name << ": the dialog waits";
+        // the field starts at content (40, 40), on the screen (580, 480); its box runs up to y - 13
+        Type_Into_Dialog_Field(40 + 20, 40 - 5, {INPUT_KEY_END}, "5");
         Queue_Key(c.end_key);
-        dialog.join();
-        Set_Input_Source_Attached(0);
-        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(runner.Join(), c.result) << c.name;
         // closing divides the scaled value back in both cases (callers that undo keep a copy)
         EXPECT_NEAR(Length_m, 0.25005, 1e-12) << c.name;
         EXPECT_EQ(Get_Value_Registry_Count(0), 0) << c.name;
@@ -206,15 +200,11 @@ TEST_F(PageDialogs, FailedCheckKeepsTheDialogOpenAndTheValueShowsScaledAgain) {
     Length_m = 0.25;
     Check_Calls = 0;
     Builds = BuildLog{};
-    DialogDescriptor d;
-    Init_Dialog_Descriptor(&d);
-    DialogPage page;
-    Init_Dialog_Pages(1, &page);
-    page.builder = Build_Field_Page;
-    page.check = Refuse_First_Check;
+    SinglePageDialog dialog(Build_Field_Page);
+    dialog.page.check = Refuse_First_Check;
     Queue_Key(INPUT_KEY_ENTER);
     Queue_Key(INPUT_KEY_ENTER);
-    EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 1);
+    EXPECT_EQ(dialog.Run(), 1);
     EXPECT_EQ(Check_Calls, 2);
     EXPECT_DOUBLE_EQ(Length_In_Check, 0.25) << "the check sees the stored unit";
     EXPECT_EQ(Builds.pages.size(), 2u) << "the refused confirm rebuilds the page";
@@ -223,15 +213,11 @@ TEST_F(PageDialogs, FailedCheckKeepsTheDialogOpenAndTheValueShowsScaledAgain) {
 
 TEST_F(PageDialogs, CancelVetoKeepsTheDialogOpenOnce) {
     Veto_Calls = 0;
-    DialogDescriptor d;
-    Init_Dialog_Descriptor(&d);
-    d.cancel_veto = Refuse_First_Cancel;
-    DialogPage page;
-    Init_Dialog_Pages(1, &page);
-    page.builder = Build_Page<0>;
+    SinglePageDialog dialog(Build_Page<0>);
+    dialog.d.cancel_veto = Refuse_First_Cancel;
     Queue_Key(INPUT_KEY_ESCAPE);
     Queue_Key(INPUT_KEY_ESCAPE);
-    EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 0);
+    EXPECT_EQ(dialog.Run(), 0);
     EXPECT_EQ(Veto_Calls, 2);
 }
 
@@ -311,16 +297,12 @@ TEST_F(PageDialogs, PresetEventAndRequestsEndTheDialog) {
     };
     for (const Case& c : cases) {
         Clean();
-        DialogDescriptor d;
-        Init_Dialog_Descriptor(&d);
-        d.preset_event = c.preset;
-        d.event_callback = Confirm_On_Page_Click;
-        DialogPage page;
-        Init_Dialog_Pages(1, &page);
-        page.builder = Build_Page<0>;
+        SinglePageDialog dialog(Build_Page<0>);
+        dialog.d.preset_event = c.preset;
+        dialog.d.event_callback = Confirm_On_Page_Click;
         if (c.click_page) Queue_Click(600, 500);
-        EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), c.result) << c.name;
-        EXPECT_EQ(d.preset_event, -1) << c.name;
+        EXPECT_EQ(dialog.Run(), c.result) << c.name;
+        EXPECT_EQ(dialog.d.preset_event, -1) << c.name;
     }
 }
 
@@ -334,28 +316,20 @@ void Build_Inner(int, int) {
 }
 int Open_Inner(int event) {
     if (event != DIALOG_EVENT_PAGE) return 0;
-    DialogDescriptor d;
-    Init_Dialog_Descriptor(&d);
-    d.preset_event = DIALOG_EVENT_CONFIRM;
-    DialogPage page;
-    Init_Dialog_Pages(1, &page);
-    page.builder = Build_Inner;
-    Inner_Result = Run_Single_Page_Dialog(&d, &page);
+    SinglePageDialog dialog(Build_Inner);
+    dialog.d.preset_event = DIALOG_EVENT_CONFIRM;
+    Inner_Result = dialog.Run();
     return 1;
 }
 
 TEST_F(PageDialogs, NestedDialogReturnsToTheOuterDialog) {
     Length_m = 0.25;
     Builds = BuildLog{};
-    DialogDescriptor d;
-    Init_Dialog_Descriptor(&d);
-    d.event_callback = Open_Inner;
-    DialogPage page;
-    Init_Dialog_Pages(1, &page);
-    page.builder = Build_Field_Page;
+    SinglePageDialog dialog(Build_Field_Page);
+    dialog.d.event_callback = Open_Inner;
     Queue_Click(700, 560);  // into the page area: opens the inner dialog
     Queue_Key(INPUT_KEY_ENTER);
-    EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 1);
+    EXPECT_EQ(dialog.Run(), 1);
     EXPECT_EQ(Inner_Result, 1);
     EXPECT_EQ(Levels_Inside, 2);
     EXPECT_DOUBLE_EQ(Inner_Value, 2.0);
@@ -365,14 +339,10 @@ TEST_F(PageDialogs, NestedDialogReturnsToTheOuterDialog) {
 }
 
 TEST_F(PageDialogs, DraggedDialogOpensTheNextOneAtTheNewPlace) {
-    DialogDescriptor d;
-    Init_Dialog_Descriptor(&d);
-    DialogPage page;
-    Init_Dialog_Pages(1, &page);
-    page.builder = [](int, int) { Platform_Set_Sheet_Displacement(30, -20); };
-    Run_Single_Page_Dialog(&d, &page);
-    page.builder = Build_Page<0>;
-    Run_Single_Page_Dialog(&d, &page);
+    SinglePageDialog dialog([](int, int) { Platform_Set_Sheet_Displacement(30, -20); });
+    dialog.Run();
+    dialog.page.builder = Build_Page<0>;
+    dialog.Run();
     int x1, y1, x2, y2;
     Get_Last_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
     EXPECT_EQ(x1, 532 + 30);
@@ -438,16 +408,12 @@ TEST_F(PageDialogs, CommitOpenDialogsConvertsBackWhileTheDialogStaysOpen) {
         Clean();
         Length_m = 0.25;
         Builds = BuildLog{};
-        DialogDescriptor d;
-        Init_Dialog_Descriptor(&d);
-        d.event_callback = Commit_On_Page_Click;
-        DialogPage page;
-        Init_Dialog_Pages(1, &page);
-        page.builder = Build_Length_Page;
-        page.check = c.check;
+        SinglePageDialog dialog(Build_Length_Page);
+        dialog.d.event_callback = Commit_On_Page_Click;
+        dialog.page.check = c.check;
         Queue_Click(700, 560);
         Queue_Key(INPUT_KEY_ESCAPE);
-        EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 0) << c.name;
+        EXPECT_EQ(dialog.Run(), 0) << c.name;
         EXPECT_EQ(Commit_Result, c.commit_result) << c.name;
         EXPECT_DOUBLE_EQ(Length_Seen_Committed, 0.25) << c.name << ": 250 mm back in m";
         EXPECT_EQ(Builds.pages.size(), 2u) << c.name << ": the page was built again, the value shown in mm";
@@ -466,15 +432,11 @@ TEST_F(PageDialogs, IntShadowsReachTheirIntsOnConfirmAndOnCancel) {
     for (int key : {INPUT_KEY_ENTER, INPUT_KEY_ESCAPE}) {
         Clean();
         Bolt_Count = 4;
-        DialogDescriptor d;
-        Init_Dialog_Descriptor(&d);
-        d.event_callback = Type_Count;
-        DialogPage page;
-        Init_Dialog_Pages(1, &page);
-        page.builder = Build_Field_Page;
+        SinglePageDialog dialog(Build_Field_Page);
+        dialog.d.event_callback = Type_Count;
         Queue_Click(700, 560);
         Queue_Key(key);
-        Run_Single_Page_Dialog(&d, &page);
+        dialog.Run();
         EXPECT_EQ(Bolt_Count, 7) << key;
         EXPECT_EQ(Get_Value_Registry_Count(1), 0) << key;
     }
@@ -499,14 +461,10 @@ TEST_F(PageDialogs, StatusLineIsDrawnBetweenHelpAndConfirm) {
     // 400 x 150: sheet 416 wide, x1 = 640 - 208 = 432, x2 = 847, y2 = 624; the help place
     // stands behind the 80 px cancel button: 432 + 8 - 3 + 80 + 11 = 528; the box runs from
     // 528 + 30 = 558 to the confirm button 847 - 8 - 55 = 784 less 20 = 764, y 598 to 615
-    DialogDescriptor d;
-    Init_Dialog_Descriptor(&d);
-    d.width = 400;
-    d.status_line = Status_Text;
-    DialogPage page;
-    Init_Dialog_Pages(1, &page);
-    page.builder = Build_Page<0>;
-    d.cancel_veto = [] {
+    SinglePageDialog dialog(Build_Page<0>);
+    dialog.d.width = 400;
+    dialog.d.status_line = Status_Text;
+    dialog.d.cancel_veto = [] {
         // the box is framed: its inside in the button colour, the text black
         EXPECT_EQ(Screen_Pixel(760, 606), BUTTON_CI);
         bool black = false;
@@ -515,7 +473,7 @@ TEST_F(PageDialogs, StatusLineIsDrawnBetweenHelpAndConfirm) {
         EXPECT_TRUE(black) << "the status text";
         return 0;
     };
-    Run_Single_Page_Dialog(&d, &page);
+    dialog.Run();
 }
 
 TEST_F(PageDialogs, RegisterDialogSwitchesPagesAndOpensOnTheLastOne) {
@@ -634,17 +592,13 @@ TEST_F(PageDialogs, ThePageTableTakesItsEventsBeforeTheViewArea) {
     // Default sheet: the page area (and its view area) from (540, 440); the table starts at
     // content (30, 10) with rows of 20 pixels, so row 2's delete button (4..18, 2..18 in the row)
     // is hit at content (40, 40), on the screen at (580, 480).
-    DialogDescriptor d;
-    Init_Dialog_Descriptor(&d);
-    DialogPage page;
-    Init_Dialog_Pages(1, &page);
-    page.builder = Build_Page<0>;
-    page.table_row_size = sizeof(TagRow);
-    page.table_callback = Fill_Table;
-    page.check = Check_Table;
+    SinglePageDialog dialog(Build_Page<0>);
+    dialog.page.table_row_size = sizeof(TagRow);
+    dialog.page.table_callback = Fill_Table;
+    dialog.page.check = Check_Table;
     Queue_Click(580, 480);
     Queue_Key(INPUT_KEY_ENTER);
-    EXPECT_EQ(Run_Single_Page_Dialog(&d, &page), 1);
+    EXPECT_EQ(dialog.Run(), 1);
     EXPECT_EQ(Tags_At_Check, (std::vector<double>{1.0, 3.0}));
 }
 

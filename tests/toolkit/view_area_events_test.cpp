@@ -1,12 +1,10 @@
 // Events of view areas: clicks on every operable kind, the hit limits, short keys, the choice
 // pop-ups and the tooltip box.
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
-#include "support/input_settled.h"
+#include "support/input_thread.h"
 #include "support/screen_png.h"
 #include "toolkit/choice_popups.h"
 #include "toolkit/view_area_fixture.h"
@@ -309,26 +307,17 @@ int Click_And_Type(int area, int x, int y, const std::vector<int>& keys) {
     const int saved = Get_Saved_Screen_Rectangle_Count();
     ViewAreaTest::Press(x, y);
     Reset_Input_Events();  // the release comes from the user below
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::atomic<bool> ended{false};
-    std::thread page([&] {
-        result = Handle_Scrollable_View_Area_Event(area);
-        ended = true;
-    });
+    PageEventsThread page(area);
     ViewAreaTest::Push(INPUT_BUTTON_UP, x, y);
     // the handler waits for keys in the field's editor
-    EXPECT_TRUE(Input_Settled_Or_Ended(ended));
+    EXPECT_TRUE(page.Settled());
     EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1) << "the field's editor did not open";
     for (int key : keys) {
         if (key < 0) Push_Text(static_cast<char>(-key));
         else ViewAreaTest::Push_Key(key);
     }
-    EXPECT_TRUE(Input_Settled_Or_Ended(ended));
-    Set_Input_Source_Attached(0);
-    ViewAreaTest::Push(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
-    page.join();
-    return result;
+    EXPECT_TRUE(page.Settled());
+    return page.Finish();
 }
 
 TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingItIntoView) {
@@ -434,26 +423,17 @@ TEST_F(ViewAreaEvents, KeysQueuedWithTheClickThatOpensADropDownActInItsList) {
         Push(INPUT_BUTTON_DOWN, 60, 55);
         Push(INPUT_BUTTON_UP, 60, 55);
         for (int key : c.after) Push_Key(key);
-        Set_Input_Source_Attached(1);
-        int result = -1;
-        std::atomic<bool> ended{false};
-        std::thread page([&] {
-            result = Handle_Scrollable_View_Area_Event(area);
-            ended = true;
-        });
-        EXPECT_TRUE(Input_Settled_Or_Ended(ended)) << c.how;
-        EXPECT_EQ(ended.load(), c.closes) << c.how;
+        PageEventsThread page(area);
+        EXPECT_TRUE(page.Settled()) << c.how;
+        EXPECT_EQ(page.Ended(), c.closes) << c.how;
         EXPECT_EQ(Get_Input_Event_Count(), 0) << c.how << ": every key was taken or dropped";
         if (!c.closes) {
             EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1) << c.how << ": the list is open";
             EXPECT_EQ(index, 0) << c.how << ": nothing is chosen before Enter";
             Push_Key(INPUT_KEY_ENTER);
-            EXPECT_TRUE(Input_Settled_Or_Ended(ended)) << c.how;
+            EXPECT_TRUE(page.Settled()) << c.how;
         }
-        Set_Input_Source_Attached(0);
-        Push(INPUT_MOUSE_MOVE, 0, 0);  // wakes a wait that is still there, which then runs dry
-        page.join();
-        EXPECT_EQ(result, 1) << c.how;
+        EXPECT_EQ(page.Finish(), 1) << c.how;
         EXPECT_EQ(index, c.index) << c.how;
         EXPECT_EQ(Get_Saved_Screen_Rectangle_Count(), saved) << c.how << ": the screen under the list was given back";
         Reset_Input_Events();
@@ -548,29 +528,21 @@ TEST_F(ViewAreaEvents, ClickThatLeavesAFieldActsAfterTheMessageItsValueOpened) {
     const int saved = Get_Saved_Screen_Rectangle_Count();
     Press(70, 55);
     Reset_Input_Events();
-    Set_Input_Source_Attached(1);
-    int result = -1;
-    std::atomic<bool> ended{false};
-    std::thread page([&] {
-        result = Handle_Scrollable_View_Area_Event(area);
-        ended = true;
-    });
+    PageEventsThread page(area);
     Push(INPUT_BUTTON_UP, 70, 55);
     // the handler waits for keys in the field's editor
-    ASSERT_TRUE(Input_Settled_Or_Ended(ended));
+    ASSERT_TRUE(page.Settled());
     ASSERT_EQ(Get_Saved_Screen_Rectangle_Count(), saved + 1) << "the field's editor did not open";
     Push_Text('5');
     Push(INPUT_BUTTON_DOWN, 90, 115);  // on the check box's label
     Push(INPUT_BUTTON_UP, 90, 115);
     // the message box waits for its answer
-    ASSERT_TRUE(Input_Settled_Or_Ended(ended));
+    ASSERT_TRUE(page.Settled());
     ASSERT_EQ(Get_Open_Prop_Sheet_Count(), 2) << "no message box";
     Push_Key(INPUT_KEY_ENTER);  // answers the box
-    ASSERT_TRUE(Input_Settled_Or_Ended(ended));
+    ASSERT_TRUE(page.Settled());
     EXPECT_EQ(Get_Open_Prop_Sheet_Count(), 1) << "the box stays open";
-    Set_Input_Source_Attached(0);
-    page.join();
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(page.Finish(false), 1);  // no wake: the click that left the field stays queued
     EXPECT_DOUBLE_EQ(value, 2.55) << "the click stored the typed number";
     // the click that left the field is still the page's: its press, then its release
     InputEvent down{};

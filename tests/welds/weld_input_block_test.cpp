@@ -14,48 +14,22 @@
 #include "support/screen_png.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
+#include "support/input_block_page.h"
 #include "welds/welds.h"
 
 namespace {
 
-class WeldInputBlock : public ::testing::Test {
+class WeldInputBlock : public InputBlockPage {
 protected:
-    ScopedEnvironment data{"DATA", std::string(STEGBLECH_SOURCE_DIR) + "/data"};
-    int area = -1;
     void SetUp() override {
-        Reset_Dialog_Test_State();
-        Reset_Plate_Input_Blocks();
-        Reset_Item_Active_Flags();
-        Init_GUI_Colours();
-        Define_Prop_Sheet(0, 0, 800, 600, 0, 0, "Test", 0, 0);
-        area = Create_Scrollable_View_Area(10, 40, 700, 560, 0, 0);
-    }
-    void TearDown() override {
-        Remove_Scrollable_View_Area(area);
-        Reset_Plate_Input_Blocks();
-        Reset_Dialog_Test_State();
+        InputBlockPage::SetUp();
+        Open_Sheet(600, 700, 560);
     }
     int Build(WeldRecord* w, int flags, const char* subscript = nullptr) {
         Clear_Scrollable_View_Area(area);
         int y = 20;
         Add_Weld_Block_to_Register(w, area, 20, &y, 22, 18, 1, flags, subscript);
         return y;
-    }
-    std::vector<ViewAreaItem*> Items(int kind) {
-        std::vector<ViewAreaItem*> out;
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->kind == kind) out.push_back(i);
-        return out;
-    }
-    ViewAreaItem* Text(const char* text) {
-        for (ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
-            if (i->kind == VIEW_ITEM_TEXT && std::strcmp(i->text, text) == 0) return i;
-        return nullptr;
-    }
-    ViewAreaItem* Field_Of(double* value) {
-        for (ViewAreaItem* i : Items(VIEW_ITEM_NUMBER_FIELD))
-            if (i->number == value) return i;
-        return nullptr;
     }
     // The field's callback as the page calls it after an entry.
     double Enter(double* value, double entered) {
