@@ -83,14 +83,20 @@ void Print_Local_Stresses(const FatigueWorkRecord& w, const ProfileRecord& g, do
     }
     const char* weld_text = " / ... an der Schweißnaht ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp;
     if (w.has_rail) {
+        // The pressure under the rail, at the flange's outer face, referred to the web thickness:
+        // no notch point lies there (the web points take s_w, the rail welds s_s over their
+        // throats), so the line says that it is given for information.  The rail welds, which
+        // are notch points, follow on a line of their own.
         const LocalStress rail = Local(F, s_s, g.t_w);
-        Write_OLI_Line(stream, "%s... an der Schiene ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp, LinePrefixText,
-                       rail.sigma_oz, rail.tau_o);
+        Write_OLI_Line(stream,
+                       "%s... an der Schiene ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm² (Angabe, kein Kerbpunkt)\n"_cp,
+                       LinePrefixText, rail.sigma_oz, rail.tau_o);
         if (w.rail.fastening == RAIL_SHEAR_RIGID && w.rail.connection >= 1) {
             const LocalStress weld = Local(F, s_s, 2.0 * w.rail.weld_throat);
-            Write_OLI_Line(stream, weld_text, weld.sigma_oz, weld.tau_o);
+            Write_OLI_Line(stream,
+                           "%s... an der Schweißnaht der Schiene ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²\n"_cp,
+                           LinePrefixText, weld.sigma_oz, weld.tau_o);
         }
-        Write_OLI_Line(stream, "\n");
     }
     const LocalStress web = Local(F, s_w, g.t_w);
     Write_OLI_Line(stream, "%s... am Trägersteg ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp, LinePrefixText,

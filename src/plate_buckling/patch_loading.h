@@ -17,7 +17,7 @@ struct PatchLoadRecord {
     double t_f;                      // its thickness, mm
     double s_s;                      // stiff bearing length of the single load, mm
     double c;                        // distance of the load from the panel end (type c), mm
-    double s_s_double;               // bearing length of the double load; <= 0.001: none
+    double s_s_double;               // distance a_R of the two loads of a double load; <= 0.001: none
     double F_Ed;                     // design transverse force of one load, N
     double gamma_M1;
     BucklingStiffenerGroup* group;   // longitudinal stiffeners of the web, may be null

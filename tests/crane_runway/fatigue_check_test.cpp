@@ -815,6 +815,14 @@ TEST_F(FatigueCheck, InteractionAtTheRailWelds) {
     const std::string line = "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠z╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 0.190  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp;
     const std::vector<std::string> lines = Take_Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 2);
+    // The welds' local stress σ = -40.0, τ_o = 8.0 on its own line; the pressure under the rail
+    // over t_w above it is marked as given for information (no notch point lies there).
+    const auto weld = std::find(lines.begin(), lines.end(),
+                                "... an der Schweißnaht der Schiene ╠╬\\oz╬r = -40.0 N/mm², Í╬\\o╬r = 8.0 N/mm²"_cp);
+    ASSERT_NE(weld, lines.end());
+    ASSERT_NE(weld, lines.begin());
+    EXPECT_EQ((weld - 1)->rfind("... an der Schiene "_cp, 0), 0u) << *(weld - 1);
+    EXPECT_NE((weld - 1)->find(" (Angabe, kein Kerbpunkt)"_cp), std::string::npos) << *(weld - 1);
 }
 
 TEST_F(FatigueCheck, InteractionInTheEndPlatesBolts) {

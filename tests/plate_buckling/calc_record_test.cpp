@@ -124,10 +124,12 @@ TEST_F(CalcRecord, TransverseLoadCorrections) {
         {PROFILE_I, 2500, 0, 1e5, 2000, 0, "Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst "_cp, false},
         {PROFILE_I, 100, 2100, 1e5, 100, 0,
          "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast wird nicht untersucht "_cp, false},
-        {PROFILE_I, 100, 1500, 1e5, 100, 0,
-         "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast wird nicht untersucht "_cp, false},
-        {PROFILE_I, 600, 500, 1e5, 600, 0,
-         "Querlastbeulen: Lasteinleitungslänge > Abstand zweier Einzellasten, Doppellast wird nicht untersucht "_cp,
+        // Farther apart than h_w but in one panel: the total stays as an additional check.
+        {PROFILE_I, 100, 1500, 1e5, 100, 1500,
+         "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast zusätzlich untersucht "_cp, false},
+        // Loads closer than their bearing length: the total over a_R stays (EN 1993-1-5 6.3(2)).
+        {PROFILE_I, 600, 500, 1e5, 600, 500,
+         "Querlastbeulen: Lasteinleitungslänge > Abstand zweier Einzellasten, Doppellast mit s╬\\s╬r = a╬\\R╬r "_cp,
          false},
         {PROFILE_I, 100, 0.1, 1e5, 100, 0.1, nullptr, false},  // a_R of 0.1 is no double load
         {PROFILE_I, 100, 500, 1e5, 100, 500, nullptr, false},

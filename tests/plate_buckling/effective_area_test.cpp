@@ -666,6 +666,48 @@ TEST_F(EffectiveArea, PatchLoadingTakesTheStrengthOfTheWebThickness) {
     EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.48797, 0.0001);
 }
 
+TEST_F(EffectiveArea, TwoLoadsCloserThanTheirBearingLengthAreCheckedTogether) {
+    // The web of the case above with two loads of 4000 kN at a_R = 150 mm < s_s = 200 mm: the
+    // loads stand closer than their own bearing length, so besides each load their total is
+    // verified with s_s = a_R (EN 1993-1-5 6.3(2)).  2F = 8000 kN over s_s = 150:
+    // l_y = 150 + 2·50 (1 + 8.889^½) = 548.14 mm, F_y = 335·45·548.14 = 8263.2 kN,
+    // λ_F = (8263.2/118 262)^½ = 0.2643, χ_F = 1, F_Rd = 335·548.14·45/1.1 = 7512.1 kN:
+    // η2 = 8000/7512.1 = 1.0650 governs over the single load's 0.48797.
+    calc->girder = Welded_I(1000, 45, 400, 50);
+    calc->panel_length = 3000;
+    calc->gamma_M0 = 1.0;
+    calc->gamma_M1 = 1.1;
+    Load(0, 0, 4000);
+    calc->a_R = 150;
+    Run();
+    EXPECT_DOUBLE_EQ(calc->a_R, 150.0);
+    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 1.0650, 0.0001);
+}
+
+TEST_F(EffectiveArea, APairFartherApartThanTheWebDepthIsStillCheckedAsAPair) {
+    // A stocky shallow web, welded I 300, web 262 × 11, flanges 300 × 19, S355, a = 2620, two
+    // loads of 700 kN on the upper flange over s_s = 100 at a_R = 300 mm > h_w = 262 mm.
+    // k_F = 6 + 2 (262/2620)² = 6.02, F_cr = 0.9·6.02·210 000·11³/262 = 5780.1 kN, m_1 = 300/11.
+    // One load: l_y = 100 + 2·19 (1 + 27.27^½) = 336.45 mm, reaching past a_R to the other load;
+    // F_y = 355·11·336.45 = 1313.8 kN, λ_F = 0.4768 (m_2 = 0), χ_F = 1,
+    // F_Rd = 355·336.45·11/1.1 = 1194.4 kN, 700/1194.4 = 0.5861.
+    // The pair over s_s = a_R = 300 (m_2 = 0 in the German set): l_y = 536.45 mm,
+    // F_y = 2094.8 kN, λ_F = (2094.8/5780.1)^½ = 0.6020, χ_F = 0.8305,
+    // F_Rd = 355·0.8305·536.45·11/1.1 = 1581.7 kN, 1400/1581.7 = 0.8851 governs.  (At
+    // a_R = h_w the pair gives 1400/1524.6 = 0.918: without the pair check beyond h_w the
+    // utilisation would drop to 0.586 for the next millimetre.)
+    calc->girder = Welded_I(300, 11, 300, 19);
+    calc->panel_length = 2620;
+    calc->gamma_M0 = 1.0;
+    calc->gamma_M1 = 1.1;
+    Load(0, 0, 700);
+    calc->s_s = 100;
+    calc->a_R = 300;
+    Run();
+    EXPECT_DOUBLE_EQ(calc->a_R, 300.0);
+    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.8851, 0.0001);
+}
+
 TEST_F(EffectiveArea, BoxGirderFlangesAreInternalParts) {
     // Box 1000 high, webs 10 thick at the edges of flanges 600 × 12, S355, a = 3000 mm, N = 6800 kN:
     // A = 2·600·12 + 2·976·10 = 33 920 mm², σ = 200.5 N/mm² uniform (ψ = 1, k_σ = 4, Table 4.1).

@@ -2,6 +2,8 @@
 // hand, and its protocol lines.
 #include "plate_buckling/patch_loading.h"
 
+#include <algorithm>
+
 #include "formula_fixture.h"
 
 namespace {
@@ -77,8 +79,25 @@ TEST_F(PatchLoading, StiffBearingLengthOfASingleLoadIsHeldToTheWebDepth) {
     EXPECT_NEAR(Check_Web_Patch_Loading(&r, f(), 1), 2000.0 / 5369.656127663332, 1e-9);
     ASSERT_FALSE(Print_Lines().empty());
     EXPECT_EQ(Print_Lines().front(), "s╬\\s╬r = 600.0 mm > h╬\\w╬r  ê  s╬\\s╬r = h╬\\w╬r = 400.0 mm"_cp);
+    // The pair 600 apart is farther than h_w = 400: the total is an additional check, and the
+    // print says so under the header.
     r.s_s_double = 600;
-    EXPECT_NEAR(Check_Web_Patch_Loading(&r, nullptr, 0), 4000.0 / 5964.560099226617, 1e-9);
+    Clear_List();
+    EXPECT_NEAR(Check_Web_Patch_Loading(&r, f(), 1), 4000.0 / 5964.560099226617, 1e-9);
+    const std::vector<std::string> lines = Print_Lines();
+    const std::string header = "Doppellast 2"_cp + D + "F╬\\z,Ed╬r = 4000.0 kN, s╬\\s╬r = a╬\\R╬r = 600.0 mm:"_cp;
+    const auto at = std::find(lines.begin(), lines.end(), header);
+    ASSERT_NE(at, lines.end());
+    ASSERT_NE(at + 1, lines.end());
+    EXPECT_EQ(*(at + 1), "a╬\\R╬r > h╬\\w╬r: Doppellast zusätzlich untersucht (EN 1993-1-5 6.3(2) fordert sie für "_cp
+                         "a╬\\R╬r ¾ h╬\\w╬r)"_cp);
+    // Within h_w (the reference web, a_R = 300 < 1000) no such line.
+    Clear_List();
+    PlateRecord reference = Plate(10, 1000, 2000);
+    Set_Load(&reference, 300, 20, 100, 500e3);
+    r.s_s_double = 300;
+    Check_Web_Patch_Loading(&r, f(), 1);
+    for (const std::string& line : Print_Lines()) EXPECT_EQ(line.find("zusätzlich"_cp), std::string::npos) << line;
 }
 
 TEST_F(PatchLoading, NationalRulesOfTheGermanSet) {

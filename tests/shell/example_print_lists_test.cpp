@@ -129,7 +129,8 @@ TEST_F(ExamplePrintLists, EffectiveAreaPassesTakeTheToolsFactorsOfTheirOwnStress
 //   Load lengths: s_s = l_eff - 2 t_f = 264.2 mm at the flange's outer face, s_w = l_eff + 2 r =
 //   356.2 mm at the root of the web.
 //   Local stresses (EN 1993-6 5.7.1, 5.7.2): at the rail σ_oz = -110 000 / (264.21 · 11) =
-//   -37.8 N/mm², τ_o = 0.2 · 37.85 = 7.6 N/mm²; at the web σ_oz = -110 000 / (356.21 · 11) =
+//   -37.8 N/mm², τ_o = 0.2 · 37.85 = 7.6 N/mm² (given for information: no notch point lies at
+//   the flange's outer face); at the web σ_oz = -110 000 / (356.21 · 11) =
 //   -28.1 N/mm², τ_o = 5.6 N/mm².
 //   Web points 5 and 16 (no global shear): Δσ_z,Ed = 28.07, Δτ_Ed = 2 · 5.615 = 11.23 N/mm²;
 //   with λ of class S3 for the wheel passages (EN 1993-6 Table 2.12: λ_σ 0.397, λ_τ 0.575):
@@ -147,7 +148,7 @@ TEST_F(ExamplePrintLists, FatigueExampleWheelLoadWorkedByHand) {
         {"l_eff", "(I╬\\rf╬r/t╬\\w╬r)╬/1/3╬r = 302.2 mm"_cp},
         {"s_s", "s╬\\s╬r = l╬\\eff╬r - 2╬/.╬rt╬\\f╬r = 264.2 mm"_cp},
         {"s_w", "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = 356.2 mm"_cp},
-        {"rail", "an der Schiene ╠╬\\oz╬r = -37.8 N/mm², Í╬\\o╬r = 7.6 N/mm²"_cp},
+        {"rail", "an der Schiene ╠╬\\oz╬r = -37.8 N/mm², Í╬\\o╬r = 7.6 N/mm² (Angabe, kein Kerbpunkt)"_cp},
         {"web", "am Trägersteg ╠╬\\oz╬r = -28.1 N/mm², Í╬\\o╬r = 5.6 N/mm²"_cp},
         {"local formula", "lokale Spannungen ╠╬\\oz╬r = -F/(s╬/.╬rt), Í╬\\o╬r = 0.2╬/.╬r|╠╬\\oz╬r| (EN 1993-6 5.7.1, 5.7.2) "_cp
                           "mit F = 110.0 kN, t = t╬\\w╬r = 11.0 mm ..."_cp},

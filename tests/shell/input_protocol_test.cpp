@@ -89,4 +89,26 @@ TEST_F(InputProtocol, BottomFlangeStressesOnlyForWheelsOnTheBottomFlange) {
     }
 }
 
+// The patch-loading check of a crane runway's wheel on the top flange verifies the wheel pair
+// over a_R as well: the input protocol names the distance (1500 mm is 150.0 cm); without the
+// patch-loading check, or for a girder that is no crane runway, it does not.
+TEST_F(InputProtocol, WheelSpacingOfThePatchLoadingCheckOnTheTopFlange) {
+    const struct {
+        int crane, patch;
+        bool shown;
+    } cases[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}};
+    const std::string line = "Abstand der Radachsen a\xCE\\R\xCEr = 150.0 cm (Doppellast beim Querlastbeulen)\n";
+    for (const auto& c : cases) {
+        PositionRecord& r = Defaults(163);
+        r.crane_runway = c.crane;
+        r.wheel_load_position = 0;
+        r.a_R = 1500.0;
+        r.load_introduction.check_patch_loading = c.patch;
+        const std::string text = Print_List_Of([&](FILE* f) { Print_Input_Protocol(&r, f, 1, 0); });
+        EXPECT_EQ(Has(text, line), c.shown) << c.crane << " " << c.patch;
+        Free_Position_Record(&r);
+        r = PositionRecord{};
+    }
+}
+
 }  // namespace
