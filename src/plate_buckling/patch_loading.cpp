@@ -140,8 +140,8 @@ double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level)
             Shift_Indent(0.3);
             if (pass == 2 && s > w.h_w + 0.001)
                 Write_OLI_Line(stream,
-                               "%sa╬\\R╬r > h╬\\w╬r: Doppellast zusätzlich untersucht (EN 1993-1-5 6.3(2) fordert sie "_cp
-                               "für a╬\\R╬r ¾ h╬\\w╬r)\n"_cp,
+                               "%sa╬\\R╬r > h╬\\w╬r: Doppellast zusätzlich untersucht "_cp
+                               "(auf der sicheren Seite, EN 1993-1-5 6.3(2))\n"_cp,
                                LinePrefixText);
         }
         if (print && s < s_given)

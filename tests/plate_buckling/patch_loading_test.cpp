@@ -89,8 +89,8 @@ TEST_F(PatchLoading, StiffBearingLengthOfASingleLoadIsHeldToTheWebDepth) {
     const auto at = std::find(lines.begin(), lines.end(), header);
     ASSERT_NE(at, lines.end());
     ASSERT_NE(at + 1, lines.end());
-    EXPECT_EQ(*(at + 1), "a╬\\R╬r > h╬\\w╬r: Doppellast zusätzlich untersucht (EN 1993-1-5 6.3(2) fordert sie für "_cp
-                         "a╬\\R╬r ¾ h╬\\w╬r)"_cp);
+    EXPECT_EQ(*(at + 1), "a╬\\R╬r > h╬\\w╬r: Doppellast zusätzlich untersucht "_cp
+                         "(auf der sicheren Seite, EN 1993-1-5 6.3(2))"_cp);
     // Within h_w (the reference web, a_R = 300 < 1000) no such line.
     Clear_List();
     PlateRecord reference = Plate(10, 1000, 2000);
