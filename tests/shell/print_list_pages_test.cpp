@@ -602,25 +602,13 @@ void Pages_Column_Flange_Level_1_Job(ConnectionJobRecord* job) {
     job->printSettings.detail_level = 1;
 }
 
-// The stiffened column flange drawn at 1:5: its scale caption has a row of its own above the
-// drawings.
-void Pages_Column_Flange_At_1_5_Job(ConnectionJobRecord* job) {
+// The stiffened column flange drawn at a given scale: at 1:5 its scale caption has a row of its
+// own above the drawings; at 1:10 its dimensions of 40 and 45 mm are 4 and 4.5 mm on the paper,
+// at 1:20 2 and 2.25 mm, the bolt M20 1 mm across.
+template <int Scale>
+void Pages_Column_Flange_At_Job(ConnectionJobRecord* job) {
     Pages_Stiffened_Column_Flange_Job(job);
-    job->printSettings.scale = 5.0;
-}
-
-// The stiffened column flange drawn at 1:10: its dimensions of 40 and 45 mm are 4 and 4.5 mm on the
-// paper.
-void Pages_Column_Flange_At_1_10_Job(ConnectionJobRecord* job) {
-    Pages_Stiffened_Column_Flange_Job(job);
-    job->printSettings.scale = 10.0;
-}
-
-// The stiffened column flange drawn at 1:20: its dimensions of 40 and 45 mm are 2 and 2.25 mm on
-// the paper, the bolt M20 1 mm across.
-void Pages_Column_Flange_At_1_20_Job(ConnectionJobRecord* job) {
-    Pages_Stiffened_Column_Flange_Job(job);
-    job->printSettings.scale = 20.0;
+    job->printSettings.scale = Scale;
 }
 
 // The joint's bolts alone, per bolt F_v,Ed and F_t,Ed, end distance e1.
@@ -739,9 +727,9 @@ TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) 
         {"overloaded bolts", Pages_Overloaded_Bolts_Job, "nicht gewährleistet"_cp},
         {"end distance too short", Pages_Short_End_Distance_Job, "Minimale Rand- und Lochabstände"_cp},
         {"column base, 5 % tolerated", Pages_Tolerated_Base_Job, "Toleranz"},
-        {"stiffened column flange at 1:5", Pages_Column_Flange_At_1_5_Job, "Maßstab 1:5.0"_cp},
-        {"stiffened column flange at 1:10", Pages_Column_Flange_At_1_10_Job, "Maßstab 1:10.0"_cp},
-        {"stiffened column flange at 1:20", Pages_Column_Flange_At_1_20_Job, "Maßstab 1:20.0"_cp},
+        {"stiffened column flange at 1:5", Pages_Column_Flange_At_Job<5>, "Maßstab 1:5.0"_cp},
+        {"stiffened column flange at 1:10", Pages_Column_Flange_At_Job<10>, "Maßstab 1:10.0"_cp},
+        {"stiffened column flange at 1:20", Pages_Column_Flange_At_Job<20>, "Maßstab 1:20.0"_cp},
         {"bolted joint at 1:20", Pages_Bolts_At_1_20_Job, "Maßstab 1:20.0"_cp},
         {"column base at 1:5", Pages_Base_At_Job<5>, "Maßstab 1:5.0"_cp},
         {"column base at 1:10", Pages_Base_At_Job<10>, "Maßstab 1:10.0"_cp},
