@@ -9,6 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include <memory>
+
+#include "crane_runway/crane_runway.h"
+#include "crane_runway/fatigue_protocol.h"
+#include "plate_buckling/effective_area_internal.h"
+#include "printlist/printlist.h"
 #include "shell/calculation_driver_internal.h"
 #include "shell/position_fixture.h"
 
@@ -195,6 +201,83 @@ TEST_F(CalculationDriver, FinalResultVerdicts) {
         EXPECT_DOUBLE_EQ(record.max_utilisation, U) << c.what;
         Free_Position_Record(&record);
         record = PositionRecord{};
+    }
+}
+
+// A check line and the end result judge a utilisation by the same tolerance: U ≤ 1 + t/100 is
+// accepted ("≤  1 + 5 % Toleranz  ok", "Nachweis erbracht (5 % Toleranz)"), above it both fail.
+// One line of each variant at U = 1.010, 1.030, 1.060 under t = 0, 1.5 and 5 %: 1.010 ≤ 1.015
+// and ≤ 1.05, 1.030 ≤ 1.05 only, 1.060 never, nothing without a tolerance.
+//  160 the total utilisation of a load case, U given as the plate check found it;
+//  162 the notch line γ_Ff·Δσ_E,2,x = 70.7, 72.1, 74.2 N/mm² against Δσ_C,x/γ_Mf = 70/1.0 N/mm²:
+//      U = 70.7/70 = 1.010, 72.1/70 = 1.030, 74.2/70 = 1.060;
+//  163 the wheel pressure at the web root, σ_oz,Ed = F_z,Ed/(t_w·s_w) = F/(10 mm·100 mm) against
+//      σ_Rd = 200 N/mm²: F = 202, 206, 212 kN give 202, 206, 212 N/mm², U = 1.010, 1.030, 1.060.
+TEST_F(CalculationDriver, CheckLinesAndEndResultJudgeByOneTolerance) {
+    const std::string le = "\xF3";
+    const struct {
+        double U, tolerance;
+        bool accepted;
+        const char* tolerance_text;  // as entered
+    } cases[] = {
+        {1.010, 0.0, false, ""},         {1.030, 0.0, false, ""},         {1.060, 0.0, false, ""},
+        {1.010, 1.5, true, "1,5 %"},     {1.030, 1.5, false, "1,5 %"},    {1.060, 1.5, false, "1,5 %"},
+        {1.010, 5.0, true, "5 %"},       {1.030, 5.0, true, "5 %"},       {1.060, 5.0, false, "5 %"},
+    };
+    for (const auto& c : cases) {
+        char u_text[16];
+        std::snprintf(u_text, sizeof u_text, "%.3f", c.U);
+        const std::string what = std::string("U = ") + u_text + ", tolerance " + std::to_string(c.tolerance);
+        // "U  sign  1 ..." as both the line and the end result write it.
+        std::string bound = std::string(u_text) + "  " + (c.accepted ? le : ">") + "  1";
+        if (c.tolerance > 0.0) bound += std::string(" + ") + c.tolerance_text + " Toleranz  ";
+        Set_Check_Line_Tolerance(c.tolerance);
+
+        const std::string line_160 = Print_List_Of([&](FILE* f) { Write_Overall_Utilisation(f, c.U, false, false, ""); });
+
+        auto work = std::make_unique<FatigueWorkRecord>();
+        FatigueProtocolState state{};
+        const double range = 70.0 * c.U;  // 70.7, 72.1, 74.2 N/mm²
+        work->gamma_Mf = 1.0;
+        for (int& i : work->governing_indices) i = -1;
+        work->governing_indices[0] = 0;
+        work->rows[0].kind = 0;
+        work->rows[0].delta_sigma_x_C = 70.0;
+        work->rows[0].delta_sigma_x_f = range;
+        work->rows[0].U_sigma_x = range / 70.0;
+        const std::string line_162 =
+            Print_List_Of([&](FILE* f) { Print_Notch_Point_Verification(work.get(), &state, f, 0, 0); });
+
+        LocalStressRecord local;
+        Reset_Local_Stress_Record(&local);
+        local.with_local_shear = 0;
+        local.profile.t_w = 10.0;
+        local.load_length = 100.0;
+        local.sigma_Rd = 200.0, local.tau_Rd = 115.5;
+        local.F_z_Ed = 200000.0 * c.U;  // 202, 206, 212 kN
+        const std::string line_163 = Print_List_Of([&](FILE* f) { Check_Local_Stresses(&local, f, 1); });
+        EXPECT_NEAR(local.U_max, c.U, 1e-9) << what;
+        Set_Check_Line_Tolerance(0.0);
+
+        Use_Application(160);
+        Reset_Position_Record(&record);
+        record.plate_buckling.skip_prerequisites = 1;
+        record.print_settings.tolerance = c.tolerance;
+        Results({c.U});
+        const std::string end = Print_List_Of([&](FILE* f) { Write_Final_Result(&record, f, 1, -1, ""); });
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+
+        EXPECT_TRUE(Has(end, "max U = " + bound)) << what << "\n" << end;
+        EXPECT_EQ(Has(end, "Nachweis erbracht"), c.accepted) << what;
+        for (const auto& [variant, line] : {std::pair{160, line_160}, {162, line_162}, {163, line_163}}) {
+            // The fatigue line gives U without "≤ 1" before its verdict; without a tolerance a
+            // failed U is followed by the verdict alone.
+            const std::string expected = variant == 162 && c.tolerance <= 0.0 ? std::string(u_text) + "  " : bound;
+            EXPECT_TRUE(Has(line, expected)) << variant << ", " << what << "\n" << line;
+            EXPECT_EQ(Has(line, "nicht ok"), !c.accepted) << variant << ", " << what << "\n" << line;
+            EXPECT_EQ(Has(line, "\xCEHok"), c.accepted) << variant << ", " << what << "\n" << line;
+        }
     }
 }
 

@@ -557,6 +557,10 @@ TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) 
         Reset_OLI_Heading_Writer();
         const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
+        // The check lines judge by the end result's tolerance: a list whose end result holds no
+        // check line that says otherwise.
+        if (text.find("Nachweis erbracht") != std::string::npos)
+            EXPECT_EQ(text.find("nicht ok"), std::string::npos) << c.name;
         std::size_t words = 0;
         const std::vector<std::string> faults = Faults_Of_Text(text, &words, c.application != 160);
         EXPECT_GT(words, 300u) << c.name;
@@ -778,6 +782,10 @@ TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) 
         const std::string text = capture.Text();
         Free_Connection_Job(&job);
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
+        // The check lines judge by the end result's tolerance: a list whose end result holds no
+        // check line that says otherwise.
+        if (text.find("Nachweis erbracht") != std::string::npos)
+            EXPECT_EQ(text.find("nicht ok"), std::string::npos) << c.name;
         std::size_t words = 0;
         const std::vector<std::string> faults = Faults_Of_Text(text, &words);
         EXPECT_GT(words, 300u) << c.name;
