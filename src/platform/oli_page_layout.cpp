@@ -686,6 +686,7 @@ void Lay_Out_Oli_Stream(OliStream* stream, const OliFontMetrics& metrics, const 
     }
     // The first pass needs the pages' count: how a page is filled, not what is drawn on it.
     e.counting = counted == nullptr;
+    stream->pages_only = e.counting;
     e.returns = &result->returns;
     OliBlockWindow blocks{};
     blocks.stream = stream;
