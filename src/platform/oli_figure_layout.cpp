@@ -382,8 +382,14 @@ void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     std::vector<Label> labels;
     const std::size_t first = e.out->pages[static_cast<std::size_t>(e.page)].items.size();
     PlacedText last;
-    for (const OliFigureCommand& c : f.commands) Do_Command(e, m, s, saved, labels, last, c);
-    if (!labels.empty())
+    // Counting the pages, what the figure draws does not matter, only whether it draws anything
+    // on a page that holds nothing yet (a page of nothing is no page).
+    const std::size_t page = static_cast<std::size_t>(e.page);
+    for (const OliFigureCommand& c : f.commands) {
+        if (e.counting && e.page_used[page]) break;
+        Do_Command(e, m, s, saved, labels, last, c);
+    }
+    if (!labels.empty() && !e.counting)
         Move_Labels_Off_Lines(e, labels, first, OLI_TEXT_LEFT_CM, OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM, m.top,
                               m.top + m.height);
     Oli_Advance(e, height * scale);

@@ -774,3 +774,68 @@ TEST(OliPageLayout, TextAfterAFigureFillsThePageTheFigureCannotTake) {
     EXPECT_EQ(second.page, 1);
     EXPECT_NEAR(second.y, 17.3, 1e-9);
 }
+
+TEST(OliPageLayout, FirstPassOfAStreamCountsAPageThatHoldsOnlyAFigure) {
+    // The first pass over a print list only counts the pages (for "Seite n von m") and draws no
+    // figure; a page holding nothing is no page.  50 lines end at 21.3 cm, 6.9 cm are left; a
+    // figure 15 cm high needs 9 cm even at 60 %, so it opens page 2 alone: that page counts
+    // when the figure draws anything on it (a line, a text, a fill, also after commands that
+    // draw nothing), not when it draws nothing at all (a line width and a colour only).  An
+    // unreadable command line after the figure's first line is named by this pass too.
+    const std::string lines = Paragraph(Numbered_Lines("Zeile", 50));
+    const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 15\n";
+    const struct {
+        const char* name;
+        std::string figure;
+        int pages;
+        std::size_t diagnostics = 0;
+    } cases[] = {
+        {"a line", Figure_Of_Height(15), 2},
+        {"a text only", head + " 9 1 1 1 1 225 \xAE" "33\xAF\n -1\n", 2},
+        {"a fill only", head + " 24 1 1 4 4\n -1\n", 2},
+        {"a line after state commands", head + " 6 0.05\n 50 255 0 0\n 38 2 0.2 0.1\n 1 0 0 10 15\n -1\n", 2},
+        {"nothing drawn", head + " 6 0.05\n 50 255 0 0\n -1\n", 1},
+        {"an unreadable command after the line", head + " 1 0 0 10 15\n 1 0 0 10 15\n x 1 2\n 18 3 0 0 1 0 1 1\n -1\n", 2, 1},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.file("P001_01.OLI");
+        Write_File(path, lines + c.figure);
+        OliDocument d;
+        ASSERT_TRUE(Read_Oli_File(path.c_str(), &d)) << c.name;
+        OliLayout whole;
+        Lay_Out_Oli_Document(d, Oli_Fixed_Pitch_Metrics(), &whole);
+        EXPECT_EQ(whole.pages.size(), static_cast<std::size_t>(c.pages)) << c.name;
+        EXPECT_EQ(d.diagnostics.size(), c.diagnostics) << c.name;
+        OliStream stream;
+        ASSERT_TRUE(Open_Oli_Stream(path.c_str(), &stream)) << c.name;
+        OliStreamLayout counted;
+        Lay_Out_Oli_Stream(&stream, Oli_Fixed_Pitch_Metrics(), nullptr, nullptr, &counted);
+        EXPECT_EQ(counted.pages, c.pages) << c.name;
+        // The commands after the figure's first line are not kept in this pass, but each line
+        // is still checked: the same diagnostics as the whole reading.
+        ASSERT_EQ(stream.diagnostics.size(), d.diagnostics.size()) << c.name;
+        for (std::size_t i = 0; i < d.diagnostics.size(); ++i) {
+            EXPECT_EQ(stream.diagnostics[i].line, d.diagnostics[i].line) << c.name;
+            EXPECT_EQ(stream.diagnostics[i].message, d.diagnostics[i].message) << c.name;
+        }
+        ASSERT_TRUE(Rewind_Oli_Stream(&stream));
+        CollectedPages collected{{}, {}, &stream};
+        const OliPageSink sink{Collect_Page, &collected};
+        OliStreamLayout drawn;
+        Lay_Out_Oli_Stream(&stream, Oli_Fixed_Pitch_Metrics(), &counted, &sink, &drawn);
+        Close_Oli_Stream(&stream);
+        EXPECT_EQ(drawn.pages, c.pages) << c.name;
+        ASSERT_EQ(collected.pages.size(), static_cast<std::size_t>(c.pages)) << c.name;
+        const std::string last = "Seite " + std::to_string(c.pages) + " von " + std::to_string(c.pages);
+        int frames = 0, figure_items = 0;
+        for (const OliPageItem& item : collected.pages.back().items) {
+            frames += item.kind == OLI_ITEM_TEXT && item.text == last;
+            figure_items += item.role == OLI_ROLE_FIGURE;
+        }
+        EXPECT_EQ(frames, 1) << c.name;
+        if (c.pages == 2) {
+            EXPECT_GE(figure_items, 1) << c.name;
+        }
+    }
+}
