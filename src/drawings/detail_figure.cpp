@@ -189,6 +189,9 @@ void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz,
     f.x1 = f.W + f.s * (f.aR * f.dl + 0.4);
     f.y0 = f.H + f.s * mV;
     f.y1 = -f.s * mV;
+    // The layout may draw the figure smaller than its print units (held to the page, and down to
+    // six tenths of that at the end of a page); its dimension texts are judged at that size.
+    f.paper = f.k * Oli_Figure_Least_Share((f.x1 - f.x0) * f.k, std::fabs(f.y0 - f.y1) * f.k);
     Begin_OLI_Figure(stream, f.x0, f.y0, f.x1, f.y1, f.k, f.k, 0.0, nullptr);
     Set_OLI_Extended_Commands(1);
 

@@ -390,6 +390,13 @@ void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     Oli_Set_Flowing_Lines(e, f.captions[1], below, OLI_ROLE_CAPTION);
 }
 
+double Oli_Figure_Least_Share(double width, double height) {
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return 1.0;
+    OliFigure f{};
+    f.mode = 1;
+    return Full_Scale(f, width, height, OLI_TEXT_WIDTH_CM) * kLeastScale;
+}
+
 double Oli_Figure_Least_Height(const OliFigure& f) {
     const double* w = f.window;
     const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
