@@ -190,7 +190,17 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
             else Dimension(f, x_L, end, x_L, top + positions[j] - c / 2, 0);
         }
     }
-    const double x = x_L - f.dl * f.s;
+    // The clear web height stands a row further out; beside the effective widths at least so far
+    // that a text of their far staggered row (its middle 8 heights off their line, its base
+    // line 0.375 of 2.1 heights nearer, its top 0.75 of the least lettering beyond) keeps 0.05
+    // cm clear of it on the page at the least share.
+    double row = f.dl;
+    if (zones && f.paper > 1e-12) {
+        const double share = f.paper / f.k;
+        row = std::max(row, 8.0 * kDimensionH - 0.375 * 2.1 * kDimensionH +
+                                (0.75 * Dimension_Text_Size(kDimensionH) + 0.05) / share);
+    }
+    const double x = x_L - row * f.s;
     if (g.type != PROFILE_BOX || n == 0) {
         if (g.type != PROFILE_FLAT_BAR) Dimension(f, x, top + k, x, bottom - k, 2);
         return;
@@ -212,6 +222,51 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
     }
     Dimension(f, x, y, x, bottom, 2);
     if (f.plot) Number(at(f.n, (y + bottom) / 2), (y + bottom) / 2, 4, 3, DETAIL_GREEN, group.numbers[n]);
+}
+
+// The vertical dimension at x from y0 to y1 (mm) beside the web: its text is moved along the line
+// off the web stiffeners that cross it (their plate thickness 0.02 cm clear on the page at the
+// least share), to the nearest place within the dimension in steps of a quarter of the least
+// lettering; where none is clear, or where the text does not fit, as Dimension sets it.
+void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, double y1) {
+    const DrawingStiffenerGroup& group = f.model->groups[DRAWING_GROUP_WEB];
+    const double L = std::fabs(y1 - y0);
+    char label[64], small[32];
+    Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
+    const int n = Get_Drawing_Stiffener_Count(&group);
+    if (n == 0 || f.paper <= 1e-12 || !Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
+        Dimension(f, x, y0, x, y1, -2);
+        return;
+    }
+    double positions[DRAWING_STIFFENER_SLOTS];
+    Get_Detail_Stiffener_Positions(group, positions);
+    const ProfileRecord& g = f.model->girder;
+    const double top = f.y_g + g.t_fo, c = Chain_Stiffener_Width(group, g.t_w), clear = 0.02 / f.paper;
+    const double size = Dimension_Text_Size(kDimensionH);
+    // Half the text along the line (mm): the label by its centre, the tenths after it either way.
+    const double half = (Dimension_Text_Width(label, small, size) - Dimension_Text_Width(label, nullptr, size) / 2) / f.paper;
+    const double low = std::min(y0, y1), high = std::max(y0, y1), middle = (y0 + y1) / 2;
+    auto free_at = [&](double centre) {
+        if (centre - half < low || centre + half > high) return false;
+        for (int j = 0; j < n; ++j) {
+            const double p = top + positions[j];
+            if (centre + half > p - c / 2 - clear && centre - half < p + c / 2 + clear) return false;
+        }
+        return true;
+    };
+    const double step = 0.25 * size / f.paper;
+    for (int k = 0; k <= 400; ++k) {
+        for (int sign : {1, -1}) {
+            const double centre = middle + sign * k * step;
+            if (!free_at(centre)) continue;
+            if (k == 0) Dimension(f, x, y0, x, y1, -2);
+            else Draw_OLI_Dimension_Text_At(x, y0, x, y1, kDimensionH, label, small,
+                                            (centre - middle) * (y1 > y0 ? 1.0 : -1.0) * f.k, 2.0 * kDimensionH * 0.8);
+            return;
+        }
+        if (k * step > L) break;
+    }
+    Dimension(f, x, y0, x, y1, -2);
 }
 
 void Draw_Flange_Widths(const DetailFrame& f) {
@@ -272,7 +327,7 @@ void Draw_Detail_Centroid(const DetailFrame& f) {
         else if (f.dy < -0.001) Dimension(f, f.origin_x, y, f.origin_x + f.dy, y, -2, g.t_w / 2);
         if (std::fabs(f.dz) > 0.001) {
             const double x = std::max(f.origin_x + g.t_w / 2, f.origin_x + f.dy) + f.dl * f.s;
-            Dimension(f, x, f.y_g, x, f.y_g + f.dz, -2);
+            Dimension_Clear_Of_Stiffeners(f, x, f.y_g, f.y_g + f.dz);
         }
     }
     if (g.source == PROFILE_ROLLED && Is_Profile_Type_of_Family(PROFILE_I, g.type)) {

@@ -301,10 +301,9 @@ std::vector<std::string> Figure_Line_Faults(const std::vector<FigureText>& texts
     return faults;
 }
 
-// Renders the print list and returns the faults of its pages and of its figures' texts (with
-// figure_lines also the texts on lines of their figures); *words the number of words read.
-std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words,
-                                              bool figure_lines = true) {
+// Renders the print list and returns the faults of its pages and of its figures' texts (over
+// each other and on lines of their figures); *words the number of words read.
+std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words) {
     OliRenderReport report;
     const std::string pdf = Oli_Pdf_Name(print_list.c_str());
     if (Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report) != 0) return {"not rendered: " + report.error};
@@ -315,8 +314,7 @@ std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std
     std::vector<FigureLine> lines;
     const std::vector<FigureText> texts = Figure_Texts_Of(print_list, &lines);
     for (const std::string& f : Figure_Text_Faults(texts)) faults.push_back(f);
-    if (figure_lines)
-        for (const std::string& f : Figure_Line_Faults(texts, lines)) faults.push_back(f);
+    for (const std::string& f : Figure_Line_Faults(texts, lines)) faults.push_back(f);
     return faults;
 }
 
@@ -437,10 +435,7 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         int application;
         std::string input;
     };
-    // The shipped examples and the further positions of the input-file tests.  The figures of
-    // the 160 lists still hold texts on lines (short dimensions at the web set centred over it,
-    // the tenths of turned dimensions over a neighbour's stroke, the flanges' thickness between
-    // its strokes): their texts are checked against each other, not yet against the lines.
+    // The shipped examples and the further positions of the input-file tests.
     std::vector<Position> positions;
     for (int application : {160, 162, 163}) {
         positions.push_back({application, source + "/examples/" + std::to_string(application) + "/P001_01.INP"});
@@ -451,7 +446,7 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         ASSERT_TRUE(Calculate_Position_In(folder, p.input, p.application)) << p.input;
         std::size_t words = 0;
         const std::vector<std::string> faults =
-            Faults_Of_Print_List(folder.file("P001_01.OLI"), &words, p.application != 160);
+            Faults_Of_Print_List(folder.file("P001_01.OLI"), &words);
         EXPECT_GT(words, 300u) << p.input;
         EXPECT_TRUE(faults.empty()) << p.input << First_Faults(faults);
     }
@@ -467,8 +462,7 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         const std::string copy = folder.file(entry.path().stem().string() + ".OLI");
         std::filesystem::copy_file(entry.path(), copy);
         std::size_t words = 0;
-        const bool lines = entry.path().filename().string().find("_160_") == std::string::npos;
-        const std::vector<std::string> faults = Faults_Of_Print_List(copy, &words, lines);
+        const std::vector<std::string> faults = Faults_Of_Print_List(copy, &words);
         EXPECT_GT(words, 100u) << entry.path();
         EXPECT_TRUE(faults.empty()) << entry.path().filename() << First_Faults(faults);
     }
@@ -491,11 +485,11 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInTheWritersSample) {
 namespace {
 
 // The faults of a print list's text, rendered in a fresh folder; *words the number of words.
-std::vector<std::string> Faults_Of_Text(const std::string& text, std::size_t* words, bool figure_lines = true) {
+std::vector<std::string> Faults_Of_Text(const std::string& text, std::size_t* words) {
     TempFolder folder;
     const std::string list = folder.file("LIST.OLI");
     Write_File(list, text);
-    return Faults_Of_Print_List(list, words, figure_lines);
+    return Faults_Of_Print_List(list, words);
 }
 
 void Scale_Rows(LoadRow* rows, int count, double factor) {
@@ -558,7 +552,7 @@ TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) 
         const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
         std::size_t words = 0;
-        const std::vector<std::string> faults = Faults_Of_Text(text, &words, c.application != 160);
+        const std::vector<std::string> faults = Faults_Of_Text(text, &words);
         EXPECT_GT(words, 300u) << c.name;
         EXPECT_TRUE(faults.empty()) << c.name << First_Faults(faults);
     }
