@@ -88,6 +88,7 @@ int Check_Fatigue_Notch_Points(PositionRecord* position, FILE* stream, int level
     const int result = Calc_Notch_Point_Stress_Ranges(&work, governing_only ? nullptr : stream, level, show);
     fatigue.exceeded_range_kind = work.exceeded_range_kind;
     fatigue.exceeded_range = work.exceeded_range, fatigue.exceeded_range_limit = work.exceeded_range_limit;
+    fatigue.exceeded_range_point = work.exceeded_range_point;
 
     for (int i = 0; i < count; ++i) {
         NotchPoint& point = fatigue.notch_points[i];

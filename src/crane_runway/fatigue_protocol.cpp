@@ -50,7 +50,7 @@ void Print_Ranges(const FatigueWorkRecord& w, const FatigueProtocolState& s, FIL
     if (show) {
         if (s.top_flange_loading) {
             Write_OLI_Line(stream,
-                           "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
+                           "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  úÍ╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
                            LinePrefixText);
             if (s.wheel_load > 0.001) Write_OLI_Line(stream, " + 2%s╬SÍ╬\\o╬r╬S"_cp, D);
             if (s.vertical_stresses) Write_OLI_Line(stream, "%s", ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);

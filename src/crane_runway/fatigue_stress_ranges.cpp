@@ -351,6 +351,7 @@ int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int le
     w.max_utilisation = 0.0;
     w.exceeded_range_kind = -1;
     w.exceeded_range = w.exceeded_range_limit = 0.0;
+    w.exceeded_range_point = 0;
     if (!Is_Profile_Type_of_Family(PROFILE_I, w.girder_profile.type)) return 0;
     for (NotchWorkRow& row : w.rows) Clear_Row_Results(&row);
     for (auto& block : w.local_stresses)
@@ -491,6 +492,7 @@ int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int le
                              range / limit > w.exceeded_range / w.exceeded_range_limit)) {
                     w.exceeded_range_kind = kind;
                     w.exceeded_range = range, w.exceeded_range_limit = limit;
+                    w.exceeded_range_point = i + 1;
                 }
                 if (!print_limits || (!over && range <= 0.001)) return;
                 if (!head_written) {

@@ -52,6 +52,7 @@ void Reset_Fatigue_Work_Record(FatigueWorkRecord* w) {
     Reset_Profile_Record(&w->transverse_stiffener_profile);
     w->end_plate_gross_section = 1;
     w->exceeded_range_kind = -1;
+    w->exceeded_range_point = 0;
     for (NotchWorkRow& row : w->rows) Reset_Notch_Work_Row(&row);
 }
 

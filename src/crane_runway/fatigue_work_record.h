@@ -114,6 +114,7 @@ struct FatigueWorkRecord {
     int exceeded_range_kind;
     double exceeded_range;         // N/mm²
     double exceeded_range_limit;   // N/mm²: 1.5 f_y, or 1.5 f_y/√3 for delta tau
+    int exceeded_range_point;      // its notch point, 1-based slot; 0 none
 };
 
 // A working row cleared: every value 0, kind -1, empty text.

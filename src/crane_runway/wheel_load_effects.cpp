@@ -92,9 +92,9 @@ double Near_Buffer_Stop(double mn, double m, double n, double x_w, double x_e, F
     if (stream == nullptr || level < 1) return l_eff;
     Write_End_Zone_Head(stream, level, x_e, zone, "von einem Prellbock am Trägerende"_cp);
     if (close)
-        Write_OLI_Line(stream, "l╬\\eff╬r = (m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r+x╬\\w╬r/2 = %.1lf mm"_cp, D, L1);
+        Write_OLI_Line(stream, "l╬\\eff╬r = (m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r)+x╬\\w╬r/2 = %.1lf mm"_cp, D, L1);
     else
-        Write_OLI_Line(stream, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = %.1lf mm"_cp, D, D, L1);
+        Write_OLI_Line(stream, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r) = %.1lf mm"_cp, D, D, L1);
     if (bound < L1) {
         if (close)
             Write_OLI_Line(stream, "  >  2╬/1/2╬r%s(m+n)+(x╬\\w╬r+x╬\\e╬r)/2 = %.1lf mm = l╬\\eff╬r"_cp, D, bound);

@@ -176,9 +176,9 @@ double Bearing_k1(const FastenerRecord* f, double e2, double p2, double d0, FILE
                        "%squer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n"_cp,
                        LinePrefixText, bracket, has_p2 ? std::min(k1_a, k1_i) : k1_a, lying);
     }
-    if (limited)
-        Write_OLI_Line(stream, "%s  ê  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_cp,
-                       LinePrefixText, k1);
+    if (limited)  // k1 of the bolt: the smaller of the edge and inner values above, at most 2.5
+        Write_OLI_Line(stream, "%s  ê  k╬\\m╬r = %.2lf  (der kleinste Wert von  %s%s%s  oder  2.5)\n"_cp, LinePrefixText,
+                       k1, has_e2 ? "k╬\\m,a╬r"_cp : "", has_e2 && has_p2 ? "  oder  " : "", has_p2 ? "k╬\\m,i╬r"_cp : "");
     else
         Write_OLI_Line(stream, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n"_cp, LinePrefixText, 2.5);
     return k1;

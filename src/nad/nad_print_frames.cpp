@@ -7,6 +7,13 @@
 #include "nad/standards_catalogue.h"
 #include "printlist/printlist.h"
 
+namespace {
+
+// Caption 0.5 cm with its gap, the table's head and three rows of 0.4 cm.
+constexpr float kCaptionKeepCm = 2.1f;
+
+}  // namespace
+
 void Open_NAD_Block(FILE* stream, bool reset_margins) {
     Close_OLI_Open_Text(stream);
     OLI_setFlags(stream, 896);
@@ -29,6 +36,10 @@ void Write_NAD_Parameter_Heading(FILE* stream) {
 
 void Write_Code_Title_Table(FILE* stream, int code, bool with_set_name) {
     StdioFprintf out = RVQ_Fprintf();
+    // The caption goes to the next page with its table unless the page holds it, the table's
+    // head and its first rows (kCaptionKeepCm): a caption alone at a page's foot is read with the
+    // table above it.
+    OLI_reserveSpaceCM(stream, kCaptionKeepCm);
     // The standard's name is the table's caption in the running text's size (a small caption
     // would stand at about 6 pt over a table of 8 pt).
     out(stream, "#SHOWTABLE\n0 1 0\n");

@@ -82,7 +82,7 @@ double Calc_Plastic_Moment_Resistance(const ProfileRecord* profile, double h_w, 
             Write_OLI_Line(stream, "%s  mit N╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN"_cp, LinePrefixText, D,
                            N_pl * 0.001);
             Write_OLI_Line(stream,
-                           ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN\n"_cp,
+                           ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN\n"_cp,
                            D, D, D, D, N_c_lim * 0.001);
             if (reduced) {
                 Write_OLI_Line(stream, "%s  |N╬\\Ed╬r| > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp,

@@ -6,6 +6,7 @@
 #include "shell/calculation_driver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -527,14 +528,17 @@ void Governing_Check_Line(Run& run) {
 }
 
 // The end result of a fatigue check stopped by a stress range beyond its limit of EN 1993-1-9
-// 8(1): the range furthest beyond it, its limit, and the capacity not ensured.
+// 8(1): the range furthest beyond it with its notch point, its limit, and the capacity not ensured.
 void Exceeded_Range_Result(Run& run) {
     const FatigueParameters& f = run.r->fatigue;
     static const char* const kSymbols[4] = {"ú╠╬\\x,Ed╬r"_cp, "úÍ╬\\Ed╬r"_cp, "ú╠╬\\z,Ed╬r"_cp, "ú╠╬\\y,Ed╬r"_cp};
     const int kind = f.exceeded_range_kind < 4 ? f.exceeded_range_kind : 0;
-    Write_OLI_Line(run.s, "%s╬HSpannungsschwingbreite:╬r  %s = %.1lf  %s  1.5%sf╬\\y╬r%s = %.1lf N/mm²  %s\n"_cp,
-                   LinePrefixText, kSymbols[kind], f.exceeded_range, Get_Max_Check_Sign(f.exceeded_range, f.exceeded_range_limit),
-                   MultiplyDotText, kind == 1 ? "/3╬/0.5╬r"_cp : "", f.exceeded_range_limit, Get_Verdict_Not_Ok());
+    char point[32] = "";
+    if (f.exceeded_range_point > 0) std::snprintf(point, sizeof point, " in Pkt. %d", f.exceeded_range_point);
+    Write_OLI_Line(run.s, "%s╬HSpannungsschwingbreite%s:╬r  %s = %.1lf N/mm²  %s  1.5%sf╬\\y╬r%s = %.1lf N/mm²  %s\n"_cp,
+                   LinePrefixText, point, kSymbols[kind], f.exceeded_range,
+                   Get_Max_Check_Sign(f.exceeded_range, f.exceeded_range_limit), MultiplyDotText,
+                   kind == 1 ? "/3╬/0.5╬r"_cp : "", f.exceeded_range_limit, Get_Verdict_Not_Ok());
     Add_OLI_Space_Before(0.3);
     Write_OLI_Line(run.s, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
     Add_OLI_Space_Before(0.3);

@@ -63,6 +63,7 @@ void Init_Fatigue_Parameters(FatigueParameters* p) {
     p->governing_point = -1;
     p->governing_check = -1;
     p->exceeded_range_kind = -1;
+    p->exceeded_range_point = 0;
 }
 
 void Clear_Fatigue_Governing_Result(FatigueParameters* p) {
@@ -72,6 +73,7 @@ void Clear_Fatigue_Governing_Result(FatigueParameters* p) {
     p->governing_check = -1;
     p->exceeded_range_kind = -1;
     p->exceeded_range = p->exceeded_range_limit = 0.0;
+    p->exceeded_range_point = 0;
 }
 
 double Get_NAD_Gamma_Mf(int assessment_concept, int consequence_class) {

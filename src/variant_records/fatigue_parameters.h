@@ -77,6 +77,7 @@ struct FatigueParameters {
     int exceeded_range_kind;
     double exceeded_range;
     double exceeded_range_limit;
+    int exceeded_range_point;  // the notch point of that range, 1-based slot; 0 none
 };
 
 // The checks of a notch point, in the order of governing_check.

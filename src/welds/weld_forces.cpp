@@ -327,14 +327,11 @@ int Calc_Weld_Area_Stresses(WeldCheckRecord* record, FILE* stream, int level) {
     if (r.input_mode != WELD_INPUT_FORCES && stream != nullptr && level >= 2) {
         std::vector<std::string> items;
         if (std::fabs(r.f_sigma_s) > 10.0)
-            items.push_back(Format("F╬\\Ed╬r(╠╬\\%s╬r) = F╬\\Ed╬r(╠╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp, "s", "s",
-                                   r.f_sigma_s * 0.001));
+            items.push_back(Format("F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/m"_cp, "s", r.f_sigma_s * 0.001));
         if (std::fabs(r.f_tau_s) > 10.0)
-            items.push_back(Format("F╬\\Ed╬r(Í╬\\%s╬r) = F╬\\Ed╬r(Í╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp, "s", "s",
-                                   r.f_tau_s * 0.001));
+            items.push_back(Format("F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m"_cp, "s", r.f_tau_s * 0.001));
         if (std::fabs(r.f_tau_p) > 10.0)
-            items.push_back(Format("F╬\\Ed╬r(Í╬\\%s╬r) = F╬\\Ed╬r(Í╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp, "p", "p",
-                                   r.f_tau_p * 0.001));
+            items.push_back(Format("F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m"_cp, "p", r.f_tau_p * 0.001));
         if (!items.empty())
             Write_OLI_Line(stream, "%sbezogene Nahtkräfte: %s\n"_cp, LinePrefixText, Join(items, ", ", 3, true).c_str());
     }

@@ -327,6 +327,8 @@ TEST_F(FatigueCheck, FiftyStressPoints) {
 }
 
 // Protocol of the worked case at the levels 0, 1 and 2 (with intermediate results).
+// The range of the shear stress is Δτ_Ed = τ_xz,max - τ_xz,min in the formula line as in the point
+// lines: 26.0 - (-26.0) = 52.0 (51.9 from the unrounded stresses).
 TEST_F(FatigueCheck, Protocol) {
     const std::string verify5 = "└╬\\Ff╬r╬/.╬rú╠╬\\E,2,x╬r = 62.3 N/mm²  ╬H<╬r  ú╠╬\\C,x╬r/└╬\\Mf╬r = 87.0 N/mm²  ╬tê  U╬\\ú╠x╬r = 0.716  "_cp +
                                 Ok() + "╬r"_cp;
@@ -372,7 +374,7 @@ TEST_F(FatigueCheck, Protocol) {
         "Pkt." + head5 + "╬tú╠╬\\x,Ed╬r = 156.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok(),
         "╬t╬t╬t╬túÍ╬\\Ed╬r = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/3╬/0.5╬r = 307.4 N/mm²  "_cp + Ok(),
         "╬_elastische Spannungen / Spannungsschwingbreiten"_cp,
-        "╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
+        "╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  úÍ╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
         "Pkt." + head1 + "╬tLk╬t1:╬t╠╬\\x╬r = -138.2 N/mm²"_cp,
         "╬t╬t╬t╬t2:╬t╠╬\\x╬r = 27.6 N/mm²"_cp,
         "╬t╬t╬t╬t╬tú╠╬\\x,Ed╬r = 165.8 N/mm²╬t"_cp,

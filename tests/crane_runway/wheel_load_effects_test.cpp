@@ -132,6 +132,9 @@ TEST_F(WheelLoadEffects, BottomFlangeEffectiveLength) {
     }
 }
 
+// Near a buffer stop (EN 1993-6 Table 5.2): m = 93.4, n = 30 mm, x_e = 310, x_w = 400 mm,
+// l_eff = (m+n)·(x_e/m + (1 + (x_e/m)²)^½) + x_w/2 = 123.4·(3.319 + 3.466) + 200 = 1037.3 mm, the root's
+// bracket closed before + x_w/2, held to 2^½·(m+n) + (x_w+x_e)/2 = 174.5 + 355 = 529.5 mm.
 TEST_F(WheelLoadEffects, BottomFlangeEffectiveLengthProtocol) {
     ProfileRecord girder = Rolled_Girder(500, 10, 300, 20, 27);
     Calc_Bottom_Flange_Effective_Length(&girder, WHEEL_OUTSIDE_END_ZONES, 30, 3000, 0, f(), 2);
@@ -147,7 +150,7 @@ TEST_F(WheelLoadEffects, BottomFlangeEffectiveLengthProtocol) {
         "Rad im Abstand x╬\\e╬r = 310.0 mm ¾ 2"_cp + D + "2╬/1/2╬r"_cp + D +
             "(m+n) = 349.0 mm von einem Prellbock am Trägerende"_cp,
         "effektive Länge l╬\\eff╬r = (m+n)"_cp + D +
-            "(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r+x╬\\w╬r/2 = 1037.3 mm  >  2╬/1/2╬r"_cp + D +
+            "(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r)+x╬\\w╬r/2 = 1037.3 mm  >  2╬/1/2╬r"_cp + D +
             "(m+n)+(x╬\\w╬r+x╬\\e╬r)/2 = 529.5 mm = l╬\\eff╬r"_cp,
         "  m = 93.4 mm, n = 30.0 mm (für x╬\\w╬r = 400.0 mm < 2"_cp + D + "2╬/1/2╬r"_cp + D +
             "(m+n)+x╬\\e╬r = 659.0 mm)"_cp,

@@ -69,7 +69,7 @@ TEST_F(FastenerGroups, AngleConnectedByOneLeg) {
     Calc_Angle_One_Leg_Resistance(2, 82.5, 40.0, 22.0, 8.0, 1000.0, 360.0, 1.25, f(), 2);
     EXPECT_EQ(Print_Lines(),
               (std::vector<std::string>{
-                  "Tragfähigkeit N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 133.63 kN"_cp,
+                  "Tragfähigkeit N╬\\u,Rd╬r = (2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 133.63 kN"_cp,
                   "Abminderungsbeiwert ╗╬\\2╬r = 0.55 für p╬\\1╬r = 82.5 mm"_cp,
                   "Tragfähigkeit N╬\\u,Rd╬r = (╗╬\\2╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 158.40 kN,  f╬\\u╬r = 360.0 N/mm²"_cp}));
 }

@@ -231,6 +231,9 @@ TEST_F(JointResistance, BearingOfPlate2) {
     }
 }
 
+// Bearing at e2 = 35, p2 = 60 mm, d0 = 22 mm (EN 1993-1-8 Table 3.4): k_m,i = 1.4·60/22 - 1.7 = 2.12,
+// k_m,a = min(2.8·35/22 - 1.7, 2.12) = min(2.75, 2.12) = 2.12, k_m = min(k_m,a, k_m,i, 2.5) = 2.12,
+// named by the values it is taken from (not by k_m itself).
 TEST_F(JointResistance, BearingLinesAtLevels1And2) {
     BoltedJointRecord j = Bolt_Joint(6, 5);
     j.e1_1 = 40.0, j.e2 = 35.0, j.p1 = 70.0, j.p2 = 60.0;
@@ -246,7 +249,7 @@ TEST_F(JointResistance, BearingLinesAtLevels1And2) {
                   "  ê  ║╬\\b╬r = 0.61  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)"_cp,
                   "quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.12  (innen liegende Schraube)"_cp,
                   "quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 2.12  (am Rand liegende Schraube)"_cp,
-                  "  ê  k╬\\m╬r = 2.12  (der kleinste Wert von  k╬\\m╬r  oder  2.5)"_cp,
+                  "  ê  k╬\\m╬r = 2.12  (der kleinste Wert von  k╬\\m,a╬r  oder  k╬\\m,i╬r  oder  2.5)"_cp,
                   "Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 73.94 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm"_cp,
                   "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 86.40 kN,  k╬\\m╬r╬/.╬r║╬\\b╬r = 1.50"_cp}));
 }

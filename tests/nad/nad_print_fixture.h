@@ -35,9 +35,10 @@ inline std::string Parameter_Heading_Text(const std::string& set_name) {
            "\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT ypos 1 -0.5\n";
 }
 
-// The title table of a code, the title as printed (with ", NA <set>" where the table names it).
+// The title table of a code, the title as printed (with ", NA <set>" where the table names it),
+// kept on one page with the head and first rows of its table.
 inline std::string Code_Title_Text(const std::string& title) {
-    return "#SHOWTABLE\n0 1 0\n " + title + "\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT ypos 1 -0.5\n";
+    return "#LAYOUT reserve 2.1\n#SHOWTABLE\n0 1 0\n " + title + "\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT ypos 1 -0.5\n";
 }
 
 // The head of a chapter table.

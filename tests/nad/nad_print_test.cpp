@@ -238,7 +238,7 @@ TEST_F(NadPrint, OpenTextIsClosedBeforeATable) {
     Write_OLI_Line(out.stream(), " Ausgewählte Parameter\n"_cp);
     Print_NAD_EN1993_6(out.stream());
     std::string text = out.Text();
-    std::size_t table = text.find("#SHOWTABLE");
+    std::size_t table = text.find("#LAYOUT reserve 2.1\n#SHOWTABLE");
     ASSERT_NE(table, std::string::npos);
     EXPECT_TRUE(Has(text.substr(0, table), "#END_OF_TEXT\n")) << text;
     EXPECT_EQ(text.substr(table), kGerman_6);
@@ -267,4 +267,33 @@ TEST_F(NadPrint, NullStreamPrintsNothing) {
     Print_NAD_EC3_Tables(nullptr);
     Print_NAD_EN1999_1_1(nullptr);
     EXPECT_EQ(Print_NAD_Load_Notice(nullptr), 0);
+}
+
+// The caption of a standard's table stays on the page of its table's head and first row, where
+// ever the page before it ends: filler lines of 0.38 cm set the caption from the middle of the
+// page to its foot (2.3 + 50 · 0.38 = 21.3 cm to 2.3 + 68 · 0.38 = 28.14 cm of the body's 28.2 cm).
+// After 65 and 66 lines (from 27.0 cm) only the caption fitted and its table went to the next page.
+TEST_F(NadPrint, CaptionStaysWithItsTableAtThePageFoot) {
+    const std::string caption = "EN 1993-1-8 (EC 3, Anschlüsse), NA Deutschland"_cp;
+    for (int filler = 50; filler <= 68; ++filler) {
+        Reset_OLI_Writer();
+        PrintListCapture capture;
+        for (int i = 1; i <= filler; ++i) Write_OLI_Line(capture.stream(), "%sZeile %d\n", LinePrefixText, i);
+        End_OLI_Paragraph(capture.stream());
+        Print_NAD_EN1993_1_8(capture.stream());
+        const std::string text = capture.Text();
+        OliDocument document;
+        Read_Oli_Document(text.data(), text.size(), &document);
+        OliLayout layout;
+        Lay_Out_Oli_Document(document, Oli_Cairo_Metrics(), &layout);
+        int caption_page = -1, head_page = -1, row_page = -1;
+        for (const OliPlacedLine& line : layout.lines) {
+            if (caption_page < 0 && line.text.find(caption) != std::string::npos) caption_page = line.page;
+            if (head_page < 0 && line.text.find("Kapitel") != std::string::npos) head_page = line.page;
+            if (row_page < 0 && line.text.find("2.2(2)") != std::string::npos) row_page = line.page;
+        }
+        ASSERT_GE(caption_page, 0) << filler;
+        EXPECT_EQ(head_page, caption_page) << filler << " filler lines";
+        EXPECT_EQ(row_page, caption_page) << filler << " filler lines";
+    }
 }

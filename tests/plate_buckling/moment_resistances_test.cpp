@@ -46,6 +46,9 @@ TEST_F(MomentResistances, PlasticMomentWithAxialForce) {
     EXPECT_EQ(Calc_Plastic_Moment_Resistance(&girder, 1000, 0.0, 0, nullptr, 0), 0.0);
 }
 
+// The protocol at level 2: M_pl,Rd reduced by N_Ed = 2000 kN > N_c,lim (EN 1993-1-1 6.2.9.1(4)),
+// N_c,lim = min(0.25 · 7810, 0.5 · 1000 · 10 · 355 / 1.0) = min(1952.5, 1775) = 1775 kN, its
+// min( ) closed before the value.
 TEST_F(MomentResistances, ProtocolLines) {
     PlateRecord flange = Plate(20, 300, 2000);
     Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 1e6, f(), 1);
@@ -60,7 +63,7 @@ TEST_F(MomentResistances, ProtocolLines) {
         "",
         "M╬\\pl,Rd╬r = f╬\\N,pl╬r"_cp + D + "W╬\\pl╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 2946.0 kNm,  W╬\\pl╬r = 8620.0 cm·"_cp,
         "  mit N╬\\pl,Rd╬r = A"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 7810.00 kN,  N╬\\c,lim╬r = min(0.25"_cp + D +
-            "N╬\\pl,Rd╬r,0.5"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 1775.00 kN"_cp,
+            "N╬\\pl,Rd╬r,0.5"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r) = 1775.00 kN"_cp,
         "  |N╬\\Ed╬r| > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5"_cp + D + "a) = 0.963  <  1,  n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = 0.256,  a = (A-2"_cp + D + "b"_cp + D + "t╬\\f╬r)/A = 0.455 ¾ 0.5"_cp,
         "",
     };

@@ -27,7 +27,8 @@ void Scale_Force_Rows(PositionRecord* r, double factor) {
 //   (EN 1993-1-9 Table 8.1 detail 11): A_net = 158.98 - 2 * 1.8 * 1.9 = 152.14 cm^2, z_s = (158.98
 //   * 195 - 6.84 * 9.5) / 152.14 = 203.3 mm, I_net = 45 069.8 + 158.98 * 0.834^2 - 6.84 * 19.384^2
 //   - 2 * 1.8 * 1.9^3 / 12 = 42 608 cm^4, Delta sigma = 1100e6 * 203.34 / 42 608e4 = 525.0 N/mm^2,
-//   the range furthest beyond 1.5 f_y = 1.5 * 235 = 352.5 N/mm^2 (EN 1993-1-9 8(1)).
+//   the range furthest beyond 1.5 f_y = 1.5 * 235 = 352.5 N/mm^2 (EN 1993-1-9 8(1)), first reached
+//   at point 33 (y = -75 mm, the hole on the right): the end result names that point.
 TEST_F(EndResultOfStoppedChecks, FatigueRangeBeyondItsLimitClosesWithTheEndResult) {
     for (int level : {1, 2}) {
         ASSERT_TRUE(Read_Example(162));
@@ -39,7 +40,7 @@ TEST_F(EndResultOfStoppedChecks, FatigueRangeBeyondItsLimitClosesWithTheEndResul
         ASSERT_NE(message, std::string::npos) << level;
         const std::size_t chapter = text.find("Endergebnis", message);
         ASSERT_NE(chapter, std::string::npos) << level;
-        const std::size_t range = text.find("╬HSpannungsschwingbreite:╬r  ú╠╬\\x,Ed╬r = 525.0  "_cp, chapter);
+        const std::size_t range = text.find("╬HSpannungsschwingbreite in Pkt. 33:╬r  ú╠╬\\x,Ed╬r = 525.0 N/mm²  "_cp, chapter);
         ASSERT_NE(range, std::string::npos) << level;
         const std::size_t limit = text.find("1.5╬/.╬rf╬\\y╬r = 352.5 N/mm²  "_cp, range);
         EXPECT_NE(limit, std::string::npos) << level;

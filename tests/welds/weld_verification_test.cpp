@@ -2,6 +2,7 @@
 // and the weld resistance check, against values worked out by hand from EN 1993-1-8 4.5.3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -444,6 +445,22 @@ TEST_F(WeldCheck, UtilisationRuleAndSummaries) {
     r.summary = 1, r.options = WELD_OPTION_NO_CHECK;
     EXPECT_EQ(Check_Weld_Resistance(&r, f(), 1, 0, "w"), 0);
     EXPECT_EQ(New_Lines().back(), "╬B"_cp + std::string(Get_Text_Check_Fulfilled()));
+}
+
+// Forces per unit length on the throat entered (directional method, EN 1993-1-8 4.5.3.2): 300 kN/m
+// normal and 100 kN/m along a fillet weld of a = 4 mm give σ_⊥ = 300/4 = 75.0 N/mm² and
+// τ_∥ = 100/4 = 25.0 N/mm².  The forces are listed by their values, each symbol once.
+TEST_F(WeldCheck, ForcesPerLengthListedOnceEach) {
+    WeldCheckRecord r = Fillet(4, 200, 0, 10, 10);
+    r.input_mode = WELD_INPUT_FORCES_PER_LENGTH, r.options = WELD_OPTION_DIRECTIONAL;
+    r.f_sigma_s = 300e3, r.f_tau_p = 100e3;
+    ASSERT_EQ(Check_Weld_Resistance(&r, f(), 2, 0, "w"), 0);
+    EXPECT_NEAR(r.sigma_s, 75.0, 1e-9);
+    EXPECT_NEAR(r.tau_p, 25.0, 1e-9);
+    const std::vector<std::string> lines = New_Lines();
+    const std::string forces = "bezogene Nahtkräfte: F╬\\Ed╬r(╠╬\\s╬r) = 300.00 kN/m, F╬\\Ed╬r(Í╬\\p╬r) = 100.00 kN/m"_cp;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), forces), lines.end());
+    for (const std::string& line : lines) EXPECT_EQ(line.find("F╬\\Ed╬r(╠╬\\s╬r) = F╬\\Ed╬r"_cp), std::string::npos) << line;
 }
 
 }  // namespace
