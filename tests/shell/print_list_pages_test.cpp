@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "connections/tstub_fixture.h"
-#include "plate_buckling/effective_section.h"
+#include "plate_buckling/plate_buckling.h"
 #include "platform/platform.h"
 #include "print_list_sample.h"
 #include "printlist/print_list_capture.h"
