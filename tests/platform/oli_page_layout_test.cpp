@@ -688,20 +688,26 @@ TEST(OliPageLayout, TextHeldUpToTheLeastLetteringGrowsAwayFromItsLine) {
     // 0.15 cm sets it, 6.3 + 0.375 x 0.15 = 6.35625, not 6.3 + 0.375 x 0.25 = 6.39375 (towards
     // the dimension line under it).  At (1, 4.9), page 2.4, just under the figure's top (2.3),
     // its top would stand at 2.4 + 0.05625 - 0.1875 = 2.26875, 0.031 cm above the figure, more
-    // than set by its middle (2.4 + 0.09375 - 0.1875 = 2.30625, inside): there it is set by its
-    // middle, base line 2.49375.
+    // than set by its middle (2.4 + 0.09375 - 0.1875 = 2.30625, inside); set by its middle its
+    // box (0.1 x 0.25 = 0.025 below the base line, 2.51875) would reach over its dimension line,
+    // which the writer draws 1.6 / 2.1 x 0.15 = 0.114286 under the middle (2.514286): it is set
+    // as low as keeps its box 0.005 clear of that line, base line 2.4 + 0.114286 - 0.025 - 0.005
+    // = 2.484286.  Asked 0.09 cm (a figure drawn at six tenths), the line lies 0.068571 under
+    // the middle; set by its middle (base line 2.49375) the box would cross it by 0.05 cm; it
+    // stands at 2.4 + 0.068571 - 0.03 = 2.438571 (lower than the 2.4 + 0.03375 the asked size
+    // sets, whose top stands 0.054 cm out of the figure).
     const struct {
-        double y, baseline;
-    } cases[] = {{1.0, 6.35625}, {4.9, 2.49375}};
+        double asked, y, baseline;
+    } cases[] = {{0.15, 1.0, 6.35625}, {0.15, 4.9, 2.4842857142857}, {0.09, 4.9, 2.4385714285714}};
     for (const auto& c : cases) {
         char text[200];
-        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 0.15\n 10 1 %g 1 %g 210 \xAE" "25\xAF\n -1\n",
-                      c.y, c.y);
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 %g\n 10 1 %g 1 %g 210 \xAE" "25\xAF\n -1\n",
+                      c.asked, c.y, c.y);
         OliLayout l = Lay_Out(text);
         std::vector<const OliPageItem*> label = Items(l, 0, "25");
         ASSERT_EQ(label.size(), 1u) << c.y;
         EXPECT_NEAR(label[0]->size, 0.25, 1e-9) << c.y;
-        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.y;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.asked << " at " << c.y;
     }
 }
 
