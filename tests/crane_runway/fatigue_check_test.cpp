@@ -15,6 +15,7 @@
 //   point 5: σ = -130.684 and 26.137, Δσ 156.821, f 62.258, U 0.7160; torsion M_x t_w/I_T =
 //            ±25.952, Δτ 51.903, f = 0.660 51.903 = 34.256 (the point carries the wheel's local
 //            stresses, so λτ+), U 0.3939; Δτ > 0.15 Δσ = 23.52: U_i = 0.7160³ + 0.3939⁵ = 0.37649.
+#include "crane_runway/fatigue_protocol.h"
 #include "crane_runway/fatigue_stress_ranges.h"
 #include "crane_runway/notch_point_stresses.h"
 
@@ -399,6 +400,47 @@ TEST_F(FatigueCheck, Protocol) {
 }
 
 // Detail level "governing notch point": the protocol of point 5 alone, at level 1.
+// The notch line judges U by the tolerance of the end result, in its words: γ_Ff·Δσ_E,2,x = 70.7,
+// 72.1 and 74.2 N/mm² against Δσ_C,x/γ_Mf = 70/1.0 N/mm² give U = 1.010, 1.030 and 1.060; under
+// t = 1.5 % only 1.010 ≤ 1.015 passes, under 5 % 1.010 and 1.030 ≤ 1.05, without one none.
+TEST_F(FatigueCheck, NotchLineJudgesByTheTolerance) {
+    const struct {
+        double range, tolerance;  // N/mm², %
+        const char* U;
+        bool accepted;
+    } cases[] = {
+        {70.7, 0.0, "1.010", false}, {72.1, 0.0, "1.030", false}, {74.2, 0.0, "1.060", false},
+        {70.7, 1.5, "1.010", true},  {72.1, 1.5, "1.030", false}, {74.2, 1.5, "1.060", false},
+        {70.7, 5.0, "1.010", true},  {72.1, 5.0, "1.030", true},  {74.2, 5.0, "1.060", false},
+    };
+    for (const auto& c : cases) {
+        auto work = std::make_unique<FatigueWorkRecord>();
+        Reset_Fatigue_Work_Record(work.get());
+        FatigueProtocolState state{};
+        work->gamma_Mf = 1.0;
+        for (int& i : work->governing_indices) i = -1;
+        work->governing_indices[0] = 0;
+        work->rows[0].kind = 0;
+        work->rows[0].delta_sigma_x_C = 70.0;
+        work->rows[0].delta_sigma_x_f = c.range;
+        work->rows[0].U_sigma_x = c.range / 70.0;
+        Set_Check_Line_Tolerance(c.tolerance);
+        Print_Notch_Point_Verification(work.get(), &state, f(), 0, 0);
+        std::string text;
+        for (const std::string& line : Take_Lines()) text += line + "\n";
+        Set_Check_Line_Tolerance(0.0);
+        const std::string what = std::string(c.U) + " at " + std::to_string(c.tolerance) + " %";
+        // The bound as the end result writes it behind "max U = 1.030", the verdict alone without
+        // a tolerance.
+        const double U = std::atof(c.U);
+        const std::string verdict = c.tolerance > 0.0 ? std::string(Get_Utilisation_Bound_Text(U, c.tolerance))
+                                                      : "  " + std::string(Get_Verdict_Not_Ok());
+        EXPECT_NE(text.find(std::string(c.U) + verdict), std::string::npos) << what << "\n" << text;
+        EXPECT_EQ(Get_Utilisation_Verdict(U, c.tolerance) != UTILISATION_EXCEEDED, c.accepted) << what;
+        EXPECT_EQ(text.find("nicht ok") == std::string::npos, c.accepted) << what;
+    }
+}
+
 TEST_F(FatigueCheck, GoverningPointOnly) {
     PositionRecord& p = Worked_Case();
     p.print_settings.detail_level = 4;

@@ -9,11 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include <memory>
-
 #include "crane_runway/crane_runway.h"
-#include "crane_runway/fatigue_protocol.h"
-#include "plate_buckling/effective_area_internal.h"
+#include "plate_buckling/plate_buckling.h"
 #include "printlist/printlist.h"
 #include "shell/calculation_driver_internal.h"
 #include "shell/position_fixture.h"
@@ -206,15 +203,18 @@ TEST_F(CalculationDriver, FinalResultVerdicts) {
 
 // A check line and the end result judge a utilisation by the same tolerance: U ≤ 1 + t/100 is
 // accepted ("≤  1 + 5 % Toleranz  ok", "Nachweis erbracht (5 % Toleranz)"), above it both fail.
-// One line of each variant at U = 1.010, 1.030, 1.060 under t = 0, 1.5 and 5 %: 1.010 ≤ 1.015
-// and ≤ 1.05, 1.030 ≤ 1.05 only, 1.060 never, nothing without a tolerance.
-//  160 the total utilisation of a load case, U given as the plate check found it;
-//  162 the notch line γ_Ff·Δσ_E,2,x = 70.7, 72.1, 74.2 N/mm² against Δσ_C,x/γ_Mf = 70/1.0 N/mm²:
-//      U = 70.7/70 = 1.010, 72.1/70 = 1.030, 74.2/70 = 1.060;
+// One line of 160 and 163 at U = 1.010, 1.030, 1.060 under t = 0, 1.5 and 5 %: 1.010 ≤ 1.015 and
+// ≤ 1.05, 1.030 ≤ 1.05 only, 1.060 never, nothing without a tolerance (the 162 notch line in
+// FatigueCheck.NotchLineJudgesByTheTolerance).
+//  160 patch loading of a web 1000 × 10, a = 2000, S355, flange 300 × 20, s_s = 100, γM1 = 1.1
+//      (EN 1993-1-5 6 with its recommended values, the neutral set): k_F = 6.5, F_cr = 1228.5 kN, l_y = 497.77 mm, λ_F = 1.1993, χ_F = 0.41690,
+//      L_eff = 207.52 mm, F_z,Rd = 355·207.52·10/1.1 = 669.72 kN; F_z,Ed = U·669.72 kN;
 //  163 the wheel pressure at the web root, σ_oz,Ed = F_z,Ed/(t_w·s_w) = F/(10 mm·100 mm) against
 //      σ_Rd = 200 N/mm²: F = 202, 206, 212 kN give 202, 206, 212 N/mm², U = 1.010, 1.030, 1.060.
 TEST_F(CalculationDriver, CheckLinesAndEndResultJudgeByOneTolerance) {
     const std::string le = "\xF3";
+    const double F_z_Rd = 669.7208469100186e3;  // N, worked above
+    ASSERT_EQ(Select_NAD_By_Name("EC-Standardparameter"), 0);
     const struct {
         double U, tolerance;
         bool accepted;
@@ -233,20 +233,18 @@ TEST_F(CalculationDriver, CheckLinesAndEndResultJudgeByOneTolerance) {
         if (c.tolerance > 0.0) bound += std::string(" + ") + c.tolerance_text + " Toleranz  ";
         Set_Check_Line_Tolerance(c.tolerance);
 
-        const std::string line_160 = Print_List_Of([&](FILE* f) { Write_Overall_Utilisation(f, c.U, false, false, ""); });
-
-        auto work = std::make_unique<FatigueWorkRecord>();
-        FatigueProtocolState state{};
-        const double range = 70.0 * c.U;  // 70.7, 72.1, 74.2 N/mm²
-        work->gamma_Mf = 1.0;
-        for (int& i : work->governing_indices) i = -1;
-        work->governing_indices[0] = 0;
-        work->rows[0].kind = 0;
-        work->rows[0].delta_sigma_x_C = 70.0;
-        work->rows[0].delta_sigma_x_f = range;
-        work->rows[0].U_sigma_x = range / 70.0;
-        const std::string line_162 =
-            Print_List_Of([&](FILE* f) { Print_Notch_Point_Verification(work.get(), &state, f, 0, 0); });
+        PlateRecord web;
+        Reset_Plate_Record(&web);
+        web.thickness = 10.0, web.width = 1000.0, web.length = 2000.0;
+        web.material.f_y = 355.0, web.material.E = 210000.0, web.material.nu = 0.3;
+        PatchLoadRecord patch;
+        Clear_Patch_Load_Record(&patch);
+        patch.web = &web;
+        patch.b_f = 300.0, patch.t_f = 20.0, patch.s_s = 100.0, patch.gamma_M1 = 1.1;
+        patch.F_Ed = c.U * F_z_Rd;
+        double U_patch = 0.0;
+        const std::string line_160 = Print_List_Of([&](FILE* f) { U_patch = Check_Web_Patch_Loading(&patch, f, 1); });
+        EXPECT_NEAR(U_patch, c.U, 1e-9) << what;
 
         LocalStressRecord local;
         Reset_Local_Stress_Record(&local);
@@ -270,11 +268,8 @@ TEST_F(CalculationDriver, CheckLinesAndEndResultJudgeByOneTolerance) {
 
         EXPECT_TRUE(Has(end, "max U = " + bound)) << what << "\n" << end;
         EXPECT_EQ(Has(end, "Nachweis erbracht"), c.accepted) << what;
-        for (const auto& [variant, line] : {std::pair{160, line_160}, {162, line_162}, {163, line_163}}) {
-            // The fatigue line gives U without "≤ 1" before its verdict; without a tolerance a
-            // failed U is followed by the verdict alone.
-            const std::string expected = variant == 162 && c.tolerance <= 0.0 ? std::string(u_text) + "  " : bound;
-            EXPECT_TRUE(Has(line, expected)) << variant << ", " << what << "\n" << line;
+        for (const auto& [variant, line] : {std::pair{160, line_160}, {163, line_163}}) {
+            EXPECT_TRUE(Has(line, bound)) << variant << ", " << what << "\n" << line;
             EXPECT_EQ(Has(line, "nicht ok"), !c.accepted) << variant << ", " << what << "\n" << line;
             EXPECT_EQ(Has(line, "\xCEHok"), c.accepted) << variant << ", " << what << "\n" << line;
         }

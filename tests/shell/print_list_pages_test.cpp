@@ -655,8 +655,9 @@ TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) 
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
         // The check lines judge by the end result's tolerance: a list whose end result holds no
         // check line that says otherwise.
-        if (text.find("Nachweis erbracht") != std::string::npos)
+        if (text.find("Nachweis erbracht") != std::string::npos) {
             EXPECT_EQ(text.find("nicht ok"), std::string::npos) << c.name;
+        }
         std::size_t words = 0;
         const std::vector<std::string> faults = Faults_Of_Text(text, &words);
         EXPECT_GT(words, 300u) << c.name;
@@ -880,8 +881,9 @@ TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) 
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
         // The check lines judge by the end result's tolerance: a list whose end result holds no
         // check line that says otherwise.
-        if (text.find("Nachweis erbracht") != std::string::npos)
+        if (text.find("Nachweis erbracht") != std::string::npos) {
             EXPECT_EQ(text.find("nicht ok"), std::string::npos) << c.name;
+        }
         std::size_t words = 0;
         const std::vector<std::string> faults = Faults_Of_Text(text, &words);
         EXPECT_GT(words, 300u) << c.name;
