@@ -17,6 +17,7 @@ namespace {
 
 const double kRangeLimitTabs[] = {3, 6, 29};
 const double kLargestRangeTabs[] = {30, 37};
+const double kMomentTabs[] = {7, 24};
 
 // The largest range of one limit of EN 1993-1-9 8(1) over the points (point 0: none yet).
 struct LargestRange {
@@ -46,7 +47,7 @@ void Print_Largest_Ranges(FILE* stream, const LargestRange (&largest)[2]) {
     }
     if (!first) Add_OLI_Space_Before(0.3);
 }
-const double kMomentTabs[] = {7, 24};
+
 
 // The bending moments of the load rows as they came, put back when the check ends.
 struct SavedMoments {
