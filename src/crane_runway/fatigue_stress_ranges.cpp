@@ -48,7 +48,6 @@ void Print_Largest_Ranges(FILE* stream, const LargestRange (&largest)[2]) {
     if (!first) Add_OLI_Space_Before(0.3);
 }
 
-
 // The bending moments of the load rows as they came, put back when the check ends.
 struct SavedMoments {
     FatigueWorkRecord* work;
