@@ -327,7 +327,8 @@ TEST_F(FatigueCheck, FiftyStressPoints) {
     for (int i : {0, 48, 49}) EXPECT_NEAR(rows[0].sigma_x[i], 1e9 * (40 + 18.0 * i - 500) / kIy, 0.01) << i;
 }
 
-// Protocol of the worked case at the levels 0, 1 and 2 (with intermediate results).
+// Protocol of the worked case at the levels 0, 1 and 2 (with intermediate results); the range
+// limits of EN 1993-1-9 8(1) in S355: 1.5 f_y = 532.5, 1.5 f_y/√3 = 307.4 N/mm².
 // The range of the shear stress is Δτ_Ed = τ_xz,max - τ_xz,min in the formula line as in the point
 // lines: 26.0 - (-26.0) = 52.0 (51.9 from the unrounded stresses).
 TEST_F(FatigueCheck, Protocol) {
@@ -353,6 +354,9 @@ TEST_F(FatigueCheck, Protocol) {
 
     ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
     expected = {
+        "Kontrolle der Spannungsschwingbreiten:╬tPkt. 1:╬tmax ú╠╬\\x,Ed╬r = 165.8 N/mm² ¾ 1.5"_cp + D +
+            "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok(),
+        "╬tPkt. 5:╬tmax úÍ╬\\Ed╬r = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/3╬/0.5╬r = 307.4 N/mm²  "_cp + Ok(),
         "Spannungsschwingbreiten:",
         "Pkt." + head1 + "╬t╬t╬tú╠╬\\x,Ed╬r = 165.8 N/mm²╬t"_cp,
         head5 + "╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp,
@@ -397,6 +401,74 @@ TEST_F(FatigueCheck, Protocol) {
         "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 0.376  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
     };
     EXPECT_EQ(Take_Lines(), expected) << "level 2";
+}
+
+// EN 1993-1-9 8(1) at level 1: the largest normal range against 1.5 f_y and the largest shear
+// range against 1.5 f_y/√3, each with its point, in two lines.  The worked case in S235 (t 20 <= 40:
+// f_y 235): 1.5 235 = 352.5, 1.5 235/√3 = 203.5 N/mm².
+//   worked rows: point 1 Δσ_x = 1.2e9 500/I_y = 165.797 (point 5: 156.821), Δτ only at point 5:
+//     2 5e6 10/I_T = 51.903;
+//   M_y 360 I_y/500 and 0: point 1 Δσ_x = 360.0 > 352.5 (point 5: 360 472.929/500 = 340.5);
+//   M_x ±210 I_T/20 = ±20.230 kNm: Δτ = 2 20.230e6 10/1.92667e6 = 210.0 > 203.5.
+// A centric wheel of 1270 kN (S355, 1.5 f_y 532.5, 1.5 f_y/√3 307.4) makes the vertical range
+// govern: Δσ_z = 1270e3/(10 240) = 529.2 at point 5 (before its twin 16), Δτ = 51.903 + 2 0.2
+// 529.167 = 263.6.
+TEST_F(FatigueCheck, LargestRangesAgainstTheirLimitsAtLevelOne) {
+    const std::string le = " ¾ 1.5"_cp + D + "f╬\\y╬r"_cp, gt = " > 1.5"_cp + D + "f╬\\y╬r"_cp;
+    const std::string root = "/3╬/0.5╬r"_cp, nok = Get_Verdict_Not_Ok();
+    const std::string x = "max ú╠╬\\x,Ed╬r = "_cp, z = "max ú╠╬\\z,Ed╬r = "_cp, tau = "max úÍ╬\\Ed╬r = "_cp;
+    const double I_T = 2 * 300 * 8000 / 3.0 + 980 * 1000 / 3.0;
+    struct Case {
+        const char* what;
+        bool wheel;
+        double M1, M2, M_x;
+        int result;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"worked rows", false, 1e9, -2e8, 5e6, 0,
+         {"Kontrolle der Spannungsschwingbreiten:╬tPkt. 1:╬t"_cp + x + "165.8 N/mm²"_cp + le + " = 352.5 N/mm²  "_cp + Ok(),
+          "╬tPkt. 5:╬t"_cp + tau + "51.9 N/mm²"_cp + le + root + " = 203.5 N/mm²  "_cp + Ok()}},
+        {"normal range over", false, 360 * kIy / 500, 0, 5e6, 1,
+         {"Kontrolle der Spannungsschwingbreiten:╬tPkt. 1:╬t"_cp + x + "360.0 N/mm²"_cp + gt + " = 352.5 N/mm²  "_cp + nok,
+          "╬tPkt. 5:╬t"_cp + tau + "51.9 N/mm²"_cp + le + root + " = 203.5 N/mm²  "_cp + Ok()}},
+        {"shear range over", false, 1e9, -2e8, 210 * I_T / 20, 1,
+         {"Kontrolle der Spannungsschwingbreiten:╬tPkt. 1:╬t"_cp + x + "165.8 N/mm²"_cp + le + " = 352.5 N/mm²  "_cp + Ok(),
+          "╬tPkt. 5:╬t"_cp + tau + "210.0 N/mm²"_cp + gt + root + " = 203.5 N/mm²  "_cp + nok}},
+        {"wheel", true, 1e9, -2e8, 5e6, 0,
+         {"Kontrolle der Spannungsschwingbreiten:╬tPkt. 5:╬t"_cp + z + "529.2 N/mm²"_cp + le + " = 532.5 N/mm²  "_cp + Ok(),
+          "╬tPkt. 5:╬t"_cp + tau + "263.6 N/mm²"_cp + le + root + " = 307.4 N/mm²  "_cp + Ok()}},
+    };
+    for (const Case& c : cases) {
+        PositionRecord& p = c.wheel ? Wheel_On_Rail(1270e3, 0.0) : Worked_Case();
+        if (!c.wheel) {
+            Reset_Material_Record(&p.girder_profile.material);  // S235
+            Check_Material_for_Thickness(&p.girder_profile.material, 20.0, nullptr, 0, "");
+            ASSERT_EQ(p.girder_profile.material.f_y, 235.0) << c.what;
+        }
+        Set_Rows(p, {{c.M1, c.M_x}, {c.M2, -c.M_x}});
+        p.fatigue.check_stress_ranges = 1;
+        Take_Lines();
+        EXPECT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), c.result) << c.what;
+        const std::vector<std::string> lines = Take_Lines();
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.starts_with("Kontrolle der Spannungsschwingbreiten"); });
+        ASSERT_NE(at, lines.end()) << c.what;
+        EXPECT_EQ(std::vector<std::string>(at, std::min(at + 2, lines.end())), c.lines) << c.what;
+    }
+
+    // Levels 0 and 2 keep their lines; no check asked for, no lines.
+    for (int level : {0, 2}) {
+        PositionRecord& p = Worked_Case();
+        p.fatigue.check_stress_ranges = 1;
+        Take_Lines();
+        ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), level), 0);
+        for (const std::string& line : Take_Lines()) EXPECT_EQ(line.find("max ú"_cp), std::string::npos) << level << line;
+    }
+    PositionRecord& p = Worked_Case();
+    p.fatigue.check_stress_ranges = 0;
+    Take_Lines();
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
+    for (const std::string& line : Take_Lines()) EXPECT_EQ(line.find("Kontrolle"), std::string::npos) << line;
 }
 
 // Detail level "governing notch point": the protocol of point 5 alone, at level 1.
@@ -447,9 +519,13 @@ TEST_F(FatigueCheck, GoverningPointOnly) {
     ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 2), 0);
     EXPECT_NEAR(p.fatigue.notch_points[0].utilisation, 0.47309, 1e-4);
     std::vector<std::string> lines = Take_Lines();
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "Spannungsschwingbreiten:");
-    EXPECT_EQ(lines[1], "Pkt.╬t5:╬ty╬\\f╬r/z╬\\f╬r = -5.0/27.1 mm╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp);
+    ASSERT_EQ(lines.size(), 10u);
+    // The range limits of point 5 alone (S355: 1.5 f_y = 532.5, 1.5 f_y/√3 = 307.4 N/mm²).
+    EXPECT_EQ(lines[0], "Kontrolle der Spannungsschwingbreiten:╬tPkt. 5:╬tmax ú╠╬\\x,Ed╬r = 156.8 N/mm² ¾ 1.5"_cp + D +
+                            "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok());
+    EXPECT_EQ(lines[1], "╬tPkt. 5:╬tmax úÍ╬\\Ed╬r = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/3╬/0.5╬r = 307.4 N/mm²  "_cp + Ok());
+    EXPECT_EQ(lines[2], "Spannungsschwingbreiten:");
+    EXPECT_EQ(lines[3], "Pkt.╬t5:╬ty╬\\f╬r/z╬\\f╬r = -5.0/27.1 mm╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp);
     for (const std::string& line : lines) EXPECT_EQ(line.find("╬t1:"_cp), std::string::npos) << line;
 }
 
