@@ -24,73 +24,18 @@
 #include <vector>
 
 #include "example_160_position.h"
+#include "frame_receiver.h"
 #include "nad/nad.h"
 #include "base/base.h"
 #include "platform/platform.h"
 #include "section_checks/section_checks.h"
 #include "shell/shell.h"
+#include "toolkit/dialog_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-struct Receiver {
-    std::vector<int> frame;
-    Clock::time_point received{};
-    int frames = 0;
-};
-
-void Receive(const int* pixels, int width, int height, void* context) {
-    auto* r = static_cast<Receiver*>(context);
-    r->frame.resize(static_cast<std::size_t>(width) * height);
-    std::memcpy(r->frame.data(), pixels, r->frame.size() * sizeof(int));
-    r->received = Clock::now();
-    ++r->frames;
-}
-
-// Low-level input as the window delivers it: a mouse event at (x, y), a key, a typed character.
-void Queue_Event(int kind, int x, int y) {
-    InputEvent e{};
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.button = 1;
-    e.clicks = 1;
-    Push_Input_Event(&e);
-}
-void Queue_Key(int key) {
-    InputEvent e{};
-    e.kind = INPUT_KEY;
-    e.key = key;
-    Push_Input_Event(&e);
-}
-void Queue_Char(char c) {
-    InputEvent e{};
-    e.kind = INPUT_TEXT;
-    e.text[0] = c;
-    Push_Input_Event(&e);
-}
-
-// The platform's and the toolkit's state as at a program's start: records, message output, input
-// queue, mouse, sheets, view areas, page style, value registries and dialogs, a white screen.
-void Reset_Screen_State() {
-    Reset_Platform();
-    Reset_Message_Output();
-    Reset_Input_Events();
-    Reset_Mouse_Keys();
-    Reset_Prop_Sheets();
-    Reset_View_Areas();
-    Reset_Page_Style();
-    Reset_Value_Registries();
-    Reset_Hover_Buttons();
-    Reset_Sheet_Extras();
-    Reset_Page_Dialogs();
-    Reset_Dialog_Extras();
-    Set_Input_Source_Attached(0);
-    Screen_Clear(0xFFFFFF);
-}
 
 double Process_Cpu_Seconds() {
     timespec t{};
@@ -104,7 +49,7 @@ struct Position {
     fs::path work;
     explicit Position(bool sheet) {
         work = bench_example::Prepare_Example(bench_example::Build_Folder());
-        Reset_Screen_State();
+        Reset_Dialog_Test_State();
         Set_Batch_Refresh_Flag(0);
         const std::string base = (work / "160" / "P001").string();
         Set_Base_Path(base.c_str());
@@ -131,7 +76,7 @@ struct Position {
         PositionRecordInstance = PositionRecord{};
         Reset_Load_Table_Editor_State();
         Reset_Main_Sheet();
-        Reset_Screen_State();
+        Reset_Dialog_Test_State();
         fs::remove_all(work);
     }
 };
@@ -140,8 +85,7 @@ void Settle() { Wait_Input_Idle(60000); }
 
 void Click(int x, int y) {
     Queue_Event(INPUT_MOUSE_MOVE, x, y);
-    Queue_Event(INPUT_BUTTON_DOWN, x, y);
-    Queue_Event(INPUT_BUTTON_UP, x, y);
+    Queue_Click(x, y);
     Settle();
 }
 

@@ -12,25 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "frame_receiver.h"
 #include "platform/platform.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-struct Receiver {
-    std::vector<int> frame;
-    Clock::time_point received{};
-    int frames = 0;
-};
-
-void Receive(const int* pixels, int width, int height, void* context) {
-    auto* r = static_cast<Receiver*>(context);
-    r->frame.resize(static_cast<std::size_t>(width) * height);
-    std::memcpy(r->frame.data(), pixels, r->frame.size() * sizeof(int));
-    r->received = Clock::now();
-    ++r->frames;
-}
 
 // The page of a register: cleared, with a frame of lines and a grid of dots.
 void Draw_Page(int colour) {
