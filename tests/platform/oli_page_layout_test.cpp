@@ -379,6 +379,17 @@ void Collect_Page(void* context, int index, const OliPage& page) {
     c->bytes_read.push_back(Oli_Stream_Bytes(c->stream));
 }
 
+// The drawing pass over a stream the counting pass has read: rewound, each page collected as it
+// is handed on, the stream closed.
+CollectedPages Draw_Counted_Stream(OliStream* stream, const OliStreamLayout& counted, OliStreamLayout* drawn) {
+    CollectedPages collected{{}, {}, stream};
+    EXPECT_TRUE(Rewind_Oli_Stream(stream));
+    const OliPageSink sink{Collect_Page, &collected};
+    Lay_Out_Oli_Stream(stream, Oli_Fixed_Pitch_Metrics(), &counted, &sink, drawn);
+    Close_Oli_Stream(stream);
+    return collected;
+}
+
 TEST(OliPageLayout, StreamLaysOutTheSamePagesAsTheWholeDocument) {
     TempFolder folder;
     const std::vector<std::string> files = {Write_Sample_Print_List(folder.path(), 60, 120),
@@ -395,12 +406,8 @@ TEST(OliPageLayout, StreamLaysOutTheSamePagesAsTheWholeDocument) {
         Lay_Out_Oli_Stream(&stream, Oli_Fixed_Pitch_Metrics(), nullptr, nullptr, &counted);
         const std::size_t size = Oli_Stream_Bytes(&stream);
         EXPECT_EQ(counted.pages, static_cast<int>(whole.pages.size())) << path;
-        ASSERT_TRUE(Rewind_Oli_Stream(&stream));
-        CollectedPages collected{{}, {}, &stream};
-        const OliPageSink sink{Collect_Page, &collected};
         OliStreamLayout drawn;
-        Lay_Out_Oli_Stream(&stream, Oli_Fixed_Pitch_Metrics(), &counted, &sink, &drawn);
-        Close_Oli_Stream(&stream);
+        const CollectedPages collected = Draw_Counted_Stream(&stream, counted, &drawn);
         EXPECT_EQ(drawn.pages, counted.pages);
         EXPECT_EQ(drawn.title, whole.pages[0].header);
         ASSERT_EQ(collected.pages.size(), whole.pages.size()) << path;
@@ -825,12 +832,8 @@ TEST(OliPageLayout, FirstPassOfAStreamCountsAPageThatHoldsOnlyAFigure) {
             EXPECT_EQ(stream.diagnostics[i].line, d.diagnostics[i].line) << c.name;
             EXPECT_EQ(stream.diagnostics[i].message, d.diagnostics[i].message) << c.name;
         }
-        ASSERT_TRUE(Rewind_Oli_Stream(&stream));
-        CollectedPages collected{{}, {}, &stream};
-        const OliPageSink sink{Collect_Page, &collected};
         OliStreamLayout drawn;
-        Lay_Out_Oli_Stream(&stream, Oli_Fixed_Pitch_Metrics(), &counted, &sink, &drawn);
-        Close_Oli_Stream(&stream);
+        const CollectedPages collected = Draw_Counted_Stream(&stream, counted, &drawn);
         EXPECT_EQ(drawn.pages, c.pages) << c.name;
         ASSERT_EQ(collected.pages.size(), static_cast<std::size_t>(c.pages)) << c.name;
         const std::string last = "Seite " + std::to_string(c.pages) + " von " + std::to_string(c.pages);
