@@ -5,7 +5,8 @@ The folders of src/ form layers, lowest first, as tools/layers.txt lists them.  
   - src/<folder>/: its own headers, and "<other>/<other>.h" of a folder lower in the list;
   - tests/<folder>/: its own folder's headers (internal ones too), and the public header of any
     folder, and the test helpers of tests/;
-  - app/ and bench/: public headers only;
+  - app/ and bench/: public headers only; bench/ also the test helpers of tests/ (a benchmark
+    builds its inputs and its screen state as the tests do);
   - every folder under src/ is listed, and each listed folder that exists has its public header.
 Includes in angle brackets (system and library headers) are not looked at.
 
@@ -79,6 +80,8 @@ def check(root):
             if path.suffix not in SOURCES:
                 continue
             for name in includes(path):
+                if top == "bench" and (root / "tests" / name).exists():
+                    continue  # a test helper
                 other = target_folder(name)
                 if other is not None and name != public_header(other):
                     faults.append(f"{path.relative_to(root)}: includes \"{name}\", an internal header of {other}/")

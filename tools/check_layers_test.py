@@ -46,6 +46,7 @@ class CheckLayers(unittest.TestCase):
             ("src/low/values.cpp", '#include "high/high.h"\n', "higher layer (high above low)"),
             ("src/high/twice.cpp", '#include "low/values.h"\n', 'internal header of low/ (use "low/low.h")'),
             ("app/main.cpp", '#include "low/values.h"\n', "internal header of low/"),
+            ("bench/values_bench.cpp", '#include "low/values.h"\n', "internal header of low/"),
             ("tests/high/twice_test.cpp", '#include "low/values.h"\n', "internal header of low/"),
             ("src/extra/extra.h", "#pragma once\n", "not listed in tools/layers.txt"),
             ("src/low/missing.cpp", '#include "nowhere.h"\n', "no header of src/"),
@@ -66,6 +67,12 @@ class CheckLayers(unittest.TestCase):
             (root / "app/main.cpp").write_text("", encoding="utf-8")
             (root / "tests/low/values_test.cpp").write_text("", encoding="utf-8")
             self.assertEqual(check_layers.check(root), ["src/high: no public header high/high.h"])
+
+    def test_benchmark_may_use_a_test_helper_but_not_an_internal_header(self):
+        # The same name is a test helper under tests/ and would be an internal header of low/.
+        helper = {"tests/low/values_fixture.h": '#pragma once\n#include "low/values.h"\n'}
+        self.assertEqual(self.faults_of({**helper, "bench/values_bench.cpp": '#include "low/values_fixture.h"\n'}), [])
+        self.assertEqual(len(self.faults_of({**helper, "app/main.cpp": '#include "low/values_fixture.h"\n'})), 1)
 
     def test_commented_include_does_not_count(self):
         faults = self.faults_of({"src/low/values.cpp": '// #include "high/high.h"\n/* #include "high/high.h" */\n'})
