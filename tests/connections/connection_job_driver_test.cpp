@@ -272,6 +272,39 @@ TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) 
     }
 }
 
+// Each plate's f_y is printed with the thickness range of EN 1993-1-1 Table 3.1 it was taken
+// for: S235 t ≤ 40 mm 235, 40 < t ≤ 80 mm 215 N/mm²; S355 355 and 335 N/mm².  Plate 1 of the
+// bolts 50 mm thick (plate 2 stays 20 mm).
+TEST_F(ConnectionJobDriver, PlateYieldStrengthIsPrintedWithItsThicknessRange) {
+    const struct {
+        int grade;  // 0 S235, 2 S355
+        double t1;
+        const char* line1;  // code page 850
+        const char* line2;
+    } cases[] = {
+        {0, 50.0, "f╬\\y1╬r = 215.0 N/mm² für 40 < t ¾ 80 mm (EN 1993-1-1 Tab. 3.1)"_cp,
+         "f╬\\y2╬r = 235.0 N/mm² für t ¾ 40 mm (EN 1993-1-1 Tab. 3.1)"_cp},
+        {2, 50.0, "f╬\\y1╬r = 335.0 N/mm² für 40 < t ¾ 80 mm (EN 1993-1-1 Tab. 3.1)"_cp,
+         "f╬\\y2╬r = 355.0 N/mm² für t ¾ 40 mm (EN 1993-1-1 Tab. 3.1)"_cp},
+        {2, 15.0, "f╬\\y1╬r = 355.0 N/mm² für t ¾ 40 mm (EN 1993-1-1 Tab. 3.1)"_cp,
+         "f╬\\y2╬r = 355.0 N/mm² für t ¾ 40 mm (EN 1993-1-1 Tab. 3.1)"_cp},
+    };
+    for (const auto& c : cases) {
+        Free_Connection_Job(&job);
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+        Set_Connection_Job_Defaults(&job);
+        job.weldJointOn = job.tensionTStubOn = job.compressionTStubOn = 0, job.designForcesGiven = 1;
+        Connection_Example_Beam_Column_Bolts(&job, 25000.0, 50000.0, 50.0);
+        Connection_Example_Print_Settings(&job.printSettings);
+        job.boltedJoint.plate1.thickness = c.t1;
+        job.boltedJoint.plate1.material.grade = job.boltedJoint.plate2.material.grade = c.grade;
+        const std::string text = Printed_Run();
+        EXPECT_TRUE(Holds(text, c.line1)) << c.grade << " " << c.t1;
+        EXPECT_TRUE(Holds(text, c.line2)) << c.grade << " " << c.t1;
+    }
+}
+
 TEST_F(ConnectionJobDriver, CategoryEOfAnHVBoltReadFromAFile) {
     // The default bolt is an HV set M20 10.9 in tension category E.  Its preload is derived by
     // the fastener check and not stored; the reader derives it when it brings the job to normal
