@@ -173,8 +173,12 @@ void Print_Strengths(const FatigueWorkRecord& w, const FatigueProtocolState& s, 
     Add_OLI_Space_Before(0.3);
 }
 
-const char* Verdict(double U) { return U < 1.001 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
-const char* Sign(double U) { return Get_Relation_Sign_LE(static_cast<float>(U), 1.0f); }
+// A fatigue utilisation below 1.001 counts as 1 (three decimals are printed).
+double Judged(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
+// The verdict by the run's tolerance, as the end result judges U.
+const char* Verdict(double U) { return Get_Check_Line_Verdict(Judged(U)); }
+// The plain relation of a stress range to its resistance (U to 1).
+const char* Sign(double U) { return Get_Relation_Sign_LE(static_cast<float>(Judged(U)), 1.0f); }
 
 // One verification line: factored range, sign, strength, utilisation and verdict.
 void Write_Check(FILE* stream, int check, const NotchWorkRow& row, double gamma) {
@@ -203,8 +207,8 @@ void Write_Interaction(FILE* stream, const NotchWorkRow& row, bool with_terms) {
         }
         Write_OLI_Line(stream, "%s", "+U╬\\úÍ╬r╬/5╬r = "_cp);
     }
-    Write_OLI_Line(stream, "%.3lf  ╬H%s╬r  1  %s╬r\n"_cp, row.U_interaction, Sign(row.U_interaction),
-                   Verdict(row.U_interaction));
+    const double U = Judged(row.U_interaction);
+    Write_OLI_Line(stream, "%.3lf  ╬H%s╬r  1%s╬r\n"_cp, row.U_interaction, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
 }
 
 void Print_Verification(const FatigueWorkRecord& w, FILE* stream, int level) {

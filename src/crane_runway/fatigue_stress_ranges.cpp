@@ -16,7 +16,37 @@
 namespace {
 
 const double kRangeLimitTabs[] = {3, 6, 29};
+const double kLargestRangeTabs[] = {30, 37};
 const double kMomentTabs[] = {7, 24};
+
+// The largest range of one limit of EN 1993-1-9 8(1) over the points (point 0: none yet).
+struct LargestRange {
+    double range = 0.0, limit = 0.0;
+    int point = 0;
+    const char* symbol = "";
+    bool over = false;
+};
+
+// Level 1: the largest normal and shear range against 1.5 f_y and 1.5 f_y/√3, each with its point.
+void Print_Largest_Ranges(FILE* stream, const LargestRange (&largest)[2]) {
+    bool first = true;
+    for (int k = 0; k < 2; ++k) {
+        const LargestRange& l = largest[k];
+        if (l.point == 0 || l.range <= 0.001) continue;
+        if (first) {
+            Add_OLI_Space_Before(0.3);
+            Set_OLI_Tab_Stops(2, nullptr, kLargestRangeTabs, 2);
+            Write_OLI_Line(stream, "%s%s", LinePrefixText, "Kontrolle der Spannungsschwingbreiten:"_cp);
+        } else {
+            Write_OLI_Line(stream, "%s", LinePrefixText);
+        }
+        first = false;
+        Write_OLI_Line(stream, "╬tPkt. %d:╬tmax %s = %.1lf N/mm² %s 1.5%sf╬\\y╬r%s = %.1lf N/mm²  %s\n"_cp, l.point,
+                       l.symbol, l.range, l.over ? ">" : "¾"_cp, MultiplyDotText, k == 0 ? "" : "/3╬/0.5╬r"_cp,
+                       l.limit, l.over ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+    }
+    if (!first) Add_OLI_Space_Before(0.3);
+}
 
 // The bending moments of the load rows as they came, put back when the check ends.
 struct SavedMoments {
@@ -446,6 +476,7 @@ int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int le
                        w.check_stress_ranges ? "Kontrolle der Spannungsschwingbreiten" : "");
     }
     bool exceeded = false;
+    LargestRange largest[2];  // the normal ranges (x, z, y) against 1.5 f_y, the shear range
     for (int i = 0; i < NOTCH_ROWS; ++i) {
         NotchWorkRow& row = w.rows[i];
         if (row.kind < 0) continue;
@@ -488,6 +519,12 @@ int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int le
                 if (category <= 0.001) return;
                 const bool over = range > limit + 0.1;
                 if (over) exceeded = true;
+                // Equal ranges keep the first point.
+                LargestRange& l = largest[kind == 1 ? 1 : 0];
+                if (l.point == 0 || range > l.range + 1e-6) {
+                    l.range = range, l.limit = limit, l.point = i + 1;
+                    l.symbol = symbol, l.over = over;
+                }
                 if (over && (w.exceeded_range_kind < 0 ||
                              range / limit > w.exceeded_range / w.exceeded_range_limit)) {
                     w.exceeded_range_kind = kind;
@@ -529,6 +566,7 @@ int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int le
         }
     }
     if (print_limits) Add_OLI_Space_Before(0.3);
+    if (stream != nullptr && level == 1 && w.check_stress_ranges) Print_Largest_Ranges(stream, largest);
     if (exceeded) {
         Write_Red_Message(stream, "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp);
         w.max_utilisation = -1.0;

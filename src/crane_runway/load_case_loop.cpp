@@ -237,9 +237,8 @@ void Run_Load_Case_Loop(LoadCaseLoop* loop) {
     Run_Pass(L, 0, count - 1, first);
     if (s1 != nullptr && detail <= 2) {
         if (L.use == LOOP_WEB_ULS && (P.load_introduction.check_patch_loading || L.U_R > kTol))
-            Write_OLI_Line(s1, "%sAusnutzung am Steganschnitt  max U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText,
-                           L.U_gov, Get_Relation_Sign_LE(static_cast<float>(L.U_gov), 1.0f),
-                           L.U_gov <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+            Write_OLI_Line(s1, "%sAusnutzung am Steganschnitt  max U╬\\╠╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText,
+                           L.U_gov, Get_Check_Line_Sign(L.U_gov), Get_Check_Line_Tail(L.U_gov));
         return;
     }
     if (L.stream == nullptr) return;

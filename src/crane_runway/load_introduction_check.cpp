@@ -23,8 +23,6 @@ constexpr double kTol = 0.001;
 
 GoverningLocalCheck governing_check{};
 
-const char* Verdict(double U) { return U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
-const char* Sign1(double U) { return Get_Relation_Sign_LE(static_cast<float>(U), 1.0f); }
 
 void Flip_Rows(LoadRow* rows, int count) {
     if (rows == nullptr) return;
@@ -78,8 +76,8 @@ int Check_Bottom_Flange(PositionRecord* position, FILE* s, int level) {
         Run_Load_Case_Loop(&loop);
         if (loop.error) error = 1;
         if (s1 != nullptr && P.print_settings.detail_level <= 2 && std::fabs(loop.U_gov) > kTol && output)
-            Write_OLI_Line(s1, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText, index,
-                           loop.U_gov, Sign1(loop.U_gov), Verdict(loop.U_gov));
+            Write_OLI_Line(s1, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText, index,
+                           loop.U_gov, Get_Check_Line_Sign(loop.U_gov), Get_Check_Line_Tail(loop.U_gov));
         if (s != nullptr && output) Add_OLI_Space_Before(0.3);
     };
     const double f_y = prof.material.f_y;
@@ -261,8 +259,8 @@ void Check_Patch(PositionRecord* position, FILE* s, int level) {
                     Write_OLI_Line(s, "%s╬_Interaktion╬r (ohne Platten-/Schubbeulen)\n"_cp, LinePrefixText);
                 Write_OLI_Line(s, "%sQuerbelastung mit Normalkraft und Biegung  ", LinePrefixText);
             }
-            Write_OLI_Line(s, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, MultiplyDotText, li.U_interaction,
-                           Sign1(li.U_interaction), sum <= 1.4 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+            Write_OLI_Line(s, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4 = %.3lf  %s  1%s\n"_cp, MultiplyDotText, li.U_interaction,
+                           Get_Check_Line_Sign(li.U_interaction), Get_Check_Line_Tail(li.U_interaction));
             if (level >= 1) {
                 Write_OLI_Line(s, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  ┴╬\\1╬r = N╬\\Ed╬r/N╬\\Rd╬r + M╬\\y,Ed╬r/M╬\\y,Rd╬r"_cp,
                                LinePrefixText, eta2);

@@ -25,14 +25,12 @@ void Raise(LocalStressRecord* r, double U) {
     if (U > r->U_max) r->U_max = U;
 }
 
-const char* Verdict(double U) { return U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
-
 // The tail of a result line: value, relation sign, the allowed value with its label, U, the
-// relation sign to 1 and the verdict.
+// relation sign to 1 and the verdict, judged by the run's tolerance.
 void Write_Result(FILE* s, double value, const char* allowed_label, double allowed, double U) {
-    Write_OLI_Line(s, " = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp, value,
+    Write_OLI_Line(s, " = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  U = %.3lf  %s  1%s\n"_cp, value,
                    Get_Relation_Sign_LE(static_cast<float>(value), static_cast<float>(allowed)), allowed_label, allowed,
-                   U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Verdict(U));
+                   U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
 }
 
 const char* const kSigmaRd = "╠╬\\Rd╬r"_cp;
@@ -238,9 +236,9 @@ int Check_Bottom_Flange_Resistance(LocalStressRecord* r, FILE* s, int level) {
         Write_OLI_Line(s, "%sF╬\\z,Rd╬r = (l╬\\eff╬r%st╬\\fu╬r²%s╠╬\\Rd╬r)/(4%sm) %s [1-(╠╬\\x,Ed╬r/╠╬\\Rd╬r)²] = %.1lf kN\n"_cp,
                        LinePrefixText, D, D, D, D, F_Rd * 0.001);
     }
-    Write_OLI_Line(s, "%sF╬\\z,Ed╬r = %.1lf kN  %s  F╬\\z,Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, LinePrefixText,
+    Write_OLI_Line(s, "%sF╬\\z,Ed╬r = %.1lf kN  %s  F╬\\z,Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1%s\n"_cp, LinePrefixText,
                    r->F_z_Ed * 0.001, Get_Relation_Sign_LE(static_cast<float>(r->F_z_Ed), static_cast<float>(F_Rd)),
-                   F_Rd * 0.001, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Verdict(U));
+                   F_Rd * 0.001, U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
     return 0;
 }
 
@@ -341,14 +339,12 @@ int Check_Bottom_Flange_Points(LocalStressRecord* r, FILE* s, int level) {
         }
         if (U > kTol) {
             Write_OLI_Line(s, "%sAusnutzung ", LinePrefixText);
-            Write_OLI_Line(s, "U╬\\(%d)╬r = %.3lf  %s  1  %s\n"_cp, i, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                           Verdict(U));
+            Write_OLI_Line(s, "U╬\\(%d)╬r = %.3lf  %s  1%s\n"_cp, i, U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
         }
     }
     if (s != nullptr && r->U_max > kTol) {
         if (level >= 1) Write_OLI_Line(s, "%sGesamt: ", LinePrefixText);
-        Write_OLI_Line(s, "U = %.3lf  %s  1  %s\n", r->U_max, Get_Relation_Sign_LE(static_cast<float>(r->U_max), 1.0f),
-                       Verdict(r->U_max));
+        Write_OLI_Line(s, "U = %.3lf  %s  1%s\n", r->U_max, Get_Check_Line_Sign(r->U_max), Get_Check_Line_Tail(r->U_max));
     }
     return 0;
 }

@@ -173,10 +173,13 @@ void Print_Local_Utilisation_Table(const LocalStressRecord* r, int row_index, FI
         if (r->U_max > 0.001) {
             out(s, "%7.3lf", r->U_max);
             out(s, "%s", std::fabs(r->U_max - governing) <= 0.0001 ? "╬H*╬r"_cp : " ");
-            if (r->U_max > 1.001)
+            // Judged by the run's tolerance as the end result is: "1.030 ≤ 1 + 5 % Toleranz  ok".
+            if (r->U_max <= 1.001)
+                out(s, " < 1 %s", Get_Verdict_Ok());
+            else if (Get_Check_Line_Tolerance() <= 0.0)
                 out(s, " > 1 %s", Get_Verdict_Not_Ok());
             else
-                out(s, " < 1 %s", Get_Verdict_Ok());
+                out(s, " %s 1%s", Get_Check_Line_Sign(r->U_max), Get_Check_Line_Tail(r->U_max));
         } else {
             out(s, "  ---   ");
         }

@@ -24,13 +24,11 @@ double Ratio(double F_Ed, double F_Rd) {
     return (U > 1.0 && U < 1.001) ? 1.0 : U;
 }
 
-const char* Verdict(double U) { return U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
-
 // "F_Ed = … U = …" of one verified value; unit "kN" or "kN/m" (values in N or N/m).
 void Write_Result_Line(FILE* s, double F_Ed, double F_Rd, double U, const char* unit) {
-    Write_OLI_Line(s, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %.3lf  %s  1  %s\n"_cp, LinePrefixText,
+    Write_OLI_Line(s, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %.3lf  %s  1%s\n"_cp, LinePrefixText,
                    F_Ed * 0.001, unit, Get_Relation_Sign_LE(static_cast<float>(F_Ed), static_cast<float>(F_Rd)),
-                   F_Rd * 0.001, unit, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Verdict(U));
+                   F_Rd * 0.001, unit, U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
 }
 
 // The common geometry and forces of one rib.
@@ -390,9 +388,8 @@ double Check_Rib_Strut(const ProfileRecord* g, const PlateRecord* rib, const Rib
                            LinePrefixText, D, D, D, k_yy);
         }
         if (s != nullptr)
-            Write_OLI_Line(s, "%sF╬\\Ed╬r/N╬\\b,Rd╬r+k╬\\yy╬r%sM╬\\Ed╬r/(W╬\\el╬r%sf╬\\y╬r/└╬\\M1╬r) = %.3lf+%.3lf  ê  U = %.3lf  %s  1  %s\n"_cp,
-                           LinePrefixText, D, D, n, u_M, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                           Verdict(U));
+            Write_OLI_Line(s, "%sF╬\\Ed╬r/N╬\\b,Rd╬r+k╬\\yy╬r%sM╬\\Ed╬r/(W╬\\el╬r%sf╬\\y╬r/└╬\\M1╬r) = %.3lf+%.3lf  ê  U = %.3lf  %s  1%s\n"_cp,
+                           LinePrefixText, D, D, n, u_M, U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
     }
     if (s != nullptr && level >= 2) Indent(-0.3);
     return U;

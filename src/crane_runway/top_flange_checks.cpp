@@ -23,8 +23,6 @@ namespace {
 
 constexpr double kTol = 0.001;
 
-const char* Verdict(double U) { return U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok(); }
-const char* Sign1(double U) { return Get_Relation_Sign_LE(static_cast<float>(U), 1.0f); }
 
 // Everything one call works with.
 struct TopCheck {
@@ -149,17 +147,18 @@ double Ribs(TopCheck& c, double F, bool store, double* U_R) {
         F_web = F_rest;
         *U_R = std::min(U, 1.0);
         if (s != nullptr && c.level >= 1)
-            Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText,
-                           *U_R, Sign1(*U_R), Verdict(*U_R));
+            Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText,
+                           *U_R, Get_Check_Line_Sign(*U_R), Get_Check_Line_Tail(*U_R));
         Raise_Negative_Wins(&li.U_local_max, *U_R);
         Offer_Governing_Local_Check("Rippen U╬\\R╬r"_cp, *U_R, 0, store ? 1 : 0);
     } else {
-        // Overloaded ribs carry F/U_ribs; the web keeps the rest.
+        // Overloaded ribs carry F/U_ribs; the web keeps the rest and is checked for it, so
+        // U_R > 1 here is no failure and gets no verdict.
         const double F_ribs = F / U;
         F_web = F * (1.0 - 1.0 / U) + F_rest;
         if (s != nullptr && c.level >= 1) {
-            Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r = %.3lf  %s  1  %s\n"_cp,
-                           LinePrefixText, U, Sign1(U), Verdict(U));
+            Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r = %.3lf  >  1\n"_cp,
+                           LinePrefixText, U);
             Write_OLI_Line(s, "%sU╬\\R╬r > 1: Rippen übertragen nur einen Teil der Belastung (F╬\\R╬r = %.1lf kN  ê  U╬\\R╬r = 1  %s),\n"_cp,
                            LinePrefixText, F_ribs * 0.001, Get_Verdict_Ok());
             Write_OLI_Line(s, "%sfür den Steg bleibt F╬\\z,Ed╬r = "_cp, LinePrefixText);
@@ -235,8 +234,8 @@ void Final_Line(TopCheck& c, double U_R, double U_gov, const char* index) {
     double U = U_R;
     Raise_Negative_Wins(&U, U_gov);
     Add_OLI_Space_Before(0.3);
-    Write_OLI_Line(c.s, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText, index, U, Sign1(U),
-                   Verdict(U));
+    Write_OLI_Line(c.s, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText, index, U,
+                   Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
 }
 
 // The girder's internal forces of a limit state whose table holds none: printed as zeros, with

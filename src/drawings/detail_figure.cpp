@@ -189,6 +189,20 @@ void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz,
     f.x1 = f.W + f.s * (f.aR * f.dl + 0.4);
     f.y0 = f.H + f.s * mV;
     f.y1 = -f.s * mV;
+    // The layout may draw the figure smaller than its print units (held to the page, and down to
+    // six tenths of that at the end of a page); its dimension texts are judged at that size.
+    auto least_paper = [&]() { return f.k * Oli_Figure_Least_Share((f.x1 - f.x0) * f.k, std::fabs(f.y0 - f.y1) * f.k); };
+    f.paper = least_paper();
+    if (m.show_labels && f.paper > 1e-12) {
+        // Above the top row of dimensions room for their texts in the least lettering at that
+        // size, 0.05 cm clear of the text above the figure: the text's middle 0.16 off its line,
+        // its base line 0.375 of the 0.21 asked nearer, its top 0.75 of 0.25 cm beyond.
+        for (int pass = 0; pass < 2; ++pass) {
+            const double above = f.r * f.db + 0.16 - 0.375 * 0.21 + (0.75 * OLI_LEAST_FIGURE_TEXT_CM + 0.05) / (f.paper / f.k);
+            f.y1 = -f.s * std::max(mV, above);
+            f.paper = least_paper();
+        }
+    }
     Begin_OLI_Figure(stream, f.x0, f.y0, f.x1, f.y1, f.k, f.k, 0.0, nullptr);
     Set_OLI_Extended_Commands(1);
 

@@ -21,6 +21,7 @@ struct DetailFrame {
     int aL, aR, r, e;                 // rows left, right, above/below, stress rows
     double W, H;                      // extents of the drawing
     double k, s, n, small;            // cm per mm, mm per cm, mm per paper mm, half a paper mm
+    double paper;                     // cm on the page per mm at the least share the layout draws it
     double origin_x, y_g;             // the girder's reference point (top middle)
     double x0, y0, x1, y1;            // window
     ProfileDrawingPlacement placement;  // the girder's placement

@@ -15,8 +15,41 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
-void Dimension(double x0, double y0, double x1, double y1, int side) {
-    Draw_OLI_Dimension_Line(x0, y0, x1, y1, 0.1, side);
+const double kDimensionH = 0.1;  // text height of the dimensions (print units)
+// How far the end marks of a dimension reach beyond its end point (print units): the circles of
+// 0.075 across, the oblique ticks 0.06 along the line.
+const double kEndMarkReach = 0.06;
+
+// A dimension line of the labels with the side code of Draw_OLI_Dimension_Line.  Its text is
+// judged on the printed page at the least size the layout draws the figure at (f.paper cm per
+// mm) in the least lettering.  Where it fits between the extension strokes, the writer sets it
+// as the side code says.  Where it does not, a centred text (side code 0, a dimension inside a
+// chain) goes to the writer's staggered rows beyond the strokes, so that no digit or tenth of
+// it stands over a neighbour's stroke; a text of side code -2/-1 or 2/1 goes beyond the start or
+// the end, its near edge a tenth of its size clear of the end mark and of the first clear mm
+// beyond that end (half a web, where the end lies on the web's axis).
+void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1, int side, double clear = 0.0) {
+    const double L = std::hypot(x1 - x0, y1 - y0);
+    char label[64], small[32];
+    Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
+    if (f.paper <= 1e-12 || f.k <= 1e-12 || L * f.paper < 0.001 ||
+        Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
+        Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
+        return;
+    }
+    if (side == 0) {
+        Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
+        return;
+    }
+    // Page cm per print unit at the least share; the text in page cm.  The label is set by its
+    // centre with the tenths after it in reading order, which may face either end: its centre
+    // stands so far out that neither the label nor the tenths reach back over the end.
+    const double share = f.paper / f.k, size = Dimension_Text_Size(kDimensionH);
+    const double w = Dimension_Text_Width(label, small, size), lw = Dimension_Text_Width(label, nullptr, size);
+    const double reach = std::max(kEndMarkReach, clear * f.k);
+    const double along = L * f.k / 2 + reach + (kDimensionTextGapShare * size + w - lw / 2) / share;
+    Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, side < 0 ? -along : along,
+                               2.0 * kDimensionH * 0.8);
 }
 
 // A number in a colour row, then black again.
@@ -56,11 +89,11 @@ void Draw_Flange_Chains(const DetailFrame& f, int index) {
             const double w = widths[j], z = centres[j];
             if (w <= 0.1) continue;
             const double start = x_r - z + w / 2, end = x_r - z - w / 2;
-            if (j == 0) Dimension(x_r - k - tw, y, start, y, -2);
-            else Dimension(x_r - tw - positions[j - 1] - c / 2, y, start, y, 0);
-            Dimension(start, y, end, y, 0);
-            if (j == n) Dimension(end, y, x_l + tw + k, y, 2);
-            else Dimension(end, y, x_r - tw - positions[j] + c / 2, y, 0);
+            if (j == 0) Dimension(f, x_r - k - tw, y, start, y, -2);
+            else Dimension(f, x_r - tw - positions[j - 1] - c / 2, y, start, y, 0);
+            Dimension(f, start, y, end, y, 0);
+            if (j == n) Dimension(f, end, y, x_l + tw + k, y, 2);
+            else Dimension(f, end, y, x_r - tw - positions[j] + c / 2, y, 0);
         }
         rows = 1;
     }
@@ -70,25 +103,25 @@ void Draw_Flange_Chains(const DetailFrame& f, int index) {
         double x = x_r - tw;
         for (int j = 0; j < n; ++j) {
             const double d = group.distances[j];
-            Dimension(x, y, x - d, y, j == 0 ? -2 : 0);
+            Dimension(f, x, y, x - d, y, j == 0 ? -2 : 0);
             x -= d;
             if (f.plot) {
                 Number(x + d / 2, face - dir * 0.1 * f.s, panel_v, 4, DETAIL_GREEN, group.numbers[j]);
                 Number(x, face + dir * 0.1 * f.s, stiffener_v, 4, DETAIL_BROWN, group.numbers[j]);
             }
         }
-        Dimension(x, y, x_l + tw, y, 2);
-        Dimension(x_r, y, x_r - tw, y, -2);
-        Dimension(x_l + tw, y, x_l, y, 2);
+        Dimension(f, x, y, x_l + tw, y, 2);
+        Dimension(f, x_r, y, x_r - tw, y, -2);
+        Dimension(f, x_l + tw, y, x_l, y, 2);
         if (f.plot) Number((x + x_l + tw) / 2, face - dir * 0.1 * f.s, panel_v, 4, DETAIL_GREEN, group.numbers[n]);
         rows += 1;
     }
     const double y = e0 + dir * (rows + 1) * row;  // the flange width
-    Dimension(x_r, y, x_l, y, 0);
+    Dimension(f, x_r, y, x_l, y, 0);
     if (g.type == PROFILE_BOX) {
         const double overhang = top ? g.b_ueo : g.b_ueu;
-        Dimension(x_r + overhang, y, x_r, y, -2);
-        Dimension(x_l, y, x_l - overhang, y, 2);
+        Dimension(f, x_r + overhang, y, x_r, y, -2);
+        Dimension(f, x_l, y, x_l - overhang, y, 2);
     }
 }
 
@@ -108,7 +141,7 @@ void Draw_Web_Chain_Right(const DetailFrame& f) {
         double y = top;
         for (int j = 0; j < n; ++j) {
             const double d = group.distances[j];
-            Dimension(x1, y, x1, y + d, j == 0 ? -2 : 0);
+            Dimension(f, x1, y, x1, y + d, j == 0 ? -2 : 0);
             y += d;
             if (numbers) {
                 Number(at(y - d / 2), y - d / 2, 4, 1, DETAIL_GREEN, group.numbers[j]);
@@ -118,14 +151,16 @@ void Draw_Web_Chain_Right(const DetailFrame& f) {
                     Number(at(y), y, 4, 1, DETAIL_BROWN, group.numbers[j]);
             }
         }
-        Dimension(x1, y, x1, bottom, 2);
+        Dimension(f, x1, y, x1, bottom, 2);
         if (numbers) Number(at((y + bottom) / 2), (y + bottom) / 2, 4, 1, DETAIL_GREEN, group.numbers[n]);
     }
     if (g.type != PROFILE_FLAT_BAR) {
-        Dimension(x1, f.y_g, x1, top, 2);
-        Dimension(x1, bottom, x1, f.y_g + g.h, 2);
+        // The flanges' thicknesses: a text wider than its flange goes beyond the girder's face,
+        // above the top flange and below the bottom one.
+        Dimension(f, x1, f.y_g, x1, top, -2);
+        Dimension(f, x1, bottom, x1, f.y_g + g.h, 2);
     }
-    Dimension(x1 + 0.6 * f.s, f.y_g, x1 + 0.6 * f.s, f.y_g + g.h, 0);
+    Dimension(f, x1 + 0.6 * f.s, f.y_g, x1 + 0.6 * f.s, f.y_g + g.h, 0);
 }
 
 // The chains of the web on the left: effective widths, the clear web height, or for a box with
@@ -148,16 +183,26 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
             const double w = widths[j];
             if (w <= 0.1) continue;
             const double start = f.y_g + centres[j] - w / 2, end = f.y_g + centres[j] + w / 2;
-            if (j == 0) Dimension(x_L, top + k, x_L, start, -2);
-            else Dimension(x_L, top + positions[j - 1] + c / 2, x_L, start, 0);
-            Dimension(x_L, start, x_L, end, 0);
-            if (j == n) Dimension(x_L, end, x_L, bottom - k, 2);
-            else Dimension(x_L, end, x_L, top + positions[j] - c / 2, 0);
+            if (j == 0) Dimension(f, x_L, top + k, x_L, start, -2);
+            else Dimension(f, x_L, top + positions[j - 1] + c / 2, x_L, start, 0);
+            Dimension(f, x_L, start, x_L, end, 0);
+            if (j == n) Dimension(f, x_L, end, x_L, bottom - k, 2);
+            else Dimension(f, x_L, end, x_L, top + positions[j] - c / 2, 0);
         }
     }
-    const double x = x_L - f.dl * f.s;
+    // The clear web height stands a row further out; beside the effective widths at least so far
+    // that a text of their far staggered row (its middle 8 heights off their line, its base
+    // line 0.375 of 2.1 heights nearer, its top 0.75 of the least lettering beyond) keeps 0.05
+    // cm clear of it on the page at the least share.
+    double row = f.dl;
+    if (zones && f.paper > 1e-12) {
+        const double share = f.paper / f.k;
+        row = std::max(row, 8.0 * kDimensionH - 0.375 * 2.1 * kDimensionH +
+                                (0.75 * Dimension_Text_Size(kDimensionH) + 0.05) / share);
+    }
+    const double x = x_L - row * f.s;
     if (g.type != PROFILE_BOX || n == 0) {
-        if (g.type != PROFILE_FLAT_BAR) Dimension(x, top + k, x, bottom - k, 2);
+        if (g.type != PROFILE_FLAT_BAR) Dimension(f, x, top + k, x, bottom - k, 2);
         return;
     }
     // Box with web stiffeners: edges of the stiffeners, numbered beside the left web.
@@ -167,16 +212,61 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
     double y = top;
     for (int j = 0; j < n; ++j) {
         const double upper = top + positions[j] - c / 2, lower = upper + c;
-        Dimension(x, y, x, upper, j == 0 ? -2 : 0);
-        Dimension(x, upper, x, lower, 0);
+        Dimension(f, x, y, x, upper, j == 0 ? -2 : 0);
+        Dimension(f, x, upper, x, lower, 0);
         if (f.plot) {
             Number(at(f.n, (y + upper) / 2), (y + upper) / 2, 4, 3, DETAIL_GREEN, group.numbers[j]);
             Number(at(f.n - 0.2 * f.s, top + positions[j]), top + positions[j], 4, 1, DETAIL_BROWN, group.numbers[j]);
         }
         y = lower;
     }
-    Dimension(x, y, x, bottom, 2);
+    Dimension(f, x, y, x, bottom, 2);
     if (f.plot) Number(at(f.n, (y + bottom) / 2), (y + bottom) / 2, 4, 3, DETAIL_GREEN, group.numbers[n]);
+}
+
+// The vertical dimension at x from y0 to y1 (mm) beside the web: its text is moved along the line
+// off the web stiffeners that cross it (their plate thickness 0.02 cm clear on the page at the
+// least share), to the nearest place within the dimension in steps of a quarter of the least
+// lettering; where none is clear, or where the text does not fit, as Dimension sets it.
+void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, double y1) {
+    const DrawingStiffenerGroup& group = f.model->groups[DRAWING_GROUP_WEB];
+    const double L = std::fabs(y1 - y0);
+    char label[64], small[32];
+    Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
+    const int n = Get_Drawing_Stiffener_Count(&group);
+    if (n == 0 || f.paper <= 1e-12 || !Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
+        Dimension(f, x, y0, x, y1, -2);
+        return;
+    }
+    double positions[DRAWING_STIFFENER_SLOTS];
+    Get_Detail_Stiffener_Positions(group, positions);
+    const ProfileRecord& g = f.model->girder;
+    const double top = f.y_g + g.t_fo, c = Chain_Stiffener_Width(group, g.t_w), clear = 0.02 / f.paper;
+    const double size = Dimension_Text_Size(kDimensionH);
+    // Half the text along the line (mm): the label by its centre, the tenths after it either way.
+    const double half = (Dimension_Text_Width(label, small, size) - Dimension_Text_Width(label, nullptr, size) / 2) / f.paper;
+    const double low = std::min(y0, y1), high = std::max(y0, y1), middle = (y0 + y1) / 2;
+    auto free_at = [&](double centre) {
+        if (centre - half < low || centre + half > high) return false;
+        for (int j = 0; j < n; ++j) {
+            const double p = top + positions[j];
+            if (centre + half > p - c / 2 - clear && centre - half < p + c / 2 + clear) return false;
+        }
+        return true;
+    };
+    const double step = 0.25 * size / f.paper;
+    for (int k = 0; k <= 400; ++k) {
+        for (int sign : {1, -1}) {
+            const double centre = middle + sign * k * step;
+            if (!free_at(centre)) continue;
+            if (k == 0) Dimension(f, x, y0, x, y1, -2);
+            else Draw_OLI_Dimension_Text_At(x, y0, x, y1, kDimensionH, label, small,
+                                            (centre - middle) * (y1 > y0 ? 1.0 : -1.0) * f.k, 2.0 * kDimensionH * 0.8);
+            return;
+        }
+        if (k * step > L) break;
+    }
+    Dimension(f, x, y0, x, y1, -2);
 }
 
 void Draw_Flange_Widths(const DetailFrame& f) {
@@ -184,14 +274,14 @@ void Draw_Flange_Widths(const DetailFrame& f) {
     const ProfileRecord& g = m.girder;
     const double row = f.db * f.s;
     if (Is_Profile_Type_of_Family(PROFILE_I, g.type)) {
-        Dimension(f.origin_x + g.b_fo / 2, -row, f.origin_x - g.b_fo / 2, -row, -2);
+        Dimension(f, f.origin_x + g.b_fo / 2, -row, f.origin_x - g.b_fo / 2, -row, -2);
         if (std::fabs(g.b_fo - g.b_fu) > 0.1) {
             const double y = f.H + row + (m.load_at_bottom == 0 ? 0.5 * row : 0.0);
-            Dimension(f.origin_x + g.b_fu / 2, y, f.origin_x - g.b_fu / 2, y, -2);
+            Dimension(f, f.origin_x + g.b_fu / 2, y, f.origin_x - g.b_fu / 2, y, -2);
         }
     } else if (g.type == PROFILE_FLAT_BAR) {
         const double y = f.H - 0.4 * f.s;
-        Dimension(f.origin_x + g.t_w / 2, y, f.origin_x - g.t_w / 2, y, -2);
+        Dimension(f, f.origin_x + g.t_w / 2, y, f.origin_x - g.t_w / 2, y, -2);
     }
 }
 
@@ -231,11 +321,13 @@ void Draw_Detail_Centroid(const DetailFrame& f) {
     Set_Plot_Colour(DETAIL_BLACK);
     if (cross) {
         const double y = f.y_g + f.dz - f.dl * f.s;
-        if (f.dy > 0.001) Dimension(f.origin_x + f.dy, y, f.origin_x, y, -2);
-        else if (f.dy < -0.001) Dimension(f.origin_x, y, f.origin_x + f.dy, y, -2);
+        // The shift ends on the web's axis: its text stands beside the web, on the face away from
+        // the centroid (where the stiffeners that shift it do not stand).
+        if (f.dy > 0.001) Dimension(f, f.origin_x + f.dy, y, f.origin_x, y, 2, g.t_w / 2);
+        else if (f.dy < -0.001) Dimension(f, f.origin_x, y, f.origin_x + f.dy, y, -2, g.t_w / 2);
         if (std::fabs(f.dz) > 0.001) {
             const double x = std::max(f.origin_x + g.t_w / 2, f.origin_x + f.dy) + f.dl * f.s;
-            Dimension(x, f.y_g, x, f.y_g + f.dz, -2);
+            Dimension_Clear_Of_Stiffeners(f, x, f.y_g, f.y_g + f.dz);
         }
     }
     if (g.source == PROFILE_ROLLED && Is_Profile_Type_of_Family(PROFILE_I, g.type)) {

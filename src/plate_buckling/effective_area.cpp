@@ -152,11 +152,11 @@ bool Classify_Buckling_Girder(EffectiveAreaRun& run) {
                 Write_OLI_Line(s, "%d", cls);
             }
             if (cls == 4) {
-                Write_OLI_Line(s, "  ê  Nachweis für Plattenbeulen erforderlich %s"_cp, Get_Verdict_Failed_Marks());
+                Write_OLI_Line(s, "  ê  Nachweis für Plattenbeulen erforderlich"_cp);
                 Write_OLI_Line(s, "\n");
             } else if (detailed) {
                 Write_OLI_Line(s, "  ê  Nachweis für Plattenbeulen nicht erforderlich"_cp);
-                if (!not_needed) Write_OLI_Line(s, " (zur Info) %s", Get_Verdict_Warning_Marks());
+                if (!not_needed) Write_OLI_Line(s, " (zur Info)");
                 Write_OLI_Line(s, "\n");
             } else {
                 Write_OLI_Line(s, "\n");
@@ -165,8 +165,7 @@ bool Classify_Buckling_Girder(EffectiveAreaRun& run) {
     }
     if (cls <= 3 && not_needed) {
         if (run.print) {
-            Write_OLI_Line(s, "%s  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0) %s"_cp, LinePrefixText,
-                           Get_Verdict_Warning_Marks());
+            Write_OLI_Line(s, "%s  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0)"_cp, LinePrefixText);
             Write_OLI_Line(s, "\n");
         }
         return true;
@@ -307,8 +306,7 @@ void Write_Overall_Utilisation(FILE* s, double U, bool failed, bool prerequisite
         Write_OLI_Line(s, "%s", markup);
         Write_OLI_Line(s, "Gesamtausnutzung");
         Write_OLI_Line(s, "%s", ":  ╬r"_cp);
-        Write_OLI_Line(s, "U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                       U > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+        Write_OLI_Line(s, "U = %.3lf  %s  1%s\n", U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
     }
     if (prerequisites_failed && s != nullptr) {
         Write_OLI_Line(s, "%sVoraussetzungen", LinePrefixText);

@@ -456,6 +456,5 @@ void Verify_Direct_Stresses(EffectiveAreaRun* run_pointer) {
             }
         }
     }
-    Write_OLI_Line(s, " = %.3lf  %s  1  %s\n", eta, Get_Relation_Sign_LE(static_cast<float>(eta), 1.0f),
-                   eta > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+    Write_OLI_Line(s, " = %.3lf  %s  1%s\n", eta, Get_Check_Line_Sign(eta), Get_Check_Line_Tail(eta));
 }

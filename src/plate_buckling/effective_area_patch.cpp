@@ -181,13 +181,12 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
             if (std::fabs(eta_r - 1.0) < 0.001) eta_r = 1.0;
             const char* relation = Get_Relation_Sign_LE(static_cast<float>(eta_r), 1.0f);
             if (s != nullptr)
-                Write_OLI_Line(s, "%s┴╬\\2╬r + 0.8%s┴╬\\1╬r = %.3lf  %s  1.4  ê  %.3lf/1.4 = %.3lf  %s  1  %s╬r\n"_cp,
-                               LinePrefixText, MultiplyDotText, eta, relation, eta, eta_r, relation,
-                               eta_r > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+                Write_OLI_Line(s, "%s┴╬\\2╬r + 0.8%s┴╬\\1╬r = %.3lf  %s  1.4  ê  %.3lf/1.4 = %.3lf  %s  1%s╬r\n"_cp,
+                               LinePrefixText, MultiplyDotText, eta, relation, eta, eta_r, Get_Check_Line_Sign(eta_r),
+                               Get_Check_Line_Tail(eta_r));
             c.eta[ETA_PATCH_BENDING] = eta_r;
         } else if (s != nullptr) {
-            Write_OLI_Line(s, "%sQuerlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich %s\n"_cp, LinePrefixText,
-                           Get_Verdict_Warning_Marks());
+            Write_OLI_Line(s, "%sQuerlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich\n"_cp, LinePrefixText);
         }
     }
     if (with_shear) {
@@ -202,10 +201,9 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
             double eta = eta2 + std::pow(eta3 * (f >= 0.001 ? f : 0.0), 1.6);
             if (std::fabs(eta - 1.0) < 0.001) eta = 1.0;
             if (s != nullptr)
-                Write_OLI_Line(s, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1-F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r = %.3lf  %s  1  %s\n"_cp,
+                Write_OLI_Line(s, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1-F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r = %.3lf  %s  1%s\n"_cp,
                                LinePrefixText, MultiplyDotText, MultiplyDotText, eta,
-                               Get_Relation_Sign_LE(static_cast<float>(eta), 1.0f),
-                               eta > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+                               Get_Check_Line_Sign(eta), Get_Check_Line_Tail(eta));
             c.eta[ETA_PATCH_SHEAR] = eta;
         }
     }

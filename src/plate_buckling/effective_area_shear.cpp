@@ -111,7 +111,7 @@ void Verify_Shear_Interaction(EffectiveAreaRun& run, double V_bw, const char* su
                 Write_OLI_Line(s, "%s", kInteractionTitle);
                 Write_OLI_Line(s, ":╬r  ┴╬\\3╬r = %.3lf  ¾  0.5"_cp, eta_3);
             }
-            Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Verdict_Warning_Marks());
+            Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich\n"_cp);
         }
         return;
     }
@@ -171,12 +171,11 @@ void Verify_Shear_Interaction(EffectiveAreaRun& run, double V_bw, const char* su
             if (s != nullptr) {
                 if (run.level >= 1)
                     Write_OLI_Line(s,
-                                   "%sNachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r "_cp
-                                   "%s\n"_cp,
-                                   LinePrefixText, Get_Verdict_Warning_Marks());
+                                   "%sNachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r\n"_cp,
+                                   LinePrefixText);
                 else
-                    Write_OLI_Line(s, "%s┴╬\\1╬r = %.3lf  <  ┴╬\\1,lim╬r = %.3lf  ê  Nachweis nicht erforderlich %s\n"_cp,
-                                   LinePrefixText, eta_1, limit, Get_Verdict_Warning_Marks());
+                    Write_OLI_Line(s, "%s┴╬\\1╬r = %.3lf  <  ┴╬\\1,lim╬r = %.3lf  ê  Nachweis nicht erforderlich\n"_cp,
+                                   LinePrefixText, eta_1, limit);
             }
             return;
         }
@@ -187,8 +186,7 @@ void Verify_Shear_Interaction(EffectiveAreaRun& run, double V_bw, const char* su
         Write_OLI_Line(s, "%s", LinePrefixText);
         if (run.level >= 1) Write_OLI_Line(s, "Nachweis: ");
         Write_OLI_Line(s, "┴╬\\1╬r + (1-┴╬\\1,lim╬r)%s(2%s┴╬\\3╬r-1)²"_cp, MultiplyDotText, MultiplyDotText);
-        Write_OLI_Line(s, " = %.3lf  %s  1  %s╬r"_cp, eta, Get_Relation_Sign_LE(static_cast<float>(eta), 1.0f),
-                       eta > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+        Write_OLI_Line(s, " = %.3lf  %s  1%s╬r"_cp, eta, Get_Check_Line_Sign(eta), Get_Check_Line_Tail(eta));
         Write_OLI_Line(s, "\n");
     }
     c.eta[ETA_SHEAR_INTERACTION] = eta;
@@ -321,7 +319,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     if (stiffened) {
         if (!any_required) {
             if (print)
-                Write_OLI_Line(s, "%sNachweis nicht erforderlich %s\n", LinePrefixText, Get_Verdict_Warning_Marks());
+                Write_OLI_Line(s, "%sNachweis nicht erforderlich\n", LinePrefixText);
             return;
         }
         for (int i = 0; i <= n; ++i) {
@@ -355,8 +353,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     double eta_3 = run.V / V_b;
     if (eta_3 > 1.0 && eta_3 < 1.0 + 0.001) eta_3 = 1.0;
     if (s != nullptr)
-        Write_OLI_Line(s, " = %.3lf  %s  1  %s\n", eta_3, Get_Relation_Sign_LE(static_cast<float>(eta_3), 1.0f),
-                       eta_3 > 1.0 ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
+        Write_OLI_Line(s, " = %.3lf  %s  1%s\n", eta_3, Get_Check_Line_Sign(eta_3), Get_Check_Line_Tail(eta_3));
     c.eta[ETA_SHEAR_BUCKLING] = eta_3;
     run.V_bw_Rd_min = V_bw;
     if (c.eta[ETA_PLATE_BUCKLING] > 0.001 && run.error == 0) Verify_Shear_Interaction(run, V_bw, suffix, h_w);

@@ -57,13 +57,13 @@ double Part_A_sl(const EffectiveAreaRun& run, int k) {
 }
 
 const char* const kPartTexts[SHEAR_LAG_PARTS][2] = {
-    {"%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp,
+    {"%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung\n"_cp,
      "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp},
-    {"%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp,
+    {"%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung\n"_cp,
      "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp},
-    {"%sÜberstand oben: b╬\\0╬r = b╬\\üo╬r = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp,
+    {"%sÜberstand oben: b╬\\0╬r = b╬\\üo╬r = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung\n"_cp,
      "%sÜberstand oben: b╬\\0╬r = b╬\\üo╬r = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp},
-    {"%sÜberstand unten: b╬\\0╬r = b╬\\üu╬r = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp,
+    {"%sÜberstand unten: b╬\\0╬r = b╬\\üu╬r = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung\n"_cp,
      "%sÜberstand unten: b╬\\0╬r = b╬\\üu╬r = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp},
 };
 
@@ -96,7 +96,7 @@ void Part_Factor(EffectiveAreaRun& run, int k) {
     const double L_e = c.shear_lag_length, limit = 0.02 * L_e;
     if (b_0 < limit - 0.001) {
         if (run.print)
-            Write_OLI_Line(s, kPartTexts[k][0], LinePrefixText, b_0, limit, Get_Verdict_Warning_Marks());
+            Write_OLI_Line(s, kPartTexts[k][0], LinePrefixText, b_0, limit);
         return;
     }
     run.shear_lag_acts[k] = true;
@@ -128,7 +128,7 @@ double Elastic_Part_Factor(EffectiveAreaRun& run, int k) {
     if (b_0 <= 0.001) return 1.0;
     const double L_e = c.shear_lag_length, limit = 0.02 * L_e;
     if (b_0 < limit - 0.001) {
-        if (run.print) Write_OLI_Line(s, kPartTexts[k][0], LinePrefixText, b_0, limit, Get_Verdict_Warning_Marks());
+        if (run.print) Write_OLI_Line(s, kPartTexts[k][0], LinePrefixText, b_0, limit);
         return 1.0;
     }
     const bool detailed = run.print && run.level >= 2;

@@ -162,10 +162,10 @@ int Reduce_Outstand_Flanges(EffectiveAreaRun& run, double N_p, double M_p) {
             Write_OLI_Line(s,
                            g.type == PROFILE_FLAT_BAR
                                ? "%sSpannungen ╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0  ê  Nachweis nicht "_cp
-                                 "erforderlich %s\n"_cp
+                                 "erforderlich\n"_cp
                                : "%sSpannungen in den Gurtblechen ╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0  "_cp
-                                 "ê  Nachweis nicht erforderlich %s\n"_cp,
-                           LinePrefixText, sigma_fo, sigma_fu, Get_Verdict_Warning_Marks());
+                                 "ê  Nachweis nicht erforderlich\n"_cp,
+                           LinePrefixText, sigma_fo, sigma_fu);
         return 0;
     }
     if (g.type == PROFILE_BOX) return Reduce_Box_Overhangs(run, N_p, M_p, sigma_fo, sigma_fu);
@@ -396,7 +396,7 @@ int Part_Zones(EffectiveAreaRun& run, int p, double N_p, double M_p, FILE* step_
                 Write_OLI_Line(step_stream,
                                "%sSpannungen am Blechrand ╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0"_cp,
                                LinePrefixText, sigma_start, sigma_end);
-            Write_OLI_Line(step_stream, "  ê  keine Beulgefahr %s\n"_cp, Get_Verdict_Warning_Marks());
+            Write_OLI_Line(step_stream, "  ê  keine Beulgefahr\n"_cp);
         }
         Shift_Run_Indent(indented, -0.3);
         std::memset(&c.zones[p], 0, sizeof c.zones[p]);

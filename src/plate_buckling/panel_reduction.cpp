@@ -124,9 +124,8 @@ double Calc_Panel_Reduction_Factor(const PlateRecord* plate, int support_kind, i
     if (!column_check) {
         if (detailed)
             Write_OLI_Line(stream,
-                           "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten nicht erforderlich "_cp
-                           "%s\n"_cp,
-                           LinePrefixText, Get_Verdict_Warning_Marks());
+                           "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten nicht erforderlich\n"_cp,
+                           LinePrefixText);
         return rho;
     }
     if (detailed)

@@ -290,9 +290,8 @@ double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level)
                     Write_OLI_Line(stream, "╬_Nachweis\n"_cp);
             }
             if (stream != nullptr)
-                Write_OLI_Line(stream, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, LinePrefixText, r,
-                               Get_Relation_Sign_LE(static_cast<float>(r), 1.0f),
-                               r <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+                Write_OLI_Line(stream, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText, r,
+                               Get_Check_Line_Sign(r), Get_Check_Line_Tail(r));
             if (result > -0.001 && r > result) result = r;
         }
         if (two_passes && print) Shift_Indent(-0.3);

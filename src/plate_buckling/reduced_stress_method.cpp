@@ -171,7 +171,7 @@ void Write_Not_Compressed(const ReducedRun& run) {
         Write_OLI_Line(s,
                        "%sExtremale Spannungen in den Gurtblechen ╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0"_cp,
                        LinePrefixText, e.sigma_o, e.sigma_u);
-    Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Verdict_Warning_Marks());
+    Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich\n"_cp);
 }
 
 // Step 15: the extreme stresses.
@@ -634,7 +634,7 @@ void Check_Girder_Plate(ReducedRun& run, int p) {
     if (s1 < kTol && s2 < kTol && !Acts(tau) && !Acts(sigma_z)) {
         if (e.print) {
             Write_OLI_Line(s, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, LinePrefixText, std::max(s1, s2));
-            Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Verdict_Warning_Marks());
+            Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich\n"_cp);
         }
         Shift_Run_Indent(heading, -kIndent);
         return;

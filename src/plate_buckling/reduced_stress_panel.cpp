@@ -586,8 +586,7 @@ void Write_Verdict(const Panel& p, double U, double V, double sx_Rd, double sz_R
         Write_OLI_Line(s, ")╬/1/2╬r"_cp);
         if (p.detailed) Write_OLI_Line(s, " = %.3lf╬/1/2╬r"_cp, U * U);
     }
-    Write_OLI_Line(s, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                   U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+    Write_OLI_Line(s, " = %.3lf  %s  1%s\n", U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
     if (p.level >= 1 && V > 0.01 && V < 0.99) {
         Write_OLI_Line(s, "%s  mit V", LinePrefixText);
         Write_OLI_Line(s, " = ╦%s╦╬\\z╬r"_cp, D);
@@ -631,8 +630,7 @@ void Write_Edge_Verdict(const Panel& p, double U, double V, int edge, double f_d
         Write_OLI_Line(s, ")╬/1/2╬r"_cp);
         if (p.detailed) Write_OLI_Line(s, " = %.3lf╬/1/2╬r"_cp, U * U);
     }
-    Write_OLI_Line(s, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f),
-                   U <= 1.0 ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());
+    Write_OLI_Line(s, " = %.3lf  %s  1%s\n", U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
     if (p.level < 1) return;
     if (tension)
         Write_OLI_Line(s, "%s  mit ╠╬\\%s╬r = %.1lf N/mm² (Zug, ╦ = 1),  f╬\\yd╬r = f╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²\n"_cp,
@@ -679,7 +677,7 @@ double Check_Panel_By_Reduced_Stresses(ReducedStressPanelRecord* record, FILE* s
             if (p.sigma_Ed < -kTol) Write_OLI_Line(stream, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, "", p.sigma_Ed);
             if (p.sz < -kTol)
                 Write_OLI_Line(stream, "%s╠╬\\z,Ed╬r = %.1lf N/mm² ¾ 0"_cp, p.sigma_Ed < -kTol ? ", " : "", p.sz);
-            Write_OLI_Line(stream, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Verdict_Warning_Marks());
+            Write_OLI_Line(stream, "  ê  Nachweis nicht erforderlich\n"_cp);
         }
         return 0.0;
     }

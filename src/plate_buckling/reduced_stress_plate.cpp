@@ -28,7 +28,7 @@ void Write_Not_Needed(FILE* s, double sigma_a, double sigma_b) {
     Write_OLI_Line(s, "%s╠╬\\1╬r = %.1lf N/mm² ¾ 0, ╠╬\\2╬r = %.1lf N/mm² ¾ 0"_cp, LinePrefixText, sigma_a, sigma_b);
     Write_OLI_Line(s, ", Í = 0"_cp);
     Write_OLI_Line(s, ", ╠╬\\z╬r = 0"_cp);
-    Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Verdict_Warning_Marks());
+    Write_OLI_Line(s, "  ê  Nachweis nicht erforderlich\n"_cp);
 }
 
 // Local buckling of the closed stiffener between sub-panels j and j + 1 with the stresses

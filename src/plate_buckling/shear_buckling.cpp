@@ -162,8 +162,9 @@ int Check_Shear_Buckling_Required(const PlateRecord* web, const BucklingStiffene
         Write_OLI_Line(stream, "%s", LinePrefixText);
         if (level >= 1) Write_OLI_Line(stream, "Schubbeulen: ");
         Write_OLI_Line(stream, "h╬\\%s╬r/t╬\\w╬r = %.2lf"_cp, subscript, ratio);
+        // A slender web only asks for the shear-buckling check that follows: no failure, no red.
         if (required)
-            Write_OLI_Line(stream, " %s╬H>╬r%s "_cp, Get_Red_Colour_Code(), Get_Colour_Off_Code());
+            Write_OLI_Line(stream, " > ");
         else
             Write_OLI_Line(stream, " ¾ "_cp);
         if (stiffened)
@@ -174,7 +175,7 @@ int Check_Shear_Buckling_Required(const PlateRecord* web, const BucklingStiffene
             Write_OLI_Line(stream, ",  h╬\\%s╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm"_cp, subscript, web->width,
                            web->thickness);
         if (required)
-            Write_OLI_Line(stream, "  ê  genauer Nachweis %s"_cp, Get_Verdict_Failed_Marks());
+            Write_OLI_Line(stream, "  ê  genauer Nachweis"_cp);
         else
             Write_OLI_Line(stream, "  %s", Get_Verdict_Ok());
         Write_OLI_Line(stream, "\n");

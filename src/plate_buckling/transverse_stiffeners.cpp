@@ -113,7 +113,11 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
     if (detailed) Write_OLI_Line(stream, "%sMinimale Anforderung an das Trägheitsmoment:\n"_cp, LinePrefixText);
     if (stream != nullptr) {
         Write_OLI_Line(stream, "%sI╬\\st╬r = %.2lf cm╬/4╬r  %s  "_cp, LinePrefixText, I_st * 0.0001, Sign(I_st, I_req));
-        if (print) Write_OLI_Line(stream, "╠╬\\m╬r/E %s (b/╔)╬/4╬r %s (1+w╬\\0╬r%s300%su/b) = "_cp, D, D, D, D);
+        // The short list names the required value by its symbol where the longer ones give its formula.
+        if (print)
+            Write_OLI_Line(stream, "╠╬\\m╬r/E %s (b/╔)╬/4╬r %s (1+w╬\\0╬r%s300%su/b) = "_cp, D, D, D, D);
+        else
+            Write_OLI_Line(stream, "I╬\\st,erf╬r = "_cp);
         Write_OLI_Line(stream, "%.2lf cm╬/4╬r  %s╬r\n"_cp, I_req * 0.0001, Verdict(rigid_ok));
     }
     if (detailed) {
@@ -222,6 +226,8 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
                 Write_OLI_Line(stream, "1.5%sh╬\\w╬r·%st·/a² = "_cp, D, D);
             else
                 Write_OLI_Line(stream, "0.75%sh╬\\w╬r%st· = "_cp, D, D);
+        } else {
+            Write_OLI_Line(stream, "I╬\\st,min╬r = "_cp);
         }
         Write_OLI_Line(stream, "%.2lf cm╬/4╬r  %s╬r"_cp, I_min * 0.0001, Verdict(edge_ok));
         if (print) Write_OLI_Line(stream, "  für a/h╬\\w╬r = %.2lf %s 2╬/1/2╬r"_cp, a_1 / b, short_panel ? "<" : "‗"_cp);

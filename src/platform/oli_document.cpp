@@ -35,6 +35,7 @@ struct LineCursor {
     bool file_end = false;
     bool file_cut = false;       // the file is larger than OLI_FILE_MAX_BYTES
     bool file_failed = false;    // a read error
+    bool pages_only = false;     // as OliStream::pages_only
 
     // With a file: makes the next line whole in the buffer, or reads up to the file's end.  Of a
     // line longer than OLI_LINE_MAX_BYTES only its start (and its line end) is kept.
@@ -430,7 +431,7 @@ struct FigureHeaderReader {
 // One command line into the figure; false when it is none.  "<code> <numbers> «<text>»": the
 // code a whole number as Parse_Integer reads it, then the numbers up to the first word that is
 // none, read in place (a figure has thousands of these lines).
-bool Parse_Command(const std::string& s, int line, OliFigure* f) {
+bool Parse_Command(const std::string& s, int line, OliFigure* f, bool keep = true) {
     const std::size_t open = s.find('\xAE');
     const char* p = s.data();
     const char* end = p + (open == std::string::npos ? s.size() : open);
@@ -448,6 +449,7 @@ bool Parse_Command(const std::string& s, int line, OliFigure* f) {
     long code = 0;
     auto [next, error] = std::from_chars(digits, p, code, base);
     if (error != std::errc() || next != p) return false;
+    if (!keep) return true;
     OliFigureCommand command{};
     command.code = static_cast<int>(code);
     command.line = line;
@@ -470,6 +472,20 @@ bool Parse_Command(const std::string& s, int line, OliFigure* f) {
     return true;
 }
 
+// True when the layout draws something for the command whatever the figure's state: a line
+// (1), a filled polygon of three points or more (18), a filled rectangle (24), a picture's frame
+// (75); as Do_Command of the figure layout sets them.
+bool Draws_For_Certain(const OliFigureCommand& c) {
+    const std::size_t n = c.numbers.size();
+    switch (c.code) {
+        case 1:
+        case 24: return n >= 4;
+        case 75: return n >= 3;
+        case 18: return n >= 7 && std::min(std::clamp(c.numbers[0], 0.0, 1e6), static_cast<double>((n - 1) / 2)) >= 3.0;
+        default: return false;
+    }
+}
+
 void Read_Figure(LineCursor& c, OliDocument* d, int keyword_line) {
     OliBlock block = New_Block(OLI_BLOCK_FIGURE, keyword_line);
     OliFigure& f = block.figure;
@@ -487,6 +503,7 @@ void Read_Figure(LineCursor& c, OliDocument* d, int keyword_line) {
         while (c.Peek(&s) && !Is_Block_Keyword(s)) c.Take(&s);
         return;
     }
+    bool drawn = false;  // reading only to count the pages, a command kept draws for certain
     while (true) {
         if (!c.Peek(&s)) {
             c.Note(c.line, "Grafik ohne Ende (Datei abgeschnitten)");
@@ -508,7 +525,8 @@ void Read_Figure(LineCursor& c, OliDocument* d, int keyword_line) {
             }
             continue;
         }
-        if (!Parse_Command(s, c.line, &f)) c.Note(c.line, "Grafikbefehl nicht lesbar");
+        if (!Parse_Command(s, c.line, &f, !drawn)) c.Note(c.line, "Grafikbefehl nicht lesbar");
+        else if (c.pages_only && !drawn) drawn = Draws_For_Certain(f.commands.back());
     }
     d->blocks.push_back(block);
 }
@@ -662,6 +680,7 @@ bool Open_Oli_Stream(const char* path, OliStream* s) {
     s->run_date.clear();
     s->failed = false;
     s->cursor = nullptr;
+    s->pages_only = false;
     FILE* f = path ? std::fopen(path, "rb") : nullptr;
     if (f == nullptr) {
         s->diagnostics.push_back(OliDiagnostic{0, "Datei nicht lesbar"});
@@ -677,6 +696,7 @@ bool Read_Oli_Stream_Blocks(OliStream* s, std::vector<OliBlock>* blocks) {
     OliStreamCursor* sc = s->cursor;
     if (sc == nullptr || sc->ended) return false;
     LineCursor& c = sc->cursor;
+    c.pages_only = s->pages_only;
     while (sc->scratch.blocks.empty()) {
         if (!Read_Item(c, &sc->scratch)) {
             sc->ended = true;

@@ -18,6 +18,9 @@ constexpr std::size_t kStateStackMax = 64;
 constexpr double kLeastScale = 0.6;          // smallest share of its size a figure is drawn at
 constexpr double kLeastTextCm = OLI_LEAST_FIGURE_TEXT_CM;
 constexpr double kScriptGap = OLI_SCRIPT_GAP_SHARE;  // of the text size, before a superscript
+// How far below its middle the writer sets a dimension's line, in the size asked for its text: 0.8
+// times twice the dimension's height under a text of 2.1 heights.
+constexpr double kDimensionLineOffset = 1.6 / 2.1;
 
 struct DrawState {
     unsigned colour = 0x000000;
@@ -116,6 +119,9 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
         };
         const double kept = 0.375 * asked;
         if (out(kept) <= out(dy) + 1e-9) dy = kept;
+        // Never onto the line itself, though: the text's box (0.1 em below its base line) stays
+        // clear of it, standing out of the window instead where the window leaves no room.
+        else dy = std::min(dy, std::max(kept, kDimensionLineOffset * asked - 0.1 * size - 0.005));
     }
     // Along the text (u) and across it downwards (n) on the page, whose y runs down.
     double px = m.X(x) + ux * dx + nx * dy, py = m.Y(y) + uy * dx + ny * dy;
@@ -382,12 +388,25 @@ void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     std::vector<Label> labels;
     const std::size_t first = e.out->pages[static_cast<std::size_t>(e.page)].items.size();
     PlacedText last;
-    for (const OliFigureCommand& c : f.commands) Do_Command(e, m, s, saved, labels, last, c);
-    if (!labels.empty())
+    // Counting the pages, what the figure draws does not matter, only whether it draws anything
+    // on a page that holds nothing yet (a page of nothing is no page).
+    const std::size_t page = static_cast<std::size_t>(e.page);
+    for (const OliFigureCommand& c : f.commands) {
+        if (e.counting && e.page_used[page]) break;
+        Do_Command(e, m, s, saved, labels, last, c);
+    }
+    if (!labels.empty() && !e.counting)
         Move_Labels_Off_Lines(e, labels, first, OLI_TEXT_LEFT_CM, OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM, m.top,
                               m.top + m.height);
     Oli_Advance(e, height * scale);
     Oli_Set_Flowing_Lines(e, f.captions[1], below, OLI_ROLE_CAPTION);
+}
+
+double Oli_Figure_Least_Share(double width, double height) {
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return 1.0;
+    OliFigure f{};
+    f.mode = 1;
+    return Full_Scale(f, width, height, OLI_TEXT_WIDTH_CM) * kLeastScale;
 }
 
 double Oli_Figure_Least_Height(const OliFigure& f) {

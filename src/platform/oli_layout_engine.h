@@ -73,6 +73,9 @@ struct OliLayoutEngine {
     // a stream, known in the second (null outside a stream).
     std::vector<std::size_t>* returns;
     bool returns_known;
+    // Only the pages are counted (the first pass over a stream): no item is kept, a page is
+    // only marked as holding something, and a figure is followed only as far as its first item.
+    bool counting;
 };
 
 // The blocks as the layout walks them: all of a document in memory, or those of a print list

@@ -473,11 +473,6 @@ void Lay_Out_Blocks(OliLayoutEngine& e, OliBlockWindow& blocks, StreamPass* pass
         // A figure that waits is held by the window until it is set.
         if (e.waiting.empty()) Oli_Release_Blocks_Before(blocks, i + 1);
         Close_Pages_Before(e, Earliest_Open_Page(e), *pass);
-        // Counting, the items of a page are of no use once the block that set them is done (a
-        // figure looks back only at its own items): all but the current page's are released.
-        if (pass->page_count == 0)
-            for (std::size_t p = pass->next; p < e.out->pages.size(); ++p)
-                if (static_cast<int>(p) != e.page) std::vector<OliPageItem>().swap(e.out->pages[p].items);
     }
     if (!e.waiting.empty()) Oli_Next_Page(e);
 }
@@ -552,9 +547,20 @@ void Oli_Advance(OliLayoutEngine& e, double height) {
     if (Later(here, e.lowest)) e.lowest = here;
 }
 
+namespace {
+
+// Counting the pages, an item only marks its page as holding something.
+bool Only_Counted(OliLayoutEngine& e) {
+    if (!e.counting) return false;
+    e.page_used[static_cast<std::size_t>(e.page)] = true;
+    return true;
+}
+
+}  // namespace
+
 void Oli_Add_Text(OliLayoutEngine& e, int role, double x, double baseline, int face, double size,
                   const OliTextStyle& style, const std::string& text, double angle) {
-    if (text.empty()) return;
+    if (text.empty() || Only_Counted(e)) return;
     OliPageItem item{};
     item.kind = OLI_ITEM_TEXT;
     item.role = role;
@@ -573,6 +579,7 @@ void Oli_Add_Text(OliLayoutEngine& e, int role, double x, double baseline, int f
 
 void Oli_Add_Line(OliLayoutEngine& e, int role, double x0, double y0, double x1, double y1, double width,
                   unsigned colour, const std::vector<double>& dashes) {
+    if (Only_Counted(e)) return;
     OliPageItem item{};
     item.kind = OLI_ITEM_LINE;
     item.role = role;
@@ -588,7 +595,7 @@ void Oli_Add_Line(OliLayoutEngine& e, int role, double x0, double y0, double x1,
 }
 
 void Oli_Add_Fill(OliLayoutEngine& e, int role, const std::vector<double>& points, unsigned colour) {
-    if (points.size() < 6) return;
+    if (points.size() < 6 || Only_Counted(e)) return;
     OliPageItem item{};
     item.kind = OLI_ITEM_FILL;
     item.role = role;
@@ -677,6 +684,9 @@ void Lay_Out_Oli_Stream(OliStream* stream, const OliFontMetrics& metrics, const 
         result->returns = counted->returns;
         e.returns_known = true;
     }
+    // The first pass needs the pages' count: how a page is filled, not what is drawn on it.
+    e.counting = counted == nullptr;
+    stream->pages_only = e.counting;
     e.returns = &result->returns;
     OliBlockWindow blocks{};
     blocks.stream = stream;

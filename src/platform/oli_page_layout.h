@@ -113,6 +113,12 @@ struct OliLayout {
     std::vector<OliOutlineEntry> outline;
 };
 
+// The least share of its size a figure drawn in print units (cm at scale 1) of the width and
+// height (cm) is set at on the page: held to the text width and nine tenths of the body, and
+// drawn down to six tenths of that where it does not fit the rest of a page.  A figure's
+// writer judges with it whether a text of the least lettering fits between its lines.
+double Oli_Figure_Least_Share(double width, double height);
+
 // Lays the document out (at least one page, each with its frame) into *layout (emptied first).
 void Lay_Out_Oli_Document(const OliDocument& document, const OliFontMetrics& metrics, OliLayout* layout);
 

@@ -7,7 +7,7 @@
 // DejaVu's files where the distributions install them; only where those are missing does
 // fontconfig (with its whole configuration) find them.  At the end of the run they are released
 // together with the static data of cairo, FreeType and fontconfig, so that leak checkers see
-// nothing left.  User space is in cm from the page's top left.  Hinting is switched off
+// nothing left.  The page's items are in cm from its top left.  Hinting is switched off
 // everywhere, so that widths scale exactly with the size and the layout measured here is the
 // layout drawn.
 #include "platform/oli_pdf.h"
@@ -163,27 +163,39 @@ void Set_Colour(cairo_t* cr, unsigned colour) {
     cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
 }
 
-void Draw_Item(cairo_t* cr, const OliPageItem& item) {
+// Draws an item given in cm onto a context whose user space has unit device units per cm.  The
+// PDF is drawn in its own units (points, unit 72/2.54, the user space unscaled): a stroke under
+// a scaled user space is written by cairo inside its own "q 1 0 0 1 0 0 cm ... Q".
+void Draw_Item(cairo_t* cr, const OliPageItem& item, double unit) {
     Set_Colour(cr, item.colour);
     switch (item.kind) {
-        case OLI_ITEM_LINE:
-            cairo_set_line_width(cr, item.width);
-            cairo_set_dash(cr, item.dashes.empty() ? nullptr : item.dashes.data(), static_cast<int>(item.dashes.size()), 0);
-            cairo_move_to(cr, item.x, item.y);
-            cairo_line_to(cr, item.x1, item.y1);
+        case OLI_ITEM_LINE: {
+            cairo_set_line_width(cr, item.width * unit);
+            if (item.dashes.empty()) {
+                cairo_set_dash(cr, nullptr, 0, 0);
+            } else {
+                std::vector<double> dashes(item.dashes);
+                for (double& d : dashes) d *= unit;
+                cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+            }
+            cairo_move_to(cr, item.x * unit, item.y * unit);
+            cairo_line_to(cr, item.x1 * unit, item.y1 * unit);
             cairo_stroke(cr);
             break;
+        }
         case OLI_ITEM_FILL:
-            cairo_move_to(cr, item.points[0], item.points[1]);
-            for (std::size_t i = 2; i + 1 < item.points.size(); i += 2) cairo_line_to(cr, item.points[i], item.points[i + 1]);
+            cairo_move_to(cr, item.points[0] * unit, item.points[1] * unit);
+            for (std::size_t i = 2; i + 1 < item.points.size(); i += 2)
+                cairo_line_to(cr, item.points[i] * unit, item.points[i + 1] * unit);
             cairo_close_path(cr);
             cairo_fill(cr);
             break;
         case OLI_ITEM_TEXT: {
             std::string utf8 = Oli_Text_To_Utf8(item.text.data(), item.text.size(), item.symbols);
-            Select_Face(cr, item.face, item.size);
+            const double size = item.size * unit;
+            Select_Face(cr, item.face, size);
             cairo_save(cr);
-            cairo_translate(cr, item.x, item.y);
+            cairo_translate(cr, item.x * unit, item.y * unit);
             if (item.angle != 0.0) cairo_rotate(cr, -item.angle);
             cairo_move_to(cr, 0, 0);
             cairo_show_text(cr, utf8.c_str());
@@ -191,9 +203,9 @@ void Draw_Item(cairo_t* cr, const OliPageItem& item) {
                 cairo_text_extents_t extents;
                 cairo_text_extents(cr, utf8.c_str(), &extents);
                 cairo_set_dash(cr, nullptr, 0, 0);
-                cairo_set_line_width(cr, 0.06 * item.size);
-                cairo_move_to(cr, 0, 0.12 * item.size);
-                cairo_line_to(cr, extents.x_advance, 0.12 * item.size);
+                cairo_set_line_width(cr, 0.06 * size);
+                cairo_move_to(cr, 0, 0.12 * size);
+                cairo_line_to(cr, extents.x_advance, 0.12 * size);
                 cairo_stroke(cr);
             }
             cairo_restore(cr);
@@ -204,11 +216,11 @@ void Draw_Item(cairo_t* cr, const OliPageItem& item) {
     }
 }
 
-// Draws the page's items in cm onto a context whose user space is already in cm.
-void Draw_Page(cairo_t* cr, const OliPage& page) {
+// Draws the page's items in cm onto a context whose user space has unit device units per cm.
+void Draw_Page(cairo_t* cr, const OliPage& page, double unit) {
     cairo_set_font_options(cr, The_Faces().options);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    for (const OliPageItem& item : page.items) Draw_Item(cr, item);
+    for (const OliPageItem& item : page.items) Draw_Item(cr, item, unit);
 }
 
 // A file written under a temporary name in the target's folder and renamed when complete.
@@ -283,7 +295,6 @@ bool Begin_Pdf(PdfWriter* pdf, const char* path, std::string* error) {
                                                        OLI_PAGE_HEIGHT_CM * kPointsPerCm);
     cairo_pdf_surface_set_metadata(pdf->surface, CAIRO_PDF_METADATA_CREATOR, "Stegblech");
     pdf->cr = cairo_create(pdf->surface);
-    cairo_scale(pdf->cr, kPointsPerCm, kPointsPerCm);
     return true;
 }
 
@@ -297,10 +308,11 @@ void Add_Pdf_Page(PdfWriter* pdf, const OliPage& page) {
     // the whole run on the print list of examples/160).  A white ground on the sheet would do
     // the same but changes the grey of the glyphs' edges in poppler's pictures by one step.
     cairo_set_source_rgb(pdf->cr, 1, 1, 1);
-    cairo_set_line_width(pdf->cr, 0.1);
-    cairo_rectangle(pdf->cr, -1, -1, OLI_PAGE_WIDTH_CM + 2, OLI_PAGE_HEIGHT_CM + 2);
+    cairo_set_line_width(pdf->cr, 0.1 * kPointsPerCm);
+    cairo_rectangle(pdf->cr, -kPointsPerCm, -kPointsPerCm, (OLI_PAGE_WIDTH_CM + 2) * kPointsPerCm,
+                    (OLI_PAGE_HEIGHT_CM + 2) * kPointsPerCm);
     cairo_stroke(pdf->cr);
-    Draw_Page(pdf->cr, page);
+    Draw_Page(pdf->cr, page, kPointsPerCm);
     cairo_restore(pdf->cr);
     cairo_show_page(pdf->cr);
 }
@@ -360,7 +372,7 @@ int Write_Oli_Page_Png(const OliLayout& layout, int page, double dpi, const char
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_scale(cr, pixels_per_cm, pixels_per_cm);
-    Draw_Page(cr, layout.pages[static_cast<std::size_t>(page)]);
+    Draw_Page(cr, layout.pages[static_cast<std::size_t>(page)], 1.0);
     cairo_destroy(cr);
     SafeFile file;
     int result = -1;

@@ -67,6 +67,19 @@ void Put(Screen& s, int x, int y, int colour) {
     p = s.raster_op == 3 ? (p ^ colour) & 0xFFFFFF : colour;
 }
 
+// The pixels xa..xb of row y, inside the clip already (xa <= xb): set to colour, or with raster
+// operation 3 combined with it by exclusive or, as Put does pixel by pixel.
+void Put_Run(Screen& s, int xa, int xb, int y, int colour) {
+    Mark_Screen_Drawn();
+    int* p = s.pixels.data() + static_cast<std::size_t>(y) * s.width + xa;
+    const int n = xb - xa + 1;
+    if (s.raster_op == 3) {
+        for (int i = 0; i < n; ++i) p[i] = (p[i] ^ colour) & 0xFFFFFF;
+    } else {
+        std::fill_n(p, n, colour);
+    }
+}
+
 // Horizontal run of a fill from xa to xb (either order) on row y: only the pixels whose bit of the
 // fill pattern is set while a pattern is on.
 void Fill_Span(Screen& s, int xa, int xb, int y) {
@@ -74,9 +87,13 @@ void Fill_Span(Screen& s, int xa, int xb, int y) {
     if (xa > xb) std::swap(xa, xb);
     xa = std::max(xa, s.clip[0]);
     xb = std::min(xb, s.clip[2]);
+    if (!s.fill_pattern_on) {
+        if (xa <= xb) Put_Run(s, xa, xb, y, s.colour);
+        return;
+    }
     const unsigned row = s.fill_rows[y & 15];
     for (int x = xa; x <= xb; ++x)
-        if (!s.fill_pattern_on || (row & (0x8000u >> (x & 15)))) Put(s, x, y, s.colour);
+        if (row & (0x8000u >> (x & 15))) Put(s, x, y, s.colour);
 }
 
 // Horizontal run from xa to xb (either order) on row y.
@@ -85,7 +102,7 @@ void Span(Screen& s, int xa, int xb, int y, int colour) {
     if (xa > xb) std::swap(xa, xb);
     xa = std::max(xa, s.clip[0]);
     xb = std::min(xb, s.clip[2]);
-    for (int x = xa; x <= xb; ++x) Put(s, x, y, colour);
+    if (xa <= xb) Put_Run(s, xa, xb, y, colour);
 }
 
 // Calls plot(x, y) for every pixel of the line from (x1, y1) to (x2, y2) (Bresenham).

@@ -1,10 +1,12 @@
 // Verdict words, coloured texts, tolerance relation signs and the standard result lines.
 //
 // State rules: every text function fills a static buffer of its own (255 characters at most);
-// the two switches are plain ints shared with the checks and the calculation driver.
+// the two switches are plain ints shared with the checks and the calculation driver; the
+// check-line tolerance is 0 or a finite positive per cent, set for one calculation run.
 #include "printlist/verdict_words.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kBufferSize = 256;
 constexpr std::size_t kColouredTextLimit = 200;
+double CheckLineTolerance = 0.0;
 
 // Length of the text cut to at most limit bytes without splitting a mark-up escape: a cut
 // right behind the byte 0xCE, or inside a group 0xCE "{...}", moves to the escape's start.
@@ -264,6 +267,24 @@ int Write_Utilisation_Closing_Line(FILE* stream, double U, double tolerance_perc
     }
 }
 
+void Set_Check_Line_Tolerance(double tolerance_percent) {
+    CheckLineTolerance = std::isfinite(tolerance_percent) && tolerance_percent > 0.0 ? tolerance_percent : 0.0;
+}
+
+double Get_Check_Line_Tolerance(void) { return CheckLineTolerance; }
+
+const char* Get_Check_Line_Sign(double U) { return Get_Utilisation_Sign(U, CheckLineTolerance); }
+
+const char* Get_Check_Line_Tail(double U) { return Get_Utilisation_Tail(U, CheckLineTolerance); }
+
+const char* Get_Check_Line_Verdict(double U) {
+    static char buffer[kBufferSize];
+    if (Get_Utilisation_Verdict(U, CheckLineTolerance) == UTILISATION_OK) return Get_Verdict_Ok();
+    if (CheckLineTolerance <= 0.0) return Get_Verdict_Not_Ok();
+    const std::string sign = Get_Check_Line_Sign(U);
+    return Fill(buffer, sign + "  1" + Get_Check_Line_Tail(U));
+}
+
 int Write_Check_Not_Possible(FILE* stream, const char* reference) {
     if (stream == nullptr) return 0;
     std::string line(LinePrefixText);
@@ -337,4 +358,5 @@ void Get_Value_Pair_18_24(double* first, double* second) {
 void Reset_Verdict_Words(void) {
     VerdictWordsOffSwitch = 0;
     EC3_1_8_ConditionFlag = 0;
+    CheckLineTolerance = 0.0;
 }

@@ -65,6 +65,21 @@ const char* Get_Utilisation_Tail(double U, double tolerance_percent);
 // Write_OLI_Line with the mark-up of the fixed result texts; returns the write's result.
 int Write_Utilisation_Closing_Line(FILE* stream, double U, double tolerance_percent);
 
+// The tolerance (per cent) that the check lines of the running calculation judge a utilisation
+// by, so that every line agrees with the end result: set by the calculation driver from the
+// position's print settings for the length of one run; 0 outside a run.
+void Set_Check_Line_Tolerance(double tolerance_percent);
+double Get_Check_Line_Tolerance(void);
+// Get_Utilisation_Sign and Get_Utilisation_Tail under that tolerance, for a check line that
+// writes "U = %.3lf  %s  1%s": "1.030  ≤  1 + 5 % Toleranz  ok", "1.060  >  1 + 5 % Toleranz
+// nicht ok !!", without a tolerance "1.010  >  1  nicht ok !!".
+const char* Get_Check_Line_Sign(double U);
+const char* Get_Check_Line_Tail(double U);
+// The verdict alone for a line that gives U without "≤ 1" before it ("U = 1.030  %s"): "ok" up
+// to 1; beyond 1 "nicht ok !!" without a tolerance, else the bound with it: "≤  1 + 5 % Toleranz
+// ok" or ">  1 + 5 % Toleranz  nicht ok !!".
+const char* Get_Check_Line_Verdict(double U);
+
 // Relation signs with the tolerance 0.001 (strict bounds): "<", "=" or ">", the violating
 // sign in red heading style (a must not exceed b / a must not fall below b).
 const char* Get_Max_Check_Sign(double a, double b);
@@ -87,5 +102,5 @@ int Set_Verdict_Words_Off(int value);
 // Stores 18.0 and 24.0.
 void Get_Value_Pair_18_24(double* first, double* second);
 
-// Both switches back to 0 (tests).
+// Both switches and the check-line tolerance back to 0 (tests).
 void Reset_Verdict_Words(void);

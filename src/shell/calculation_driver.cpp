@@ -838,7 +838,11 @@ void Calculate_Position(PositionRecord* r, FILE* s, int heading_row) {
     Refresh_Partial_Factor_Set(&r->partial_factors);
     if (s != nullptr) Print_Heading_Block(run, ps.additional_information);
     Allocate_Results(r);
+    // Every check line of the run judges its utilisation by the tolerance of the end result.
+    const double saved_tolerance = Get_Check_Line_Tolerance();
+    Set_Check_Line_Tolerance(ps.tolerance);
     Run_Checks(run, heading_row);
+    Set_Check_Line_Tolerance(saved_tolerance);
     if (s != nullptr) {
         End_OLI_Paragraph(s);
         Reset_OLI_Paragraph_Format();

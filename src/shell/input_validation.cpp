@@ -2,7 +2,11 @@
 // joint, rail and wheel, girder and stiffeners, transverse stiffeners, fatigue and load-introduction
 // preparation, section values, load-introduction length); a step that finds input no later step can
 // work with stops the validation.  All lengths in mm; comparisons use the tolerance 0.001 unless a
-// value is named.  No state of its own.
+// value is named.
+//
+// State: the last passed check of the girder profile (KeptGirderCheck), which stands for the same
+// check of the same record again: a position is validated when it is read and again when it is
+// calculated, and the girder's profile check (its section values) is the costly part of it.
 #include "shell/input_validation.h"
 
 #include <algorithm>
@@ -449,8 +453,10 @@ void Make_Untyped_Flat_Bar(ProfileRecord* profile) {
     Check_Profile_Record(profile, nullptr, 0, "");
 }
 
+KeptProfileCheck KeptGirderCheck{};
+
 bool Check_Girder_Profile(Validation& v, ProfileRecord* g) {
-    if (Check_Profile_Record(g, v.stream, 0, nullptr) == 0) return true;
+    if (Check_Profile_Record_Kept(&KeptGirderCheck, g, v.stream, 0, nullptr) == 0) return true;
     if (v.stream != nullptr)
         Write_OLI_Line(v.stream, "%sFehler bei Bestimmung des Profiltyps %s\n", LinePrefixText,
                        Get_Verdict_Failed_Marks());
@@ -689,6 +695,8 @@ void Check_Load_Length(Validation& v) {
 }
 
 }  // namespace
+
+void Reset_Kept_Girder_Check(void) { Reset_Kept_Profile_Check(&KeptGirderCheck); }
 
 int Check_Position_Input(PositionRecord* r, FILE* stream, int level, int message_flag) {
     if (r == nullptr) return 1;

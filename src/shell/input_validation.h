@@ -3,8 +3,9 @@
 // load-introduction length s_s) and finds input that no check can work with.  Every error can be
 // written as a line into the print list, passed as a message box, or both.
 //
-// State: none besides the record (Application145Flag of the position record turns silent rail
-// corrections into errors).
+// State: the record (Application145Flag of the position record turns silent rail corrections into
+// errors) and the kept check of the girder profile, which gives the same record and lines as the
+// check itself (section_records' KeptProfileCheck).
 #pragma once
 
 #include <cstdio>
@@ -17,6 +18,8 @@
 // Returns 0 when the input is valid, else 1 or the non-zero code of the section values.  The
 // record is changed also when the input is invalid.
 int Check_Position_Input(PositionRecord* record, FILE* stream, int level, int message_flag);
+// Forgets the kept check of the girder profile (tests start clean with it).
+void Reset_Kept_Girder_Check(void);
 
 // One distance check of a bolted end plate after EN 1993-1-8 Table 3.3: an edge distance e (when
 // |e| > 0.01) must reach 1.5 d0, a spacing p (when |p| > 0.01) 2.5 d0, d0 the hole diameter.  index

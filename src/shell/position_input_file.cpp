@@ -108,8 +108,11 @@ bool Ends_With_Line_End(FILE* stream) {
     return ends;
 }
 
+// The load carrier's default profile is set up only for a file without the load-introduction
+// section (versions up to 9); from 10 on its reader sets the default (up to 17) or reads the
+// carrier (18 on).  A read that fails leaves the record to the callers' defaults.
 int Read_Record(FILE* stream, PositionRecord* r, int* version) {
-    Init_Position_Record(r);
+    Init_Position_Record_For_Reading(r);
     int v = 0;
     if (!Read_Int(stream, &v)) return POSITION_INPUT_DAMAGED;
     *version = v;
@@ -119,6 +122,7 @@ int Read_Record(FILE* stream, PositionRecord* r, int* version) {
         return POSITION_INPUT_READ;
     }
     if (!Check_File_Version(v, POSITION_INPUT_VERSION, ImportModeFlag)) return POSITION_INPUT_TOO_NEW;
+    if (v <= 9) Set_Profile_Default_HE280A(&r->load_introduction.load_carrier_profile);
     if (!Ends_With_Line_End(stream)) return POSITION_INPUT_DAMAGED;
     if (!Read_Switches(stream, r) || !Read_Sections(stream, r, v) || !Read_Stiffeners(stream, r, v))
         return POSITION_INPUT_DAMAGED;

@@ -28,6 +28,9 @@ int Set_Variant_Defaults(PositionRecord* record);
 // A new position without input file: factors from the national-annex set, reset material, reset
 // record, zero results, reset print settings without design forces, online and results file off.
 void Init_Position_Record(PositionRecord* record);
+// The same with the load carrier's profile left reset (no profile), for the reader of the input
+// file: it reads the carrier or sets the default HE 280 A itself, by the file's version.
+void Init_Position_Record_For_Reading(PositionRecord* record);
 // After a failed read: as a new position, detail level "standard", scale 5, S235, then the
 // variant defaults; returns the result of Set_Variant_Defaults (0 for a null record).
 int Reset_Position_To_Defaults(PositionRecord* record);

@@ -167,25 +167,9 @@ void Set_Load_Introduction_Defaults(PositionRecord* r) {
     Set_Stiffener_Presets(r, {1, 120.0, 100.0, 100.0, 30.0, 6.0, 3000.0, true});
 }
 
-// Steps 1 to 6 of the start state of a new position.
-void Prepare_New_Position(PositionRecord* r) {
-    r->partial_factors.mode = 1;
-    Refresh_Partial_Factor_Set(&r->partial_factors);
-    Reset_Material_Record(&r->girder_material);
-    Reset_Position_Record(r);
-    r->governing_prereq_row = 0;
-    r->governing_row = 0;
-    r->max_utilisation = 0.0;
-    r->check_error = 0;
-    Reset_Print_Settings(&r->print_settings);
-    r->print_settings.design_values = 0;
-    r->online_recalc = 0;
-    r->write_results_file = 0;
-}
-
-}  // namespace
-
-void Reset_Position_Record(PositionRecord* r) {
+// Reset_Position_Record; without carrier_default the load carrier's profile stays reset instead of
+// becoming the default HE 280 A (a rolled section looked up and its section values worked out).
+void Reset_Record(PositionRecord* r, bool carrier_default) {
     if (r == nullptr) return;
     const int application = CurOb_Application_Number();
     Application145Flag = application == APPLICATION_145 ? 1 : 0;
@@ -210,10 +194,34 @@ void Reset_Position_Record(PositionRecord* r) {
     Reset_Rail_Record(&r->rail);
     Init_Plate_Buckling_Parameters(&r->plate_buckling);
     Init_Fatigue_Parameters(&r->fatigue);
-    Init_Load_Introduction_Parameters(&r->load_introduction);
+    if (carrier_default)
+        Init_Load_Introduction_Parameters(&r->load_introduction);
+    else
+        Init_Load_Introduction_Switches(&r->load_introduction);
     Reset_End_Plate_Joint(&r->end_plate_joint);
     Init_Load_Tables(r, 0);
 }
+
+// Steps 1 to 6 of the start state of a new position; without carrier_default the load carrier's
+// profile stays reset (Reset_Record).
+void Prepare_New_Position(PositionRecord* r, bool carrier_default = true) {
+    r->partial_factors.mode = 1;
+    Refresh_Partial_Factor_Set(&r->partial_factors);
+    Reset_Material_Record(&r->girder_material);
+    Reset_Record(r, carrier_default);
+    r->governing_prereq_row = 0;
+    r->governing_row = 0;
+    r->max_utilisation = 0.0;
+    r->check_error = 0;
+    Reset_Print_Settings(&r->print_settings);
+    r->print_settings.design_values = 0;
+    r->online_recalc = 0;
+    r->write_results_file = 0;
+}
+
+}  // namespace
+
+void Reset_Position_Record(PositionRecord* r) { Reset_Record(r, true); }
 
 int Set_Variant_Defaults(PositionRecord* r) {
     if (r == nullptr) return 0;
@@ -230,9 +238,14 @@ void Init_Position_Record(PositionRecord* r) {
     if (r != nullptr) Prepare_New_Position(r);
 }
 
+void Init_Position_Record_For_Reading(PositionRecord* r) {
+    if (r != nullptr) Prepare_New_Position(r, false);
+}
+
 int Reset_Position_To_Defaults(PositionRecord* r) {
     if (r == nullptr) return 0;
-    Prepare_New_Position(r);
+    // Set_Variant_Defaults resets the record again, with the load carrier's default
+    Prepare_New_Position(r, false);
     r->print_settings.detail_level = 1;
     r->print_settings.scale = 5.0;
     Set_Material_Defaults(&r->girder_material);

@@ -41,10 +41,8 @@ bool Usable(const LoadIntroductionPositionFields* pos) {
 
 }  // namespace
 
-namespace {
-
-// The defaults of the switches and values; the load carrier's profile is left reset.
-void Init_Switches(LoadIntroductionParameters* p) {
+void Init_Load_Introduction_Switches(LoadIntroductionParameters* p) {
+    if (p == nullptr) return;
     std::memset(p, 0, sizeof *p);
     p->check_sls = 1;
     p->check_uls = 1;
@@ -53,11 +51,9 @@ void Init_Switches(LoadIntroductionParameters* p) {
     Reset_Profile_Record(&p->load_carrier_profile);
 }
 
-}  // namespace
-
 void Init_Load_Introduction_Parameters(LoadIntroductionParameters* p) {
     if (p == nullptr) return;
-    Init_Switches(p);
+    Init_Load_Introduction_Switches(p);
     Set_Profile_Default_HE280A(&p->load_carrier_profile);
 }
 
@@ -84,7 +80,7 @@ int Read_Load_Introduction_Parameters(FILE* stream, LoadIntroductionParameters* 
     if (version < 18)
         Init_Load_Introduction_Parameters(p);
     else
-        Init_Switches(p);
+        Init_Load_Introduction_Switches(p);
     if (std::fscanf(stream, "%d%d", &p->check_uls, &p->check_sls) != 2) return 1;
     if (!Is_Zero_Or_One(p->check_uls)) return 1;
     if (version <= 13) {

@@ -54,6 +54,9 @@ struct LoadIntroductionPositionFields {
 
 // Defaults: all three checks on, crossing girder HE 280 A, in the span, without ribs.
 void Init_Load_Introduction_Parameters(LoadIntroductionParameters* parameters);
+// The same switches and values with the load carrier's profile left reset (no profile): for a
+// reader that reads the carrier from its file or sets the default itself.
+void Init_Load_Introduction_Switches(LoadIntroductionParameters* parameters);
 // U_local_max 0 before a calculation run.
 void Clear_Load_Introduction_Max_Utilisation(LoadIntroductionParameters* parameters);
 

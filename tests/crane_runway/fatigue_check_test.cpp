@@ -15,6 +15,7 @@
 //   point 5: σ = -130.684 and 26.137, Δσ 156.821, f 62.258, U 0.7160; torsion M_x t_w/I_T =
 //            ±25.952, Δτ 51.903, f = 0.660 51.903 = 34.256 (the point carries the wheel's local
 //            stresses, so λτ+), U 0.3939; Δτ > 0.15 Δσ = 23.52: U_i = 0.7160³ + 0.3939⁵ = 0.37649.
+#include "crane_runway/fatigue_protocol.h"
 #include "crane_runway/fatigue_stress_ranges.h"
 #include "crane_runway/notch_point_stresses.h"
 
@@ -326,7 +327,8 @@ TEST_F(FatigueCheck, FiftyStressPoints) {
     for (int i : {0, 48, 49}) EXPECT_NEAR(rows[0].sigma_x[i], 1e9 * (40 + 18.0 * i - 500) / kIy, 0.01) << i;
 }
 
-// Protocol of the worked case at the levels 0, 1 and 2 (with intermediate results).
+// Protocol of the worked case at the levels 0, 1 and 2 (with intermediate results); the range
+// limits of EN 1993-1-9 8(1) in S355: 1.5 f_y = 532.5, 1.5 f_y/√3 = 307.4 N/mm².
 // The range of the shear stress is Δτ_Ed = τ_xz,max - τ_xz,min in the formula line as in the point
 // lines: 26.0 - (-26.0) = 52.0 (51.9 from the unrounded stresses).
 TEST_F(FatigueCheck, Protocol) {
@@ -352,6 +354,9 @@ TEST_F(FatigueCheck, Protocol) {
 
     ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
     expected = {
+        "Kontrolle der Spannungsschwingbreiten:╬tPkt. 1:╬tmax ú╠╬\\x,Ed╬r = 165.8 N/mm² ¾ 1.5"_cp + D +
+            "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok(),
+        "╬tPkt. 5:╬tmax úÍ╬\\Ed╬r = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/3╬/0.5╬r = 307.4 N/mm²  "_cp + Ok(),
         "Spannungsschwingbreiten:",
         "Pkt." + head1 + "╬t╬t╬tú╠╬\\x,Ed╬r = 165.8 N/mm²╬t"_cp,
         head5 + "╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp,
@@ -398,16 +403,129 @@ TEST_F(FatigueCheck, Protocol) {
     EXPECT_EQ(Take_Lines(), expected) << "level 2";
 }
 
+// EN 1993-1-9 8(1) at level 1: the largest normal range against 1.5 f_y and the largest shear
+// range against 1.5 f_y/√3, each with its point, in two lines.  The worked case in S235 (t 20 <= 40:
+// f_y 235): 1.5 235 = 352.5, 1.5 235/√3 = 203.5 N/mm².
+//   worked rows: point 1 Δσ_x = 1.2e9 500/I_y = 165.797 (point 5: 156.821), Δτ only at point 5:
+//     2 5e6 10/I_T = 51.903;
+//   M_y 360 I_y/500 and 0: point 1 Δσ_x = 360.0 > 352.5 (point 5: 360 472.929/500 = 340.5);
+//   M_x ±210 I_T/20 = ±20.230 kNm: Δτ = 2 20.230e6 10/1.92667e6 = 210.0 > 203.5.
+// A centric wheel of 1270 kN (S355, 1.5 f_y 532.5, 1.5 f_y/√3 307.4) makes the vertical range
+// govern: Δσ_z = 1270e3/(10 240) = 529.2 at point 5 (before its twin 16), Δτ = 51.903 + 2 0.2
+// 529.167 = 263.6.
+TEST_F(FatigueCheck, LargestRangesAgainstTheirLimitsAtLevelOne) {
+    const std::string le = " ¾ 1.5"_cp + D + "f╬\\y╬r"_cp, gt = " > 1.5"_cp + D + "f╬\\y╬r"_cp;
+    const std::string root = "/3╬/0.5╬r"_cp, nok = Get_Verdict_Not_Ok();
+    const std::string x = "max ú╠╬\\x,Ed╬r = "_cp, z = "max ú╠╬\\z,Ed╬r = "_cp, tau = "max úÍ╬\\Ed╬r = "_cp;
+    const double I_T = 2 * 300 * 8000 / 3.0 + 980 * 1000 / 3.0;
+    struct Case {
+        const char* what;
+        bool wheel;
+        double M1, M2, M_x;
+        int result;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"worked rows", false, 1e9, -2e8, 5e6, 0,
+         {"Kontrolle der Spannungsschwingbreiten:╬tPkt. 1:╬t"_cp + x + "165.8 N/mm²"_cp + le + " = 352.5 N/mm²  "_cp + Ok(),
+          "╬tPkt. 5:╬t"_cp + tau + "51.9 N/mm²"_cp + le + root + " = 203.5 N/mm²  "_cp + Ok()}},
+        {"normal range over", false, 360 * kIy / 500, 0, 5e6, 1,
+         {"Kontrolle der Spannungsschwingbreiten:╬tPkt. 1:╬t"_cp + x + "360.0 N/mm²"_cp + gt + " = 352.5 N/mm²  "_cp + nok,
+          "╬tPkt. 5:╬t"_cp + tau + "51.9 N/mm²"_cp + le + root + " = 203.5 N/mm²  "_cp + Ok()}},
+        {"shear range over", false, 1e9, -2e8, 210 * I_T / 20, 1,
+         {"Kontrolle der Spannungsschwingbreiten:╬tPkt. 1:╬t"_cp + x + "165.8 N/mm²"_cp + le + " = 352.5 N/mm²  "_cp + Ok(),
+          "╬tPkt. 5:╬t"_cp + tau + "210.0 N/mm²"_cp + gt + root + " = 203.5 N/mm²  "_cp + nok}},
+        {"wheel", true, 1e9, -2e8, 5e6, 0,
+         {"Kontrolle der Spannungsschwingbreiten:╬tPkt. 5:╬t"_cp + z + "529.2 N/mm²"_cp + le + " = 532.5 N/mm²  "_cp + Ok(),
+          "╬tPkt. 5:╬t"_cp + tau + "263.6 N/mm²"_cp + le + root + " = 307.4 N/mm²  "_cp + Ok()}},
+    };
+    for (const Case& c : cases) {
+        PositionRecord& p = c.wheel ? Wheel_On_Rail(1270e3, 0.0) : Worked_Case();
+        if (!c.wheel) {
+            Reset_Material_Record(&p.girder_profile.material);  // S235
+            Check_Material_for_Thickness(&p.girder_profile.material, 20.0, nullptr, 0, "");
+            ASSERT_EQ(p.girder_profile.material.f_y, 235.0) << c.what;
+        }
+        Set_Rows(p, {{c.M1, c.M_x}, {c.M2, -c.M_x}});
+        p.fatigue.check_stress_ranges = 1;
+        Take_Lines();
+        EXPECT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), c.result) << c.what;
+        const std::vector<std::string> lines = Take_Lines();
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.starts_with("Kontrolle der Spannungsschwingbreiten"); });
+        ASSERT_NE(at, lines.end()) << c.what;
+        EXPECT_EQ(std::vector<std::string>(at, std::min(at + 2, lines.end())), c.lines) << c.what;
+    }
+
+    // Levels 0 and 2 keep their lines; no check asked for, no lines.
+    for (int level : {0, 2}) {
+        PositionRecord& p = Worked_Case();
+        p.fatigue.check_stress_ranges = 1;
+        Take_Lines();
+        ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), level), 0);
+        for (const std::string& line : Take_Lines()) EXPECT_EQ(line.find("max ú"_cp), std::string::npos) << level << line;
+    }
+    PositionRecord& p = Worked_Case();
+    p.fatigue.check_stress_ranges = 0;
+    Take_Lines();
+    ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
+    for (const std::string& line : Take_Lines()) EXPECT_EQ(line.find("Kontrolle"), std::string::npos) << line;
+}
+
 // Detail level "governing notch point": the protocol of point 5 alone, at level 1.
+// The notch line judges U by the tolerance of the end result, in its words: γ_Ff·Δσ_E,2,x = 70.7,
+// 72.1 and 74.2 N/mm² against Δσ_C,x/γ_Mf = 70/1.0 N/mm² give U = 1.010, 1.030 and 1.060; under
+// t = 1.5 % only 1.010 ≤ 1.015 passes, under 5 % 1.010 and 1.030 ≤ 1.05, without one none.
+TEST_F(FatigueCheck, NotchLineJudgesByTheTolerance) {
+    const struct {
+        double range, tolerance;  // N/mm², %
+        const char* U;
+        bool accepted;
+    } cases[] = {
+        {70.7, 0.0, "1.010", false}, {72.1, 0.0, "1.030", false}, {74.2, 0.0, "1.060", false},
+        {70.7, 1.5, "1.010", true},  {72.1, 1.5, "1.030", false}, {74.2, 1.5, "1.060", false},
+        {70.7, 5.0, "1.010", true},  {72.1, 5.0, "1.030", true},  {74.2, 5.0, "1.060", false},
+    };
+    for (const auto& c : cases) {
+        auto work = std::make_unique<FatigueWorkRecord>();
+        Reset_Fatigue_Work_Record(work.get());
+        FatigueProtocolState state{};
+        work->gamma_Mf = 1.0;
+        for (int& i : work->governing_indices) i = -1;
+        work->governing_indices[0] = 0;
+        work->rows[0].kind = 0;
+        work->rows[0].delta_sigma_x_C = 70.0;
+        work->rows[0].delta_sigma_x_f = c.range;
+        work->rows[0].U_sigma_x = c.range / 70.0;
+        Set_Check_Line_Tolerance(c.tolerance);
+        Print_Notch_Point_Verification(work.get(), &state, f(), 0, 0);
+        std::string text;
+        for (const std::string& line : Take_Lines()) text += line + "\n";
+        Set_Check_Line_Tolerance(0.0);
+        const std::string what = std::string(c.U) + " at " + std::to_string(c.tolerance) + " %";
+        // The bound as the end result writes it behind "max U = 1.030", the verdict alone without
+        // a tolerance.
+        const double U = std::atof(c.U);
+        const std::string verdict = c.tolerance > 0.0 ? std::string(Get_Utilisation_Bound_Text(U, c.tolerance))
+                                                      : "  " + std::string(Get_Verdict_Not_Ok());
+        EXPECT_NE(text.find(std::string(c.U) + verdict), std::string::npos) << what << "\n" << text;
+        EXPECT_EQ(Get_Utilisation_Verdict(U, c.tolerance) != UTILISATION_EXCEEDED, c.accepted) << what;
+        EXPECT_EQ(text.find("nicht ok") == std::string::npos, c.accepted) << what;
+    }
+}
+
 TEST_F(FatigueCheck, GoverningPointOnly) {
     PositionRecord& p = Worked_Case();
     p.print_settings.detail_level = 4;
     ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 2), 0);
     EXPECT_NEAR(p.fatigue.notch_points[0].utilisation, 0.47309, 1e-4);
     std::vector<std::string> lines = Take_Lines();
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "Spannungsschwingbreiten:");
-    EXPECT_EQ(lines[1], "Pkt.╬t5:╬ty╬\\f╬r/z╬\\f╬r = -5.0/27.1 mm╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp);
+    ASSERT_EQ(lines.size(), 10u);
+    // The range limits of point 5 alone (S355: 1.5 f_y = 532.5, 1.5 f_y/√3 = 307.4 N/mm²).
+    EXPECT_EQ(lines[0], "Kontrolle der Spannungsschwingbreiten:╬tPkt. 5:╬tmax ú╠╬\\x,Ed╬r = 156.8 N/mm² ¾ 1.5"_cp + D +
+                            "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok());
+    EXPECT_EQ(lines[1], "╬tPkt. 5:╬tmax úÍ╬\\Ed╬r = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/3╬/0.5╬r = 307.4 N/mm²  "_cp + Ok());
+    EXPECT_EQ(lines[2], "Spannungsschwingbreiten:");
+    EXPECT_EQ(lines[3], "Pkt.╬t5:╬ty╬\\f╬r/z╬\\f╬r = -5.0/27.1 mm╬t╬t╬tú╠╬\\x,Ed╬r = 156.8 N/mm²╬túÍ╬\\Ed╬r = 51.9 N/mm²"_cp);
     for (const std::string& line : lines) EXPECT_EQ(line.find("╬t1:"_cp), std::string::npos) << line;
 }
 

@@ -103,8 +103,8 @@ TEST_F(EffectiveArea, TensionLeavesThePlatesWhole) {
     for (const CalcZoneTable& zone : calc->zones) EXPECT_EQ(zone.width[0], 0.0);
     const std::vector<std::string> expected = {
         "Spannungen in den Gurtblechen ╠╬\\o╬r = -131.6 N/mm² ¾ 0, ╠╬\\u╬r = -131.6 N/mm² ¾ 0  ê  Nachweis nicht "_cp
-        "erforderlich "_cp + WARN,
-        "Spannungen am Blechrand ╠╬\\o╬r = -131.6 N/mm² ¾ 0, ╠╬\\u╬r = -131.6 N/mm² ¾ 0  ê  keine Beulgefahr "_cp + WARN,
+        "erforderlich"_cp,
+        "Spannungen am Blechrand ╠╬\\o╬r = -131.6 N/mm² ¾ 0, ╠╬\\u╬r = -131.6 N/mm² ¾ 0  ê  keine Beulgefahr"_cp,
         "Traglasten:",
         "|N╬\\Ed╬r|/N╬\\Rd╬r = 0.371  <  1  "_cp + OK,
     };
@@ -278,7 +278,7 @@ TEST_F(EffectiveArea, ShortProtocolLines) {
         "Schubverzerrungen werden vernachlässigt."_cp,
         "extremale Querschnittsspannungen: ╠╬\\o╬r = 311.3 N/mm², ╠╬\\u╬r = -311.3 N/mm², Í = 66.7 N/mm², "_cp
         "╠╬\\z╬r = 200.0 N/mm²"_cp,
-        "Querschnittsklasse: 4  ê  Nachweis für Plattenbeulen erforderlich "_cp + FAILED,
+        "Querschnittsklasse: 4  ê  Nachweis für Plattenbeulen erforderlich"_cp,
         "╬HPlattenbeulen"_cp,
         "╬_Effektive Querschnittsfläche"_cp,
         "nach 4 Iterationsschritten:",
@@ -380,13 +380,13 @@ TEST_F(EffectiveArea, ClassThreeWithTheClassFourOptionEndsEarly) {
     EXPECT_EQ(calc->utilisation, 0.0);
     EXPECT_EQ(calc->eta[0], 0.0);
     EXPECT_TRUE(Has_Line("  ê  Nachweis für Plattenbeulen nicht erforderlich"_cp));
-    EXPECT_TRUE(Has_Line("  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0) "_cp + WARN));
+    EXPECT_TRUE(Has_Line("  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0)"_cp));
     // With shear the check runs.
     Clear_List();
     Load(3000, 500);
     Run(2);
     EXPECT_GT(calc->eta[1], 0.0);
-    EXPECT_TRUE(Has_Line("  ê  Nachweis für Plattenbeulen nicht erforderlich (zur Info) "_cp + WARN));
+    EXPECT_TRUE(Has_Line("  ê  Nachweis für Plattenbeulen nicht erforderlich (zur Info)"_cp));
 }
 
 TEST_F(EffectiveArea, SeparateEffectiveAreaAndModulus) {
@@ -836,28 +836,25 @@ TEST_F(Interaction, ShearWithBendingAndAxialForce) {
         const char* name;
         double N, M, V;          // kN (compression), kNm (compressing the upper flange), kN
         double eta_1, eta_3, interaction;
-        const char* line;        // the deciding line (level 1), without its marks
-        bool warned;             // the line ends with the purple marks
+        const char* line;        // the deciding line (level 1); a check not needed carries no marks
     } cases[] = {
         // η1 = 6000/6609.16; M > M_f,Rd: V_bf = 0, η3 = 1800/1970.57;
         // η̄1 = 6000/7810 = 0.76825: 0.76825 + 0.30682 (2·0.91344 - 1)² = 0.97803.
         {"interaction", 0, 6000, 1800, 0.90783, 0.91344, 0.97803,
          "Ausnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = 0.768  >  ┴╬\\1,lim╬r = "_cp
-         "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = 0.693"_cp,
-         false},
+         "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = 0.693"_cp},
         // η1 = 5000/6609.16; V_bf = 101.56 (1 - (5000/5413.75)²) = 14.93 kN, η3 = 1800/1985.50;
         // η̄1 = 5000/7810 = 0.64020 < 0.69318: the flanges carry the moment alone.
         {"flanges carry M", 0, 5000, 1800, 0.75653, 0.90657, 0.0,
-         "Nachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r"_cp, true},
+         "Nachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r"_cp},
         // η̄3 = η3 = 900/1970.57 = 0.45672 <= 0.5.
         {"small shear", 0, 6000, 900, 0.90783, 0.45672, 0.0,
          "Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = 0.457  ¾  0.5  ê  Nachweis nicht "_cp
-         "erforderlich"_cp,
-         true},
+         "erforderlich"_cp},
         // η1 = 6000/9271.63; M_f,Rd = 5413.75 (1 - 6000/7100) > 0 = M_Ed: V_bf = 101.56 kN,
         // η3 = 1500/2072.13; η̄3 = 1500/1970.57 = 0.76120: 0.64714 + (2·0.76120 - 1)² = 0.92004.
         {"web in compression", 6000, 0, 1500, 0.64714, 0.72389, 0.92004,
-         "Ausnutzung aus Plattenbeulen ┴╬\\1╬r = 0.647  (┴╬\\1,lim╬r = 0)"_cp, false},
+         "Ausnutzung aus Plattenbeulen ┴╬\\1╬r = 0.647  (┴╬\\1,lim╬r = 0)"_cp},
     };
     for (const Case& c : cases) {
         Clear_List();
@@ -870,7 +867,7 @@ TEST_F(Interaction, ShearWithBendingAndAxialForce) {
         EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], c.eta_3, 0.0002) << c.name;
         EXPECT_NEAR(calc->eta[ETA_SHEAR_INTERACTION], c.interaction, 0.0002) << c.name;
         EXPECT_NEAR(calc->utilisation, std::max({c.eta_1, c.eta_3, c.interaction}), 0.0002) << c.name;
-        const std::string line = std::string(c.line) + (c.warned ? " " + WARN : "");
+        const std::string line = c.line;
         EXPECT_TRUE(Has_Line(line)) << c.name;
         const bool verified = c.interaction > 0.0;
         bool verification = false;
@@ -928,7 +925,7 @@ TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
     Load(-6000, 0, 400);
     calc->N_Ed = 0;
     Run(1);
-    EXPECT_TRUE(Has_Line("Querlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich "_cp + WARN));
+    EXPECT_TRUE(Has_Line("Querlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich"_cp));
 }
 
 TEST_F(Interaction, FirstUndeterminedUtilisationGoverns) {

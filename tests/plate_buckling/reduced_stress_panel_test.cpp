@@ -312,7 +312,7 @@ TEST_F(ReducedStressPanel, TransverseTensionTakesRhoOneAndVOne) {
     r.sigma_1 = r.sigma_2 = -50;
     EXPECT_EQ(Check(1), 0.0);
     EXPECT_EQ(lines, std::vector<std::string>{std::string("Beulspannungen ╠╬\\Ed╬r = -50.0 N/mm² ¾ 0, ╠╬\\z,Ed╬r = -100.0 N/mm² ¾ 0"_cp) +
-                                              "  ê  Nachweis nicht erforderlich "_cp + WARN});
+                                              "  ê  Nachweis nicht erforderlich"_cp});
 }
 
 // A panel whose α_cr cannot be determined is a failed check with its message, never U = 0; a
@@ -334,8 +334,7 @@ TEST_F(ReducedStressPanel, UndeterminedAlphaCrFailsAndTensionNeedsNoCheck) {
     r.sigma_1 = r.sigma_2 = -50;
     r.cr_method = 0;
     EXPECT_EQ(Check(0), 0.0);
-    EXPECT_EQ(lines, std::vector<std::string>{std::string("Beulspannungen ╠╬\\Ed╬r = -50.0 N/mm² ¾ 0  ê  Nachweis nicht erforderlich "_cp) +
-                                              WARN});
+    EXPECT_EQ(lines, std::vector<std::string>{std::string("Beulspannungen ╠╬\\Ed╬r = -50.0 N/mm² ¾ 0  ê  Nachweis nicht erforderlich"_cp)});
 }
 
 // Shear alone: the limit stress in the singular and the shear term alone under the root.

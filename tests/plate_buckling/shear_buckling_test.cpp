@@ -94,9 +94,10 @@ TEST_F(ShearBuckling, RequiredCheckAgainst72EpsilonOverEta) {
     EXPECT_EQ(Check_Shear_Buckling_Required(&web, nullptr, 0, 0, 1, 0, f(), 2, "w"), 1);
     PlateRecord stocky = Plate(20, 1000, 2000, 235);
     EXPECT_EQ(Check_Shear_Buckling_Required(&stocky, nullptr, 0, 0, 1, 0, f(), 0, "w"), 0);
+    // A slender web asks for the check that follows; it is no failure: no red sign, no "!!".
     std::vector<std::string> expected = {
-        std::string("Schubbeulen: h╬\\w╬r/t╬\\w╬r = 100.00 "_cp) + Get_Red_Colour_Code() + "╬H>╬r"_cp + Get_Colour_Off_Code() + " 72"_cp + D +
-            "¥/┴ = 48.82,  h╬\\w╬r = 1000.0 mm,  t╬\\w╬r = 10.0 mm  ê  genauer Nachweis "_cp + FAILED,
+        std::string("Schubbeulen: h╬\\w╬r/t╬\\w╬r = 100.00 > 72"_cp) + D +
+            "¥/┴ = 48.82,  h╬\\w╬r = 1000.0 mm,  t╬\\w╬r = 10.0 mm  ê  genauer Nachweis"_cp,
         "h╬\\w╬r/t╬\\w╬r = 50.00 ¾ 72"_cp + D + "¥/┴ = 60.00  "_cp + OK,
     };
     EXPECT_EQ(Print_Lines(), expected);

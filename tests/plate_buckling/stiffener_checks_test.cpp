@@ -87,6 +87,22 @@ TEST_F(StiffenerChecks, TransverseStiffenerAxialForceIncludesThePlate) {
     EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
 
+// The short list (level 0) gives each required second moment by its symbol where the longer lists
+// give its formula, so the two lines of the same stiffener read apart.  The stiffener above:
+// I_st = 20.01 < I_st,erf = 41.72 cm⁴ (rigid support, EN 1993-1-5 9.2.1), and I_st = 87.70 >=
+// I_st,min = 0.75·1000·10³ = 75.00 cm⁴ (edge support, 9.3.3(3)).
+TEST_F(StiffenerChecks, ShortListNamesTheRequiredSecondMoments) {
+    PlateRecord web = Plate(10, 1000, 1500);
+    ProfileRecord flat = Flat_Bar(70, 7);
+    EXPECT_EQ(Check_Transverse_Stiffener(&flat, &web, 0, 320, 320, 1.1, 0, f(), 0), 1);
+    const std::vector<std::string> lines = Print_Lines();
+    const auto has = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("I╬\\st╬r = 20.01 cm╬/4╬r  <  I╬\\st,erf╬r = 41.72 cm╬/4╬r  "_cp + NOT_OK)) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(has("I╬\\st╬r = 87.70 cm╬/4╬r  >  I╬\\st,min╬r = 75.00 cm╬/4╬r  "_cp + OK)) << ::testing::PrintToString(lines);
+}
+
 TEST_F(StiffenerChecks, TransverseStiffenerCarriesTheForceOfTheLongitudinalStiffeners) {
     // Web 1000 × 10, a_1 = a_2 = 1500, in bending σ = 200 / -200; longitudinal flats 100 × 10
     // (1000 mm²) at 200 and 800 mm from the upper edge: σ = 120 and -120 there.  The panel's

@@ -688,20 +688,26 @@ TEST(OliPageLayout, TextHeldUpToTheLeastLetteringGrowsAwayFromItsLine) {
     // 0.15 cm sets it, 6.3 + 0.375 x 0.15 = 6.35625, not 6.3 + 0.375 x 0.25 = 6.39375 (towards
     // the dimension line under it).  At (1, 4.9), page 2.4, just under the figure's top (2.3),
     // its top would stand at 2.4 + 0.05625 - 0.1875 = 2.26875, 0.031 cm above the figure, more
-    // than set by its middle (2.4 + 0.09375 - 0.1875 = 2.30625, inside): there it is set by its
-    // middle, base line 2.49375.
+    // than set by its middle (2.4 + 0.09375 - 0.1875 = 2.30625, inside); set by its middle its
+    // box (0.1 x 0.25 = 0.025 below the base line, 2.51875) would reach over its dimension line,
+    // which the writer draws 1.6 / 2.1 x 0.15 = 0.114286 under the middle (2.514286): it is set
+    // as low as keeps its box 0.005 clear of that line, base line 2.4 + 0.114286 - 0.025 - 0.005
+    // = 2.484286.  Asked 0.09 cm (a figure drawn at six tenths), the line lies 0.068571 under
+    // the middle; set by its middle (base line 2.49375) the box would cross it by 0.05 cm; it
+    // stands at 2.4 + 0.068571 - 0.03 = 2.438571 (lower than the 2.4 + 0.03375 the asked size
+    // sets, whose top stands 0.054 cm out of the figure).
     const struct {
-        double y, baseline;
-    } cases[] = {{1.0, 6.35625}, {4.9, 2.49375}};
+        double asked, y, baseline;
+    } cases[] = {{0.15, 1.0, 6.35625}, {0.15, 4.9, 2.4842857142857}, {0.09, 4.9, 2.4385714285714}};
     for (const auto& c : cases) {
         char text[200];
-        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 0.15\n 10 1 %g 1 %g 210 \xAE" "25\xAF\n -1\n",
-                      c.y, c.y);
+        std::snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 %g\n 10 1 %g 1 %g 210 \xAE" "25\xAF\n -1\n",
+                      c.asked, c.y, c.y);
         OliLayout l = Lay_Out(text);
         std::vector<const OliPageItem*> label = Items(l, 0, "25");
         ASSERT_EQ(label.size(), 1u) << c.y;
         EXPECT_NEAR(label[0]->size, 0.25, 1e-9) << c.y;
-        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.y;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.asked << " at " << c.y;
     }
 }
 
@@ -773,4 +779,69 @@ TEST(OliPageLayout, TextAfterAFigureFillsThePageTheFigureCannotTake) {
     const FigurePlace second = Figure_Place(Lay_Out(cases[1].list), 5.0);
     EXPECT_EQ(second.page, 1);
     EXPECT_NEAR(second.y, 17.3, 1e-9);
+}
+
+TEST(OliPageLayout, FirstPassOfAStreamCountsAPageThatHoldsOnlyAFigure) {
+    // The first pass over a print list only counts the pages (for "Seite n von m") and draws no
+    // figure; a page holding nothing is no page.  50 lines end at 21.3 cm, 6.9 cm are left; a
+    // figure 15 cm high needs 9 cm even at 60 %, so it opens page 2 alone: that page counts
+    // when the figure draws anything on it (a line, a text, a fill, also after commands that
+    // draw nothing), not when it draws nothing at all (a line width and a colour only).  An
+    // unreadable command line after the figure's first line is named by this pass too.
+    const std::string lines = Paragraph(Numbered_Lines("Zeile", 50));
+    const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 15\n";
+    const struct {
+        const char* name;
+        std::string figure;
+        int pages;
+        std::size_t diagnostics = 0;
+    } cases[] = {
+        {"a line", Figure_Of_Height(15), 2},
+        {"a text only", head + " 9 1 1 1 1 225 \xAE" "33\xAF\n -1\n", 2},
+        {"a fill only", head + " 24 1 1 4 4\n -1\n", 2},
+        {"a line after state commands", head + " 6 0.05\n 50 255 0 0\n 38 2 0.2 0.1\n 1 0 0 10 15\n -1\n", 2},
+        {"nothing drawn", head + " 6 0.05\n 50 255 0 0\n -1\n", 1},
+        {"an unreadable command after the line", head + " 1 0 0 10 15\n 1 0 0 10 15\n x 1 2\n 18 3 0 0 1 0 1 1\n -1\n", 2, 1},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.file("P001_01.OLI");
+        Write_File(path, lines + c.figure);
+        OliDocument d;
+        ASSERT_TRUE(Read_Oli_File(path.c_str(), &d)) << c.name;
+        OliLayout whole;
+        Lay_Out_Oli_Document(d, Oli_Fixed_Pitch_Metrics(), &whole);
+        EXPECT_EQ(whole.pages.size(), static_cast<std::size_t>(c.pages)) << c.name;
+        EXPECT_EQ(d.diagnostics.size(), c.diagnostics) << c.name;
+        OliStream stream;
+        ASSERT_TRUE(Open_Oli_Stream(path.c_str(), &stream)) << c.name;
+        OliStreamLayout counted;
+        Lay_Out_Oli_Stream(&stream, Oli_Fixed_Pitch_Metrics(), nullptr, nullptr, &counted);
+        EXPECT_EQ(counted.pages, c.pages) << c.name;
+        // The commands after the figure's first line are not kept in this pass, but each line
+        // is still checked: the same diagnostics as the whole reading.
+        ASSERT_EQ(stream.diagnostics.size(), d.diagnostics.size()) << c.name;
+        for (std::size_t i = 0; i < d.diagnostics.size(); ++i) {
+            EXPECT_EQ(stream.diagnostics[i].line, d.diagnostics[i].line) << c.name;
+            EXPECT_EQ(stream.diagnostics[i].message, d.diagnostics[i].message) << c.name;
+        }
+        ASSERT_TRUE(Rewind_Oli_Stream(&stream));
+        CollectedPages collected{{}, {}, &stream};
+        const OliPageSink sink{Collect_Page, &collected};
+        OliStreamLayout drawn;
+        Lay_Out_Oli_Stream(&stream, Oli_Fixed_Pitch_Metrics(), &counted, &sink, &drawn);
+        Close_Oli_Stream(&stream);
+        EXPECT_EQ(drawn.pages, c.pages) << c.name;
+        ASSERT_EQ(collected.pages.size(), static_cast<std::size_t>(c.pages)) << c.name;
+        const std::string last = "Seite " + std::to_string(c.pages) + " von " + std::to_string(c.pages);
+        int frames = 0, figure_items = 0;
+        for (const OliPageItem& item : collected.pages.back().items) {
+            frames += item.kind == OLI_ITEM_TEXT && item.text == last;
+            figure_items += item.role == OLI_ROLE_FIGURE;
+        }
+        EXPECT_EQ(frames, 1) << c.name;
+        if (c.pages == 2) {
+            EXPECT_GE(figure_items, 1) << c.name;
+        }
+    }
 }

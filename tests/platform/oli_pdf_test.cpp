@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -232,6 +233,56 @@ TEST_F(OliPdf, NothingIsDrawnOnTheSheetsEdge) {
         EXPECT_EQ(grey, 0) << name << ": pixels that are not white at the sheet's edge";
         cairo_surface_destroy(image);
     }
+}
+
+// The compressed streams of a PDF file, inflated (those that are no zlib stream left out).
+std::vector<std::string> Inflated_Streams(const std::string& pdf) {
+    std::vector<std::string> streams;
+    for (std::size_t at = pdf.find(">>\nstream\n"); at != std::string::npos; at = pdf.find(">>\nstream\n", at + 1)) {
+        const std::size_t begin = at + 10, end = pdf.find("endstream", begin);
+        if (end == std::string::npos) break;
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK) break;
+        std::string out;
+        char chunk[65536];
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pdf.data() + begin));
+        z.avail_in = static_cast<uInt>(end - begin);
+        int status = Z_OK;
+        while (status == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(chunk);
+            z.avail_out = sizeof chunk;
+            status = inflate(&z, Z_NO_FLUSH);
+            out.append(chunk, sizeof chunk - z.avail_out);
+        }
+        inflateEnd(&z);
+        if (status == Z_STREAM_END) streams.push_back(out);
+    }
+    return streams;
+}
+
+TEST_F(OliPdf, LinesAreWrittenInPointsWithoutAMatrixEach) {
+    // The pages are drawn in the PDF's own units: each page's content has the one matrix that
+    // turns the page's y downwards and no "q 1 0 0 1 0 0 cm ... Q" round each stroke (drawn
+    // under a scaled user space, cairo wrote one per stroke).  The rules of the page frame at
+    // 2.5 cm from the left, 1.5 + 0.25 cm and 28.45 cm from the top: 2.5 * 72 / 2.54 =
+    // 70.86614 pt, on cairo's 1/256 grid 18142 / 256 = 70.8672 -> "70.867"; 1.75 cm = 49.6063
+    // pt -> 12699 / 256 = 49.6055 -> "49.605"; 28.45 cm = 806.4567 pt -> 206453 / 256 = 806.4570
+    // -> "806.457"; width 0.02 cm = 0.566929 pt.
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    ASSERT_GE(report.pages, 2);
+    int pages = 0;
+    for (const std::string& content : Inflated_Streams(Read_File(pdf))) {
+        if (content.find(" Tf") == std::string::npos) continue;  // fonts and other streams
+        ++pages;
+        int matrices = 0;
+        for (std::size_t at = content.find(" cm"); at != std::string::npos; at = content.find(" cm", at + 1)) ++matrices;
+        EXPECT_EQ(matrices, 1) << content.substr(0, 400);
+        EXPECT_NE(content.find("0.566929 w"), std::string::npos);
+        EXPECT_NE(content.find("70.867 49.605 m "), std::string::npos) << content.substr(0, 2000);
+        EXPECT_NE(content.find("70.867 806.457 m "), std::string::npos);
+    }
+    EXPECT_EQ(pages, report.pages);
 }
 
 TEST_F(OliPdf, DamagedPrintListRendersWhatItCanAndNamesTheLine) {

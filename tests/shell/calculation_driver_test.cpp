@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "crane_runway/crane_runway.h"
+#include "plate_buckling/plate_buckling.h"
+#include "printlist/printlist.h"
 #include "shell/calculation_driver_internal.h"
 #include "shell/position_fixture.h"
 
@@ -195,6 +198,81 @@ TEST_F(CalculationDriver, FinalResultVerdicts) {
         EXPECT_DOUBLE_EQ(record.max_utilisation, U) << c.what;
         Free_Position_Record(&record);
         record = PositionRecord{};
+    }
+}
+
+// A check line and the end result judge a utilisation by the same tolerance: U ≤ 1 + t/100 is
+// accepted ("≤  1 + 5 % Toleranz  ok", "Nachweis erbracht (5 % Toleranz)"), above it both fail.
+// One line of 160 and 163 at U = 1.010, 1.030, 1.060 under t = 0, 1.5 and 5 %: 1.010 ≤ 1.015 and
+// ≤ 1.05, 1.030 ≤ 1.05 only, 1.060 never, nothing without a tolerance (the 162 notch line in
+// FatigueCheck.NotchLineJudgesByTheTolerance).
+//  160 patch loading of a web 1000 × 10, a = 2000, S355, flange 300 × 20, s_s = 100, γM1 = 1.1
+//      (EN 1993-1-5 6 with its recommended values, the neutral set): k_F = 6.5, F_cr = 1228.5 kN, l_y = 497.77 mm, λ_F = 1.1993, χ_F = 0.41690,
+//      L_eff = 207.52 mm, F_z,Rd = 355·207.52·10/1.1 = 669.72 kN; F_z,Ed = U·669.72 kN;
+//  163 the wheel pressure at the web root, σ_oz,Ed = F_z,Ed/(t_w·s_w) = F/(10 mm·100 mm) against
+//      σ_Rd = 200 N/mm²: F = 202, 206, 212 kN give 202, 206, 212 N/mm², U = 1.010, 1.030, 1.060.
+TEST_F(CalculationDriver, CheckLinesAndEndResultJudgeByOneTolerance) {
+    const std::string le = "\xF3";
+    const double F_z_Rd = 669.7208469100186e3;  // N, worked above
+    ASSERT_EQ(Select_NAD_By_Name("EC-Standardparameter"), 0);
+    const struct {
+        double U, tolerance;
+        bool accepted;
+        const char* tolerance_text;  // as entered
+    } cases[] = {
+        {1.010, 0.0, false, ""},         {1.030, 0.0, false, ""},         {1.060, 0.0, false, ""},
+        {1.010, 1.5, true, "1,5 %"},     {1.030, 1.5, false, "1,5 %"},    {1.060, 1.5, false, "1,5 %"},
+        {1.010, 5.0, true, "5 %"},       {1.030, 5.0, true, "5 %"},       {1.060, 5.0, false, "5 %"},
+    };
+    for (const auto& c : cases) {
+        char u_text[16];
+        std::snprintf(u_text, sizeof u_text, "%.3f", c.U);
+        const std::string what = std::string("U = ") + u_text + ", tolerance " + std::to_string(c.tolerance);
+        // "U  sign  1 ..." as both the line and the end result write it.
+        std::string bound = std::string(u_text) + "  " + (c.accepted ? le : ">") + "  1";
+        if (c.tolerance > 0.0) bound += std::string(" + ") + c.tolerance_text + " Toleranz  ";
+        Set_Check_Line_Tolerance(c.tolerance);
+
+        PlateRecord web;
+        Reset_Plate_Record(&web);
+        web.thickness = 10.0, web.width = 1000.0, web.length = 2000.0;
+        web.material.f_y = 355.0, web.material.E = 210000.0, web.material.nu = 0.3;
+        PatchLoadRecord patch;
+        Clear_Patch_Load_Record(&patch);
+        patch.web = &web;
+        patch.b_f = 300.0, patch.t_f = 20.0, patch.s_s = 100.0, patch.gamma_M1 = 1.1;
+        patch.F_Ed = c.U * F_z_Rd;
+        double U_patch = 0.0;
+        const std::string line_160 = Print_List_Of([&](FILE* f) { U_patch = Check_Web_Patch_Loading(&patch, f, 1); });
+        EXPECT_NEAR(U_patch, c.U, 1e-9) << what;
+
+        LocalStressRecord local;
+        Reset_Local_Stress_Record(&local);
+        local.with_local_shear = 0;
+        local.profile.t_w = 10.0;
+        local.load_length = 100.0;
+        local.sigma_Rd = 200.0, local.tau_Rd = 115.5;
+        local.F_z_Ed = 200000.0 * c.U;  // 202, 206, 212 kN
+        const std::string line_163 = Print_List_Of([&](FILE* f) { Check_Local_Stresses(&local, f, 1); });
+        EXPECT_NEAR(local.U_max, c.U, 1e-9) << what;
+        Set_Check_Line_Tolerance(0.0);
+
+        Use_Application(160);
+        Reset_Position_Record(&record);
+        record.plate_buckling.skip_prerequisites = 1;
+        record.print_settings.tolerance = c.tolerance;
+        Results({c.U});
+        const std::string end = Print_List_Of([&](FILE* f) { Write_Final_Result(&record, f, 1, -1, ""); });
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+
+        EXPECT_TRUE(Has(end, "max U = " + bound)) << what << "\n" << end;
+        EXPECT_EQ(Has(end, "Nachweis erbracht"), c.accepted) << what;
+        for (const auto& [variant, line] : {std::pair{160, line_160}, {163, line_163}}) {
+            EXPECT_TRUE(Has(line, bound)) << variant << ", " << what << "\n" << line;
+            EXPECT_EQ(Has(line, "nicht ok"), !c.accepted) << variant << ", " << what << "\n" << line;
+            EXPECT_EQ(Has(line, "\xCEHok"), c.accepted) << variant << ", " << what << "\n" << line;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -362,6 +363,58 @@ TEST_F(Validation, LoadIntroductionLengthLines) {
     record.load_introduction.load_kind = LOAD_WELDED_PLATE;
     EXPECT_EQ(Check_Position_Input(&record, nullptr, 2, 0), 0);
     EXPECT_NEAR(record.s_s, 34.1421, 1e-3);
+}
+
+// A position is validated when it is read and again when it is calculated; the girder's profile
+// check (its section values) is kept from one validation to the next.  After a change of the
+// girder the second validation must give the record, result and lines of a validation that
+// checks afresh.  The welded I girder of 160: h = 1000, web 8, flanges 400 x 15:
+// A = 2 x 400 x 15 + (1000 - 2 x 15) x 8 = 12,000 + 7,760 = 19,760 mm^2.
+TEST_F(Validation, KeptGirderCheckGivesTheFreshCheck) {
+    struct GirderCase {
+        const char* what;
+        std::function<void(ProfileRecord&)> change;
+        int result;
+        double A, a_o;  // mm^2, mm
+    } cases[] = {
+        {"unchanged", [](ProfileRecord&) {}, 0, 19760.0, 0.0},
+        // 2 x 400 x 15 + 970 x 10 = 12,000 + 9,700
+        {"web 10 mm", [](ProfileRecord& g) { g.t_w = 10.0; }, 0, 21700.0, 0.0},
+        // 400 x 20 + 400 x 15 + (1000 - 35) x 8 = 8,000 + 6,000 + 7,720
+        {"upper flange 20 mm", [](ProfileRecord& g) { g.t_fo = 20.0; }, 0, 21720.0, 0.0},
+        // throats below a = 3 mm (EN 1993-1-8 4.5.2(2)) are raised to 3 mm, with their note each
+        // time; the welds are not part of A
+        {"welds of 2 mm", [](ProfileRecord& g) { g.a_o = g.a_u = 2.0; }, 0, 19760.0, 3.0},
+        {"no web", [](ProfileRecord& g) { g.t_w = 0.0; }, 1, 0.0, 0.0},
+    };
+    for (const GirderCase& c : cases) {
+        struct Run {
+            int result;
+            std::vector<std::string> lines;
+            ProfileRecord girder;
+        } runs[2];
+        for (int fresh = 0; fresh < 2; ++fresh) {
+            Defaults(160);  // validated: the girder's check is kept
+            c.change(record.girder_profile);
+            if (fresh) Reset_Kept_Girder_Check();
+            Reset_OLI_Writer();
+            PrintListCapture capture;
+            runs[fresh].result = Check_Position_Input(&record, capture.stream(), 0, 0);
+            runs[fresh].lines = Lines_Of(capture);
+            std::memcpy(static_cast<void*>(&runs[fresh].girder), &record.girder_profile, sizeof(ProfileRecord));
+        }
+        EXPECT_EQ(runs[0].result, c.result) << c.what;
+        EXPECT_EQ(runs[0].result, runs[1].result) << c.what;
+        EXPECT_EQ(runs[0].lines, runs[1].lines) << c.what;
+        EXPECT_EQ(std::memcmp(&runs[0].girder, &runs[1].girder, sizeof(ProfileRecord)), 0) << c.what;
+        if (c.result != 0) {
+            EXPECT_FALSE(Error_Lines(runs[0].lines).empty()) << c.what;
+            continue;
+        }
+        EXPECT_NEAR(runs[0].girder.A, c.A, 0.01) << c.what;
+        EXPECT_DOUBLE_EQ(runs[0].girder.a_o, c.a_o) << c.what;
+        if (c.a_o > 0.0) EXPECT_FALSE(runs[0].lines.empty()) << c.what << ": the note of the raised throat";
+    }
 }
 
 // EN 1993-1-8 Table 3.3 with M20 in 22 mm holes: e >= 1.5 x 22 = 33 mm, p >= 2.5 x 22 = 55 mm.

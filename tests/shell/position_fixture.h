@@ -20,6 +20,7 @@ protected:
         ImportModeFlag = 0;
         Reset_Rib_Dimension_Slots();
         Reset_Stiffener_Width_Mode();
+        Reset_Kept_Girder_Check();
     }
     void TearDown() override {
         Free_Position_Record(&record);

@@ -542,6 +542,8 @@ TEST_F(PositionFile, VersionRules) {
     for (const auto& c : cases) {
         const int v = c.file.version;
         Defaults(c.application);
+        // the load carrier of the files that hold one: IPE 300 (h = 300 mm)
+        ASSERT_EQ(Set_Rolled_Profile_by_Name(&record.load_introduction.load_carrier_profile, "IPE300"), 0);
         const std::string text = c.file.Text(&record);
         PositionRecord r{};
         ASSERT_EQ(Read_Text(text, &r), POSITION_INPUT_READ) << v << "\n" << text;
@@ -568,6 +570,14 @@ TEST_F(PositionFile, VersionRules) {
         if (c.application != 162) {
             EXPECT_EQ(r.fatigue.notch_point_count, c.notch_points) << v;
         }
+        // Up to version 17 the file holds no load carrier: the default HE 280 A (h 270, b 280,
+        // t_w 8, t_f 13, r 24: A = 2 x 280 x 13 + (270 - 26) x 8 + (4 - pi) x 24^2 = 7,280 + 1,952
+        // + 494.4 = 9,726.4 mm^2); from 18 on the file's IPE 300 (its section values are worked
+        // out where it is used).
+        const ProfileRecord& carrier = r.load_introduction.load_carrier_profile;
+        EXPECT_EQ(Trimmed(carrier.name), v >= 18 ? "IPE300" : "HE280A") << v;
+        EXPECT_DOUBLE_EQ(carrier.h, v >= 18 ? 300.0 : 270.0) << v;
+        if (v < 18) EXPECT_NEAR(carrier.A, 9726.4, 1.0) << v;
         Free_Position_Record(&r);
     }
 }

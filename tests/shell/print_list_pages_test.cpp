@@ -18,8 +18,11 @@
 #include <vector>
 
 #include "connections/tstub_fixture.h"
+#include "plate_buckling/plate_buckling.h"
 #include "platform/platform.h"
 #include "print_list_sample.h"
+#include "printlist/print_list_capture.h"
+#include "section_records/records_fixture.h"
 #include "shell/position_fixture.h"
 #include "support/connection_example_jobs.h"
 #include "test_support.h"
@@ -301,10 +304,9 @@ std::vector<std::string> Figure_Line_Faults(const std::vector<FigureText>& texts
     return faults;
 }
 
-// Renders the print list and returns the faults of its pages and of its figures' texts (with
-// figure_lines also the texts on lines of their figures); *words the number of words read.
-std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words,
-                                              bool figure_lines = true) {
+// Renders the print list and returns the faults of its pages and of its figures' texts (over
+// each other and on lines of their figures); *words the number of words read.
+std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words) {
     OliRenderReport report;
     const std::string pdf = Oli_Pdf_Name(print_list.c_str());
     if (Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report) != 0) return {"not rendered: " + report.error};
@@ -315,8 +317,7 @@ std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std
     std::vector<FigureLine> lines;
     const std::vector<FigureText> texts = Figure_Texts_Of(print_list, &lines);
     for (const std::string& f : Figure_Text_Faults(texts)) faults.push_back(f);
-    if (figure_lines)
-        for (const std::string& f : Figure_Line_Faults(texts, lines)) faults.push_back(f);
+    for (const std::string& f : Figure_Line_Faults(texts, lines)) faults.push_back(f);
     return faults;
 }
 
@@ -430,6 +431,105 @@ TEST(PrintListPages, CheckFindsFigureTextsOnLinesOfTheirFigure) {
     EXPECT_NE(faults[1].find("\"40\" on the line"), std::string::npos) << faults[1];
 }
 
+namespace {
+
+// The first figure text of the print list whose shown text is the given one.
+const FigureText* Figure_Text_Named(const std::vector<FigureText>& texts, const std::string& text) {
+    for (const FigureText& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+// The effective section of a plate girder 2000 mm high, web 10 mm, flanges 300 x 20 mm, one
+// flat 120 x 12 stiffener 480 mm below the top flange's underside, an ineffective zone of 42.5 mm
+// centred 250 mm below the top, the centroid shifted 3 mm beside the web and 1000 mm deep,
+// drawn at 1:5 (0.02 cm a mm in print units) alone in a print list.
+//
+// The window: 300 + 2 x 50 x 2.4 = 540 mm wide (10.8 cm) and 2000 + 50 x 1.0 below, 50 x 1.4012
+// above (room for the top dimension's text at the least share, worked below) = 2120.06 mm, 42.40
+// cm high.  The layout holds it to 0.9 x 25.9 / 42.40 = 0.5497 of that and may draw it down to
+// 0.6 x 0.5497 = 0.3298 (0.0066 cm a mm) at the end of a page; here, at the top of a page, it is
+// drawn at 0.5497 (0.011 cm a mm).  The least lettering is 0.25 cm: a digit 1303/2048 x 0.25 =
+// 0.159 cm wide, the tenths 0.7 of that after a gap of 0.025; a text fits between its strokes
+// with 0.025 cm to each.  Faults of each kind before the texts were placed on the page:
+//  - the flange's 20 mm (0.22 cm printed) under "20" (0.318 cm) set between its strokes, which
+//    ran through its digits 0.049 cm from each end; it goes beyond the girder's face, above the
+//    top flange and below the bottom one.
+//  - the centroid's shift of 3 mm (0.033 cm) with its "3" centred 0.1 print cm beyond the
+//    centroid: (0.06 + 0.1) x 0.5497 = 0.088 cm off the web's axis, its digit from 0.0085 to
+//    0.1675 cm over the web's face at 5 x 0.011 = 0.055 cm; it stands beside the web on the face
+//    away from the centroid, its centre 0.03 + 0.1 + (0.025 + 0.159 - 0.0795) / 0.3298 = 0.4467
+//    print cm from the shift's middle (0.03 right of the axis): 0.4167 x 0.5497 = 0.229 cm left
+//    of the axis, its right end 0.150 cm left of it, 0.095 cm clear of the face at 0.055.
+//  - the zone's 42.5 mm (0.4675 cm printed; the writer's test of 2 x 0.2 / 0.02 = 20 mm took it
+//    for long) under "42" with its tenths "5" from 0.159 + 0.025 = 0.184 to 0.295 cm off its
+//    middle, over the neighbour's stroke at 0.234: it goes to the staggered row beyond the
+//    strokes, as it fits neither there (0.0066 x 42.5 = 0.28 cm against 0.318 + 0.025 + 0.111
+//    + 0.05 = 0.504 cm).
+//  - the centroid depth's "1000" over the stiffener crossing its line at its middle (500 mm
+//    down): it moves along its line off the stiffener.
+//  - the flange width's "300", 0.6 print cm above the girder with 0.4 above it in the window:
+//    asked 0.21 x 0.5497 = 0.115 cm, held up to 0.25, it found no room above its line inside
+//    the window and was set by its middle, its box 0.03 cm into its line; the window now keeps
+//    0.6 + 0.16 - 0.079 + (0.1875 + 0.05) / 0.3298 = 1.40 print cm above the girder.
+TEST(PrintListPages, EffectiveSectionTextsStandBesideTheirLines) {
+    ProfileRecord girder = Make_Profile(PROFILE_I, 2000, 10, 300, 20, 300, 20);
+    girder.a_o = girder.a_u = 5;
+    CalcStiffenerGroup groups[CALC_GROUP_COUNT] = {};
+    CalcZoneTable zones[CALC_GROUP_COUNT] = {};
+    for (CalcStiffenerGroup& g : groups) Reset_Profile_Record(&g.stiffener);
+    CalcStiffenerGroup& web = groups[CALC_GROUP_WEB];
+    web.count = 1;
+    web.stiffener = Make_Profile(PROFILE_FLAT_BAR, 120, 12, 0, 0, 0, 0);
+    web.distance[0] = 480;
+    web.panel_number[0] = 1, web.panel_number[1] = 2;
+    zones[CALC_GROUP_WEB].width[0] = 42.5, zones[CALC_GROUP_WEB].centre[0] = 250;
+    EffectiveSectionFigure figure{&girder, groups, nullptr, zones, 3.0, 1000.0, 5.0, 16, 10, 0.0, 0.0};
+    Reset_OLI_Writer();
+    Reset_OLI_Graphic_State();
+    PrintListCapture capture;
+    Draw_Effective_Section_Figure(&figure, capture.stream());
+    End_OLI_Paragraph(capture.stream());
+    Reset_OLI_Writer();
+    TempFolder folder;
+    const std::string list = folder.file("SECTION.OLI");
+    Write_File(list, capture.Text());
+    std::vector<FigureLine> lines;
+    const std::vector<FigureText> texts = Figure_Texts_Of(list, &lines);
+    const std::vector<std::string> faults = Figure_Line_Faults(texts, lines);
+    EXPECT_TRUE(faults.empty()) << First_Faults(faults);
+
+    // On the page: the figure's top at 2.3 cm, its left at 2.5 cm; the web's axis 150 + 120 =
+    // 270 mm right of the window's left, 2.5 + 270 x 0.011 = 5.469 cm, its left face 5.414 cm;
+    // the girder's top 70.06 mm under the window's top, 2.3 + 70.06 x 0.011 = 3.070 cm, its
+    // foot 2000 x 0.011 = 21.99 cm further down, 25.06 cm.
+    const double scale = 0.9 * 25.9 / 42.4012 * 0.02;  // page cm a mm
+    const double axis = 2.5 + 270 * scale, face = axis - 5 * scale;
+    const double top = 2.3 + 70.058 * scale, foot = top + 2000 * scale;
+    EXPECT_NEAR(axis, 5.469, 0.001);
+    EXPECT_NEAR(top, 3.070, 0.001);
+    const FigureText* shift = Figure_Text_Named(texts, "3");
+    ASSERT_NE(shift, nullptr);
+    EXPECT_NEAR(shift->x + shift->ux * shift->shown_to, axis - 0.150, 0.01);  // beside the web, left of it
+    EXPECT_LT(shift->x + shift->ux * shift->shown_to, face);
+    // The flanges' "20", turned: along the text runs up the page.  The upper one ends below the
+    // girder's top, the lower one starts below its foot.
+    int above = 0, below = 0;
+    for (const FigureText& t : texts) {
+        if (t.text != "20") continue;
+        const double start = t.y + t.uy * t.shown_from, end = t.y + t.uy * t.shown_to;
+        if (std::max(start, end) < top) ++above;
+        if (std::min(start, end) > foot) ++below;
+        EXPECT_LT(std::min(std::fabs(start - top), std::fabs(start - foot)), 0.6) << "next to its flange";
+    }
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 1);
+    ASSERT_NE(Figure_Text_Named(texts, "42"), nullptr);
+    ASSERT_NE(Figure_Text_Named(texts, "1000"), nullptr);
+}
+
 TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     const std::string source = STEGBLECH_SOURCE_DIR;
@@ -437,10 +537,7 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         int application;
         std::string input;
     };
-    // The shipped examples and the further positions of the input-file tests.  The figures of
-    // the 160 lists still hold texts on lines (short dimensions at the web set centred over it,
-    // the tenths of turned dimensions over a neighbour's stroke, the flanges' thickness between
-    // its strokes): their texts are checked against each other, not yet against the lines.
+    // The shipped examples and the further positions of the input-file tests.
     std::vector<Position> positions;
     for (int application : {160, 162, 163}) {
         positions.push_back({application, source + "/examples/" + std::to_string(application) + "/P001_01.INP"});
@@ -451,7 +548,7 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         ASSERT_TRUE(Calculate_Position_In(folder, p.input, p.application)) << p.input;
         std::size_t words = 0;
         const std::vector<std::string> faults =
-            Faults_Of_Print_List(folder.file("P001_01.OLI"), &words, p.application != 160);
+            Faults_Of_Print_List(folder.file("P001_01.OLI"), &words);
         EXPECT_GT(words, 300u) << p.input;
         EXPECT_TRUE(faults.empty()) << p.input << First_Faults(faults);
     }
@@ -467,8 +564,7 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInThePrintListsOfEveryVariant) {
         const std::string copy = folder.file(entry.path().stem().string() + ".OLI");
         std::filesystem::copy_file(entry.path(), copy);
         std::size_t words = 0;
-        const bool lines = entry.path().filename().string().find("_160_") == std::string::npos;
-        const std::vector<std::string> faults = Faults_Of_Print_List(copy, &words, lines);
+        const std::vector<std::string> faults = Faults_Of_Print_List(copy, &words);
         EXPECT_GT(words, 100u) << entry.path();
         EXPECT_TRUE(faults.empty()) << entry.path().filename() << First_Faults(faults);
     }
@@ -491,11 +587,11 @@ TEST(PrintListPages, NothingCutOffOrPrintedOverInTheWritersSample) {
 namespace {
 
 // The faults of a print list's text, rendered in a fresh folder; *words the number of words.
-std::vector<std::string> Faults_Of_Text(const std::string& text, std::size_t* words, bool figure_lines = true) {
+std::vector<std::string> Faults_Of_Text(const std::string& text, std::size_t* words) {
     TempFolder folder;
     const std::string list = folder.file("LIST.OLI");
     Write_File(list, text);
-    return Faults_Of_Print_List(list, words, figure_lines);
+    return Faults_Of_Print_List(list, words);
 }
 
 void Scale_Rows(LoadRow* rows, int count, double factor) {
@@ -585,8 +681,13 @@ TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) 
         Reset_OLI_Heading_Writer();
         const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
+        // The check lines judge by the end result's tolerance: a list whose end result holds no
+        // check line that says otherwise.
+        if (text.find("Nachweis erbracht") != std::string::npos) {
+            EXPECT_EQ(text.find("nicht ok"), std::string::npos) << c.name;
+        }
         std::size_t words = 0;
-        const std::vector<std::string> faults = Faults_Of_Text(text, &words, c.application != 160);
+        const std::vector<std::string> faults = Faults_Of_Text(text, &words);
         EXPECT_GT(words, 300u) << c.name;
         EXPECT_TRUE(faults.empty()) << c.name << First_Faults(faults);
     }
@@ -806,6 +907,11 @@ TEST_F(PrintListPagesOfConnectionJobs, NothingCutOffOrPrintedOverInFurtherJobs) 
         const std::string text = capture.Text();
         Free_Connection_Job(&job);
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
+        // The check lines judge by the end result's tolerance: a list whose end result holds no
+        // check line that says otherwise.
+        if (text.find("Nachweis erbracht") != std::string::npos) {
+            EXPECT_EQ(text.find("nicht ok"), std::string::npos) << c.name;
+        }
         std::size_t words = 0;
         const std::vector<std::string> faults = Faults_Of_Text(text, &words);
         EXPECT_GT(words, 300u) << c.name;
