@@ -222,7 +222,7 @@ TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) 
              Connection_Example_Beam_Column_Bolts(j, 25000.0, 50000.0, 15.0);
              Connection_Example_Print_Settings(&j->printSettings);
          },
-         "Voraussetzung nicht erfüllt: Randabstand e╬\\1,1╬r = 15.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm "
+         "Voraussetzung nicht erfüllt: Randabstand e╬\\1,1╬r = 15.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm "_cp
          "(EN 1993-1-8 Tab. 3.3)"_cp,
          "╬r  (Voraussetzungen nicht erfüllt)"_cp},
         {"end plate, its bolts overloaded",
@@ -236,7 +236,7 @@ TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) 
              Build_End_Plate_Job(j);
              j->boltedJoint.e1_1 = j->boltedJoint.e1_2 = 15.0;
          },
-         "Voraussetzung nicht erfüllt: Randabstand e╬\\1,1╬r = 15.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm "
+         "Voraussetzung nicht erfüllt: Randabstand e╬\\1,1╬r = 15.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm "_cp
          "(EN 1993-1-8 Tab. 3.3)"_cp,
          ""},
         {"bolts alone, fulfilled (F_v,Ed 25 kN)",
