@@ -6,6 +6,7 @@
 // chapter and judges the job as a whole.
 #include "connections/connection_job_driver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -266,6 +267,21 @@ void Write_Connection_Job_Regulations(FILE* stream, const ConnectionJobRecord* j
     }
 }
 
+// The joint whose utilisation is the job's maximum M, named in the result chapter: "maßgebend:
+// Schraubenverbindung, Kombination von Abscheren und Zug (U = 1.529)" (the bolted joint with its
+// governing check).
+void Write_Governing_Joint(FILE* stream, const ConnectionJobRecord* job, double M) {
+    for (const JobJointKind& kind : JobJointKinds) {
+        if (!(job->*kind.enabled) || std::fabs(kind.utilisation(job) - M) > 1e-9) continue;
+        Write_OLI_Line(stream, "%smaßgebend: %s"_cp, LinePrefixText, kind.title(job));
+        const BoltedJointRecord& b = job->boltedJoint;
+        if (kind.enabled == &ConnectionJobRecord::boltedJointOn && b.governing_check != nullptr)
+            Write_OLI_Line(stream, ", %s", b.governing_check);
+        Write_OLI_Line(stream, " (U = %.3lf)\n", M);
+        return;
+    }
+}
+
 }  // namespace
 
 double Merge_Connection_Utilisation(double M, double u) {
@@ -300,11 +316,15 @@ void Write_Connection_Job_Result(FILE* stream, const ConnectionJobRecord* job) {
     if (M > kJobUtilisationTolerance && M < 1000.0 - kJobUtilisationTolerance) {
         Write_OLI_Line(stream, "%s╬HMaximale Ausnutzung:  "_cp, LinePrefixText);
         Write_OLI_Line(stream, "U╬\\max╬r╬H = %.3lf%s\n"_cp, M, Get_Utilisation_Bound_Text(M, ps.tolerance));
+        if (Get_Utilisation_Verdict(M, ps.tolerance) == UTILISATION_EXCEEDED) Write_Governing_Joint(stream, job, M);
     }
     bool errors = false;
     for (const JobJointKind& kind : JobJointKinds) {
         if (!(job->*kind.enabled) || kind.error_word(job) == 0) continue;
         Write_OLI_Line(stream, kind.error_line, LinePrefixText, Get_Verdict_Failed_Marks());
+        const BoltedJointRecord& b = job->boltedJoint;
+        if (kind.enabled == &ConnectionJobRecord::boltedJointOn && b.unmet_condition[0] != '\0')
+            Write_OLI_Line(stream, "%sVoraussetzung nicht erfüllt: %s\n"_cp, LinePrefixText, b.unmet_condition);
         errors = true;
     }
     // One closing line that agrees with the line above: any joint in error, or a maximum beyond

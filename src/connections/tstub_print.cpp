@@ -62,7 +62,7 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
     const int kind = r->flangeKind;
 
     Line(stream, "%s╬HT-Stummelflansch╬r mit "_cp);
-    int flange_items = PLATE_HAS_THICKNESS | PLATE_MATERIAL;
+    int flange_items = PLATE_HAS_THICKNESS | PLATE_MATERIAL | PLATE_PRINT_RANGE;
     if (kind == TSTUB_END_PLATE_EXTENDED || (four && r->fourBoltMethod == 1)) flange_items |= PLATE_HAS_LENGTH;
     Print_Plate_Record(&r->flange, stream, flange_items, level, "f");
 
@@ -74,7 +74,7 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
     } else if (four) {
         // The second plate takes part only with four bolts per row (tension stiffener or beam flange).
         Line(stream, "%s╬HZugsteife╬r mit "_cp);
-        int items = PLATE_HAS_THICKNESS | PLATE_MATERIAL;
+        int items = PLATE_HAS_THICKNESS | PLATE_MATERIAL | PLATE_PRINT_RANGE;
         if (!(kind == TSTUB_COLUMN_FLANGE || r->fourBoltMethod != 1)) items |= PLATE_HAS_LENGTH;
         Print_Plate_Record(&r->second, stream, items, level, "st");
     }
@@ -181,10 +181,10 @@ void Print_Compressed_TStub_Input(const CompressedTStubRecord* r, FILE* stream, 
     const bool base_plate = r->c2 < 0.1;
     if (base_plate) {
         Line(stream, "%s╬HFußplatte╬r mit "_cp);
-        Print_Plate_Record(&r->plate, stream, PLATE_HAS_THICKNESS | PLATE_HAS_WIDTH | PLATE_HAS_LENGTH | PLATE_MATERIAL, level, "p");
+        Print_Plate_Record(&r->plate, stream, PLATE_HAS_THICKNESS | PLATE_HAS_WIDTH | PLATE_HAS_LENGTH | PLATE_MATERIAL | PLATE_PRINT_RANGE, level, "p");
     } else {
         Line(stream, "%s╬HT-Stummelflansch╬r mit "_cp);
-        Print_Plate_Record(&r->plate, stream, PLATE_HAS_THICKNESS | PLATE_HAS_WIDTH | PLATE_MATERIAL, level, "f");
+        Print_Plate_Record(&r->plate, stream, PLATE_HAS_THICKNESS | PLATE_HAS_WIDTH | PLATE_MATERIAL | PLATE_PRINT_RANGE, level, "f");
     }
     if (r->designForcesGiven) {
         Line(stream, "%s╬HBelastung\n"_cp);

@@ -20,19 +20,25 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
         Write_OLI_Line(stream, "%s%sMaximale Ausnutzung", LinePrefixText, level >= 2 ? "╬H"_cp : "");
         if (U > 0.001 && U < 999.999) {
             Write_OLI_Line(stream, " U╬\\max╬r = %.3lf%s\n"_cp, U, Get_Utilisation_Bound_Text(U, r->tolerance));
+            Write_Governing_Joint_Check(r, stream);
             if (r->result_flags & JOINT_FAULT_GEOMETRY)
                 Write_Red_Message(stream, "Voraussetzungen nicht erfüllt (Geometrie)"_cp);
             if (r->result_flags & JOINT_FAULT_SCREW_IN)
                 Write_Red_Message(stream, "Voraussetzungen nicht erfüllt (Einschraubtiefe)"_cp);
         } else if (fault) {
             Write_OLI_Line(stream, " nicht ermittelbar\n");
+            if (r->unmet_condition[0] != '\0')
+                Write_OLI_Line(stream, "%sVoraussetzung nicht erfüllt: %s\n"_cp, LinePrefixText, r->unmet_condition);
         } else {
             Write_OLI_Line(stream, "\n");
         }
     }
     Add_OLI_Space_Before(0.3);
     // judged as the job judges its result: U <= 1 + tolerance is carried
-    if (U < -0.001 || Get_Utilisation_Verdict(U, r->tolerance) == UTILISATION_EXCEEDED || fault)
+    if (fault && r->unmet_condition[0] != '\0')
+        Write_OLI_Line(stream, "%s╬B%s╬r  (Voraussetzungen nicht erfüllt)\n"_cp, LinePrefixText,
+                       Get_Text_Capacity_Not_Ensured());
+    else if (U < -0.001 || Get_Utilisation_Verdict(U, r->tolerance) == UTILISATION_EXCEEDED || fault)
         Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
     else if (level >= 1)
         Write_Utilisation_Closing_Line(stream, U, r->tolerance);
@@ -40,6 +46,12 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
 }
 
 }  // namespace
+
+void Write_Governing_Joint_Check(const BoltedJointRecord* r, FILE* stream) {
+    if (r == nullptr || stream == nullptr || r->governing_check == nullptr) return;
+    if (Get_Utilisation_Verdict(r->U_max, r->tolerance) != UTILISATION_EXCEEDED) return;
+    Write_OLI_Line(stream, "%smaßgebend: %s (U = %.3lf)\n"_cp, LinePrefixText, r->governing_check, r->U_max);
+}
 
 int Check_Bolted_Joint(BoltedJointRecord* r, FILE* stream, int level) {
     if (r == nullptr) return 1;

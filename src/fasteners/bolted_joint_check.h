@@ -14,3 +14,6 @@
 // input check normalises the record and category D clears the fastener's preloaded switch.
 // Returns JOINT_FAULT of result_flags (1 faulty or not verifiable, 0 otherwise).
 int Check_Bolted_Joint(BoltedJointRecord* record, FILE* stream, int level);
+// The line "maßgebend: <check> (U = <U_max>)" of the check that gave U_max when U_max exceeds
+// 1 + tolerance; nothing otherwise or without a governing check.
+void Write_Governing_Joint_Check(const BoltedJointRecord* record, FILE* stream);

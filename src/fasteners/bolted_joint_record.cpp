@@ -62,6 +62,8 @@ void Clear_Bolted_Joint_Results(BoltedJointRecord* r) {
     r->M_Rd_pin = r->M_Rd_ser_pin = r->U_pin_interaction = 0.0;
     r->contact[0] = r->contact[1] = JointContactResult{0.0, 0.0};
     r->U_max = 0.0;
+    r->governing_check = nullptr;
+    r->unmet_condition[0] = '\0';
 }
 
 void Copy_Bolted_Joint_Record(const BoltedJointRecord* source, BoltedJointRecord* destination) {

@@ -66,6 +66,9 @@ struct JointContactResult {
     double f_h_Rd;
 };
 
+// Room for the text of an unmet input condition (code page 850 with mark-up), with its end.
+constexpr int JOINT_CONDITION_SIZE = 160;
+
 struct BoltedJointRecord {
     FastenerRecord fastener;
     PlateRecord plate1;         // eye bar 1 of a pin joint; steel plate of an anchor-bolt joint
@@ -135,13 +138,16 @@ struct BoltedJointRecord {
     double U_pin_interaction;
     JointContactResult contact[2];
     double U_max;  // -1: faulty or not determinable
+    const char* governing_check;  // name of the check that gave U_max (a static text); null: none
+    char unmet_condition[JOINT_CONDITION_SIZE];  // the first input condition not met, with its values
 };
 
 // Resets the fastener and both plates and sets every other field to its reset value (shear
 // category A, tension category D, single shear, every check switch on but block tearing and
 // angle, link block and results empty).  A null record is ignored.
 void Reset_Bolted_Joint(BoltedJointRecord* record);
-// Every result real (F_v_Rd .. U_max) to 0; result_flags stay.  A null record is ignored.
+// Every result real (F_v_Rd .. U_max) to 0, no governing check and no unmet condition;
+// result_flags stay.  A null record is ignored.
 void Clear_Bolted_Joint_Results(BoltedJointRecord* record);
 // Resets the destination, then copies the fastener, both plates and every field from
 // filler_present to reserved_value of the source; link block and results stay reset.  Nothing

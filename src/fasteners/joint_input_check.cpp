@@ -226,8 +226,20 @@ void Print_Distance(const DistanceRule& rule, const char* prefix, double d0, dou
         Write_OLI_Line(stream, "\n");
 }
 
-// Step 7: the distances after EN 1993-1-8 Table 3.3.  Returns 1 when a minimum is violated.
-int Check_Distances(const BoltedJointRecord* r, FILE* stream, int message_flag) {
+// The first minimum of Table 3.3 that a distance misses, with both values, as the end result
+// names it: "Randabstand e1 = 15.0 mm < 1.2·d0 = 26.4 mm (EN 1993-1-8 Tab. 3.3)".
+void Note_Unmet_Distance(BoltedJointRecord* r, const DistanceRule& rule, const char* name, const char* symbol,
+                         double d0, double delta_L) {
+    if (r->unmet_condition[0] != '\0') return;
+    const char* slot = !rule.slot ? "" : rule.spacing ? "+2╬/.╬rúL"_cp : "+úL"_cp;
+    std::snprintf(r->unmet_condition, sizeof r->unmet_condition,
+                  "%s %s = %.1lf mm < %.1lf%sd╬\\0╬r%s = %.1lf mm (EN 1993-1-8 Tab. 3.3)"_cp, name, symbol, rule.value,
+                  rule.factor, Dot(), slot, rule.Minimum(d0, delta_L));
+}
+
+// Step 7: the distances after EN 1993-1-8 Table 3.3.  Returns 1 when a minimum is violated; the
+// first one violated becomes the joint's unmet condition.
+int Check_Distances(BoltedJointRecord* r, FILE* stream, int message_flag) {
     const FastenerRecord* f = &r->fastener;
     double d0 = Get_Fastener_Hole_Diameter(f);
     int hole = f->kind_of_hole;
@@ -267,10 +279,15 @@ int Check_Distances(const BoltedJointRecord* r, FILE* stream, int message_flag) 
     bool check_e1_2 = std::fabs(r->e1_2 - r->e1_1) > 0.1 || std::fabs(t1 - t2) > 0.1;
     // Checked (and the boxes shown) in the order of Table 3.3 ...
     DistanceRule* order[5] = {&e1_1, check_e1_2 ? &e1_2 : nullptr, &p1, &e2, &p2};
+    const char* const names[5] = {"Randabstand", "Randabstand", "Lochabstand", "Randabstand", "Lochabstand"};
+    const char* const symbols[5] = {check_e1_2 ? "e╬\\1,1╬r"_cp : "e╬\\1╬r"_cp, "e╬\\1,2╬r"_cp, "p╬\\1╬r"_cp,
+                                    "e╬\\2╬r"_cp, "p╬\\2╬r"_cp};
     bool any_min = false, any_max = false;
-    for (DistanceRule* rule : order) {
+    for (int k = 0; k < 5; ++k) {
+        DistanceRule* rule = order[k];
         if (rule == nullptr || rule->value <= 0.001) continue;
         Evaluate(*rule, d0, delta_L, message_flag);
+        if (rule->min_violated) Note_Unmet_Distance(r, *rule, names[k], symbols[k], d0, delta_L);
         any_min = any_min || rule->min_violated;
         any_max = any_max || rule->max_exceeded;
     }

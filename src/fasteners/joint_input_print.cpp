@@ -229,7 +229,7 @@ void Print_Bolted_Joint_Input(const BoltedJointRecord* r, FILE* stream, int deta
     Print_Fastener_Record(f, -1, 0, stream, detail);
     Shift_OLI_Indent(-0.3);
     bool anchor = f->kind == FASTENER_ANCHOR_BOLT;
-    int flags = (r->common_material && !anchor) ? 0x44 : 0x45;
+    int flags = (r->common_material && !anchor) ? 0x44 : 0x45 | PLATE_PRINT_RANGE;
     if (anchor) {
         Print_Anchor_Parts(r, stream, flags, detail);
     } else if (f->kind == FASTENER_PIN) {

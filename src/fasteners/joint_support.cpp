@@ -16,8 +16,11 @@ double Joint_Utilisation(double E, double R) {
     return U > 1.0 && U < 1.001 ? 1.0 : U;
 }
 
-void Raise_Joint_U_max(BoltedJointRecord* record, double U) {
-    if (U > record->U_max && record->U_max > -0.1) record->U_max = U;
+void Raise_Joint_U_max(BoltedJointRecord* record, double U, const char* check) {
+    if (U > record->U_max && record->U_max > -0.1) {
+        record->U_max = U;
+        record->governing_check = check;
+    }
 }
 
 void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, int faulty, double R, double E,
@@ -47,5 +50,5 @@ void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, i
         Write_OLI_Line(stream, texts.result_line, LinePrefixText, E * texts.scale, sign_E_R, R * texts.scale, U,
                        sign_U);
     Write_OLI_Line(stream, "%s\n", Get_Utilisation_Tail(U, record->tolerance));
-    Raise_Joint_U_max(record, U);
+    Raise_Joint_U_max(record, U, texts.check);
 }

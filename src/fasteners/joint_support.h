@@ -14,12 +14,14 @@ void Shift_OLI_Indent(double step);
 const char* Level_Colon(int level);
 // Utilisation E / R, a value above 1 but below 1.001 taken as 1.
 double Joint_Utilisation(double E, double R);
-// U_max takes U when U is larger and U_max is not the fault value -1.
-void Raise_Joint_U_max(BoltedJointRecord* record, double U);
+// U_max takes U when U is larger and U_max is not the fault value -1; the check's name (a static
+// text, null for none) then becomes the governing check that the end result names.
+void Raise_Joint_U_max(BoltedJointRecord* record, double U, const char* check);
 
 // The texts of one resistance step: value line (level 0 without forces, "%s" and R in kN),
 // fault line, skip line (each "%s" and the marks) and result line ("%s", an optional suffix
-// "%s" when has_suffix, E, sign, R, U, sign; the verdict follows), E and R times scale.
+// "%s" when has_suffix, E, sign, R, U, sign; the verdict follows), E and R times scale, and the
+// check's name as the end result names it when it governs.
 struct JointStepTexts {
     const char* value_line;
     const char* fault_line;
@@ -27,6 +29,7 @@ struct JointStepTexts {
     const char* result_line;
     int has_suffix;
     double scale;  // E and R in the printed unit: 0.001 for kN and kNm, 1 for N/mm²
+    const char* check;
 };
 
 // Steps 4 to 6 of a resistance step after the routine ran: fault (when faulty), no check

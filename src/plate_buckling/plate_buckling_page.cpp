@@ -366,7 +366,10 @@ int* Build_Plate_Buckling_Page(PositionRecord* record, int area, int x, int* y, 
         }
         yy += dy;
         PbBox(c, x, yy, "Stabilitätsnachweis"_cp, &p->stability_check);
-        Add_Text_to_View_Area(area, x + 220, yy, "nach EC 3-1-1, 6.3", c.small, PbText_Colour(c), 0);
+        // The switch prepares the section for a member check (γ_M1, no stress reduction of
+        // EN 1993-1-5 4.4(4)); the member check itself is not carried out, as the print list says.
+        Add_Text_to_View_Area(area, x + 220, yy, "nach EC 3-1-1, 6.3: Querschnitt dafür, Nachweis nicht geführt"_cp,
+                              c.small, PbText_Colour(c), 0);
     }
 
     yy += dy + small_step;

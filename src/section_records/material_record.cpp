@@ -248,9 +248,17 @@ bool Trimmed_Name(const MaterialRecord* m, char out[MATERIAL_NAME_SIZE]) {
 
 void Indent(double delta) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + delta); }
 
-void Print_Strength_Lines(const MaterialRecord* m, FILE* stream, int flags, const char* index, bool alpha_line) {
+void Print_Strength_Lines(const MaterialRecord* m, FILE* stream, int flags, const char* index, bool alpha_line,
+                          double thickness) {
     Indent(0.3);
-    Write_OLI_Line(stream, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, LinePrefixText, index, m->f_y);
+    Write_OLI_Line(stream, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²"_cp, LinePrefixText, index, m->f_y);
+    if (thickness > 0.001) {
+        // the range of EN 1993-1-1 Table 3.1 that f_y belongs to, as Check_Material_for_Thickness took it
+        const char* range = thickness < 40.001 ? "t ¾ 40 mm"_cp : thickness < 80.001 ? "40 < t ¾ 80 mm"_cp : "t > 80 mm";
+        const char* source = m->user_values ? " (Vorgabe)" : m->kind == 0 ? " (EN 1993-1-1 Tab. 3.1)" : "";
+        Write_OLI_Line(stream, " für %s%s"_cp, range, source);
+    }
+    Write_OLI_Line(stream, "\n");
     Write_OLI_Line(stream, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, LinePrefixText, index, m->f_u);
     if (flags & 2)
         Write_OLI_Line(stream, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n"_cp, LinePrefixText, index,
@@ -297,9 +305,9 @@ bool Print_Heading(const MaterialRecord* m, FILE* stream, int with_parameters, c
 }
 
 void Print_Steel(const MaterialRecord* m, FILE* stream, int flags, int with_parameters, const char* index,
-                 bool alpha_line) {
+                 bool alpha_line, double thickness = 0.0) {
     if (Print_Heading(m, stream, with_parameters, "Stahlparameter:\n", Steel_Designation))
-        Print_Strength_Lines(m, stream, flags, index, alpha_line);
+        Print_Strength_Lines(m, stream, flags, index, alpha_line, thickness);
 }
 
 void Print_Aluminium(const MaterialRecord* m, FILE* stream, int flags, int with_parameters, const char* index) {
@@ -467,11 +475,11 @@ int Read_Material_Record(FILE* file, MaterialRecord* material) {
 }
 
 void Print_Material_Record(const MaterialRecord* material, FILE* stream, int flags, int with_parameters,
-                           const char* index_text) {
+                           const char* index_text, double thickness) {
     if (material == nullptr || stream == nullptr) return;
     if (index_text == nullptr) index_text = "";
     if (material->kind == 0 || material->kind == 1)
-        Print_Steel(material, stream, flags, with_parameters, index_text, true);
+        Print_Steel(material, stream, flags, with_parameters, index_text, true, thickness);
     else if (material->kind == 2)
         Print_Aluminium(material, stream, flags, with_parameters, index_text);
 }

@@ -74,8 +74,10 @@ int Read_Material_Record(FILE* file, MaterialRecord* material);
 
 // Print-list lines of the material (flags: 2 beta_w, 4 E, 0x80 alpha_T); index_text goes into
 // the subscripts.  Nothing for a null stream or record, or for a kind above 2.
+// A thickness t > 0 adds to f_y the range of EN 1993-1-1 Table 3.1 (t ≤ 40, 40 < t ≤ 80,
+// t > 80 mm) that it was taken for, with its source.
 void Print_Material_Record(const MaterialRecord* material, FILE* stream, int flags, int with_parameters,
-                           const char* index_text);
+                           const char* index_text, double thickness = 0.0);
 // The same for steel: aluminium goes to Print_Material_Record, every other kind prints as steel
 // (without the alpha_T line).
 void Print_Steel_Material_Record(const MaterialRecord* material, FILE* stream, int flags, int with_parameters,

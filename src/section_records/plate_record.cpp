@@ -177,7 +177,7 @@ void Print_Plate_Record(const PlateRecord* plate, FILE* stream, int flags, int w
         if (own_line) Write_OLI_Line(stream, "\n");
         else Write_OLI_Line(stream, "%s", separator);
         Print_Material_Record(&plate->material, stream, flags & (PLATE_PRINT_BETA_W | PLATE_PRINT_E), with_parameters,
-                              index_text);
+                              index_text, (flags & PLATE_PRINT_RANGE) ? plate->thickness : 0.0);
     } else if (flags & PLATE_CONCRETE) {
         if (own_line) Write_OLI_Line(stream, "\n%s", LinePrefixText);
         else Write_OLI_Line(stream, "%s", separator);

@@ -17,6 +17,7 @@ enum {
     PLATE_HAS_THICKNESS = 0x40,
     PLATE_ROUND = 0x100,          // width and length stand for the diameter
     PLATE_CONCRETE = 0x200,       // print only: the material is a concrete
+    PLATE_PRINT_RANGE = 0x400,    // print f_y with the thickness range it was taken for
 };
 
 struct PlateRecord {

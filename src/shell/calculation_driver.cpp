@@ -120,6 +120,10 @@ void Print_Heading_Block(Run& run, int additional) {
             const double scale = Print_Detail_Figure(r, s);
             if (panel) Draw_Buckling_Panel_Figure(r, s, scale);
         }
+        // The material block stays on one page: its heading, the grade and the values that the
+        // checks take from it (f_y of each thickness range, E and G, η), lines of 0.38 cm.
+        End_OLI_Paragraph(s);
+        OLI_reserveSpaceCM(s, static_cast<float>(0.38 * (2 + Count_Material_Value_Lines(r)) + 0.05));
         Write_OLI_Line(s, "%s╬HStahlsorte\n"_cp, LinePrefixText);
         Print_Steel_Material_Record(&r->girder_material, s, 5, additional, "");
         Print_Material_Values(r, s);

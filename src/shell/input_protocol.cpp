@@ -332,19 +332,40 @@ void Print_Input_Protocol(PositionRecord* r, FILE* s, int level, int additional)
     Print_Location(r, s);
 }
 
-void Print_Material_Values(const PositionRecord* r, FILE* s) {
-    if (r == nullptr || s == nullptr) return;
-    const MaterialRecord& m = r->girder_material;
-    if (m.kind == 2) return;
-    // The thickness ranges of EN 1993-1-1 Table 3.1 as the material record holds them (t ≤ 40,
-    // 40 < t ≤ 80, t > 80 mm), each printed when a plate of the girder lies in it.
+namespace {
+
+// The thickness ranges of EN 1993-1-1 Table 3.1 as the material record holds them (t ≤ 40,
+// 40 < t ≤ 80, t > 80 mm) in which a plate of the girder lies; the first when none is given.
+void Used_Thickness_Ranges(const PositionRecord* r, bool used[3]) {
     const ProfileRecord& g = r->girder_profile;
-    bool used[3] = {false, false, false};
+    used[0] = used[1] = used[2] = false;
     for (double t : {g.t_w, g.t_fo, g.t_fu}) {
         if (t <= 0.001) continue;
         used[t < 40.001 ? 0 : t < 80.001 ? 1 : 2] = true;
     }
     if (!used[0] && !used[1] && !used[2]) used[0] = true;
+}
+
+}  // namespace
+
+int Count_Material_Value_Lines(const PositionRecord* r) {
+    if (r == nullptr || r->girder_material.kind == 2) return 0;
+    const MaterialRecord& m = r->girder_material;
+    bool used[3];
+    Used_Thickness_Ranges(r, used);
+    const double f_y[3] = {m.f_y_1, m.f_y_2, m.f_y_3};
+    int n = 1;  // E and G
+    for (int k = 0; k < 3; ++k) n += used[k] && f_y[k] > 0.001;
+    return n + (r->plate_buckling_variant ? 1 : 0);
+}
+
+void Print_Material_Values(const PositionRecord* r, FILE* s) {
+    if (r == nullptr || s == nullptr) return;
+    const MaterialRecord& m = r->girder_material;
+    if (m.kind == 2) return;
+    // Each range of EN 1993-1-1 Table 3.1 printed when a plate of the girder lies in it.
+    bool used[3];
+    Used_Thickness_Ranges(r, used);
     const double f_y[3] = {m.f_y_1, m.f_y_2, m.f_y_3};
     const char* const range[3] = {"t ¾ 40 mm"_cp, "40 < t ¾ 80 mm"_cp, "t > 80 mm"};
     const char* source = m.user_values ? " (Vorgabe)" : m.kind == 0 ? " (EN 1993-1-1 Tab. 3.1)" : "";

@@ -18,6 +18,8 @@ void Print_Input_Protocol(PositionRecord* record, FILE* stream, int level, int a
 // with ε = (235/f_y)^½, E and G, and in plate buckling η of EN 1993-1-5 5.1(2) from the
 // national-annex set.  Nothing without a stream or for aluminium.
 void Print_Material_Values(const PositionRecord* record, FILE* stream);
+// The number of lines that Print_Material_Values writes for the record (0 for aluminium).
+int Count_Material_Value_Lines(const PositionRecord* record);
 // Writes the prerequisites of the variant's checks; 1 when a line was written, else 0 (and 0
 // without a stream).
 int Print_Prerequisites(PositionRecord* record, FILE* stream);

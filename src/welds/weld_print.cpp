@@ -243,7 +243,7 @@ void Print_Weld_Connection_Forces(const WeldCheckRecord* record, FILE* stream, i
     Shift_Weld_Indent(-0.3);
 
     const int flags = r.shared_material ? PLATE_HAS_THICKNESS
-                                        : PLATE_HAS_THICKNESS | PLATE_MATERIAL | PLATE_PRINT_BETA_W;
+                                        : PLATE_HAS_THICKNESS | PLATE_MATERIAL | PLATE_PRINT_BETA_W | PLATE_PRINT_RANGE;
     if (hole) {
         Write_OLI_Line(stream, "%s╬HAnschlussblech\n"_cp, LinePrefixText);
         Shift_Weld_Indent(0.3);

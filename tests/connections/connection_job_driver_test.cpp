@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tstub_fixture.h"
+#include "../support/connection_example_jobs.h"
 
 namespace {
 
@@ -187,6 +188,121 @@ TEST_F(ConnectionJobDriver, FaultyFirstJointKeepsTheJobUnverified) {
     EXPECT_EQ(Count(text, "#LAYOUT ypos 1 0.7\n"), 4);
     const std::string ergebnis = text.substr(text.find("Ergebnis"));
     EXPECT_TRUE(Holds(ergebnis, "Tragfähigkeit nicht gewährleistet"_cp));
+}
+
+// A failed end result names what failed: the check that gave U_max, or the input condition that
+// is not met with its two values.  Bolts M20 10.9 (A = 314.16 mm², A_s = 245 mm², d0 = 22 mm)
+// through plates of 15 and 20 mm S235, e2 = 50, p1 = 80, p2 = 100 mm, one shear plane:
+//   F_v,Rd = 0.6·1000·314.16/1.25 = 150.80 kN, F_t,Rd = 0.9·1000·245/1.25 = 176.40 kN.
+//   F_v,Ed 200, F_t,Ed 50 kN: shear 200/150.80 = 1.326, combination (EN 1993-1-8 Table 3.4)
+//   200/150.80 + 50/(1.4·176.40) = 1.3263 + 0.2025 = 1.529 governs.
+//   With F_t,Ed 100 kN (the end plate's bolts): 1.3263 + 100/246.96 = 1.3263 + 0.4049 = 1.731.
+//   e1 = 15 mm in both plates (t1 ≠ t2: e1,1 and e1,2 checked) against 1.2·d0 = 1.2·22 = 26.4 mm
+//   (EN 1993-1-8 Table 3.3): the first one missed, e1,1, is named.
+TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) {
+    const std::string closing = "Tragfähigkeit nicht gewährleistet !!"_cp;
+    const struct {
+        const char* what;
+        void (*build)(ConnectionJobRecord*);
+        const char* named;  // "" none
+        const char* closing_tail;
+    } cases[] = {
+        {"bolts alone, overloaded",
+         [](ConnectionJobRecord* j) {
+             Set_Connection_Job_Defaults(j);
+             j->weldJointOn = j->tensionTStubOn = j->compressionTStubOn = 0, j->designForcesGiven = 1;
+             Connection_Example_Beam_Column_Bolts(j, 200000.0, 50000.0, 50.0);
+             Connection_Example_Print_Settings(&j->printSettings);
+         },
+         "maßgebend: Kombination von Abscheren und Zug (U = 1.529)"_cp, ""},
+        {"bolts alone, end distance 15 mm",
+         [](ConnectionJobRecord* j) {
+             Set_Connection_Job_Defaults(j);
+             j->weldJointOn = j->tensionTStubOn = j->compressionTStubOn = 0, j->designForcesGiven = 1;
+             Connection_Example_Beam_Column_Bolts(j, 25000.0, 50000.0, 15.0);
+             Connection_Example_Print_Settings(&j->printSettings);
+         },
+         "Voraussetzung nicht erfüllt: Randabstand e╬\\1,1╬r = 15.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm "_cp
+         "(EN 1993-1-8 Tab. 3.3)"_cp,
+         "╬r  (Voraussetzungen nicht erfüllt)"_cp},
+        {"end plate, its bolts overloaded",
+         [](ConnectionJobRecord* j) {
+             Build_End_Plate_Job(j);
+             j->boltedJoint.F_v_Ed = 200000.0;
+         },
+         "maßgebend: Schraubenverbindung, Kombination von Abscheren und Zug (U = 1.731)"_cp, ""},
+        {"end plate, end distance 15 mm",
+         [](ConnectionJobRecord* j) {
+             Build_End_Plate_Job(j);
+             j->boltedJoint.e1_1 = j->boltedJoint.e1_2 = 15.0;
+         },
+         "Voraussetzung nicht erfüllt: Randabstand e╬\\1,1╬r = 15.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm "_cp
+         "(EN 1993-1-8 Tab. 3.3)"_cp,
+         ""},
+        {"bolts alone, fulfilled (F_v,Ed 25 kN)",
+         [](ConnectionJobRecord* j) {
+             Set_Connection_Job_Defaults(j);
+             j->weldJointOn = j->tensionTStubOn = j->compressionTStubOn = 0, j->designForcesGiven = 1;
+             Connection_Example_Beam_Column_Bolts(j, 25000.0, 50000.0, 50.0);
+             Connection_Example_Print_Settings(&j->printSettings);
+         },
+         "", ""},
+    };
+    for (const auto& c : cases) {
+        Free_Connection_Job(&job);
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+        c.build(&job);
+        const std::string text = Printed_Run();
+        if (c.named[0] == '\0') {
+            EXPECT_FALSE(Holds(text, "maßgebend"_cp)) << c.what;
+            EXPECT_FALSE(Holds(text, "Voraussetzung nicht erfüllt"_cp)) << c.what;
+            EXPECT_FALSE(Holds(text, closing)) << c.what;
+            continue;
+        }
+        // named in the joint's end result (and again in the job's result chapter when there
+        // are two joints), the last time right before the closing line
+        const std::size_t at = text.rfind(c.named);
+        ASSERT_NE(at, std::string::npos) << c.what << "\n" << text.substr(text.size() > 6000 ? text.size() - 6000 : 0);
+        const std::size_t end = text.find(closing, at);
+        ASSERT_NE(end, std::string::npos) << c.what;
+        EXPECT_EQ(text.find(" !!", at), end + closing.size() - 3) << c.what;  // no other failure in between
+        const std::string closing_line = text.substr(end, text.find('\n', end) - end);
+        EXPECT_TRUE(Holds(closing_line, c.closing_tail)) << c.what << ": " << closing_line;
+    }
+}
+
+// Each plate's f_y is printed with the thickness range of EN 1993-1-1 Table 3.1 it was taken
+// for: S235 t ≤ 40 mm 235, 40 < t ≤ 80 mm 215 N/mm²; S355 355 and 335 N/mm².  Plate 1 of the
+// bolts 50 mm thick (plate 2 stays 20 mm).
+TEST_F(ConnectionJobDriver, PlateYieldStrengthIsPrintedWithItsThicknessRange) {
+    const struct {
+        int grade;  // 0 S235, 2 S355
+        double t1;
+        const char* line1;  // code page 850
+        const char* line2;
+    } cases[] = {
+        {0, 50.0, "f╬\\y1╬r = 215.0 N/mm² für 40 < t ¾ 80 mm (EN 1993-1-1 Tab. 3.1)"_cp,
+         "f╬\\y2╬r = 235.0 N/mm² für t ¾ 40 mm (EN 1993-1-1 Tab. 3.1)"_cp},
+        {2, 50.0, "f╬\\y1╬r = 335.0 N/mm² für 40 < t ¾ 80 mm (EN 1993-1-1 Tab. 3.1)"_cp,
+         "f╬\\y2╬r = 355.0 N/mm² für t ¾ 40 mm (EN 1993-1-1 Tab. 3.1)"_cp},
+        {2, 15.0, "f╬\\y1╬r = 355.0 N/mm² für t ¾ 40 mm (EN 1993-1-1 Tab. 3.1)"_cp,
+         "f╬\\y2╬r = 355.0 N/mm² für t ¾ 40 mm (EN 1993-1-1 Tab. 3.1)"_cp},
+    };
+    for (const auto& c : cases) {
+        Free_Connection_Job(&job);
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+        Set_Connection_Job_Defaults(&job);
+        job.weldJointOn = job.tensionTStubOn = job.compressionTStubOn = 0, job.designForcesGiven = 1;
+        Connection_Example_Beam_Column_Bolts(&job, 25000.0, 50000.0, 50.0);
+        Connection_Example_Print_Settings(&job.printSettings);
+        job.boltedJoint.plate1.thickness = c.t1;
+        job.boltedJoint.plate1.material.grade = job.boltedJoint.plate2.material.grade = c.grade;
+        const std::string text = Printed_Run();
+        EXPECT_TRUE(Holds(text, c.line1)) << c.grade << " " << c.t1;
+        EXPECT_TRUE(Holds(text, c.line2)) << c.grade << " " << c.t1;
+    }
 }
 
 TEST_F(ConnectionJobDriver, CategoryEOfAnHVBoltReadFromAFile) {

@@ -172,6 +172,14 @@ TEST_F(PlateBucklingPage, ItemsFollowTheSwitches) {
     Record_To_Dialog(&record);
     record.plate_buckling.method = 1;
     Build();
+    // The member check of EN 1993-1-1 6.3 is not carried out: its switch says so, and it still
+    // switches the section prepared for it.
+    EXPECT_TRUE(Shows("nach EC 3-1-1, 6.3: Querschnitt dafür, Nachweis nicht geführt"_cp));
+    const int stability = record.plate_buckling.stability_check;
+    Click_Label("Stabilitätsnachweis"_cp);
+    EXPECT_EQ(record.plate_buckling.stability_check, !stability);
+    Click_Label("Stabilitätsnachweis"_cp);
+    EXPECT_EQ(record.plate_buckling.stability_check, stability);
     Click_Label("Beulwerte mit      Werkzeug berechnen");
     EXPECT_TRUE(Shows("unter kombinierter Beanspruchung (╠        Í)"_cp)) << "the tool's options once";
     EXPECT_EQ(record.plate_buckling.coefficient_source, 0);

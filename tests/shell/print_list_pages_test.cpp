@@ -609,6 +609,34 @@ class PrintListPagesOfConnectionJobs : public TStubFixture {};
 // Positions built from the shipped examples at the standard detail level: loads raised until a
 // check fails, a prerequisite that fails, a tolerance that accepts a utilisation just above 1.
 // Each case names a text its list must hold, so that it shows what it is meant to.
+// The material block of a position stays on one page: "Stahlsorte", the grade and the values
+// the checks take from it.  In the example of 160 the detail figure fills page 1 to 2 lines above
+// its foot (the block needs 5 lines of 0.38 cm = 1.90 cm): heading and grade stood alone at the
+// foot with f_y, E and η on page 2.  The same with the figure drawn at the page's full width.
+TEST_F(PrintListPagesOfPositions, MaterialBlockStaysOnOnePage) {
+    for (int level : {0, 1, 2, 3}) {
+        ASSERT_TRUE(Read_Example(160));
+        record.print_settings.detail_level = level;
+        Reset_OLI_Heading_Writer();
+        const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+        OliDocument document;
+        Read_Oli_Document(text.data(), text.size(), &document);
+        OliLayout layout;
+        Lay_Out_Oli_Document(document, Oli_Cairo_Metrics(), &layout);
+        int heading = -1, grade = -1, f_y = -1, eta = -1;
+        for (const OliPlacedLine& line : layout.lines) {
+            if (heading < 0 && line.text.find("Stahlsorte") != std::string::npos) heading = line.page;
+            if (grade < 0 && line.text.find("Stahlgüte S355"_cp) != std::string::npos) grade = line.page;
+            if (f_y < 0 && line.text.find("für t ¾ 40 mm"_cp) != std::string::npos) f_y = line.page;
+            if (eta < 0 && line.text.find("┴ = 1.20"_cp) != std::string::npos) eta = line.page;
+        }
+        ASSERT_GE(heading, 0) << level;
+        EXPECT_EQ(grade, heading) << level;
+        EXPECT_EQ(f_y, heading) << level;
+        EXPECT_EQ(eta, heading) << level;
+    }
+}
+
 TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     const struct {
