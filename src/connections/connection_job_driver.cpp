@@ -103,6 +103,7 @@ struct JobJointKind {
     double (*utilisation)(const ConnectionJobRecord*);
     int (*error_word)(const ConnectionJobRecord*);
     const char* error_line;
+    const char* (*governing_check)(const ConnectionJobRecord*);  // null: none named
 };
 
 const char* Bolted_Joint_Title(const ConnectionJobRecord* job) {
@@ -123,7 +124,8 @@ const JobJointKind JobJointKinds[] = {
      [](ConnectionJobRecord* j, FILE* s, int level) { Check_Bolted_Joint(&j->boltedJoint, s, level); },
      [](const ConnectionJobRecord* j) { return j->boltedJoint.U_max; },
      [](const ConnectionJobRecord* j) { return j->boltedJoint.result_flags; },
-     "%sFehler - Schraubenverbindung %s\n"},
+     "%sFehler - Schraubenverbindung %s\n",
+     [](const ConnectionJobRecord* j) { return j->boltedJoint.governing_check; }},
     {&ConnectionJobRecord::weldJointOn, [](const ConnectionJobRecord*) { return "Schweißverbindung"_cp; },
      Link_Weld_Joint_To_Job,
      [](ConnectionJobRecord* j, FILE* s, double scale) {
@@ -134,7 +136,8 @@ const JobJointKind JobJointKinds[] = {
      [](ConnectionJobRecord* j, FILE* s, int level) { Check_Weld_Resistance(&j->weldJoint, s, level, 1, ""); },
      [](const ConnectionJobRecord* j) { return j->weldJoint.u_max; },
      [](const ConnectionJobRecord* j) { return j->weldJoint.result_bits; },
-     "%sFehler - Schweißverbindung %s\n"_cp},
+     "%sFehler - Schweißverbindung %s\n"_cp,
+     [](const ConnectionJobRecord* j) { return j->weldJoint.governing_check; }},
     {&ConnectionJobRecord::tensionTStubOn, [](const ConnectionJobRecord*) { return "T-Stummel mit Zugbeanspruchung"; },
      [](ConnectionJobRecord* j) { Link_TStub_To_Job(j); },
      [](ConnectionJobRecord* j, FILE* s, double scale) {
@@ -149,7 +152,8 @@ const JobJointKind JobJointKinds[] = {
      },
      [](const ConnectionJobRecord* j) { return j->tensionTStub.utilisation; },
      [](const ConnectionJobRecord* j) { return j->tensionTStub.resultFlags; },
-     "%sFehler - T-Stummel unter Zugbelastung %s\n"},
+     "%sFehler - T-Stummel unter Zugbelastung %s\n",
+     [](const ConnectionJobRecord* j) { return j->tensionTStub.governingMode; }},
     {&ConnectionJobRecord::compressionTStubOn, [](const ConnectionJobRecord*) { return "T-Stummel mit Druckbeanspruchung"; },
      [](ConnectionJobRecord* j) { Link_Compressed_TStub_To_Job(j); },
      [](ConnectionJobRecord* j, FILE* s, double scale) {
@@ -160,7 +164,8 @@ const JobJointKind JobJointKinds[] = {
      [](ConnectionJobRecord* j, FILE* s, int level) { Check_Compressed_TStub(&j->compressionTStub, s, level); },
      [](const ConnectionJobRecord* j) { return j->compressionTStub.utilisation; },
      [](const ConnectionJobRecord* j) { return j->compressionTStub.resultFlags; },
-     "%sFehler - T-Stummel unter Druckbelastung %s\n"},
+     "%sFehler - T-Stummel unter Druckbelastung %s\n",
+     [](const ConnectionJobRecord*) -> const char* { return nullptr; }},
 };
 
 // The plates of every joint of the job with the strengths of their grade and thickness (an
@@ -267,16 +272,14 @@ void Write_Connection_Job_Regulations(FILE* stream, const ConnectionJobRecord* j
     }
 }
 
-// The joint whose utilisation is the job's maximum M, named in the result chapter: "maßgebend:
-// Schraubenverbindung, Kombination von Abscheren und Zug (U = 1.529)" (the bolted joint with its
-// governing check).
+// The joint whose utilisation is the job's maximum M, named in the result chapter with its
+// governing check: "maßgebend: Schraubenverbindung, Kombination von Abscheren und Zug (U = 1.529)".
 void Write_Governing_Joint(FILE* stream, const ConnectionJobRecord* job, double M) {
     for (const JobJointKind& kind : JobJointKinds) {
         if (!(job->*kind.enabled) || std::fabs(kind.utilisation(job) - M) > 1e-9) continue;
         Write_OLI_Line(stream, "%smaßgebend: %s"_cp, LinePrefixText, kind.title(job));
-        const BoltedJointRecord& b = job->boltedJoint;
-        if (kind.enabled == &ConnectionJobRecord::boltedJointOn && b.governing_check != nullptr)
-            Write_OLI_Line(stream, ", %s", b.governing_check);
+        const char* check = kind.governing_check(job);
+        if (check != nullptr) Write_OLI_Line(stream, ", %s", check);
         Write_OLI_Line(stream, " (U = %.3lf)\n", M);
         return;
     }

@@ -89,6 +89,8 @@ struct TStubRecord {
     double etaF;             // η_F of the flange part (four bolts, method 1)
     double reserved2;
     double utilisation;      // largest U; -1 after an input error
+    const char* governingMode;  // the mode or component that gives F_T,Rd, as the end result names
+                                // it (a static text); null: none
 };
 
 // Geometry head: boltsPerRow 0, rowCount 1, fourBoltMethod 2, washerCheck 1, every other field

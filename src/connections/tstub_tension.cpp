@@ -40,6 +40,15 @@ struct Split_Mode_Lines {
     }
 };
 
+// The modes and components of EN 1993-1-8 6.2.4 as the end result names the one that gives F_T,Rd.
+const char* const kMode1 = "Modus 1, vollständiges Fließen des Flanschs (EN 1993-1-8 Tab. 6.2)"_cp;
+const char* const kMode2 = "Modus 2, Schraubenversagen mit Fließen des Flanschs (EN 1993-1-8 Tab. 6.2)"_cp;
+const char* const kMode12 = "Modus 1-2 ohne Abstützkräfte, Fließen des Flanschs (EN 1993-1-8 Tab. 6.2)"_cp;
+const char* const kMode3 = "Modus 3, Schraubenversagen (EN 1993-1-8 Tab. 6.2)"_cp;
+const char* const kMode4 = "Modus 3 mit der Zusatzbedingung F╬\\T,4,Rd╬r (vier Schrauben je Reihe)"_cp;
+const char* const kBeamFlange = "Zugtragfähigkeit des Trägerflanschs"_cp;
+const char* const kWebWelds = "Zugtragfähigkeit der Schweißnähte"_cp;
+
 // The closing summary of a check with design forces (steps after the resistance).
 void Print_Summary(const TStubRecord* t, FILE* stream, int level) {
     if (!t->designForcesGiven || !t->linked || stream == nullptr) return;
@@ -53,7 +62,9 @@ void Print_Summary(const TStubRecord* t, FILE* stream, int level) {
     const bool failed = Get_Utilisation_Verdict(U, t->tolerance) == UTILISATION_EXCEEDED || U < -0.001 ||
                         (t->resultFlags & TSTUB_FAULT);
     if (failed) {
+        if (level >= 1 && U > 0.001 && U < 999.999) Write_Governing_TStub_Mode(t, stream);
         Add_OLI_Space_Before(0.3);
+        if (level < 1) Write_Governing_TStub_Mode(t, stream);
         Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
     } else if (level >= 1) {
         Add_OLI_Space_Before(0.3);
@@ -111,6 +122,12 @@ void Check_Bolt_Forces(TStubRecord* t, FILE* stream, int level) {
 
 }  // namespace
 
+void Write_Governing_TStub_Mode(const TStubRecord* t, FILE* stream) {
+    if (t == nullptr || stream == nullptr || t->governingMode == nullptr) return;
+    if (Get_Utilisation_Verdict(t->utilisation, t->tolerance) != UTILISATION_EXCEEDED || t->utilisation > 999.999) return;
+    Write_OLI_Line(stream, "%smaßgebend: %s (U = %.3lf)\n"_cp, LinePrefixText, t->governingMode, t->utilisation);
+}
+
 int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quiet) {
     if (t == nullptr) return 1;
     const char* d = Connection_Dot();
@@ -124,6 +141,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
     const bool l_stub = Is_TStub_L_Stub(t) != 0;
     t->resultFlags = 0;
     t->resistance = t->governingLength = t->etaF = t->reserved2 = t->utilisation = 0.0;
+    t->governingMode = nullptr;
 
     // 2. Input; a T-stub without partial factors cannot be designed either.
     const int input_error = Check_TStub_Input(t, stream, Get_Batch_Refresh_Flag() ? 0 : 1, 1);
@@ -313,6 +331,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                 t->governingLength = leff1;
                 t->etaF = 0.0;
                 t->resistance = std::min(F_T12, sum_F_t_Rd);
+                t->governingMode = F_T12 <= sum_F_t_Rd ? kMode12 : kMode3;
                 if (l_stub) {
                     t->resistance *= 0.5;
                     if (print1) Write_OLI_Line(stream, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n"_cp, LinePrefixText);
@@ -540,14 +559,15 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
         }
 
         // 12. Governing mode.
-        t->resistance = F_T1, t->governingLength = leff1, t->etaF = eta_F;
+        t->resistance = F_T1, t->governingLength = leff1, t->etaF = eta_F, t->governingMode = kMode1;
         if (F_T2 < F_T1) {
-            t->resistance = F_T2;
+            t->resistance = F_T2, t->governingMode = kMode2;
             if (four && method == 1) t->governingLength = leff2;
         }
         if (std::min(F_T1, F_T2) > sum_F_t_Rd) {
-            t->resistance = sum_F_t_Rd;
+            t->resistance = sum_F_t_Rd, t->governingMode = kMode3;
             if (F_T4 > 0.001) {
+                if (F_T4 < sum_F_t_Rd) t->governingMode = kMode4;
                 t->resistance = std::min(sum_F_t_Rd, F_T4);
                 if (print1)
                     Write_OLI_Line(stream, "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  "_cp
@@ -606,6 +626,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                     if (print1) Write_OLI_Line(stream, "  %s", Get_Verdict_Ok_Purple());
                 } else {
                     t->resistance = max_F;
+                    t->governingMode = kBeamFlange;
                     if (print1) Write_OLI_Line(stream, "  ê  F╬\\T,Rd╬r = %.1lf kN"_cp, max_F * kN);
                 }
                 if (print1) Write_OLI_Line(stream, "\n");
@@ -662,7 +683,7 @@ welds:
                 if (level >= 1) Write_OLI_Line(stream, " %s", Get_Verdict_Warning_Marks());
                 Write_OLI_Line(stream, "\n");
             }
-            t->resistance = F_w;
+            t->resistance = F_w, t->governingMode = kWebWelds;
         }
     }
     return finish();

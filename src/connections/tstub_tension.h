@@ -13,3 +13,6 @@
 // (0 result lines, 1 one line per step, 2 the derivation); quiet suppresses the result lines of
 // level 0 and makes an input error return 1 at once.  Returns bit 0 of resultFlags.
 int Check_TStub_Flange_Tension(TStubRecord* record, FILE* stream, int level, int quiet);
+// The line "maßgebend: <mode> (U = <utilisation>)" of the mode or component that gives F_T,Rd when
+// the utilisation exceeds 1 + tolerance; nothing otherwise or without a governing mode.
+void Write_Governing_TStub_Mode(const TStubRecord* record, FILE* stream);

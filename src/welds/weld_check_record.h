@@ -69,6 +69,8 @@ struct WeldCheckRecord {
     double a_w;                // weld area of a plug weld, mm²
     double a_erf;              // throat required with packing plates, mm
     double u_max;              // largest utilisation
+    const char* governing_check;  // the check that gave u_max, as the end result names it (a
+                                  // static text); null: none
 };
 
 // The weld as Init_Weld_Record leaves it, both plates reset, every field from side to l_eff 0

@@ -35,10 +35,12 @@ void Write_Weld_Strength_Not_Determinable(FILE* stream, double f_u, double beta_
 // The utilisation rule: u = design / resistance with 1 < u < 1.001 taken as 1.  With a stream it
 // writes the line prefix, at level >= 1 the comparison text (may be null), "U_label = u  sign  1"
 // and, unless the record suppresses verdicts, the verdict, both judged by the record's tolerance
-// as the job judges its result ("≤  1 + 5 % Toleranz  ok"); u_max takes u when greater.
-// Returns u.
+// as the job judges its result ("≤  1 + 5 % Toleranz  ok"); u_max takes u when greater and the
+// check's name (a static text) then becomes the governing check.  Returns u.
 double Write_Weld_Utilisation(WeldCheckRecord& record, double design, double resistance, FILE* stream, int level,
-                              const char* label, const char* comparison);
+                              const char* label, const char* comparison, const char* check);
+// u_max takes u when greater, the check's name with it.
+void Raise_Weld_U_max(WeldCheckRecord& record, double u, const char* check);
 // u with the tolerance of the rule above.
 double Round_Weld_Utilisation(double u);
 // The sign before the 1 of a utilisation line: by the record's tolerance (Get_Utilisation_Sign),

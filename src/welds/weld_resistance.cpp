@@ -134,7 +134,7 @@ int Check_Plug(WeldCheckRecord& r, FILE* stream, int level, const char* label) {
                 if (!(r.options & WELD_OPTION_NO_VERDICTS)) Write_OLI_Line(stream, "%s", Get_Utilisation_Tail(u, r.tolerance));
                 Write_OLI_Line(stream, "\n");
             }
-            if (u > r.u_max) r.u_max = u;
+            Raise_Weld_U_max(r, u, "Lochschweißung: F╬\\w,Ed╬r gegen F╬\\w,Rd╬r (EN 1993-1-8 4.5.3.3)"_cp);
         }
     }
     Close_Block(open);
@@ -238,6 +238,7 @@ void Write_Summary(const WeldCheckRecord& r, FILE* stream, int level) {
             Write_OLI_Line(stream, "%s", LinePrefixText);
             Write_OLI_Line(stream, level == 1 ? "maximale Ausnutzung U╬\\max╬r"_cp : "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp);
             Write_OLI_Line(stream, " = %.3lf%s\n", r.u_max, Get_Utilisation_Bound_Text(r.u_max, r.tolerance));
+            Write_Governing_Weld_Check(&r, stream);
         }
         Add_OLI_Space_Before(0.3);
         if (failed)
@@ -246,6 +247,7 @@ void Write_Summary(const WeldCheckRecord& r, FILE* stream, int level) {
             Write_Utilisation_Closing_Line(stream, r.u_max, r.tolerance);
     } else if (failed) {
         Add_OLI_Space_Before(0.3);
+        Write_Governing_Weld_Check(&r, stream);
         Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
     }
     Write_EC3_1_8_Condition_Note(stream);
@@ -255,12 +257,20 @@ bool Summary_Wanted(const WeldCheckRecord& r, FILE* stream) { return r.check_mod
 
 }  // namespace
 
+void Write_Governing_Weld_Check(const WeldCheckRecord* record, FILE* stream) {
+    if (record == nullptr || stream == nullptr || record->governing_check == nullptr) return;
+    if (record->u_max >= 1000.0 - kTolerance) return;
+    if (Get_Utilisation_Verdict(record->u_max, record->tolerance) != UTILISATION_EXCEEDED) return;
+    Write_OLI_Line(stream, "%smaßgebend: %s (U = %.3lf)\n"_cp, LinePrefixText, record->governing_check, record->u_max);
+}
+
 int Check_Weld_Resistance(WeldCheckRecord* record, FILE* stream, int level, int message_boxes, const char* label) {
     if (record == nullptr) return 1;
     WeldCheckRecord& r = *record;
     if (label == nullptr) label = "";
     r.result_bits = 0;
     r.sigma_1_w_ed = r.sigma_2_w_ed = r.f_1wd = r.f_2wd = r.f_w_ed = r.f_w_rd = r.f_vwd = r.a_w = r.a_erf = r.u_max = 0.0;
+    r.governing_check = nullptr;
 
     if (!r.skip_validation && Validate_Weld_Check_Record(&r, stream, message_boxes, level >= 2 ? 1 : 0) != 0) {
         r.result_bits |= WELD_RESULT_FAILED;

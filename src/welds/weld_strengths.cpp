@@ -179,6 +179,7 @@ int Calc_Weld_Record_Fwrd(WeldCheckRecord* record, FILE* stream, int level) {
     WeldCheckRecord& r = *record;
     r.result_bits = 0;
     r.sigma_1_w_ed = r.sigma_2_w_ed = r.f_1wd = r.f_2wd = r.f_w_ed = r.f_w_rd = r.f_vwd = r.a_w = r.a_erf = r.u_max = 0.0;
+    r.governing_check = nullptr;
     if (r.weld.weld_type == WELD_FILLET) return Calc_Fillet_Weld_Record_Fwrd(record, stream, level);
     if (r.weld.weld_type == WELD_BUTT)
         return r.weld.full_penetration ? Calc_Butt_Weld_Record_Fwrd(record, stream, level)

@@ -31,6 +31,15 @@ Comparison Compare(const char* format, double design, double resistance, double 
 
 const char* const kForceComparison = "F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  "_cp;
 
+// The checks as the end result names the one that governs.
+const char* const kSimplifiedCheck =
+    "vereinfachtes Verfahren: F╬\\w,Ed╬r gegen F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra (EN 1993-1-8 4.5.3.3)"_cp;
+const char* const kDirectionalCheck1 =
+    "richtungsbezogenes Verfahren: ╠╬\\1,w,Ed╬r gegen f╬\\u╬r/(╗╬\\w╬r╬/.╬r└╬\\M2╬r) (EN 1993-1-8 4.5.3.2(6))"_cp;
+const char* const kDirectionalCheck2 =
+    "richtungsbezogenes Verfahren: |╠╬\\s╬r| gegen 0.9╬/.╬rf╬\\u╬r/└╬\\M2╬r (EN 1993-1-8 4.5.3.2(6))"_cp;
+const char* const kButtCheck = "durchgeschweißte Stumpfnaht: F╬\\w,Ed╬r gegen F╬\\w,Rd╬r (EN 1993-1-8 4.7.1)"_cp;
+
 void Write_Error(FILE* stream, const char* what) {
     Write_OLI_Line(stream, "%s╬HFehler╬r: %s < 0 %s\n"_cp, LinePrefixText, what, Get_Verdict_Failed_Marks());
 }
@@ -69,7 +78,7 @@ int Verify_Simplified(WeldCheckRecord& r, FILE* stream, int level, const char* l
     }
     if (r.f_w_rd < kTolerance) return Write_Not_Carried_Out(stream, "F╬\\w,Rd╬r"_cp, r.f_w_ed);
     Comparison c = Compare(kForceComparison, r.f_w_ed, r.f_w_rd, 0.001);
-    Write_Weld_Utilisation(r, r.f_w_ed, r.f_w_rd, stream, level, label, c.text);
+    Write_Weld_Utilisation(r, r.f_w_ed, r.f_w_rd, stream, level, label, c.text, kSimplifiedCheck);
     return 0;
 }
 
@@ -116,7 +125,7 @@ int Verify_Directional(WeldCheckRecord& r, FILE* stream, int level, const char* 
         } else {
             Comparison c = Compare("╠╬\\1,w,Ed╬r = %.1lf N/mm²  %s  f╬\\1w,d╬r = %.1lf N/mm²  ê  "_cp, r.sigma_1_w_ed,
                                    r.f_1wd, 1.0);
-            Write_Weld_Utilisation(r, r.sigma_1_w_ed, r.f_1wd, stream, level, label, c.text);
+            Write_Weld_Utilisation(r, r.sigma_1_w_ed, r.f_1wd, stream, level, label, c.text, kDirectionalCheck1);
         }
     }
     // Condition 2: |sigma_perp| <= 0.9 f_u / gamma_M2.
@@ -147,7 +156,7 @@ int Verify_Directional(WeldCheckRecord& r, FILE* stream, int level, const char* 
         } else {
             Comparison c = Compare("╠╬\\2,w,Ed╬r = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²  ê  "_cp, r.sigma_2_w_ed,
                                    r.f_2wd, 1.0);
-            Write_Weld_Utilisation(r, r.sigma_2_w_ed, r.f_2wd, stream, level, label, c.text);
+            Write_Weld_Utilisation(r, r.sigma_2_w_ed, r.f_2wd, stream, level, label, c.text, kDirectionalCheck2);
         }
         error |= error_2;
     } else if (printing && level <= 0) {
@@ -226,7 +235,7 @@ int Verify_Full_Butt(WeldCheckRecord& r, double t_eff, FILE* stream, int level, 
             error = Write_Not_Carried_Out(stream, "F╬\\w,Rd╬r"_cp, r.f_w_ed);
         } else {
             Comparison c = Compare(kForceComparison, r.f_w_ed, r.f_w_rd, 0.001);
-            Write_Weld_Utilisation(r, r.f_w_ed, r.f_w_rd, stream, level, label, c.text);
+            Write_Weld_Utilisation(r, r.f_w_ed, r.f_w_rd, stream, level, label, c.text, kButtCheck);
         }
     }
     return error;
@@ -242,7 +251,7 @@ const char* Weld_Utilisation_Sign(const WeldCheckRecord& r, double u) {
 }
 
 double Write_Weld_Utilisation(WeldCheckRecord& r, double design, double resistance, FILE* stream, int level,
-                              const char* label, const char* comparison) {
+                              const char* label, const char* comparison, const char* check) {
     const double u = Round_Weld_Utilisation(design / resistance);
     if (stream != nullptr) {
         Write_OLI_Line(stream, "%s", LinePrefixText);
@@ -251,8 +260,15 @@ double Write_Weld_Utilisation(WeldCheckRecord& r, double design, double resistan
         if (!(r.options & WELD_OPTION_NO_VERDICTS)) Write_OLI_Line(stream, "%s", Get_Utilisation_Tail(u, r.tolerance));
         Write_OLI_Line(stream, "\n");
     }
-    if (u > r.u_max) r.u_max = u;
+    Raise_Weld_U_max(r, u, check);
     return u;
+}
+
+void Raise_Weld_U_max(WeldCheckRecord& r, double u, const char* check) {
+    if (u > r.u_max) {
+        r.u_max = u;
+        r.governing_check = check;
+    }
 }
 
 void Shift_Weld_Indent(double cm) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm); }

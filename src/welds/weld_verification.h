@@ -26,3 +26,6 @@ int Verify_Butt_Weld(WeldCheckRecord* record, FILE* stream, int level, const cha
 // or a failed validation u_max is -1 and the result 1; otherwise the result is 0 and u_max the
 // largest utilisation (0 when nothing was verified).  message_boxes goes to the validation.
 int Check_Weld_Resistance(WeldCheckRecord* record, FILE* stream, int level, int message_boxes, const char* label);
+// The line "maßgebend: <check> (U = <u_max>)" of the check that gave u_max when u_max exceeds
+// 1 + tolerance; nothing otherwise, without a governing check or with forces not determinable.
+void Write_Governing_Weld_Check(const WeldCheckRecord* record, FILE* stream);

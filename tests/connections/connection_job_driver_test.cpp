@@ -12,6 +12,26 @@
 
 namespace {
 
+// The welded joint alone: two fillet welds a = 4 mm, l = 100 mm (full length) at 90° joining two
+// 10 mm plates S235, design forces N_Ed across and V_p,Ed along the welds (N), by the method the
+// options choose.
+void Build_Fillet_Welds(ConnectionJobRecord* job, int options, double N, double V_p) {
+    Set_Connection_Job_Defaults(job);
+    job->boltedJointOn = job->tensionTStubOn = job->compressionTStubOn = 0, job->weldJointOn = 1;
+    job->designForcesGiven = 1, job->commonMaterial = 0;
+    WeldCheckRecord& w = job->weldJoint;
+    w.weld.weld_type = WELD_FILLET;
+    w.weld.throat = 4.0, w.weld.weld_length = 100.0, w.weld.full_length = 1, w.weld.opening_angle = 90.0;
+    w.side = 0;
+    w.options = options;
+    w.plate1.thickness = w.plate2.thickness = 10.0;
+    Set_Material_Defaults(&w.plate1.material);
+    Set_Material_Defaults(&w.plate2.material);
+    w.input_mode = WELD_INPUT_FORCES;
+    w.n_ed = N, w.vp_ed = V_p;
+    Connection_Example_Print_Settings(&job->printSettings);
+}
+
 class ConnectionJobDriver : public TStubFixture {
 protected:
     void SetUp() override {
@@ -199,6 +219,25 @@ TEST_F(ConnectionJobDriver, FaultyFirstJointKeepsTheJobUnverified) {
 //   With F_t,Ed 100 kN (the end plate's bolts): 1.3263 + 100/246.96 = 1.3263 + 0.4049 = 1.731.
 //   e1 = 15 mm in both plates (t1 ≠ t2: e1,1 and e1,2 checked) against 1.2·d0 = 1.2·22 = 26.4 mm
 //   (EN 1993-1-8 Table 3.3): the first one missed, e1,1, is named.
+// Two fillet welds a = 4 mm, l = 100 mm (full length, l_eff = 100 mm) joining 10 mm plates S235
+// at 90° (f_u = 360 N/mm², β_w = 0.8, γM2 = 1.25):
+//   simplified method (EN 1993-1-8 4.5.3.3): f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm²,
+//   F_w,Rd = 207.85·4 = 831.4 N/mm; V_p,Ed = 200 kN along the welds: F_w,Ed = 200000/(2·100)
+//   = 1000 N/mm, U = 1000/831.4 = 1.203.
+//   directional method (4.5.3.2(6)), N_Ed = 150 kN across and V_p,Ed = 150 kN along: each seam's
+//   throat takes σ⊥ = τ⊥ = 150000/(2·100·4·√2) = 132.58 N/mm² and τ∥ = 150000/(2·100·4) =
+//   187.50 N/mm²; condition 1 σ_v = (4·132.58² + 3·187.50²)^½ = (70312.5 + 105468.75)^½ = 419.26
+//   against f_u/(β_w·γM2) = 360/(0.8·1.25) = 360.0: U = 1.165; condition 2 132.58 against
+//   0.9·360/1.25 = 259.2: 0.511.  Beside the base plate (F_c,Ed 250 kN, U < 1) the weld governs.
+// The T-stub of the flush end plate (t_f = 15 mm S235, m = 40, e = 50 mm, two bolts M20 10.9,
+// EN 1993-1-8 6.2.4, Table 6.2; prying forces develop): l_eff = min(2π·40, 4·40 + 1.25·50) =
+// 222.5 mm, n = min(e, 1.25 m) = 50 mm, ΣF_t,Rd = 2·176.40 = 352.80 kN,
+//   M_pl,Rd = 0.25·222.5·15²·235 = 2.9412 kNm; F_T,1 = 4·2.9412/0.040 = 294.12 kN,
+//   F_T,2 = (2·2.9412 + 0.050·352.80)/0.090 = 261.36 kN (mode 2 governs), F_T,3 = 352.80 kN;
+//   F_t,Ed 150 kN per bolt: 300/261.36 = 1.148.
+//   t_f = 10 mm: M_pl,Rd = 0.25·222.5·10²·235 = 1.3072 kNm, F_T,1 = 4·1.3072/0.040 = 130.72 kN,
+//   F_T,2 = (2·1.3072 + 17.640)/0.090 = 225.05 kN: mode 1 governs; 200/130.72 = 1.530, above the
+//   end plate's bolts (U = 0.571).
 TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) {
     const std::string closing = "Tragfähigkeit nicht gewährleistet !!"_cp;
     const struct {
@@ -238,6 +277,41 @@ TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) 
          },
          "Voraussetzung nicht erfüllt: Randabstand e╬\\1,1╬r = 15.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm "_cp
          "(EN 1993-1-8 Tab. 3.3)"_cp,
+         ""},
+        {"weld alone, simplified method, V_p,Ed 200 kN",
+         [](ConnectionJobRecord* j) { Build_Fillet_Welds(j, 0, 0.0, 200000.0); },
+         "maßgebend: vereinfachtes Verfahren: F╬\\w,Ed╬r gegen F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra (EN 1993-1-8 4.5.3.3) "_cp
+         "(U = 1.203)",
+         ""},
+        {"weld alone, directional method, N_Ed and V_p,Ed 150 kN",
+         [](ConnectionJobRecord* j) { Build_Fillet_Welds(j, WELD_OPTION_DIRECTIONAL, 150000.0, 150000.0); },
+         "maßgebend: richtungsbezogenes Verfahren: ╠╬\\1,w,Ed╬r gegen f╬\\u╬r/(╗╬\\w╬r╬/.╬r└╬\\M2╬r) "_cp
+         "(EN 1993-1-8 4.5.3.2(6)) (U = 1.165)",
+         ""},
+        {"base plate, its welds overloaded",
+         [](ConnectionJobRecord* j) {
+             Build_Base_Plate_Job(j);
+             WeldCheckRecord& w = j->weldJoint;
+             w.weld.throat = 4.0, w.weld.weld_length = 100.0, w.plate1.thickness = w.plate2.thickness = 10.0;
+             w.n_ed = w.vp_ed = 150000.0;
+         },
+         "maßgebend: Schweißverbindung, richtungsbezogenes Verfahren: ╠╬\\1,w,Ed╬r gegen "_cp
+         "f╬\\u╬r/(╗╬\\w╬r╬/.╬r└╬\\M2╬r) (EN 1993-1-8 4.5.3.2(6)) (U = 1.165)"_cp,
+         ""},
+        {"end plate T-stub alone, F_t,Ed 150 kN",
+         [](ConnectionJobRecord* j) {
+             Build_End_Plate_Job(j);
+             j->boltedJointOn = 0;
+             j->tensionTStub.loads[0] = 150000.0;
+         },
+         "maßgebend: Modus 2, Schraubenversagen mit Fließen des Flanschs (EN 1993-1-8 Tab. 6.2) (U = 1.148)"_cp, ""},
+        {"end plate of 10 mm beside its bolts",
+         [](ConnectionJobRecord* j) {
+             Build_End_Plate_Job(j);
+             j->tensionTStub.flange.thickness = 10.0;
+         },
+         "maßgebend: T-Stummel mit Zugbeanspruchung, Modus 1, vollständiges Fließen des Flanschs "_cp
+         "(EN 1993-1-8 Tab. 6.2) (U = 1.530)"_cp,
          ""},
         {"bolts alone, fulfilled (F_v,Ed 25 kN)",
          [](ConnectionJobRecord* j) {
