@@ -229,6 +229,8 @@ TEST_F(ConnectionJobDriver, FaultyFirstJointKeepsTheJobUnverified) {
 //   187.50 N/mm²; condition 1 σ_v = (4·132.58² + 3·187.50²)^½ = (70312.5 + 105468.75)^½ = 419.26
 //   against f_u/(β_w·γM2) = 360/(0.8·1.25) = 360.0: U = 1.165; condition 2 132.58 against
 //   0.9·360/1.25 = 259.2: 0.511.  Beside the base plate (F_c,Ed 250 kN, U < 1) the weld governs.
+//   With β_w = 1.0 given and σ⊥ = 280 N/mm² alone condition 2 governs: 280/288.0 = 0.972
+//   (f_u/(β_w·γM2) = 360/1.25) against 280/259.2 = 1.080.
 // The T-stub of the flush end plate (t_f = 15 mm S235, m = 40, e = 50 mm, two bolts M20 10.9,
 // EN 1993-1-8 6.2.4, Table 6.2; prying forces develop): l_eff = min(2π·40, 4·40 + 1.25·50) =
 // 222.5 mm, n = min(e, 1.25 m) = 50 mm, ΣF_t,Rd = 2·176.40 = 352.80 kN,
@@ -287,6 +289,20 @@ TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) 
          [](ConnectionJobRecord* j) { Build_Fillet_Welds(j, WELD_OPTION_DIRECTIONAL, 150000.0, 150000.0); },
          "maßgebend: richtungsbezogenes Verfahren: ╠╬\\1,w,Ed╬r gegen f╬\\u╬r/(╗╬\\w╬r╬/.╬r└╬\\M2╬r) "_cp
          "(EN 1993-1-8 4.5.3.2(6)) (U = 1.165)",
+         ""},
+        {"weld alone, directional method, beta_w = 1.0 given, sigma_perp = 280 N/mm²",
+         [](ConnectionJobRecord* j) {
+             Build_Fillet_Welds(j, WELD_OPTION_DIRECTIONAL, 0.0, 0.0);
+             WeldCheckRecord& w = j->weldJoint;
+             for (PlateRecord* plate : {&w.plate1, &w.plate2}) {
+                 MaterialRecord& m = plate->material;
+                 m.user_values = 1, m.beta_w = 1.0;
+                 m.f_y_1 = m.f_y_2 = m.f_y_3 = 235.0, m.f_u_1 = m.f_u_2 = m.f_u_3 = 360.0;
+             }
+             w.input_mode = WELD_INPUT_STRESSES, w.sigma_s = 280.0;
+         },
+         "maßgebend: richtungsbezogenes Verfahren: |╠╬\\s╬r| gegen 0.9╬/.╬rf╬\\u╬r/└╬\\M2╬r "_cp
+         "(EN 1993-1-8 4.5.3.2(6)) (U = 1.080)",
          ""},
         {"base plate, its welds overloaded",
          [](ConnectionJobRecord* j) {
