@@ -165,7 +165,8 @@ const JobJointKind JobJointKinds[] = {
      [](const ConnectionJobRecord* j) { return j->compressionTStub.utilisation; },
      [](const ConnectionJobRecord* j) { return j->compressionTStub.resultFlags; },
      "%sFehler - T-Stummel unter Druckbelastung %s\n",
-     [](const ConnectionJobRecord*) -> const char* { return nullptr; }},
+     // its one check
+     [](const ConnectionJobRecord*) { return "F╬\\c,Ed╬r gegen F╬\\c,Rd╬r = f╬\\jd╬r╬/.╬rb╬\\eff╬r╬/.╬rl╬\\eff╬r (EN 1993-1-8 6.2.5)"_cp; }},
 };
 
 // The plates of every joint of the job with the strengths of their grade and thickness (an

@@ -231,6 +231,11 @@ TEST_F(ConnectionJobDriver, FaultyFirstJointKeepsTheJobUnverified) {
 //   0.9·360/1.25 = 259.2: 0.511.  Beside the base plate (F_c,Ed 250 kN, U < 1) the weld governs.
 //   With β_w = 1.0 given and σ⊥ = 280 N/mm² alone condition 2 governs: 280/288.0 = 0.972
 //   (f_u/(β_w·γM2) = 360/1.25) against 280/259.2 = 1.080.
+// The base plate (EN 1993-1-8 6.2.5): f_jd = β_j·f_cd = 2/3·0.85·25/1.5 = 9.444 N/mm²,
+//   c = 25·(235/(3·9.444·1.0))^½ = 72.0 mm; c1 = 50, c2 = 120 - 15 - 50 = 55, c3 = (260 - 200)/2 =
+//   30 mm (all below c): b_eff = 50 + 15 + 55 = 120, l_eff = 200 + 2·30 = 260 mm,
+//   F_c,Rd = 9.444·120·260 = 294.67 kN; F_c,Ed 400 kN: U = 1.357; its welds (a = 5, l = 200 mm,
+//   N_Ed 250, V_p,Ed 40 kN) stay at ((4·88.39² + 3·20²)^½)/360 = 180.14/360 = 0.500.
 // The T-stub of the flush end plate (t_f = 15 mm S235, m = 40, e = 50 mm, two bolts M20 10.9,
 // EN 1993-1-8 6.2.4, Table 6.2; prying forces develop): l_eff = min(2π·40, 4·40 + 1.25·50) =
 // 222.5 mm, n = min(e, 1.25 m) = 50 mm, ΣF_t,Rd = 2·176.40 = 352.80 kN,
@@ -313,6 +318,14 @@ TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) 
          },
          "maßgebend: Schweißverbindung, richtungsbezogenes Verfahren: ╠╬\\1,w,Ed╬r gegen "_cp
          "f╬\\u╬r/(╗╬\\w╬r╬/.╬r└╬\\M2╬r) (EN 1993-1-8 4.5.3.2(6)) (U = 1.165)"_cp,
+         ""},
+        {"base plate, F_c,Ed 400 kN",
+         [](ConnectionJobRecord* j) {
+             Build_Base_Plate_Job(j);
+             j->compressionTStub.compressionForce = 400000.0;
+         },
+         "maßgebend: T-Stummel mit Druckbeanspruchung, F╬\\c,Ed╬r gegen F╬\\c,Rd╬r = "_cp
+         "f╬\\jd╬r╬/.╬rb╬\\eff╬r╬/.╬rl╬\\eff╬r (EN 1993-1-8 6.2.5) (U = 1.357)"_cp,
          ""},
         {"end plate T-stub alone, F_t,Ed 150 kN",
          [](ConnectionJobRecord* j) {
