@@ -295,7 +295,7 @@ TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) 
          "maßgebend: richtungsbezogenes Verfahren: ╠╬\\1,w,Ed╬r gegen f╬\\u╬r/(╗╬\\w╬r╬/.╬r└╬\\M2╬r) "_cp
          "(EN 1993-1-8 4.5.3.2(6)) (U = 1.165)",
          ""},
-        {"weld alone, directional method, beta_w = 1.0 given, sigma_perp = 280 N/mm²",
+        {"weld alone, directional method, beta_w = 1.0 given, sigma_perp = 280 N/mm2",
          [](ConnectionJobRecord* j) {
              Build_Fillet_Welds(j, WELD_OPTION_DIRECTIONAL, 0.0, 0.0);
              WeldCheckRecord& w = j->weldJoint;
