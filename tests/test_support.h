@@ -77,6 +77,12 @@ auto Read_From_Text(const std::string& text, Read read) {
     return result;
 }
 
+// Whether the shell finds the program (a tool of poppler's, say); tests that need it are skipped
+// where it is missing.
+inline bool Have_Tool(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 // Standard output of a shell command; *status its exit code (-1 when it did not exit).
 inline std::string Output_Of(const std::string& command, int* status = nullptr) {
     std::string out;

@@ -1,19 +1,18 @@
-// Print-list renderer with cairo: the measuring of texts, the drawing of laid-out pages into a
-// PDF surface (with outline and document title) or an image surface, and the safe writing of
-// the files.
+// Print-list renderer: the measuring of texts (cairo with FreeType), the drawing of laid-out
+// pages into a PDF (our own writer, platform/pdf_document.h, with outline and document title)
+// or with cairo into an image, and the safe writing of the files.
 //
 // State rules: the font faces and the width cache are created on first use and live for the
 // run; the cache is emptied when it grows past a bound.  The faces are read by FreeType from
 // DejaVu's files where the distributions install them; only where those are missing does
-// fontconfig (with its whole configuration) find them.  At the end of the run they are released
-// together with the static data of cairo, FreeType and fontconfig, so that leak checkers see
-// nothing left.  The page's items are in cm from its top left.  Hinting is switched off
-// everywhere, so that widths scale exactly with the size and the layout measured here is the
-// layout drawn.
+// fontconfig (with its whole configuration) find them.  The PDF embeds the same files, read
+// once when a face is first drawn with.  At the end of the run they are released together with
+// the static data of cairo, FreeType and fontconfig, so that leak checkers see nothing left.
+// The page's items are in cm from its top left.  Hinting is switched off everywhere, so that
+// widths scale exactly with the size and the layout measured here is the layout drawn.
 #include "platform/oli_pdf.h"
 
 #include <cairo-ft.h>
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -26,9 +25,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
 
 #include "platform/oli_markup.h"
+#include "platform/pdf_document.h"
 #include "platform/stale_temporaries.h"
 
 namespace {
@@ -44,10 +46,15 @@ const char* const kFontFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/s
 const char* const kFontFiles[8] = {"DejaVuSans.ttf",         "DejaVuSansMono.ttf",         "DejaVuSans-Bold.ttf",
                                    "DejaVuSansMono-Bold.ttf", "DejaVuSans-Oblique.ttf",     "DejaVuSansMono-Oblique.ttf",
                                    "DejaVuSans-BoldOblique.ttf", "DejaVuSansMono-BoldOblique.ttf"};
+const char* const kFontNames[8] = {"DejaVuSans",         "DejaVuSansMono",         "DejaVuSans-Bold",
+                                   "DejaVuSansMono-Bold", "DejaVuSans-Oblique",     "DejaVuSansMono-Oblique",
+                                   "DejaVuSans-BoldOblique", "DejaVuSansMono-BoldOblique"};
 
 struct Faces {
     FT_Library library;  // null when the faces came through fontconfig
     cairo_font_face_t* face[8];
+    std::string folder;            // of the font files; empty when fontconfig found the faces
+    TrueTypeFace* embedded[8];     // the files as the PDF embeds them, read on first use
     cairo_font_options_t* options;
     cairo_surface_t* measure_surface;
     cairo_t* measure;
@@ -64,6 +71,7 @@ void Release_Faces() {
     cairo_destroy(f->measure);
     cairo_surface_destroy(f->measure_surface);
     for (cairo_font_face_t* face : f->face) cairo_font_face_destroy(face);
+    for (TrueTypeFace* face : f->embedded) delete face;
     cairo_font_options_destroy(f->options);
     FT_Library library = f->library;
     delete f;
@@ -96,6 +104,7 @@ bool Open_Font_Files(Faces* f) {
             f->library = nullptr;
             continue;
         }
+        f->folder = folder;
         for (int i = 0; i < 8; ++i) {
             f->face[i] = cairo_ft_font_face_create_for_ft_face(faces[i], 0);
             // The FreeType face lives as long as cairo's face (also in cairo's caches).
@@ -133,6 +142,52 @@ void Select_Face(cairo_t* cr, int face, double size) {
     Faces& f = The_Faces();
     cairo_set_font_face(cr, f.face[face & 7]);
     cairo_set_font_size(cr, size);
+}
+
+// The file of the face (the bits of OLI_FACE_*): in the folder of the faces, or as fontconfig
+// finds DejaVu's face; empty when there is none.
+std::string Face_File(const Faces& f, int face) {
+    if (!f.folder.empty()) return f.folder + kFontFiles[face];
+    std::string file;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>((face & OLI_FACE_MONO) ? "DejaVu Sans Mono" : "DejaVu Sans"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, (face & OLI_FACE_BOLD) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, (face & OLI_FACE_ITALIC) ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* name = nullptr;
+    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch && name != nullptr)
+        file = reinterpret_cast<const char*>(name);
+    if (match != nullptr) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+// The face as the PDF embeds it, read from its file on first use; null (*error) when the file
+// cannot be read or is no TrueType font.
+const TrueTypeFace* Embedded_Face(void*, int face, std::string* error) {
+    Faces& f = The_Faces();
+    TrueTypeFace*& kept = f.embedded[face & 7];
+    if (kept != nullptr) return kept;
+    const std::string file = Face_File(f, face & 7);
+    std::ifstream in(file, std::ios::binary);
+    if (file.empty() || !in) {
+        *error = file.empty() ? std::string(kFontFiles[face & 7]) + " nicht gefunden" : file + " nicht lesbar";
+        return nullptr;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto* read = new TrueTypeFace{};
+    std::string why;
+    if (in.bad() || !Read_TrueType_Face(std::move(bytes), read, &why)) {
+        delete read;
+        *error = file + ": " + why;
+        return nullptr;
+    }
+    kept = read;
+    return kept;
 }
 
 double Cairo_Width(void*, int face, double size, const char* text, std::size_t length, bool symbols) {
@@ -280,41 +335,74 @@ struct SafeFile {
     }
 };
 
-// A PDF written page by page into a safe file: the pages in their order, then the outline and
-// the document's title when it is finished.
+// The characters of a text of the print list (code page 850, with the symbol font's letters
+// where symbols is set).
+std::u32string Code_Points(const std::string& text, bool symbols) {
+    const std::string utf8 = Oli_Text_To_Utf8(text.data(), text.size(), symbols);
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+        if (i + length > utf8.size()) length = 1;
+        char32_t c = length == 1 ? (b < 0x80 ? b : 0xFFFD) : static_cast<char32_t>(b & (0x7F >> length));
+        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+// A PDF written page by page into a safe file: the pages in their order, then the fonts, the
+// outline and the document's title when it is finished.
 struct PdfWriter {
     SafeFile file;
-    cairo_surface_t* surface = nullptr;
-    cairo_t* cr = nullptr;
+    PdfDocument* document = nullptr;
+    ~PdfWriter() { delete document; }
 };
+
+bool Write_To_File(void* context, const char* data, std::size_t length) {
+    return SafeFile::Write(context, reinterpret_cast<const unsigned char*>(data), static_cast<unsigned>(length)) ==
+           CAIRO_STATUS_SUCCESS;
+}
 
 bool Begin_Pdf(PdfWriter* pdf, const char* path, std::string* error) {
     error->clear();
     if (!pdf->file.Open(path, error)) return false;
-    pdf->surface = cairo_pdf_surface_create_for_stream(SafeFile::Write, &pdf->file, OLI_PAGE_WIDTH_CM * kPointsPerCm,
-                                                       OLI_PAGE_HEIGHT_CM * kPointsPerCm);
-    cairo_pdf_surface_set_metadata(pdf->surface, CAIRO_PDF_METADATA_CREATOR, "Stegblech");
-    pdf->cr = cairo_create(pdf->surface);
+    PdfFaceSource faces{Embedded_Face, nullptr, {}};
+    for (int i = 0; i < 8; ++i) faces.names[i] = kFontNames[i];
+    pdf->document = new PdfDocument(OLI_PAGE_WIDTH_CM * kPointsPerCm, OLI_PAGE_HEIGHT_CM * kPointsPerCm, Write_To_File,
+                                    &pdf->file, faces);
     return true;
 }
 
 void Add_Pdf_Page(PdfWriter* pdf, const OliPage& page) {
-    cairo_save(pdf->cr);
-    // First a white frame round the sheet, 1 cm outside it, so nothing of it is on the page.
-    // When the page is shown, cairo merges the bounding box of every drawing into one region
-    // (to find what it may write as it is); the frame's box covers the sheet, so each later box
-    // is merged at once, where the region of hundreds of small strokes and texts otherwise
-    // grows with every one (a cost growing with the square of the drawings on a page: 16 % of
-    // the whole run on the print list of examples/160).  A white ground on the sheet would do
-    // the same but changes the grey of the glyphs' edges in poppler's pictures by one step.
-    cairo_set_source_rgb(pdf->cr, 1, 1, 1);
-    cairo_set_line_width(pdf->cr, 0.1 * kPointsPerCm);
-    cairo_rectangle(pdf->cr, -kPointsPerCm, -kPointsPerCm, (OLI_PAGE_WIDTH_CM + 2) * kPointsPerCm,
-                    (OLI_PAGE_HEIGHT_CM + 2) * kPointsPerCm);
-    cairo_stroke(pdf->cr);
-    Draw_Page(pdf->cr, page, kPointsPerCm);
-    cairo_restore(pdf->cr);
-    cairo_show_page(pdf->cr);
+    PdfDocument& d = *pdf->document;
+    const double unit = kPointsPerCm;
+    d.Begin_Page();
+    std::vector<double> scaled;
+    for (const OliPageItem& item : page.items) {
+        switch (item.kind) {
+            case OLI_ITEM_LINE:
+                scaled.assign(item.dashes.begin(), item.dashes.end());
+                for (double& v : scaled) v *= unit;
+                d.Line(item.x * unit, item.y * unit, item.x1 * unit, item.y1 * unit, item.width * unit, item.colour,
+                       scaled.data(), scaled.size());
+                break;
+            case OLI_ITEM_FILL:
+                scaled.assign(item.points.begin(), item.points.end());
+                for (double& v : scaled) v *= unit;
+                d.Fill(scaled.data(), scaled.size(), item.colour);
+                break;
+            case OLI_ITEM_TEXT:
+                d.Text(item.face & 7, item.size * unit, item.x * unit, item.y * unit, item.angle,
+                       Code_Points(item.text, item.symbols), item.colour, item.underline);
+                break;
+            default:
+                break;
+        }
+    }
+    d.End_Page();
 }
 
 void Add_Pdf_Page_To(void* context, int, const OliPage& page) { Add_Pdf_Page(static_cast<PdfWriter*>(context), page); }
@@ -322,29 +410,15 @@ void Add_Pdf_Page_To(void* context, int, const OliPage& page) { Add_Pdf_Page(sta
 // Finishes the PDF with the outline and the title (code page 850) and puts it in place when ok;
 // otherwise (or when it could not be finished) removes it.  0, or -1 (*error).
 int End_Pdf(PdfWriter* pdf, const std::vector<OliOutlineEntry>& outline, const char* title, bool ok, std::string* error) {
-    if (title != nullptr && *title != '\0') {
-        std::string t = Oli_Text_To_Utf8(title, std::strlen(title), true);
-        cairo_pdf_surface_set_metadata(pdf->surface, CAIRO_PDF_METADATA_TITLE, t.c_str());
-    }
-    // The outline: each entry under the one it belongs to, pointing at its place on its page.
-    std::vector<int> ids(outline.size(), CAIRO_PDF_OUTLINE_ROOT);
-    for (std::size_t i = 0; i < outline.size() && ok; ++i) {
-        const OliOutlineEntry& entry = outline[i];
-        int parent = entry.parent >= 0 && static_cast<std::size_t>(entry.parent) < i ? ids[static_cast<std::size_t>(entry.parent)]
-                                                                                      : CAIRO_PDF_OUTLINE_ROOT;
-        std::string name = Oli_Text_To_Utf8(entry.title.data(), entry.title.size(), true);
-        char link[128];
-        std::snprintf(link, sizeof link, "page=%d pos=[0 %.2f]", entry.page + 1,
-                      std::max(0.0, entry.y * kPointsPerCm));
-        ids[i] = cairo_pdf_surface_add_outline(pdf->surface, parent, name.c_str(), link, CAIRO_PDF_OUTLINE_FLAG_OPEN);
-    }
-    cairo_destroy(pdf->cr);
-    cairo_surface_finish(pdf->surface);
-    cairo_status_t status = cairo_surface_status(pdf->surface);
-    cairo_surface_destroy(pdf->surface);
-    if (status != CAIRO_STATUS_SUCCESS && error->empty())
-        *error = std::string("PDF nicht erzeugt: ") + cairo_status_to_string(status);
-    return pdf->file.Finish(ok && status == CAIRO_STATUS_SUCCESS, error);
+    std::vector<PdfOutlineItem> items;
+    items.reserve(outline.size());
+    for (const OliOutlineEntry& entry : outline)
+        items.push_back(PdfOutlineItem{entry.parent, entry.page, entry.y * kPointsPerCm,
+                                       Oli_Text_To_Utf8(entry.title.data(), entry.title.size(), true)});
+    const std::string t = title != nullptr ? Oli_Text_To_Utf8(title, std::strlen(title), true) : std::string();
+    const bool finished = ok && pdf->document->Finish(items, t, "Stegblech");
+    if (ok && !finished && error->empty()) error->assign("PDF nicht erzeugt: " + pdf->document->Error());
+    return pdf->file.Finish(finished, error);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ namespace {
 // UTF-8 text of a u8 literal.
 std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-bool Have_Tool(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
 
 
 // Texts that must follow each other in the text; the first one missing or out of order.
@@ -201,10 +200,8 @@ TEST_F(OliPdf, FirstPagesOfTheExamplesMatchTheReviewedImages) {
 }
 
 TEST_F(OliPdf, NothingIsDrawnOnTheSheetsEdge) {
-    // Every page of the PDF begins with a white frame 1 cm outside the sheet (it keeps cairo's
-    // merging of the drawings' boxes cheap); poppler's picture of each page shows nothing of it:
-    // the band of 0.5 cm round the sheet (12 pixels at 60 dpi; the page frame's texts begin
-    // 1.3 cm in) stays white, where a frame drawn on the sheet in any colour but white shows.
+    // Poppler's picture of each page is white in the band of 0.5 cm round the sheet (12 pixels
+    // at 60 dpi; the page frame's texts begin 1.3 cm in): nothing is drawn on its edge.
     if (!Have_Tool("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
     OliRenderReport report;
     ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
@@ -262,12 +259,11 @@ std::vector<std::string> Inflated_Streams(const std::string& pdf) {
 
 TEST_F(OliPdf, LinesAreWrittenInPointsWithoutAMatrixEach) {
     // The pages are drawn in the PDF's own units: each page's content has the one matrix that
-    // turns the page's y downwards and no "q 1 0 0 1 0 0 cm ... Q" round each stroke (drawn
-    // under a scaled user space, cairo wrote one per stroke).  The rules of the page frame at
-    // 2.5 cm from the left, 1.5 + 0.25 cm and 28.45 cm from the top: 2.5 * 72 / 2.54 =
-    // 70.86614 pt, on cairo's 1/256 grid 18142 / 256 = 70.8672 -> "70.867"; 1.75 cm = 49.6063
-    // pt -> 12699 / 256 = 49.6055 -> "49.605"; 28.45 cm = 806.4567 pt -> 206453 / 256 = 806.4570
-    // -> "806.457"; width 0.02 cm = 0.566929 pt.
+    // turns the page's y downwards and no further matrix round a stroke.  The rules of the page
+    // frame at 2.5 cm from the left, 1.5 + 0.25 cm and 28.45 cm from the top: 2.5 * 72 / 2.54 =
+    // 70.86614 pt, on the 1/256 grid 18142 / 256 = 70.8672 -> "70.867"; 1.75 cm = 49.6063 pt ->
+    // 12699 / 256 = 49.6055 -> "49.605"; 28.45 cm = 806.4567 pt -> 206453 / 256 = 806.4570 ->
+    // "806.457"; width 0.02 cm = 0.566929 pt.
     OliRenderReport report;
     ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
     ASSERT_GE(report.pages, 2);
@@ -355,10 +351,10 @@ TEST_F(OliPdf, UnreadablePrintListLeavesTheFormerPdf) {
     EXPECT_EQ(Read_File(pdf), former);
 }
 
-// The program itself loads no PDF or font library and has none linked in (its batch run never
-// draws a PDF; preview and print go through the renderer program); the renderer program has
-// them, loaded or (where their archives were found) linked in, which shows that the check sees
-// them.
+// The program itself loads no drawing or font library and has none linked in (its batch run
+// never draws a PDF; preview and print go through the renderer program); the renderer program
+// has them (cairo and FreeType measure the texts and draw page images), loaded or (where their
+// archives were found) linked in, which shows that the check sees them.
 TEST(OliPdfLibraries, OnlyTheRendererProgramHasThem) {
     int status = 0;
     const std::string program = Output_Of("ldd '" STEGBLECH_PROGRAM "' 2>&1", &status);
@@ -370,7 +366,7 @@ TEST(OliPdfLibraries, OnlyTheRendererProgramHasThem) {
     const std::string renderer_symbols = Output_Of("nm '" STEGBLECH_PDF_PROGRAM "' 2>/dev/null", &status);
     ASSERT_EQ(status, 0);
     const struct { const char* library; const char* function; } cases[] = {
-        {"libcairo", " T cairo_pdf_surface_create_for_stream\n"},
+        {"libcairo", " T cairo_create\n"},
         {"libfontconfig", " T FcInit\n"},
         {"libfreetype", " T FT_Init_FreeType\n"},
     };

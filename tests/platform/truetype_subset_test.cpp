@@ -32,7 +32,6 @@ std::string Font_Bytes(const std::string& name) {
 
 std::string U8_Text(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-bool Have_Tool(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
 
 unsigned Get16(const std::string& b, std::size_t at) { return static_cast<unsigned char>(b[at]) << 8 | static_cast<unsigned char>(b[at + 1]); }
 std::uint32_t Get32(const std::string& b, std::size_t at) { return static_cast<std::uint32_t>(Get16(b, at)) << 16 | Get16(b, at + 2); }

@@ -45,9 +45,6 @@ constexpr double kNeighbourAcrossShare = 0.34;
 // The body of a page lies between the frame's head and foot lines.
 constexpr double kBodyTopPt = 2.3 * kPointsPerCm, kBodyBottomPt = 28.2 * kPointsPerCm;
 
-bool Have_Tool(const char* name) {
-    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 
 struct Word {
