@@ -25,8 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include "platform/oli_markup.h"
@@ -166,6 +164,21 @@ std::string Face_File(const Faces& f, int face) {
     return file;
 }
 
+// The whole file into *bytes; false when it cannot be opened or read to its end.
+bool Read_Whole_File(const std::string& path, std::string* bytes) {
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) return false;
+    bool ok = std::fseek(in, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(in) : -1;
+    ok = ok && size >= 0 && std::fseek(in, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes->resize(static_cast<std::size_t>(size));
+        ok = std::fread(bytes->data(), 1, bytes->size(), in) == bytes->size();
+    }
+    std::fclose(in);
+    return ok;
+}
+
 // The face as the PDF embeds it, read from its file on first use; null (*error) when the file
 // cannot be read or is no TrueType font.
 const TrueTypeFace* Embedded_Face(void*, int face, std::string* error) {
@@ -173,15 +186,14 @@ const TrueTypeFace* Embedded_Face(void*, int face, std::string* error) {
     TrueTypeFace*& kept = f.embedded[face & 7];
     if (kept != nullptr) return kept;
     const std::string file = Face_File(f, face & 7);
-    std::ifstream in(file, std::ios::binary);
-    if (file.empty() || !in) {
+    std::string bytes;
+    if (file.empty() || !Read_Whole_File(file, &bytes)) {
         *error = file.empty() ? std::string(kFontFiles[face & 7]) + " nicht gefunden" : file + " nicht lesbar";
         return nullptr;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto* read = new TrueTypeFace{};
     std::string why;
-    if (in.bad() || !Read_TrueType_Face(std::move(bytes), read, &why)) {
+    if (!Read_TrueType_Face(std::move(bytes), read, &why)) {
         delete read;
         *error = file + ": " + why;
         return nullptr;
