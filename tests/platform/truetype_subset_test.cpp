@@ -112,12 +112,11 @@ std::vector<unsigned> Components_Of(FT_Face face, unsigned glyph) {
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_RECURSE) != 0) return components;
     if (face->glyph->format != FT_GLYPH_FORMAT_COMPOSITE) return components;
     for (FT_UInt i = 0; i < face->glyph->num_subglyphs; ++i) {
-        FT_Int index, flags, arg1, arg2;
+        FT_Int index, arg1, arg2;
         FT_UInt sub_flags;
         FT_Matrix transform;
         FT_Get_SubGlyph_Info(face->glyph, i, &index, &sub_flags, &arg1, &arg2, &transform);
         components.push_back(static_cast<unsigned>(index));
-        (void)flags;
     }
     return components;
 }
@@ -348,25 +347,29 @@ TEST(TrueTypeSubset, DamagedGlyphsAndBadGlyphNumbersAreRefused) {
         const char* what;
         std::vector<unsigned> glyphs;
         Damage damage;
+        const char* says;  // part of the message
     };
     const Case cases[] = {
-        {"glyph number beyond the face (6253 glyphs)", {0, a, 6253}, nullptr},
-        {"glyph number far beyond the face", {0, 0xFFFFFFFFu}, nullptr},
-        {"list without .notdef first", {a, 0}, nullptr},
-        {"empty list", {}, nullptr},
-        {"loca end of 'A' beyond glyf", {0, a}, [](std::string& b, const Where& w) { Set32(b, w.loca + 4 * (w.a + 1), w.glyf_length + 4); }},
+        {"glyph number beyond the face (6253 glyphs)", {0, a, 6253}, nullptr, "Glyphe 6253 gibt es nicht"},
+        {"glyph number far beyond the face", {0, 0xFFFFFFFFu}, nullptr, "Glyphe 4294967295 gibt es nicht"},
+        {"list without .notdef first", {a, 0}, nullptr, "0 (.notdef)"},
+        {"empty list", {}, nullptr, "0 (.notdef)"},
+        {"loca end of 'A' beyond glyf", {0, a}, [](std::string& b, const Where& w) { Set32(b, w.loca + 4 * (w.a + 1), w.glyf_length + 4); },
+         "'loca'"},
         {"loca of 'A' running backwards", {0, a},
-         [](std::string& b, const Where& w) { Set32(b, w.loca + 4 * w.a, Get32(b, w.loca + 4 * (w.a + 1)) + 8); }},
+         [](std::string& b, const Where& w) { Set32(b, w.loca + 4 * w.a, Get32(b, w.loca + 4 * (w.a + 1)) + 8); }, "'loca'"},
         {"'A' shorter than a glyph header", {0, a},
-         [](std::string& b, const Where& w) { Set32(b, w.loca + 4 * (w.a + 1), Get32(b, w.loca + 4 * w.a) + 6); }},
-        {"component of 'ä' beyond the face", {0, a_umlaut}, [](std::string& b, const Where& w) { Set16(b, w.umlaut_at + 12, 0xFFFF); }},
-        {"'ä' saying more components than it holds", {0, a_umlaut},
+         [](std::string& b, const Where& w) { Set32(b, w.loca + 4 * (w.a + 1), Get32(b, w.loca + 4 * w.a) + 6); }, "kuerzer als ihr Kopf"},
+        {"component of a-umlaut beyond the face", {0, a_umlaut}, [](std::string& b, const Where& w) { Set16(b, w.umlaut_at + 12, 0xFFFF); },
+         "Bestandteil 65535"},
+        {"a-umlaut saying more components than it holds", {0, a_umlaut},
          [](std::string& b, const Where& w) {
              // The glyph ends after its first record (header 10 bytes; flags, glyph, two byte
-             // arguments), whose flags say another record follows.
+             // arguments, no scale), whose flags say another record follows.
              Set32(b, w.loca + 4 * (w.a_umlaut + 1), Get32(b, w.loca + 4 * w.a_umlaut) + 10 + 6);
-             Set16(b, w.umlaut_at + 10, (Get16(b, w.umlaut_at + 10) & ~1u) | 0x0020);
-         }},
+             Set16(b, w.umlaut_at + 10, (Get16(b, w.umlaut_at + 10) & ~0x00C9u) | 0x0020);
+         },
+         "ueber ihr Ende"},
     };
     ASSERT_EQ(face.glyph_count, 6253);
     for (const Case& c : cases) {
@@ -379,7 +382,7 @@ TEST(TrueTypeSubset, DamagedGlyphsAndBadGlyphNumbersAreRefused) {
         ASSERT_TRUE(Read_TrueType_Face(bytes, &damaged, &error)) << error;
         std::vector<unsigned> order{1, 2};
         EXPECT_FALSE(TrueType_Subset(damaged, glyphs, &font, &order, &error));
-        EXPECT_FALSE(error.empty());
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_TRUE(font.empty());
         EXPECT_TRUE(order.empty());
     }
