@@ -50,8 +50,9 @@ const char* const kFontNames[8] = {"DejaVuSans",         "DejaVuSansMono",      
 
 struct Faces {
     FT_Library library;  // null when the faces came through fontconfig
-    cairo_font_face_t* face[8];
-    std::string folder;            // of the font files; empty when fontconfig found the faces
+    FT_Face opened[8];             // the files' faces, opened on first use
+    cairo_font_face_t* face[8];    // cairo's faces, made on first use
+    std::string folder;            // of the font files; empty when fontconfig finds the faces
     TrueTypeFace* embedded[8];     // the files as the PDF embeds them, read on first use
     cairo_font_options_t* options;
     cairo_surface_t* measure_surface;
@@ -68,7 +69,8 @@ void Release_Faces() {
     faces_in_use = nullptr;
     cairo_destroy(f->measure);
     cairo_surface_destroy(f->measure_surface);
-    for (cairo_font_face_t* face : f->face) cairo_font_face_destroy(face);
+    for (cairo_font_face_t* face : f->face)
+        if (face != nullptr) cairo_font_face_destroy(face);
     for (TrueTypeFace* face : f->embedded) delete face;
     cairo_font_options_destroy(f->options);
     FT_Library library = f->library;
@@ -82,9 +84,9 @@ const cairo_user_data_key_t kFreeTypeFaceKey{};
 
 void Done_Face(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 
-// The eight faces from the font files of the first folder that holds them all, without loading
-// fontconfig's configuration; false (and nothing kept) when no folder holds them all.
-bool Open_Font_Files(Faces* f) {
+// The first folder that holds the eight faces' files, found without loading fontconfig's
+// configuration; false when no folder holds them all.  The faces are opened as they are used.
+bool Find_Font_Files(Faces* f) {
     for (const char* folder : kFontFolders) {
         bool all = true;
         for (const char* file : kFontFiles) all = all && access((std::string(folder) + file).c_str(), R_OK) == 0;
@@ -93,21 +95,7 @@ bool Open_Font_Files(Faces* f) {
             f->library = nullptr;
             return false;
         }
-        FT_Face faces[8] = {};
-        bool opened = true;
-        for (int i = 0; i < 8 && opened; ++i)
-            opened = FT_New_Face(f->library, (std::string(folder) + kFontFiles[i]).c_str(), 0, &faces[i]) == 0;
-        if (!opened) {
-            FT_Done_FreeType(f->library);  // with the faces opened so far
-            f->library = nullptr;
-            continue;
-        }
         f->folder = folder;
-        for (int i = 0; i < 8; ++i) {
-            f->face[i] = cairo_ft_font_face_create_for_ft_face(faces[i], 0);
-            // The FreeType face lives as long as cairo's face (also in cairo's caches).
-            cairo_font_face_set_user_data(f->face[i], &kFreeTypeFaceKey, faces[i], Done_Face);
-        }
         return true;
     }
     return false;
@@ -116,12 +104,7 @@ bool Open_Font_Files(Faces* f) {
 Faces& The_Faces() {
     static Faces* faces = [] {
         auto* f = new Faces{};
-        if (!Open_Font_Files(f))
-            for (int i = 0; i < 8; ++i)
-                f->face[i] = cairo_toy_font_face_create(
-                    (i & OLI_FACE_MONO) ? "DejaVu Sans Mono" : "DejaVu Sans",
-                    (i & OLI_FACE_ITALIC) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-                    (i & OLI_FACE_BOLD) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        Find_Font_Files(f);
         f->options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(f->options, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(f->options, CAIRO_HINT_STYLE_NONE);
@@ -136,9 +119,27 @@ Faces& The_Faces() {
     return *faces;
 }
 
+// cairo's face with the number (the bits of OLI_FACE_*): from its file where the folder holds
+// it, else as fontconfig finds DejaVu's face.
+cairo_font_face_t* Face_Of(Faces& f, int i) {
+    if (f.face[i] != nullptr) return f.face[i];
+    FT_Face opened = nullptr;
+    if (f.library != nullptr && FT_New_Face(f.library, (f.folder + kFontFiles[i]).c_str(), 0, &opened) == 0) {
+        f.opened[i] = opened;
+        f.face[i] = cairo_ft_font_face_create_for_ft_face(opened, 0);
+        // The FreeType face lives as long as cairo's face (also in cairo's caches).
+        cairo_font_face_set_user_data(f.face[i], &kFreeTypeFaceKey, opened, Done_Face);
+    } else {
+        f.face[i] = cairo_toy_font_face_create((i & OLI_FACE_MONO) ? "DejaVu Sans Mono" : "DejaVu Sans",
+                                               (i & OLI_FACE_ITALIC) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                                               (i & OLI_FACE_BOLD) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
+    return f.face[i];
+}
+
 void Select_Face(cairo_t* cr, int face, double size) {
     Faces& f = The_Faces();
-    cairo_set_font_face(cr, f.face[face & 7]);
+    cairo_set_font_face(cr, Face_Of(f, face & 7));
     cairo_set_font_size(cr, size);
 }
 
@@ -185,6 +186,20 @@ const TrueTypeFace* Embedded_Face(void*, int face, std::string* error) {
     Faces& f = The_Faces();
     TrueTypeFace*& kept = f.embedded[face & 7];
     if (kept != nullptr) return kept;
+    // The file as FreeType holds it mapped for measuring, where it does.
+    Face_Of(f, face & 7);
+    const FT_Face opened = f.opened[face & 7];
+    if (opened != nullptr && opened->stream != nullptr && opened->stream->base != nullptr) {
+        auto* read = new TrueTypeFace{};
+        std::string why;
+        if (Read_TrueType_Face_In(std::string_view(reinterpret_cast<const char*>(opened->stream->base),
+                                                   opened->stream->size),
+                                  read, &why)) {
+            kept = read;
+            return kept;
+        }
+        delete read;
+    }
     const std::string file = Face_File(f, face & 7);
     std::string bytes;
     if (file.empty() || !Read_Whole_File(file, &bytes)) {

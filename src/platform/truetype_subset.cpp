@@ -19,11 +19,11 @@ namespace {
 
 using std::uint32_t;
 
-unsigned U16(const std::string& b, std::size_t at) {
+unsigned U16(std::string_view b, std::size_t at) {
     return static_cast<unsigned>(static_cast<unsigned char>(b[at])) << 8 | static_cast<unsigned char>(b[at + 1]);
 }
-int S16(const std::string& b, std::size_t at) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(U16(b, at))); }
-uint32_t U32(const std::string& b, std::size_t at) { return static_cast<uint32_t>(U16(b, at)) << 16 | U16(b, at + 2); }
+int S16(std::string_view b, std::size_t at) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(U16(b, at))); }
+uint32_t U32(std::string_view b, std::size_t at) { return static_cast<uint32_t>(U16(b, at)) << 16 | U16(b, at + 2); }
 
 void Put16(std::string& b, std::size_t at, unsigned v) {
     b[at] = static_cast<char>(v >> 8 & 0xFF);
@@ -50,7 +50,7 @@ bool Fail(std::string* error, const std::string& text) {
 }
 
 // The sum of the big-endian 32-bit words of b[at, at + length), the last one padded with zeros.
-uint32_t Checksum(const std::string& b, std::size_t at, std::size_t length) {
+uint32_t Checksum(std::string_view b, std::size_t at, std::size_t length) {
     uint32_t sum = 0;
     for (std::size_t i = 0; i < length; i += 4) {
         uint32_t word = 0;
@@ -100,7 +100,7 @@ bool Is_Composite(const TrueTypeFace& face, std::size_t at, std::size_t length) 
 // component of the composite glyph at b[at, at + length); false where a record runs past the
 // glyph's end or visit says false.
 template <typename Visit>
-bool Walk_Components(const std::string& b, std::size_t at, std::size_t length, Visit visit) {
+bool Walk_Components(std::string_view b, std::size_t at, std::size_t length, Visit visit) {
     std::size_t p = 10;
     for (;;) {
         if (p + 4 > length) return false;
@@ -126,7 +126,7 @@ std::size_t Position_Of(const std::vector<unsigned>& order, unsigned g) {
 // The Unicode subtable of the cmap at [at, at + length): (3,10) format 12 before (3,1) format 4,
 // its header and arrays checked to lie within the table.
 void Find_Unicode_Map(TrueTypeFace* face, std::size_t at, std::size_t length) {
-    const std::string& b = face->bytes;
+    const std::string_view b = face->bytes;
     if (length < 4) return;
     std::size_t count = U16(b, at + 2), end = at + length;
     if (4 + 8 * count > length) return;
@@ -155,9 +155,16 @@ void Find_Unicode_Map(TrueTypeFace* face, std::size_t at, std::size_t length) {
 }  // namespace
 
 bool Read_TrueType_Face(std::string bytes, TrueTypeFace* face, std::string* error) {
+    auto owned = std::make_shared<const std::string>(std::move(bytes));
+    const bool read = Read_TrueType_Face_In(*owned, face, error);
+    face->owned = std::move(owned);
+    return read;
+}
+
+bool Read_TrueType_Face_In(std::string_view bytes, TrueTypeFace* face, std::string* error) {
     *face = TrueTypeFace{};
-    face->bytes = std::move(bytes);
-    const std::string& b = face->bytes;
+    face->bytes = bytes;
+    const std::string_view b = face->bytes;
     const std::size_t size = b.size();
     if (size < 12) return Fail(error, "Schriftdatei zu kurz: kein Tabellenverzeichnis");
     uint32_t version = U32(b, 0);
@@ -239,7 +246,7 @@ bool Read_TrueType_Face(std::string bytes, TrueTypeFace* face, std::string* erro
 }
 
 unsigned TrueType_Glyph_Of(const TrueTypeFace& face, char32_t code_point) {
-    const std::string& b = face.bytes;
+    const std::string_view b = face.bytes;
     const std::size_t sub = face.cmap_subtable, end = face.cmap_subtable_end;
     unsigned glyph = 0;
     if (face.cmap_format == 12) {
@@ -377,7 +384,7 @@ bool TrueType_Subset(const TrueTypeFace& face, const std::vector<unsigned>& glyp
     Append16(out, static_cast<unsigned>(16 * tables - (16u << selector)));
     out.append(16 * tables, '\0');
 
-    const std::string& b = face.bytes;
+    const std::string_view b = face.bytes;
     std::size_t entry = 12, head_at = 0;
     for (const Out& t : all) {
         if (t.length == 0) continue;

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where one table of the file lies (offset and length in bytes; length 0 where it is absent).
@@ -18,7 +20,8 @@ struct TrueTypeTable {
 
 // A face parsed from the bytes of a .ttf file; the tables are checked to lie within the file.
 struct TrueTypeFace {
-    std::string bytes;                                  // the whole file
+    std::string_view bytes;                             // the whole file
+    std::shared_ptr<const std::string> owned;          // its bytes where the face holds them
     int units_per_em = 0, ascender = 0, descender = 0;  // head, hhea
     int x_min = 0, y_min = 0, x_max = 0, y_max = 0;     // head: bounding box of all glyphs
     double italic_angle = 0;                            // post (16.16), 0 when absent
@@ -34,9 +37,12 @@ struct TrueTypeFace {
     int cmap_format = 0;                                // 12 (3,10) or 4 (3,1); 0: none
 };
 
-// Parses bytes (moved into face->bytes) as a TrueType font with glyf outlines.  true, or false
-// with the reason in *error (face then undefined) for a file that is cut, damaged or not TrueType.
+// Parses bytes (moved into the face, which shares them with its copies) as a TrueType font with
+// glyf outlines.  true, or false with the reason in *error (face then undefined) for a file that
+// is cut, damaged or not TrueType.
 bool Read_TrueType_Face(std::string bytes, TrueTypeFace* face, std::string* error);
+// The same for bytes that the caller keeps unchanged as long as the face is used (a mapped file).
+bool Read_TrueType_Face_In(std::string_view bytes, TrueTypeFace* face, std::string* error);
 
 // The glyph of a Unicode code point after the face's cmap ((3,10) format 12, else (3,1)
 // format 4); 0 (.notdef) when the face has none for it.

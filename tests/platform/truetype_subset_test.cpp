@@ -151,7 +151,7 @@ TEST(TrueTypeFace, MetricsGlyphsAndAdvancesAgreeWithFreeType) {
         SCOPED_TRACE(name);
         TrueTypeFace face;
         if (!Read_Face(name, &face)) continue;
-        FtFace ref(ft.library, face.bytes);
+        FtFace ref(ft.library, std::string(face.bytes));
         ASSERT_NE(ref.face, nullptr);
         ASSERT_EQ(FT_Select_Charmap(ref.face, FT_ENCODING_UNICODE), 0);
         // The descriptor's metrics: head, hhea, maxp, post and OS/2 as FreeType reads them.
@@ -212,7 +212,7 @@ TEST(TrueTypeSubset, OutlinesCompositesAndAdvancesEqualTheFaces) {
         SCOPED_TRACE(name);
         TrueTypeFace face;
         if (!Read_Face(name, &face)) continue;
-        FtFace ref(ft.library, face.bytes);
+        FtFace ref(ft.library, std::string(face.bytes));
         ASSERT_NE(ref.face, nullptr);
         const std::vector<unsigned> glyphs = Glyphs_Of(face, U"A\u00E4\u03C3\u22641");
 
@@ -295,9 +295,10 @@ TEST(TrueTypeSubset, TableDirectoryAndChecksums) {
     EXPECT_EQ(Get32(font, Table(font, "post").offset), 0x00030000u);
     EXPECT_EQ(Table(font, "post").length, 32u);
     // The hinting programs and the names byte for byte.
+    const std::string original(face.bytes);
     for (const char* tag : {"cvt ", "fpgm", "prep", "name"})
         EXPECT_EQ(font.substr(Table(font, tag).offset, Table(font, tag).length),
-                  face.bytes.substr(Table(face.bytes, tag).offset, Table(face.bytes, tag).length))
+                  original.substr(Table(original, tag).offset, Table(original, tag).length))
             << tag;
 }
 
@@ -328,7 +329,7 @@ TEST(TrueTypeSubset, DamagedGlyphsAndBadGlyphNumbersAreRefused) {
     SKIP_WITHOUT_DEJAVU();
     TrueTypeFace face;
     if (!Read_Face("DejaVuSans.ttf", &face)) return;
-    const std::string whole = face.bytes;
+    const std::string whole(face.bytes);
     const unsigned a = TrueType_Glyph_Of(face, U'A'), a_umlaut = TrueType_Glyph_Of(face, 0x00E4);
     const Entry loca = Table(whole, "loca"), glyf = Table(whole, "glyf");
     ASSERT_EQ(Get16(whole, Table(whole, "head").offset + 50), 1u);  // long loca offsets
@@ -395,7 +396,7 @@ TEST(TrueTypeSubset, RandomDamageNeverReadsPastTheFile) {
     SKIP_WITHOUT_DEJAVU();
     TrueTypeFace face;
     if (!Read_Face("DejaVuSansMono.ttf", &face)) return;
-    const std::string whole = face.bytes;
+    const std::string whole(face.bytes);
     const unsigned a_umlaut = TrueType_Glyph_Of(face, 0x00E4);
     const Entry loca = Table(whole, "loca"), glyf = Table(whole, "glyf");
     const std::uint32_t umlaut_at = glyf.offset + Get32(whole, loca.offset + 4 * a_umlaut);
