@@ -34,10 +34,10 @@ void Put_Unsigned(std::string& out, unsigned long long n) {
     while (count > 0) out.push_back(digits[--count]);
 }
 
-// v rounded to the decimals (0 to 6) half to even, trailing zeros and point left out, no "-0".
+// v rounded to the decimals (0 to 8) half to even, trailing zeros and point left out, no "-0".
 void Put_Number(std::string& out, double v, int decimals) {
-    static const double kScale[] = {1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6};
-    static const unsigned long long kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    static const double kScale[] = {1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6, 1e7, 1e8};
+    static const unsigned long long kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     double scaled = std::nearbyint(v * kScale[decimals]);
     if (!(std::fabs(scaled) < 9.0e15)) scaled = 0.0;  // never a place on a page
     long long n = static_cast<long long>(scaled);
@@ -55,7 +55,7 @@ void Put_Number(std::string& out, double v, int decimals) {
         --places;
     }
     out.push_back('.');
-    char digits[8];
+    char digits[10];
     for (int i = places - 1; i >= 0; --i) {
         digits[i] = static_cast<char>('0' + part % 10);
         part /= 10;
@@ -207,6 +207,9 @@ void PdfDocument::Begin_Page() {
     fill_ = stroke_ = 0;
     line_width_ = 1.0;
     dashes_.clear();
+    in_text_ = false;
+    text_face_ = -1;
+    text_size_ = -1.0;
     for (bool& used : face_used_) used = false;
 }
 
@@ -226,6 +229,7 @@ void PdfDocument::Line(double x0, double y0, double x1, double y1, double width,
                        const double* dashes, std::size_t dash_count) {
     // A line of no length with butt ends shows nothing.
     if (Snap(x0) == Snap(x1) && Snap(y0) == Snap(y1)) return;
+    End_Text();
     Set_Stroke(colour);
     if (width != line_width_) {
         line_width_ = width;
@@ -249,6 +253,7 @@ void PdfDocument::Line(double x0, double y0, double x1, double y1, double width,
 
 void PdfDocument::Fill(const double* points, std::size_t count, unsigned colour) {
     if (count < 6) return;
+    End_Text();
     Set_Fill(colour);
     Put_Place(content_, points[0], points[1]);
     content_ += " m";
@@ -306,6 +311,12 @@ double PdfDocument::Advance(int face, double size, const std::u32string& text) {
     return static_cast<double>(units) * size / f->font->units_per_em;
 }
 
+void PdfDocument::End_Text() {
+    if (!in_text_) return;
+    content_ += "ET\n";
+    in_text_ = false;
+}
+
 void PdfDocument::Text(int face, double size, double x, double y, double angle, const std::u32string& text,
                        unsigned colour, bool underline) {
     if (text.empty() || !(size > 0)) return;
@@ -313,28 +324,59 @@ void PdfDocument::Text(int face, double size, double x, double y, double angle, 
     if (f == nullptr) return;
     const int number = face & 7;
     face_used_[number] = true;
-    Set_Fill(colour);
     x = Snap(x);
     y = Snap(y);
-    // Text space (y upwards, one unit the size) onto the page turned downwards, turned by the
-    // angle counter-clockwise as seen on the page.
-    const double c = std::cos(-angle), s = std::sin(-angle);
-    content_ += "BT\n/F";
-    content_.push_back(static_cast<char>('0' + number));
-    content_ += " 1 Tf\n";
-    const double matrix[6] = {size * c, size * s, size * s, -size * c, x, y};
-    for (double m : matrix) {
-        Put_Number(content_, angle == 0.0 && (m == 0.0) ? 0.0 : m, 6);
-        content_.push_back(' ');
+    if (!in_text_) {
+        content_ += "BT\n";
+        in_text_ = true;
+        text_plain_ = false;
     }
-    content_ += "Tm\n<";
+    if (number != text_face_ || size != text_size_) {
+        text_face_ = number;
+        text_size_ = size;
+        content_ += "/F";
+        content_.push_back(static_cast<char>('0' + number));
+        content_.push_back(' ');
+        Put_Number(content_, size, 6);
+        content_ += " Tf\n";
+    }
+    Set_Fill(colour);
+    // Text space (y upwards) onto the page turned downwards, turned by the angle counter-clockwise
+    // as seen on the page.  A text that is not turned, after one that was not either, is placed
+    // by its move from that one (both on the 1/256 grid, so the move is exact in 8 decimals).
+    const double c = std::cos(-angle), s = std::sin(-angle);
+    if (angle == 0.0 && text_plain_) {
+        Put_Number(content_, x - text_x_, 8);
+        content_.push_back(' ');
+        Put_Number(content_, text_y_ - y, 8);
+        content_ += " Td\n";
+    } else {
+        const double matrix[6] = {c, s, s, -c, x, y};
+        for (double m : matrix) {
+            Put_Number(content_, m, 8);
+            content_.push_back(' ');
+        }
+        content_ += "Tm\n";
+    }
+    text_plain_ = angle == 0.0;
+    text_x_ = x;
+    text_y_ = y;
+    // The codes as a string of two bytes each, escaped where a string needs it.
+    content_.push_back('(');
     long units = 0;
     for (char32_t ch : text) {
         const unsigned code = Code_Of(*f, ch);
-        Put_Hex4(content_, code);
         units += f->advances[code];
+        for (const unsigned byte : {code >> 8, code & 0xFF}) {
+            if (byte == '(' || byte == ')' || byte == '\\') content_.push_back('\\');
+            if (byte == '\r') {
+                content_ += "\\r";
+                continue;
+            }
+            content_.push_back(static_cast<char>(byte));
+        }
     }
-    content_ += "> Tj\nET\n";
+    content_ += ") Tj\n";
     if (underline) {
         const double advance = static_cast<double>(units) * size / f->font->units_per_em;
         const double v = 0.12 * size;
@@ -343,6 +385,7 @@ void PdfDocument::Text(int face, double size, double x, double y, double angle, 
 }
 
 void PdfDocument::End_Page() {
+    End_Text();
     Page page{New_Object(), New_Object()};
     Write_Stream(page.contents, content_, "");
     Begin_Object(page.object);

@@ -88,6 +88,7 @@ private:
     Face* Use_Face(int face);
     unsigned Code_Of(Face& f, char32_t c);
     void Set_Fill(unsigned colour);
+    void End_Text();
     void Set_Stroke(unsigned colour);
     void Write_Font(int number, Face& f);
 
@@ -109,4 +110,9 @@ private:
     unsigned fill_ = 0, stroke_ = 0;
     double line_width_ = -1.0;
     std::vector<double> dashes_;
+    // The text object being written: its face and size, where its last text began, and whether
+    // that one was not turned (the next is then placed by its move from it).
+    bool in_text_ = false, text_plain_ = false;
+    int text_face_ = -1;
+    double text_size_ = -1.0, text_x_ = 0.0, text_y_ = 0.0;
 };

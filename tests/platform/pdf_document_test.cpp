@@ -176,6 +176,12 @@ TEST(PdfDocument, TextsComeBackWithTheirCharactersWhereTheAdvancesPutThem) {
     // mu and the micro sign, the same in shape, come back as the characters drawn.
     TempFolder folder;
     const std::string file = folder.file("text.pdf");
+    std::u32string ascii;
+    std::string ascii_text;
+    for (char c = '!'; c <= '~'; ++c) {
+        ascii.push_back(static_cast<char32_t>(c));
+        ascii_text.push_back(c);
+    }
     std::string pdf;
     Faces faces;
     {
@@ -184,6 +190,9 @@ TEST(PdfDocument, TextsComeBackWithTheirCharactersWhereTheAdvancesPutThem) {
         d.Text(0, 10, 100, 100, 0, U"Spannung \u03c3 \u2264 f/\u03b3 \u00e4\u00f6\u00fc\u00df", 0, false);
         d.Text(2, 10, 100, 200, 0, U"Spannung \u03bc\u00b5", 0xFF0000, true);
         d.Text(0, 10, 100, 300, 0, U"\U0001F600x", 0, false);  // a character DejaVu lacks
+        // 94 characters more: among their two-byte codes are the bytes a string escapes,
+        // 13 (carriage return), 40 and 41 (parentheses) and 92 (backslash).
+        d.Text(0, 6, 50, 400, 0, ascii, 0, false);
         d.End_Page();
         ASSERT_TRUE(d.Finish({}, "Titel", "Stegblech")) << d.Error();
     }
@@ -191,6 +200,7 @@ TEST(PdfDocument, TextsComeBackWithTheirCharactersWhereTheAdvancesPutThem) {
     const std::string text = Output_Of("pdftotext '" + file + "' -");
     EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"Spannung σ ≤ f/γ äöüß")), std::string::npos) << text;
     EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"Spannung μµ")), std::string::npos) << text;
+    EXPECT_NE(text.find(ascii_text), std::string::npos) << text;
     const std::vector<Box> boxes = Boxes_Of(file);
     ASSERT_GE(boxes.size(), 7u);
     const FreeTypeFigures regular = By_FreeType("DejaVuSans.ttf", U"Spannung");
