@@ -12,7 +12,7 @@
 // to three decimals, where the layout measured them.
 #include "platform/pdf_document.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr int kDeflateLevel = 3;  // zlib's level 6 costs a third more for 2 % smaller files
+// libdeflate at level 2: the contents of examples/160 (681 KB) in 3.1 ms to 135 KB, where zlib
+// took 6.0 ms at level 3 for 139 KB and 14.1 ms at its default level 6 for 122 KB.
+constexpr int kDeflateLevel = 2;
 
 void Put_Unsigned(std::string& out, unsigned long long n) {
     char digits[24];
@@ -147,6 +149,10 @@ long Thousandths(int units, int units_per_em) {
 
 }  // namespace
 
+PdfDocument::~PdfDocument() {
+    if (compressor_ != nullptr) libdeflate_free_compressor(compressor_);
+}
+
 PdfDocument::PdfDocument(double width_pt, double height_pt, PdfSink sink, void* sink_context,
                          const PdfFaceSource& faces)
     : width_(width_pt), height_(height_pt), sink_(sink), sink_context_(sink_context), sources_(faces) {
@@ -177,12 +183,17 @@ void PdfDocument::Write(const char* data, std::size_t length) {
     written_ += static_cast<long>(length);
 }
 
-// A stream object compressed with zlib; extra goes into its dictionary (" /Length1 n").
+// A stream object compressed (zlib format, /FlateDecode); extra goes into its dictionary
+// (" /Length1 n").
 void PdfDocument::Write_Stream(int number, const std::string& data, const char* extra) {
-    uLongf length = compressBound(static_cast<uLong>(data.size()));
-    std::string packed(length, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(data.data()),
-                  static_cast<uLong>(data.size()), kDeflateLevel) != Z_OK) {
+    if (compressor_ == nullptr) compressor_ = libdeflate_alloc_compressor(kDeflateLevel);
+    std::string packed;
+    std::size_t length = 0;
+    if (compressor_ != nullptr) {
+        packed.resize(libdeflate_zlib_compress_bound(compressor_, data.size()));
+        length = libdeflate_zlib_compress(compressor_, data.data(), data.size(), packed.data(), packed.size());
+    }
+    if (length == 0) {
         failed_ = true;
         if (error_.empty()) error_ = "PDF nicht erzeugt: Kompression fehlgeschlagen";
         return;

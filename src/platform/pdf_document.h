@@ -39,6 +39,7 @@ struct PdfOutlineItem {
 class PdfDocument {
 public:
     PdfDocument(double width_pt, double height_pt, PdfSink sink, void* sink_context, const PdfFaceSource& faces);
+    ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
@@ -92,6 +93,7 @@ private:
     void Set_Stroke(unsigned colour);
     void Write_Font(int number, Face& f);
 
+    struct libdeflate_compressor* compressor_ = nullptr;
     double width_, height_;
     PdfSink sink_;
     void* sink_context_;
