@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/cp850.h"
 
@@ -127,6 +128,45 @@ int Parse_Oli_Numbers(const std::string& text, double* values, int count) {
     return Parse_Oli_Numbers(text.data(), text.data() + text.size(), values, count);
 }
 
+const char* Read_Oli_Number(const char* p, const char* end, double* value) {
+    // Exact powers of ten: every one up to 1e22 is a double without rounding.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* q = p;
+    const bool negative = q < end && *q == '-';
+    if (negative) ++q;
+    std::uint64_t mantissa = 0;
+    int significant = 0, decimals = 0;
+    bool digits = false, point = false;
+    for (; q < end; ++q) {
+        if (*q == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (*q < '0' || *q > '9') break;
+        digits = true;
+        if (mantissa == 0 && *q == '0') {  // a leading zero adds no digit to the mantissa
+            decimals += point;
+            continue;
+        }
+        if (++significant > 19) break;  // past what 64 bits hold exactly
+        mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+        decimals += point;
+    }
+    // The plain decimal form "-ddd.ddd" whose digits and power of ten are both exact doubles:
+    // their quotient, rounded once, is the nearest double, as from_chars gives it.  Exponents,
+    // long mantissas, "inf", "nan" and what is no number go to from_chars.
+    const bool plain = digits && significant <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22 &&
+                       (q == end || (*q != 'e' && *q != 'E' && (*q < '0' || *q > '9')));
+    if (plain) {
+        const double v = static_cast<double>(mantissa) / kPowers[decimals];
+        *value = negative ? -v : v;
+        return q;
+    }
+    auto [next, error] = std::from_chars(p, end, *value);
+    return error == std::errc() ? next : nullptr;
+}
+
 int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count) {
     int n = 0;
     const char* p = begin;
@@ -135,8 +175,8 @@ int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int co
         if (p >= end) break;
         if (*p == '+') ++p;  // from_chars takes no plus sign
         double v = 0.0;
-        auto [next, error] = std::from_chars(p, end, v);
-        if (error != std::errc() || !std::isfinite(v)) break;
+        const char* next = Read_Oli_Number(p, end, &v);
+        if (next == nullptr || !std::isfinite(v)) break;
         if (next < end && *next != ' ' && *next != '\t' && *next != '\r') break;  // "12abc" is no number
         values[n++] = v;
         p = next;

@@ -60,6 +60,9 @@ std::string Strip_Oli_Markup_Text(const std::string& text);
 int Parse_Oli_Numbers(const std::string& text, double* values, int count);
 // The same on the characters from begin to end.
 int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count);
+// One number at p (no blank before it) as std::from_chars reads it in the general format: the
+// end of the number, or null where none stands there.
+const char* Read_Oli_Number(const char* p, const char* end, double* value);
 
 // The Unicode character the viewer shows for a byte; symbols: the font's Greek letters and
 // signs in place of the code-page characters they occupy.  Control bytes show as a blank.
