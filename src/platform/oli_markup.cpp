@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "platform/cp850.h"
 
@@ -58,17 +60,18 @@ struct Splitter {
     OliTextStyle style = Oli_Plain_Style();
     int column = 0;
 
-    void Add_Text(char byte) {
+    // A run of text bytes (no escape among them).
+    void Add_Text(const char* bytes, std::size_t count) {
         if (pieces.empty() || pieces.back().kind != OLI_PIECE_TEXT ||
             !Same_Oli_Style(pieces.back().style, style)) {
             OliMarkupPiece p{};
             p.kind = OLI_PIECE_TEXT;
             p.style = style;
             p.column = column;
-            pieces.push_back(p);
+            pieces.push_back(std::move(p));
         }
-        pieces.back().text.push_back(byte);
-        ++column;
+        pieces.back().text.append(bytes, count);
+        column += static_cast<int>(count);
     }
 
     void Add_Mark(int kind, int pattern, const double* values) {
@@ -78,7 +81,7 @@ struct Splitter {
         p.pattern = pattern;
         for (int i = 0; i < 4; ++i) p.values[i] = values[i];
         p.column = column;
-        pieces.push_back(p);
+        pieces.push_back(std::move(p));
     }
 
     void Code(unsigned char code) {
@@ -100,10 +103,11 @@ struct Splitter {
     }
 
     // The content of a group (without its braces).
-    void Group(const std::string& g) {
+    void Group(std::string_view g) {
+        const char* end = g.data() + g.size();
         if (!g.empty() && g[0] == 'C') {
             double v[4] = {0, 0, 0, 0};
-            int n = Parse_Oli_Numbers(g.substr(1), v, 4);
+            int n = Parse_Oli_Numbers(g.data() + 1, end, v, 4);
             if (n >= 4 && v[0] == 1.0)
                 style.colour = (Clamp_Component(v[1]) << 16) | (Clamp_Component(v[2]) << 8) | Clamp_Component(v[3]);
             else if (n >= 1)
@@ -112,9 +116,9 @@ struct Splitter {
         }
         if (g.size() < 2 || static_cast<unsigned char>(g[0]) != kEscape) return;
         double v[5] = {0, 0, 0, 0, 0};
-        if (g[1] == 'L' && Parse_Oli_Numbers(g.substr(2), v, 5) == 5) {
+        if (g[1] == 'L' && Parse_Oli_Numbers(g.data() + 2, end, v, 5) == 5) {
             Add_Mark(OLI_PIECE_LINE, 0, v + 1);
-        } else if (g[1] == 'R' && Parse_Oli_Numbers(g.substr(2), v, 5) == 5) {
+        } else if (g[1] == 'R' && Parse_Oli_Numbers(g.data() + 2, end, v, 5) == 5) {
             Add_Mark(OLI_PIECE_SHADE, static_cast<int>(std::clamp(v[0], 0.0, 4095.0)) & 0xFFF, v + 1);
         }
     }
@@ -135,30 +139,24 @@ const char* Read_Oli_Number(const char* p, const char* end, double* value) {
     const char* q = p;
     const bool negative = q < end && *q == '-';
     if (negative) ++q;
+    // The digits before and after the point as one whole number; 19 digits fit 64 bits.
     std::uint64_t mantissa = 0;
-    int significant = 0, decimals = 0;
-    bool digits = false, point = false;
-    for (; q < end; ++q) {
-        if (*q == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (*q < '0' || *q > '9') break;
-        digits = true;
-        if (mantissa == 0 && *q == '0') {  // a leading zero adds no digit to the mantissa
-            decimals += point;
-            continue;
-        }
-        if (++significant > 19) break;  // past what 64 bits hold exactly
-        mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
-        decimals += point;
+    const char* whole = q;
+    for (; q < end && static_cast<unsigned char>(*q - '0') <= 9; ++q) mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+    const std::size_t whole_digits = static_cast<std::size_t>(q - whole);
+    std::size_t decimals = 0;
+    if (q < end && *q == '.') {
+        const char* fraction = ++q;
+        for (; q < end && static_cast<unsigned char>(*q - '0') <= 9; ++q)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+        decimals = static_cast<std::size_t>(q - fraction);
     }
     // The plain decimal form "-ddd.ddd" whose digits and power of ten are both exact doubles:
     // their quotient, rounded once, is the nearest double, as from_chars gives it.  Exponents,
     // long mantissas, "inf", "nan" and what is no number go to from_chars.
-    const bool plain = digits && significant <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22 &&
-                       (q == end || (*q != 'e' && *q != 'E' && (*q < '0' || *q > '9')));
-    if (plain) {
+    const std::size_t digits = whole_digits + decimals;
+    if (digits > 0 && digits <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22 &&
+        (q == end || (*q != 'e' && *q != 'E'))) {
         const double v = static_cast<double>(mantissa) / kPowers[decimals];
         *value = negative ? -v : v;
         return q;
@@ -195,10 +193,15 @@ std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t lengt
     Splitter s;
     if (text == nullptr) return s.pieces;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    s.pieces.reserve(8);
     std::size_t i = 0;
     while (i < length) {
         if (p[i] != kEscape) {
-            s.Add_Text(static_cast<char>(p[i++]));
+            // The text up to the next escape, in one piece.
+            const void* escape = std::memchr(p + i, kEscape, length - i);
+            const std::size_t j = escape ? static_cast<std::size_t>(static_cast<const unsigned char*>(escape) - p) : length;
+            s.Add_Text(text + i, j - i);
+            i = j;
             continue;
         }
         if (++i >= length) break;
@@ -218,7 +221,7 @@ std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t lengt
             if (p[i] == '}') --depth;
             ++i;
         }
-        if (depth == 0) s.Group(std::string(text + start, i - 1 - start));
+        if (depth == 0) s.Group(std::string_view(text + start, i - 1 - start));
     }
     return s.pieces;
 }

@@ -6,6 +6,7 @@
 // factors are clamped to the page, so no instruction can make the layout loop or leave the page.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/oli_layout_engine.h"
 #include "platform/oli_layout.h"
@@ -43,16 +44,22 @@ void Move_Y(OliLayoutEngine& e, double d) {
 // and set in fixed columns.  Tabs are no blanks here: tabbed lines are set on columns in the
 // running text's face.
 bool Aligned_By_Blanks(const std::vector<OliTextLine>& lines) {
+    std::string marked;
     for (const OliTextLine& l : lines) {
-        std::string plain;
-        for (const OliMarkupPiece& p : Split_Oli_Markup(l.text.data(), l.text.size())) {
-            if (p.kind == OLI_PIECE_TEXT) plain += p.text;
-            else if (p.kind == OLI_PIECE_TAB) plain += '\t';
+        // Without mark-up the line is its own text.
+        std::string_view plain = l.text;
+        if (l.text.find('\xCE') != std::string::npos) {
+            marked.clear();
+            for (const OliMarkupPiece& p : Split_Oli_Markup(l.text.data(), l.text.size())) {
+                if (p.kind == OLI_PIECE_TEXT) marked += p.text;
+                else if (p.kind == OLI_PIECE_TAB) marked += '\t';
+            }
+            plain = marked;
         }
         std::size_t first = plain.find_first_not_of(" \t");
-        if (first == std::string::npos) continue;
+        if (first == std::string_view::npos) continue;
         std::size_t run = plain.find("   ", first);
-        if (run != std::string::npos && plain.find_first_not_of(' ', run) != std::string::npos) return true;
+        if (run != std::string_view::npos && plain.find_first_not_of(' ', run) != std::string_view::npos) return true;
     }
     return false;
 }

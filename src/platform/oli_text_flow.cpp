@@ -297,6 +297,11 @@ TabbedLine Split_Fields(std::vector<Atom> atoms) {
 }  // namespace
 
 bool Oli_Keeps_With_Next(const OliTextLine& line, bool title_class) {
+    if (line.text.find('\xCE') == std::string::npos) {
+        // No mark-up: one piece in the plain style, which is no heading's.
+        const std::size_t end = line.text.find_last_not_of(' ');
+        return end != std::string::npos && (title_class || line.text[end] == ':');
+    }
     bool any = false, all_bold = true;
     char last = ' ';
     for (const OliMarkupPiece& p : Split_Oli_Markup(line.text.data(), line.text.size())) {
