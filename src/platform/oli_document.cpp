@@ -146,10 +146,10 @@ bool Is_Block_Keyword(std::string_view s) {
 
 // The text without the blanks and tabs around it.
 std::string_view Trimmed_View(std::string_view s) {
-    std::size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return std::string_view();
-    std::size_t b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return s.substr(a, b - a);
 }
 
 std::string Trimmed(const std::string& s) { return std::string(Trimmed_View(s)); }

@@ -55,34 +55,11 @@ unsigned Clamp_Component(double v) {
     return static_cast<unsigned>(v);
 }
 
-struct Splitter {
-    std::vector<OliMarkupPiece> pieces;
+// Walks a text line: the style as the codes and colour groups set it, each run of text and each
+// tab or mark handed to the sink.
+struct Walker {
+    OliMarkupSink& sink;
     OliTextStyle style = Oli_Plain_Style();
-    int column = 0;
-
-    // A run of text bytes (no escape among them).
-    void Add_Text(const char* bytes, std::size_t count) {
-        if (pieces.empty() || pieces.back().kind != OLI_PIECE_TEXT ||
-            !Same_Oli_Style(pieces.back().style, style)) {
-            OliMarkupPiece p{};
-            p.kind = OLI_PIECE_TEXT;
-            p.style = style;
-            p.column = column;
-            pieces.push_back(std::move(p));
-        }
-        pieces.back().text.append(bytes, count);
-        column += static_cast<int>(count);
-    }
-
-    void Add_Mark(int kind, int pattern, const double* values) {
-        OliMarkupPiece p{};
-        p.kind = kind;
-        p.style = style;
-        p.pattern = pattern;
-        for (int i = 0; i < 4; ++i) p.values[i] = values[i];
-        p.column = column;
-        pieces.push_back(std::move(p));
-    }
 
     void Code(unsigned char code) {
         switch (code) {
@@ -97,7 +74,7 @@ struct Splitter {
             case 'H': case 'S': case 'B': case 'b': style.bold = true; break;
             case '_': case 'u': style.underline = true; break;
             case 's': style.italic = true; break;
-            case 't': Add_Mark(OLI_PIECE_TAB, 0, kNoValues); break;
+            case 't': sink.Mark(OLI_PIECE_TAB, 0, kNoValues, style); break;
             default: break;  // "@" before a heading number and unknown codes show nothing
         }
     }
@@ -117,13 +94,41 @@ struct Splitter {
         if (g.size() < 2 || static_cast<unsigned char>(g[0]) != kEscape) return;
         double v[5] = {0, 0, 0, 0, 0};
         if (g[1] == 'L' && Parse_Oli_Numbers(g.data() + 2, end, v, 5) == 5) {
-            Add_Mark(OLI_PIECE_LINE, 0, v + 1);
+            sink.Mark(OLI_PIECE_LINE, 0, v + 1, style);
         } else if (g[1] == 'R' && Parse_Oli_Numbers(g.data() + 2, end, v, 5) == 5) {
-            Add_Mark(OLI_PIECE_SHADE, static_cast<int>(std::clamp(v[0], 0.0, 4095.0)) & 0xFFF, v + 1);
+            sink.Mark(OLI_PIECE_SHADE, static_cast<int>(std::clamp(v[0], 0.0, 4095.0)) & 0xFFF, v + 1, style);
         }
     }
 
     static constexpr double kNoValues[4] = {0, 0, 0, 0};
+};
+
+// The pieces of a line: adjacent runs of one style joined, each piece at its printable column.
+struct Splitter final : OliMarkupSink {
+    std::vector<OliMarkupPiece> pieces;
+    int column = 0;
+
+    void Text(const char* bytes, std::size_t count, const OliTextStyle& style) override {
+        if (pieces.empty() || pieces.back().kind != OLI_PIECE_TEXT || !Same_Oli_Style(pieces.back().style, style)) {
+            OliMarkupPiece p{};
+            p.kind = OLI_PIECE_TEXT;
+            p.style = style;
+            p.column = column;
+            pieces.push_back(std::move(p));
+        }
+        pieces.back().text.append(bytes, count);
+        column += static_cast<int>(count);
+    }
+
+    void Mark(int kind, int pattern, const double* values, const OliTextStyle& style) override {
+        OliMarkupPiece p{};
+        p.kind = kind;
+        p.style = style;
+        p.pattern = pattern;
+        for (int i = 0; i < 4; ++i) p.values[i] = values[i];
+        p.column = column;
+        pieces.push_back(std::move(p));
+    }
 };
 
 }  // namespace
@@ -189,24 +194,23 @@ bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b) {
            a.colour == b.colour;
 }
 
-std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t length) {
-    Splitter s;
-    if (text == nullptr) return s.pieces;
+void Walk_Oli_Markup(const char* text, std::size_t length, OliMarkupSink& sink) {
+    if (text == nullptr) return;
+    Walker w{sink};
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    s.pieces.reserve(8);
     std::size_t i = 0;
     while (i < length) {
         if (p[i] != kEscape) {
-            // The text up to the next escape, in one piece.
+            // The text up to the next escape, as one run.
             const void* escape = std::memchr(p + i, kEscape, length - i);
             const std::size_t j = escape ? static_cast<std::size_t>(static_cast<const unsigned char*>(escape) - p) : length;
-            s.Add_Text(text + i, j - i);
+            sink.Text(text + i, j - i, w.style);
             i = j;
             continue;
         }
         if (++i >= length) break;
         if (p[i] != '{') {
-            s.Code(p[i++]);
+            w.Code(p[i++]);
             continue;
         }
         // A group: up to the matching brace, nested groups included.
@@ -221,8 +225,15 @@ std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t lengt
             if (p[i] == '}') --depth;
             ++i;
         }
-        if (depth == 0) s.Group(std::string_view(text + start, i - 1 - start));
+        if (depth == 0) w.Group(std::string_view(text + start, i - 1 - start));
     }
+}
+
+std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t length) {
+    Splitter s;
+    if (text == nullptr) return s.pieces;
+    s.pieces.reserve(8);
+    Walk_Oli_Markup(text, length, s);
     return s.pieces;
 }
 

@@ -106,6 +106,24 @@ TEST(OliMarkup, SymbolBytesShowGreekLettersAndSigns) {
 }
 
 
+// The walk hands over the runs between escapes as they stand (a code that changes nothing still
+// parts two runs, which Split_Oli_Markup joins), the tabs and the marks, in their order.
+TEST(OliMarkup, WalkHandsOverRunsTabsAndMarks) {
+    struct Sink final : OliMarkupSink {
+        std::string seen;
+        void Text(const char* bytes, std::size_t count, const OliTextStyle& style) override {
+            seen += (style.bold ? "[b:" : "[") + std::string(bytes, count) + "]";
+        }
+        void Mark(int kind, int, const double* values, const OliTextStyle&) override {
+            seen += kind == OLI_PIECE_TAB ? "<tab>" : "<mark " + std::to_string(static_cast<int>(values[1])) + ">";
+        }
+    } sink;
+    const std::string line = "ab\xCE@cd\xCEt\xCEHEf \xCE{\xCEL 0 -1 7 0 1 }g";
+    Walk_Oli_Markup(line.data(), line.size(), sink);
+    EXPECT_EQ(sink.seen, "[ab][cd]<tab>[b:Ef ]<mark 7>[b:g]");
+    EXPECT_EQ(Describe(Split(line)), "abcd<tab><b>Ef <line><b>g");
+}
+
 // The numbers of the print list are read as std::from_chars reads them: the same value to the
 // last bit and the same end, also where the plain form "-ddd.ddd" gives way to the general one
 // (exponents, mantissas past 2^53 or 19 digits, more than 22 decimals, "inf", "nan").
