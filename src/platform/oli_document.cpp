@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "platform/oli_markup.h"
 
@@ -36,11 +37,22 @@ struct LineCursor {
     bool file_cut = false;       // the file is larger than OLI_FILE_MAX_BYTES
     bool file_failed = false;    // a read error
     bool pages_only = false;     // as OliStream::pages_only
+    // The line end found last (a peeked line is taken without looking for its end again); null
+    // where none is known at or after pos.
+    const char* line_end = nullptr;
+
+    // The end of the line at pos (null: none in the buffer), looked up once per line.
+    const char* Line_End() {
+        if (line_end == nullptr || line_end < data + pos)
+            line_end = pos < size ? static_cast<const char*>(std::memchr(data + pos, '\n', size - pos)) : nullptr;
+        return line_end;
+    }
 
     // With a file: makes the next line whole in the buffer, or reads up to the file's end.  Of a
     // line longer than OLI_LINE_MAX_BYTES only its start (and its line end) is kept.
     void Fill() {
-        if (file == nullptr || file_end || (pos < size && std::memchr(data + pos, '\n', size - pos) != nullptr)) return;
+        if (file == nullptr || file_end || Line_End() != nullptr) return;
+        line_end = nullptr;
         buffer.erase(0, pos);
         pos = 0;
         char chunk[65536];
@@ -60,16 +72,44 @@ struct LineCursor {
         }
         data = buffer.data();
         size = buffer.size();
+        line_end = nullptr;
     }
 
     // The next line without its line end; false at the end of the buffer.  A line cut to
     // OLI_LINE_MAX_BYTES is noted when it is taken, not when it is peeked at.
-    bool Take(std::string* out, bool peeking = false) {
+    bool Take(std::string* out) {
+        std::string_view view;
+        if (!Next(&view, false)) return false;
+        out->assign(view.data(), view.size());
+        return true;
+    }
+
+    // The next line without taking it (the line stays whole in the buffer, so taking it after
+    // peeking reads nothing more).
+    bool Peek(std::string* out) {
+        std::string_view view;
+        if (!Peek(&view)) return false;
+        out->assign(view.data(), view.size());
+        return true;
+    }
+    // The same as a view into the buffer, valid until the line is taken.
+    bool Peek(std::string_view* out) {
+        Fill();  // may move the bytes not yet taken to the buffer's start
+        std::size_t p = pos;
+        int l = line;
+        bool ok = Next(out, true);
+        pos = p;
+        line = l;
+        return ok;
+    }
+
+    // The next line as a view into the buffer, taken (moved past); false at the end.
+    bool Next(std::string_view* out, bool peeking) {
         Fill();
         if (pos >= size) return false;
         const char* start = data + pos;
-        const void* found = std::memchr(start, '\n', size - pos);
-        std::size_t length = found ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : size - pos;
+        const char* found = Line_End();
+        std::size_t length = found ? static_cast<std::size_t>(found - start) : size - pos;
         pos += length + (found ? 1 : 0);
         ++line;
         std::size_t kept = length;
@@ -78,20 +118,8 @@ struct LineCursor {
             if (!peeking) Note(line, "Zeile zu lang, gekuerzt");
             kept = OLI_LINE_MAX_BYTES;
         }
-        out->assign(start, kept);
+        *out = std::string_view(start, kept);
         return true;
-    }
-
-    // The next line without taking it (the line stays whole in the buffer, so taking it after
-    // peeking reads nothing more).
-    bool Peek(std::string* out) {
-        Fill();
-        std::size_t p = pos;
-        int l = line;
-        bool ok = Take(out, true);
-        pos = p;
-        line = l;
-        return ok;
     }
 
     void Note(int at, const std::string& message) { diagnostics->push_back(OliDiagnostic{at, message}); }
@@ -107,20 +135,24 @@ LineCursor Cursor_Of(const char* data, std::size_t size, FILE* file, std::vector
     return c;
 }
 
-bool Starts_With(const std::string& s, const char* prefix) { return s.compare(0, std::strlen(prefix), prefix) == 0; }
+bool Starts_With(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // A line that begins a block or an instruction of its own.
-bool Is_Block_Keyword(const std::string& s) {
+bool Is_Block_Keyword(std::string_view s) {
+    if (s.empty() || s[0] != '#') return false;  // most lines: text and numbers
     return Starts_With(s, "#SHOW") || Starts_With(s, "#LAYOUT") || Starts_With(s, "#CONTENTS") ||
            Starts_With(s, "#SET");
 }
 
-std::string Trimmed(const std::string& s) {
-    std::size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return std::string();
-    std::size_t b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
+// The text without the blanks and tabs around it.
+std::string_view Trimmed_View(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return s.substr(a, b - a);
 }
+
+std::string Trimmed(const std::string& s) { return std::string(Trimmed_View(s)); }
 
 // A whole number (decimal, or hexadecimal after "0x").
 bool Parse_Integer(const std::string& word, long* value) {
@@ -165,8 +197,8 @@ OliBlock New_Block(int kind, int line) {
     return block;
 }
 
-OliTextLine Text_Line(const std::string& s, int line) {
-    return OliTextLine{!s.empty() && s[0] == ' ' ? s.substr(1) : s, line};
+OliTextLine Text_Line(std::string_view s, int line) {
+    return OliTextLine{std::string(!s.empty() && s[0] == ' ' ? s.substr(1) : s), line};
 }
 
 // ---- Paragraphs ----
@@ -252,27 +284,28 @@ void Read_Paragraph(LineCursor& c, OliDocument* d, int keyword_line) {
     OliBlock block = New_Block(OLI_BLOCK_PARAGRAPH, keyword_line);
     Read_Paragraph_Header(c, &block.paragraph.format);
     std::string s;
+    std::string_view peeked;
     while (true) {
-        if (!c.Peek(&s)) {
+        if (!c.Peek(&peeked)) {
             c.Note(c.line, "Absatz ohne Ende (Datei abgeschnitten)");
-            d->blocks.push_back(block);
+            d->blocks.push_back(std::move(block));
             return;
         }
-        if (s != "#END_OF_TEXT" && Is_Block_Keyword(s)) {
+        if (peeked != "#END_OF_TEXT" && Is_Block_Keyword(peeked)) {
             c.Note(c.line + 1, "Absatz ohne Ende");
-            d->blocks.push_back(block);
+            d->blocks.push_back(std::move(block));
             return;
         }
-        c.Take(&s);
-        if (s != "#END_OF_TEXT") {
-            block.paragraph.lines.push_back(Text_Line(s, c.line));
+        c.Next(&peeked, false);
+        if (peeked != "#END_OF_TEXT") {
+            block.paragraph.lines.push_back(Text_Line(peeked, c.line));
             continue;
         }
         // End record: flags, the space line with 0x1000, then "-1" or (0x4) the next format.
         long flags = 0;
         if (!c.Take(&s) || !Parse_Integer(s, &flags)) {
             c.Note(c.line, "Absatzende nicht lesbar");
-            d->blocks.push_back(block);
+            d->blocks.push_back(std::move(block));
             return;
         }
         double v[2];
@@ -284,7 +317,7 @@ void Read_Paragraph(LineCursor& c, OliDocument* d, int keyword_line) {
                 c.Note(c.line + 1, "Abstand des Absatzendes nicht lesbar");
             }
         }
-        d->blocks.push_back(block);
+        d->blocks.push_back(std::move(block));
         if (!(flags & 0x4)) {
             if (c.Peek(&s) && Trimmed(s) == "-1") c.Take(&s);
             else c.Note(c.line + 1, "Absatzende ohne -1");
@@ -352,24 +385,25 @@ void Read_Table(LineCursor& c, OliDocument* d, int keyword_line) {
             }
         }
     }
+    std::string_view row;
     while (true) {
-        if (!c.Peek(&s)) {
+        if (!c.Peek(&row)) {
             c.Note(c.line, "Tabelle ohne Ende (Datei abgeschnitten)");
             break;
         }
-        if (s == "#END_OF_TEXT") {
-            c.Take(&s);
+        if (row == "#END_OF_TEXT") {
+            c.Next(&row, false);
             break;
         }
-        if (Is_Block_Keyword(s)) {
+        if (Is_Block_Keyword(row)) {
             c.Note(c.line + 1, "Tabelle ohne Ende");
             break;
         }
-        c.Take(&s);
-        t.rows.push_back(Text_Line(s, c.line));
+        c.Next(&row, false);
+        t.rows.push_back(Text_Line(row, c.line));
     }
     if (t.head_rows > static_cast<int>(t.rows.size())) t.head_rows = static_cast<int>(t.rows.size());
-    d->blocks.push_back(block);
+    d->blocks.push_back(std::move(block));
 }
 
 // ---- Figures ----
@@ -431,7 +465,7 @@ struct FigureHeaderReader {
 // One command line into the figure; false when it is none.  "<code> <numbers> «<text>»": the
 // code a whole number as Parse_Integer reads it, then the numbers up to the first word that is
 // none, read in place (a figure has thousands of these lines).
-bool Parse_Command(const std::string& s, int line, OliFigure* f, bool keep = true) {
+bool Parse_Command(std::string_view s, int line, OliFigure* f, bool keep = true) {
     const std::size_t open = s.find('\xAE');
     const char* p = s.data();
     const char* end = p + (open == std::string::npos ? s.size() : open);
@@ -453,19 +487,28 @@ bool Parse_Command(const std::string& s, int line, OliFigure* f, bool keep = tru
     OliFigureCommand command{};
     command.code = static_cast<int>(code);
     command.line = line;
-    int words = 1;  // at most as many numbers as words on the line (a '\r' inside a word may part two)
-    for (const char* q = p; q < end;) {
-        while (q < end && blank(*q)) ++q;
-        if (q == end) break;
-        ++words;
-        while (q < end && !blank(*q)) ++q;
+    // A number takes at least a byte and a blank: a short line's numbers are read into a buffer
+    // and copied once; a longer line's words are counted first.
+    constexpr int kBuffered = 64;
+    if (end - p <= 2 * kBuffered) {
+        double buffer[kBuffered];
+        const int n = Parse_Oli_Numbers(p, end, buffer, kBuffered);
+        command.numbers.assign(buffer, buffer + n);
+    } else {
+        int words = 1;  // at most as many numbers as words on the line (a '\r' inside a word may part two)
+        for (const char* q = p; q < end;) {
+            while (q < end && blank(*q)) ++q;
+            if (q == end) break;
+            ++words;
+            while (q < end && !blank(*q)) ++q;
+        }
+        command.numbers.resize(static_cast<std::size_t>(words));
+        const int n = Parse_Oli_Numbers(p, end, command.numbers.data(), words);
+        command.numbers.resize(static_cast<std::size_t>(n));
     }
-    command.numbers.resize(static_cast<std::size_t>(words));
-    const int n = Parse_Oli_Numbers(p, end, command.numbers.data(), words);
-    command.numbers.resize(static_cast<std::size_t>(n));
-    if (open != std::string::npos) {
+    if (open != std::string_view::npos) {
         std::size_t close = s.rfind('\xAF');
-        if (close != std::string::npos && close > open) command.text = s.substr(open + 1, close - open - 1);
+        if (close != std::string_view::npos && close > open) command.text = s.substr(open + 1, close - open - 1);
         else command.text = s.substr(open + 1);
     }
     f->commands.push_back(std::move(command));
@@ -504,31 +547,32 @@ void Read_Figure(LineCursor& c, OliDocument* d, int keyword_line) {
         return;
     }
     bool drawn = false;  // reading only to count the pages, a command kept draws for certain
+    std::string_view line;  // the line in the cursor's buffer, valid until the next is peeked at
     while (true) {
-        if (!c.Peek(&s)) {
+        if (!c.Peek(&line)) {
             c.Note(c.line, "Grafik ohne Ende (Datei abgeschnitten)");
             break;
         }
-        if (Is_Block_Keyword(s)) {
+        if (Is_Block_Keyword(line)) {
             c.Note(c.line + 1, "Grafik ohne Ende");
             break;
         }
-        c.Take(&s);
-        std::string t = Trimmed(s);
+        c.Next(&line, false);
+        std::string_view t = Trimmed_View(line);
         if (t == "-1" || t == "0") break;
         if (t.empty()) continue;
         if (t[0] == '{') {
             // The bytes of an embedded picture, up to the closing brace.
-            while (t.find('}') == std::string::npos && c.Peek(&s) && !Is_Block_Keyword(s)) {
-                c.Take(&s);
-                t = s;
+            while (t.find('}') == std::string_view::npos && c.Peek(&line) && !Is_Block_Keyword(line)) {
+                c.Next(&line, false);
+                t = line;
             }
             continue;
         }
-        if (!Parse_Command(s, c.line, &f, !drawn)) c.Note(c.line, "Grafikbefehl nicht lesbar");
+        if (!Parse_Command(line, c.line, &f, !drawn)) c.Note(c.line, "Grafikbefehl nicht lesbar");
         else if (c.pages_only && !drawn) drawn = Draws_For_Certain(f.commands.back());
     }
-    d->blocks.push_back(block);
+    d->blocks.push_back(std::move(block));
 }
 
 // ---- Instructions ----

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/oli_markup.h"
@@ -122,7 +123,7 @@ void Oli_Record_Line(OliLayoutEngine& e, int role, int source_line, double top, 
                      bool repeated_head);
 
 // Width of a piece of text in the font with the style (bold, italic and script size applied).
-double Oli_Piece_Width(const OliLayoutEngine& e, const OliFont& font, const OliTextStyle& style, const std::string& text);
+double Oli_Piece_Width(const OliLayoutEngine& e, const OliFont& font, const OliTextStyle& style, std::string_view text);
 // Em of the text in a style: subscripts and superscripts are set smaller.
 double Oli_Script_Size(double size, const OliTextStyle& style);
 // Baseline shift of the style (positive: lower).

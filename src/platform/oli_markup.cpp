@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "platform/cp850.h"
 
@@ -52,33 +55,11 @@ unsigned Clamp_Component(double v) {
     return static_cast<unsigned>(v);
 }
 
-struct Splitter {
-    std::vector<OliMarkupPiece> pieces;
+// Walks a text line: the style as the codes and colour groups set it, each run of text and each
+// tab or mark handed to the sink.
+struct Walker {
+    OliMarkupSink& sink;
     OliTextStyle style = Oli_Plain_Style();
-    int column = 0;
-
-    void Add_Text(char byte) {
-        if (pieces.empty() || pieces.back().kind != OLI_PIECE_TEXT ||
-            !Same_Oli_Style(pieces.back().style, style)) {
-            OliMarkupPiece p{};
-            p.kind = OLI_PIECE_TEXT;
-            p.style = style;
-            p.column = column;
-            pieces.push_back(p);
-        }
-        pieces.back().text.push_back(byte);
-        ++column;
-    }
-
-    void Add_Mark(int kind, int pattern, const double* values) {
-        OliMarkupPiece p{};
-        p.kind = kind;
-        p.style = style;
-        p.pattern = pattern;
-        for (int i = 0; i < 4; ++i) p.values[i] = values[i];
-        p.column = column;
-        pieces.push_back(p);
-    }
 
     void Code(unsigned char code) {
         switch (code) {
@@ -93,16 +74,17 @@ struct Splitter {
             case 'H': case 'S': case 'B': case 'b': style.bold = true; break;
             case '_': case 'u': style.underline = true; break;
             case 's': style.italic = true; break;
-            case 't': Add_Mark(OLI_PIECE_TAB, 0, kNoValues); break;
+            case 't': sink.Mark(OLI_PIECE_TAB, 0, kNoValues, style); break;
             default: break;  // "@" before a heading number and unknown codes show nothing
         }
     }
 
     // The content of a group (without its braces).
-    void Group(const std::string& g) {
+    void Group(std::string_view g) {
+        const char* end = g.data() + g.size();
         if (!g.empty() && g[0] == 'C') {
             double v[4] = {0, 0, 0, 0};
-            int n = Parse_Oli_Numbers(g.substr(1), v, 4);
+            int n = Parse_Oli_Numbers(g.data() + 1, end, v, 4);
             if (n >= 4 && v[0] == 1.0)
                 style.colour = (Clamp_Component(v[1]) << 16) | (Clamp_Component(v[2]) << 8) | Clamp_Component(v[3]);
             else if (n >= 1)
@@ -111,20 +93,81 @@ struct Splitter {
         }
         if (g.size() < 2 || static_cast<unsigned char>(g[0]) != kEscape) return;
         double v[5] = {0, 0, 0, 0, 0};
-        if (g[1] == 'L' && Parse_Oli_Numbers(g.substr(2), v, 5) == 5) {
-            Add_Mark(OLI_PIECE_LINE, 0, v + 1);
-        } else if (g[1] == 'R' && Parse_Oli_Numbers(g.substr(2), v, 5) == 5) {
-            Add_Mark(OLI_PIECE_SHADE, static_cast<int>(std::clamp(v[0], 0.0, 4095.0)) & 0xFFF, v + 1);
+        if (g[1] == 'L' && Parse_Oli_Numbers(g.data() + 2, end, v, 5) == 5) {
+            sink.Mark(OLI_PIECE_LINE, 0, v + 1, style);
+        } else if (g[1] == 'R' && Parse_Oli_Numbers(g.data() + 2, end, v, 5) == 5) {
+            sink.Mark(OLI_PIECE_SHADE, static_cast<int>(std::clamp(v[0], 0.0, 4095.0)) & 0xFFF, v + 1, style);
         }
     }
 
     static constexpr double kNoValues[4] = {0, 0, 0, 0};
 };
 
+// The pieces of a line: adjacent runs of one style joined, each piece at its printable column.
+struct Splitter final : OliMarkupSink {
+    std::vector<OliMarkupPiece> pieces;
+    int column = 0;
+
+    void Text(const char* bytes, std::size_t count, const OliTextStyle& style) override {
+        if (pieces.empty() || pieces.back().kind != OLI_PIECE_TEXT || !Same_Oli_Style(pieces.back().style, style)) {
+            OliMarkupPiece p{};
+            p.kind = OLI_PIECE_TEXT;
+            p.style = style;
+            p.column = column;
+            pieces.push_back(std::move(p));
+        }
+        pieces.back().text.append(bytes, count);
+        column += static_cast<int>(count);
+    }
+
+    void Mark(int kind, int pattern, const double* values, const OliTextStyle& style) override {
+        OliMarkupPiece p{};
+        p.kind = kind;
+        p.style = style;
+        p.pattern = pattern;
+        for (int i = 0; i < 4; ++i) p.values[i] = values[i];
+        p.column = column;
+        pieces.push_back(std::move(p));
+    }
+};
+
 }  // namespace
 
 int Parse_Oli_Numbers(const std::string& text, double* values, int count) {
     return Parse_Oli_Numbers(text.data(), text.data() + text.size(), values, count);
+}
+
+const char* Read_Oli_Number(const char* p, const char* end, double* value) {
+    // Exact powers of ten: every one up to 1e22 is a double without rounding.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* q = p;
+    const bool negative = q < end && *q == '-';
+    if (negative) ++q;
+    // The digits before and after the point as one whole number; 19 digits fit 64 bits.
+    std::uint64_t mantissa = 0;
+    const char* whole = q;
+    for (; q < end && static_cast<unsigned char>(*q - '0') <= 9; ++q) mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+    const std::size_t whole_digits = static_cast<std::size_t>(q - whole);
+    std::size_t decimals = 0;
+    if (q < end && *q == '.') {
+        const char* fraction = ++q;
+        for (; q < end && static_cast<unsigned char>(*q - '0') <= 9; ++q)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+        decimals = static_cast<std::size_t>(q - fraction);
+    }
+    // The plain decimal form "-ddd.ddd" whose digits and power of ten are both exact doubles:
+    // their quotient, rounded once, is the nearest double, as from_chars gives it.  Exponents,
+    // long mantissas, "inf", "nan" and what is no number go to from_chars.
+    const std::size_t digits = whole_digits + decimals;
+    if (digits > 0 && digits <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22 &&
+        (q == end || (*q != 'e' && *q != 'E'))) {
+        const double v = static_cast<double>(mantissa) / kPowers[decimals];
+        *value = negative ? -v : v;
+        return q;
+    }
+    auto [next, error] = std::from_chars(p, end, *value);
+    return error == std::errc() ? next : nullptr;
 }
 
 int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count) {
@@ -135,8 +178,8 @@ int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int co
         if (p >= end) break;
         if (*p == '+') ++p;  // from_chars takes no plus sign
         double v = 0.0;
-        auto [next, error] = std::from_chars(p, end, v);
-        if (error != std::errc() || !std::isfinite(v)) break;
+        const char* next = Read_Oli_Number(p, end, &v);
+        if (next == nullptr || !std::isfinite(v)) break;
         if (next < end && *next != ' ' && *next != '\t' && *next != '\r') break;  // "12abc" is no number
         values[n++] = v;
         p = next;
@@ -151,19 +194,23 @@ bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b) {
            a.colour == b.colour;
 }
 
-std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t length) {
-    Splitter s;
-    if (text == nullptr) return s.pieces;
+void Walk_Oli_Markup(const char* text, std::size_t length, OliMarkupSink& sink) {
+    if (text == nullptr) return;
+    Walker w{sink};
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     std::size_t i = 0;
     while (i < length) {
         if (p[i] != kEscape) {
-            s.Add_Text(static_cast<char>(p[i++]));
+            // The text up to the next escape, as one run.
+            const void* escape = std::memchr(p + i, kEscape, length - i);
+            const std::size_t j = escape ? static_cast<std::size_t>(static_cast<const unsigned char*>(escape) - p) : length;
+            sink.Text(text + i, j - i, w.style);
+            i = j;
             continue;
         }
         if (++i >= length) break;
         if (p[i] != '{') {
-            s.Code(p[i++]);
+            w.Code(p[i++]);
             continue;
         }
         // A group: up to the matching brace, nested groups included.
@@ -178,8 +225,15 @@ std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t lengt
             if (p[i] == '}') --depth;
             ++i;
         }
-        if (depth == 0) s.Group(std::string(text + start, i - 1 - start));
+        if (depth == 0) w.Group(std::string_view(text + start, i - 1 - start));
     }
+}
+
+std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t length) {
+    Splitter s;
+    if (text == nullptr) return s.pieces;
+    s.pieces.reserve(8);
+    Walk_Oli_Markup(text, length, s);
     return s.pieces;
 }
 

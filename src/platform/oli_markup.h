@@ -52,6 +52,19 @@ struct OliMarkupPiece {
 // nothing.  Adjacent text of one style is one piece.
 std::vector<OliMarkupPiece> Split_Oli_Markup(const char* text, std::size_t length);
 
+// Receives the parts of a text line in their order as Walk_Oli_Markup meets them.
+struct OliMarkupSink {
+    // A run of text bytes between escapes in its style (adjacent runs of one style are not joined).
+    virtual void Text(const char* bytes, std::size_t count, const OliTextStyle& style) = 0;
+    // A tab (OLI_PIECE_TAB) or a mark with its pattern and values a, b, c, d.
+    virtual void Mark(int kind, int pattern, const double* values, const OliTextStyle& style) = 0;
+
+protected:
+    ~OliMarkupSink() = default;
+};
+// Reads the mark-up of a text line as Split_Oli_Markup does, without building pieces.
+void Walk_Oli_Markup(const char* text, std::size_t length, OliMarkupSink& sink);
+
 // The text with every mark-up escape and group removed and tabs as blanks (bookmark titles).
 std::string Strip_Oli_Markup_Text(const std::string& text);
 
@@ -60,6 +73,9 @@ std::string Strip_Oli_Markup_Text(const std::string& text);
 int Parse_Oli_Numbers(const std::string& text, double* values, int count);
 // The same on the characters from begin to end.
 int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count);
+// One number at p (no blank before it) as std::from_chars reads it in the general format: the
+// end of the number, or null where none stands there.
+const char* Read_Oli_Number(const char* p, const char* end, double* value);
 
 // The Unicode character the viewer shows for a byte; symbols: the font's Greek letters and
 // signs in place of the code-page characters they occupy.  Control bytes show as a blank.

@@ -6,6 +6,7 @@
 // factors are clamped to the page, so no instruction can make the layout loop or leave the page.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/oli_layout_engine.h"
 #include "platform/oli_layout.h"
@@ -43,16 +44,26 @@ void Move_Y(OliLayoutEngine& e, double d) {
 // and set in fixed columns.  Tabs are no blanks here: tabbed lines are set on columns in the
 // running text's face.
 bool Aligned_By_Blanks(const std::vector<OliTextLine>& lines) {
-    for (const OliTextLine& l : lines) {
+    // The text of a line with mark-up, a tab as a tab byte.
+    struct Sink final : OliMarkupSink {
         std::string plain;
-        for (const OliMarkupPiece& p : Split_Oli_Markup(l.text.data(), l.text.size())) {
-            if (p.kind == OLI_PIECE_TEXT) plain += p.text;
-            else if (p.kind == OLI_PIECE_TAB) plain += '\t';
+        void Text(const char* bytes, std::size_t count, const OliTextStyle&) override { plain.append(bytes, count); }
+        void Mark(int kind, int, const double*, const OliTextStyle&) override {
+            if (kind == OLI_PIECE_TAB) plain += '\t';
+        }
+    } marked;
+    for (const OliTextLine& l : lines) {
+        // Without mark-up the line is its own text.
+        std::string_view plain = l.text;
+        if (l.text.find('\xCE') != std::string::npos) {
+            marked.plain.clear();
+            Walk_Oli_Markup(l.text.data(), l.text.size(), marked);
+            plain = marked.plain;
         }
         std::size_t first = plain.find_first_not_of(" \t");
-        if (first == std::string::npos) continue;
+        if (first == std::string_view::npos) continue;
         std::size_t run = plain.find("   ", first);
-        if (run != std::string::npos && plain.find_first_not_of(' ', run) != std::string::npos) return true;
+        if (run != std::string_view::npos && plain.find_first_not_of(' ', run) != std::string_view::npos) return true;
     }
     return false;
 }
@@ -618,7 +629,7 @@ double Oli_Script_Shift(double size, const OliTextStyle& style) {
     return style.script < 0 ? 0.2 * size : style.script > 0 ? -0.35 * size : 0.0;
 }
 
-double Oli_Piece_Width(const OliLayoutEngine& e, const OliFont& font, const OliTextStyle& style, const std::string& text) {
+double Oli_Piece_Width(const OliLayoutEngine& e, const OliFont& font, const OliTextStyle& style, std::string_view text) {
     int face = font.face | (style.bold ? OLI_FACE_BOLD : 0) | (style.italic ? OLI_FACE_ITALIC : 0);
     double w = e.metrics->text_width(e.metrics->context, face, Oli_Script_Size(font.size, style), text.data(),
                                      text.size(), e.symbols);

@@ -220,9 +220,10 @@ const TrueTypeFace* Embedded_Face(void*, int face, std::string* error) {
 double Cairo_Width(void*, int face, double size, const char* text, std::size_t length, bool symbols) {
     if (length == 0 || !(size > 0)) return 0.0;
     Faces& f = The_Faces();
-    std::string key;
-    key.reserve(length + 2);
-    key.push_back(static_cast<char>(face & 7));
+    // The key is built in one buffer kept for the run (the cache is the run's as well): a text
+    // measured before costs no allocation.
+    static std::string key;
+    key.assign(1, static_cast<char>(face & 7));
     key.push_back(symbols ? '1' : '0');
     key.append(text, length);
     auto found = f.widths.find(key);
@@ -236,7 +237,7 @@ double Cairo_Width(void*, int face, double size, const char* text, std::size_t l
         cairo_text_extents(f.measure, utf8.c_str(), &extents);
         width = extents.x_advance;
         if (f.widths.size() >= kWidthCacheMax) f.widths.clear();
-        f.widths.emplace(std::move(key), width);
+        f.widths.emplace(key, width);
     }
     return width * size / kMeasureSize;
 }

@@ -16,6 +16,7 @@
 // - A block of a few lines stands whole on one page.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/oli_layout_engine.h"
 
@@ -30,10 +31,10 @@ enum AtomKind { ATOM_WORD, ATOM_BLANK, ATOM_TAB, ATOM_MARK };
 
 struct Atom {
     int kind;
-    std::string text;
+    std::string_view text;  // in the pieces of its line
     OliTextStyle style;
     double width;
-    OliMarkupPiece mark;
+    int mark;    // ATOM_MARK: its piece in the pieces of its line
     bool alone;  // a byte of a word too wide for a line: it wraps on its own
 };
 
@@ -42,26 +43,44 @@ struct PlacedAtom {
     const Atom* atom;
 };
 
-// The atoms of a text line; words wider than max_word are split into their bytes.
-std::vector<Atom> Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word) {
+// A text line as atoms, split into fields at its tabs.  The atoms' texts and marks lie in the
+// line's pieces, which stay where they are while the line is moved (never copied).
+struct TabbedLine {
+    TabbedLine() = default;
+    TabbedLine(TabbedLine&&) = default;
+    TabbedLine& operator=(TabbedLine&&) = default;
+    TabbedLine(const TabbedLine&) = delete;
+    std::vector<OliMarkupPiece> pieces;
     std::vector<Atom> atoms;
-    for (const OliMarkupPiece& p : Split_Oli_Markup(text.data(), text.size())) {
+    std::vector<std::size_t> starts;  // first atom of each field (the atom after its tab)
+    std::vector<std::size_t> ends;
+    std::vector<double> widths;
+};
+
+// The atoms of a text line; words wider than max_word are split into their bytes.
+void Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word, TabbedLine* t) {
+    t->pieces = Split_Oli_Markup(text.data(), text.size());
+    std::vector<Atom>& atoms = t->atoms;
+    atoms.reserve(16);
+    for (std::size_t k = 0; k < t->pieces.size(); ++k) {
+        const OliMarkupPiece& p = t->pieces[k];
         if (p.kind == OLI_PIECE_TAB) {
-            atoms.push_back(Atom{ATOM_TAB, "", p.style, 0.0, p, false});
+            atoms.push_back(Atom{ATOM_TAB, {}, p.style, 0.0, static_cast<int>(k), false});
         } else if (p.kind != OLI_PIECE_TEXT) {
-            atoms.push_back(Atom{ATOM_MARK, "", p.style, 0.0, p, false});
+            atoms.push_back(Atom{ATOM_MARK, {}, p.style, 0.0, static_cast<int>(k), false});
         } else {
+            const std::string_view piece = p.text;
             std::size_t i = 0;
-            while (i < p.text.size()) {
-                bool blank = p.text[i] == ' ';
+            while (i < piece.size()) {
+                bool blank = piece[i] == ' ';
                 std::size_t j = i;
-                while (j < p.text.size() && (p.text[j] == ' ') == blank) ++j;
-                Atom a{blank ? ATOM_BLANK : ATOM_WORD, p.text.substr(i, j - i), p.style, 0.0, OliMarkupPiece{}, false};
+                while (j < piece.size() && (piece[j] == ' ') == blank) ++j;
+                Atom a{blank ? ATOM_BLANK : ATOM_WORD, piece.substr(i, j - i), p.style, 0.0, -1, false};
                 a.width = Oli_Piece_Width(e, font, a.style, a.text);
                 if (!blank && a.width > max_word) {
-                    for (char ch : a.text) {
+                    for (std::size_t c = 0; c < a.text.size(); ++c) {
                         Atom b = a;
-                        b.text = std::string(1, ch);
+                        b.text = a.text.substr(c, 1);
                         b.width = Oli_Piece_Width(e, font, b.style, b.text);
                         b.alone = true;
                         atoms.push_back(b);
@@ -73,7 +92,6 @@ std::vector<Atom> Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const 
             }
         }
     }
-    return atoms;
 }
 
 // The end of the word (a run of word atoms over style changes) that starts at i.
@@ -85,30 +103,45 @@ std::size_t Word_End(const std::vector<Atom>& atoms, std::size_t i, std::size_t 
     return j;
 }
 
-std::string Word_Text(const std::vector<Atom>& atoms, std::size_t i, std::size_t j) {
-    std::string s;
-    for (std::size_t k = i; k < j; ++k) s += atoms[k].text;
-    return s;
+// What the gluing rules read of a word (atoms i to j, its style may change inside it): its
+// length, first and last byte and whether it holds "=".
+struct WordShape {
+    std::size_t size;
+    unsigned char first, last;
+    bool equals;
+};
+
+WordShape Word_Shape(const std::vector<Atom>& atoms, std::size_t i, std::size_t j) {
+    WordShape w{0, 0, 0, false};
+    for (std::size_t k = i; k < j; ++k) {
+        const std::string_view t = atoms[k].text;
+        if (t.empty()) continue;
+        if (w.size == 0) w.first = static_cast<unsigned char>(t.front());
+        w.last = static_cast<unsigned char>(t.back());
+        w.size += t.size();
+        w.equals = w.equals || t.find('=') != std::string_view::npos;
+    }
+    return w;
 }
 
 // Relation signs of the print list: = < > and the symbol bytes for <=, >= and approximately.
-bool Is_Relation(const std::string& w) {
-    if (w.size() != 1) return false;
-    const unsigned char c = static_cast<unsigned char>(w[0]);
+bool Is_Relation(const WordShape& w) {
+    if (w.size != 1) return false;
+    const unsigned char c = w.first;
     return c == '=' || c == '<' || c == '>' || c == 0xF2 || c == 0xF3 || c == 0xF7;
 }
 
 // A unit after a number: short, beginning with a letter, a sign of the code page or "%".
-bool Is_Unit_Word(const std::string& w) {
-    if (w.empty() || w.size() > 7 || w.find('=') != std::string::npos) return false;
-    const unsigned char c = static_cast<unsigned char>(w[0]);
+bool Is_Unit_Word(const WordShape& w) {
+    if (w.size == 0 || w.size > 7 || w.equals) return false;
+    const unsigned char c = w.first;
     return std::isalpha(c) || c == '%' || c >= 0x80;
 }
 
 // True when the blank between the words a and b must not break the line.
-bool Glued(const std::string& a, const std::string& b) {
+bool Glued(const WordShape& a, const WordShape& b) {
     if (Is_Relation(a) || Is_Relation(b)) return true;
-    return !a.empty() && std::isdigit(static_cast<unsigned char>(a.back())) && Is_Unit_Word(b);
+    return a.size > 0 && std::isdigit(a.last) && Is_Unit_Word(b);
 }
 
 // A line of a block set from atoms: the placed atoms of the visual line being built and its marks.
@@ -120,7 +153,7 @@ struct Flow {
     double height;
     double left, right;  // page x of the column's edges
     std::vector<PlacedAtom> placed;
-    std::vector<OliMarkupPiece> marks;
+    std::vector<const OliMarkupPiece*> marks;
     double x;
     double word_end; // right end of the last word placed on the visual line
     bool has_word;   // a word stands on the visual line being built
@@ -128,9 +161,10 @@ struct Flow {
 };
 
 // The marks of a line (rules, shaded rectangles) between left and right at the line's place.
-void Add_Marks(OliLayoutEngine& e, int role, const std::vector<OliMarkupPiece>& marks, bool fills, double left,
+void Add_Marks(OliLayoutEngine& e, int role, const std::vector<const OliMarkupPiece*>& marks, bool fills, double left,
                double right, double char_width, double top, double height) {
-    for (const OliMarkupPiece& m : marks) {
+    for (const OliMarkupPiece* mark : marks) {
+        const OliMarkupPiece& m = *mark;
         double a = m.values[0] < 0 ? left : left + std::clamp(m.values[0], 0.0, 400.0) * char_width;
         double b = m.values[1] < 0 ? right : left + std::clamp(m.values[1], 0.0, 400.0) * char_width;
         double c = top + std::clamp(m.values[2], 0.0, 1.0) * height, d = top + std::clamp(m.values[3], 0.0, 1.0) * height;
@@ -164,21 +198,26 @@ void Emit(Flow& f) {
     while (i < placed.size()) {
         // One item for a run of one style whose pieces follow each other without a gap.
         const Atom& first = *placed[i].atom;
-        std::string text = first.text;
+        std::string text(first.text);
         std::size_t j = i + 1;
         while (j < placed.size() && Same_Oli_Style(placed[j].atom->style, first.style) &&
                std::fabs(placed[j].x - (placed[j - 1].x + placed[j - 1].atom->width)) < 1e-6)
             text += placed[j++].atom->text;
+        // The line's text is kept only where the placed lines are recorded; a gap (a tab) shows
+        // as a blank in it.
+        if (e.record_lines) {
+            if (i > 0 && std::fabs(placed[i].x - (placed[i - 1].x + placed[i - 1].atom->width)) >= 1e-6 &&
+                (plain.empty() || plain.back() != ' '))
+                plain += ' ';
+            plain += text;
+        }
         // Trailing blanks are not drawn.
         std::size_t end = text.find_last_not_of(' ');
-        if (end != std::string::npos)
+        if (end != std::string::npos) {
+            text.resize(end + 1);
             Oli_Add_Text(e, f.role, placed[i].x, baseline + Oli_Script_Shift(f.font.size, first.style), f.font.face,
-                         f.font.size, first.style, text.substr(0, end + 1), 0.0);
-        // A gap (a tab) shows as a blank in the line's text.
-        if (i > 0 && std::fabs(placed[i].x - (placed[i - 1].x + placed[i - 1].atom->width)) >= 1e-6 &&
-            (plain.empty() || plain.back() != ' '))
-            plain += ' ';
-        plain += text;
+                         f.font.size, first.style, text, 0.0);
+        }
         i = j;
     }
     Add_Marks(e, f.role, f.marks, false, f.left, f.right, f.font.char_width, top, f.height);
@@ -203,7 +242,8 @@ void Break_Line(Flow& f, double hang) {
 }
 
 // Sets atoms [from, to) from f.x on; a broken line continues at hang.
-void Flow_Atoms(Flow& f, const std::vector<Atom>& atoms, std::size_t from, std::size_t to, double hang) {
+void Flow_Atoms(Flow& f, const TabbedLine& line, std::size_t from, std::size_t to, double hang) {
+    const std::vector<Atom>& atoms = line.atoms;
     std::size_t i = from;
     while (i < to) {
         const Atom& a = atoms[i];
@@ -217,7 +257,7 @@ void Flow_Atoms(Flow& f, const std::vector<Atom>& atoms, std::size_t from, std::
             continue;
         }
         if (a.kind == ATOM_MARK) {
-            f.marks.push_back(a.mark);
+            f.marks.push_back(&line.pieces[static_cast<std::size_t>(a.mark)]);
             ++i;
             continue;
         }
@@ -229,13 +269,13 @@ void Flow_Atoms(Flow& f, const std::vector<Atom>& atoms, std::size_t from, std::
         std::size_t j = Word_End(atoms, i, to);
         double w = 0.0;
         for (std::size_t k = i; k < j; ++k) w += atoms[k].width;
-        std::string last = Word_Text(atoms, i, j);
+        WordShape last = Word_Shape(atoms, i, j);
         std::size_t unit_end = j;
         double unit_width = w;
         while (unit_end < to && atoms[unit_end].kind == ATOM_BLANK && unit_end + 1 < to &&
                atoms[unit_end + 1].kind == ATOM_WORD && !atoms[unit_end + 1].alone) {
             std::size_t next_end = Word_End(atoms, unit_end + 1, to);
-            std::string next = Word_Text(atoms, unit_end + 1, next_end);
+            WordShape next = Word_Shape(atoms, unit_end + 1, next_end);
             if (!Glued(last, next)) break;
             for (std::size_t k = unit_end; k < next_end; ++k) unit_width += atoms[k].width;
             last = next;
@@ -249,7 +289,7 @@ void Flow_Atoms(Flow& f, const std::vector<Atom>& atoms, std::size_t from, std::
         if (f.x + unit_width > f.right + 1e-6 && f.has_word) Break_Line(f, hang);
         for (std::size_t k = i; k < unit_end; ++k) {
             if (atoms[k].kind == ATOM_MARK) {
-                f.marks.push_back(atoms[k].mark);
+                f.marks.push_back(&line.pieces[static_cast<std::size_t>(atoms[k].mark)]);
                 continue;
             }
             f.placed.push_back(PlacedAtom{f.x, &atoms[k]});
@@ -272,17 +312,8 @@ double Field_Width(const std::vector<Atom>& atoms, std::size_t from, std::size_t
     return trimmed;
 }
 
-// A text line split into fields at its tabs.
-struct TabbedLine {
-    std::vector<Atom> atoms;
-    std::vector<std::size_t> starts;  // first atom of each field (the atom after its tab)
-    std::vector<std::size_t> ends;
-    std::vector<double> widths;
-};
-
-TabbedLine Split_Fields(std::vector<Atom> atoms) {
-    TabbedLine t;
-    t.atoms = std::move(atoms);
+// Splits the atoms of the line into fields at its tabs.
+void Split_Fields(TabbedLine& t) {
     t.starts.push_back(0);
     for (std::size_t k = 0; k < t.atoms.size(); ++k) {
         if (t.atoms[k].kind != ATOM_TAB) continue;
@@ -291,24 +322,35 @@ TabbedLine Split_Fields(std::vector<Atom> atoms) {
     }
     t.ends.push_back(t.atoms.size());
     for (std::size_t f = 0; f < t.starts.size(); ++f) t.widths.push_back(Field_Width(t.atoms, t.starts[f], t.ends[f]));
-    return t;
 }
 
 }  // namespace
 
 bool Oli_Keeps_With_Next(const OliTextLine& line, bool title_class) {
-    bool any = false, all_bold = true;
-    char last = ' ';
-    for (const OliMarkupPiece& p : Split_Oli_Markup(line.text.data(), line.text.size())) {
-        if (p.kind == OLI_PIECE_TAB) last = ' ';
-        if (p.kind != OLI_PIECE_TEXT) continue;
-        std::size_t end = p.text.find_last_not_of(' ');
-        if (end == std::string::npos) continue;
-        last = p.text[end];
-        any = true;
-        all_bold = all_bold && (p.style.bold || p.style.underline);  // bold or underlined: a heading
+    if (line.text.find('\xCE') == std::string::npos) {
+        // No mark-up: one piece in the plain style, which is no heading's.
+        const std::size_t end = line.text.find_last_not_of(' ');
+        return end != std::string::npos && (title_class || line.text[end] == ':');
     }
-    return any && (title_class || last == ':' || all_bold);
+    // The last byte shown (a tab shows a blank) and whether every run that shows anything is
+    // bold or underlined (a heading).
+    struct Sink final : OliMarkupSink {
+        bool any = false, all_bold = true;
+        char last = ' ';
+        void Text(const char* bytes, std::size_t count, const OliTextStyle& style) override {
+            std::size_t end = count;
+            while (end > 0 && bytes[end - 1] == ' ') --end;
+            if (end == 0) return;
+            last = bytes[end - 1];
+            any = true;
+            all_bold = all_bold && (style.bold || style.underline);
+        }
+        void Mark(int kind, int, const double*, const OliTextStyle&) override {
+            if (kind == OLI_PIECE_TAB) last = ' ';
+        }
+    } sink;
+    Walk_Oli_Markup(line.text.data(), line.text.size(), sink);
+    return sink.any && (title_class || sink.last == ':' || sink.all_bold);
 }
 
 namespace {
@@ -369,7 +411,7 @@ void Set_Tabbed_Line(Flow& f, const TabbedLine& t, const std::vector<double>& co
             f.x = start;
             hang = start;
         }
-        Flow_Atoms(f, t.atoms, t.starts[k], t.ends[k], k == 0 ? wrap_left : hang);
+        Flow_Atoms(f, t, t.starts[k], t.ends[k], k == 0 ? wrap_left : hang);
     }
 }
 
@@ -391,7 +433,9 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
             tabbed.push_back(TabbedLine{});
             continue;
         }
-        tabbed.push_back(Split_Fields(Atoms_Of(e, font, l.text, right - wrap_left)));
+        tabbed.emplace_back();
+        Atoms_Of(e, font, l.text, right - wrap_left, &tabbed.back());
+        Split_Fields(tabbed.back());
         any_tab = any_tab || tabbed.back().starts.size() > 1;
     }
     std::vector<double> columns;
@@ -425,7 +469,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
         if (t.starts.size() > 1) {
             Set_Tabbed_Line(f, t, columns, gap, wrap_left);
         } else {
-            Flow_Atoms(f, t.atoms, 0, t.atoms.size(), wrap_left);
+            Flow_Atoms(f, t, 0, t.atoms.size(), wrap_left);
         }
         Emit(f);
     }

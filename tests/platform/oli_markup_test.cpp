@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <random>
+
 #include "platform/cp850.h"
 
 namespace {
@@ -99,6 +103,68 @@ TEST(OliMarkup, SymbolBytesShowGreekLettersAndSigns) {
     EXPECT_EQ(Oli_Text_To_Utf8("Pr\x81" "fung \xCC \xF3 1", 13, true),
               reinterpret_cast<const char*>(u8"Prüfung σ ≤ 1"));
     EXPECT_EQ(Strip_Oli_Markup_Text("\xCE@1.\xCEtQuerschnitt \xCC\xCE\\x\xCEr"), "1. Querschnitt \xCCx");
+}
+
+
+// The walk hands over the runs between escapes as they stand (a code that changes nothing still
+// parts two runs, which Split_Oli_Markup joins), the tabs and the marks, in their order.
+TEST(OliMarkup, WalkHandsOverRunsTabsAndMarks) {
+    struct Sink final : OliMarkupSink {
+        std::string seen;
+        void Text(const char* bytes, std::size_t count, const OliTextStyle& style) override {
+            seen += (style.bold ? "[b:" : "[") + std::string(bytes, count) + "]";
+        }
+        void Mark(int kind, int, const double* values, const OliTextStyle&) override {
+            seen += kind == OLI_PIECE_TAB ? "<tab>" : "<mark " + std::to_string(static_cast<int>(values[1])) + ">";
+        }
+    } sink;
+    const std::string line = "ab\xCE@cd\xCEt\xCEHEf \xCE{\xCEL 0 -1 7 0 1 }g";
+    Walk_Oli_Markup(line.data(), line.size(), sink);
+    EXPECT_EQ(sink.seen, "[ab][cd]<tab>[b:Ef ]<mark 7>[b:g]");
+    EXPECT_EQ(Describe(Split(line)), "abcd<tab><b>Ef <line><b>g");
+}
+
+// The numbers of the print list are read as std::from_chars reads them: the same value to the
+// last bit and the same end, also where the plain form "-ddd.ddd" gives way to the general one
+// (exponents, mantissas past 2^53 or 19 digits, more than 22 decimals, "inf", "nan").
+TEST(OliMarkup, NumbersReadAsFromCharsReadsThem) {
+    auto same = [](const std::string& text) {
+        double ours = 0.0, theirs = 0.0;
+        const char* end = text.data() + text.size();
+        const char* a = Read_Oli_Number(text.data(), end, &ours);
+        auto [b, error] = std::from_chars(text.data(), end, theirs);
+        if (error != std::errc()) {
+            EXPECT_EQ(a, nullptr) << text;
+            return;
+        }
+        ASSERT_NE(a, nullptr) << text;
+        EXPECT_EQ(a - text.data(), b - text.data()) << text;
+        EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0) << text << ": " << ours << " " << theirs;
+    };
+    // 0.1 + 0.2 style decimals whose quotient m / 10^k must be the nearest double; 2^53 + 1 =
+    // 9007199254740993 has no double and rounds to ...992; 1e23 is past the exact powers.
+    for (const char* text : {"0", "-0", "-0.000", "5.", ".5", "-.5", ".", "-", "", "0.1", "0.3", "2.675", "1.005",
+                             "-3.738000", "123456.789012", "9007199254740992", "9007199254740993",
+                             "18446744073709551616", "0.1234567890123456789", "0.00000000000000000000001",
+                             "1e5", "1E-3", "5eggs", "2e", "inf", "-nan", "Infinity", "1.2.3", "12abc", "0x1A",
+                             "00012.50", "1234567890123456789", "12345678901234567890", "4.9e-324", "1.7976931348623157e308"})
+        same(text);
+    // Random words of digits, points, signs and exponents.
+    std::mt19937 random(65);
+    const char alphabet[] = "0123456789012345678901234567890123456789..-eE+ x";
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int length = 1 + static_cast<int>(random() % 24);
+        for (int k = 0; k < length; ++k) text += alphabet[random() % (sizeof alphabet - 1)];
+        same(text);
+    }
+    // The plain decimals of a figure's commands (six places): the same doubles.
+    std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    for (int i = 0; i < 20000; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", value(random));
+        same(text);
+    }
 }
 
 }  // namespace
