@@ -16,9 +16,8 @@
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     // A run lasts a fraction of a second: memory freed stays with the process for the next page
-    // instead of going back to the system and being faulted in afresh (zlib's buffers of every
-    // stream, cairo's of every page; about 800 of the 1,800 page faults of the 14 pages of
-    // examples/160).  What the run holds at most is the same.
+    // instead of going back to the system and being faulted in afresh (the buffers of every
+    // page and stream).  What the run holds at most is the same.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const char* input = nullptr;

@@ -246,9 +246,8 @@ void Set_Colour(cairo_t* cr, unsigned colour) {
     cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
 }
 
-// Draws an item given in cm onto a context whose user space has unit device units per cm.  The
-// PDF is drawn in its own units (points, unit 72/2.54, the user space unscaled): a stroke under
-// a scaled user space is written by cairo inside its own "q 1 0 0 1 0 0 cm ... Q".
+// Draws an item given in cm onto a context whose user space has unit device units per cm (a page
+// image).
 void Draw_Item(cairo_t* cr, const OliPageItem& item, double unit) {
     Set_Colour(cr, item.colour);
     switch (item.kind) {

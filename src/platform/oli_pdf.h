@@ -1,5 +1,6 @@
-// Print-list renderer: a print list read, laid out on A4 pages and drawn with cairo into a PDF
-// (with the bookmarks as its outline), or one page into a PNG image.  The faces are DejaVu Sans
+// Print-list renderer: a print list read, laid out on A4 pages and written into a PDF (with the
+// bookmarks as its outline, the faces embedded), or one page drawn with cairo into a PNG image;
+// cairo measures the texts for the layout.  The faces are DejaVu Sans
 // and DejaVu Sans Mono, read from their files in the usual font folders (as fontconfig finds
 // them where they are not there); texts are converted from code page 850 here,
 // where they are measured and drawn.
@@ -14,7 +15,7 @@
 #include "platform/oli_document.h"
 #include "platform/oli_page_layout.h"
 
-// The widths of the faces that cairo uses; valid for the whole run.
+// The widths of the faces as cairo measures them; valid for the whole run.
 OliFontMetrics Oli_Cairo_Metrics(void);
 
 // Writes the pages as a PDF file; title (code page 850) goes into the document information.

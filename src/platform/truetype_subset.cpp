@@ -7,7 +7,7 @@
 // a cmap glyph-array entry) is checked where it is read.
 //
 // The subset keeps the face's hinting (cvt, fpgm, prep are copied, maxp's limits stay valid for
-// fewer glyphs), its names and its global metrics; the glyphs are copied byte for byte, only
+// fewer glyphs) and its global metrics, not its names (the PDF names the font); the glyphs are copied byte for byte, only
 // the component numbers of composite glyphs rewritten.  The output is sized first and written
 // into one reserved buffer.
 #include "platform/truetype_subset.h"
@@ -361,7 +361,6 @@ bool TrueType_Subset(const TrueTypeFace& face, const std::vector<unsigned>& glyp
                        {Tag("hmtx"), 4 * count, nullptr},
                        {Tag("loca"), 4 * (count + 1), nullptr},
                        {Tag("maxp"), maxp_length, nullptr},
-                       {Tag("name"), face.name.length, &face.name},
                        {Tag("post"), post_length, nullptr},
                        {Tag("prep"), face.prep.length, &face.prep}};
     std::size_t tables = 0, total = 12;

@@ -230,9 +230,10 @@ TEST(TrueTypeSubset, OutlinesCompositesAndAdvancesEqualTheFaces) {
         std::vector<unsigned> order;
         ASSERT_TRUE(TrueType_Subset(face, glyphs, &font, &order, &error)) << error;
         EXPECT_EQ(order, expected);
-        // A few glyphs with the names and the hinting programs: a small part of the file
-        // (DejaVu Sans: 19,444 of 759,720 bytes, 15,624 of them the name table).
-        EXPECT_LT(font.size(), face.bytes.size() / 10) << font.size() << " of " << face.bytes.size();
+        // A few glyphs with the hinting programs: a small part of the file, below 8,000 bytes
+        // (DejaVu Sans: 759,720 bytes; its name table alone takes 15,624, the subset with it was
+        // 19,444).
+        EXPECT_LT(font.size(), 8000u) << font.size() << " of " << face.bytes.size();
 
         FtFace sub(ft.library, font);
         ASSERT_NE(sub.face, nullptr);
@@ -280,10 +281,12 @@ TEST(TrueTypeSubset, TableDirectoryAndChecksums) {
         if (e.tag == "head") expected -= Get32(font, e.offset + 8);  // its checksum is taken with the adjustment 0
         EXPECT_EQ(e.checksum, expected);
     }
-    EXPECT_EQ(tags, (std::vector<std::string>{"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "name", "post", "prep"}));
-    EXPECT_EQ(Get16(font, 6), 16u * 8);  // searchRange for 11 tables
+    // No name table: an embedded font is found by the PDF's font dictionary, and DejaVu's names
+    // (15,624 bytes) would be most of the subset.
+    EXPECT_EQ(tags, (std::vector<std::string>{"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "post", "prep"}));
+    EXPECT_EQ(Get16(font, 6), 16u * 8);  // searchRange for 10 tables: 16 * 2^3
     EXPECT_EQ(Get16(font, 8), 3u);       // entrySelector
-    EXPECT_EQ(Get16(font, 10), 16u * 11 - 128);
+    EXPECT_EQ(Get16(font, 10), 16u * 10 - 128);
     EXPECT_EQ(sum(0, font.size()), 0xB1B0AFBAu);
     const std::size_t n = order.size();  // 0 and T r ä g e r (r twice, kept twice); ä adds a and the diaeresis
     EXPECT_EQ(n, 9u);
@@ -294,9 +297,9 @@ TEST(TrueTypeSubset, TableDirectoryAndChecksums) {
     EXPECT_EQ(Table(font, "loca").length, 4 * (n + 1));
     EXPECT_EQ(Get32(font, Table(font, "post").offset), 0x00030000u);
     EXPECT_EQ(Table(font, "post").length, 32u);
-    // The hinting programs and the names byte for byte.
+    // The hinting programs byte for byte.
     const std::string original(face.bytes);
-    for (const char* tag : {"cvt ", "fpgm", "prep", "name"})
+    for (const char* tag : {"cvt ", "fpgm", "prep"})
         EXPECT_EQ(font.substr(Table(font, tag).offset, Table(font, tag).length),
                   original.substr(Table(original, tag).offset, Table(original, tag).length))
             << tag;
