@@ -47,7 +47,7 @@ void BM_ReadAndLayOut(benchmark::State& state) {
         OliDocument document;
         Read_Oli_File(path.c_str(), &document);
         OliLayout layout;
-        Lay_Out_Oli_Document(document, Oli_Cairo_Metrics(), &layout);
+        Lay_Out_Oli_Document(document, Oli_Face_Metrics(), &layout);
         pages = static_cast<int>(layout.pages.size());
         benchmark::DoNotOptimize(layout.pages.data());
     }

@@ -17,6 +17,8 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,12 +50,21 @@ const char* const kFontNames[8] = {"DejaVuSans",         "DejaVuSansMono",      
                                    "DejaVuSansMono-Bold", "DejaVuSans-Oblique",     "DejaVuSansMono-Oblique",
                                    "DejaVuSans-BoldOblique", "DejaVuSansMono-BoldOblique"};
 
+// A face's advances (font units) of the 256 bytes of code page 850 and of the symbol font.
+struct FaceAdvances {
+    bool tried = false;
+    int units_per_em = 0;  // 0: the face could not be read
+    int units[2][256] = {};
+};
+
 struct Faces {
     FT_Library library;  // null when the faces came through fontconfig
     FT_Face opened[8];             // the files' faces, opened on first use
     cairo_font_face_t* face[8];    // cairo's faces, made on first use
     std::string folder;            // of the font files; empty when fontconfig finds the faces
-    TrueTypeFace* embedded[8];     // the files as the PDF embeds them, read on first use
+    TrueTypeFace* embedded[8];     // the files as the PDF embeds them and the layout measures them
+    std::string_view mapped[8];    // their bytes, mapped on first use
+    FaceAdvances advances[8];      // of the characters of code page 850, plain and symbol font
     cairo_font_options_t* options;
     cairo_surface_t* measure_surface;
     cairo_t* measure;
@@ -72,6 +83,8 @@ void Release_Faces() {
     for (cairo_font_face_t* face : f->face)
         if (face != nullptr) cairo_font_face_destroy(face);
     for (TrueTypeFace* face : f->embedded) delete face;
+    for (std::string_view bytes : f->mapped)
+        if (!bytes.empty()) munmap(const_cast<char*>(bytes.data()), bytes.size());
     cairo_font_options_destroy(f->options);
     FT_Library library = f->library;
     delete f;
@@ -180,35 +193,37 @@ bool Read_Whole_File(const std::string& path, std::string* bytes) {
     return ok;
 }
 
-// The face as the PDF embeds it, read from its file on first use; null (*error) when the file
-// cannot be read or is no TrueType font.
+// The file mapped read-only for the rest of the run (released with the faces); empty when it
+// cannot be opened or mapped.
+std::string_view Map_File(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {};
+    void* data = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (data == MAP_FAILED) return {};
+    return std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(st.st_size));
+}
+
+// The face as the PDF embeds it and the layout measures it, read from its file (mapped) on first
+// use; null (*error) when the file cannot be read or is no TrueType font.
 const TrueTypeFace* Embedded_Face(void*, int face, std::string* error) {
     Faces& f = The_Faces();
     TrueTypeFace*& kept = f.embedded[face & 7];
     if (kept != nullptr) return kept;
-    // The file as FreeType holds it mapped for measuring, where it does.
-    Face_Of(f, face & 7);
-    const FT_Face opened = f.opened[face & 7];
-    if (opened != nullptr && opened->stream != nullptr && opened->stream->base != nullptr) {
-        auto* read = new TrueTypeFace{};
-        std::string why;
-        if (Read_TrueType_Face_In(std::string_view(reinterpret_cast<const char*>(opened->stream->base),
-                                                   opened->stream->size),
-                                  read, &why)) {
-            kept = read;
-            return kept;
-        }
-        delete read;
-    }
     const std::string file = Face_File(f, face & 7);
+    std::string_view& mapped = f.mapped[face & 7];
+    if (!file.empty() && mapped.empty()) mapped = Map_File(file);
     std::string bytes;
-    if (file.empty() || !Read_Whole_File(file, &bytes)) {
+    if (mapped.empty() && (file.empty() || !Read_Whole_File(file, &bytes))) {
         *error = file.empty() ? std::string(kFontFiles[face & 7]) + " nicht gefunden" : file + " nicht lesbar";
         return nullptr;
     }
     auto* read = new TrueTypeFace{};
     std::string why;
-    if (!Read_TrueType_Face(std::move(bytes), read, &why)) {
+    if (!(mapped.empty() ? Read_TrueType_Face(std::move(bytes), read, &why) : Read_TrueType_Face_In(mapped, read, &why))) {
         delete read;
         *error = file + ": " + why;
         return nullptr;
@@ -239,6 +254,34 @@ double Cairo_Width(void*, int face, double size, const char* text, std::size_t l
         if (f.widths.size() >= kWidthCacheMax) f.widths.clear();
         f.widths.emplace(key, width);
     }
+    return width * size / kMeasureSize;
+}
+
+// The width of a text as the PDF sets it: the sum of its glyphs' advances in the face's file
+// (each byte of code page 850 one character), in the same steps as cairo's measure at 100 and
+// scaled to the size, so that the widths are cairo's to the last bit (its unhinted advances
+// are the file's, and sums of multiples of 100/2048 are exact).  A face that cannot be read is
+// measured by cairo (the PDF then fails with the reason).
+double Face_Width(void* context, int face, double size, const char* text, std::size_t length, bool symbols) {
+    if (length == 0 || !(size > 0)) return 0.0;
+    Faces& f = The_Faces();
+    FaceAdvances& a = f.advances[face & 7];
+    if (!a.tried) {
+        a.tried = true;
+        std::string why;
+        if (const TrueTypeFace* t = Embedded_Face(nullptr, face & 7, &why)) {
+            a.units_per_em = t->units_per_em;
+            for (int set = 0; set < 2; ++set)
+                for (int byte = 0; byte < 256; ++byte)
+                    a.units[set][byte] =
+                        TrueType_Advance(*t, TrueType_Glyph_Of(*t, Oli_Glyph_Code_Point(static_cast<unsigned char>(byte), set == 1)));
+        }
+    }
+    if (a.units_per_em <= 0) return Cairo_Width(context, face, size, text, length, symbols);
+    const int* units = a.units[symbols ? 1 : 0];
+    long sum = 0;
+    for (std::size_t i = 0; i < length; ++i) sum += units[static_cast<unsigned char>(text[i])];
+    const double width = static_cast<double>(sum) * kMeasureSize / a.units_per_em;
     return width * size / kMeasureSize;
 }
 
@@ -450,7 +493,7 @@ int End_Pdf(PdfWriter* pdf, const std::vector<OliOutlineEntry>& outline, const c
 
 }  // namespace
 
-OliFontMetrics Oli_Cairo_Metrics(void) { return OliFontMetrics{Cairo_Width, nullptr}; }
+OliFontMetrics Oli_Face_Metrics(void) { return OliFontMetrics{Face_Width, nullptr}; }
 
 int Write_Oli_Layout_Pdf(const OliLayout& layout, const char* title, const char* path, std::string* error) {
     PdfWriter pdf;
@@ -496,7 +539,7 @@ int Render_Oli_File_To_Pdf(const char* print_list, const char* pdf, OliRenderRep
     }
     // First the pages are counted (the frames say "Seite n von m"), then laid out again and each
     // one drawn as it closes; no PDF is begun before the whole print list has been read once.
-    const OliFontMetrics metrics = Oli_Cairo_Metrics();
+    const OliFontMetrics metrics = Oli_Face_Metrics();
     OliStreamLayout counted;
     Lay_Out_Oli_Stream(&stream, metrics, nullptr, nullptr, &counted);
     report->diagnostics = stream.diagnostics;

@@ -15,8 +15,9 @@
 #include "platform/oli_document.h"
 #include "platform/oli_page_layout.h"
 
-// The widths of the faces as cairo measures them; valid for the whole run.
-OliFontMetrics Oli_Cairo_Metrics(void);
+// The widths of the texts in the faces as the PDF sets them (the sums of the glyphs' advances,
+// which are cairo's measure too); valid for the whole run.
+OliFontMetrics Oli_Face_Metrics(void);
 
 // Writes the pages as a PDF file; title (code page 850) goes into the document information.
 // 0, or -1 with the reason in *error when the file could not be written.

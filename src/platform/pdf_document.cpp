@@ -36,47 +36,52 @@ void Put_Unsigned(std::string& out, unsigned long long n) {
     while (count > 0) out.push_back(digits[--count]);
 }
 
-// v rounded to the decimals (0 to 8) half to even, trailing zeros and point left out, no "-0".
-void Put_Number(std::string& out, double v, int decimals) {
-    static const double kScale[] = {1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6, 1e7, 1e8};
-    static const unsigned long long kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    double scaled = std::nearbyint(v * kScale[decimals]);
+constexpr unsigned long long Power_Of_Ten(int n) { return n == 0 ? 1 : 10 * Power_Of_Ten(n - 1); }
+
+// v rounded to the decimals half to even, trailing zeros and point left out, no "-0".
+template <int Decimals>
+void Put_Number(std::string& out, double v) {
+    constexpr unsigned long long kPower = Power_Of_Ten(Decimals);
+    double scaled = std::nearbyint(v * static_cast<double>(kPower));
     if (!(std::fabs(scaled) < 9.0e15)) scaled = 0.0;  // never a place on a page
-    long long n = static_cast<long long>(scaled);
-    if (n < 0) {
-        out.push_back('-');
-        n = -n;
+    const long long n = static_cast<long long>(scaled);
+    unsigned long long magnitude = n < 0 ? static_cast<unsigned long long>(-n) : static_cast<unsigned long long>(n);
+    char digits[32];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    unsigned long long part = magnitude % kPower, whole = magnitude / kPower;
+    if (part != 0) {
+        int places = Decimals;
+        while (part % 10 == 0) {
+            part /= 10;
+            --places;
+        }
+        for (int i = 0; i < places; ++i) {
+            *--p = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+        *--p = '.';
     }
-    const unsigned long long whole = static_cast<unsigned long long>(n) / kPower[decimals];
-    unsigned long long part = static_cast<unsigned long long>(n) % kPower[decimals];
-    Put_Unsigned(out, whole);
-    if (part == 0) return;
-    int places = decimals;
-    while (part % 10 == 0) {
-        part /= 10;
-        --places;
-    }
-    out.push_back('.');
-    char digits[10];
-    for (int i = places - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + part % 10);
-        part /= 10;
-    }
-    out.append(digits, static_cast<std::size_t>(places));
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (n < 0) *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 // A place on the 1/256 pt grid, as a PDF viewer's path coordinates are kept.
 double Snap(double v) { return std::nearbyint(v * 256.0) / 256.0; }
 
 void Put_Place(std::string& out, double x, double y) {
-    Put_Number(out, Snap(x), 3);
+    Put_Number<3>(out, Snap(x));
     out.push_back(' ');
-    Put_Number(out, Snap(y), 3);
+    Put_Number<3>(out, Snap(y));
 }
 
 void Put_Colour(std::string& out, unsigned colour, const char* op) {
     for (int shift = 16; shift >= 0; shift -= 8) {
-        Put_Number(out, ((colour >> shift) & 0xFF) / 255.0, 6);
+        Put_Number<6>(out, ((colour >> shift) & 0xFF) / 255.0);
         out.push_back(' ');
     }
     out += op;
@@ -213,7 +218,7 @@ void PdfDocument::Write_Stream(int number, const std::string& data, const char* 
 void PdfDocument::Begin_Page() {
     content_.clear();
     content_ += "1 0 0 -1 0 ";
-    Put_Number(content_, height_, 6);
+    Put_Number<6>(content_, height_);
     content_ += " cm\n";
     fill_ = stroke_ = 0;
     line_width_ = 1.0;
@@ -244,7 +249,7 @@ void PdfDocument::Line(double x0, double y0, double x1, double y1, double width,
     Set_Stroke(colour);
     if (width != line_width_) {
         line_width_ = width;
-        Put_Number(content_, width, 6);
+        Put_Number<6>(content_, width);
         content_ += " w\n";
     }
     if (dash_count != dashes_.size() || !std::equal(dashes_.begin(), dashes_.end(), dashes)) {
@@ -252,7 +257,7 @@ void PdfDocument::Line(double x0, double y0, double x1, double y1, double width,
         content_.push_back('[');
         for (std::size_t i = 0; i < dash_count; ++i) {
             if (i > 0) content_.push_back(' ');
-            Put_Number(content_, dashes[i], 6);
+            Put_Number<6>(content_, dashes[i]);
         }
         content_ += "] 0 d\n";
     }
@@ -348,7 +353,7 @@ void PdfDocument::Text(int face, double size, double x, double y, double angle, 
         content_ += "/F";
         content_.push_back(static_cast<char>('0' + number));
         content_.push_back(' ');
-        Put_Number(content_, size, 6);
+        Put_Number<6>(content_, size);
         content_ += " Tf\n";
     }
     Set_Fill(colour);
@@ -357,14 +362,14 @@ void PdfDocument::Text(int face, double size, double x, double y, double angle, 
     // by its move from that one (both on the 1/256 grid, so the move is exact in 8 decimals).
     const double c = std::cos(-angle), s = std::sin(-angle);
     if (angle == 0.0 && text_plain_) {
-        Put_Number(content_, x - text_x_, 8);
+        Put_Number<8>(content_, x - text_x_);
         content_.push_back(' ');
-        Put_Number(content_, text_y_ - y, 8);
+        Put_Number<8>(content_, text_y_ - y);
         content_ += " Td\n";
     } else {
         const double matrix[6] = {c, s, s, -c, x, y};
         for (double m : matrix) {
-            Put_Number(content_, m, 8);
+            Put_Number<8>(content_, m);
             content_.push_back(' ');
         }
         content_ += "Tm\n";
@@ -403,9 +408,9 @@ void PdfDocument::End_Page() {
     std::string d = "<< /Type /Page /Parent ";
     Put_Unsigned(d, static_cast<unsigned>(pages_object_));
     d += " 0 R /MediaBox [0 0 ";
-    Put_Number(d, width_, 6);
+    Put_Number<6>(d, width_);
     d.push_back(' ');
-    Put_Number(d, height_, 6);
+    Put_Number<6>(d, height_);
     d += "] /Contents ";
     Put_Unsigned(d, static_cast<unsigned>(page.contents));
     d += " 0 R /Resources << /Font <<";
@@ -454,7 +459,7 @@ void PdfDocument::Write_Font(int number, Face& f) {
     d += " 0 R /CIDToGIDMap /Identity /DW 0 /W [0 [";
     for (std::size_t i = 0; i < f.advances.size(); ++i) {
         d.push_back(i % 16 == 0 ? '\n' : ' ');
-        Put_Number(d, f.advances[i] * 1000.0 / em, 3);
+        Put_Number<3>(d, f.advances[i] * 1000.0 / em);
     }
     d += "]] >>\nendobj\n";
     Write(d);
@@ -465,16 +470,16 @@ void PdfDocument::Write_Font(int number, Face& f) {
     d += " /FontBBox [";
     for (int v : {font.x_min, font.y_min, font.x_max, font.y_max}) {
         d.push_back(' ');
-        Put_Number(d, static_cast<double>(Thousandths(v, em)), 0);
+        Put_Number<0>(d, static_cast<double>(Thousandths(v, em)));
     }
     d += " ] /ItalicAngle ";
-    Put_Number(d, font.italic_angle, 3);
+    Put_Number<3>(d, font.italic_angle);
     d += " /Ascent ";
-    Put_Number(d, static_cast<double>(Thousandths(font.ascender, em)), 0);
+    Put_Number<0>(d, static_cast<double>(Thousandths(font.ascender, em)));
     d += " /Descent ";
-    Put_Number(d, static_cast<double>(Thousandths(font.descender, em)), 0);
+    Put_Number<0>(d, static_cast<double>(Thousandths(font.descender, em)));
     d += " /CapHeight ";
-    Put_Number(d, static_cast<double>(Thousandths(font.cap_height, em)), 0);
+    Put_Number<0>(d, static_cast<double>(Thousandths(font.cap_height, em)));
     d += " /StemV 80 /FontFile2 ";
     Put_Unsigned(d, static_cast<unsigned>(file));
     d += " 0 R >>\nendobj\n";
@@ -564,7 +569,7 @@ bool PdfDocument::Finish(const std::vector<PdfOutlineItem>& outline, const std::
                 d += " /Dest [";
                 Put_Unsigned(d, static_cast<unsigned>(pages_[static_cast<std::size_t>(page)].object));
                 d += " 0 R /XYZ 0 ";
-                Put_Number(d, height_ - std::nearbyint(std::max(0.0, outline[i].y) * 100.0) / 100.0, 6);
+                Put_Number<6>(d, height_ - std::nearbyint(std::max(0.0, outline[i].y) * 100.0) / 100.0);
                 d += " 0]";
             }
             d += " >>\nendobj\n";

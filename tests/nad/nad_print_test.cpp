@@ -285,7 +285,7 @@ TEST_F(NadPrint, CaptionStaysWithItsTableAtThePageFoot) {
         OliDocument document;
         Read_Oli_Document(text.data(), text.size(), &document);
         OliLayout layout;
-        Lay_Out_Oli_Document(document, Oli_Cairo_Metrics(), &layout);
+        Lay_Out_Oli_Document(document, Oli_Face_Metrics(), &layout);
         int caption_page = -1, head_page = -1, row_page = -1;
         for (const OliPlacedLine& line : layout.lines) {
             if (caption_page < 0 && line.text.find(caption) != std::string::npos) caption_page = line.page;

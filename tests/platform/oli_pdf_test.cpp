@@ -3,7 +3,10 @@
 // damaged print lists, failed writes, the program stegblech-pdf and the viewer stand-ins.
 #include "platform/oli_pdf.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <zlib.h>
@@ -14,6 +17,7 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include "platform/oli_markup.h"
 #include "print_list_sample.h"
 #include "test_support.h"
 
@@ -53,7 +57,7 @@ std::vector<std::string> Names_In(const std::string& folder) {
 // with the symbols and as 3/4 1985 without them (bold 2120), "W" 2025 (bold 2259); every glyph
 // of the fixed-pitch face 1233.  At an em of 10 cm: 1716 / 2048 * 10 = 8.3789 cm and so on.
 TEST(OliCairoWidths, FaceAndSymbolSwitchAreTheirOwnKeys) {
-    const OliFontMetrics m = Oli_Cairo_Metrics();
+    const OliFontMetrics m = Oli_Face_Metrics();
     const struct { int face; bool symbols; const char* text; double units; } cases[] = {
         {0, true, "\xF3", 1716},  {0, false, "\xF3", 1985}, {OLI_FACE_BOLD, false, "\xF3", 2120},
         {OLI_FACE_MONO, false, "\xF3", 1233}, {0, false, "W", 2025}, {OLI_FACE_BOLD, false, "W", 2259},
@@ -169,7 +173,7 @@ TEST_F(OliPdf, SecondPageMatchesTheReviewedImage) {
     ASSERT_TRUE(Read_Oli_File(print_list.c_str(), &d));
     d.run_date = "01.12.2026";  // the image does not change with the day the test runs
     OliLayout layout;
-    Lay_Out_Oli_Document(d, Oli_Cairo_Metrics(), &layout);
+    Lay_Out_Oli_Document(d, Oli_Face_Metrics(), &layout);
     ASSERT_GE(layout.pages.size(), 2u);
     const std::string reference = STEGBLECH_SOURCE_DIR "/tests/platform/expected/oli_sample_page_2.png";
     std::string error;
@@ -203,7 +207,7 @@ TEST_F(OliPdf, FirstPagesOfTheExamplesMatchTheReviewedImages) {
             << c.list;
         d.run_date = "01.12.2026";
         OliLayout layout;
-        Lay_Out_Oli_Document(d, Oli_Cairo_Metrics(), &layout);
+        Lay_Out_Oli_Document(d, Oli_Face_Metrics(), &layout);
         ASSERT_GT(static_cast<int>(layout.pages.size()), c.page) << c.list;
         const std::string reference = std::string(STEGBLECH_SOURCE_DIR "/tests/platform/expected/") + c.reference;
         std::string error;
@@ -299,6 +303,61 @@ TEST_F(OliPdf, LinesAreWrittenInPointsWithoutAMatrixEach) {
         EXPECT_NE(content.find("70.867 806.457 m "), std::string::npos);
     }
     EXPECT_EQ(pages, report.pages);
+}
+
+TEST(OliFaceMetrics, WidthsAreCairosOfTheSameFiles) {
+    // The layout's widths are the sums of the glyphs' advances in the font files; cairo's
+    // measure of the same files (FreeType, unhinted, at 100 and scaled) is the second method:
+    // equal to the last bit, for every face, umlauts and the symbol font's letters (0xE5 σ,
+    // 0xE7 τ, 0xF3 ≤), at sizes that are no power of two.
+    const char* const files[8] = {"DejaVuSans.ttf",         "DejaVuSansMono.ttf",         "DejaVuSans-Bold.ttf",
+                                  "DejaVuSansMono-Bold.ttf", "DejaVuSans-Oblique.ttf",     "DejaVuSansMono-Oblique.ttf",
+                                  "DejaVuSans-BoldOblique.ttf", "DejaVuSansMono-BoldOblique.ttf"};
+    const std::string folder = "/usr/share/fonts/truetype/dejavu/";
+    for (const char* f : files)
+        if (!Exists(folder + f)) GTEST_SKIP() << "DejaVu's files are not in " << folder;
+    const struct {
+        const char* text;  // code page 850
+        bool symbols;
+    } cases[] = {
+        {"Stahlg\x81te S355", false},
+        {"Querschnittsklasse 1 f\x81r c/t = 24.50 < 26.85", false},
+        {"\xE5x,Ed = 181.0 N/mm2 \xF3 fy/\xE7", true},
+        {"WWWWiiii 0123456789 .,;:", false},
+    };
+    const OliFontMetrics metrics = Oli_Face_Metrics();
+    // cairo keeps faces in its caches after they are destroyed: the FreeType faces go with
+    // cairo's (user data), the library stays for the run.
+    static FT_Library library = nullptr;
+    if (library == nullptr) ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    static const cairo_user_data_key_t key{};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    for (int face = 0; face < 8; ++face) {
+        FT_Face ft;
+        ASSERT_EQ(FT_New_Face(library, (folder + files[face]).c_str(), 0, &ft), 0) << files[face];
+        cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(ft, 0);
+        cairo_font_face_set_user_data(cf, &key, ft, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+        cairo_set_font_face(cr, cf);
+        cairo_font_face_destroy(cf);  // held by the context until the next face
+        cairo_set_font_size(cr, 100);
+        for (const auto& c : cases) {
+            const std::string utf8 = Oli_Text_To_Utf8(c.text, std::strlen(c.text), c.symbols);
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr, utf8.c_str(), &extents);
+            for (double size : {0.25, 0.38 * 0.7, 1.0 / 3.0}) {
+                const double width = metrics.text_width(metrics.context, face, size, c.text, std::strlen(c.text), c.symbols);
+                EXPECT_EQ(width, extents.x_advance * size / 100) << files[face] << ": " << utf8 << " at " << size;
+            }
+        }
+    }
+    cairo_font_options_destroy(options);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 
 TEST_F(OliPdf, DamagedPrintListRendersWhatItCanAndNamesTheLine) {

@@ -204,7 +204,7 @@ TEST(DimensionTextFit, WidthsFollowTheFaceOfThePrintList) {
     // The widths the writer works with against the renderer's own measure of the same texts at
     // the least lettering 0.25 cm: digits 1303/2048 em = 0.159 cm each, the tenths a superscript
     // of 0.7 the size after a gap of 0.1 the size.
-    const OliFontMetrics metrics = Oli_Cairo_Metrics();
+    const OliFontMetrics metrics = Oli_Face_Metrics();
     struct Case {
         const char* main;
         const char* small;

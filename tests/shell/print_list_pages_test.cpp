@@ -226,7 +226,7 @@ std::vector<FigureText> Figure_Texts_Of(const std::string& print_list, std::vect
     OliDocument document;
     if (!Read_Oli_File(print_list.c_str(), &document)) return texts;
     OliLayout layout;
-    const OliFontMetrics metrics = Oli_Cairo_Metrics();
+    const OliFontMetrics metrics = Oli_Face_Metrics();
     Lay_Out_Oli_Document(document, metrics, &layout);
     for (std::size_t p = 0; p < layout.pages.size(); ++p)
         for (const OliPageItem& item : layout.pages[p].items) {
@@ -619,7 +619,7 @@ TEST_F(PrintListPagesOfPositions, MaterialBlockStaysOnOnePage) {
         OliDocument document;
         Read_Oli_Document(text.data(), text.size(), &document);
         OliLayout layout;
-        Lay_Out_Oli_Document(document, Oli_Cairo_Metrics(), &layout);
+        Lay_Out_Oli_Document(document, Oli_Face_Metrics(), &layout);
         int heading = -1, grade = -1, f_y = -1, eta = -1;
         for (const OliPlacedLine& line : layout.lines) {
             if (heading < 0 && line.text.find("Stahlsorte") != std::string::npos) heading = line.page;
@@ -973,7 +973,7 @@ TEST_F(PrintListPagesOfConnectionJobs, ChapterAfterAPartlyFilledPageLeavesNoLarg
         OliDocument document;
         Read_Oli_Document(text.data(), text.size(), &document);
         OliLayout layout;
-        Lay_Out_Oli_Document(document, Oli_Cairo_Metrics(), &layout);
+        Lay_Out_Oli_Document(document, Oli_Face_Metrics(), &layout);
         ASSERT_GE(layout.pages.size(), 2u) << c.name;
         const OliPlacedLine* last_filler = nullptr;
         for (const OliPlacedLine& line : layout.lines)
