@@ -481,8 +481,21 @@ bool Parse_Command(std::string_view s, int line, OliFigure* f, bool keep = true)
         digits += 2;
     }
     long code = 0;
-    auto [next, error] = std::from_chars(digits, p, code, base);
-    if (error != std::errc() || next != p) return false;
+    if (base == 10 && p - word <= 10) {
+        // A short decimal code (the common case), read by hand: ten bytes cannot overflow a long.
+        const char* q = word;
+        const bool negative = *q == '-';
+        if (negative) ++q;
+        if (q == p) return false;
+        for (; q < p; ++q) {
+            if (*q < '0' || *q > '9') return false;
+            code = code * 10 + (*q - '0');
+        }
+        if (negative) code = -code;
+    } else {
+        auto [next, error] = std::from_chars(digits, p, code, base);
+        if (error != std::errc() || next != p) return false;
+    }
     if (!keep) return true;
     OliFigureCommand command{};
     command.code = static_cast<int>(code);

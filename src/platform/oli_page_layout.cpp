@@ -570,7 +570,7 @@ bool Only_Counted(OliLayoutEngine& e) {
 }  // namespace
 
 void Oli_Add_Text(OliLayoutEngine& e, int role, double x, double baseline, int face, double size,
-                  const OliTextStyle& style, const std::string& text, double angle) {
+                  const OliTextStyle& style, std::string_view text, double angle) {
     if (text.empty() || Only_Counted(e)) return;
     OliPageItem item{};
     item.kind = OLI_ITEM_TEXT;

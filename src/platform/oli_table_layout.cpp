@@ -109,7 +109,7 @@ void Oli_Set_Column_Line(OliLayoutEngine& e, const OliTextLine& line, const OliF
             if (first != std::string::npos)
                 Oli_Add_Text(e, role, left + (col + static_cast<double>(first)) * cw,
                              baseline + Oli_Script_Shift(font.size, p.style), font.face, font.size, p.style,
-                             p.text.substr(first, last - first + 1), 0.0);
+                             std::string_view(p.text).substr(first, last - first + 1), 0.0);
         } else if (p.kind == OLI_PIECE_LINE) {
             Oli_Add_Line(e, role, mark_x(p.values[0], left), mark_y(p.values[2]), mark_x(p.values[1], left + width),
                          mark_y(p.values[3]), kFrameWidth, p.style.colour, {});

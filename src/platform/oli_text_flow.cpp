@@ -154,6 +154,7 @@ struct Flow {
     double left, right;  // page x of the column's edges
     std::vector<PlacedAtom> placed;
     std::vector<const OliMarkupPiece*> marks;
+    std::string run;  // the text of a style run being placed (kept for its capacity)
     double x;
     double word_end; // right end of the last word placed on the visual line
     bool has_word;   // a word stands on the visual line being built
@@ -198,7 +199,8 @@ void Emit(Flow& f) {
     while (i < placed.size()) {
         // One item for a run of one style whose pieces follow each other without a gap.
         const Atom& first = *placed[i].atom;
-        std::string text(first.text);
+        std::string& text = f.run;
+        text.assign(first.text);
         std::size_t j = i + 1;
         while (j < placed.size() && Same_Oli_Style(placed[j].atom->style, first.style) &&
                std::fabs(placed[j].x - (placed[j - 1].x + placed[j - 1].atom->width)) < 1e-6)
@@ -213,11 +215,9 @@ void Emit(Flow& f) {
         }
         // Trailing blanks are not drawn.
         std::size_t end = text.find_last_not_of(' ');
-        if (end != std::string::npos) {
-            text.resize(end + 1);
+        if (end != std::string::npos)
             Oli_Add_Text(e, f.role, placed[i].x, baseline + Oli_Script_Shift(f.font.size, first.style), f.font.face,
-                         f.font.size, first.style, text, 0.0);
-        }
+                         f.font.size, first.style, std::string_view(text).substr(0, end + 1), 0.0);
         i = j;
     }
     Add_Marks(e, f.role, f.marks, false, f.left, f.right, f.font.char_width, top, f.height);
@@ -442,7 +442,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
     if (any_tab) columns = Block_Columns(tabbed, format, width, gap);
     std::vector<char> keeps(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) keeps[i] = Oli_Keeps_With_Next(lines[i], title_class);
-    Flow f{e, font, role, 0, format.line_height, left, right, {}, {}, left, left, false, false};
+    Flow f{e, font, role, 0, format.line_height, left, right, {}, {}, {}, left, left, false, false};
     // A short block (a standard's entry, a note of a few lines) is not split over two pages.
     if (!lines.empty() && lines.size() <= OLI_WHOLE_BLOCK_LINES &&
         std::none_of(lines.begin(), lines.end(), [](const OliTextLine& l) { return l.text == "#NEWPAGE"; }))
