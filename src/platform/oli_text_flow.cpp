@@ -31,10 +31,10 @@ enum AtomKind { ATOM_WORD, ATOM_BLANK, ATOM_TAB, ATOM_MARK };
 
 struct Atom {
     int kind;
-    std::string_view text;  // in the pieces of its line
+    std::string_view text;  // in the text bytes of its line
     OliTextStyle style;
     double width;
-    int mark;    // ATOM_MARK: its piece in the pieces of its line
+    int mark;    // ATOM_MARK: its piece in the marks of its line
     bool alone;  // a byte of a word too wide for a line: it wraps on its own
 };
 
@@ -43,55 +43,94 @@ struct PlacedAtom {
     const Atom* atom;
 };
 
-// A text line as atoms, split into fields at its tabs.  The atoms' texts and marks lie in the
-// line's pieces, which stay where they are while the line is moved (never copied).
+// A text line as atoms, split into fields at its tabs.  The atoms' texts lie in the line's text
+// bytes and their marks in its marks, which stay where they are while the line is moved (never
+// copied).
 struct TabbedLine {
     TabbedLine() = default;
     TabbedLine(TabbedLine&&) = default;
     TabbedLine& operator=(TabbedLine&&) = default;
     TabbedLine(const TabbedLine&) = delete;
-    std::vector<OliMarkupPiece> pieces;
+    std::vector<char> bytes;             // the text of the line without its mark-up
+    std::vector<OliMarkupPiece> marks;   // its tabs and marks
     std::vector<Atom> atoms;
     std::vector<std::size_t> starts;  // first atom of each field (the atom after its tab)
     std::vector<std::size_t> ends;
     std::vector<double> widths;
 };
 
-// The atoms of a text line; words wider than max_word are split into their bytes.
-void Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word, TabbedLine* t) {
-    t->pieces = Split_Oli_Markup(text.data(), text.size());
-    std::vector<Atom>& atoms = t->atoms;
-    atoms.reserve(16);
-    for (std::size_t k = 0; k < t->pieces.size(); ++k) {
-        const OliMarkupPiece& p = t->pieces[k];
-        if (p.kind == OLI_PIECE_TAB) {
-            atoms.push_back(Atom{ATOM_TAB, {}, p.style, 0.0, static_cast<int>(k), false});
-        } else if (p.kind != OLI_PIECE_TEXT) {
-            atoms.push_back(Atom{ATOM_MARK, {}, p.style, 0.0, static_cast<int>(k), false});
-        } else {
-            const std::string_view piece = p.text;
-            std::size_t i = 0;
-            while (i < piece.size()) {
-                bool blank = piece[i] == ' ';
-                std::size_t j = i;
-                while (j < piece.size() && (piece[j] == ' ') == blank) ++j;
-                Atom a{blank ? ATOM_BLANK : ATOM_WORD, piece.substr(i, j - i), p.style, 0.0, -1, false};
-                a.width = Oli_Piece_Width(e, font, a.style, a.text);
-                if (!blank && a.width > max_word) {
-                    for (std::size_t c = 0; c < a.text.size(); ++c) {
-                        Atom b = a;
-                        b.text = a.text.substr(c, 1);
-                        b.width = Oli_Piece_Width(e, font, b.style, b.text);
-                        b.alone = true;
-                        atoms.push_back(b);
-                    }
-                } else {
-                    atoms.push_back(a);
+// The atoms of a text line; words wider than max_word are split into their bytes.  The line's
+// mark-up is walked once: a piece of text (adjacent runs of one style, as Split_Oli_Markup
+// joins them) is split into words and blanks when the next piece begins.
+struct AtomSink final : OliMarkupSink {
+    const OliLayoutEngine& e;
+    const OliFont& font;
+    double max_word;
+    TabbedLine& t;
+    std::size_t piece_start = 0;  // the text piece being gathered: its first byte and its style
+    OliTextStyle piece_style{};
+    bool in_piece = false;
+
+    AtomSink(const OliLayoutEngine& engine, const OliFont& f, double max, TabbedLine& line)
+        : e(engine), font(f), max_word(max), t(line) {}
+
+    void Text(const char* bytes, std::size_t count, const OliTextStyle& style) override {
+        if (in_piece && !Same_Oli_Style(piece_style, style)) End_Piece();
+        if (!in_piece) {
+            in_piece = true;
+            piece_start = t.bytes.size();
+            piece_style = style;
+        }
+        t.bytes.insert(t.bytes.end(), bytes, bytes + count);  // within the capacity reserved
+    }
+
+    void Mark(int kind, int pattern, const double* values, const OliTextStyle& style) override {
+        End_Piece();
+        OliMarkupPiece p{};
+        p.kind = kind;
+        p.style = style;
+        p.pattern = pattern;
+        for (int i = 0; i < 4; ++i) p.values[i] = values[i];
+        t.marks.push_back(std::move(p));
+        t.atoms.push_back(Atom{kind == OLI_PIECE_TAB ? ATOM_TAB : ATOM_MARK, {}, style, 0.0,
+                               static_cast<int>(t.marks.size() - 1), false});
+    }
+
+    // The words and blanks of the piece gathered.
+    void End_Piece() {
+        if (!in_piece) return;
+        in_piece = false;
+        const std::string_view piece(t.bytes.data() + piece_start, t.bytes.size() - piece_start);
+        std::vector<Atom>& atoms = t.atoms;
+        std::size_t i = 0;
+        while (i < piece.size()) {
+            bool blank = piece[i] == ' ';
+            std::size_t j = i;
+            while (j < piece.size() && (piece[j] == ' ') == blank) ++j;
+            Atom a{blank ? ATOM_BLANK : ATOM_WORD, piece.substr(i, j - i), piece_style, 0.0, -1, false};
+            a.width = Oli_Piece_Width(e, font, a.style, a.text);
+            if (!blank && a.width > max_word) {
+                for (std::size_t c = 0; c < a.text.size(); ++c) {
+                    Atom b = a;
+                    b.text = a.text.substr(c, 1);
+                    b.width = Oli_Piece_Width(e, font, b.style, b.text);
+                    b.alone = true;
+                    atoms.push_back(b);
                 }
-                i = j;
+            } else {
+                atoms.push_back(a);
             }
+            i = j;
         }
     }
+};
+
+void Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word, TabbedLine* t) {
+    t->bytes.reserve(text.size());  // the atoms' views into it stay valid
+    t->atoms.reserve(16);
+    AtomSink sink(e, font, max_word, *t);
+    Walk_Oli_Markup(text.data(), text.size(), sink);
+    sink.End_Piece();
 }
 
 // The end of the word (a run of word atoms over style changes) that starts at i.
@@ -257,7 +296,7 @@ void Flow_Atoms(Flow& f, const TabbedLine& line, std::size_t from, std::size_t t
             continue;
         }
         if (a.kind == ATOM_MARK) {
-            f.marks.push_back(&line.pieces[static_cast<std::size_t>(a.mark)]);
+            f.marks.push_back(&line.marks[static_cast<std::size_t>(a.mark)]);
             ++i;
             continue;
         }
@@ -289,7 +328,7 @@ void Flow_Atoms(Flow& f, const TabbedLine& line, std::size_t from, std::size_t t
         if (f.x + unit_width > f.right + 1e-6 && f.has_word) Break_Line(f, hang);
         for (std::size_t k = i; k < unit_end; ++k) {
             if (atoms[k].kind == ATOM_MARK) {
-                f.marks.push_back(&line.pieces[static_cast<std::size_t>(atoms[k].mark)]);
+                f.marks.push_back(&line.marks[static_cast<std::size_t>(atoms[k].mark)]);
                 continue;
             }
             f.placed.push_back(PlacedAtom{f.x, &atoms[k]});
