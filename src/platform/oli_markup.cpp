@@ -170,7 +170,7 @@ const char* Read_Oli_Number(const char* p, const char* end, double* value) {
     return error == std::errc() ? next : nullptr;
 }
 
-int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count) {
+int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count, const char** stop) {
     int n = 0;
     const char* p = begin;
     while (n < count) {
@@ -184,6 +184,7 @@ int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int co
         values[n++] = v;
         p = next;
     }
+    if (stop != nullptr) *stop = p;
     return n;
 }
 
