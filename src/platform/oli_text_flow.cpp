@@ -127,7 +127,7 @@ struct AtomSink final : OliMarkupSink {
 
 void Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word, TabbedLine* t) {
     t->bytes.reserve(text.size());  // the atoms' views into it stay valid
-    t->atoms.reserve(16);
+    t->atoms.reserve(text.size() / 3 + 8);  // words of a few bytes and the blanks between them
     AtomSink sink(e, font, max_word, *t);
     Walk_Oli_Markup(text.data(), text.size(), sink);
     sink.End_Piece();
