@@ -137,7 +137,7 @@ void Select_Face(cairo_t* cr, int face, double size) {
 
 double Cairo_Width(void*, int face, double size, const char* text, std::size_t length, bool symbols) {
     if (length == 0 || !(size > 0)) return 0.0;
-    Faces& f = The_Faces();
+    static Faces& f = The_Faces();  // looked up once: the faces live for the run
     // The key (face byte, symbols byte, text) on the stack; a longer text's in one buffer kept
     // for the run (as the cache is): a text measured before costs no allocation.
     char stacked[256];
