@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "platform/oli_layout_engine.h"
 
@@ -62,17 +63,30 @@ struct TabbedLine {
 // The atoms of a text line; words wider than max_word are split into their bytes.  The line's
 // mark-up is walked once: a piece of text (adjacent runs of one style, as Split_Oli_Markup
 // joins them) is split into words and blanks when the next piece begins.
+// The width of one blank in each style met in a block (the commonest atom), measured once.
+struct BlankWidths {
+    std::vector<std::pair<OliTextStyle, double>> known;
+
+    double Of(const OliLayoutEngine& e, const OliFont& font, const OliTextStyle& style) {
+        for (const auto& k : known)
+            if (Same_Oli_Style(k.first, style)) return k.second;
+        known.emplace_back(style, Oli_Piece_Width(e, font, style, " "));
+        return known.back().second;
+    }
+};
+
 struct AtomSink final : OliMarkupSink {
     const OliLayoutEngine& e;
     const OliFont& font;
     double max_word;
     TabbedLine& t;
+    BlankWidths& blanks;
     std::size_t piece_start = 0;  // the text piece being gathered: its first byte and its style
     OliTextStyle piece_style{};
     bool in_piece = false;
 
-    AtomSink(const OliLayoutEngine& engine, const OliFont& f, double max, TabbedLine& line)
-        : e(engine), font(f), max_word(max), t(line) {}
+    AtomSink(const OliLayoutEngine& engine, const OliFont& f, double max, TabbedLine& line, BlankWidths& b)
+        : e(engine), font(f), max_word(max), t(line), blanks(b) {}
 
     void Text(const char* bytes, std::size_t count, const OliTextStyle& style) override {
         if (in_piece && !Same_Oli_Style(piece_style, style)) End_Piece();
@@ -108,7 +122,7 @@ struct AtomSink final : OliMarkupSink {
             std::size_t j = i;
             while (j < piece.size() && (piece[j] == ' ') == blank) ++j;
             Atom a{blank ? ATOM_BLANK : ATOM_WORD, piece.substr(i, j - i), piece_style, 0.0, -1, false};
-            a.width = Oli_Piece_Width(e, font, a.style, a.text);
+            a.width = a.text == " " ? blanks.Of(e, font, a.style) : Oli_Piece_Width(e, font, a.style, a.text);
             if (!blank && a.width > max_word) {
                 for (std::size_t c = 0; c < a.text.size(); ++c) {
                     Atom b = a;
@@ -125,10 +139,11 @@ struct AtomSink final : OliMarkupSink {
     }
 };
 
-void Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word, TabbedLine* t) {
+void Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word, TabbedLine* t,
+              BlankWidths& blanks) {
     t->bytes.reserve(text.size());  // the atoms' views into it stay valid
     t->atoms.reserve(text.size() / 3 + 8);  // words of a few bytes and the blanks between them
-    AtomSink sink(e, font, max_word, *t);
+    AtomSink sink(e, font, max_word, *t, blanks);
     Walk_Oli_Markup(text.data(), text.size(), sink);
     sink.End_Piece();
 }
@@ -465,6 +480,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
     const double wrap_left = left + std::min(hanging, width / 2);
     const double gap = kMinGapEm * font.size;
     std::vector<TabbedLine> tabbed;
+    BlankWidths blanks;  // the block is measured in one font and one symbol switch
     bool any_tab = false;
     tabbed.reserve(lines.size());
     for (const OliTextLine& l : lines) {
@@ -473,7 +489,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
             continue;
         }
         tabbed.emplace_back();
-        Atoms_Of(e, font, l.text, right - wrap_left, &tabbed.back());
+        Atoms_Of(e, font, l.text, right - wrap_left, &tabbed.back(), blanks);
         Split_Fields(tabbed.back());
         any_tab = any_tab || tabbed.back().starts.size() > 1;
     }
