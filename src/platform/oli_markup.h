@@ -26,7 +26,10 @@ struct OliTextStyle {
 
 // The style at the start of every text line: regular, black.
 OliTextStyle Oli_Plain_Style(void);
-bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b);
+inline bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b) {
+    return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline && a.script == b.script &&
+           a.colour == b.colour;
+}
 
 enum OliPieceKind {
     OLI_PIECE_TEXT = 0,   // text bytes in a style
