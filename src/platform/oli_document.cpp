@@ -481,30 +481,33 @@ bool Parse_Command(std::string_view s, int line, OliFigure* f, bool keep = true)
         digits += 2;
     }
     long code = 0;
-    auto [next, error] = std::from_chars(digits, p, code, base);
-    if (error != std::errc() || next != p) return false;
+    if (base == 10 && p - word <= 10) {
+        // A short decimal code (the common case), read by hand: ten bytes cannot overflow a long.
+        const char* q = word;
+        const bool negative = *q == '-';
+        if (negative) ++q;
+        if (q == p) return false;
+        for (; q < p; ++q) {
+            if (*q < '0' || *q > '9') return false;
+            code = code * 10 + (*q - '0');
+        }
+        if (negative) code = -code;
+    } else {
+        auto [next, error] = std::from_chars(digits, p, code, base);
+        if (error != std::errc() || next != p) return false;
+    }
     if (!keep) return true;
     OliFigureCommand command{};
     command.code = static_cast<int>(code);
     command.line = line;
-    // A number takes at least a byte and a blank: a short line's numbers are read into a buffer
-    // and copied once; a longer line's words are counted first.
+    // The numbers are read into a buffer, 64 at a time, and copied once (most lines hold a few).
     constexpr int kBuffered = 64;
-    if (end - p <= 2 * kBuffered) {
-        double buffer[kBuffered];
-        const int n = Parse_Oli_Numbers(p, end, buffer, kBuffered);
-        command.numbers.assign(buffer, buffer + n);
-    } else {
-        int words = 1;  // at most as many numbers as words on the line (a '\r' inside a word may part two)
-        for (const char* q = p; q < end;) {
-            while (q < end && blank(*q)) ++q;
-            if (q == end) break;
-            ++words;
-            while (q < end && !blank(*q)) ++q;
-        }
-        command.numbers.resize(static_cast<std::size_t>(words));
-        const int n = Parse_Oli_Numbers(p, end, command.numbers.data(), words);
-        command.numbers.resize(static_cast<std::size_t>(n));
+    double buffer[kBuffered];
+    int n = Parse_Oli_Numbers(p, end, buffer, kBuffered, &p);
+    command.numbers.assign(buffer, buffer + n);
+    while (n == kBuffered) {
+        n = Parse_Oli_Numbers(p, end, buffer, kBuffered, &p);
+        command.numbers.insert(command.numbers.end(), buffer, buffer + n);
     }
     if (open != std::string_view::npos) {
         std::size_t close = s.rfind('\xAF');

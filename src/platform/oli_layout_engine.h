@@ -115,7 +115,7 @@ void Oli_Advance(OliLayoutEngine& e, double height);
 
 // Items on the current page.
 void Oli_Add_Text(OliLayoutEngine& e, int role, double x, double baseline, int face, double size,
-                  const OliTextStyle& style, const std::string& text, double angle);
+                  const OliTextStyle& style, std::string_view text, double angle);
 void Oli_Add_Line(OliLayoutEngine& e, int role, double x0, double y0, double x1, double y1, double width,
                   unsigned colour, const std::vector<double>& dashes);
 void Oli_Add_Fill(OliLayoutEngine& e, int role, const std::vector<double>& points, unsigned colour);

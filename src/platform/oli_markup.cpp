@@ -137,7 +137,10 @@ int Parse_Oli_Numbers(const std::string& text, double* values, int count) {
     return Parse_Oli_Numbers(text.data(), text.data() + text.size(), values, count);
 }
 
-const char* Read_Oli_Number(const char* p, const char* end, double* value) {
+namespace {
+
+// Read_Oli_Number's work, inlined where the numbers of a line are read.
+inline const char* Read_Number(const char* p, const char* end, double* value) {
     // Exact powers of ten: every one up to 1e22 is a double without rounding.
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -170,7 +173,11 @@ const char* Read_Oli_Number(const char* p, const char* end, double* value) {
     return error == std::errc() ? next : nullptr;
 }
 
-int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count) {
+}  // namespace
+
+const char* Read_Oli_Number(const char* p, const char* end, double* value) { return Read_Number(p, end, value); }
+
+int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count, const char** stop) {
     int n = 0;
     const char* p = begin;
     while (n < count) {
@@ -178,21 +185,18 @@ int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int co
         if (p >= end) break;
         if (*p == '+') ++p;  // from_chars takes no plus sign
         double v = 0.0;
-        const char* next = Read_Oli_Number(p, end, &v);
+        const char* next = Read_Number(p, end, &v);
         if (next == nullptr || !std::isfinite(v)) break;
         if (next < end && *next != ' ' && *next != '\t' && *next != '\r') break;  // "12abc" is no number
         values[n++] = v;
         p = next;
     }
+    if (stop != nullptr) *stop = p;
     return n;
 }
 
 OliTextStyle Oli_Plain_Style(void) { return OliTextStyle{false, false, false, 0, 0}; }
 
-bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b) {
-    return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline && a.script == b.script &&
-           a.colour == b.colour;
-}
 
 void Walk_Oli_Markup(const char* text, std::size_t length, OliMarkupSink& sink) {
     if (text == nullptr) return;

@@ -26,7 +26,10 @@ struct OliTextStyle {
 
 // The style at the start of every text line: regular, black.
 OliTextStyle Oli_Plain_Style(void);
-bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b);
+inline bool Same_Oli_Style(const OliTextStyle& a, const OliTextStyle& b) {
+    return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline && a.script == b.script &&
+           a.colour == b.colour;
+}
 
 enum OliPieceKind {
     OLI_PIECE_TEXT = 0,   // text bytes in a style
@@ -71,8 +74,9 @@ std::string Strip_Oli_Markup_Text(const std::string& text);
 // Reads up to count blank-separated numbers from the start of the text into values; stops at the
 // first word that is no finite number.  Returns how many were read.
 int Parse_Oli_Numbers(const std::string& text, double* values, int count);
-// The same on the characters from begin to end.
-int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count);
+// The same on the characters from begin to end; with stop, where the reading stopped (after the
+// last number read) is written there.
+int Parse_Oli_Numbers(const char* begin, const char* end, double* values, int count, const char** stop = nullptr);
 // One number at p (no blank before it) as std::from_chars reads it in the general format: the
 // end of the number, or null where none stands there.
 const char* Read_Oli_Number(const char* p, const char* end, double* value);

@@ -570,9 +570,10 @@ bool Only_Counted(OliLayoutEngine& e) {
 }  // namespace
 
 void Oli_Add_Text(OliLayoutEngine& e, int role, double x, double baseline, int face, double size,
-                  const OliTextStyle& style, const std::string& text, double angle) {
+                  const OliTextStyle& style, std::string_view text, double angle) {
     if (text.empty() || Only_Counted(e)) return;
-    OliPageItem item{};
+    // Built in its place at the end of the page's items.
+    OliPageItem& item = e.out->pages[static_cast<std::size_t>(e.page)].items.emplace_back();
     item.kind = OLI_ITEM_TEXT;
     item.role = role;
     item.colour = style.colour;
@@ -584,14 +585,14 @@ void Oli_Add_Text(OliLayoutEngine& e, int role, double x, double baseline, int f
     item.underline = style.underline;
     item.symbols = e.symbols;
     item.text = text;
-    e.out->pages[static_cast<std::size_t>(e.page)].items.push_back(std::move(item));
     e.page_used[static_cast<std::size_t>(e.page)] = true;
 }
 
 void Oli_Add_Line(OliLayoutEngine& e, int role, double x0, double y0, double x1, double y1, double width,
                   unsigned colour, const std::vector<double>& dashes) {
     if (Only_Counted(e)) return;
-    OliPageItem item{};
+    // Built in its place at the end of the page's items.
+    OliPageItem& item = e.out->pages[static_cast<std::size_t>(e.page)].items.emplace_back();
     item.kind = OLI_ITEM_LINE;
     item.role = role;
     item.colour = colour;
@@ -601,19 +602,18 @@ void Oli_Add_Line(OliLayoutEngine& e, int role, double x0, double y0, double x1,
     item.y1 = On_Page(y1);
     item.width = width;
     item.dashes = dashes;
-    e.out->pages[static_cast<std::size_t>(e.page)].items.push_back(std::move(item));
     e.page_used[static_cast<std::size_t>(e.page)] = true;
 }
 
 void Oli_Add_Fill(OliLayoutEngine& e, int role, const std::vector<double>& points, unsigned colour) {
     if (points.size() < 6 || Only_Counted(e)) return;
-    OliPageItem item{};
+    // Built in its place at the end of the page's items.
+    OliPageItem& item = e.out->pages[static_cast<std::size_t>(e.page)].items.emplace_back();
     item.kind = OLI_ITEM_FILL;
     item.role = role;
     item.colour = colour;
     item.points = points;
     for (double& v : item.points) v = On_Page(v);
-    e.out->pages[static_cast<std::size_t>(e.page)].items.push_back(std::move(item));
     e.page_used[static_cast<std::size_t>(e.page)] = true;
 }
 

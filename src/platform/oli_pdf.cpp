@@ -27,9 +27,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 
 #include "platform/oli_markup.h"
+#include "platform/oli_width_cache.h"
 #include "platform/pdf_document.h"
 #include "platform/stale_temporaries.h"
 
@@ -68,7 +68,7 @@ struct Faces {
     cairo_font_options_t* options;
     cairo_surface_t* measure_surface;
     cairo_t* measure;
-    std::unordered_map<std::string, double> widths;  // face byte, symbols byte, text
+    OliWidthCache widths{kWidthCacheMax};  // face byte, symbols byte, text
 };
 
 Faces* faces_in_use = nullptr;
@@ -234,25 +234,31 @@ const TrueTypeFace* Embedded_Face(void*, int face, std::string* error) {
 
 double Cairo_Width(void*, int face, double size, const char* text, std::size_t length, bool symbols) {
     if (length == 0 || !(size > 0)) return 0.0;
-    Faces& f = The_Faces();
-    // The key is built in one buffer kept for the run (the cache is the run's as well): a text
-    // measured before costs no allocation.
-    static std::string key;
-    key.assign(1, static_cast<char>(face & 7));
-    key.push_back(symbols ? '1' : '0');
-    key.append(text, length);
-    auto found = f.widths.find(key);
+    static Faces& f = The_Faces();  // looked up once: the faces live for the run
+    // The key (face byte, symbols byte, text) on the stack; a longer text's in one buffer kept
+    // for the run (as the cache is): a text measured before costs no allocation.
+    char stacked[256];
+    static std::string longer;
+    char* bytes = stacked;
+    if (length + 2 > sizeof stacked) {
+        longer.resize(length + 2);
+        bytes = longer.data();
+    }
+    bytes[0] = static_cast<char>(face & 7);
+    bytes[1] = symbols ? '1' : '0';
+    std::memcpy(bytes + 2, text, length);
+    const std::string_view key(bytes, length + 2);
+    const double* found = f.widths.Find(key);
     double width = 0.0;
-    if (found != f.widths.end()) {
-        width = found->second;
+    if (found != nullptr) {
+        width = *found;
     } else {
         std::string utf8 = Oli_Text_To_Utf8(text, length, symbols);
         Select_Face(f.measure, face, kMeasureSize);
         cairo_text_extents_t extents;
         cairo_text_extents(f.measure, utf8.c_str(), &extents);
         width = extents.x_advance;
-        if (f.widths.size() >= kWidthCacheMax) f.widths.clear();
-        f.widths.emplace(key, width);
+        f.widths.Insert(key, width);
     }
     return width * size / kMeasureSize;
 }

@@ -81,6 +81,29 @@ void Oli_Set_Column_Line(OliLayoutEngine& e, const OliTextLine& line, const OliF
                          double width, const std::vector<double>& rules, int role, bool repeated_head) {
     const double top = e.y, h = font.line_height, cw = font.char_width;
     const double baseline = top + h / 2 + 0.35 * font.size;
+    // The line's text with its tabs set out, kept where the placed lines are recorded.
+    const bool record = e.record_lines;
+    std::string plain;
+    if (line.text.find('\xCE') == std::string::npos) {
+        // No mark-up (most rows of a table): one text piece in the plain style from column 0.
+        const std::string& text = line.text;
+        const OliTextStyle style = Oli_Plain_Style();
+        const double col = 0.0;
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            const std::size_t last = text.find_last_not_of(' ');
+            Oli_Add_Text(e, role, left + (col + static_cast<double>(first)) * cw,
+                         baseline + Oli_Script_Shift(font.size, style), font.face, font.size, style,
+                         std::string_view(text).substr(first, last - first + 1), 0.0);
+        }
+        Oli_Advance(e, h);
+        if (record) {
+            const std::size_t end = text.find_last_not_of(' ');
+            Oli_Record_Line(e, role, line.line, top, h, end == std::string::npos ? "" : text.substr(0, end + 1),
+                            repeated_head);
+        }
+        return;
+    }
     std::vector<OliMarkupPiece> pieces = Split_Oli_Markup(line.text.data(), line.text.size());
     auto mark_x = [&](double v, double otherwise) { return v < 0 ? otherwise : left + std::min(v, 400.0) * cw; };
     auto mark_y = [&](double v) { return top + std::clamp(v, 0.0, 1.0) * h; };
@@ -92,30 +115,32 @@ void Oli_Set_Column_Line(OliLayoutEngine& e, const OliTextLine& line, const OliF
         Oli_Add_Fill(e, role, {a, c, b, c, b, d, a, d}, Oli_Pattern_Colour(p.pattern & 0xFF, 0x000000));
     }
     double shift = 0.0;
-    std::string plain;
     for (const OliMarkupPiece& p : pieces) {
         double col = p.column + shift;
         if (p.kind == OLI_PIECE_TAB) {
             double target = Tab_Target(col, rules);
-            plain.append(static_cast<std::size_t>(std::min(target - col, 400.0)), ' ');
+            if (record) plain.append(static_cast<std::size_t>(std::min(target - col, 400.0)), ' ');
             shift += target - col;
         } else if (p.kind == OLI_PIECE_TEXT) {
-            // The column is held to what a line can hold before it becomes a length.
-            const double at = std::min(col, static_cast<double>(OLI_LINE_MAX_BYTES + OLI_TABLE_COLUMNS_MAX));
-            if (static_cast<double>(plain.size()) < at) plain.resize(static_cast<std::size_t>(at), ' ');
-            plain += p.text;
+            if (record) {
+                // The column is held to what a line can hold before it becomes a length.
+                const double at = std::min(col, static_cast<double>(OLI_LINE_MAX_BYTES + OLI_TABLE_COLUMNS_MAX));
+                if (static_cast<double>(plain.size()) < at) plain.resize(static_cast<std::size_t>(at), ' ');
+                plain += p.text;
+            }
             std::size_t first = p.text.find_first_not_of(' ');
             std::size_t last = p.text.find_last_not_of(' ');
             if (first != std::string::npos)
                 Oli_Add_Text(e, role, left + (col + static_cast<double>(first)) * cw,
                              baseline + Oli_Script_Shift(font.size, p.style), font.face, font.size, p.style,
-                             p.text.substr(first, last - first + 1), 0.0);
+                             std::string_view(p.text).substr(first, last - first + 1), 0.0);
         } else if (p.kind == OLI_PIECE_LINE) {
             Oli_Add_Line(e, role, mark_x(p.values[0], left), mark_y(p.values[2]), mark_x(p.values[1], left + width),
                          mark_y(p.values[3]), kFrameWidth, p.style.colour, {});
         }
     }
     Oli_Advance(e, h);
+    if (!record) return;
     std::size_t end = plain.find_last_not_of(' ');
     Oli_Record_Line(e, role, line.line, top, h, end == std::string::npos ? "" : plain.substr(0, end + 1), repeated_head);
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "platform/oli_layout_engine.h"
 
@@ -31,10 +32,10 @@ enum AtomKind { ATOM_WORD, ATOM_BLANK, ATOM_TAB, ATOM_MARK };
 
 struct Atom {
     int kind;
-    std::string_view text;  // in the pieces of its line
+    std::string_view text;  // in the text bytes of its line
     OliTextStyle style;
     double width;
-    int mark;    // ATOM_MARK: its piece in the pieces of its line
+    int mark;    // ATOM_MARK: its piece in the marks of its line
     bool alone;  // a byte of a word too wide for a line: it wraps on its own
 };
 
@@ -43,55 +44,108 @@ struct PlacedAtom {
     const Atom* atom;
 };
 
-// A text line as atoms, split into fields at its tabs.  The atoms' texts and marks lie in the
-// line's pieces, which stay where they are while the line is moved (never copied).
+// A text line as atoms, split into fields at its tabs.  The atoms' texts lie in the line's text
+// bytes and their marks in its marks, which stay where they are while the line is moved (never
+// copied).
 struct TabbedLine {
     TabbedLine() = default;
     TabbedLine(TabbedLine&&) = default;
     TabbedLine& operator=(TabbedLine&&) = default;
     TabbedLine(const TabbedLine&) = delete;
-    std::vector<OliMarkupPiece> pieces;
+    std::vector<char> bytes;             // the text of the line without its mark-up
+    std::vector<OliMarkupPiece> marks;   // its tabs and marks
     std::vector<Atom> atoms;
     std::vector<std::size_t> starts;  // first atom of each field (the atom after its tab)
     std::vector<std::size_t> ends;
     std::vector<double> widths;
 };
 
-// The atoms of a text line; words wider than max_word are split into their bytes.
-void Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word, TabbedLine* t) {
-    t->pieces = Split_Oli_Markup(text.data(), text.size());
-    std::vector<Atom>& atoms = t->atoms;
-    atoms.reserve(16);
-    for (std::size_t k = 0; k < t->pieces.size(); ++k) {
-        const OliMarkupPiece& p = t->pieces[k];
-        if (p.kind == OLI_PIECE_TAB) {
-            atoms.push_back(Atom{ATOM_TAB, {}, p.style, 0.0, static_cast<int>(k), false});
-        } else if (p.kind != OLI_PIECE_TEXT) {
-            atoms.push_back(Atom{ATOM_MARK, {}, p.style, 0.0, static_cast<int>(k), false});
-        } else {
-            const std::string_view piece = p.text;
-            std::size_t i = 0;
-            while (i < piece.size()) {
-                bool blank = piece[i] == ' ';
-                std::size_t j = i;
-                while (j < piece.size() && (piece[j] == ' ') == blank) ++j;
-                Atom a{blank ? ATOM_BLANK : ATOM_WORD, piece.substr(i, j - i), p.style, 0.0, -1, false};
-                a.width = Oli_Piece_Width(e, font, a.style, a.text);
-                if (!blank && a.width > max_word) {
-                    for (std::size_t c = 0; c < a.text.size(); ++c) {
-                        Atom b = a;
-                        b.text = a.text.substr(c, 1);
-                        b.width = Oli_Piece_Width(e, font, b.style, b.text);
-                        b.alone = true;
-                        atoms.push_back(b);
-                    }
-                } else {
-                    atoms.push_back(a);
+// The atoms of a text line; words wider than max_word are split into their bytes.  The line's
+// mark-up is walked once: a piece of text (adjacent runs of one style, as Split_Oli_Markup
+// joins them) is split into words and blanks when the next piece begins.
+// The width of one blank in each style met in a block (the commonest atom), measured once.
+struct BlankWidths {
+    std::vector<std::pair<OliTextStyle, double>> known;
+
+    double Of(const OliLayoutEngine& e, const OliFont& font, const OliTextStyle& style) {
+        for (const auto& k : known)
+            if (Same_Oli_Style(k.first, style)) return k.second;
+        known.emplace_back(style, Oli_Piece_Width(e, font, style, " "));
+        return known.back().second;
+    }
+};
+
+struct AtomSink final : OliMarkupSink {
+    const OliLayoutEngine& e;
+    const OliFont& font;
+    double max_word;
+    TabbedLine& t;
+    BlankWidths& blanks;
+    std::size_t piece_start = 0;  // the text piece being gathered: its first byte and its style
+    OliTextStyle piece_style{};
+    bool in_piece = false;
+
+    AtomSink(const OliLayoutEngine& engine, const OliFont& f, double max, TabbedLine& line, BlankWidths& b)
+        : e(engine), font(f), max_word(max), t(line), blanks(b) {}
+
+    void Text(const char* bytes, std::size_t count, const OliTextStyle& style) override {
+        if (in_piece && !Same_Oli_Style(piece_style, style)) End_Piece();
+        if (!in_piece) {
+            in_piece = true;
+            piece_start = t.bytes.size();
+            piece_style = style;
+        }
+        t.bytes.insert(t.bytes.end(), bytes, bytes + count);  // within the capacity reserved
+    }
+
+    void Mark(int kind, int pattern, const double* values, const OliTextStyle& style) override {
+        End_Piece();
+        OliMarkupPiece p{};
+        p.kind = kind;
+        p.style = style;
+        p.pattern = pattern;
+        for (int i = 0; i < 4; ++i) p.values[i] = values[i];
+        t.marks.push_back(std::move(p));
+        t.atoms.push_back(Atom{kind == OLI_PIECE_TAB ? ATOM_TAB : ATOM_MARK, {}, style, 0.0,
+                               static_cast<int>(t.marks.size() - 1), false});
+    }
+
+    // The words and blanks of the piece gathered.
+    void End_Piece() {
+        if (!in_piece) return;
+        in_piece = false;
+        const std::string_view piece(t.bytes.data() + piece_start, t.bytes.size() - piece_start);
+        std::vector<Atom>& atoms = t.atoms;
+        std::size_t i = 0;
+        while (i < piece.size()) {
+            bool blank = piece[i] == ' ';
+            std::size_t j = i;
+            while (j < piece.size() && (piece[j] == ' ') == blank) ++j;
+            Atom a{blank ? ATOM_BLANK : ATOM_WORD, piece.substr(i, j - i), piece_style, 0.0, -1, false};
+            a.width = a.text == " " ? blanks.Of(e, font, a.style) : Oli_Piece_Width(e, font, a.style, a.text);
+            if (!blank && a.width > max_word) {
+                for (std::size_t c = 0; c < a.text.size(); ++c) {
+                    Atom b = a;
+                    b.text = a.text.substr(c, 1);
+                    b.width = Oli_Piece_Width(e, font, b.style, b.text);
+                    b.alone = true;
+                    atoms.push_back(b);
                 }
-                i = j;
+            } else {
+                atoms.push_back(a);
             }
+            i = j;
         }
     }
+};
+
+void Atoms_Of(const OliLayoutEngine& e, const OliFont& font, const std::string& text, double max_word, TabbedLine* t,
+              BlankWidths& blanks) {
+    t->bytes.reserve(text.size());  // the atoms' views into it stay valid
+    t->atoms.reserve(text.size() / 3 + 8);  // words of a few bytes and the blanks between them
+    AtomSink sink(e, font, max_word, *t, blanks);
+    Walk_Oli_Markup(text.data(), text.size(), sink);
+    sink.End_Piece();
 }
 
 // The end of the word (a run of word atoms over style changes) that starts at i.
@@ -154,6 +208,7 @@ struct Flow {
     double left, right;  // page x of the column's edges
     std::vector<PlacedAtom> placed;
     std::vector<const OliMarkupPiece*> marks;
+    std::string run;  // the text of a style run being placed (kept for its capacity)
     double x;
     double word_end; // right end of the last word placed on the visual line
     bool has_word;   // a word stands on the visual line being built
@@ -198,7 +253,8 @@ void Emit(Flow& f) {
     while (i < placed.size()) {
         // One item for a run of one style whose pieces follow each other without a gap.
         const Atom& first = *placed[i].atom;
-        std::string text(first.text);
+        std::string& text = f.run;
+        text.assign(first.text);
         std::size_t j = i + 1;
         while (j < placed.size() && Same_Oli_Style(placed[j].atom->style, first.style) &&
                std::fabs(placed[j].x - (placed[j - 1].x + placed[j - 1].atom->width)) < 1e-6)
@@ -213,11 +269,9 @@ void Emit(Flow& f) {
         }
         // Trailing blanks are not drawn.
         std::size_t end = text.find_last_not_of(' ');
-        if (end != std::string::npos) {
-            text.resize(end + 1);
+        if (end != std::string::npos)
             Oli_Add_Text(e, f.role, placed[i].x, baseline + Oli_Script_Shift(f.font.size, first.style), f.font.face,
-                         f.font.size, first.style, text, 0.0);
-        }
+                         f.font.size, first.style, std::string_view(text).substr(0, end + 1), 0.0);
         i = j;
     }
     Add_Marks(e, f.role, f.marks, false, f.left, f.right, f.font.char_width, top, f.height);
@@ -257,7 +311,7 @@ void Flow_Atoms(Flow& f, const TabbedLine& line, std::size_t from, std::size_t t
             continue;
         }
         if (a.kind == ATOM_MARK) {
-            f.marks.push_back(&line.pieces[static_cast<std::size_t>(a.mark)]);
+            f.marks.push_back(&line.marks[static_cast<std::size_t>(a.mark)]);
             ++i;
             continue;
         }
@@ -289,7 +343,7 @@ void Flow_Atoms(Flow& f, const TabbedLine& line, std::size_t from, std::size_t t
         if (f.x + unit_width > f.right + 1e-6 && f.has_word) Break_Line(f, hang);
         for (std::size_t k = i; k < unit_end; ++k) {
             if (atoms[k].kind == ATOM_MARK) {
-                f.marks.push_back(&line.pieces[static_cast<std::size_t>(atoms[k].mark)]);
+                f.marks.push_back(&line.marks[static_cast<std::size_t>(atoms[k].mark)]);
                 continue;
             }
             f.placed.push_back(PlacedAtom{f.x, &atoms[k]});
@@ -426,6 +480,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
     const double wrap_left = left + std::min(hanging, width / 2);
     const double gap = kMinGapEm * font.size;
     std::vector<TabbedLine> tabbed;
+    BlankWidths blanks;  // the block is measured in one font and one symbol switch
     bool any_tab = false;
     tabbed.reserve(lines.size());
     for (const OliTextLine& l : lines) {
@@ -434,7 +489,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
             continue;
         }
         tabbed.emplace_back();
-        Atoms_Of(e, font, l.text, right - wrap_left, &tabbed.back());
+        Atoms_Of(e, font, l.text, right - wrap_left, &tabbed.back(), blanks);
         Split_Fields(tabbed.back());
         any_tab = any_tab || tabbed.back().starts.size() > 1;
     }
@@ -442,7 +497,7 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
     if (any_tab) columns = Block_Columns(tabbed, format, width, gap);
     std::vector<char> keeps(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) keeps[i] = Oli_Keeps_With_Next(lines[i], title_class);
-    Flow f{e, font, role, 0, format.line_height, left, right, {}, {}, left, left, false, false};
+    Flow f{e, font, role, 0, format.line_height, left, right, {}, {}, {}, left, left, false, false};
     // A short block (a standard's entry, a note of a few lines) is not split over two pages.
     if (!lines.empty() && lines.size() <= OLI_WHOLE_BLOCK_LINES &&
         std::none_of(lines.begin(), lines.end(), [](const OliTextLine& l) { return l.text == "#NEWPAGE"; }))

@@ -266,4 +266,43 @@ TEST(OliDocument, StreamReadsTheSameBlocksAsTheWholeFile) {
     Close_Oli_Stream(&stream);
 }
 
+// A figure whose command lines run across the refills of the file's buffer (64 KB): every line,
+// peeked at before it is taken, reads as it reads from the bytes in memory.  Lines of 40 to
+// 640 bytes (polygons of up to 80 points) put dozens of them across a refill.
+TEST(OliDocument, FigureLinesAcrossTheBufferRefills) {
+    std::string text = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 16 0 8\n";
+    for (int i = 0; text.size() < 5u * 65536u; ++i) {
+        const int points = 3 + (i * 7) % 78;
+        text += " 18 " + std::to_string(points);
+        for (int k = 0; k < 2 * points; ++k) text += " " + std::to_string(i % 97) + "." + std::to_string(100000 + k);
+        text += "\n 1  0.000000 " + std::to_string(i) + ".250000 16.000000 0.500000\n";
+    }
+    text += " -1\n";
+    TempFolder folder;
+    const std::string path = folder.file("P001_01.OLI");
+    Write_File(path, text);
+    const OliDocument whole = Read(text);
+    OliDocument streamed;
+    ASSERT_TRUE(Read_Oli_File(path.c_str(), &streamed));
+    EXPECT_EQ(Diagnostic_Lines(whole), "");
+    EXPECT_EQ(Diagnostic_Lines(streamed), "");
+    ASSERT_EQ(whole.blocks.size(), 1u);
+    ASSERT_EQ(streamed.blocks.size(), 1u);
+    const std::vector<OliFigureCommand>& a = whole.blocks[0].figure.commands;
+    const std::vector<OliFigureCommand>& b = streamed.blocks[0].figure.commands;
+    ASSERT_GT(a.size(), 700u);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].code, b[i].code) << "command " << i;
+        ASSERT_EQ(a[i].line, b[i].line) << "command " << i;
+        ASSERT_EQ(a[i].numbers, b[i].numbers) << "command " << i;
+    }
+    // Line 6 is the first polygon: 3 points, then their coordinates 0.100000 to 0.100005.
+    EXPECT_EQ(a[0].line, 6);
+    EXPECT_EQ(a[0].code, 18);
+    EXPECT_EQ(a[0].numbers.size(), 7u);
+    EXPECT_DOUBLE_EQ(a[0].numbers[1], 0.1);
+    EXPECT_DOUBLE_EQ(a[0].numbers[6], 0.100005);
+}
+
 }  // namespace

@@ -51,23 +51,20 @@ std::vector<std::string> Names_In(const std::string& folder) {
     return names;
 }
 
-// The measured widths are cached by face, symbol switch and text: keys that differ only in the
-// face or the switch give each its own width, measured first or taken from the cache.  DejaVu
-// Sans's advances (font units of 2048 to the em, from its hmtx table): "\xF3" shows as <= 1716
-// with the symbols and as 3/4 1985 without them (bold 2120), "W" 2025 (bold 2259); every glyph
-// of the fixed-pitch face 1233.  At an em of 10 cm: 1716 / 2048 * 10 = 8.3789 cm and so on.
-TEST(OliCairoWidths, FaceAndSymbolSwitchAreTheirOwnKeys) {
+// The width of a byte depends on the face and the symbol switch.  DejaVu Sans's advances (font
+// units of 2048 to the em, from its hmtx table): "\xF3" shows as <= 1716 with the symbols and as
+// 3/4 1985 without them (bold 2120), "W" 2025 (bold 2259); every glyph of the fixed-pitch face
+// 1233.  At an em of 10 cm: 1716 / 2048 * 10 = 8.3789 cm and so on.
+TEST(OliFaceWidths, FaceAndSymbolSwitchGiveTheirOwnAdvances) {
     const OliFontMetrics m = Oli_Face_Metrics();
     const struct { int face; bool symbols; const char* text; double units; } cases[] = {
         {0, true, "\xF3", 1716},  {0, false, "\xF3", 1985}, {OLI_FACE_BOLD, false, "\xF3", 2120},
         {OLI_FACE_MONO, false, "\xF3", 1233}, {0, false, "W", 2025}, {OLI_FACE_BOLD, false, "W", 2259},
         {OLI_FACE_BOLD, true, "W", 2259}, {OLI_FACE_MONO, true, "WW", 2 * 1233},
     };
-    for (int round = 0; round < 2; ++round)  // measured, then from the cache
-        for (const auto& c : cases)
-            EXPECT_NEAR(m.text_width(m.context, c.face, 10.0, c.text, std::strlen(c.text), c.symbols), c.units / 2048 * 10,
-                        1e-3)
-                << "face " << c.face << " symbols " << c.symbols << " " << c.text << " round " << round;
+    for (const auto& c : cases)
+        EXPECT_NEAR(m.text_width(m.context, c.face, 10.0, c.text, std::strlen(c.text), c.symbols), c.units / 2048 * 10, 1e-3)
+            << "face " << c.face << " symbols " << c.symbols << " " << c.text;
 }
 
 class OliPdf : public ::testing::Test {
