@@ -412,20 +412,10 @@ struct SafeFile {
 };
 
 // The characters of a text of the print list (code page 850, with the symbol font's letters
-// where symbols is set).
+// where symbols is set), a byte each.
 std::u32string Code_Points(const std::string& text, bool symbols) {
-    const std::string utf8 = Oli_Text_To_Utf8(text.data(), text.size(), symbols);
-    std::u32string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-        if (i + length > utf8.size()) length = 1;
-        char32_t c = length == 1 ? (b < 0x80 ? b : 0xFFFD) : static_cast<char32_t>(b & (0x7F >> length));
-        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(c);
-        i += length;
-    }
+    std::u32string out(text.size(), U'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = Oli_Glyph_Code_Point(static_cast<unsigned char>(text[i]), symbols);
     return out;
 }
 
