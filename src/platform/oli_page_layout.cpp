@@ -680,6 +680,11 @@ void Lay_Out_Oli_Document(const OliDocument& document, const OliFontMetrics& met
     layout->pages.resize(count);
     e.page_used.resize(count);
     for (OliOutlineEntry& entry : layout->outline) entry.page = std::min(entry.page, static_cast<int>(count) - 1);
+    // A line placed on a page that was dropped drew nothing (a blank line at the end): it goes
+    // with its page.
+    layout->lines.erase(std::remove_if(layout->lines.begin(), layout->lines.end(),
+                                       [count](const OliPlacedLine& l) { return static_cast<std::size_t>(l.page) >= count; }),
+                        layout->lines.end());
     const std::string program = Program_Line(blocks);
     for (std::size_t i = 0; i < count; ++i) Add_Page_Frame(e, i, count, program, document.run_date);
 }
