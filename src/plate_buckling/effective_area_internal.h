@@ -110,6 +110,14 @@ void Complete_Working_Plastic_Moduli(EffectiveAreaRun& run);
 
 // Whether the girder is a box girder or a rectangular hollow section (flanges between two webs).
 bool Has_Two_Webs(const ProfileRecord* girder);
+
+// The compression flange of EN 1993-1-5 8(1) for the web between the edge stresses sigma_top
+// (at the upper flange) and sigma_bottom, compression positive: of the flanges under compression
+// the one that gives the lower limit of h_w/t_w, the larger f_yf·√A_fc (when both are compressed,
+// either can bend the web).  Its area, held in whole mm² and halved for one web of two, and its
+// thickness; false when no flange is compressed.
+bool Get_Compression_Flange(const ProfileRecord& girder, double sigma_top, double sigma_bottom, double* A_fc,
+                            double* t_fc);
 // Widths of the web's sub-panels between its n longitudinal stiffeners (from the top: the first
 // distance less half the stiffener width, the spacings less the stiffener width, the rest of h_w)
 // into widths[0..n]; returns n (0 without stiffeners: widths untouched).

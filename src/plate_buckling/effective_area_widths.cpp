@@ -325,15 +325,8 @@ void Check_Web_Prerequisites(EffectiveAreaRun& run, double sigma_start, double s
     const ProfileRecord& g = run.girder;
     const PlateBucklingCalcRecord& c = *run.calc;
     PlateRecord web = Girder_Plate(run.girder, g.t_w, g.h - g.t_fo - g.t_fu, c.panel_length);
-    double A_fc = -1.0, t_fc = 0.0;
-    if (g.t_fo > 0.001 && sigma_start > 0.001 && g.b_fo > 0.001)
-        A_fc = g.t_fo * g.b_fo, t_fc = g.t_fo;
-    else if (g.t_fu > 0.001 && sigma_end > 0.001 && g.b_fu > 0.001)
-        A_fc = g.t_fu * g.b_fu, t_fc = g.t_fu;
-    if (A_fc >= 0.0) {
-        // Held in whole mm²; one web of a girder with two webs carries half the flange.
-        A_fc = std::trunc(A_fc);
-        if (Has_Two_Webs(&g)) A_fc = std::trunc(A_fc / 2.0);
+    double A_fc = 0.0, t_fc = 0.0;
+    if (Get_Compression_Flange(g, sigma_start, sigma_end, &A_fc, &t_fc)) {
         if (Check_Flange_Induced_Buckling(&web, 1, A_fc, sigma_start, sigma_end, c.stability_check, c.gamma_M0,
                                           c.flange_radius, 0, stream, run.level,
                                           Get_Profile_Plate_Yield_Strength(&g, t_fc)))
@@ -540,4 +533,22 @@ int Calc_Plate_Part_Zones(EffectiveAreaRun* run_pointer, double N_p, double M_p,
     for (int p = 0; p < parts; ++p)
         if (Part_Zones(run, p, N_p, M_p, step_stream, first_step, combined, web_preset) != 0) return 1;
     return 0;
+}
+
+bool Get_Compression_Flange(const ProfileRecord& g, double sigma_top, double sigma_bottom, double* A_fc,
+                            double* t_fc) {
+    *A_fc = 0.0, *t_fc = 0.0;
+    double governing = 0.0;
+    const struct {
+        double b, t, sigma;
+    } flanges[2] = {{g.b_fo, g.t_fo, sigma_top}, {g.b_fu, g.t_fu, sigma_bottom}};
+    for (const auto& f : flanges) {
+        if (f.t <= 0.001 || f.b <= 0.001 || f.sigma <= 0.001) continue;
+        // Held in whole mm²; one web of a girder with two webs carries half the flange.
+        double A = std::trunc(f.b * f.t);
+        if (Has_Two_Webs(&g)) A = std::trunc(A / 2.0);
+        const double weight = Get_Profile_Plate_Yield_Strength(&g, f.t) * std::sqrt(A);
+        if (weight > governing) governing = weight, *A_fc = A, *t_fc = f.t;
+    }
+    return *A_fc > 0.0;
 }

@@ -583,14 +583,10 @@ void Check_Plate_Prerequisites(ReducedRun& run, int p, double s1, double s2) {
     FILE* s = e.stream;
     const double h_w = g.h - g.t_fo - g.t_fu;
     const int web_support = Is_T_Family(g.type) ? 0 : 1;
-    const bool two_webs = Has_Two_Webs(&g);
     if (p == CALC_GROUP_WEB) {
         if (g.type != PROFILE_FLAT_BAR) {
             double A_fc = 0.0, t_fc = 0.0;
-            if (g.t_fo > kTol && g.b_fo > kTol && s1 > kTol) A_fc = std::trunc(g.b_fo * g.t_fo), t_fc = g.t_fo;
-            else if (g.t_fu > kTol && g.b_fu > kTol && s2 > kTol) A_fc = std::trunc(g.b_fu * g.t_fu), t_fc = g.t_fu;
-            if (two_webs) A_fc = std::trunc(A_fc / 2.0);
-            if (A_fc > 0.0) {
+            if (Get_Compression_Flange(g, s1, s2, &A_fc, &t_fc)) {
                 PlateRecord web = Girder_Plate(g, g.t_w, h_w, c.panel_length);
                 if (Check_Flange_Induced_Buckling(&web, web_support, A_fc, s1, s2, c.stability_check, c.gamma_M0,
                                                   c.flange_radius, 0, s, e.level,
