@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/base.h"
-#include "section_records/rolled_profiles.h"
+#include "section_records/section_records.h"
 #include "sweep/sweep.h"
 
 namespace {
@@ -115,9 +115,9 @@ SweepCase Plate_Buckling_Case(Draw& d) {
     const unsigned row_seed = static_cast<unsigned>(d.engine());
     char text[256];
     std::snprintf(text, sizeof text,
-                  "geschweißt %.0f x %.0f, Gurte %.0f x %.0f / %.0f x %.0f, Sorte %d, %d Flachsteifen %.0f x %.0f "
-                  "Seite %d ab %.0f (Abstand %.0f), a = %.0f, Methode %d, Werkzeug %d, %d Lk, Faktor %.3f, "
-                  "Radlast %d (Anteil %.2f, s_s %.0f, a_R %.0f, Gurt %d)",
+                  "welded web %.0f x %.0f, flanges %.0f x %.0f / %.0f x %.0f, grade %d, %d flats %.0f x %.0f "
+                  "side %d from %.0f (spacing %.0f), a = %.0f, method %d, tool %d, %d rows, factor %.3f, "
+                  "wheel %d (share %.2f, s_s %.0f, a_R %.0f, flange %d)",
                   h, t_w, b_fo, t_fo, b_fu, t_fu, grade, stiffeners, st_h, st_t, side, first, spacing, a, method,
                   tool, rows, scale, wheel ? 1 : 0, F_share, s_s, a_R, wheel_side);
     SweepCase c;
@@ -168,7 +168,7 @@ SweepCase Fatigue_Case(Draw& d) {
     const double M_ref = d.Real(20e6, 400e6), V_ref = d.Real(20e3, 400e3);
     const unsigned row_seed = static_cast<unsigned>(d.engine());
     char text[256];
-    std::snprintf(text, sizeof text, "%s, S%d, F_z = %.0f N, e_y = %.1f mm, %d Lk, M %.0f, V %.0f", name,
+    std::snprintf(text, sizeof text, "%s, S%d, F_z = %.0f N, e_y = %.1f mm, %d rows, M %.0f, V %.0f", name,
                   crane_class, F, e_y, rows, M_ref, V_ref);
     SweepCase c;
     c.application = 162;
@@ -198,7 +198,7 @@ SweepCase Load_Introduction_Case(Draw& d) {
     const int rows = d.Int(1, 3);
     const unsigned row_seed = static_cast<unsigned>(d.engine());
     char text[256];
-    std::snprintf(text, sizeof text, "%s, Sorte %d, F_z,Ed = %.0f N, a_R = %.0f, %d Lk", name, grade, F, a_R, rows);
+    std::snprintf(text, sizeof text, "%s, grade %d, F_z,Ed = %.0f N, a_R = %.0f, %d rows", name, grade, F, a_R, rows);
     SweepCase c;
     c.application = 163;
     c.description = text;

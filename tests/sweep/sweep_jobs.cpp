@@ -5,7 +5,7 @@
 //   complete    a job whose result reads "Nachweis erbracht" prints no check as not carried out
 //               ("= 0 ⇒ Nachweis wird nicht geführt"), no resistance of 0 in use, no utilisation
 //               above 1 (with the tolerance) and no "nan" or "inf"; its maximum is finite.
-//   loads×1.5   every force times 1.5: the maximum does not fall, a failed job does not pass.
+//   loads*1.5   every force times 1.5: the maximum does not fall, a failed job does not pass.
 //   larger hole a joint in normal holes put into oversized holes is utilised no less.
 //   file        the job written and read again gives the same maximum.
 #include <cmath>
@@ -138,7 +138,7 @@ SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index) {
     const double F_v = std::round(scale * dia * dia * 400.0), F_t = d.Chance(0.5) ? std::round(scale * dia * dia * 300.0) : 0.0;
     char text[256];
     std::snprintf(text, sizeof text,
-                  "Schraube Größe %d Klasse %d, Loch %d, Kategorie %d/%d, gleitfest %d, Gewinde %d, %d Scherfugen, "
+                  "bolt size %d class %d, hole %d, categories %d/%d, slip-resistant %d, thread %d, %d shear planes, "
                   "t = %.0f/%.0f, e1 %.0f e2 %.0f p1 %.0f p2 %.0f, F_v %.0f F_t %.0f",
                   size, property_class, hole, shear, tension, slip, thread, planes, t1, t2, e1, e2, p1, p2, F_v, F_t);
     SweepJobCase c;
@@ -180,11 +180,11 @@ std::vector<SweepViolation> Sweep_Check_Job_Relations(const SweepJobMaker& make,
 
     JobResult scaled;
     Made(make, [](ConnectionJobRecord* job) { Scale_Forces(job, 1.5); }, &scaled, nullptr);
-    Complete(scaled, tolerance, " (loads×1.5)", out);
+    Complete(scaled, tolerance, " (loads*1.5)", out);
     if (base.max >= 0 && scaled.max >= 0 && scaled.max < base.max - 1e-4 * std::max(1.0, base.max))
-        out.push_back({"loads×1.5", "U_max " + Number(base.max) + " falls to " + Number(scaled.max), scaled.list});
+        out.push_back({"loads*1.5", "U_max " + Number(base.max) + " falls to " + Number(scaled.max), scaled.list});
     if (base.verdict == SWEEP_VERDICT_FAILED && scaled.verdict == SWEEP_VERDICT_OK)
-        out.push_back({"loads×1.5", "failed, but verified under the larger forces", scaled.list});
+        out.push_back({"loads*1.5", "failed, but verified under the larger forces", scaled.list});
 
     // A larger hole never raises a resistance: the same joint in oversized holes (EN 1993-1-8
     // Table 3.4: shear unchanged, bearing × 0.8) is utilised no less than in normal holes.

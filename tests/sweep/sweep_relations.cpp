@@ -6,7 +6,7 @@
 //               result, no "Nachweis erbracht" beside a utilisation above 1 (with the print
 //               settings' tolerance) or a check that could not be carried out, no input error
 //               passed as verified, no "nan" or "inf" printed.
-//   loads×1.5   every load times 1.5: no utilisation falls (resistances do not depend on the
+//   loads*1.5   every load times 1.5: no utilisation falls (resistances do not depend on the
 //               loads but through the effective section, which only shrinks as stresses grow),
 //               and a position that failed does not pass.
 //   order       the load combinations in reverse order and renamed: each combination keeps its
@@ -227,7 +227,7 @@ std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMa
     SweepResult scaled;
     Calculated(make, [](PositionRecord* r) { Scale_Loads(r, 1.5); }, &scaled, nullptr);
     const std::size_t first_scaled = out.size();
-    Complete(scaled, tolerance, " (loads×1.5)", out);
+    Complete(scaled, tolerance, " (loads*1.5)", out);
     {
         const auto theirs = Value_Map(scaled);
         int named = 0;
@@ -238,10 +238,10 @@ std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMa
             if (scaled.verdict == SWEEP_VERDICT_UNDETERMINED) break;
             if (it == theirs.end() || v < kPlaceholder || it->second < kPlaceholder) continue;
             if (it->second < v - 1e-4 * std::max(1.0, v) && named++ < 4)
-                out.push_back({"loads×1.5", name + ": " + Number(v) + " falls to " + Number(it->second)});
+                out.push_back({"loads*1.5", name + ": " + Number(v) + " falls to " + Number(it->second)});
         }
         if (base.verdict == SWEEP_VERDICT_FAILED && scaled.verdict == SWEEP_VERDICT_OK)
-            out.push_back({"loads×1.5", "failed, but verified under the larger loads"});
+            out.push_back({"loads*1.5", "failed, but verified under the larger loads"});
         for (std::size_t i = first_scaled; i < out.size(); ++i) out[i].list = scaled.list;
     }
 

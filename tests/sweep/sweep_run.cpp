@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "printlist/printlist.h"
 #include "section_engine/section_engine.h"
-#include "section_records/rolled_profiles.h"
+#include "section_records/section_records.h"
 #include "sweep/sweep.h"
 
 namespace {
