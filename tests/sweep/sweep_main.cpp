@@ -1,7 +1,7 @@
 // stegblech_sweep: generated positions of 160, 162 and 163 and connection jobs checked against the
 // sweep's relations.
 //
-//   stegblech_sweep [--seed S] [--count N | --minutes M] [--out DIR]
+//   stegblech_sweep [--seed S] [--count N | --minutes M | --case I] [--out DIR]
 //   stegblech_sweep --replay DIR
 //
 // A run names its seed and the number of cases; every broken relation is reported with the
@@ -11,7 +11,8 @@
 // relation (.OLI) and a .txt naming the relations; such position and job files moved into
 // tests/sweep/regressions/ are replayed by --replay, the first three characters of a position's
 // name giving its application.  The exit
-// code is 0 when no relation broke, 1 when one did, 2 on a usage error.
+// code is 0 when no relation broke, 1 when one did, 2 on a usage error.  --case I runs case I of
+// the seed alone and writes it into DIR whether it breaks a relation or not (to keep it).
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     long count = 60;
     double minutes = 0.0;
     std::string out, replay;
+    long only = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
@@ -99,8 +101,9 @@ int main(int argc, char** argv) {
         else if (a == "--minutes" && has_value) minutes = std::atof(argv[++i]);
         else if (a == "--out" && has_value) out = argv[++i];
         else if (a == "--replay" && has_value) replay = argv[++i];
+        else if (a == "--case" && has_value) only = std::atol(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: stegblech_sweep [--seed S] [--count N | --minutes M] [--out DIR] | --replay DIR\n");
+            std::fprintf(stderr, "usage: stegblech_sweep [--seed S] [--count N | --minutes M | --case I] [--out DIR] | --replay DIR\n");
             return 2;
         }
     }
@@ -116,11 +119,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         const auto start = std::chrono::steady_clock::now();
         long index = 0, failed = 0;
-        for (;; ++index) {
+        for (index = only >= 0 ? only : 0;; ++index) {
+            if (only >= 0 && index > only) break;
             if (minutes > 0) {
                 const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 if (spent > minutes * 60.0) break;
-            } else if (index >= count) {
+            } else if (only < 0 && index >= count) {
                 break;
             }
             // Every fourth case a connection job, the others positions of the three variants.
@@ -133,8 +137,8 @@ int main(int argc, char** argv) {
                                [&](ConnectionJobRecord* job) { j.build(job); return true; }, &base_list)
                          : Sweep_Check_Relations(
                                c.application, [&](PositionRecord* r) { return Sweep_Build_Record(c, r); }, &base_list);
-            if (violations.empty()) continue;
-            ++failed;
+            if (violations.empty() && only < 0) continue;
+            failed += !violations.empty();
             const std::string kind = job_case ? "job" : std::to_string(c.application);
             Report("case " + std::to_string(index) + " (" + kind + ": " + (job_case ? j.description : c.description) + ")",
                    violations);
@@ -162,7 +166,8 @@ int main(int argc, char** argv) {
             }
             std::fflush(stdout);
         }
-        std::printf("sweep: seed %llu, %ld cases, %ld broke a relation\n", static_cast<unsigned long long>(seed), index, failed);
+        std::printf("sweep: seed %llu, %ld cases, %ld broke a relation\n", static_cast<unsigned long long>(seed),
+                    only >= 0 ? 1 : index, failed);
         code = failed == 0 ? 0 : 1;
     }
     std::error_code ignored;
