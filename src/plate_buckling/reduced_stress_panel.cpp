@@ -191,12 +191,14 @@ void Set_Strip_Width(const Panel& p, double sigma_sl, double b1, double b2) {
     plate->width = Calc_Stiffener_Plate_Strip_Width(plate, &p.r->stiffeners, p.s1, p.s2, sigma_sl, b1, b2);
 }
 
-// Area and second moment of one stiffener with its plate strip (the plate's current width).
+// Area and second moment of one stiffener (a pair where the group stands on both faces) with its
+// plate strip (the plate's current width).
 void Strip_Values(const Panel& p, double* A, double* I) {
     const PlateRecord* plate = p.r->plate;
-    *A = plate->thickness * plate->width + p.r->stiffeners.stiffener.A;
+    const int faces = Stiffener_Faces(&p.r->stiffeners);
+    *A = plate->thickness * plate->width + faces * p.r->stiffeners.stiffener.A;
     *I = 0.0;
-    Calc_Stiffener_Second_Moment(1, &p.r->stiffeners.stiffener, I, plate->width, plate->thickness);
+    Calc_Stiffener_Second_Moment(1, &p.r->stiffeners.stiffener, I, plate->width, plate->thickness, faces);
 }
 
 void Write_Stiffener_Line(const Panel& p, const char* text, double b1, double b2, double sigma) {
@@ -470,7 +472,8 @@ double Calc_Rho_x(const Panel& p) {
     if (p.stiffened && r->sigma_sl > kTol)
         Set_Strip_Width(p, r->sigma_sl, r->stiffener_edge_distance_1, r->stiffener_edge_distance_2);
     rho = Calc_Final_Reduction_Factor(r->plate, &r->stiffeners.stiffener, p.stream, p.lambda_p, p.s2, p.s1, r->sigma_sl,
-                                      sigma_cr_p, rho, p.level, "", r->cr_method, p.orthotropic, nullptr);
+                                      sigma_cr_p, rho, p.level, "", r->cr_method, p.orthotropic, nullptr,
+                                      Stiffener_Faces(&r->stiffeners));
     Shift_Indent(p, -kIndent);
     return rho;
 }
