@@ -240,17 +240,15 @@ void Check_Patch(PositionRecord* position, FILE* s, int level) {
     BucklingStiffenerGroup stiffeners;
     Reset_Buckling_Stiffener_Group(&stiffeners);
     if (P.longitudinal_stiffeners && group.count > 0) {
-        // k_F of a web with a longitudinal stiffener (EN 1993-1-5 6.4(2)): b_1 is the clear
-        // distance of the stiffener from the loaded flange, measured from the flange's inner face.
-        const double w = Calc_Stiffener_Width_at_Plate(&group.profile, g.t_w);
-        patch.stiffener_distance_b1 = group.first_distance - g.t_fo - w / 2.0;
-        patch.stiffener_next_width = group.count == 1 ? h_w - (patch.stiffener_distance_b1 + w) : group.spacing - w;
         const int n = std::min(group.count, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
         stiffeners.count = n;
         Copy_Profile_Record(&group.profile, &stiffeners.stiffener);
         stiffeners.side = group.side;
         stiffeners.distance[0] = group.first_distance - g.t_fo;
         for (int i = 1; i < n; ++i) stiffeners.distance[i] = group.spacing;
+        // k_F of a web with a longitudinal stiffener (EN 1993-1-5 6.4(2)): b_1 is the clear
+        // distance of the stiffener from the loaded (upper) flange's inner face.
+        patch.stiffener_distance_b1 = Calc_Loaded_Subpanel_Depth(&stiffeners, h_w, g.t_w, 0, &patch.stiffener_next_width);
         patch.group = &stiffeners;
     }
     const double eta2 = Check_Web_Patch_Loading(&patch, s, level);

@@ -146,9 +146,7 @@ double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const 
     if (plate == nullptr || stiffener == nullptr) return 0.0;
     double t = plate->thickness;
     double eps = Calc_Epsilon_Factor(plate->material.f_y, 0.0, nullptr);
-    double W = Calc_Stiffener_Width_at_Plate(stiffener, t);
-    if (Get_Stiffener_Width_Mode() == 0 && stiffener->type != PROFILE_TRAPEZOID)
-        W += Get_Stiffener_Web_Thickness(stiffener);
+    double W = Calc_Stiffener_Footprint(stiffener, t);
     const double s15 = 15.0 * eps * t;
     // The strip of one stiffener between sub-panels b_a and b_b: 15 ε t each side (9.1(2)), at
     // most half a sub-panel towards a neighbouring stiffener, the whole one towards an edge.
@@ -218,6 +216,36 @@ double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const 
         StiffenerStiffnessFailedFlag = 1;
     }
     return I_sl;
+}
+
+double Calc_Stiffener_Footprint(const ProfileRecord* stiffener, double t) {
+    if (stiffener == nullptr) return 0.0;
+    double W = Calc_Stiffener_Width_at_Plate(stiffener, t);
+    // Mode 0 measures between the legs' centre lines (a flat covers nothing): add the legs.
+    if (Get_Stiffener_Width_Mode() == 0 && stiffener->type != PROFILE_TRAPEZOID)
+        W += Get_Stiffener_Web_Thickness(stiffener);
+    return W;
+}
+
+double Calc_Loaded_Subpanel_Depth(const BucklingStiffenerGroup* group, double h_w, double t, int load_at_bottom,
+                                  double* b2) {
+    if (b2 != nullptr) *b2 = 0.0;
+    const int n = group != nullptr ? std::clamp(group->count, 0, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS)) : 0;
+    if (n == 0) return 0.0;
+    const double W = Calc_Stiffener_Footprint(&group->stiffener, t);
+    const double first = group->distance[0];
+    double last = 0.0;
+    for (int i = 0; i < n; ++i) last += group->distance[i];
+    double b1, beyond;
+    if (load_at_bottom) {
+        b1 = h_w - last - W / 2.0;
+        beyond = n == 1 ? first - W / 2.0 : group->distance[n - 1] - W;
+    } else {
+        b1 = first - W / 2.0;
+        beyond = n == 1 ? h_w - first - W / 2.0 : group->distance[1] - W;
+    }
+    if (b2 != nullptr) *b2 = beyond;
+    return b1;
 }
 
 int Calc_Group_Subpanel_Widths(const BucklingStiffenerGroup* group, double plate_width, double t, double* widths) {

@@ -42,6 +42,16 @@ enum { STIFFENER_EDGE_B1 = 1, STIFFENER_EDGE_B2 = 2 };
 double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const ProfileRecord* stiffener, double b1,
                                          double b2, int full_widths, FILE* stream, int level, int edge_sides = 0,
                                          const double* subpanels = nullptr, int faces = 1);
+// Width a stiffener covers on a plate of thickness t, to the outer faces of the legs it stands on,
+// whatever the stiffener-width mode: the clear distances to the stiffener are measured from it.
+double Calc_Stiffener_Footprint(const ProfileRecord* stiffener, double t);
+// b₁ of EN 1993-1-5 6.4(3) and of the German annex's F_cr,2 for a web of depth h_w and thickness
+// t loaded on its upper (load_at_bottom 0) or lower flange: the clear depth between the loaded
+// flange and the face of the nearest stiffener (Calc_Stiffener_Footprint); *b2, when given, the
+// clear depth beyond that stiffener to the next one or to the other flange.  0 (and *b2 0)
+// without stiffeners.
+double Calc_Loaded_Subpanel_Depth(const BucklingStiffenerGroup* group, double h_w, double t, int load_at_bottom,
+                                  double* b2);
 // The n + 1 clear widths of the sub-panels of a plate of width plate_width with the stiffeners of
 // group (centre-line distances less the stiffeners' footprints at the plate of thickness t),
 // written to widths; the number n of stiffeners (0 without).

@@ -6,6 +6,7 @@
 
 #include "nad/nad.h"
 #include "platform/platform.h"
+#include "plate_buckling/critical_stresses.h"
 #include "plate_buckling/effective_area_internal.h"
 #include "plate_buckling/patch_loading.h"
 #include "plate_buckling/stiffener_torsion.h"
@@ -129,12 +130,11 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
     record.alpha_cr_known = c.alpha_cr_given[CALC_GROUP_WEB];
     CalcStiffenerGroup& web_group = c.groups[CALC_GROUP_WEB];
     if (web_group.count > 0) {
-        // The sub-panel next to the loaded flange and the one beyond its stiffener.
-        double* widths = SubpanelResults.b;
-        const int n = Calc_Web_Subpanel_Widths(run, widths);
+        // The sub-panel next to the loaded flange (b₁, its clear depth) and the one beyond its
+        // stiffener, whichever stiffener-width mode the eigenvalue tool asked for.
         record.group = &web_group;
-        record.stiffener_distance_b1 = bottom ? widths[n] : widths[0];
-        record.stiffener_next_width = bottom ? widths[n - 1] : widths[1];
+        record.stiffener_distance_b1 =
+            Calc_Loaded_Subpanel_Depth(&web_group, h_w, g.t_w, bottom, &record.stiffener_next_width);
     }
     const double eta_2 = Check_Web_Patch_Loading(&record, s, run.level);
     if (eta_2 < -0.001)

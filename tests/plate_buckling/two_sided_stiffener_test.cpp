@@ -133,15 +133,6 @@ protected:
         calc->M_y_Ed = -5000e6;
         calc->V_z_Ed = 900e3;
     }
-    // The number after key in the last print line holding it; NaN without one.
-    double Last_Printed(const std::string& key) const {
-        double value = std::nan("");
-        for (const std::string& l : Print_Lines()) {
-            const size_t at = l.find(key);
-            if (at != std::string::npos) value = std::stod(l.substr(at + key.size()));
-        }
-        return value;
-    }
 };
 
 TEST_F(TwoSidedGirder, BothMethodsTakeThePairOnBothFaces) {

@@ -111,8 +111,7 @@ int Add_Stiffener_Lines(const PlateRecord* plate, const BucklingStiffenerGroup* 
     const double E_s = p->material.E, nu_s = p->material.nu;
     const double s15 = 15.0 * Calc_Epsilon_Factor(p->material.f_y, 0.0, nullptr) * t;
     const double t_l = p->type == PROFILE_TRAPEZOID ? 0.0 : Get_Stiffener_Web_Thickness(p);
-    double w = Calc_Stiffener_Width_at_Plate(p, t);
-    if (Get_Stiffener_Width_Mode() == 0) w += t_l;
+    const double w = Calc_Stiffener_Footprint(p, t);
     double before = 0, after = 0;
     Plate_Portions(group, i, n, b, y, &before, &after);
     auto portion = [&](double side) { return side > 0.001 ? std::min(s15, std::max(0.0, side - w / 2.0)) : s15; };
