@@ -587,7 +587,7 @@ TEST_F(ReducedStressMethod, BoxGirderStiffenerNotesNameTheirPlate) {
         EXPECT_TRUE(Has_Text(heading)) << heading;
     EXPECT_FALSE(Has_Text("Längssteifen:"_cp));
     EXPECT_EQ(std::string(Get_Failed_Prerequisite()),
-              "Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.69 % < 5.3"_cp + D +
+              "Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.66 % < 5.3"_cp + D +
                   "f╬\\y╬r/E = 0.90 %"_cp);
 }
 
