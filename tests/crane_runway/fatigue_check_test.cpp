@@ -169,15 +169,17 @@ TEST_F(FatigueCheck, MeanStressAndRangeLimits) {
 
 // A wheel of 80 kN on a shear-rigid rail with I_t 100 cm⁴ (special form, continuous 5 mm welds),
 // s_s 200: s_w = 200 + 2 20 = 240, σ_oz = -80000/(10 240) = -33.333.  Web bending, a 3000, e_y
-// 12.5: I_T = 80 + 100 cm⁴, x = π 960/3000 = 1.00531, ratio 0.84549, η = (0.75 3000 10³/1.8e6
-// 0.84549)^(1/2) = 1.02804, σ_T = 6 80000 12.5/(3000 100) η tanh η = 15.896.  The wheel may run
-// off the axis to either side, so both faces take |σ_oz| + σ_T = 49.229 whatever the sign of e_y
-// (with the sign, one face would read 17.437 and pass unchecked where only that side's points are
-// chosen).  U_z = 1.15 0.5 Δσ_z/40 (λσ+ for the wheel's stresses, category 40*).
+// 12.5: I_T = 76.64 + 100 cm⁴ (the flange 300 × 20 by St. Venant, 80.0 (1 - 192/π⁵ 20/300
+// 1.004524) = 76.64), x = π 960/3000 = 1.00531, ratio 0.84549, η = (0.75 3000 10³/1.76639e6
+// 0.84549)^(1/2) = 1.03777, σ_T = 6 80000 12.5/(3000 100) η tanh η = 20 1.03777 0.77701 = 16.127
+// (15.896 with the flange's thin limit 80 cm⁴).  The wheel may run off the axis to either side,
+// so both faces take |σ_oz| + σ_T = 49.460 whatever the sign of e_y (with the sign, one face
+// would read 17.206 and pass unchecked where only that side's points are chosen).
+// U_z = 1.15 0.5 Δσ_z/40 (λσ+ for the wheel's stresses, category 40*).
 TEST_F(FatigueCheck, WheelOnTheRailWithEccentricity) {
     struct Case {
         double e_y, right, left;
-    } cases[] = {{12.5, 49.229, 49.229}, {-12.5, 49.229, 49.229}};
+    } cases[] = {{12.5, 49.460, 49.460}, {-12.5, 49.460, 49.460}};
     for (const Case& c : cases) {
         auto run = Ranges_Of(Wheel_On_Rail(80e3, c.e_y));
         ASSERT_EQ(run->result, 0) << c.e_y;
@@ -228,7 +230,7 @@ TEST_F(FatigueCheck, RangeLimitOfAPointTakesItsOwnPlatesYieldStrength) {
 // Every factored range names its damage-equivalence factor: the longitudinal range takes
 // lambda_sigma, the shear and vertical ranges under the wheel those of the next crane class
 // (lambda_tau+ = 0.66, lambda_sigma+ = 0.5).  Point 5 with e_y = 12.5 mm:
-// delta_sigma_z,f = 0.5 x 49.229 = 24.6 N/mm²; a point without wheel ranges carries no mark.
+// delta_sigma_z,f = 0.5 x 49.460 = 24.7 N/mm²; a point without wheel ranges carries no mark.
 TEST_F(FatigueCheck, FactoredRangesNameTheirFactors) {
     PositionRecord& p = Worked_Case({0, 4});
     p.crane_runway = 1;
@@ -258,7 +260,7 @@ TEST_F(FatigueCheck, FactoredRangesNameTheirFactors) {
     EXPECT_EQ(after[2].find("┼"_cp), std::string::npos) << after[2];
     // Point 5 (web under the wheel): shear and vertical range with the next class's factors.
     EXPECT_NE(after[3].find("╬t(┼╬\\Í+╬r, ┼╬\\╠+╬r)╬t"_cp), std::string::npos) << after[3];
-    EXPECT_NE(after[3].find("ú╠╬\\E,2,z╬r = 24.6 N/mm²"_cp), std::string::npos) << after[3];
+    EXPECT_NE(after[3].find("ú╠╬\\E,2,z╬r = 24.7 N/mm²"_cp), std::string::npos) << after[3];
 }
 
 // A wheel of an underslung crane: the transverse bottom-flange stresses σ_oy at the points 0, 1, 2

@@ -216,10 +216,15 @@ TEST_F(RibLoadTransfer, OneSidedRibFailsAsAStrutThoughItPassesAsABracket) {
 }
 
 // Torsional buckling of a flat rib (EN 1993-1-5 9.2.1(8)): I_T/I_p >= 5.3 f_y/E = 5.3 x 355/210000
-// = 0.008960.  Both ribs are in class 3 (c/t 10 and 10.9 <= 14 eps = 11.39).
-//   120 x 12: I_T = 120 x 12³/3 = 69 120, I_p = 12 x 120³/3 + 120 x 12³/12 = 6 929 280 mm⁴, 0.009975: holds;
-//   120 x 11: I_T = 53 240, I_p = 6 336 000 + 13 310 = 6 349 310 mm⁴, 0.008385: the rib may twist
-//   off, carries nothing, and the check says so (return 1, U 0).
+// = 0.008960, I_T St. Venant's constant of the rectangle, b t³/3 x [1 - 192/π⁵ (t/b) Σ], Σ = Σ
+// tanh(kπb/2t)/k⁵ over odd k = 31/32 ζ(5) = 1.004524 (tanh = 1 to 10⁻⁴ from b/t = 3).  The ribs
+// are in class 3 (c/t 10, 10.9 and 10.5 <= 14 eps = 11.39).
+//   120 x 12: I_T = 69 120 x (1 - 0.627411 x 0.1 x 1.004524) = 69 120 x 0.936975 = 64 764,
+//     I_p = 12 x 120³/3 + 120 x 12³/12 = 6 929 280 mm⁴, 0.009346: holds;
+//   120 x 11: I_T = 53 240 x 0.942228 = 50 164, I_p = 6 336 000 + 13 310 = 6 349 310 mm⁴,
+//     0.007901: the rib may twist off, carries nothing, and the check says so (return 1, U 0);
+//   136 x 13: I_T = 99 597.3 x 0.939756 = 93 597 (β = 93 597/(136 x 2197) = 0.3133), I_p =
+//     10 900 309 + 24 899 = 10 925 208 mm⁴, 0.008567 < 0.008960: fails (b t³/3 gave 0.009116, "ok").
 TEST_F(RibLoadTransfer, FlatRibAgainstTorsionalBuckling) {
     rib.width = 120;
     rib.thickness = 12;
@@ -230,8 +235,19 @@ TEST_F(RibLoadTransfer, FlatRibAgainstTorsionalBuckling) {
     EXPECT_EQ(U, 0.0);
     std::string text;
     for (const std::string& line : Take_Lines()) text += line + "\n";
-    EXPECT_NE(text.find("I╬\\T╬r/I╬\\p╬r = 0.00839  <  5.3"_cp), std::string::npos) << text;
+    EXPECT_NE(text.find("I╬\\T╬r/I╬\\p╬r = 0.00790  <  5.3"_cp), std::string::npos) << text;
     EXPECT_NE(text.find("Drillknicken der Rippe nicht ausgeschlossen"_cp), std::string::npos) << text;
+    rib.width = 136;
+    rib.thickness = 13;
+    EXPECT_EQ(Check(RIB_LOAD_COMPRESSION, 100000, 2, 20, 0, f(), 2), 1);
+    EXPECT_EQ(U, 0.0);
+    text.clear();
+    for (const std::string& line : Take_Lines()) text += line + "\n";
+    EXPECT_NE(text.find("I╬\\T╬r = ╗"_cp + std::string(MultiplyDotText) + "b╬\\R╬r"_cp + MultiplyDotText +
+                        "t╬\\R╬r· = 9.360 cm╬/4╬r (St. Venant, ╗ = 0.3133 für b╬\\R╬r/t╬\\R╬r = 10.46)\n"_cp),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("I╬\\T╬r/I╬\\p╬r = 0.00857  <  5.3"_cp), std::string::npos) << text;
 }
 
 // The strut section and length from what stands around the rib (EN 1993-1-5 9.1(2), 9.4(2)).

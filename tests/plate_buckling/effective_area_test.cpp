@@ -889,7 +889,8 @@ TEST_F(OwnThicknessGirder, TransverseStiffenerTorsionTakesTheStiffenersOwnYieldS
     // The bridge girder's web (26 mm, flanges 120 mm) bounded by flat transverse stiffeners
     // 380 × 35 (both 345 N/mm² for t <= 40 mm).  EN 1993-1-5 9.2.1(8): I_T/I_p >= 5.3 f_y/E with f_y
     // of the stiffener: 5.3·345/210 000 = 0.871 %.  I_p = 380³·35/3 + 380·35³/12 = 6415.31·10⁵ mm⁴,
-    // I_T = 380·35³/3 = 54.308·10⁵ mm⁴ (thin-walled value of the profile check): I_T/I_p = 0.847 %
+    // I_T = St. Venant's 380·35³/3·(1 - 192/π⁵·35/380·1.004524) = 54.308·10⁵·0.941951 = 51.155·10⁵
+    // mm⁴ (h t³/3, the thin-walled value the profile check took, gave 0.847 %): I_T/I_p = 0.797 %
     // < 0.871 %: torsional buckling is not excluded.  (The girder's thickest plate gave 295:
     // 0.745 %, and the check passed.)
     Bridge_Girder(120);
@@ -902,7 +903,7 @@ TEST_F(OwnThicknessGirder, TransverseStiffenerTorsionTakesTheStiffenersOwnYieldS
         if (l.find("I╬\\T,st╬r/I╬\\p,st╬r = "_cp) != std::string::npos) {
             found = true;
             EXPECT_EQ(l.substr(0, l.find("  ╬{"_cp)),
-                      "I╬\\T,st╬r/I╬\\p,st╬r = 0.85%  <  5.3"_cp + std::string(MultiplyDotText) + "f╬\\y╬r/E = 0.87%"_cp);
+                      "I╬\\T,st╬r/I╬\\p,st╬r = 0.80%  <  5.3"_cp + std::string(MultiplyDotText) + "f╬\\y╬r/E = 0.87%"_cp);
             EXPECT_NE(l.find(NOT_OK), std::string::npos) << l;
         }
     EXPECT_TRUE(found);
@@ -1351,15 +1352,17 @@ TEST_F(Interaction, FirstUndeterminedUtilisationGoverns) {
 // names the plate as the list's plate headings do, in every detail level and in the failed
 // prerequisite that the end result reports.  Box 1000 high, webs 10 at the edges of flanges
 // 1200 × 20, S355 (E = 210 000), M = 2000 kNm compressing the upper flange; flat stiffeners
-// (I_T = h t³/3, I_p = t h³/3 + h t³/12 about the line of attachment), limit
-// 5.3·355/210 000 = 0.896 %:
-//   web, 100 × 10:          I_T = 33 333, I_p = 3 333 333 + 8 333 = 3 341 667 mm⁴: 0.998 % holds
-//   upper flange, 120 × 10: I_T = 40 000, I_p = 5 760 000 + 10 000 = 5 770 000 mm⁴: 0.693 % fails
+// (St. Venant's I_T = h t³/3 [1 - 192/π⁵ (t/h)·1.004524], I_p = t h³/3 + h t³/12 about the line
+// of attachment), limit 5.3·355/210 000 = 0.896 %:
+//   web, 100 × 10:          I_T = 33 333·0.936975 = 31 233, I_p = 3 333 333 + 8 333 = 3 341 667 mm⁴:
+//                           0.935 % holds
+//   upper flange, 120 × 10: I_T = 40 000·0.947479 = 37 899, I_p = 5 760 000 + 10 000 = 5 770 000 mm⁴:
+//                           0.657 % fails
 // An I girder (stiffened in its web only) keeps the lines without a name.
 TEST_F(EffectiveArea, BoxGirderStiffenerNotesNameTheirPlate) {
-    const std::string web_ratio = "I╬\\T,st╬r/I╬\\p,st╬r = 1.00%  >  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + OK + "╬r"_cp;
+    const std::string web_ratio = "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%  >  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + OK + "╬r"_cp;
     const std::string flange_ratio =
-        "I╬\\T,st╬r/I╬\\p,st╬r = 0.69%  <  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + NOT_OK + "╬r"_cp;
+        "I╬\\T,st╬r/I╬\\p,st╬r = 0.66%  <  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + NOT_OK + "╬r"_cp;
     const struct {
         int level;
         std::vector<std::string> lines;  // in this order
@@ -1391,12 +1394,12 @@ TEST_F(EffectiveArea, BoxGirderStiffenerNotesNameTheirPlate) {
         }
         EXPECT_EQ(std::find(printed.begin(), printed.end(), "Längssteifen:"_cp), printed.end()) << c.level;
         EXPECT_EQ(std::string(Get_Failed_Prerequisite()),
-                  "Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.69 % < 5.3"_cp + D +
+                  "Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.66 % < 5.3"_cp + D +
                       "f╬\\y╬r/E = 0.90 %"_cp)
             << c.level;
     }
-    // The I girder of Thin_Stiffened_Web: flat 250 × 25, I_T = 250·25³/3 = 1 302 083,
-    // I_p = 25·250³/3 + 250·25³/12 = 130 208 333 + 325 521 = 130 533 854 mm⁴: 0.998 % holds.
+    // The I girder of Thin_Stiffened_Web: flat 250 × 25, I_T = 250·25³/3·0.936975 = 1 220 020,
+    // I_p = 25·250³/3 + 250·25³/12 = 130 208 333 + 325 521 = 130 533 854 mm⁴: 0.935 % holds.
     Clear_List();
     Reset_Plate_Buckling_Calc_Record(calc.get());
     Thin_Stiffened_Web();
