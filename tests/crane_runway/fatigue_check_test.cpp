@@ -187,6 +187,30 @@ TEST_F(FatigueCheck, WheelOnTheRailWithEccentricity) {
     }
 }
 
+// The wheel's local ranges take the factors of the next crane class (EN 1991-3 Table 2.12); S9,
+// the last class, takes its own.  Point 5 of the wheel above (e_y 12.5): Δσ_z = 49.229 (40*),
+// Δτ = 51.903 (torsion of the rows) + 2 0.2 33.333 = 65.236 (100), γMf 1.15:
+//   S0 (λ+ of S1: 0.250 / 0.436): U_z = 1.15 0.250 49.229/40 = 0.35384, U_τ = 1.15 0.436 65.236/100 = 0.32709;
+//   S8 (λ+ of S9: 1.587 / 1.320): U_z = 1.15 1.587 49.229/40 = 2.24614, U_τ = 1.15 1.320 65.236/100 = 0.99028;
+//   S9 (its own 1.587 / 1.320): the same.  With λ+ = 0 (a fresh record at S9) both were 0.
+TEST_F(FatigueCheck, WheelRangesOfEveryCraneClassTakeTheirFactors) {
+    const struct {
+        int crane_class;
+        double U_z, U_tau;
+    } cases[] = {{0, 0.35384, 0.32709}, {8, 2.24614, 0.99028}, {9, 2.24614, 0.99028}};
+    for (const auto& c : cases) {
+        PositionRecord& p = Wheel_On_Rail(80e3, 12.5);
+        p.fatigue.lambda_standard = 1;
+        p.fatigue.lambda_sigma_plus = p.fatigue.lambda_tau_plus = 0.0;
+        p.rail.crane_class = c.crane_class;
+        Set_Damage_Equivalence_Factors(&p.fatigue, 1, c.crane_class, nullptr);
+        auto run = Ranges_Of(p);
+        ASSERT_EQ(run->result, 0) << c.crane_class;
+        EXPECT_NEAR(run->work.rows[4].U_sigma_z, c.U_z, 2e-4) << c.crane_class;
+        EXPECT_NEAR(run->work.rows[4].U_tau, c.U_tau, 2e-4) << c.crane_class;
+    }
+}
+
 // EN 1993-1-9 8(1) holds for the whole range, the wheel's local stresses with it: centric wheels
 // of 1270 and 1300 kN over s_w = 240 give σ_oz = F/(10·240) = 529.17 and 541.67 N/mm² at point 5,
 // below and above 1.5 f_y = 532.5 (the global range there is far below it).
