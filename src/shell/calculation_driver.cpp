@@ -502,8 +502,12 @@ void Governing_Fatigue_Check_Line(const Run& run) {
                                           "Interaktion der Schwingbreiten"};
     static const char* const kSymbols[5] = {"U╬\\ú╠x╬r"_cp, "U╬\\ú╠z╬r"_cp, "U╬\\ú╠y╬r"_cp, "U╬\\úÍ╬r"_cp,
                                             "U╬\\i╬r"_cp};
-    Write_OLI_Line(run.s, "%smaßgebend: %s in Pkt. %d (%s = %.3lf)\n"_cp, LinePrefixText, kNames[k], r->governing_row,
-                   kSymbols[k], r->max_utilisation);
+    // The normal range of a weld that ends in the web is its principal-stress range.
+    const bool principal = k == 0 && r->governing_row <= NOTCH_POINT_SLOTS &&
+                           (f.notch_points[r->governing_row - 1].location_flags & PRINCIPAL_RANGE) != 0;
+    Write_OLI_Line(run.s, "%smaßgebend: %s in Pkt. %d (%s = %.3lf)\n"_cp, LinePrefixText,
+                   principal ? "Schwingbreite ú╠╬\\1╬r"_cp : kNames[k], r->governing_row,
+                   principal ? "U╬\\ú╠1╬r"_cp : kSymbols[k], r->max_utilisation);
 }
 
 // The point whose stress-range ratio is the fatigue check's max U: the point with the largest

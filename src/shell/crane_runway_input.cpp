@@ -554,11 +554,10 @@ void Build_Fatigue_Factor_Input(PositionRecord* record, int area, int x, int* y,
     factor_row("╠"_cp, &f->lambda_sigma, own, standard ? crane_class : -1);
     factor_row("Í"_cp, &f->lambda_tau, own, standard ? crane_class : -1);
     if (crane) {
-        // the factors of the next crane class; at S9 there is none, and they are the user's
-        const bool next = standard && crane_class <= 8;
-        int* next_active = Item_Flag(enabled, !next);
-        factor_row("╠+"_cp, &f->lambda_sigma_plus, next_active, next ? crane_class + 1 : -1);
-        factor_row("Í+"_cp, &f->lambda_tau_plus, next_active, next ? crane_class + 1 : -1);
+        // the factors of the next crane class; S9, the last, takes its own
+        const int next = standard ? Local_Factor_Crane_Class(crane_class) : -1;
+        factor_row("╠+"_cp, &f->lambda_sigma_plus, own, next);
+        factor_row("Í+"_cp, &f->lambda_tau_plus, own, next);
     }
     if (!Application145Flag) {
         *y += dy;
