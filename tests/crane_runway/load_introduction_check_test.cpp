@@ -190,6 +190,55 @@ TEST_F(LoadIntroductionCheck, NoLoadSkipsTheChecks) {
     EXPECT_NE(text.find("keine Belastung"), std::string::npos);
 }
 
+// The class check of a plain girder's web junction (163, ULS): the load rows hold N tension
+// positive and M_y positive compressing the upper flange, the class takes N compression positive
+// (EN 1993-1-1 Table 5.2; classes 1 and 2 of the web with α of the plastic distribution).  IPE 450
+// rolled, S355 (ε = (235/355)^½ = 0.81362): A = 2·190·14.6 + 420.8·9.4 + (4 - π) 21² = 9882.1 mm²,
+// c = d_w = 378.8 mm, web c/t = 40.30, flange c/t = 69.3/14.6 = 4.75 <= 9ε = 7.32.
+//   N = -1500 kN (compression) alone: σ = 151.8 N/mm² uniform, class 3 up to 42ε = 34.17 < 40.30:
+//     class 4 > 3, the check fails (passed as tension it found no class and no failure).
+//   N = -600 kN, M_y = 400 kNm: α = (1 + 600 000/(355·9.4·378.8))/2 = 0.7373, class 1 up to
+//     396ε/(13α - 1) = 37.53 < 40.30 <= 456ε/8.5853 = 43.21: class 2 (with the signs as they
+//     stood, the tension side's α = 0.263 gave class 1).
+//   N = -127 kN, M_y = 356 kNm: α = (1 + 127 000/1 264 049)/2 = 0.5502, 396ε/(13α - 1) = 52.36
+//     >= 40.30: class 1 (the elastic α = 0.532 gave 54.44).
+//   N = +1500 kN (tension) alone: no part in compression, no class line.
+TEST_F(LoadIntroductionCheck, ClassCheckOfAPlainGirderTakesCompressionAsCompression) {
+    PositionRecord& p = position;
+    ProfileRecord ipe = Rolled_Girder(450, 9.4, 190, 14.6, 21);
+    Check_Profile_Record(&ipe, nullptr, 0, "");
+    ASSERT_NEAR(ipe.A, 9882.1, 1.0);
+    ASSERT_NEAR(ipe.d_w, 378.8, 0.01);
+    Copy_Profile_Record(&ipe, &p.girder_profile);
+    Copy_Material_Record(&ipe.material, &p.girder_material);
+    p.crane_runway = 0;
+    p.load_introduction.with_ribs = 0;
+    p.F_z_Ed_uls = 50000;
+    p.s_s = 100;
+    const struct {
+        double N_kN, M_kNm;
+        int cls;  // 0: no class line
+    } cases[] = {{-1500, 0, 4}, {-600, 400, 2}, {-127, 356, 1}, {1500, 0, 0}};
+    for (const auto& c : cases) {
+        p.gzt_rows[0] = LoadRow{};
+        p.gzt_rows[1] = LoadRow{};
+        p.gzt_rows[0].N = c.N_kN * 1e3;
+        p.gzt_rows[0].My = c.M_kNm * 1e6;
+        Take_Lines();  // what earlier cases wrote
+        Check_Load_Introduction(&p, f(), 1);
+        std::string text;
+        int lines = 0;
+        for (const std::string& line : Take_Lines()) {
+            text += line + "\n";
+            if (line.find("Plattenbeulen: Q-Klasse des Profils"_cp) != std::string::npos) ++lines;
+        }
+        const std::string expected = "Plattenbeulen: Q-Klasse des Profils " + std::to_string(c.cls);
+        EXPECT_EQ(lines, c.cls > 0 ? 1 : 0) << c.N_kN << " " << c.M_kNm << "\n" << text;
+        if (c.cls > 0) EXPECT_NE(text.find(expected), std::string::npos) << c.N_kN << " " << c.M_kNm << "\n" << text;
+        EXPECT_EQ(text.find("Querschnitt beulgefährdet"_cp) != std::string::npos, c.cls == 4) << c.N_kN << "\n" << text;
+    }
+}
+
 // A hanging load on a girder that is no crane runway is checked on the turned girder; the
 // position is the same afterwards.
 TEST_F(LoadIntroductionCheck, FlipOfAHangingLoadIsUndone) {
