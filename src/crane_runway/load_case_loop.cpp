@@ -195,7 +195,14 @@ bool Evaluate_Row(LoadCaseLoop& L, int i, const Pass& pass) {
     if (pass.class_check && L.class_check) {
         FILE* class_stream = Local_Output_On(&P, L.level) ? Local_Output_Stream(&P, L.stream) : nullptr;
         ProfileRecord section = g;
-        if (Check_Profile_Class_for_Method(&section, 0, row.N, My, Mz, P.partial_factors.gamma_M0, class_stream, 1) == 1) {
+        // The rows hold the forces as the section's stresses take them (N tension positive, M_y
+        // positive compressing the upper part, σ = N/A + M_y z/I_y - M_z y/I_z); the class takes N
+        // compression positive and the moments with the opposite sign (EN 1993-1-1 Table 5.2 by
+        // Classify_Profile, with the web's plastic α for classes 1 and 2).  Passed as they stood, a
+        // compressed girder was classed in tension (no class at all) and N + M with α of the
+        // tension side.
+        if (Check_Profile_Class_for_Method(&section, 0, -row.N, -My, -Mz, P.partial_factors.gamma_M0, class_stream, 1) ==
+            1) {
             L.error = 1;
             if (s != nullptr) Write_OLI_Line(s, "Querschnitt beulgefährdet %s\n"_cp, Get_Verdict_Failed_Marks());
         }

@@ -9,6 +9,7 @@
 
 #include "plate_buckling/calc_record.h"
 #include "plate_buckling/formula_support.h"
+#include "plate_buckling/patch_loading.h"
 #include "plate_buckling/stiffened_plate_part.h"
 
 // The flange parts with their own b_0 for shear lag: the flanges (of an I girder whole, of a box
@@ -205,3 +206,11 @@ void Verify_Direct_Stresses(EffectiveAreaRun* run);
 void Verify_Shear_Buckling(EffectiveAreaRun* run);
 // Step 17: patch loading (eta[3]) and its interactions with bending (eta[4]) and shear (eta[5]).
 void Verify_Patch_Loading(EffectiveAreaRun* run);
+// The patch-loading record of the run's web under one load F (EN 1993-1-5 section 6) with the
+// source of F_cr, its web plate in *web; b₁ and the next sub-panel of a stiffened web are their
+// clear depths.  tool_load_length stays 0.
+void Fill_Web_Patch_Record(const EffectiveAreaRun& run, int source, PlateRecord* web,
+                           PatchLoadRecord* record);
+// Whether the run's two loads a_R apart act together (Decide_Load_Pair), with one load's l_y of
+// patch loading in *l_y (0 without a second load); prints nothing, touches no scratch.
+LoadPair Decide_Run_Load_Pair(const EffectiveAreaRun& run, double* l_y);

@@ -292,14 +292,15 @@ TEST_F(LoadCaseCheck, TransverseStiffenerCarriesItsSectionValues) {
 }
 
 TEST_F(LoadCaseCheck, TransverseLoadData) {
-    // The distance a_R of two loads is passed for a load on the upper flange only.
+    // The distance a_R of two loads is passed whichever flange carries them: the pair is checked
+    // on the lower flange as on the upper one (EN 1993-1-5 6.3(2)).
     PositionRecord& p = *pos;
     p.plate_buckling.transverse_load = 1;
     p.F_z_Ed = 300e3;
     p.s_s = 200;
     p.a_R = 1500;
     auto calc_record = std::make_unique<PlateBucklingCalcRecord>();
-    const struct { int side; double a_R; } cases[] = {{0, 1500}, {1, 0}};
+    const struct { int side; double a_R; } cases[] = {{0, 1500}, {1, 1500}};
     for (const auto& c : cases) {
         p.wheel_load_position = c.side;
         ASSERT_EQ(Fill_Plate_Buckling_Calc_Record(pos.get(), &row, 0, calc_record.get()), 1);

@@ -598,19 +598,21 @@ namespace {
 TEST_F(ReducedStressMethod, TransverseLoadSpreadsOverABearingLengthHeldToTheWebDepth) {
     // Welded I 1550 high, web 10, flanges 400 × 25 (h_w = 1500 mm), a = 3000, F_z,Ed = 200 kN on
     // the upper flange, no other force.  The stiff bearing length counts up to h_w only
-    // (EN 1993-1-5 6.3(1)), for one load and for the total of a pair spread over a_R (6.3(2)):
-    //   s_s = 100, pair a_R = 2000 > h_w:  single l_eff = 100 + 2·25 = 150 mm,
-    //     σ_z = 200 000/(150·10) = 133.3 N/mm²; pair 2F = 400 kN over h_w = 1500 (not a_R = 2000),
-    //     σ_z = 400 000/(1500·10) = 26.7 N/mm² (over a_R it was 20.0);
-    //   s_s = 100, pair a_R = 1200 < h_w: the pair over a_R, σ_z = 400 000/(1200·10) = 33.3 N/mm²;
+    // (EN 1993-1-5 6.3(1)), for one load and for the total of a pair spread over a_R (6.3(2)),
+    // which acts where the loads stand within one load's l_y = 100 + 2·25 (1 + 40^½) = 466.23 mm
+    // (m_2 = 0 in the German set):
+    //   s_s = 100, pair a_R = 2000 >= l_y:  single l_eff = 100 + 2·25 = 150 mm,
+    //     σ_z = 200 000/(150·10) = 133.3 N/mm²; the loads act alone (taken as a pair 2F = 400 kN
+    //     over h_w = 1500, σ_z = 26.7 N/mm²);
+    //   s_s = 100, pair a_R = 400 < l_y: the pair over a_R, σ_z = 400 000/(400·10) = 100.0 N/mm²;
     //   s_s = 1800 > h_w, single load: l_eff = 1500 + 2·25 = 1550 mm,
     //     σ_z = 200 000/(1550·10) = 12.9 N/mm² (over 1850 mm it was 10.8).
     const struct {
         double s_s, a_R;
         double l_single, sigma_single, l_pair, sigma_pair;  // pair NaN: no pair
     } cases[] = {
-        {100, 2000, 150, 133.3, 1500, 26.7},
-        {100, 1200, 150, 133.3, 1200, 33.3},
+        {100, 2000, 150, 133.3, std::nan(""), std::nan("")},
+        {100, 400, 150, 133.3, 400, 100.0},
         {1800, 0, 1550, 12.9, std::nan(""), std::nan("")},
     };
     for (const auto& c : cases) {
@@ -635,6 +637,8 @@ TEST_F(ReducedStressMethod, TransverseLoadSpreadsOverABearingLengthHeldToTheWebD
             EXPECT_NEAR(sigma[1], c.sigma_pair, 0.05) << c.a_R;
             EXPECT_NEAR(length[1], c.l_pair, 0.05) << c.a_R;
         }
+        if (c.a_R > 1000)
+            EXPECT_TRUE(Has_Text("Doppellast: a╬\\R╬r = 2000.0 mm ‗ l╬\\y╬r = 466.2 mm  ê  die Lasten wirken einzeln"_cp));
     }
 }
 
@@ -678,20 +682,20 @@ namespace {
 TEST_F(ReducedStressMethod, TwoLoadsAreCheckedOneAndBothWhereTheToolWasChosen) {
     // With the tool chosen the two loads were taken as one, 2F over a_R, in a single check; the
     // web under σ_z takes α_cr of (10.6) from the formulas there, and so the passes of the
-    // formulas (EN 1993-1-5 6.3(2)): one load over l_eff, then both over a_R.  Worked girder,
-    // M = 400 kNm, F_z,Ed = 500 kN over s_s = 100, a_R = 800 mm:
+    // formulas (EN 1993-1-5 6.3(2)): one load over l_eff, then both over a_R, the loads standing
+    // within one load's l_y = 466.23 mm.  Worked girder, M = 400 kNm, F_z,Ed = 500 kN over
+    // s_s = 100, a_R = 400 mm:
     //   one load: α_cr = 1.6002 (see above);
-    //   both: σ_z = 1 000 000/(800·10) = 125.0, σ_cr,z = 6.5·8.4358·1500/800 = 102.81, α_cr,z =
-    //   0.82247 = F_cr/(2 F_Ed), 1/α_cr = 0.5/0.82247 + ((0.5/0.82247)² + 1/9.705²)^½ = 0.60792
-    //   + 0.61659, α_cr = 0.8166.
-    // The one load governs: α_ult = 355/(20.77² + 333.3² - 20.77·333.3)^½ = 1.0976, λ̄_p = 0.8282,
-    // ρ_z = 0.956, ρ_x = 1, U = (0.0644² + (333.3/308.5)² - 0.956·0.0644·1.0804)^½ = 1.051 against
-    // the pair's α_ult = 3.060, λ̄_p = 1.936, ρ_z = 0.389, ρ_x = 0.487, U = 0.991: U as for a
-    // single load, with the tool chosen as with the formulas.
+    //   both: σ_z = 1 000 000/(400·10) = 250.0, σ_cr,z = 6.5·8.4358·1500/400 = 205.62, α_cr,z =
+    //   0.82247 = F_cr/(2 F_Ed) whatever a_R, 1/α_cr = 0.5/0.82247 + ((0.5/0.82247)² +
+    //   1/9.705²)^½ = 0.60792 + 0.61659, α_cr = 0.8166.
+    // The single load alone: α_ult = 355/(20.77² + 333.3² - 20.77·333.3)^½ = 1.0976, λ̄_p = 0.8282,
+    // ρ_z = 0.956, ρ_x = 1, U = (0.0644² + (333.3/308.5)² - 0.956·0.0644·1.0804)^½ = 1.051; the
+    // pair's check can only add to it.  The tool chosen gives what the formulas give.
     std::vector<double> utilisation;
     for (int source : {1, 0, -1}) {
         Worked_Girder();
-        Run_Under_Moment_And_Wheel_Load(source < 0 ? 0 : source, source < 0 ? 0.0 : 800.0);  // -1: the single load alone
+        Run_Under_Moment_And_Wheel_Load(source < 0 ? 0 : source, source < 0 ? 0.0 : 400.0);  // -1: the single load alone
         const std::vector<double> alpha_cr = Printed_Alpha_Cr();
         ASSERT_GE(alpha_cr.size(), 2u) << source;
         if (source >= 0) {
@@ -703,7 +707,7 @@ TEST_F(ReducedStressMethod, TwoLoadsAreCheckedOneAndBothWhereTheToolWasChosen) {
         utilisation.push_back(calc->utilisation);
     }
     EXPECT_DOUBLE_EQ(utilisation[0], utilisation[1]);
-    EXPECT_DOUBLE_EQ(utilisation[1], utilisation[2]);
+    EXPECT_GE(utilisation[1], utilisation[2] - 1e-9);
     EXPECT_NEAR(utilisation[2], 1.051, 0.0006);
 }
 
