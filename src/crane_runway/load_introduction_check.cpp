@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -23,6 +24,7 @@ namespace {
 constexpr double kTol = 0.001;
 
 GoverningLocalCheck governing_check{};
+char failed_prerequisite[200] = "";
 
 
 void Flip_Rows(LoadRow* rows, int count) {
@@ -77,8 +79,7 @@ int Check_Bottom_Flange(PositionRecord* position, FILE* s, int level) {
         Run_Load_Case_Loop(&loop);
         if (loop.error) error = 1;
         if (s1 != nullptr && P.print_settings.detail_level <= 2 && std::fabs(loop.U_gov) > kTol && output)
-            Write_OLI_Line(s1, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText, index,
-                           loop.U_gov, Get_Check_Line_Sign(loop.U_gov), Get_Check_Line_Tail(loop.U_gov));
+            Write_Max_Utilisation_Line(s1, index, loop.U_gov, loop.gov);
         if (s != nullptr && output) Add_OLI_Space_Before(0.3);
     };
     // The bottom flange's own strength (EN 1993-1-1 3.2.1): its thickness, not the girder's thickest plate.
@@ -331,6 +332,7 @@ int Flip_Girder_For_Bottom_Load(PositionRecord* position) {
 
 void Offer_Governing_Local_Check(const char* name, double U, int row, int uls) {
     GoverningLocalCheck& g = governing_check;
+    Raise_Negative_Wins(&g.U_limit_state[uls ? 1 : 0], U);
     if (name == nullptr || g.U < -kTol) return;
     if (U > -kTol && (U <= g.U || U <= kTol)) return;
     std::snprintf(g.name, sizeof g.name, "%s", name);
@@ -341,10 +343,25 @@ void Offer_Governing_Local_Check(const char* name, double U, int row, int uls) {
 
 const GoverningLocalCheck* Get_Governing_Local_Check(void) { return &governing_check; }
 
-void Reset_Governing_Local_Check(void) { governing_check = GoverningLocalCheck{}; }
+void Reset_Governing_Local_Check(void) {
+    governing_check = GoverningLocalCheck{};
+    failed_prerequisite[0] = '\0';
+}
+
+void Note_Load_Introduction_Prerequisite(const char* format, ...) {
+    if (failed_prerequisite[0] != '\0' || format == nullptr) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(failed_prerequisite, sizeof failed_prerequisite, format, args);
+    va_end(args);
+}
+
+const char* Get_Load_Introduction_Prerequisite(void) { return failed_prerequisite; }
 
 const char* Local_Stress_Check_Name(const LocalStressRecord* r) {
     if (r == nullptr) return "";
+    // The bottom flange's resistance to the wheel (EN 1993-6 6.7) is one check of its own.
+    if (r->load_part == 1 && r->check_mode == 1) return "Unterflanschtragfähigkeit"_cp;
     const struct {
         double U;
         const char* name;

@@ -1,6 +1,7 @@
 // Constructive limits of welds (EN 1993-1-8 4.3 and 4.5.2, NA-DE minimum throats) and the
-// effective-length rule of EN 1993-1-8 4.5.1(2).  No state of its own; the EN 1993-1-8
-// condition flag of the print list is set whenever a violated condition is printed.
+// effective-length rule of EN 1993-1-8 4.5.1(2).  State: the text of the last broken minimum
+// throat; the EN 1993-1-8 condition flag of the print list is set whenever a violated condition
+// is printed.
 #include "welds/weld_limits.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@
 namespace {
 
 const double kTolerance = 0.001;
+char broken_throat[120] = "";
+
+void Keep_Broken_Throat(double a, double a_min) {
+    std::snprintf(broken_throat, sizeof broken_throat, "Nahtdicke a = %.1lf mm < a╬\\min╬r = %.2lf mm"_cp, a, a_min);
+}
 
 // Thickness of one plate against the plate minimum; number is 1 or 2.
 int Check_Plate_Thickness(double t, int number, double t_min, bool hollow, FILE* stream, int message_boxes,
@@ -73,6 +79,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
                                LinePrefixText, label, a, Get_Relation_Sign_LE(a, a_min), a_min);
                 Write_Condition_End(stream, violated);
             }
+            if (violated) Keep_Broken_Throat(a, a_min);
             if (violated)
                 Show_Weld_Message(message_boxes, "%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                      label, a, Get_Relation_Sign_LE(a, a_min), a_min);
@@ -104,6 +111,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
                        Get_Relation_Sign_GE(a, 3.0), 3.0);
         Write_Condition_End(stream, violated);
     }
+    if (violated) Keep_Broken_Throat(a, 3.0);
     if (violated)
         Show_Weld_Message(message_boxes, "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", label, a, Get_Relation_Sign_GE(a, 3.0), 3.0);
 }
@@ -162,6 +170,8 @@ int Check_Partial_Butt_Throat(const WeldRecord& w, double t1, double t2, int sid
 }
 
 }  // namespace
+
+const char* Get_Broken_Throat_Condition(void) { return broken_throat; }
 
 int Check_Weld_Constructive_Limits(WeldRecord* record, double t1, double t2, int side, int hollow, FILE* stream,
                                    int message_boxes, const char* label, int print_fulfilled) {
