@@ -152,6 +152,8 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
             if (r->e1 > 0.1)
                 Line(stream, "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                      r->e1);
+            if (r->e1Last > 0.1)
+                Line(stream, "%sAbstand der letzten Schraubenreihe zum zweiten freien Ende e╬\\1╬r' = %.1lf mm\n"_cp, r->e1Last);
             Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n"_cp, r->m);
             if (r->nextToStiffener)
                 Line(stream, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n"_cp, r->m2);
@@ -161,6 +163,8 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
             Line(stream, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n"_cp, r->e);
             Line(stream, "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                  r->e1);
+            if (r->e1Last > 0.1)
+                Line(stream, "%sAbstand der letzten Schraubenreihe zum zweiten freien Ende e╬\\1╬r' = %.1lf mm\n"_cp, r->e1Last);
             Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n"_cp, r->m);
             if (r->nextToStiffener)
                 Line(stream, "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n"_cp, r->m2);
@@ -196,6 +200,9 @@ void Print_Compressed_TStub_Input(const CompressedTStubRecord* r, FILE* stream, 
     Shift_Connection_Indent(0.3);
     Line(stream, "%sAnschlussbeiwert ╗╬\\j╬r = %.4lf\n"_cp, r->betaJ);
     if (r->spreadRatio < 0.001) Line(stream, "%sLastausbreitungsfaktor n. EC 2-1-1\n");
+    else if (r->spreadRatio > 9.0)  // the value as entered, and the cap the check takes
+        Line(stream, "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf > 9: √(A╬\\c1╬r/A╬\\c0╬r) auf 3 begrenzt (EN 1992-1-1 6.7(2))\n"_cp,
+             r->spreadRatio);
     else Line(stream, "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf\n"_cp, r->spreadRatio);
     Line(stream, "%sBeton-/Mörteldruckfestigkeit f╬\\ck╬r = %.1lf N/mm²\n"_cp, r->fck);
     if (base_plate) {

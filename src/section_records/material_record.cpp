@@ -519,6 +519,7 @@ void Print_Steel_Material_Record(const MaterialRecord* material, FILE* stream, i
     Print_Steel(material, stream, flags, with_parameters, index_text == nullptr ? "" : index_text, false);
 }
 
+int Is_Stainless_Steel_Grade(int grade) { return Is_One_Of(grade, {26, 27, 28, 29, 30}); }
 int Is_Steel_Grade_S235_Group(int grade) { return Is_One_Of(grade, {0, 12, 15, 44}); }
 int Is_Steel_Grade_S275_Group(int grade) { return Is_One_Of(grade, {1, 4, 8, 16, 18, 22, 35, 45}); }
 int Is_Steel_Grade_S355_Group(int grade) { return Is_One_Of(grade, {2, 5, 9, 13, 17, 19, 23, 36, 46}); }

@@ -435,6 +435,25 @@ TEST_F(WeldCheck, OneSidedFilletWeldWithItsRootInTensionBendsTheThroat) {
     EXPECT_NEAR(r.sigma_s, tau, 1e-9);
 }
 
+// A one-sided partial-penetration butt weld: its throat runs from the welded face to the depth a,
+// its centre a/2 deep, and N acts in the middle of the stem: dM = N (t2 - a) / 2.  Stem t2 = 20,
+// a = 10, l = 200, S235, N = 100 kN on side 2: dM = 100000 x 10 / 2 = 0.50 kNm (N t2 / 2 gave
+// 1.00 kNm); sigma_b = 6 x 0.5e6 / (200 x 10²) = 150, sigma_perp = 100000 / (200 x 10) + 150 = 200
+// N/mm²; condition 2 of 4.5.3.2(6): 0.9 x 360 / 1.25 = 259.2, U = 200 / 259.2 = 0.772 (it was
+// 350 / 259.2 = 1.350); condition 1: 200 / (360 / (0.8 x 1.25)) = 0.556.
+TEST_F(WeldCheck, OneSidedPartialButtWeldBendsAboutItsThroatCentre) {
+    WeldCheckRecord r = Fillet(10, 200, 0, 20, 20);
+    r.weld.weld_type = WELD_BUTT, r.weld.full_penetration = 0, r.weld.opening_angle = 90;
+    r.side = 2, r.n_ed = 100e3, r.options = WELD_OPTION_DIRECTIONAL | WELD_OPTION_ONE_SIDED;
+    ASSERT_EQ(Check_Weld_Resistance(&r, f(), 2, 0, "w"), 0);
+    EXPECT_NEAR(r.sigma_s, 200.0, 1e-6);
+    EXPECT_NEAR(r.u_max, 200.0 / 259.2, 1e-6);
+    bool printed = false;
+    for (const auto& line : New_Lines())
+        printed |= line.find("úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬r(t╬\\2╬r−a)/2 + M╬\\p,Ed╬r = 0.50 kNm"_cp) != std::string::npos;
+    EXPECT_TRUE(printed);
+}
+
 TEST_F(WeldCheck, UtilisationRuleAndSummaries) {
     // U = 1.0005 is taken as 1 with the sign for equal values; 1.002 stays and fails.
     struct Case {
