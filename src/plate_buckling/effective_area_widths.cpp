@@ -255,14 +255,15 @@ double Apply_Shear_Lag_To_Zones(EffectiveAreaRun& run, int p, bool stiffened, do
         zones += zone.width[i];
         effective += std::max(0.0, widths[i] - zone.width[i]);
     }
-    for (int i = 0; i < n; ++i) A_st += zone.A_st_eff[i] > 0.001 ? zone.A_st_eff[i] : group.stiffener.A;
+    const double A_st_gross = Stiffener_Faces(&group) * group.stiffener.A;
+    for (int i = 0; i < n; ++i) A_st += zone.A_st_eff[i] > 0.001 ? zone.A_st_eff[i] : A_st_gross;
     for (int i = 0; i < n; ++i) zones += zone.inner_width[i];
     const double plate = (p == CALC_GROUP_UPPER_FLANGE ? g.b_fo : g.b_fu) - g.t_w - zones;
     const double A_c_eff = t * plate + A_st;
     const double factor = Shear_Lag_Of_Part(run, k, A_c_eff / 2.0, stream);
     if (factor >= 1.0 - 1e-9) return 1.0;
     for (int i = 0; i < n; ++i)
-        zone.A_st_eff[i] = factor * (zone.A_st_eff[i] > 0.001 ? zone.A_st_eff[i] : group.stiffener.A);
+        zone.A_st_eff[i] = factor * (zone.A_st_eff[i] > 0.001 ? zone.A_st_eff[i] : A_st_gross);
     const double removed = (1.0 - factor) * plate;
     double start = g.t_w + (!stiffened && g.type == PROFILE_RHS ? run.r2_o : 0.0);
     for (int i = 0; i <= n; ++i) {
@@ -313,7 +314,8 @@ void Fill_Zone_Table(EffectiveAreaRun& run, int p, bool stiffened, double t, dou
     if (zone.width[n] > 0.001) b_f -= r.b_end[n];
     for (int i = 0; i < n; ++i) b_f -= zone.inner_width[i];
     double A_st = 0.0;
-    for (int i = 0; i < n; ++i) A_st += r.A_st_eff[i] > 0.001 ? r.A_st_eff[i] : group.stiffener.A;
+    for (int i = 0; i < n; ++i)
+        A_st += r.A_st_eff[i] > 0.001 ? r.A_st_eff[i] : Stiffener_Faces(&group) * group.stiffener.A;
     // Shear lag takes its factor of the buckled flange, for the flange's share in shear too.
     const double factor = Apply_Shear_Lag_To_Zones(run, p, stiffened, t, r.b, stream);
     (p == CALC_GROUP_UPPER_FLANGE ? run.b_f1 : run.b_f2) = factor * b_f;

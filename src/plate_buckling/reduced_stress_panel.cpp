@@ -191,12 +191,14 @@ void Set_Strip_Width(const Panel& p, double sigma_sl, double b1, double b2) {
     plate->width = Calc_Stiffener_Plate_Strip_Width(plate, &p.r->stiffeners, p.s1, p.s2, sigma_sl, b1, b2);
 }
 
-// Area and second moment of one stiffener with its plate strip (the plate's current width).
+// Area and second moment of one stiffener (a pair where the group stands on both faces) with its
+// plate strip (the plate's current width).
 void Strip_Values(const Panel& p, double* A, double* I) {
     const PlateRecord* plate = p.r->plate;
-    *A = plate->thickness * plate->width + p.r->stiffeners.stiffener.A;
+    const int faces = Stiffener_Faces(&p.r->stiffeners);
+    *A = plate->thickness * plate->width + faces * p.r->stiffeners.stiffener.A;
     *I = 0.0;
-    Calc_Stiffener_Second_Moment(1, &p.r->stiffeners.stiffener, I, plate->width, plate->thickness);
+    Calc_Stiffener_Second_Moment(1, &p.r->stiffeners.stiffener, I, plate->width, plate->thickness, faces);
 }
 
 void Write_Stiffener_Line(const Panel& p, const char* text, double b1, double b2, double sigma) {
@@ -476,7 +478,8 @@ double Calc_Rho_x(const Panel& p) {
     // The edges in the order the panel prints them (σ_1,Ed, σ_2,Ed): the column's critical stress
     // names the edge it is extrapolated to.
     rho = Calc_Final_Reduction_Factor(r->plate, &r->stiffeners.stiffener, p.stream, p.lambda_p, p.s1, p.s2, r->sigma_sl,
-                                      sigma_cr_p, rho, p.level, "", r->cr_method, p.orthotropic, nullptr);
+                                      sigma_cr_p, rho, p.level, "", r->cr_method, p.orthotropic, nullptr,
+                                      Stiffener_Faces(&r->stiffeners));
     Shift_Indent(p, -kIndent);
     return rho;
 }
