@@ -342,7 +342,7 @@ TEST_F(LoadIntroductionCheck, RailWeldsOnAGirderOfOwnStrengthsTakeThem) {
 // Rail welds along both edges of the rail foot, continuous, a 5 mm, over s_s 300 mm, F 150 kN,
 // no lateral load: each weld carries F/2 = 75 kN, 250 N/mm, at 90°: sigma_perp = tau_perp =
 // 250 / (5 sqrt 2) = 35.36 N/mm²; condition 1: (35.36² + 3 x 35.36²)^½ = 70.71 N/mm² against
-// f_u / (beta_w gamma_M2) = 490 / (beta_w x 1.25).
+// f_u / (beta_w gamma_M2) = 510 / (0.9 x 1.25) = 453.33 N/mm² (S355, EN 1993-1-1 Table 3.1): U = 0.1560.
 TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
     PositionRecord& p = position;
     p.rail = Rail_A(1, 1, 1);
@@ -350,7 +350,7 @@ TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
     p.load_introduction.U_local_max = 0.0;
     RailFasteningLoads loads{0.0, 0.0, 150000, 0.0, 300};
     ASSERT_EQ(Check_Rail_Fastening(&p, &loads, nullptr, 0, 0), 0);
-    const double f_1wd = 490.0 / (p.girder_profile.material.beta_w * 1.25);
+    const double f_1wd = 510.0 / (p.girder_profile.material.beta_w * 1.25);
     EXPECT_NEAR(p.load_introduction.U_local_max, 2.0 * 250.0 / (5.0 * std::sqrt(2.0)) / f_1wd, 0.002);
     // A floating rail has no fastening check.
     p.rail = Rail_A(1, 2, 1);
@@ -388,9 +388,9 @@ namespace {
 // on two ribs: F_rib = 350 kN, H = 60 x 350 / 560 = 37.5 kN; the flange welds' throat planes at
 // 45°: sigma_perp = tau_perp = 350000 / (2 x 80) / (5 sqrt 2) = 309.36 N/mm², tau_par = 37500 /
 // (2 x 80 x 5) = 46.88 N/mm², condition 1 (309.36² + 3 (309.36² + 46.88²))^½ = 624.02 against
-// 490 / (0.9 x 1.25) = 435.56: U_R = 1.4327.  The ribs carry F / U_R = 488.6 kN, the web the rest,
-// 211.4 kN, on s_w = s_s + 2 t_f = 100 + 40 = 140 mm: sigma_oz = 211.4e3 / (10 x 140) = 151.0
-// N/mm², U 0.4254.
+// 510 / (0.9 x 1.25) = 453.33 (S355, EN 1993-1-1 Table 3.1): U_R = 1.3765.  The ribs carry
+// F / U_R = 508.5 kN, the web the rest, 191.5 kN, on s_w = s_s + 2 t_f = 100 + 40 = 140 mm:
+// sigma_oz = 191.5e3 / (10 x 140) = 136.8 N/mm², U 0.3853.
 TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
     PositionRecord& p = position;
     ProfileRecord g = Welded_Girder(600, 10, 300, 20, 5);
@@ -407,7 +407,7 @@ TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
     p.F_z_Ed_uls = 700000;
     ASSERT_EQ(Check_Load_Introduction(&p, nullptr, 0), 0);
     const double q = 350000.0 / (2.0 * 80.0), sigma = q / (5.0 * std::sqrt(2.0)), tau_par = 37500.0 / (2.0 * 80.0 * 5.0);
-    const double U_R = std::sqrt(sigma * sigma + 3.0 * (sigma * sigma + tau_par * tau_par)) / (490.0 / (0.9 * 1.25));
+    const double U_R = std::sqrt(sigma * sigma + 3.0 * (sigma * sigma + tau_par * tau_par)) / (510.0 / (0.9 * 1.25));
     EXPECT_NEAR(p.load_introduction.U_ribs, U_R, 0.002);
     const double F_web = 700000.0 * (1.0 - 1.0 / U_R);
     EXPECT_NEAR(p.load_introduction.U_local_max, F_web / (10.0 * 140.0) / 355.0, 0.002);
