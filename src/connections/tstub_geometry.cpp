@@ -174,8 +174,8 @@ struct Row_Run_Sums {
 
 // The rows of the run, each in its role: a single row alone (row 1 as the end row with e1, the
 // last row of the record next to the stiffener when there is one, any other as an inner row);
-// in a run of several rows the first and the last as end rows of the group (with e1 for row 1
-// and e1Last for the record's last row, the group's second free end), the last as the row next to the stiffener when it is the record's last, the rest as
+// in a run of several rows the first and the last as end rows of the group (with e1 only for
+// row 1), the last as the row next to the stiffener when it is the record's last, the rest as
 // inner rows of a group.  Each kind of row prints its formulas once (level 2).
 void Row_Run(const TStubRecord* t, int kind, int first, int last, Row_Run_Sums* sums, FILE* stream, int level) {
     const int n = t->rowCount;
@@ -188,18 +188,15 @@ void Row_Run(const TStubRecord* t, int kind, int first, int last, Row_Run_Sums* 
     for (int k = first; k <= last; ++k) {
         const bool alone = first == last;
         enum { END, INNER, STIFFENER } role;
-        // the last row alone is an end row where a second free end lies beyond it (e1Last)
-        if (alone) role = (n > 1 && k == 1) ? END : (k == n && next) ? STIFFENER
-                              : (n > 1 && k == n && t->e1Last > 0.1) ? END : INNER;
+        if (alone) role = (n > 1 && k == 1) ? END : (k == n && next) ? STIFFENER : INNER;
         else if (k == last && k == n && next) role = STIFFENER;
         else if (k == first || k == last) role = END;
         else role = INNER;
         row.single = alone ? 1 : 0;
         row.innerRow = role == END ? 0 : 1;
         row.nextToStiffener = role == STIFFENER ? 1 : 0;
-        // the record's row 1 has the free end e1 (and, of an end plate, the free tension edge),
-        // its last row the second free end e1Last where one is given (both end rows of Table 6.4)
-        row.e1 = (role == END && k == 1) ? t->e1 : (role == END && k == n) ? t->e1Last : 0.0;
+        // only the record's row 1 has the free end e1 (and, of an end plate, the free tension edge)
+        row.e1 = (role == END && k == 1) ? t->e1 : 0.0;
         row.freeTensionEdge = (kind != TSTUB_COLUMN_FLANGE && role == END && k == 1) ? t->freeTensionEdge : 0;
         FILE* print = stream;
         if (role == INNER) {

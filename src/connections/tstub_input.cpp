@@ -78,17 +78,6 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
 
     int error = 0;
     const bool four = r->boltsPerRow == 4;
-    // A second free end lies beyond the last row of a group of two-bolt rows that does not end
-    // at a stiffener or the beam flange (a cleat, a short splice or partial-depth end plate).
-    if (r->e1Last > 0.001 && (r->rowCount < 2 || r->nextToStiffener || four || kind == TSTUB_END_PLATE_EXTENDED)) {
-        const char* text = r->rowCount < 2 || kind == TSTUB_END_PLATE_EXTENDED
-                               ? "zweites freies Ende e1' nur bei einer Gruppe von Schraubenreihen"
-                           : r->nextToStiffener ? "zweites freies Ende e1' und letzte Reihe neben der Steife zugleich angegeben"
-                                                : "zweites freies Ende e1' bei 4 Schrauben je Schraubenreihe nicht vorgesehen";
-        error = 1;
-        Show_Flagged_Message(message_flag, "%s%s", pre.box.c_str(), text);
-        if (stream != nullptr) Write_OLI_Line(stream, "%s%s%s !!\n", LinePrefixText, pre.print, text);
-    }
     if (four && (r->fourBoltMethod == 0 || r->fourBoltMethod == 1)) {
         const char* texts[3] = {nullptr, nullptr, nullptr};
         if (r->rowCount > 1) texts[0] = "4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!"_cp;

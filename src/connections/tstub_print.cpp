@@ -152,8 +152,6 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
             if (r->e1 > 0.1)
                 Line(stream, "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                      r->e1);
-            if (r->e1Last > 0.1)
-                Line(stream, "%sAbstand der letzten Schraubenreihe zum zweiten freien Ende e╬\\1╬r' = %.1lf mm\n"_cp, r->e1Last);
             Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n"_cp, r->m);
             if (r->nextToStiffener)
                 Line(stream, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n"_cp, r->m2);
@@ -163,8 +161,6 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
             Line(stream, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n"_cp, r->e);
             Line(stream, "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                  r->e1);
-            if (r->e1Last > 0.1)
-                Line(stream, "%sAbstand der letzten Schraubenreihe zum zweiten freien Ende e╬\\1╬r' = %.1lf mm\n"_cp, r->e1Last);
             Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n"_cp, r->m);
             if (r->nextToStiffener)
                 Line(stream, "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n"_cp, r->m2);

@@ -3,7 +3,7 @@
 // plate) with its bolt rows, the second plate (tension stiffener or beam tension flange),
 // optional backing plates, the bolt, the design tension per bolt of every row, the link block a
 // connection job fills before a run and the results of the tension check; and its text
-// sub-record (record version 8, geometry version 7).
+// sub-record (record version 8, geometry version 6).
 //
 // The record is a plain value: it owns its plates and its fastener; partialFactors only refers
 // to a PartialFactorSet that the job keeps alive for the run.  Lengths in mm, forces in N,
@@ -17,7 +17,7 @@
 
 enum {
     TSTUB_RECORD_VERSION = 8,
-    TSTUB_GEOMETRY_VERSION = 7,
+    TSTUB_GEOMETRY_VERSION = 6,
     TSTUB_MAX_ROWS = 20,
 };
 
@@ -45,7 +45,6 @@ struct TStubRecord {
     double m;                // bolt axis to the web (weld toe)
     double m2;               // bolt axis to the next stiffener or the beam flange
     double e1;               // end row to the free end (0: none); e_x of the extended part
-    double e1Last;           // a group's last row to a second free end beyond it (0: none)
     double mx;               // m_x of the extended part
     double w;                // bolt spacing of the extended part; <= 0.1 means b_p - 2e
     double bp;               // width b_p of the end plate

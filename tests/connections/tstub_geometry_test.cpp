@@ -105,29 +105,6 @@ TEST_F(TStubGeometry, TwoBoltRows) {
     }
 }
 
-// A group free at both ends (an angle cleat, a short splice plate): six rows, p = 70, e1 = 40 to
-// the first row's free end and e1' = 40 beyond the last row, e = 40, m = 31 (Table 6.4, end rows):
-// each end row cp min(πm + p = 167.39, 2e1 + p = 150) = 150, nc min(2m + 0.625e + 0.5p = 122,
-// e1 + 0.5p = 75) = 75; four inner rows cp 2p = 140, nc p = 70:
-// Σl_eff,nc = 2 (e1 + p/2) + 4p = 430, Σcp = 2 x 150 + 4 x 140 = 860; rows alone, the end rows
-// nc min(4m + 1.25e = 174, 2m + 0.625e + e1 = 127) = 127, the inner 174: 2 x 127 + 4 x 174 = 950.
-// Without e1' the last row is an end row with e1 unlimited: 75 + 280 + 122 = 477 mm.
-TEST_F(TStubGeometry, GroupFreeAtBothEnds) {
-    for (double e1_last : {40.0, 0.0}) {
-        TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
-        t.rowCount = 6, t.rowsIndividually = 0, t.innerRow = 0, t.nextToStiffener = 0;
-        t.e1 = 40.0, t.e1Last = e1_last, t.p = 70.0;
-        Calc_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, t.fastener.d_p, nullptr, 0, 0);
-        EXPECT_NEAR(t.leff1, e1_last > 0.0 ? 430.0 : 477.0, 1e-6) << e1_last;
-        EXPECT_NEAR(t.leff2, e1_last > 0.0 ? 430.0 : 477.0, 1e-6) << e1_last;
-        // the run of rows 4 to 6: its first row an end row of the run without a free end (nc 122),
-        // one inner row (70) and row 6 at the second free end (75; 122 without it)
-        double leff1 = 0.0, leff2 = 0.0;
-        Calc_TStub_Row_Run_Lengths(&t, TSTUB_COLUMN_FLANGE, 4, 6, &leff1, &leff2, nullptr, 0);
-        EXPECT_NEAR(leff2, 122.0 + 70.0 + (e1_last > 0.0 ? 75.0 : 122.0), 1e-6) << e1_last;
-    }
-}
-
 TEST_F(TStubGeometry, CircularPatternsOnly) {
     // a single end row with e1 = 60 and circular patterns only: l_eff,1 = l_eff,cp = 2πm = 188.50
     TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 50.0, 30.0, 20.0);

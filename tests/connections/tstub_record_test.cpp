@@ -266,38 +266,6 @@ TEST_F(TStubRecordTest, FileRoundTrip) {
               " 1 0 50000.000000 40000.000000 30000.000000");
 }
 
-// Geometry 7 holds the second free end e1' beyond a group's last row; a file of geometry 6, which
-// had none, reads with e1' = 0 (the group's last row without a free end, as before).
-TEST_F(TStubRecordTest, SecondFreeEndInTheFile) {
-    TStubRecord t = Full_TStub();
-    t.e1Last = 35.0;
-    const std::string text = Written(t);
-    TStubRecord back;
-    Reset_TStub_Record(&back);
-    ASSERT_EQ(Read(text, &back), 0);
-    EXPECT_EQ(back.e1Last, 35.0);
-    // the same record as geometry 6 wrote it: the version 6 and no value after the two switches
-    std::vector<std::string> lines;
-    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
-        end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(at, end - at));
-    }
-    ASSERT_EQ(lines[1], " 7");
-    lines[1] = " 6";
-    ASSERT_EQ(lines[4].substr(lines[4].size() - 10), " 35.000000");
-    lines[4].erase(lines[4].size() - 10);
-    std::string old;
-    for (const auto& line : lines) old += line + "\n";
-    TStubRecord earlier;
-    Reset_TStub_Record(&earlier);
-    earlier.e1Last = 99.0;
-    ASSERT_EQ(Read(old, &earlier), 0);
-    EXPECT_EQ(earlier.e1Last, 0.0);
-    EXPECT_EQ(earlier.e1, back.e1);
-    EXPECT_EQ(earlier.freeTensionEdge, back.freeTensionEdge);
-}
-
 TEST_F(TStubRecordTest, OlderAndFaultyFiles) {
     TStubRecord t = Full_TStub();
     t.flange.width = 140.0, t.flange.length = 0.0, t.rowCount = 1;
@@ -321,7 +289,7 @@ TEST_F(TStubRecordTest, OlderAndFaultyFiles) {
         std::string text;
     } refused[] = {
         {"newer record", With_Value(text, 0, 1, "9")},
-        {"newer geometry", With_Value(text, 1, 1, "8")},
+        {"newer geometry", With_Value(text, 1, 1, "7")},
         {"21 rows", With_Value(text, 3, 5, "21")},
         {"no rows", With_Value(text, 3, 5, "0")},
         {"short", text.substr(0, text.size() - 8)},
