@@ -206,16 +206,17 @@ TEST_F(FatigueCheck, WheelOnTheRailWithEccentricity) {
 }
 
 // The wheel's local ranges take the factors of the next crane class (EN 1991-3 Table 2.12); S9,
-// the last class, takes its own.  Point 5 of the wheel above (e_y 12.5): Δσ_z = 49.229 (40*),
-// Δτ = 51.903 (torsion of the rows) + 2 0.2 33.333 = 65.236 (100), γMf 1.15:
-//   S0 (λ+ of S1: 0.250 / 0.436): U_z = 1.15 0.250 49.229/40 = 0.35384, U_τ = 1.15 0.436 65.236/100 = 0.32709;
-//   S8 (λ+ of S9: 1.587 / 1.320): U_z = 1.15 1.587 49.229/40 = 2.24614, U_τ = 1.15 1.320 65.236/100 = 0.99028;
+// the last class, takes its own.  Point 5 of the wheel above (e_y 12.5): Δσ_z = 49.460 (40*, the
+// flange's St. Venant I_T as above), Δτ = 51.903 (torsion of the rows) + 2 0.2 33.333 = 65.236
+// (100), γMf 1.15:
+//   S0 (λ+ of S1: 0.250 / 0.436): U_z = 1.15 0.250 49.460/40 = 0.35549, U_τ = 1.15 0.436 65.236/100 = 0.32709;
+//   S8 (λ+ of S9: 1.587 / 1.320): U_z = 1.15 1.587 49.460/40 = 2.25669, U_τ = 1.15 1.320 65.236/100 = 0.99028;
 //   S9 (its own 1.587 / 1.320): the same.  With λ+ = 0 (a fresh record at S9) both were 0.
 TEST_F(FatigueCheck, WheelRangesOfEveryCraneClassTakeTheirFactors) {
     const struct {
         int crane_class;
         double U_z, U_tau;
-    } cases[] = {{0, 0.35384, 0.32709}, {8, 2.24614, 0.99028}, {9, 2.24614, 0.99028}};
+    } cases[] = {{0, 0.35549, 0.32709}, {8, 2.25669, 0.99028}, {9, 2.25669, 0.99028}};
     for (const auto& c : cases) {
         PositionRecord& p = Wheel_On_Rail(80e3, 12.5);
         p.fatigue.lambda_standard = 1;

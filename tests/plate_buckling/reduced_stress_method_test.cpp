@@ -311,9 +311,10 @@ TEST_F(ReducedStressMethod, LoadOnTheLowerFlangeTakesItsThickness) {
     // Welded I 1550 high, web 10, flanges 400 × 25 above and 400 × 40 below (h_w = 1485),
     // a = 3000, a flat 120 × 12 at 1185 mm below the upper flange, 300 mm above the lower one,
     // given σ 50/50 and σ_z = 100 on the lower flange over s_s = 200.  The national rule for a
-    // stiffener near the loaded flange takes t_f of that flange: x = (s_s + 2·t_f)/a
-    //   = (200 + 2·40)/3000 = 0.09333, k_F,2 = (0.8·0.09333 + 0.6)·(3000/300)^(0.6·0.09333+0.5)
-    //   = 0.67467·10^0.556 = 2.43 (the upper flange's 25 mm gave 2.37).
+    // stiffener near the loaded flange takes t_f of that flange and b_1 the loaded sub-panel's
+    // clear depth, 300 - 12/2 = 294 mm: x = (s_s + 2·t_f)/a = (200 + 2·40)/3000 = 0.09333,
+    //   k_F,2 = (0.8·0.09333 + 0.6)·(3000/294)^(0.6·0.09333+0.5) = 0.67467·10.204^0.556 = 2.45
+    //   (the upper flange's 25 mm gave 2.39).
     Worked_Girder();
     calc->girder = Welded_I(1550, 10, 400, 25);
     calc->girder.t_fu = 40;
@@ -328,7 +329,7 @@ TEST_F(ReducedStressMethod, LoadOnTheLowerFlangeTakesItsThickness) {
     const std::string k_F2 = Whole_Plate_Line("k╬\\F,2╬r = "_cp);
     const size_t at = k_F2.rfind(" = ");
     ASSERT_NE(at, std::string::npos);
-    EXPECT_NEAR(std::stod(k_F2.substr(at + 3)), 2.43, 0.005) << k_F2;
+    EXPECT_NEAR(std::stod(k_F2.substr(at + 3)), 2.45, 0.005) << k_F2;
 }
 
 TEST_F(ReducedStressMethod, CriticalLoadFactorFromTheEigenvalueTool) {
