@@ -25,10 +25,6 @@ int Write_Oli_Layout_Pdf(const OliLayout& layout, const char* title, const char*
 // Writes page (0-based) as a PNG image with dpi pixels per inch on white.  0, or -1 (*error).
 int Write_Oli_Page_Png(const OliLayout& layout, int page, double dpi, const char* path, std::string* error);
 
-// The PDF beside a print list: the name with its extension (after the last dot of the file
-// name) replaced by ".pdf", or ".pdf" appended.
-std::string Oli_Pdf_Name(const char* print_list);
-
 struct OliRenderReport {
     std::vector<OliDiagnostic> diagnostics;  // lines of the print list that could not be read
     std::string error;                       // why no PDF was written (empty on success)
