@@ -12,6 +12,7 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "print_list_capture.h"
 #include "printlist/position_frame.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/oli_document.h"
-#include "platform/oli_page_layout.h"
+#include "print_renderer/oli_document.h"
+#include "print_renderer/oli_page_layout.h"
 
 // The widths of the texts in the faces as the PDF sets them (the sums of the glyphs' advances,
 // which are cairo's measure too); valid for the whole run.

@@ -1,5 +1,5 @@
 // Table colours, table reading and the recorded table sheets of the layout-library stand-in.
-#include "platform/oli_tables.h"
+#include "print_renderer/oli_tables.h"
 
 #include <cstring>
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/oli_markup.h"
-#include "platform/oli_page_layout.h"
+#include "print_renderer/oli_markup.h"
+#include "print_renderer/oli_page_layout.h"
 
 // The font of a class: face, em (cm), line height (cm) and the width of one character of the
 // class (cm); the classes of the print list hold 73 to 165 characters on 17 cm.

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/oli_document.h"
+#include "print_renderer/oli_document.h"
 
 // Faces: bits over the proportional sans-serif face.
 enum {

@@ -2,7 +2,7 @@
 //
 // The splitter never reads past the given length: an escape or a group cut off by the end of
 // the text is dropped up to that end.
-#include "platform/oli_markup.h"
+#include "print_renderer/oli_markup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/cp850.h"
+#include "platform/platform.h"
 
 static_assert(OLI_ROOT_SIGN == cp850::kPrintRootSign && OLI_MINUS_SIGN == cp850::kPrintMinusSign,
               "the literal converter writes the print list's signs");
