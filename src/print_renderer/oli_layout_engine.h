@@ -1,5 +1,5 @@
 // The running state of the page layout and the helpers that the paragraph, table and figure
-// parts of the layout share (internal to the platform folder).
+// parts of the layout share (internal to the renderer's folder).
 //
 // The state rules: y is the top of what comes next on the current page, in cm from the page's
 // top; the margins are offsets from the edges of the 17 cm text area; "lowest" is the lowest

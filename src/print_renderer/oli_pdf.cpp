@@ -1,5 +1,5 @@
 // Print-list renderer: the measuring of texts (cairo with FreeType), the drawing of laid-out
-// pages into a PDF (our own writer, platform/pdf_document.h, with outline and document title)
+// pages into a PDF (our own writer, pdf_document.h, with outline and document title)
 // or with cairo into an image, and the safe writing of the files.
 //
 // State rules: the font faces and the width cache are created on first use and live for the

@@ -73,7 +73,7 @@ int OLITablePropSheet(const char* title, int, const OLITable* table, const int* 
 
 void deleteOLITable(OLITable* table) { delete table; }
 
-const std::vector<OLITableSheet>& Platform_Table_Sheets(void) { return sheets; }
+const std::vector<OLITableSheet>& Shown_OLI_Table_Sheets(void) { return sheets; }
 
 void Reset_OLI_Tables(void) {
     colours = kStartColours;
