@@ -275,6 +275,24 @@ TEST_F(EffectiveArea, WorkedGirderUtilisations) {
     EXPECT_EQ(calc->prerequisites_failed, 0);
 }
 
+TEST_F(EffectiveArea, StockyStiffenedWebStillCarriesItsShear) {
+    // Web 1500 × 25 of S355 (ε = 0.8136, η = 1.2) with a flat 250 × 25 at mid-depth, a = 3000,
+    // V_Ed = 10 000 kN alone.  No panel needs the shear-buckling check (EN 1993-1-5 5.1(2)): the
+    // sub-panels 737.5 mm, h_wi/t = 29.5 <= 72ε/η = 48.82; the whole web, h_w/t = 60 <=
+    // 31ε k_τ^½/η = 78.4 with k_τ = 5.34 + 4(1500/3000)² + 9 (1500/3000)² (I_sl/(t³ h_w))^¾ =
+    // 6.34 + 2.25·(1.174·10⁸/2.344·10⁷)^¾ = 13.9 (I_sl of the flat with 15εt of web each side).
+    // Such a web still carries V_Ed by 5.2: λ_w = (h_w/t)/(37.4 ε k_τ^½) <= 31/(37.4 η) < 0.83/η,
+    // χ_w = η, V_b,Rd = η f_yw h_w t_w/(3^½ γM1) = 1.2·355·1500·25/(1.7321·1.1) = 8384.60 kN (the
+    // flanges' share adds nothing beyond this limit): η3 = 10 000/8384.60 = 1.19265.  (It used to
+    // end with "Nachweis nicht erforderlich" and η3 = 0.)
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 25, 400, 25);
+    Web_Stiffeners(1, Flat_Stiffener(250, 25), 750, 0);
+    Load(0, 10000);
+    Run();
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 1.19265, 0.0002);
+}
+
 TEST_F(EffectiveArea, ShortProtocolLines) {
     // Level 1 of the worked girder: the quantities inline, values as worked out above
     // (σ = 5800·10⁶·775/I_y = 311.3, τ = 10⁶/15 000 = 66.7, σ_z = 400 000/(200·10) = 200.0).
