@@ -294,6 +294,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
         required = Check_Shear_Buckling_Required(&web, &web_group, b_1, b_2, 1, c.orthotropic[CALC_GROUP_WEB], s,
                                                  run.level, "w") != 0;
         record.group = &web_group;
+        record.stiffness_shown = 1;  // printed by the requirement check above
         record.adjacent_width_1 = b_1;
         record.adjacent_width_2 = b_2;
         if (required && print && run.level >= 2 && g.type != PROFILE_FLAT_BAR) {

@@ -1235,6 +1235,42 @@ TEST_F(EffectiveArea, ShearBucklingOfTheWeakestSubpanel) {
     EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd,min╬r = 0.730  <  1  "_cp + OK));
 }
 
+TEST_F(EffectiveArea, ShearBucklingPrintsTheStiffenersMinimumStiffnessOnce) {
+    // The stiffened web of ShearBucklingOfTheWeakestSubpanel, V_Ed = 1000 kN: the whole panel's
+    // requirement check (5.1(2), 31 ε k_τ^½/η) and its resistance (5.2, 5.3 with the flanges'
+    // share) take the one k_τ of Annex A.3 with the one I_sl.  Its minimum-stiffness line was
+    // printed by both, once above the requirement and again under "Beitrag des Stegs"; it stands
+    // once.  EN 1993-1-5 A.3, 9.1(2): one flat 250 x 25 on one face, its footprint of 25 mm with
+    // the strip 15 ε t = 15 x 0.81362 x 8 = 97.634 mm on each side (the sub-panels of 1000 and
+    // 500 mm are wider): b_sl = 25 + 2 x 97.634 = 220.27 mm.  From the plate's face: flat A = 6250
+    // mm² at 8 + 125 = 133 mm, strip 1762.15 mm² at 4 mm, centroid z = (6250 x 133 + 1762.15 x 4)
+    // /8012.15 = 104.628 mm; I_sl = 25 x 250³/12 + 6250 x 28.372² + 220.27 x 8³/12 + 1762.15 x
+    // 100.628² = 3255.21 + 503.11 + 0.94 + 1784.35 = 5543.6 cm⁴; I_pl = 1500 x 8³/(12 (1 - 0.3²))
+    // = 7.033 cm⁴; I_sl/I_pl = 788.2 >= 25.
+    for (int level : {0, 1, 2}) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Thin_Stiffened_Web();
+        Load(0, 1000);
+        stream_at_0 = true;
+        Run(level);
+        int stiffness = 0;
+        for (const std::string& l : Print_Lines())
+            if (l.find("I╬\\sl╬r/I╬\\pl╬r = "_cp) != std::string::npos) {
+                ++stiffness;
+                EXPECT_NE(l.find("I╬\\sl╬r/I╬\\pl╬r = 788.2  >  25"_cp), std::string::npos) << level << ": " << l;
+                if (level > 0) {
+                    EXPECT_NE(l.find("I╬\\sl╬r = 5543.6"_cp), std::string::npos) << level << ": " << l;
+                }
+            }
+        EXPECT_EQ(stiffness, 1) << level;
+        // k_τ stays beside τ_cr: printed for the requirement and again for the resistance.
+        int coefficient = 0;
+        for (const std::string& l : Print_Lines()) coefficient += l.find("Schubbeulwert für a/h╬\\w╬r"_cp) == 0;
+        EXPECT_EQ(coefficient, level > 0 ? 2 : 0) << level;
+    }
+}
+
 TEST_F(EffectiveArea, UndeterminedPanelLeavesShearUnverified) {
     // The stiffened web of ShearBucklingOfTheWeakestSubpanel with critical values given from
     // outside but none for the whole panel: its τ_cr and V_b,Rd cannot be determined.  The
