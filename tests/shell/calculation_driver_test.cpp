@@ -288,6 +288,9 @@ TEST_F(CalculationDriver, FailedEndResultNamesGoverningCheckOrPrerequisite) {
     std::string text = Print_List_Of([&](FILE* f) { Write_Final_Result(&record, f, 1, -1, ""); });
     EXPECT_TRUE(Has(text, "max U = 1.120  >  1  ")) << text;
     EXPECT_TRUE(Has(text, "ma\xE1gebend: Interaktion Platte/Schub in Lk 2 (U\xCE\\pvi\xCEr = 1.120)")) << text;
+    // U_v = 1.05 fails as well: named with its combination and value, U_p = 0.40 not.
+    EXPECT_TRUE(Has(text, "nicht erf\x81llt: Schubbeulen in Lk 2 (U\xCE\\v\xCEr = 1.050)\n")) << text;
+    EXPECT_FALSE(Has(text, "Plattenbeulen in Lk")) << text;
     EXPECT_FALSE(Has(text, "Fehler bei den Nachweisen"));
     Free_Position_Record(&record);
     record = PositionRecord{};
@@ -300,7 +303,8 @@ TEST_F(CalculationDriver, FailedEndResultNamesGoverningCheckOrPrerequisite) {
     record.force_results[0].prerequisite_flags = 1;
     record.plate_buckling.result_flags = 1;
     text = Print_List_Of([&](FILE* f) { Write_Final_Result(&record, f, 1, -1, ""); });
-    EXPECT_TRUE(Has(text, "max U = 0.600  <  1  ")) << text;
+    // no "ok" beside the failed prerequisite
+    EXPECT_TRUE(Has(text, "max U = 0.600\n")) << text;
     EXPECT_TRUE(Has(text, "Voraussetzungen:")) << text;
     EXPECT_TRUE(Has(text, "nicht\xCEr erf\x81llt")) << text;
     EXPECT_TRUE(Has(text, "(Voraussetzungen nicht erf\x81llt)")) << text;
