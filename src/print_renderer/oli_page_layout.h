@@ -1,4 +1,4 @@
-// Page layout of a print list: the blocks of a read print list (platform/oli_document.h) set on
+// Page layout of a print list: the blocks of a read print list (oli_document.h) set on
 // A4 pages - paragraphs with their fonts, indents, tab stops and line spacing, tables with their
 // columns, frames and head rows repeated after a page break, figures at their scale, the layout
 // instructions (reserve, margins, columns, stored positions, bookmarks) and the page frame on
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/oli_document.h"
+#include "print_renderer/oli_document.h"
 
 // Faces: bits over the proportional sans-serif face.
 enum {

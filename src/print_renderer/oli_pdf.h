@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/oli_document.h"
-#include "platform/oli_page_layout.h"
+#include "print_renderer/oli_document.h"
+#include "print_renderer/oli_page_layout.h"
 
 // The widths of the texts in the faces as the PDF sets them (the sums of the glyphs' advances,
 // which are cairo's measure too); valid for the whole run.
@@ -24,10 +24,6 @@ OliFontMetrics Oli_Face_Metrics(void);
 int Write_Oli_Layout_Pdf(const OliLayout& layout, const char* title, const char* path, std::string* error);
 // Writes page (0-based) as a PNG image with dpi pixels per inch on white.  0, or -1 (*error).
 int Write_Oli_Page_Png(const OliLayout& layout, int page, double dpi, const char* path, std::string* error);
-
-// The PDF beside a print list: the name with its extension (after the last dot of the file
-// name) replaced by ".pdf", or ".pdf" appended.
-std::string Oli_Pdf_Name(const char* print_list);
 
 struct OliRenderReport {
     std::vector<OliDiagnostic> diagnostics;  // lines of the print list that could not be read

@@ -1,5 +1,5 @@
 // Print-list renderer: the measuring of texts (cairo with FreeType), the drawing of laid-out
-// pages into a PDF (our own writer, platform/pdf_document.h, with outline and document title)
+// pages into a PDF (our own writer, pdf_document.h, with outline and document title)
 // or with cairo into an image, and the safe writing of the files.
 //
 // State rules: the font faces and the width cache are created on first use and live for the
@@ -10,7 +10,7 @@
 // the static data of cairo, FreeType and fontconfig, so that leak checkers see nothing left.
 // The page's items are in cm from its top left.  Hinting is switched off everywhere, so that
 // widths scale exactly with the size and the layout measured here is the layout drawn.
-#include "platform/oli_pdf.h"
+#include "print_renderer/oli_pdf.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -29,12 +29,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/cp850.h"
-#include "platform/oli_document.h"
-#include "platform/oli_markup.h"
-#include "platform/oli_width_cache.h"
-#include "platform/pdf_document.h"
-#include "platform/stale_temporaries.h"
+#include "platform/platform.h"
+#include "print_renderer/oli_document.h"
+#include "print_renderer/oli_markup.h"
+#include "print_renderer/oli_width_cache.h"
+#include "print_renderer/pdf_document.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Mark-up pieces of print-list texts and the glyphs of the viewer's font.
-#include "platform/oli_markup.h"
+#include "print_renderer/oli_markup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-#include "platform/cp850.h"
+#include "platform/platform.h"
 
 namespace {
 

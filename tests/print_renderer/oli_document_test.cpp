@@ -1,12 +1,12 @@
 // Reading print lists: the blocks as the writers write them, and damaged files that are read as
 // far as they go with every unreadable line named.
-#include "platform/oli_document.h"
+#include "print_renderer/oli_document.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/oli_page_layout.h"
+#include "print_renderer/oli_page_layout.h"
 #include "print_list_sample.h"
 #include "test_support.h"
 

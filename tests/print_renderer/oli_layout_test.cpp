@@ -1,5 +1,5 @@
 // Layout instructions of the print list.
-#include "platform/oli_layout.h"
+#include "print_renderer/oli_layout.h"
 
 #include <gtest/gtest.h>
 

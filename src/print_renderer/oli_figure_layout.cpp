@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/oli_layout_engine.h"
+#include "print_renderer/oli_layout_engine.h"
 
 namespace {
 

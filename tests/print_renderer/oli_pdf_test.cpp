@@ -1,7 +1,7 @@
 // The print-list renderer end to end: the PDF of the writers' sample print list read back with
 // poppler's tools (skipped where they are missing), one page against a reviewed reference image,
 // damaged print lists, failed writes, the program stegblech-pdf and the viewer stand-ins.
-#include "platform/oli_pdf.h"
+#include "print_renderer/oli_pdf.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -19,8 +19,8 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "platform/oli_document.h"
-#include "platform/oli_markup.h"
+#include "print_renderer/oli_document.h"
+#include "print_renderer/oli_markup.h"
 #include "print_list_sample.h"
 #include "test_support.h"
 
@@ -175,7 +175,7 @@ TEST_F(OliPdf, SecondPageMatchesTheReviewedImage) {
     OliLayout layout;
     Lay_Out_Oli_Document(d, Oli_Face_Metrics(), &layout);
     ASSERT_GE(layout.pages.size(), 2u);
-    const std::string reference = STEGBLECH_SOURCE_DIR "/tests/platform/expected/oli_sample_page_2.png";
+    const std::string reference = STEGBLECH_SOURCE_DIR "/tests/print_renderer/expected/oli_sample_page_2.png";
     std::string error;
     if (std::getenv("STEGBLECH_UPDATE_EXPECTED") != nullptr) {
         // Look at the image before keeping it.
@@ -209,7 +209,7 @@ TEST_F(OliPdf, FirstPagesOfTheExamplesMatchTheReviewedImages) {
         OliLayout layout;
         Lay_Out_Oli_Document(d, Oli_Face_Metrics(), &layout);
         ASSERT_GT(static_cast<int>(layout.pages.size()), c.page) << c.list;
-        const std::string reference = std::string(STEGBLECH_SOURCE_DIR "/tests/platform/expected/") + c.reference;
+        const std::string reference = std::string(STEGBLECH_SOURCE_DIR "/tests/print_renderer/expected/") + c.reference;
         std::string error;
         if (std::getenv("STEGBLECH_UPDATE_EXPECTED") != nullptr) {
             // Look at the image before keeping it.

@@ -1,8 +1,8 @@
-// The cache of measured text widths of the print-list renderer (internal to the platform
-// folder): a width by its key (the face, the symbol switch and the text's bytes), found by the
-// key's FNV-1a hash with linear probing in a table of a power of two slots, never fuller than
-// four fifths.  Holding max_entries texts it is emptied before the next one goes in, so its size
-// stays bounded whatever the document.
+// The cache of measured text widths of the print-list renderer (internal to its folder): a width
+// by its key (the face, the symbol switch and the text's bytes), found by the key's FNV-1a hash
+// with linear probing in a table of a power of two slots, never fuller than four fifths.  Holding
+// max_entries texts it is emptied before the next one goes in, so its size stays bounded whatever
+// the document.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The PDF writer of the print lists: what a page's content says (places, widths, colours, dashes),
 // texts read back by poppler with their characters and boxes where the faces' advances put them,
 // turned texts, and a face or a file that fails.
-#include "platform/pdf_document.h"
+#include "print_renderer/pdf_document.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/oli_layout_engine.h"
+#include "print_renderer/oli_layout_engine.h"
 
 namespace {
 

@@ -39,6 +39,6 @@ struct OLITableSheet {
     std::vector<std::string> rows;
     std::vector<int> geometry;
 };
-const std::vector<OLITableSheet>& Platform_Table_Sheets(void);
+const std::vector<OLITableSheet>& Shown_OLI_Table_Sheets(void);
 // Colours back to the start values, the sheet record cleared.
 void Reset_OLI_Tables(void);

@@ -3,7 +3,7 @@
 // their outlines, composite glyphs and advances, the subset's table directory, damaged files,
 // and a subset embedded in a small PDF that poppler reads and draws.  The faces are read from
 // /usr/share/fonts/truetype/dejavu; a test skips where they are missing.
-#include "platform/truetype_subset.h"
+#include "print_renderer/truetype_subset.h"
 
 #include <gtest/gtest.h>
 

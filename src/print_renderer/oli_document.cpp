@@ -6,7 +6,7 @@
 // every count read from the file (caption lines, tab stops, rules) is bounded before it is used;
 // a line starting with a block keyword always ends the block that is being read, so a block
 // without its end mark loses nothing that follows it.
-#include "platform/oli_document.h"
+#include "print_renderer/oli_document.h"
 
 #include <sys/stat.h>
 
@@ -18,8 +18,8 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/cp850.h"
-#include "platform/oli_markup.h"
+#include "platform/platform.h"
+#include "print_renderer/oli_markup.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // fewer glyphs) and its global metrics, not its names (the PDF names the font); the glyphs are copied byte for byte, only
 // the component numbers of composite glyphs rewritten.  The output is sized first and written
 // into one reserved buffer.
-#include "platform/truetype_subset.h"
+#include "print_renderer/truetype_subset.h"
 
 #include <cctype>
 

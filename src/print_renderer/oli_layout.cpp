@@ -1,7 +1,7 @@
 // Print-list layout instructions: one "#LAYOUT" line each.  Texts (bookmark titles) are written
 // through "%s" and stand last on their line, so any character but a line feed is kept; a line
 // feed in a title becomes a blank.
-#include "platform/oli_layout.h"
+#include "print_renderer/oli_layout.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The running state of the page layout and the helpers that the paragraph, table and figure
-// parts of the layout share (internal to the platform folder).
+// parts of the layout share (internal to the renderer's folder).
 //
 // The state rules: y is the top of what comes next on the current page, in cm from the page's
 // top; the margins are offsets from the edges of the 17 cm text area; "lowest" is the lowest
@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/oli_markup.h"
-#include "platform/oli_page_layout.h"
+#include "print_renderer/oli_markup.h"
+#include "print_renderer/oli_page_layout.h"
 
 // The font of a class: face, em (cm), line height (cm) and the width of one character of the
 // class (cm); the classes of the print list hold 73 to 165 characters on 17 cm.

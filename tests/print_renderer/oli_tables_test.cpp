@@ -1,5 +1,5 @@
 // Table blocks of the print list read back into a table: captions, rows and damaged blocks.
-#include "platform/oli_tables.h"
+#include "print_renderer/oli_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // against values worked out from the page geometry: body from 2.3 cm to 28.2 cm below the
 // page's top edge, text area 17 cm wide from 2.5 cm, text and table lines 0.38 cm, table blocks
 // 0.2 cm below what stands before them.
-#include "platform/oli_page_layout.h"
+#include "print_renderer/oli_page_layout.h"
 
 #include <gtest/gtest.h>
 

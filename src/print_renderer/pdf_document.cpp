@@ -10,7 +10,7 @@
 // /CIDToGIDMap /Identity) and a ToUnicode map gives every code its character back, so that text
 // can be searched and copied.  The widths (/W) are the faces' advances in thousandths of the em
 // to three decimals, where the layout measured them.
-#include "platform/pdf_document.h"
+#include "print_renderer/pdf_document.h"
 
 #include <libdeflate.h>
 

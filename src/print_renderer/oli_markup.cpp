@@ -2,7 +2,7 @@
 //
 // The splitter never reads past the given length: an escape or a group cut off by the end of
 // the text is dropped up to that end.
-#include "platform/oli_markup.h"
+#include "print_renderer/oli_markup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,10 +12,13 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/cp850.h"
+#include "platform/platform.h"
 
 static_assert(OLI_ROOT_SIGN == cp850::kPrintRootSign && OLI_MINUS_SIGN == cp850::kPrintMinusSign,
               "the literal converter writes the print list's signs");
+static_assert(OLI_MULTIPLICATION_DOT == cp850::kShownMultiplicationDot && OLI_SUPERSCRIPT_MINUS == cp850::kShownSuperscriptMinus &&
+                  OLI_SUPERSCRIPT_ZERO == cp850::kShownSuperscriptZero,
+              "Shown_Code_Point draws the raised period and digits of the layout");
 
 namespace {
 
@@ -267,27 +270,12 @@ bool Oli_Raised_As_Characters(char* bytes, std::size_t count) {
 }
 
 char32_t Oli_Glyph_Code_Point(unsigned char byte, bool symbols) {
-    static constexpr char32_t kSuperscriptDigits[10] = {0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
-                                                        0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
-    if (byte >= OLI_SUPERSCRIPT_ZERO && byte < OLI_SUPERSCRIPT_ZERO + 10) return kSuperscriptDigits[byte - OLI_SUPERSCRIPT_ZERO];
-    switch (byte) {
-        case OLI_MULTIPLICATION_DOT: return 0x22C5;
-        case OLI_SUPERSCRIPT_MINUS: return 0x207B;
-        case OLI_ROOT_SIGN: return 0x221A;
-        case OLI_MINUS_SIGN: return 0x2212;
-        case 0x0F: return 0x00A4;
-        case 0x14: return 0x00B6;
-        case 0x15: return 0x00A7;
-        default: break;
-    }
-    if (byte < 0x20 || byte == 0x7F) return U' ';
-    if (byte < 0x80) return byte;
     if (symbols) {
         if (byte >= 0xBA && byte <= 0xD3) return kSymbolLetters[byte - 0xBA];
         for (const SymbolByte& s : kSymbolBytes)
             if (s.byte == byte) return s.code_point;
     }
-    return cp850::kUpperHalf[byte - 0x80];
+    return Shown_Code_Point(byte);
 }
 
 std::string Oli_Text_To_Utf8(const char* text, std::size_t length, bool symbols) {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/oli_layout_engine.h"
-#include "platform/oli_layout.h"
+#include "print_renderer/oli_layout_engine.h"
+#include "print_renderer/oli_layout.h"
 
 namespace {
 

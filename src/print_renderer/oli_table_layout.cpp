@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/oli_layout.h"
-#include "platform/oli_layout_engine.h"
+#include "print_renderer/oli_layout.h"
+#include "print_renderer/oli_layout_engine.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The width cache of the print-list renderer: open addressing on the key's FNV-1a hash.
-#include "platform/oli_width_cache.h"
+#include "print_renderer/oli_width_cache.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // Table colours, table reading and the recorded table sheets of the layout-library stand-in.
-#include "platform/oli_tables.h"
+#include "print_renderer/oli_tables.h"
 
 #include <cstring>
 
@@ -73,7 +73,7 @@ int OLITablePropSheet(const char* title, int, const OLITable* table, const int* 
 
 void deleteOLITable(OLITable* table) { delete table; }
 
-const std::vector<OLITableSheet>& Platform_Table_Sheets(void) { return sheets; }
+const std::vector<OLITableSheet>& Shown_OLI_Table_Sheets(void) { return sheets; }
 
 void Reset_OLI_Tables(void) {
     colours = kStartColours;

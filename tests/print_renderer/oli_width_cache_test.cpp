@@ -1,6 +1,6 @@
 // The cache of measured widths: keys that differ in one byte (the face, the symbol switch) are
 // different texts, nothing is lost when the table grows, and it is emptied at its bound.
-#include "platform/oli_width_cache.h"
+#include "print_renderer/oli_width_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/truetype_subset.h"
+#include "print_renderer/truetype_subset.h"
 
 // Receives the bytes of the file in order; false when they could not be written.
 using PdfSink = bool (*)(void* context, const char* data, std::size_t length);
