@@ -6,12 +6,14 @@
 #include <string>
 
 #include "base/base.h"
+#include "catalogues/catalogues.h"
 #include "nad/nad.h"
 #include "platform/platform.h"
 #include "section_records/section_records.h"
 #include "shell/calculation_driver.h"
 #include "shell/dialog_values.h"
 #include "shell/load_table_editor.h"
+#include "shell/load_tables.h"
 #include "shell/position_input_file.h"
 #include "shell/query_dialog.h"
 
@@ -29,10 +31,16 @@ namespace {
 
 char InputSuffix[16];
 
-const char* Read_Failure_Text(int code) {
+std::string Read_Failure_Text(int code) {
     switch (code) {
         case POSITION_INPUT_TOO_NEW: return "von einer neueren Programmversion geschrieben";
         case POSITION_INPUT_MISSING: return "fehlt";
+        case POSITION_INPUT_TOO_MANY_ROWS:
+            return "hat eine Lasttabelle mit " + std::to_string(Get_Refused_Load_Table_Rows()) +
+                   " Zeilen; das Programm nimmt höchstens "_cp + std::to_string(LOAD_TABLE_ROWS_MAX);
+        case POSITION_INPUT_NUMBER_TOO_LARGE:
+            return std::string("enthält im Teil \""_cp) + Get_Refused_Position_Part() + "\" die Zahl " +
+                   Get_Refused_Position_Number() + "; die Eingabe nimmt Zahlen von -1e15 bis 1e15 (N, mm)"_cp;
         default: return "ist beschädigt"_cp;
     }
 }
@@ -46,10 +54,11 @@ void Read_NAD_Section(FILE* stream) {
 }
 
 // The box "Lesefehler": the first line, then the note that the defaults follow.
-void Show_Read_Error_Box(const char* first_line) {
+void Show_Read_Error_Box(const char* first_line, const char* reason) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message(first_line);
+    if (reason != nullptr) Fill_Message(reason);
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
     Draw_Message();
@@ -91,11 +100,21 @@ int Load_Position_Input(void) {
                 Report_Batch_Failure(code);
                 return 0;
             }
-            Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp);
+            Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp,
+                                code == POSITION_INPUT_TOO_MANY_ROWS || code == POSITION_INPUT_NUMBER_TOO_LARGE ? ("Die Eingabedatei "_cp + Read_Failure_Text(code) + ".").c_str()
+                                                                     : nullptr);
             Reset_Position_To_Defaults(r);
         }
         Read_NAD_Section(stream);
         std::fclose(stream);
+        // The national annex the position asks for could not be had: other partial factors would
+        // stand in for it, so the batch run computes nothing (the window tells it and refuses the
+        // calculation until a readable set is chosen).
+        if (batch && Get_NAD_Refusal(nullptr, nullptr, nullptr) != 0) {
+            const std::string line = std::string("stegblech: ") + Get_NAD_Refusal_Text() + "; keine Druckliste geschrieben";
+            std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
+            return 0;
+        }
     }
     if (!batch) Load_Dialog_Values(r);
     return 1;
@@ -110,7 +129,21 @@ int Build_Position_Print_List(void) {
     FILE* stream = Open_Position_Print_List(names.number, names.title, 1, reserve, r->print_settings.no_section_numbers);
     int written = 0;
     if (stream != nullptr) {
+        Clear_Profile_Table_Problem();
         Calculate_Position(r, stream, 0);
+        // A rolled profile of the position whose table could not be read has no values: the
+        // batch run names the table and keeps the earlier print list, as for a damaged input file.
+        const char *table = nullptr, *profile = nullptr;
+        if (batch && Get_Profile_Table_Problem(&table, &profile) != PROFILE_LOOKUP_FOUND) {
+            Discard_Whole_File(stream);
+            const std::string line = std::string("stegblech: Profiltabelle ") + table + " " +
+                                     (Get_Profile_Table_Problem(nullptr, nullptr) == PROFILE_LOOKUP_BAD_TABLE
+                                          ? "ist beschädigt"_cp
+                                          : "fehlt") +
+                                     " (Profil " + profile + "); keine Druckliste geschrieben";
+            std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
+            return -1;
+        }
         written = Close_Position_Print_List(stream);
     }
     if (!batch) Load_Dialog_Values(r);
@@ -221,7 +254,7 @@ int Import_Position_Data(void) {
     } else {
         ImportModeFlag = 1;
         if (Read_Position_Input_File(f, r) != POSITION_INPUT_READ) {
-            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp);
+            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp, nullptr);
             Reset_Position_To_Defaults(r);
         } else {
             Load_Dialog_Values(r);
