@@ -72,6 +72,13 @@ void Write_Extrapolation(FILE* stream, const char* kind, int edge, double value)
                    edge, value);
 }
 
+// The edge of a panel with the largest compressive stress (compression positive): 1 or 2, 0 when
+// neither edge is compressed; edge 1 where both carry the same stress.
+int Most_Compressed_Edge(double sigma_1, double sigma_2) {
+    if (sigma_1 <= 0.001 && sigma_2 <= 0.001) return 0;
+    return sigma_2 > sigma_1 ? 2 : 1;
+}
+
 // The short (level 1) line of a strut's critical stress, extrapolated to edge 1 or 2 or not (0).
 void Write_Short_Critical_Stress(FILE* stream, const char* kind, int edge, double value, double ratio, double strut) {
     Write_OLI_Line(stream, "%skritische Beulspannung ", LinePrefixText);
@@ -283,7 +290,9 @@ double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord
     double A_sl = t * b_sl + stiffener->A;
     if (A_sl < 0.001) return 0.0;
     double sigma_cr_sl = kPiSquared * E * I_sl / (A_sl * a * a);
-    int edge = sigma_1 > 0.001 ? 1 : sigma_2 > 0.001 ? 2 : 0;
+    // EN 1993-1-5 4.5.3(3): the column's critical stress is extrapolated to the edge of the panel
+    // with the largest compressive stress (b_c/b_sl,1 = that edge's σ over σ_sl).
+    int edge = Most_Compressed_Edge(sigma_1, sigma_2);
     double edge_sigma = edge == 1 ? sigma_1 : sigma_2;
     double sigma_cr_c = edge != 0 ? sigma_cr_sl * edge_sigma / sigma_sl : sigma_cr_sl;
     if (stream == nullptr || level < 1) return sigma_cr_c;
@@ -419,8 +428,11 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
         short_panel ? kPiSquared * E * I_sl_1 / (A_sl_1 * a * a) +
                           E * t * t * t * b * a * a / (4.0 * kPiSquared * (1.0 - nu * nu) * A_sl_1 * b1p * b1p * b2p * b2p)
                     : 1.05 * E / A_sl_1 * std::sqrt(I_sl_1 * t * t * t * b) / (b1p * b2p);
-    int edge = sigma_a > sigma_sl ? 1 : sigma_c > sigma_sl ? 2 : 0;
+    // Extrapolated to the most compressed edge as the column's σ_cr,c (4.5.3(3)); a stiffener at
+    // that edge's stress or above it keeps its own value.
+    int edge = Most_Compressed_Edge(sigma_a, sigma_c);
     double edge_sigma = edge == 1 ? sigma_a : sigma_c;
+    if (edge != 0 && edge_sigma <= sigma_sl) edge = 0;
     double sigma_cr_p = edge != 0 ? sigma_cr_sl * edge_sigma / sigma_sl : sigma_cr_sl;
     if (!print) return sigma_cr_p;
     Write_OLI_Line(stream, "%s╬SEC 3-1-5, Anhang A.2.2 (Ersatzstab mit elastischer Bettung):\n"_cp, LinePrefixText);

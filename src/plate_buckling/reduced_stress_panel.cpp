@@ -229,7 +229,11 @@ double Calc_Plate_Like_Critical_Stress(Panel& p) {
     }
     double A = 0.0, I = 0.0;
     Strip_Values(p, &A, &I);
-    double sigma_cr_p = Calc_Plate_Critical_Stress(plate, r->support_kind, group, p.s2, p.s1, p.b, sl, b1, b2, A, I,
+    // A stiffened plate takes its edges in the order the panel prints them (σ_1,Ed, σ_2,Ed), so that
+    // σ_cr,p names the edge it is extrapolated to; an unstiffened one the order of its support.
+    const bool strut = sl > kTol && p.stiffened;
+    const double sa = strut ? p.s1 : p.s2, sc = strut ? p.s2 : p.s1;
+    double sigma_cr_p = Calc_Plate_Critical_Stress(plate, r->support_kind, group, sa, sc, p.b, sl, b1, b2, A, I,
                                                    p.orthotropic, detail_stream, p.level);
     if (open_pair && p.stiffened && sl > kTol && r->second_sigma_sl > 0.1) {
         const double sl2 = r->second_sigma_sl, b12 = r->second_edge_distance_1, b22 = r->second_edge_distance_2;
@@ -237,7 +241,7 @@ double Calc_Plate_Like_Critical_Stress(Panel& p) {
         if (p.detailed) Write_Stiffener_Line(p, "Steife", b12, b22, sl2);
         double A2 = 0.0, I2 = 0.0;
         Strip_Values(p, &A2, &I2);
-        const double second = Calc_Plate_Critical_Stress(plate, r->support_kind, group, p.s2, p.s1, p.b, sl2, b12, b22,
+        const double second = Calc_Plate_Critical_Stress(plate, r->support_kind, group, p.s1, p.s2, p.b, sl2, b12, b22,
                                                          A2, I2, 0, detail_stream, p.level);
         sigma_cr_p = std::min(sigma_cr_p, second);
         // Both stiffeners lumped at the resultant of their forces, measured from the edge beside
@@ -258,7 +262,7 @@ double Calc_Plate_Like_Critical_Stress(Panel& p) {
             sigma_L = sl + (sl - sl2) * (b2 - e) / b22;
         }
         if (p.detailed) Write_Stiffener_Line(p, "beide Steifen", b1L, b2L, sigma_L);
-        const double lumped = Calc_Plate_Critical_Stress(plate, r->support_kind, group, p.s2, p.s1, p.b, sigma_L, b1L,
+        const double lumped = Calc_Plate_Critical_Stress(plate, r->support_kind, group, p.s1, p.s2, p.b, sigma_L, b1L,
                                                          b2L, A_L, I_L, 0, detail_stream, p.level);
         sigma_cr_p = std::min(sigma_cr_p, lumped);
         if (p.detailed)
@@ -469,7 +473,9 @@ double Calc_Rho_x(const Panel& p) {
     r->plate->width = p.b;
     if (p.stiffened && r->sigma_sl > kTol)
         Set_Strip_Width(p, r->sigma_sl, r->stiffener_edge_distance_1, r->stiffener_edge_distance_2);
-    rho = Calc_Final_Reduction_Factor(r->plate, &r->stiffeners.stiffener, p.stream, p.lambda_p, p.s2, p.s1, r->sigma_sl,
+    // The edges in the order the panel prints them (σ_1,Ed, σ_2,Ed): the column's critical stress
+    // names the edge it is extrapolated to.
+    rho = Calc_Final_Reduction_Factor(r->plate, &r->stiffeners.stiffener, p.stream, p.lambda_p, p.s1, p.s2, r->sigma_sl,
                                       sigma_cr_p, rho, p.level, "", r->cr_method, p.orthotropic, nullptr);
     Shift_Indent(p, -kIndent);
     return rho;

@@ -756,4 +756,46 @@ TEST_F(ReducedStressMethod, LimitStressesNameTheFinalReductionFactors) {
     EXPECT_FALSE(Has_Text("mit V = ╦╬/.╬r╦╬\\z╬r"_cp));
 }
 
+// The column of EN 1993-1-5 4.5.3(3) is extrapolated to the edge of the panel with the largest
+// compression, whichever edge that is.  Worked girder (web 1500 × 10, flanges 400 × 25, S355,
+// a = 3000) with one flat 120 × 12 on one face 300 mm below the top flange, N = 3000 kN and
+// M = 1500 kNm compressing the top; turned over, the flat lies 300 mm above the bottom flange and
+// the moment compresses the bottom.  Gross section with the flat: A = 20 000 + 15 000 + 1440 =
+// 36 440 mm², z_s = (10 000·12.5 + 10 000·1537.5 + 15 000·775 + 1440·325)/36 440 = 757.22 mm from
+// the top, I_y = 1.47217·10¹⁰ mm⁴: σ = 82.33 ± 1500·10⁶ z/I_y gives 156.94 at the compressed
+// edge of the web, 4.10 at the other, σ_sl = 126.37 at the flat.
+// Column (Figure A.1, gross): 300·(3 − ψ₁)/(5 − ψ₁) with ψ₁ = 126.37/156.94 = 0.8052 → 156.96,
+// 1200·2/(5 − ψ₂) with ψ₂ = 4.10/126.37 = 0.0324 → 483.13: b_sl = 640.09, A_sl = 6400.9 + 1440 =
+// 7840.9 mm², centroid 1440·65/7840.9 = 11.94 mm off the web's mid-plane, I_sl = 53 341 +
+// 6400.9·11.94² + 1 728 000 + 1440·53.06² = 674.8 cm⁴; σ_cr,sl = π²·210 000·674.8·10⁴/(7840.9·
+// 3000²) = 198.19, σ_cr,c = 198.19·156.94/126.37 = 246.1 N/mm² (the less compressed edge gave
+// 198.19·4.10/126.37 = 6.4 and ρ_c = ρ).
+// Plate (A.2.2, a = 3000 < a_c = 3783.6): σ_cr,sl = 198.19 + 210 000·10³·1500·3000²/(4π²·0.91·
+// 7840.9·300²·1200²) = 275.85, σ_cr,p = 275.85·156.94/126.37 = 342.58; α_cr = 342.58/156.94 =
+// 2.1829, α_ult = 355/156.94 = 2.2620, λ̄ = 1.0180, ρ = (1.0180 − 0.055·3.0261)/1.0180² = 0.8217
+// (4.2, ψ = 0.0261).  χ_c: e = 53.06, i = (674.8·10⁴/7840.9)^½ = 29.34, α_e = 0.49 + 0.09·53.06/
+// 29.34 = 0.6528, Φ = 0.5(1 + 0.6528·0.8180 + 1.0363) = 1.2851, χ_c = 1/(1.2851 + (1.2851² −
+// 1.0363)^½) = 0.4832.  ξ = 342.58/246.13 − 1 = 0.3919, ρ_c = (0.8217 − 0.4832)·0.3919·1.6081 +
+// 0.4832 = 0.6966 (4.5.4), σ_Rd = 0.6966·355/1.1 = 224.8, σ_Ed/σ_Rd = 156.94/224.8 = 0.698.
+TEST_F(ReducedStressMethod, ColumnIsExtrapolatedToTheMostCompressedEdge) {
+    for (int turned : {0, 1}) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        Web_Stiffeners(1, Flat_Stiffener(120, 12), turned ? 1200 : 300, 0);
+        calc->N_Ed = 3000e3;
+        calc->M_y_Ed = turned ? 1500e6 : -1500e6;
+        EXPECT_NE(Run(2), PLATE_BUCKLING_ERROR) << turned;
+        const std::string column = Whole_Plate_Line("╠╬\\cr,c╬r = ╠╬\\cr,c,sl╬r"_cp);
+        ASSERT_FALSE(column.empty()) << turned;
+        // The edge named is the one the panel prints with 156.9 N/mm².
+        const std::string edge = turned ? "2" : "1";
+        EXPECT_NE(column.find("╠╬\\"_cp + edge + "╬r/╠╬\\sl╬r = 246.1 N/mm²,  ╠╬\\"_cp + edge + "╬r = 156.9 N/mm²"_cp),
+                  std::string::npos) << column;
+        EXPECT_NEAR(Whole_Plate_Number_After("╦╬\\c╬r = (╦−╝╬\\c╬r)╬/.╬rÐ╬/.╬r(2−Ð) + ╝╬\\c╬r = "_cp), 0.697, 0.0005)
+            << turned;
+        EXPECT_NEAR(Whole_Plate_Number_After("Nachweis: ╠╬\\Ed╬r/╠╬\\Rd╬r = "_cp), 0.698, 0.0005) << turned;
+    }
+}
+
 }  // namespace
