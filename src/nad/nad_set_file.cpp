@@ -75,10 +75,14 @@ int Read_NAD_Set_File(FILE* stream, NADSet* set) {
         if (r == 0 && !Has_Valid_NAD_EC2_Factors(&set->ec2)) r = 1;  // a factor out of range is no value
         status = Worse(status, status_of(r));
     }
+    // The steel section holds the partial factors of every check of these programs: a file
+    // without it (cut off before it) would give the neutral gamma_M under the set's name.
     if (Find_Keyword_Line("#EC3", stream, nullptr)) {
         int r = Read_NAD_EC3_Section(stream, &set->ec3);
         if (r == 0 && !Has_Valid_NAD_EC3_Factors(&set->ec3)) r = 1;  // likewise
         status = Worse(status, status_of(r));
+    } else {
+        status = NAD_SET_FILE_DAMAGED;
     }
     if (Find_Keyword_Line("#EC5", stream, nullptr)) {
         int r = Read_NAD_EC5(stream, &set->ec5, 1);

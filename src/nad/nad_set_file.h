@@ -7,7 +7,9 @@
 //
 // Shipped sets lie in %DATA%/NAD/<base name>.NAD ("Standard", "Deutschland"), the user's own
 // sets in %DRAM%/NADS/<n>.NAD (n = 1, 2, ... without gaps).  The reader finds each section by its
-// keyword wherever it stands; a missing section leaves that record at its neutral defaults.
+// keyword wherever it stands; a missing section leaves that record at its neutral defaults, but
+// for the steel section #EC3, whose partial factors every check here takes: without it the file
+// is damaged.
 // This program reads set files; it writes none on its own roads.
 #pragma once
 
@@ -31,7 +33,7 @@ int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set
 // Reads an open set file into the set: NAD_SET_FILE_READ, NAD_SET_FILE_DAMAGED (the first line
 // is not "NAD/Version <n>", the header lacks its number, a negative number or the flags word, the
 // name holds a line break, or a section is damaged: short, a switch outside its range, a partial
-// factor outside Is_NAD_Partial_Factor) or NAD_SET_FILE_NEWER.  The version number of the first
+// factor outside Is_NAD_Partial_Factor, no #EC3 section) or NAD_SET_FILE_NEWER.  The version number of the first
 // line is not checked.
 int Read_NAD_Set_File(FILE* stream, NADSet* set);
 // Writes the file: version line, header (the name up to its first line break: names are one

@@ -707,6 +707,14 @@ std::string Run_Date(const char* path) {
 
 std::size_t stream_limit = OLI_FILE_MAX_BYTES;  // Set_Oli_Stream_Limit
 
+// A list whose last line has no line end was cut off; said unless a block cut by the end of the
+// file said it already.
+void Note_Cut_Last_Line(char last_byte, std::vector<OliDiagnostic>* diagnostics) {
+    if (last_byte == '\n') return;
+    if (!diagnostics->empty() && diagnostics->back().message.find("abgeschnitten") != std::string::npos) return;
+    diagnostics->push_back(OliDiagnostic{0, "letzte Zeile ohne Zeilenende (Datei abgeschnitten)"});
+}
+
 // How far the stream reads the open file: a regular file to its size now (at least the limit,
 // so that a file grown since is still told), anything else (a pipe, a device that never ends)
 // to the limit.
@@ -741,6 +749,7 @@ void Read_Oli_Document(const char* data, std::size_t size, OliDocument* d) {
     LineCursor c = Cursor_Of(data, size, nullptr, &d->diagnostics);
     while (Read_Item(c, d)) {
     }
+    Note_Cut_Last_Line(size > 0 ? data[size - 1] : '\n', &d->diagnostics);
 }
 
 std::string File_Error_Cause(int error_number) {
@@ -795,8 +804,8 @@ bool Read_Oli_Stream_Blocks(OliStream* s, std::vector<OliBlock>* blocks) {
                 s->diagnostics.push_back(OliDiagnostic{
                     0, "Datei zu gross, nur der Anfang gelesen (was keine gewoehnliche Datei ist, wird bis " +
                            std::to_string(stream_limit) + " Bytes gelesen)"});
-            else if (!c.file_failed && c.last_byte != '\n')
-                s->diagnostics.push_back(OliDiagnostic{0, "letzte Zeile ohne Zeilenende (Datei abgeschnitten)"});
+            else if (!c.file_failed)
+                Note_Cut_Last_Line(c.last_byte, &s->diagnostics);
             return false;
         }
     }

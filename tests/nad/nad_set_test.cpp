@@ -105,6 +105,8 @@ TEST_F(NadSet, NeutralSetComesFromStandardNad) {
     EXPECT_TRUE(Platform_Messages().empty()) << Shown();
 }
 
+// The box names the file and its fault, and that nothing is computed with other values (the
+// callers refuse the calculation while Get_NAD_Refusal names the set).
 TEST_F(NadSet, MissingSetFileGivesNeutralValuesUnderTheirOwnName) {
     TempFolder empty;
     setenv("DATA", empty.path().c_str(), 1);
@@ -115,7 +117,8 @@ TEST_F(NadSet, MissingSetFileGivesNeutralValuesUnderTheirOwnName) {
     EXPECT_EQ(Get_NAD_Load_Problems(), NAD_PROBLEM_FILE_UNREADABLE);
     Expect_Box_And_Notice("Lesefehler",
                           "Die Datei des nationalen Anhangs \"Deutschland\"\n" + empty.path() +
-                              "/NAD/Deutschland.NAD\nkann nicht gelesen werden.\nEs gelten die EC-Standardparameter.",
+                              "/NAD/Deutschland.NAD\nfehlt.\nMit anderen Werten wird nicht gerechnet: die Position\n"
+                              "wird erst mit einem lesbaren nationalen Anhang berechnet.",
                           "Die Datei des NAD \"Deutschland\" ist nicht lesbar, es gelten die EC-Standardparameter");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "platform/platform.h"
 #include "test_support.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST(ProgramStart, BatchRunExitCodes) {
         std::string input;  // "example": the shipped example; "" no input file
         int code;
         bool print_list;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {160, "example", 1, true, ""},
         {160, "", 0, false, "fehlt"},
@@ -137,9 +138,9 @@ TEST(ProgramStart, BatchRunExitCodes) {
         {162, cut_inside_last_number(162), 0, false, "besch"},
         {163, cut_inside_last_number(163), 0, false, "besch"},
         {163, cut_before_the_annex(163), 0, false, "besch"},
-        {160, with_row_count(10001), 0, false, "hat eine Lasttabelle mit 10001 Zeilen; das Programm nimmt höchstens 10000"},
+        {160, with_row_count(10001), 0, false, Text_For_Terminal("hat eine Lasttabelle mit 10001 Zeilen; das Programm nimmt höchstens 10000"_cp)},
         {160, with_number(" 3200000000.000000 ", " 1e308 "), 0, false,
-         "enthält im Teil \"Lasttabellen\" die Zahl 1e308; die Eingabe nimmt Zahlen von -1e15 bis 1e15 (N, mm)"},
+         Text_For_Terminal("enthält im Teil \"Lasttabellen\" die Zahl 1e308; die Eingabe nimmt Zahlen von -1e15 bis 1e15 (N, mm)"_cp)},
         {160, with_number(" 2500.000000\n\n\nACTIV", " -2e15\n\n\nACTIV"), 0, false, "im Teil \"Steifen\" die Zahl -2e15;"},
     };
     for (const Case& c : cases) {
@@ -184,7 +185,7 @@ TEST(ProgramStart, NationalAnnexThatCannotBeReadIsRefused) {
         {160, "Deutschland", REMOVED, 0, "/NAD/Deutschland.NAD fehlt; keine Druckliste geschrieben"},
         {162, "Deutschland", REMOVED, 0, "/NAD/Deutschland.NAD fehlt"},
         {163, "Deutschland", REMOVED, 0, "/NAD/Deutschland.NAD fehlt"},
-        {160, "Deutschland", DAMAGED, 0, "/NAD/Deutschland.NAD ist beschädigt"},
+        {160, "Deutschland", DAMAGED, 0, Text_For_Terminal("/NAD/Deutschland.NAD ist beschädigt"_cp)},
         {163, "Deutschland", FILE_AS_FOLDER, 0, "/NAD/Deutschland.NAD fehlt"},
         {160, "Meins", SHIPPED_DATA, 0, "Nationaler Anhang \"Meins\" ist auf diesem Rechner nicht vorhanden"},
         {160, "EC-Standardparameter", REMOVED, 1, ""},
@@ -194,7 +195,7 @@ TEST(ProgramStart, NationalAnnexThatCannotBeReadIsRefused) {
         TempFolder folder;
         std::ofstream(folder.file("P001_01.TXT")) << "1:Beulfeld\n";
         std::ofstream(folder.file("P001_01.INP"), std::ios::binary) << with_set(c.application, c.set);
-        const std::string earlier = "#CONTENTS\nfrüher\n";
+        const std::string earlier = "#CONTENTS\nfrueher\n";
         std::ofstream(folder.file("P001_01.OLI"), std::ios::binary) << earlier;
         std::string data = folder.file("data");
         std::filesystem::create_directories(data + "/NAD");
