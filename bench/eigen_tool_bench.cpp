@@ -182,7 +182,7 @@ BENCHMARK(BM_Dsygvd)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}})->Unit(benchmark:
 
 // Second moment of a flat bar h x t_w on a plate strip b x t about the common centroid: the
 // benchmark's own stand-in for the formula library's function.
-void Flat_Bar_Second_Moment(int, const ProfileRecord* p, double* I, double b, double t) {
+void Flat_Bar_Second_Moment(int, const ProfileRecord* p, double* I, double b, double t, int) {
     double A1 = p->h * p->t_w, z1 = t + p->h / 2.0, A2 = b * t, z2 = t / 2.0;
     double z = (A1 * z1 + A2 * z2) / (A1 + A2);
     *I = p->t_w * p->h * p->h * p->h / 12.0 + b * t * t * t / 12.0 + A1 * (z1 - z) * (z1 - z) + A2 * (z2 - z) * (z2 - z);

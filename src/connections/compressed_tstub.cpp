@@ -22,8 +22,6 @@ std::string MessagePrefix;  // "Äquivalenter T-Stummel (Druck): " or ""
 
 constexpr double kN = 0.001;
 
-void Clamp_Spread_Ratio(CompressedTStubRecord* r) { r->spreadRatio = std::clamp(r->spreadRatio, 1.0, 9.0); }
-
 // Steps shared by the input check and the compression check: plate, geometry and f_ck.
 int Check_Input_Items(CompressedTStubRecord* r, FILE* stream, int message_flag) {
     int error = 0;
@@ -48,6 +46,14 @@ int Check_Input_Items(CompressedTStubRecord* r, FILE* stream, int message_flag) 
         if (stream != nullptr)
             Write_OLI_Line(stream, "%sBreite des Stützenblechs > Breite der Fußplatte\n"_cp, LinePrefixText);
         Show_Flagged_Message(message_flag, "Fehler in den Geometriedaten");
+    }
+    // A_c1 is the design distribution area around A_c0 (EN 1992-1-1 6.7(2)): never below 1.
+    if (r->spreadRatio < 1.0 - 0.0005) {
+        error = 1;
+        if (stream != nullptr)
+            Write_OLI_Line(stream, "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf < 1: A╬\\c1╬r umschließt A╬\\c0╬r (EN 1992-1-1 6.7)\n"_cp,
+                           LinePrefixText, r->spreadRatio);
+        Show_Flagged_Message(message_flag, "Lastausbreitungsfaktor Ac1/Ac0 < 1"_cp);
     }
     if (r->fck < 5.0) {
         error = 1;
@@ -80,7 +86,6 @@ void Reset_Compressed_TStub_Message_Prefix() { MessagePrefix.clear(); }
 int Check_Compressed_TStub_Input(CompressedTStubRecord* r, FILE* stream, int message_flag, int prefix_flag) {
     if (r == nullptr) return 0;
     MessagePrefix = prefix_flag ? "Äquivalenter T-Stummel (Druck): "_cp : "";
-    Clamp_Spread_Ratio(r);
     return Check_Input_Items(r, stream, message_flag);
 }
 
@@ -88,7 +93,6 @@ int Check_Compressed_TStub(CompressedTStubRecord* r, FILE* stream, int level) {
     if (r == nullptr) return 1;
     r->resultFlags = 0, r->resistance = 0.0, r->cMax = 0.0, r->utilisation = 0.0;
     MessagePrefix = "Äquivalenter T-Stummel (Druck): "_cp;
-    Clamp_Spread_Ratio(r);
     const bool print = stream != nullptr && level >= 1;
     const char* d = Connection_Dot();
 
@@ -112,7 +116,10 @@ int Check_Compressed_TStub(CompressedTStubRecord* r, FILE* stream, int level) {
             Write_OLI_Line(stream, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf"_cp, alpha_cc, gamma_c);
             Write_OLI_Line(stream, "\n");
         }
-        const double k = std::clamp(std::sqrt(r->spreadRatio), 1.0, 3.0);
+        // EN 1992-1-1 (6.63): F_Rdu = A_c0 f_cd √(A_c1/A_c0) ≤ 3.0 f_cd A_c0, so k ≤ 3.
+        const double root = std::sqrt(r->spreadRatio);
+        const bool capped = root > 3.0;
+        const double k = capped ? 3.0 : root;
         const double f_jd = r->betaJ * k * f_cd;
         const double f_y = r->plate.material.f_y;
         const double gamma_M0 = r->partialFactors->gamma_M0;
@@ -123,8 +130,13 @@ int Check_Compressed_TStub(CompressedTStubRecord* r, FILE* stream, int level) {
         if (print) {
             Write_OLI_Line(stream, "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s√(A╬\\c1╬r/A╬\\c0╬r) = %.2lf N/mm²"_cp,
                            LinePrefixText, d, d, f_jd);
-            if (level == 1) Write_OLI_Line(stream, ",  √(A╬\\c1╬r/A╬\\c0╬r) = %.3lf"_cp, k);
-            else Write_OLI_Line(stream, ",  √(A╬\\c1╬r/A╬\\c0╬r) = %.3lf < 3"_cp, k);
+            if (capped)
+                Write_OLI_Line(stream, ",  √(A╬\\c1╬r/A╬\\c0╬r) = √%.3lf = %.3lf > 3  ê  3.000"_cp, r->spreadRatio, root);
+            else if (level == 1)
+                Write_OLI_Line(stream, ",  √(A╬\\c1╬r/A╬\\c0╬r) = %.3lf"_cp, k);
+            else
+                Write_OLI_Line(stream, ",  √(A╬\\c1╬r/A╬\\c0╬r) = %.3lf %s 3"_cp, k,
+                               Get_Relation_Sign_LE(static_cast<float>(k), 3.0f));
             Write_OLI_Line(stream, "\n");
             Write_OLI_Line(stream, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s√(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)) = %.1lf mm"_cp,
                            LinePrefixText, base_plate ? "p" : "f", d, d, d, c);

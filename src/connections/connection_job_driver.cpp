@@ -306,7 +306,6 @@ int Bolted_Joint_Partial_Factor_Mask(const BoltedJointRecord* joint) {
         default: break;
     }
     int mask = category == SHEAR_CATEGORY_B ? 0x81 : category == SHEAR_CATEGORY_C ? 0x101 : 1;
-    if (joint->tension_category == TENSION_CATEGORY_E && f.preloaded && f.slip_resistant) mask |= 0x200;
     return mask;
 }
 

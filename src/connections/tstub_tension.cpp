@@ -21,7 +21,7 @@ constexpr double kN = 0.001;
 constexpr double kNm = 1.0e-6;
 
 struct Factors {
-    double gamma_M0, gamma_M2, gamma_M7;
+    double gamma_M0, gamma_M2;
 };
 
 // Yield and ultimate strength of a plate's material for its thickness.
@@ -252,7 +252,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
         Print_Summary(t, stream, level);
         return 1;
     }
-    const Factors g{t->partialFactors->gamma_M0, t->partialFactors->gamma_M2, t->partialFactors->gamma_M7};
+    const Factors g{t->partialFactors->gamma_M0, t->partialFactors->gamma_M2};
     const double t_f = t->flange.thickness;
     const int method = t->fourBoltMethod;
     const int kind = t->flangeKind;
@@ -371,7 +371,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
         Shift_Connection_Indent(0.3);
         Write_OLI_Line(stream, "%sZugtragfähigkeit einer Schraube:  "_cp, LinePrefixText);
     }
-    const double F_t_Rd = Calc_Fastener_Tension_Resistance(&t->fastener, ultimate ? 1 : 0, g.gamma_M2, g.gamma_M7,
+    const double F_t_Rd = Calc_Fastener_Tension_Resistance(&t->fastener, ultimate ? 1 : 0, g.gamma_M2,
                                                            print2 ? stream : nullptr, level - 1);
     if (print2) Write_OLI_Line(stream, "\n");
     const int n_b = std::clamp(t->rowCount, 1, static_cast<int>(TSTUB_MAX_ROWS));

@@ -19,6 +19,12 @@ bool Any_Design_Range(const NotchWorkRow& row) {
            row.delta_sigma_y_Ed > 0.001;
 }
 
+// The index of a point's normal range: "1" where it is the principal-stress range (a weld that
+// ends in the web), else "x".  Chooses between the two formats of a column.
+const char* Normal_Format(const NotchWorkRow& row, const char* x_format, const char* principal_format) {
+    return (row.flags & PRINCIPAL_RANGE) ? principal_format : x_format;
+}
+
 // Points i and j (0-based) stand at one place with the same detail categories: their stresses,
 // ranges and checks are the same (a rolled profile without tip radii puts 2 and 3 at the flange's
 // edge), so the protocol lists them once.
@@ -140,7 +146,19 @@ void Print_Ranges(const FatigueWorkRecord& w, const FatigueProtocolState& s, FIL
             Write_OLI_Line(stream, "%s", "╬t╬t"_cp);
         }
         const double values[4] = {row.delta_sigma_x_Ed, row.delta_tau_Ed, row.delta_sigma_z_Ed, row.delta_sigma_y_Ed};
-        Write_Columns(stream, s, row, values, formats);
+        const char* const own[4] = {Normal_Format(row, formats[0], "ú╠╬\\1╬r = %.1lf N/mm²"_cp), formats[1],
+                                    formats[2], formats[3]};
+        Write_Columns(stream, s, row, values, own);
+        if ((row.flags & PRINCIPAL_RANGE) && row.delta_sigma_x_C > 0.001) {
+            // EN 1993-1-9 Table 8.4 detail 7: the range of a weld that ends in the web by
+            // principal stresses, from the two ranges of the line above.
+            const double half = row.principal_sigma_x / 2.0;
+            Write_OLI_Line(stream, "%s╬t╬tNaht endet im Steg (EN 1993-1-9 Tab. 8.4(7)): Hauptspannungsschwingbreite\n"_cp,
+                           LinePrefixText);
+            Write_OLI_Line(stream,
+                           "%s╬t╬tú╠╬\\1╬r = ú╠╬\\x╬r/2 + √((ú╠╬\\x╬r/2)² + úÍ²) = %.1lf + √(%.1lf² + %.1lf²) = %.1lf N/mm²\n"_cp,
+                           LinePrefixText, half, half, row.principal_tau, row.delta_sigma_x_Ed);
+        }
     }
     Add_OLI_Space_Before(0.3);
 }
@@ -187,7 +205,9 @@ void Print_Factored_Ranges(const FatigueWorkRecord& w, const FatigueProtocolStat
             Write_OLI_Line(stream, "%s", "╬t"_cp);
         }
         const double values[4] = {row.delta_sigma_x_f, row.delta_tau_f, row.delta_sigma_z_f, row.delta_sigma_y_f};
-        Write_Columns(stream, s, row, values, formats);
+        const char* const own[4] = {Normal_Format(row, formats[0], "ú╠╬\\E,2,1╬r = %.1lf N/mm²"_cp), formats[1],
+                                    formats[2], formats[3]};
+        Write_Columns(stream, s, row, values, own);
     }
     Add_OLI_Space_Before(0.3);
 }
@@ -213,7 +233,9 @@ void Print_Strengths(const FatigueWorkRecord& w, const FatigueProtocolState& s, 
         Write_Point_Head(stream, label, row, &first);
         const double values[4] = {row.delta_sigma_x_C / gamma, row.delta_tau_C / gamma, row.delta_sigma_z_C / gamma,
                                   row.delta_sigma_y_C / gamma};
-        Write_Columns(stream, s, row, values, formats);
+        const char* const own[4] = {Normal_Format(row, formats[0], "ú╠╬\\C,1╬r/└╬\\Mf╬r = %.1lf N/mm²"_cp), formats[1],
+                                    formats[2], formats[3]};
+        Write_Columns(stream, s, row, values, own);
     }
     Add_OLI_Space_Before(0.3);
 }
@@ -233,10 +255,13 @@ void Write_Check(FILE* stream, int check, const NotchWorkRow& row, double gamma)
         "└╬\\Ff╬r╬/.╬rú╠╬\\E,2,z╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\C,z╬r/└╬\\Mf╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠z╬r = %.3lf  %s╬r\n"_cp,
         "└╬\\Ff╬r╬/.╬rú╠╬\\E,2,y╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\C,y╬r/└╬\\Mf╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠y╬r = %.3lf  %s╬r\n"_cp,
     };
+    static const char* const kPrincipalFormat =
+        "└╬\\Ff╬r╬/.╬rú╠╬\\E,2,1╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\C,1╬r/└╬\\Mf╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠1╬r = %.3lf  %s╬r\n"_cp;
     const double f[4] = {row.delta_sigma_x_f, row.delta_tau_f, row.delta_sigma_z_f, row.delta_sigma_y_f};
     const double C[4] = {row.delta_sigma_x_C, row.delta_tau_C, row.delta_sigma_z_C, row.delta_sigma_y_C};
     const double U[4] = {row.U_sigma_x, row.U_tau, row.U_sigma_z, row.U_sigma_y};
-    Write_OLI_Line(stream, kFormats[check], f[check], Sign(U[check]), C[check] / gamma, U[check], Verdict(U[check]));
+    const char* format = check == 0 ? Normal_Format(row, kFormats[0], kPrincipalFormat) : kFormats[check];
+    Write_OLI_Line(stream, format, f[check], Sign(U[check]), C[check] / gamma, U[check], Verdict(U[check]));
 }
 
 void Write_Interaction(FILE* stream, const NotchWorkRow& row, bool with_terms) {

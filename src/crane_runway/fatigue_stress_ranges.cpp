@@ -79,6 +79,7 @@ void Clear_Row_Results(NotchWorkRow* row) {
     row->delta_sigma_x_Ed = row->delta_sigma_z_Ed = row->delta_sigma_y_Ed = row->delta_tau_Ed = 0.0;
     row->U_sigma_x = row->U_sigma_z = row->U_sigma_y = row->U_tau = row->U_interaction = 0.0;
     row->delta_sigma_x_f = row->delta_sigma_z_f = row->delta_sigma_y_f = row->delta_tau_f = 0.0;
+    row->principal_sigma_x = row->principal_tau = 0.0;
 }
 
 // A utilisation within 0.001 above 1 counts as 1.
@@ -300,6 +301,8 @@ void Local_Point_Stresses(FatigueWorkRecord* w, const ProfileRecord& g, double s
                 l = Local(F, s_w, g.t_w);
             else if (Is_Flange_Fillet_Weld_Point(*w, row, &a))
                 l = Local(F, s_w, 2.0 * a);  // EN 1993-1-9 Table 8.10 detail 4: on the throats of both welds
+            else if (row.kind == NOTCH_GIRDER && (row.flags & WELD_POINT))
+                l = Local(F, s_w, g.t_w);  // a full-penetration weld: the web's own thickness
             else if (row.flags & WELD_POINT)
                 l = Local(F, w->load_length_s_s, 2.0 * w->rail.weld_throat);
             // The wheel may run off the rail's axis to either side (e_y of EN 1991-3 2.5.2.1 has a
@@ -308,7 +311,7 @@ void Local_Point_Stresses(FatigueWorkRecord* w, const ProfileRecord& g, double s
             w->local_stresses[LOCAL_SIGMA_OZ][i] = l.sigma_oz;
             w->local_stresses[LOCAL_TAU_O][i] = l.tau_o;
         } else if (Takes_Bottom_Flange_Stresses(*w, row)) {
-            const int point = row.kind == NOTCH_CRANE_RUNWAY ? 1 : (row.flags & AT_BOTTOM_FLANGE_ROOT) ? 0 : 2;
+            const int point = (row.flags & AT_BOTTOM_FLANGE_ROOT) ? 0 : row.kind == NOTCH_CRANE_RUNWAY ? 1 : 2;
             w->local_stresses[LOCAL_SIGMA_UX][i] = w->bottom_flange_stresses[point];
             w->local_stresses[LOCAL_SIGMA_UY][i] = w->bottom_flange_stresses[3 + point];
         }
@@ -368,7 +371,10 @@ void Verify_Point(const FatigueWorkRecord& w, NotchWorkRow* row) {
     // weld throat or a bolt as much as the parent metal.  At the holes of the rail's bolts the
     // normal range is the flange's and the shear range the bolt's: two details, no interaction.
     // The shear counts only when it is above 15 % of a normal range it is combined with.
-    if (row->U_tau <= 0.001 || (row->kind == NOTCH_CRANE_RUNWAY && (row->flags & BOLT_POINT))) return;
+    // A principal-stress range holds the shear range already: the detail asks for nothing more.
+    if (row->U_tau <= 0.001 || (row->kind == NOTCH_CRANE_RUNWAY && (row->flags & BOLT_POINT)) ||
+        (row->flags & PRINCIPAL_RANGE))
+        return;
     const double U_normal[3] = {row->U_sigma_x, row->U_sigma_z, row->U_sigma_y};
     const double ranges[3] = {row->delta_sigma_x_Ed, row->delta_sigma_z_Ed, row->delta_sigma_y_Ed};
     double U = 0.0;
@@ -538,8 +544,15 @@ int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int le
             }
         }
         // The ranges with the local stresses of the wheel, which pass with every wheel.
-        const double range_x = sigma_max - sigma_min + std::fabs(w.local_stresses[LOCAL_SIGMA_UX][i]);
+        double range_x = sigma_max - sigma_min + std::fabs(w.local_stresses[LOCAL_SIGMA_UX][i]);
         const double range_tau = e.tau_range + 2.0 * std::fabs(w.local_stresses[LOCAL_TAU_O][i]);
+        if (row.flags & PRINCIPAL_RANGE) {
+            // EN 1993-1-9 Table 8.4 detail 7, a weld ending in the web: the principal-stress range
+            // of the two ranges, each the largest over the rows (never below that of one pair of
+            // rows).
+            row.principal_sigma_x = range_x, row.principal_tau = range_tau;
+            range_x = range_x / 2.0 + std::sqrt(range_x * range_x / 4.0 + range_tau * range_tau);
+        }
         const double range_z = std::fabs(w.local_stresses[LOCAL_SIGMA_OZ][i]);
         const double range_y = std::fabs(w.local_stresses[LOCAL_SIGMA_UY][i]);
         if (w.check_stress_ranges) {
@@ -577,7 +590,8 @@ int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int le
                                over ? ">" : "¾"_cp, MultiplyDotText, root, limit,
                                over ? Get_Verdict_Not_Ok() : Get_Verdict_Ok());
             };
-            check(0, row.delta_sigma_x_C, range_x, limit_x, "ú╠╬\\x╬r"_cp, "");
+            check(0, row.delta_sigma_x_C, range_x, limit_x,
+                  (row.flags & PRINCIPAL_RANGE) ? "ú╠╬\\1╬r"_cp : "ú╠╬\\x╬r"_cp, "");
             check(1, row.delta_tau_C, range_tau, limit_t, "úÍ"_cp, "/√3"_cp);
             check(2, row.delta_sigma_z_C, range_z, limit_x, "ú╠╬\\z╬r"_cp, "");
             check(3, row.delta_sigma_y_C, range_y, limit_x, "ú╠╬\\y╬r"_cp, "");

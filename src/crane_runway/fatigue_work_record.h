@@ -29,6 +29,8 @@ enum {
     BOLT_POINT = 0x10,             // bolts in shear
     RAISED_Z_CATEGORY = 0x200,     // delta_sigma_z_D belongs to 10^7 cycles
     NOT_WELDED = 0x800,            // the mean-stress influence may be taken into account
+    PRINCIPAL_RANGE = 0x2000,      // delta sigma_x is checked as the principal-stress range of
+                                   // delta sigma_x and delta tau (a weld that ends in the web)
 };
 
 // Positions of the four local stresses of the wheel load per point.
@@ -46,6 +48,7 @@ struct NotchWorkRow {
     double delta_sigma_x_Ed, delta_sigma_z_Ed, delta_sigma_y_Ed, delta_tau_Ed;  // design ranges
     double U_sigma_x, U_sigma_z, U_sigma_y, U_tau, U_interaction;
     double delta_sigma_x_f, delta_sigma_z_f, delta_sigma_y_f, delta_tau_f;      // times lambda
+    double principal_sigma_x, principal_tau;  // the ranges a principal-stress range was formed of
     char detail_text[NOTCH_ROW_TEXT_SIZE];  // " 8.1(2) 8.1(6)": EN 1993-1-9 table references
     int kind;                      // point kind of the notch point, -1 void
 };

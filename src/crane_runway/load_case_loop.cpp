@@ -195,9 +195,22 @@ bool Evaluate_Row(LoadCaseLoop& L, int i, const Pass& pass) {
     if (pass.class_check && L.class_check) {
         FILE* class_stream = Local_Output_On(&P, L.level) ? Local_Output_Stream(&P, L.stream) : nullptr;
         ProfileRecord section = g;
-        if (Check_Profile_Class_for_Method(&section, 0, row.N, My, Mz, P.partial_factors.gamma_M0, class_stream, 1) == 1) {
-            L.error = 1;
-            if (s != nullptr) Write_OLI_Line(s, "Querschnitt beulgefährdet %s\n"_cp, Get_Verdict_Failed_Marks());
+        // The rows hold the forces as the section's stresses take them (N tension positive, M_y
+        // positive compressing the upper part, σ = N/A + M_y z/I_y - M_z y/I_z); the class takes N
+        // compression positive and the moments with the opposite sign (EN 1993-1-1 Table 5.2 by
+        // Classify_Profile, with the web's plastic α for classes 1 and 2).  Passed as they stood, a
+        // compressed girder was classed in tension (no class at all) and N + M with α of the
+        // tension side.
+        if (Check_Profile_Class_for_Method(&section, 0, -row.N, -My, -Mz, P.partial_factors.gamma_M0, class_stream, 1) ==
+            1) {
+            // A class-4 section is no precondition of the elastic local checks met: they still
+            // run, the end result fails.
+            ProfileRecord classified = g;
+            const int c = Classify_Profile(&classified, -row.N, -My, -Mz, P.partial_factors.gamma_M0, 1, 0, nullptr,
+                                           nullptr, nullptr, 0, nullptr, nullptr, 0, "");
+            Note_Load_Introduction_Prerequisite("Q-Klasse des Profils %d > 3 (Elastisch-Elastisch) in Lk %d", c, i + 1);
+            if (s != nullptr)
+                Write_OLI_Line(s, "%sQuerschnitt beulgefährdet %s\n"_cp, LinePrefixText, Get_Verdict_Failed_Marks());
         }
     }
     row.My = My;
@@ -243,6 +256,20 @@ int Local_Output_Level(const PositionRecord* p, int level) { return p->print_set
 
 int Local_Output_On(const PositionRecord* p, int level) {
     return p->print_settings.detail_level >= 3 || level >= 1 ? 1 : 0;
+}
+
+void Write_Max_Utilisation_Line(FILE* stream, const char* index, double U, int row) {
+    if (stream == nullptr) return;
+    Write_OLI_Line(stream, "%sMaximale Ausnutzung: max U╬\\%s╬r"_cp, LinePrefixText, index);
+    if (U < -kTol) {
+        Write_OLI_Line(stream, " nicht ermittelbar %s\n", Get_Verdict_Failed_Marks());
+    } else if (Is_Unbounded_Utilisation(U)) {
+        Write_OLI_Line(stream, " > 1 (Widerstand 0");
+        if (row > 0) Write_OLI_Line(stream, " in Lk %d", row);
+        Write_OLI_Line(stream, ")  %s\n", Get_Verdict_Not_Ok());
+    } else {
+        Write_OLI_Line(stream, " = %.3lf  %s  1%s\n", U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
+    }
 }
 
 void Raise_Negative_Wins(double* m, double u) {

@@ -47,6 +47,12 @@ int Local_Output_On(const PositionRecord* position, int level);
 // computed gets -1.
 void Run_Load_Case_Loop(LoadCaseLoop* loop);
 
+// The summary line "Maximale Ausnutzung: max U_index = …" of one part of the local checks, judged
+// by the run's tolerance; a check that failed with no resistance (unbounded U) names the
+// combination row (1-based) instead of a value, one that could not be carried out (U below 0)
+// says so.
+void Write_Max_Utilisation_Line(FILE* stream, const char* index, double U, int row);
+
 // Raises the running maximum m by u when m is not yet negative and u is larger or negative.
 void Raise_Negative_Wins(double* m, double u);
 

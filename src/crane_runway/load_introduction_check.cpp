@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -23,6 +24,7 @@ namespace {
 constexpr double kTol = 0.001;
 
 GoverningLocalCheck governing_check{};
+char failed_prerequisite[200] = "";
 
 
 void Flip_Rows(LoadRow* rows, int count) {
@@ -77,8 +79,7 @@ int Check_Bottom_Flange(PositionRecord* position, FILE* s, int level) {
         Run_Load_Case_Loop(&loop);
         if (loop.error) error = 1;
         if (s1 != nullptr && P.print_settings.detail_level <= 2 && std::fabs(loop.U_gov) > kTol && output)
-            Write_OLI_Line(s1, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText, index,
-                           loop.U_gov, Get_Check_Line_Sign(loop.U_gov), Get_Check_Line_Tail(loop.U_gov));
+            Write_Max_Utilisation_Line(s1, index, loop.U_gov, loop.gov);
         if (s != nullptr && output) Add_OLI_Space_Before(0.3);
     };
     // The bottom flange's own strength (EN 1993-1-1 3.2.1): its thickness, not the girder's thickest plate.
@@ -191,8 +192,9 @@ Eta1 Calc_Patch_Interaction_Eta1(PositionRecord* position) {
 }
 
 // Web panel under the transverse force (EN 1993-1-5 section 6) and the interaction with the
-// longitudinal stresses (7.2).
-void Check_Patch(PositionRecord* position, FILE* s, int level) {
+// longitudinal stresses (7.2).  flipped: the girder was turned over for a load on its bottom
+// flange.
+void Check_Patch(PositionRecord* position, FILE* s, int level, int flipped) {
     PositionRecord& P = *position;
     LoadIntroductionParameters& li = P.load_introduction;
     const ProfileRecord& g = P.girder_profile;
@@ -232,7 +234,10 @@ void Check_Patch(PositionRecord* position, FILE* s, int level) {
     patch.f_yf = Get_Profile_Plate_Yield_Strength(&g, g.t_fo);  // m_1 of EN 1993-1-5 6.5(3)
     patch.s_s = P.s_s;
     patch.c = li.end_distance;
-    patch.s_s_double = P.crane_runway ? P.a_R : 0.0;
+    // Two wheels of a crane, or two single loads a_R apart on the bottom flange (the page asks for
+    // their distance there): Check_Web_Patch_Loading checks their total where they act together,
+    // on either flange alike (EN 1993-1-5 6.3(2)).
+    patch.s_s_double = P.crane_runway || flipped ? P.a_R : 0.0;
     patch.F_Ed = P.F_z_Ed_uls;
     patch.gamma_M1 = P.partial_factors.gamma_M1;
     patch.group = nullptr;
@@ -240,17 +245,15 @@ void Check_Patch(PositionRecord* position, FILE* s, int level) {
     BucklingStiffenerGroup stiffeners;
     Reset_Buckling_Stiffener_Group(&stiffeners);
     if (P.longitudinal_stiffeners && group.count > 0) {
-        // k_F of a web with a longitudinal stiffener (EN 1993-1-5 6.4(2)): b_1 is the clear
-        // distance of the stiffener from the loaded flange, measured from the flange's inner face.
-        const double w = Calc_Stiffener_Width_at_Plate(&group.profile, g.t_w);
-        patch.stiffener_distance_b1 = group.first_distance - g.t_fo - w / 2.0;
-        patch.stiffener_next_width = group.count == 1 ? h_w - (patch.stiffener_distance_b1 + w) : group.spacing - w;
         const int n = std::min(group.count, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
         stiffeners.count = n;
         Copy_Profile_Record(&group.profile, &stiffeners.stiffener);
         stiffeners.side = group.side;
         stiffeners.distance[0] = group.first_distance - g.t_fo;
         for (int i = 1; i < n; ++i) stiffeners.distance[i] = group.spacing;
+        // k_F of a web with a longitudinal stiffener (EN 1993-1-5 6.4(2)): b_1 is the clear
+        // distance of the stiffener from the loaded (upper) flange's inner face.
+        patch.stiffener_distance_b1 = Calc_Loaded_Subpanel_Depth(&stiffeners, h_w, g.t_w, 0, &patch.stiffener_next_width);
         patch.group = &stiffeners;
     }
     const double eta2 = Check_Web_Patch_Loading(&patch, s, level);
@@ -329,6 +332,7 @@ int Flip_Girder_For_Bottom_Load(PositionRecord* position) {
 
 void Offer_Governing_Local_Check(const char* name, double U, int row, int uls) {
     GoverningLocalCheck& g = governing_check;
+    Raise_Negative_Wins(&g.U_limit_state[uls ? 1 : 0], U);
     if (name == nullptr || g.U < -kTol) return;
     if (U > -kTol && (U <= g.U || U <= kTol)) return;
     std::snprintf(g.name, sizeof g.name, "%s", name);
@@ -339,10 +343,25 @@ void Offer_Governing_Local_Check(const char* name, double U, int row, int uls) {
 
 const GoverningLocalCheck* Get_Governing_Local_Check(void) { return &governing_check; }
 
-void Reset_Governing_Local_Check(void) { governing_check = GoverningLocalCheck{}; }
+void Reset_Governing_Local_Check(void) {
+    governing_check = GoverningLocalCheck{};
+    failed_prerequisite[0] = '\0';
+}
+
+void Note_Load_Introduction_Prerequisite(const char* format, ...) {
+    if (failed_prerequisite[0] != '\0' || format == nullptr) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(failed_prerequisite, sizeof failed_prerequisite, format, args);
+    va_end(args);
+}
+
+const char* Get_Load_Introduction_Prerequisite(void) { return failed_prerequisite; }
 
 const char* Local_Stress_Check_Name(const LocalStressRecord* r) {
     if (r == nullptr) return "";
+    // The bottom flange's resistance to the wheel (EN 1993-6 6.7) is one check of its own.
+    if (r->load_part == 1 && r->check_mode == 1) return "Unterflanschtragfähigkeit"_cp;
     const struct {
         double U;
         const char* name;
@@ -393,7 +412,7 @@ int Check_Load_Introduction(PositionRecord* position, FILE* stream, int level) {
     }
     const bool full_ribs = P.transverse_stiffeners && li.with_ribs && li.ribs_full_height;
     if (li.check_patch_loading && P.wheel_load_position == 0 && P.F_z_Ed_uls > kTol && !full_ribs)
-        Check_Patch(position, stream, level);
+        Check_Patch(position, stream, level, flipped);
     Raise_Negative_Wins(&P.max_utilisation, li.U_local_max);
     if (flipped) {
         Flip_Girder_For_Bottom_Load(position);

@@ -30,10 +30,17 @@ struct GoverningLocalCheck {
     double U;
     int row;
     int uls;
+    double U_limit_state[2];  // the largest of each table's checks: [0] GZG, [1] GZT (negative wins)
 };
 void Offer_Governing_Local_Check(const char* name, double U, int row, int uls);
 const GoverningLocalCheck* Get_Governing_Local_Check(void);
 void Reset_Governing_Local_Check(void);
+// The first precondition of the last Check_Load_Introduction that was not met (web slenderness
+// for shear buckling, section class), named with its two values in code page 850; empty when all
+// were met.  A check that notes one still computes; its end result fails.  Reset when a run
+// starts (with the governing check).
+void Note_Load_Introduction_Prerequisite(const char* format, ...) __attribute__((format(printf, 1, 2)));
+const char* Get_Load_Introduction_Prerequisite(void);
 // The name of the largest part of a local stress record's U_max (U_local, U_local_tau,
 // U_sigma_x, U_tau, U_v and the bottom-flange points U_pt).
 struct LocalStressRecord;

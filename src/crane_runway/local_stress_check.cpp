@@ -208,21 +208,30 @@ int Check_Bottom_Flange_Resistance(LocalStressRecord* r, FILE* s, int level) {
     const double fillet = p.rolled ? p.r_u : std::sqrt(2.0) * p.a_u;
     const double m = (p.b_fu - p.t_w) / 2.0 - r->wheel_edge_distance - 0.8 * fillet;
     const double ratio = std::fabs(r->sigma_x_Ed) / r->sigma_Rd;
-    // Without lever arm, or with the flange used up by the global stress, the formula gives no
-    // resistance: the check cannot be carried out.
-    if (m < kTol || !(ratio < 1.0)) {
+    // Without lever arm the formula has no meaning: the check cannot be carried out.
+    if (m < kTol) {
         char text[200];
-        if (m < kTol)
-            std::snprintf(text, sizeof text, "Unterflansch: Hebelarm m = %.1lf mm ¾ 0  ê  Tragfähigkeit nicht ermittelbar"_cp,
-                          m);
-        else
-            std::snprintf(text, sizeof text,
-                          "Unterflansch: |╠╬\\x,Ed╬r| = %.1lf N/mm² ‗ ╠╬\\Rd╬r = %.1lf N/mm²  ê  Tragfähigkeit nicht "_cp
-                          "ermittelbar"_cp,
-                          std::fabs(r->sigma_x_Ed), r->sigma_Rd);
+        std::snprintf(text, sizeof text, "Unterflansch: Hebelarm m = %.1lf mm ¾ 0  ê  Tragfähigkeit nicht ermittelbar"_cp,
+                      m);
         Write_Red_Message(s, text);
         r->U_max = -1.0;
         return 1;
+    }
+    // A flange used up by the global stress (|σ_x,Ed| ≥ σ_Rd) keeps no resistance to the wheel:
+    // [1 − (σ_x,Ed/σ_Rd)²] ≤ 0 in (6.3) of EN 1993-6 6.7(1), F_z,Rd = 0 and the check fails
+    // however small the wheel load; its utilisation has no finite value.
+    if (!(ratio < 1.0)) {
+        r->U_max = kUnboundedUtilisation;
+        if (s == nullptr) return 0;
+        if (level >= 1) {
+            Write_OLI_Line(s, "%sNormalspannung ╠╬\\x,Ed╬r = %.1lf N/mm²\n"_cp, LinePrefixText, r->sigma_x_Ed);
+            Write_OLI_Line(s, "%s|╠╬\\x,Ed╬r| = %.1lf N/mm²  ‗  ╠╬\\Rd╬r = %.1lf N/mm²  ê  [1−(╠╬\\x,Ed╬r/╠╬\\Rd╬r)²] ¾ 0:  "_cp
+                              "F╬\\z,Rd╬r = 0\n"_cp,
+                           LinePrefixText, std::fabs(r->sigma_x_Ed), r->sigma_Rd);
+        }
+        Write_OLI_Line(s, "%sF╬\\z,Ed╬r = %.1lf kN  %s  F╬\\z,Rd╬r = 0  %s\n"_cp, LinePrefixText, r->F_z_Ed * 0.001,
+                       Get_Relation_Sign_LE(static_cast<float>(r->F_z_Ed), 0.0f), Get_Verdict_Not_Ok());
+        return 0;
     }
     // A tapered flange (IPN) takes its thickness at the wheel.  The yield line of the resistance
     // lies at the flange root, m inward of the wheel, where a tapered flange is thicker still: the
@@ -315,19 +324,20 @@ int Check_Bottom_Flange_Points(LocalStressRecord* r, FILE* s, int level) {
             Write_OLI_Line(s, " = %.1lf N/mm²"_cp, tau);
             Write_OLI_Line(s, "\n");
         }
+        // Each stress alone by its magnitude, named so (σ_y = -113.0 is checked as |σ_y| = 113.0).
         if (std::fabs(sx) > kTol) {
             Write_OLI_Line(s, "%sNormalspannung ", LinePrefixText);
-            Write_OLI_Line(s, "╠╬\\x╬r"_cp);
+            Write_OLI_Line(s, "|╠╬\\x╬r|"_cp);
             Write_Result(s, std::fabs(sx), kSigmaRd, r->sigma_Rd, U_x);
         }
         if (std::fabs(sy) > kTol) {
             Write_OLI_Line(s, "%sNormalspannung ", LinePrefixText);
-            Write_OLI_Line(s, "╠╬\\y╬r"_cp);
+            Write_OLI_Line(s, "|╠╬\\y╬r|"_cp);
             Write_Result(s, std::fabs(sy), kSigmaRd, r->sigma_Rd, U_y);
         }
         if (std::fabs(tau) > kTol) {
             Write_OLI_Line(s, "%sSchubspannung ", LinePrefixText);
-            Write_OLI_Line(s, "Í"_cp);
+            Write_OLI_Line(s, "|Í|"_cp);
             Write_Result(s, std::fabs(tau), kTauRd, r->tau_Rd, U_t);
         }
         if (mises) {
@@ -342,12 +352,15 @@ int Check_Bottom_Flange_Points(LocalStressRecord* r, FILE* s, int level) {
                 }
                 Write_OLI_Line(s, "\n");
             }
+            // The short list names the formula in the result line (the longer one above it).
             Write_OLI_Line(s, "%sVergleichsspannung ", LinePrefixText);
             Write_OLI_Line(s, "╠╬\\v1╬r"_cp);
+            if (level < 2) Write_OLI_Line(s, " = √(╠╬\\x╬r²+3%sÍ²)"_cp, D);
             Write_Result(s, v1, kSigmaRd, r->sigma_Rd, U_v1);
             if (both) {
                 Write_OLI_Line(s, "%sVergleichsspannung ", LinePrefixText);
                 Write_OLI_Line(s, "╠╬\\v2╬r"_cp);
+                if (level < 2) Write_OLI_Line(s, " = √(╠╬\\x╬r²+╠╬\\y╬r²−╠╬\\x╬r%s╠╬\\y╬r+3%sÍ²)"_cp, D, D);
                 Write_Result(s, v2, kSigmaRd, r->sigma_Rd, U_v2);
             }
         }

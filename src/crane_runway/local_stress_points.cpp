@@ -170,7 +170,10 @@ void Print_Local_Utilisation_Table(const LocalStressRecord* r, int row_index, FI
         } else if (TableColumns == COLUMNS_POINTS) {
             for (int i = 0; i < 3; ++i) Write_OLI_Ratio_Cell(s, r->U_max, r->U_pt[i]);
         }
-        if (r->U_max > 0.001) {
+        if (Is_Unbounded_Utilisation(r->U_max)) {
+            // No resistance left: the row fails, with no value to show.
+            out(s, "%7s%s > 1 %s", "F╬\\Rd╬r=0"_cp, governing == r->U_max ? "╬H*╬r"_cp : " ", Get_Verdict_Not_Ok());
+        } else if (r->U_max > 0.001) {
             out(s, "%7.3lf", r->U_max);
             out(s, "%s", std::fabs(r->U_max - governing) <= 0.0001 ? "╬H*╬r"_cp : " ");
             // Judged by the run's tolerance as the end result is: "1.030 ≤ 1 + 5 % Toleranz  ok".

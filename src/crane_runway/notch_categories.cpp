@@ -64,7 +64,8 @@ void Girder_Point(const FatigueWorkRecord& w, int role, NotchWorkRow* row) {
         } else if (role == ROLE_BOTTOM_FACE_AT_WEB && rail_below) {
             row->delta_sigma_y_C = row->delta_sigma_x_C;
             row->flags |= AT_BOTTOM_FLANGE_ROOT | LOCAL_WHEEL_STRESSES;
-        } else if (role == ROLE_BOTTOM_FACE_AT_TIP && rail_below) {
+        } else if ((role == ROLE_BOTTOM_FACE_AT_TIP || role == ROLE_BOTTOM_CORNER) && rail_below) {
+            // the flange's edge (point 2 of EN 1993-6 5.8) on both faces
             row->delta_sigma_y_C = row->delta_sigma_x_C;
             row->flags |= LOCAL_WHEEL_STRESSES;
         }
@@ -97,6 +98,15 @@ void Girder_Point(const FatigueWorkRecord& w, int role, NotchWorkRow* row) {
         row->delta_sigma_z_D = 1.0;
         Add_Text(row, " 8.10(4)*");
     }
+    // A full-penetration (K-butt) weld under the wheel: the weld is as thick as the web and carries
+    // the web's vertical compression (Table 8.10 detail 2) and, with it, the wheel's local shear
+    // (EN 1993-6 5.7.2) beside the shear flow.  The shear keeps the category of the web-to-flange
+    // weld, Table 8.5 detail 8: the tables give no higher one for the weld metal of a butt weld.
+    if (role == ROLE_TOP_UNDERSIDE_AT_WEB && S == 0 && g.butt_o && g.a_o > 0.1) {
+        row->flags |= LOCAL_WHEEL_STRESSES;
+        row->delta_sigma_z_C = 71;
+        Add_Text(row, " 8.10(2)");
+    }
     // Wheel loads at the web below the loaded flange: the category follows the flange weld.
     if ((role == ROLE_WEB_BELOW_TOP && S == 0) || (role == ROLE_WEB_ABOVE_BOTTOM && rail_below)) {
         row->flags |= LOCAL_WHEEL_STRESSES;
@@ -110,22 +120,29 @@ void Girder_Point(const FatigueWorkRecord& w, int role, NotchWorkRow* row) {
             Add_Text(row, " 8.10(2)");
         }
     }
-    if (role == ROLE_BOTTOM_FACE_AT_TIP && rail_below) {
+    if ((role == ROLE_BOTTOM_FACE_AT_TIP || role == ROLE_BOTTOM_CORNER) && rail_below) {
         row->flags |= LOCAL_WHEEL_STRESSES;
         row->delta_sigma_y_C = row->delta_sigma_x_C;
     }
 }
 
 void Transverse_Stiffener_Point(const FatigueWorkRecord& w, int n, NotchWorkRow* row) {
-    if (n == 2 || n == 3 || n == 8 || n == 9) {
-        Add_Text(row, " 8.1(6)");
-        row->delta_tau_C = 100;
-        return;
-    }
     // Attachment length in the stress direction: the stiffener with its two welds.
     const double l = w.has_transverse_stiffeners
                          ? w.transverse_stiffener_profile.t_w + 2.0 * kSqrt2 * w.transverse_stiffener_weld_throat
                          : 0.0;
+    if (n == 2 || n == 3 || n == 8 || n == 9) {
+        Add_Text(row, " 8.1(6)");
+        row->delta_tau_C = 100;
+        // The toe of the stiffener's web weld where it ends is the same transverse attachment in
+        // the web; where the weld ends in the web (corner cut-outs) EN 1993-1-9 Table 8.4
+        // detail 7 takes the range by principal stresses.
+        row->flags |= CHECK_SIGMA_X;
+        if (w.transverse_stiffener_cutout > 0.1) row->flags |= PRINCIPAL_RANGE;
+        Add_Text(row, " 8.4(7)");
+        row->delta_sigma_x_C = l < 50.001 ? 80 : 71;
+        return;
+    }
     row->flags |= CHECK_SIGMA_X;
     Add_Text(row, " 8.4(7)");
     row->delta_sigma_x_C = l < 50.001 ? 80 : 71;
@@ -146,7 +163,8 @@ void Rail_Point(const FatigueWorkRecord& w, int n, NotchWorkRow* row) {
     const RailRecord& rail = w.rail;
     const int S = w.load_application_side;
     if (S == 1) {
-        row->flags |= CHECK_SIGMA_X | LOCAL_WHEEL_STRESSES | NOT_WELDED;
+        // Points 2 and 3 (of the six) stand on the outer face at the web: point 0 of EN 1993-6 5.8.
+        row->flags |= CHECK_SIGMA_X | LOCAL_WHEEL_STRESSES | NOT_WELDED | (n == 2 || n == 3 ? AT_BOTTOM_FLANGE_ROOT : 0);
         const double category = g.rolled ? 160 : 125;
         row->delta_sigma_x_C = row->delta_sigma_y_C = category;
         Add_Text(row, g.rolled ? " 8.1(2)" : " 8.1(5)");
@@ -260,7 +278,7 @@ int Get_Girder_Point_Role(int n) {
 
 int Assign_Notch_Categories(FatigueWorkRecord* w) {
     const int check_bits = CHECK_SIGMA_X | AT_BOTTOM_FLANGE_ROOT | WELD_POINT | LOCAL_WHEEL_STRESSES | BOLT_POINT |
-                           RAISED_Z_CATEGORY;
+                           RAISED_Z_CATEGORY | PRINCIPAL_RANGE;
     for (NotchWorkRow& row : w->rows) {
         row.delta_sigma_x_C = row.delta_sigma_y_C = row.delta_sigma_z_C = row.delta_tau_C = 0.0;
         row.delta_sigma_z_D = 0.0;

@@ -157,9 +157,19 @@ void Rail_Points(const FatigueWorkRecord& w, std::vector<GeneratedPoint>* out) {
     const RailRecord& rail = w.rail;
     auto add = [&](int plate, double y, double z) { out->push_back({NOTCH_CRANE_RUNWAY, plate, y, z, 1}); };
     if (w.load_application_side != 0) {
-        const double e_w = w.wheel_flange_edge_distance, b = g.b_fu / 2.0;
-        add(NOTCH_BOTTOM_FLANGE, e_w - b, g.h - g.t_fu);
-        add(NOTCH_BOTTOM_FLANGE, b - e_w, g.h - g.t_fu);
+        // The wheel of an underslung crane bends the bottom flange as a plate (EN 1993-6 5.8):
+        // its local stresses stand on both faces alike, and the outer face (z = h), farther from
+        // the centroid, mostly carries the larger global range.  Per side: under the wheel
+        // (point 1 of Table 5.2) on the face it runs on and on the outer face, and the outer face
+        // at the web-to-flange transition (point 0; its inner face is a girder point).
+        double r1 = 0, r2 = 0, r3 = 0, r4 = 0;
+        Get_Profile_Junction_Fillets(&g, &r1, &r2, &r3, &r4);
+        const double e_w = w.wheel_flange_edge_distance, b = g.b_fu / 2.0, y_0 = -(g.t_w / 2.0 + r2);
+        Add_Mirrored(out, {
+                              {NOTCH_CRANE_RUNWAY, NOTCH_BOTTOM_FLANGE, e_w - b, g.h - g.t_fu, 1},
+                              {NOTCH_CRANE_RUNWAY, NOTCH_BOTTOM_FLANGE, e_w - b, g.h, 1},
+                              {NOTCH_CRANE_RUNWAY, NOTCH_BOTTOM_FLANGE, y_0, g.h, 1},
+                          });
         return;
     }
     const double b = rail.foot_width / 2.0, e_s = rail.bolt_edge_distance;
@@ -219,11 +229,13 @@ std::vector<GeneratedPoint> Generate(const FatigueWorkRecord& w) {
 }
 
 // The saved point at the same place with the same flags; failing that, one whose flags differ
-// only in the bits that follow from the wheel's side and the starred category, so that a point
-// whose detail gained the wheel's vertical stresses (a list written before) keeps its choices.
+// only in the bits that follow from the wheel's side, the starred category and the checks of the
+// detail, so that a point whose detail gained a check (the wheel's vertical stresses, the
+// normal range at a stiffener's weld end: a list written before) keeps its choices.
 const SavedPoint* Find_Saved(const NotchPoint& p) {
     const int count = SavedNotchPoints.count < NOTCH_POINT_SLOTS ? SavedNotchPoints.count : NOTCH_POINT_SLOTS;
-    const int derived = LOCAL_WHEEL_STRESSES | RAISED_Z_CATEGORY;
+    const int derived = LOCAL_WHEEL_STRESSES | RAISED_Z_CATEGORY | CHECK_SIGMA_X | PRINCIPAL_RANGE |
+                        AT_BOTTOM_FLANGE_ROOT;
     const SavedPoint* near = nullptr;
     for (int i = 0; i < count; ++i) {
         const SavedPoint& s = SavedNotchPoints.points[i];

@@ -9,6 +9,7 @@
 #include "base/base.h"
 #include "fasteners/fasteners.h"
 #include "printlist/printlist.h"
+#include "section_records/section_records.h"
 #include "welds/welds.h"
 
 namespace {
@@ -398,9 +399,10 @@ double Check_Rib_Strut(const ProfileRecord* g, const PlateRecord* rib, const Rib
 }
 
 // Torsional buckling of the flat rib, a precondition like its class: EN 1993-1-5 9.2.1(8)
-// Eq. (9.3) I_T/I_p >= 5.3 f_y/E with I_T = b t³/3 and I_p about the edge at the web,
-// t b³/3 + b t³/12.  Returns 0 when it holds, 1 when the rib may twist off (it then carries no
-// load) or the values are missing.
+// Eq. (9.3) I_T/I_p >= 5.3 f_y/E with St. Venant's torsion constant I_T = beta b t³ of the solid
+// rectangle (the series solution; b t³/3 is its thin limit, 6-11 % high for ribs of b/t 5 to 15)
+// and I_p about the edge at the web, t b³/3 + b t³/12.  Returns 0 when it holds, 1 when the rib
+// may twist off (it then carries no load) or the values are missing.
 int Check_Rib_Torsional_Buckling(const PlateRecord* rib, double b_R, FILE* s, int level) {
     const char* D = MultiplyDotText;
     const double t = rib->thickness, f_y = rib->material.f_y, E = rib->material.E;
@@ -412,14 +414,16 @@ int Check_Rib_Torsional_Buckling(const PlateRecord* rib, double b_R, FILE* s, in
         if (s != nullptr) Write_Red_Message(s, "Werte fehlen"_cp);
         return 1;
     }
-    const double I_T = b_R * t * t * t / 3.0;
+    const double I_T = Calc_Rectangle_Torsion_Values(b_R, t, nullptr);
+    const double beta = I_T / (b_R * t * t * t);
     const double I_p = t * b_R * b_R * b_R / 3.0 + b_R * t * t * t / 12.0;
     const double ratio = I_T / I_p, limit = 5.3 * f_y / E;
     const bool ok = ratio >= limit;
     if (s != nullptr) {
         if (level >= 2)
-            Write_OLI_Line(s, "%sI╬\\T╬r = b╬\\R╬r%st╬\\R╬r·/3 = %.3lf cm╬/4╬r,  I╬\\p╬r = t╬\\R╬r%sb╬\\R╬r·/3+b╬\\R╬r%st╬\\R╬r·/12 = %.1lf cm╬/4╬r (um den Rand am Steg)\n%s"_cp,
-                           LinePrefixText, D, I_T * 1e-4, D, D, I_p * 1e-4, LinePrefixText);
+            Write_OLI_Line(s, "%sI╬\\T╬r = ╗%sb╬\\R╬r%st╬\\R╬r· = %.3lf cm╬/4╬r (St. Venant, ╗ = %.4lf für b╬\\R╬r/t╬\\R╬r = %.2lf)\n"_cp
+                              "%sI╬\\p╬r = t╬\\R╬r%sb╬\\R╬r·/3+b╬\\R╬r%st╬\\R╬r·/12 = %.1lf cm╬/4╬r (um den Rand am Steg)\n%s"_cp,
+                           LinePrefixText, D, D, I_T * 1e-4, beta, b_R / t, LinePrefixText, D, D, I_p * 1e-4, LinePrefixText);
         Write_OLI_Line(s, "I╬\\T╬r/I╬\\p╬r = %.5lf  %s  5.3%sf╬\\y╬r/E = %.5lf  %s\n"_cp, ratio,
                        Get_Relation_Sign_GE(static_cast<float>(ratio), static_cast<float>(limit)),
                        D, limit, ok ? Get_Verdict_Ok() : Get_Verdict_Not_Ok());

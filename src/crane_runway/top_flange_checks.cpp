@@ -36,6 +36,7 @@ struct TopCheck {
     double r;  // root radius at the top junction (rolled), else 0
     double s_w;    // load length at the web root: l_eff + 2 r
     double l_eff;  // load length at the top edge of the web (EN 1993-6 5.7.1)
+    double U_alone;  // the local check under the load alone of the part being checked
     int error;
 };
 
@@ -184,6 +185,7 @@ void Load_Alone(TopCheck& c, double F_total, double F_web, bool uls) {
     }
     c.rec.sigma_x_Ed = c.rec.tau_xz_Ed = 0.0;
     if (Check_Local_Stresses(&c.rec, s, c.level) != 0) c.error = 1;
+    c.U_alone = c.rec.U_max;
     Raise_Negative_Wins(&c.P->load_introduction.U_local_max, c.rec.U_max);
     Offer_Governing_Local_Check(Local_Stress_Check_Name(&c.rec), c.rec.U_max, 0, uls ? 1 : 0);
     if (s != nullptr && c.level >= 1) Add_OLI_Space_Before(0.3);
@@ -214,7 +216,8 @@ void Combinations_Header(TopCheck& c, const char* title, const char* load_line_p
     }
 }
 
-double Run_Loop(TopCheck& c, int use, bool class_check, double U_R) {
+// The loop over the combinations; returns U_gov, *gov its row (1-based, 0 none).
+double Run_Loop(TopCheck& c, int use, bool class_check, double U_R, int* gov) {
     LoadCaseLoop loop{};
     loop.position = c.P;
     loop.prof = &c.prof;
@@ -228,16 +231,18 @@ double Run_Loop(TopCheck& c, int use, bool class_check, double U_R) {
     loop.level = c.level;
     Run_Load_Case_Loop(&loop);
     if (loop.error) c.error = 1;
+    *gov = loop.gov;
     return loop.U_gov;
 }
 
-void Final_Line(TopCheck& c, double U_R, double U_gov, const char* index) {
-    if (!(std::fabs(U_R) > kTol || std::fabs(U_gov) > kTol) || c.s == nullptr || !Local_Output_On(c.P, c.level)) return;
+// The part's maximum: the ribs, the load alone and the combinations (row gov, 1-based).
+void Final_Line(TopCheck& c, double U_R, double U_alone, double U_gov, int gov, const char* index) {
     double U = U_R;
+    Raise_Negative_Wins(&U, U_alone);
     Raise_Negative_Wins(&U, U_gov);
+    if (!(std::fabs(U) > kTol) || c.s == nullptr || !Local_Output_On(c.P, c.level)) return;
     Add_OLI_Space_Before(0.3);
-    Write_OLI_Line(c.s, "%sMaximale Ausnutzung: max U╬\\%s╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText, index, U,
-                   Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
+    Write_Max_Utilisation_Line(c.s, index, U, U == U_gov ? gov : 0);
 }
 
 // The girder's internal forces of a limit state whose table holds none: printed as zeros, with
@@ -278,6 +283,7 @@ bool Web_Part(TopCheck& c, bool uls) {
     c.rec.web_top_edge = uls ? 0 : 1;
     c.rec.load_length = uls ? c.s_w : c.l_eff;
     double F_web = F, U_R = 0.0;
+    c.U_alone = 0.0;
     const bool ribs = li.with_ribs && P.transverse_stiffeners;
     if (ribs && (F > kTol || !uls)) F_web = Ribs(c, F, uls, &U_R);
     c.rec.F_z_Ed = F_web;
@@ -289,17 +295,22 @@ bool Web_Part(TopCheck& c, bool uls) {
     const bool plain_girder = !P.crane_runway && !li.with_ribs;
     if (uls && plain_girder && F_web > kTol) {
         const ProfileRecord& g = c.prof;
-        // h_w/t_w <= 72 ε/η with ε of the web's own thickness.
-        if (Check_Shear_Buckling_Slenderness(g.h - g.t_fo - g.t_fu, g.t_w, Get_Profile_Plate_Yield_Strength(&g, g.t_w),
-                                             g.material.E,
-                                             c.level >= 1 ? s : nullptr, 1) == 1) {
-            c.error = 1;
+        // h_w/t_w <= 72 ε/η with ε of the web's own thickness (EN 1993-1-5 5.1(2)): a web beyond
+        // it needs the shear-buckling check, which the local checks do not make.  The checks
+        // still run; the end result fails for the unmet precondition.
+        const double h_p = g.h - g.t_fo - g.t_fu, f_yw = Get_Profile_Plate_Yield_Strength(&g, g.t_w);
+        if (Check_Shear_Buckling_Slenderness(h_p, g.t_w, f_yw, g.material.E, c.level >= 1 ? s : nullptr, 1) == 1) {
+            double ratio = 0.0, limit = 0.0;
+            Calc_Shear_Buckling_Slenderness(h_p, g.t_w, f_yw, g.material.E, &ratio, &limit);
+            Note_Load_Introduction_Prerequisite("h╬\\p╬r/t╬\\p╬r = %.2lf > 72%s¥/┴ = %.2lf (Schubbeulen)"_cp, ratio,
+                                                MultiplyDotText, limit);
             if (s != nullptr && c.level >= 1)
-                Write_OLI_Line(s, "Querschnitt beulgefährdet %s\n"_cp, Get_Verdict_Failed_Marks());
+                Write_OLI_Line(s, "%sQuerschnitt beulgefährdet %s\n"_cp, LinePrefixText, Get_Verdict_Failed_Marks());
         }
     }
-    const double U_gov = Run_Loop(c, uls ? LOOP_WEB_ULS : LOOP_WEB_SLS, uls && plain_girder, U_R);
-    Final_Line(c, U_R, U_gov, uls ? "GZT" : "GZG");
+    int gov = 0;
+    const double U_gov = Run_Loop(c, uls ? LOOP_WEB_ULS : LOOP_WEB_SLS, uls && plain_girder, U_R, &gov);
+    Final_Line(c, U_R, c.U_alone, U_gov, gov, uls ? "GZT" : "GZG");
     return true;
 }
 
@@ -323,13 +334,15 @@ bool Flange_Part(TopCheck& c) {
     c.rec.flange_cantilever = 1;
     c.rec.sigma_x_Ed = c.rec.tau_xz_Ed = 0.0;
     if (Check_Local_Stresses(&c.rec, s, c.level) != 0) c.error = 1;
+    c.U_alone = c.rec.U_max;
     Raise_Negative_Wins(&P.load_introduction.U_local_max, c.rec.U_max);
     Offer_Governing_Local_Check("Flanschbiegung am Anschnitt", c.rec.U_max, 0, 0);
     c.rec.check_mode = 0;
     if (c.rec.U_local >= 0.001 && Load_Row_Table_Has_Forces(&P, false)) {
         Combinations_Header(c, "Spannungen am Flanschanschnitt", "", 0.0, false);
-        const double U_gov = Run_Loop(c, LOOP_FLANGE_SLS, false, 0.0);
-        Final_Line(c, 0.0, U_gov, "GZG");
+        int gov = 0;
+        const double U_gov = Run_Loop(c, LOOP_FLANGE_SLS, false, 0.0, &gov);
+        Final_Line(c, 0.0, c.U_alone, U_gov, gov, "GZG");
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "base/base.h"
 #include "platform/platform.h"
 #include "printlist/printlist.h"
+#include "section_records/section_records.h"
 
 namespace {
 
@@ -294,7 +295,9 @@ double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, dou
     if (std::fabs(e_y) <= g.t_w / 2.0 - 0.001) return 0.0;  // the wheel stands over the web
     if (a < 0.001) return -1.0;
     const double h_w = g.h - g.t_fo - g.t_fu;
-    double I_T = g.b_fo * g.t_fo * g.t_fo * g.t_fo / 3.0;
+    // I_T of the flange, a solid rectangle b_fo × t_fo: St. Venant's constant (b t³/3 is its thin
+    // limit, 4-6 % high for flanges of b/t 10 to 15, which lowers η and σ_T).
+    double I_T = Calc_Rectangle_Torsion_Values(g.b_fo, g.t_fo, nullptr);
     if (rail != nullptr && rail->fastening == RAIL_SHEAR_RIGID) I_T += rail->I_t;
     if (h_w < 0.001 || I_T < 0.001) {
         Report_Unusable(stream, "Stegbiegespannung nicht ermittelbar: h╬\\w╬r oder I╬\\T╬r = 0"_cp);

@@ -23,6 +23,7 @@ void Print_Countersunk_Heights(const FastenerRecord* r, FILE* stream) {
     if (head) Write_OLI_Line(stream, "t╬\\k,s╬r = %.1lf mm"_cp, r->t_ks);
     if (head && nut) Write_OLI_Line(stream, ", ");
     if (nut) Write_OLI_Line(stream, "t╬\\m,s╬r = %.1lf mm"_cp, r->t_ms);
+    if (!head && !nut) Write_OLI_Line(stream, "Senktiefe nicht angegeben");
     Write_OLI_Line(stream, ")");
 }
 

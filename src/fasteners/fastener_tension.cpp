@@ -56,8 +56,7 @@ double Elongation_Washer_Thickness(const FastenerRecord* r) {
 
 }  // namespace
 
-double Calc_Fastener_Tension_Resistance(const FastenerRecord* r, int rupture, double gamma_M2, double gamma_M7,
-                                        FILE* stream, int level) {
+double Calc_Fastener_Tension_Resistance(const FastenerRecord* r, int rupture, double gamma_M2, FILE* stream, int level) {
     if (r == nullptr || gamma_M2 < 0.001) return 0.0;
     double F = 0.0, k2 = 0.9, f_ur = 0.0, A_0 = 0.0;
     if (r->kind == FASTENER_RIVET) {
@@ -65,31 +64,13 @@ double Calc_Fastener_Tension_Resistance(const FastenerRecord* r, int rupture, do
         f_ur = r->material.f_u;
         F = (r->countersunk ? 0.42 : 0.6) * f_ur * A_0 / gamma_M2;
     } else {
+        // Table 3.4 holds for a preloaded bolt as for any (category E of Table 3.2): the preload
+        // F_p,C is no limit of the tension resistance.
         k2 = rupture ? 1.0 : (r->countersunk ? 0.63 : 0.9);
         F = k2 * r->f_ub * r->A_s / gamma_M2;
     }
-    double limit = 0.0;
-    bool has_limit = r->kind == FASTENER_BOLT && r->preloaded && r->slip_resistant && gamma_M7 > 0.01;
-    if (has_limit)
-        limit = r->F_pC > 0.01 ? r->F_pC / gamma_M7 : Calc_Fastener_Preload(r->f_ub, r->A_s, gamma_M7, nullptr, 0);
-    bool limit_governs = has_limit && limit > 0.001 && limit < F - 0.001;
-    if (stream != nullptr) {
-        if (limit_governs) {
-            Write_OLI_Line(stream, "F╬\\t,Rd╬r = "_cp);
-            if (r->F_pC > 0.01) {
-                if (gamma_M7 > 0.1)
-                    Write_OLI_Line(stream, "F╬\\p,C%s╬r = F╬\\p,C╬r / └╬\\M7╬r"_cp, "d");
-                else
-                    Write_OLI_Line(stream, "F╬\\p,C%s╬r"_cp, "");
-            } else {
-                Calc_Fastener_Preload(r->f_ub, r->A_s, gamma_M7, stream, level);
-            }
-            Write_OLI_Line(stream, " = %.1lf kN", limit * 0.001);
-        } else {
-            Print_Tension_Formula(r, rupture, gamma_M2, k2, f_ur, A_0, F, stream, level);
-        }
-    }
-    return limit_governs ? limit : F;
+    if (stream != nullptr) Print_Tension_Formula(r, rupture, gamma_M2, k2, f_ur, A_0, F, stream, level);
+    return F;
 }
 
 double Calc_Fastener_Preload(double f_ub, double A_s, double gamma, FILE* stream, int level) {

@@ -10,11 +10,10 @@
 
 #include "fasteners/fastener_record.h"
 
-// F_t,Rd = k2 f_ub A_s / gamma_M2 (rivets 0.6 f_ur A_0 / gamma_M2, 0.42 when countersunk); for a
-// preloaded slip-resistant bolt limited to the design preload F_p,Cd (gamma_M7 above 0.01).
-// 0 for gamma_M2 below 0.001.  rupture sets k2 = 1.
-double Calc_Fastener_Tension_Resistance(const FastenerRecord* record, int rupture, double gamma_M2, double gamma_M7,
-                                        FILE* stream, int level);
+// F_t,Rd = k2 f_ub A_s / gamma_M2 (rivets 0.6 f_ur A_0 / gamma_M2, 0.42 when countersunk), also
+// for a preloaded bolt (Table 3.4).  0 for gamma_M2 below 0.001.  rupture sets k2 = 1.
+double Calc_Fastener_Tension_Resistance(const FastenerRecord* record, int rupture, double gamma_M2, FILE* stream,
+                                        int level);
 // F_p,C = 0.7 f_ub A_s, divided by gamma when gamma is above 0.001 (then F_p,Cd).
 double Calc_Fastener_Preload(double f_ub, double A_s, double gamma, FILE* stream, int level);
 // Standard preload F_p,C* = 0.7 f_yb A_s (DIN EN 1090-2 NA).

@@ -21,47 +21,57 @@ using Resistance_Routine = int (*)(BoltedJointRecord*, FILE*, int);
 const JointStepTexts kShear = {
     "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 1, 0.001, "Abscheren"_cp};
+    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 1, 0.001, "Abscheren"_cp,
+    "%sF╬\\v,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kBearing1 = {
     "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Lochleibung von Blech 1"_cp};
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Lochleibung von Blech 1"_cp,
+    "%sF╬\\b,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kBearing2 = {
     "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 1, 0.001, "Lochleibung von Blech 2"_cp};
+    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 1, 0.001, "Lochleibung von Blech 2"_cp,
+    "%sF╬\\b,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kSlipSLS = {
     "%sF╬\\s,Rd,ser╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\s,Rd,ser╬r < 0 %s\n"_cp,
     "%sF╬\\s,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed,ser╬r = %.1lf kN  %s  F╬\\s,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Gleiten im GZG"_cp};
+    "%sF╬\\v,Ed,ser╬r = %.1lf kN  %s  F╬\\s,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Gleiten im GZG"_cp,
+    "%sF╬\\s,Rd,ser╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kSlipULS = {
     "%sF╬\\s,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\s,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\s,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\s,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Gleiten im GZT"_cp};
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\s,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Gleiten im GZT"_cp,
+    "%sF╬\\s,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kNetSection = {
     "%sN╬\\net,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: N╬\\net,Rd╬r < 0 %s\n"_cp,
     "%sN╬\\net,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%s▓F╬\\v,Ed╬r = %.1lf kN  %s  N╬\\net,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Querschnittsversagen"_cp};
+    "%s▓F╬\\v,Ed╬r = %.1lf kN  %s  N╬\\net,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Querschnittsversagen"_cp,
+    "%sN╬\\net,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kResin = {
     "%sF╬\\b,Rd,resin╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\b,Rd,resin╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd,resin╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Lochleibung des Injektionsharzes"_cp};
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Lochleibung des Injektionsharzes"_cp,
+    "%sF╬\\b,Rd,resin╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kTension = {
     "%sF╬\\t,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Zugversagen"_cp};
+    "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Zugversagen"_cp,
+    "%sF╬\\t,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kPunching = {
     "%sB╬\\p,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: B╬\\p,Rd╬r < 0 %s\n"_cp,
     "%sB╬\\p,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\t,Ed╬r = %.1lf kN  %s  B╬\\p,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Durchstanzen"_cp};
+    "%sF╬\\t,Ed╬r = %.1lf kN  %s  B╬\\p,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Durchstanzen"_cp, nullptr};
 const JointStepTexts kBlockTearing = {
     "%sV╬\\eff,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: V╬\\eff,Rd╬r < 0 %s\n"_cp,
     "%sV╬\\eff,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sV╬\\eff,Ed╬r = %.1lf kN  %s  V╬\\eff,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Blockversagen"_cp};
+    "%sV╬\\eff,Ed╬r = %.1lf kN  %s  V╬\\eff,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Blockversagen"_cp,
+    "%sV╬\\eff,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kAngle = {
     "%sN╬\\u,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: N╬\\u,Rd╬r < 0 %s\n"_cp,
     "%sN╬\\u,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sN╬\\Ed╬r = %.1lf kN  %s  N╬\\u,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "einseitig angeschlossener Winkel"_cp};
+    "%sN╬\\Ed╬r = %.1lf kN  %s  N╬\\u,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "einseitig angeschlossener Winkel"_cp,
+    "%sN╬\\u,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 
 // Heading of a step: level 1 and above "╬_" (stand-alone checks "╬H" from level 2), the name
 // and a line end; level 0 the name and ": " for the result on the same line.

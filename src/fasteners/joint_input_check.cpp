@@ -97,6 +97,14 @@ int Check_Bolt_Rules(BoltedJointRecord* r, FILE* stream, int message_flag, bool*
         *note = stream != nullptr;
     }
     if (f->countersunk) {
+        // Table 3.4 note 6: the bearing thickness of a countersunk plate is t minus half the
+        // countersink depth; no depth given leaves no bearing resistance to compute.
+        if (f->t_ks <= 0.001 && f->t_ms <= 0.001) {
+            Report(stream, message_flag,
+                   "%sSenkschraube ohne Senktiefe: t╬\\k,s╬r bzw. t╬\\m,s╬r angeben (Lochleibung mit t − Senktiefe/2, EN 1993-1-8 Tab. 3.4) %s\n"_cp,
+                   Red(), "Senkschraube ohne Senktiefe: tk,s bzw. tm,s angeben !!");
+            error = 1;
+        }
         if (f->t_ks > 0.001 && t1 > 0.001 && t1 < f->t_ks + 1.0) {
             Report(stream, message_flag, "%sSenkschraube: t╬\\k,s╬r > t╬\\1╬r − 1 mm %s\n"_cp, Red(),
                    "Senkschraube: tk,s > t1 - 1 mm !!");
@@ -392,8 +400,14 @@ int Check_Bolted_Joint_Input(BoltedJointRecord* r, FILE* stream, int message_fla
     if (r == nullptr) return 0;
     FastenerRecord* f = &r->fastener;
     if (f->kind < FASTENER_BOLT || f->kind > FASTENER_ANCHOR_BOLT) return 0;
-    if (r->angle_bolts < 1) r->angle_bolts = 1;
     int error = 0;
+    if (r->check_angle && r->angle_bolts < 1) {
+        // EN 1993-1-8 3.10.3 knows one, two and three or more bolts: no count, no resistance
+        Write_OLI_Line(stream, "%sWinkel: Anzahl der Schrauben n = %d < 1 %s\n"_cp, LinePrefixText, r->angle_bolts, Red());
+        Show_Flagged_Message(message_flag, "%s", "Winkel: Anzahl der Schrauben fehlt !");
+        error = 1;
+    }
+    if (r->angle_bolts < 1 && !r->check_angle) r->angle_bolts = 1;  // unused: the count the page offers first
     if (f->kind == FASTENER_PIN) {
         r->shear_planes = 2;
         error = Check_Pin_Input(r, stream, message_flag);
@@ -437,7 +451,7 @@ int Check_Bolted_Joint_Input(BoltedJointRecord* r, FILE* stream, int message_fla
 int Check_Joint_Partial_Factors(const BoltedJointRecord* r, FILE* stream) {
     if (r == nullptr) return 0;
     const FastenerRecord* f = &r->fastener;
-    bool M0 = false, M2 = false, M3 = false, M3_ser = false, M4 = false, M6_ser = false, M7 = false;
+    bool M0 = false, M2 = false, M3 = false, M3_ser = false, M4 = false, M6_ser = false;
     if (f->kind == FASTENER_PIN) {
         M0 = true;  // bearing, bending and the eye bar geometry
         M2 = !(r->joint_flags & JOINT_PIN_NO_SHEAR);
@@ -453,9 +467,6 @@ int Check_Joint_Partial_Factors(const BoltedJointRecord* r, FILE* stream) {
         if (f->kind != FASTENER_INJECTION_BOLT) {
             bool tension_checks = tension == TENSION_CATEGORY_D || tension == TENSION_CATEGORY_E;
             if (tension_checks && (r->check_tension || r->check_punching)) M2 = true;
-            // the preload limit of a preloaded slip-resistant bolt in category E (D clears preloaded)
-            M7 = tension == TENSION_CATEGORY_E && r->check_tension && f->kind == FASTENER_BOLT && f->preloaded &&
-                 f->slip_resistant;
         }
         if (f->kind != FASTENER_RIVET && f->kind != FASTENER_INJECTION_BOLT) {
             if (r->check_block_tearing) M0 = M2 = true;
@@ -464,7 +475,7 @@ int Check_Joint_Partial_Factors(const BoltedJointRecord* r, FILE* stream) {
     }
     const PartialFactorSet* set = r->partial_factors;
     if (set == nullptr) {
-        if (!(M0 || M2 || M3 || M3_ser || M4 || M6_ser || M7)) return 0;
+        if (!(M0 || M2 || M3 || M3_ser || M4 || M6_ser)) return 0;
         Write_OLI_Line(stream, "%sKeine Teilsicherheitsbeiwerte vorgegeben %s\n", LinePrefixText,
                        Get_Verdict_Failed_Marks());
         Write_Faulty_Input_Line(stream);
@@ -477,7 +488,6 @@ int Check_Joint_Partial_Factors(const BoltedJointRecord* r, FILE* stream) {
     } factors[] = {
         {M0, "M0", set->gamma_M0},         {M2, "M2", set->gamma_M2},         {M3, "M3", set->gamma_M3},
         {M3_ser, "M3,ser", set->gamma_M3_ser}, {M4, "M4", set->gamma_M4}, {M6_ser, "M6,ser", set->gamma_M6_ser},
-        {M7, "M7", set->gamma_M7},
     };
     int error = 0;
     for (const auto& factor : factors) {

@@ -117,8 +117,9 @@ void Print_Shear_Connection(const BoltedJointRecord* r, FILE* stream) {
             Force_Line_End(stream, r->F_v_Ed_ser);
         }
         if (category == SHEAR_CATEGORY_C) {
-            Write_OLI_Line(stream, "%sSumme der einwirkenden Scherkräfte je %s ▓F╬\\v,Ed╬r = %.1lf kN"_cp,
-                           LinePrefixText, noun, r->sum_F_v_Ed * 0.001);
+            // the sum over the bolts of the net section (3.4.1(1) c), not one bolt's force
+            Write_OLI_Line(stream, "%sSumme der einwirkenden Scherkräfte ▓F╬\\v,Ed╬r = %.1lf kN"_cp, LinePrefixText,
+                           r->sum_F_v_Ed * 0.001);
             Force_Line_End(stream, r->sum_F_v_Ed);
         }
     }
@@ -195,7 +196,7 @@ void Print_Tension_Connection(const BoltedJointRecord* r, FILE* stream) {
     Write_OLI_Line(stream, "%s", r->check_punching ? " (Zug, Durchstanzen)" : " (Zug)");
     Write_OLI_Line(stream, ":\n");
     Shift_OLI_Indent(0.3);
-    Write_OLI_Line(stream, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = %.1lf kN\n"_cp, LinePrefixText,
+    Write_OLI_Line(stream, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, LinePrefixText,
                    noun, r->F_t_Ed * 0.001);
     if (r->shear_category == SHEAR_CATEGORY_B)
         Write_OLI_Line(stream, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp,
@@ -204,12 +205,12 @@ void Print_Tension_Connection(const BoltedJointRecord* r, FILE* stream) {
 }
 
 void Print_Group_Checks(const BoltedJointRecord* r, FILE* stream) {
-    const char* noun = Fastener_Noun(r->fastener.kind);
     if (r->check_block_tearing) {
         Section(stream, "%sBlockversagen von Schraubengruppen:\n");
         if (r->forces_given) {
-            Write_OLI_Line(stream, "%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN"_cp,
-                           LinePrefixText, noun, r->V_eff_Ed * 0.001);
+            // V_eff,Ed acts on the whole group (3.10.2), not on one bolt
+            Write_OLI_Line(stream, "%sBemessungswert der einwirkenden Schubkraft der Gruppe V╬\\eff,Ed╬r = %.1lf kN"_cp,
+                           LinePrefixText, r->V_eff_Ed * 0.001);
             Force_Line_End(stream, r->V_eff_Ed);
         }
         Write_OLI_Line(stream, "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n"_cp, LinePrefixText,
@@ -225,8 +226,9 @@ void Print_Group_Checks(const BoltedJointRecord* r, FILE* stream) {
     if (r->check_angle) {
         Section(stream, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n");
         if (r->forces_given)
-            Write_OLI_Line(stream, "%sBemessungswert der einwirkenden Normalkraft je %s N╬\\Ed╬r = %.1lf kN\n"_cp,
-                           LinePrefixText, noun, r->N_Ed * 0.001);
+            // N_Ed is the angle's normal force (3.10.3), not one bolt's
+            Write_OLI_Line(stream, "%sBemessungswert der einwirkenden Normalkraft des Winkels N╬\\Ed╬r = %.1lf kN\n"_cp,
+                           LinePrefixText, r->N_Ed * 0.001);
         Write_OLI_Line(stream, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", LinePrefixText, r->angle_bolts);
         Write_OLI_Line(stream, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n"_cp, LinePrefixText, r->A_net_L);
         Shift_OLI_Indent(-0.3);

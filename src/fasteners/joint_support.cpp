@@ -3,6 +3,7 @@
 #include "fasteners/joint_support.h"
 
 #include <cstdarg>
+#include <cstdio>
 
 #include "platform/platform.h"
 #include "printlist/printlist.h"
@@ -23,6 +24,11 @@ void Raise_Joint_U_max(BoltedJointRecord* record, double U, const char* check) {
     }
 }
 
+void Note_Joint_Unmet_Condition(BoltedJointRecord* record, const char* text) {
+    if (record == nullptr || text == nullptr || record->unmet_condition[0] != '\0') return;
+    std::snprintf(record->unmet_condition, sizeof record->unmet_condition, "%s", text);
+}
+
 void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, int faulty, double R, double E,
                        const char* suffix, int fault_bits, FILE* stream, int level) {
     if (!record->forces_given) {
@@ -37,7 +43,17 @@ void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, i
         return;
     }
     if (R < 0.001) {
-        Write_OLI_Line(stream, texts.skip_line, LinePrefixText, Get_Verdict_Warning_Marks());
+        if (E <= 0.001 || texts.missing_line == nullptr) {
+            Write_OLI_Line(stream, texts.skip_line, LinePrefixText, Get_Verdict_Warning_Marks());
+            return;
+        }
+        // A design action that no resistance was computed for: the joint is not verified.
+        Write_OLI_Line(stream, texts.missing_line, LinePrefixText, Get_Verdict_Failed_Marks());
+        char text[JOINT_CONDITION_SIZE];
+        std::snprintf(text, sizeof text, "%s nicht nachweisbar"_cp, texts.check);
+        Note_Joint_Unmet_Condition(record, text);
+        record->U_max = -1.0;
+        record->result_flags |= fault_bits;
         return;
     }
     double U = Joint_Utilisation(E, R);

@@ -30,10 +30,19 @@ struct JointStepTexts {
     int has_suffix;
     double scale;  // E and R in the printed unit: 0.001 for kN and kNm, 1 for N/mm²
     const char* check;
+    // With a design action and no resistance (R below 0.001): the line that says the check
+    // could not be made, which leaves the joint unverified; nullptr where a zero resistance
+    // means the check is not required for this fastener (the step is skipped).
+    const char* missing_line;
 };
 
+// Notes the first condition that leaves the joint unverified (kept when one is noted already),
+// as the summary and the job's result name it.
+void Note_Joint_Unmet_Condition(BoltedJointRecord* record, const char* text);
+
 // Steps 4 to 6 of a resistance step after the routine ran: fault (when faulty), no check
-// (R below 0.001) or utilisation E / R with its result line; U_max and result_flags as the
+// (R below 0.001: skipped without design action or where texts.missing_line is nullptr, else
+// not verifiable: fault_bits, U_max -1 and the check named as the unmet condition) or utilisation E / R with its result line; U_max and result_flags as the
 // step prescribes (fault_bits added on a fault).  suffix fills the result line's "%s" after
 // the design action when texts.has_suffix.  level selects the value line of level 0.
 void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, int faulty, double R, double E,

@@ -23,27 +23,33 @@ const double kPlasticRatio = 1.6976527263135504;
 const JointStepTexts kShear = {
     "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Abscheren des Bolzens"_cp};
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Abscheren des Bolzens"_cp,
+    "%sF╬\\v,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kBearing = {
     "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\b,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Lochleibung"_cp};
+    "%sF╬\\b,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Lochleibung"_cp,
+    "%sF╬\\b,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kBearingSLS = {
     "%sF╬\\b,Rd,ser╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\b,Rd,ser╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\b,Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Lochleibung im GZG"_cp};
+    "%sF╬\\b,Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Lochleibung im GZG"_cp,
+    "%sF╬\\b,Rd,ser╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kContact = {
     "%sf╬\\h,Rd╬r = %.2lf N/mm²\n"_cp, "%s╬HFehler╬r: f╬\\h,Rd╬r < 0 %s\n"_cp,
     "%sf╬\\h,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%s╠╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  ê  U = %.3lf  %s  1"_cp, 0, 1.0, "Lochleibungsspannung im GZG"_cp};
+    "%s╠╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  ê  U = %.3lf  %s  1"_cp, 0, 1.0, "Lochleibungsspannung im GZG"_cp,
+    "%sf╬\\h,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kBending = {
     "%sM╬\\Rd╬r = %.3lf kNm\n"_cp, "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
     "%sM╬\\Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Biegung des Bolzens"_cp};
+    "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Biegung des Bolzens"_cp,
+    "%sM╬\\Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 const JointStepTexts kBendingSLS = {
     "%sM╬\\Rd,ser╬r = %.3lf kNm\n"_cp, "%s╬HFehler╬r: M╬\\Rd,ser╬r < 0 %s\n"_cp,
     "%sM╬\\Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Biegung des Bolzens im GZG"_cp};
+    "%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Biegung des Bolzens im GZG"_cp,
+    "%sM╬\\Rd,ser╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
 
 // The check step of a pin check: fault when the routine reports one or R < -0.001.
 void Pin_Step(BoltedJointRecord* r, const JointStepTexts& texts, int routine_fault, double R, double E, int bits,

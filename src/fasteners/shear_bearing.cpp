@@ -81,6 +81,9 @@ void Print_Shear_Result(const BoltedJointRecord* j, double alpha_v, double F, FI
     Write_OLI_Line(stream, "\n");
 }
 
+const char* const kSlotAlongBearingText =
+    "Langloch in Kraftrichtung: EN 1993-1-8 Tab. 3.4 gibt keine Lochleibungstragfähigkeit an"_cp;
+
 // The tensile strength and thickness of the plate a bearing check looks at.
 const PlateRecord* Bearing_Plate(const BoltedJointRecord* j, int plate) { return plate == 2 ? &j->plate2 : &j->plate1; }
 
@@ -310,17 +313,8 @@ int Calc_Shear_Resistance(BoltedJointRecord* j, FILE* stream, int level) {
     switch (f->kind) {
         case FASTENER_BOLT:
         case FASTENER_INJECTION_BOLT:
-            if (Is_Large_Clearance(f) && !M12) {
-                if (level >= 1)
-                    Write_Purple_Warning(stream, "Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert nachzuweisen"_cp);
-                return 0;
-            }
-            if (f->kind == FASTENER_BOLT && Is_Slot_Along(f->kind_of_hole)) {
-                if (level >= 2)
-                    Write_OLI_Line(stream, "%sLangloch in Kraftrichtung: Abschernachweis nicht erforderlich\n",
-                                   LinePrefixText);
-                return 0;
-            }
+            // F_v,Rd of Table 3.4 holds in every hole: oversized holes and slots reduce the
+            // bearing resistance (notes 2 and 3) or the slip factor k_s, never the shear.
             if (thread) {
                 A = f->A_s;
                 alpha_v = Thread_Alpha_v(f->nearest_class_index);
@@ -417,12 +411,16 @@ int Calc_Bearing_Resistance(BoltedJointRecord* j, FILE* stream, int level, int p
     bool stainless = false;
     if (f->kind == FASTENER_BOLT) {
         if (Is_Slot_Along(f->kind_of_hole)) {
-            if (level >= 2)
-                Write_OLI_Line(stream, "%sLangloch in Kraftrichtung: Lochleibungsnachweis nicht erforderlich\n", LinePrefixText);
+            // Table 3.4 gives a bearing resistance in a slot across the force (note 3) only:
+            // none is computed, and the step that asks for it leaves the joint unverified.
+            Note_Joint_Unmet_Condition(j, kSlotAlongBearingText);
+            if (level >= 1) Write_OLI_Line(stream, "%s%s\n", LinePrefixText, kSlotAlongBearingText);
             slot.F_b_Rd = 0.0;
             return 0;
         }
-        if (f->class_index > BOLT_CLASS_LAST_CARBON) {
+        // EN 1993-1-4 5.2.3: a stainless plate bears with f_u,red = 0.5 f_y + 0.6 f_u <= f_u; a
+        // carbon-steel plate keeps its own f_u whatever the bolt is made of.
+        if (Is_Stainless_Steel_Grade(p->material.matched_grade)) {
             stainless = true;
             f_u = std::min(f_u, 0.5 * p->material.f_y + 0.6 * f_u);
         }
@@ -458,6 +456,10 @@ int Calc_Bearing_Resistance(BoltedJointRecord* j, FILE* stream, int level, int p
             Write_OLI_Line(stream, "\n");
         }
         if (limited) product = 1.5;
+        // 3.6.1(10): such a bolt needs washers under both its head and its nut
+        if (level >= 1 && plate == 1)
+            Write_OLI_Line(stream, "%s1-schnittiger Anschluss mit einer Schraubenreihe: Unterlegscheiben unter Kopf und Mutter erforderlich (EN 1993-1-8 3.6.1(10))\n"_cp,
+                           LinePrefixText);
     }
     // 7. The resistance.
     double F = product * f_u * d * t / gamma_M2;

@@ -88,7 +88,9 @@ int Calc_Slip_Resistance(BoltedJointRecord* j, FILE* stream, int level, bool uls
     if (printing) {
         const char* colon = Level_Colon(level);
         if (combined) {
-            Write_OLI_Line(stream, ",  Zugkraft F╬\\t,Ed╬r = %.1lf kN\n"_cp, j->F_t_Ed * 0.001);
+            // the tension of the limit state checked: F_t,Ed,ser in the serviceability check
+            Write_OLI_Line(stream, uls ? ",  Zugkraft F╬\\t,Ed╬r = %.1lf kN\n"_cp : ",  Zugkraft F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp,
+                           F_t * 0.001);
             Write_OLI_Line(stream,
                            uls ? "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n"
                                : "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n",
@@ -138,10 +140,8 @@ int Calc_Slip_Resistance_ULS(BoltedJointRecord* joint, FILE* stream, int level) 
 int Calc_Tension_Resistance(BoltedJointRecord* j, FILE* stream, int level) {
     const FastenerRecord* f = &j->fastener;
     if (f->kind == FASTENER_INJECTION_BOLT || f->kind == FASTENER_PIN) return 0;
-    double gamma_M2 = Joint_Gamma_M2(j), gamma_M7 = Joint_Gamma_M7(j);
-    // The preload limit of a preloaded slip-resistant bolt needs gamma_M7 (applied above 0.01).
-    bool limit_needed = f->kind == FASTENER_BOLT && f->preloaded && f->slip_resistant;
-    if (gamma_M2 < 0.001 || (limit_needed && gamma_M7 <= 0.01)) {
+    double gamma_M2 = Joint_Gamma_M2(j);
+    if (gamma_M2 < 0.001) {
         j->F_t_Rd = 0.0;
         return 1;
     }
@@ -150,7 +150,7 @@ int Calc_Tension_Resistance(BoltedJointRecord* j, FILE* stream, int level) {
         Write_OLI_Line(print, f->kind == FASTENER_RIVET ? "%sZugtragfähigkeit eines Niets%s "_cp
                                                         : "%sZugtragfähigkeit einer Schraube%s "_cp,
                        LinePrefixText, Level_Colon(level));
-    double F = Calc_Fastener_Tension_Resistance(f, j->k2_one, gamma_M2, gamma_M7, print, level);
+    double F = Calc_Fastener_Tension_Resistance(f, j->k2_one, gamma_M2, print, level);
     if (print != nullptr) Write_OLI_Line(print, "\n");
     j->F_t_Rd = F;
     return F < -0.001 ? 1 : 0;

@@ -166,25 +166,14 @@ int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream,
                 Write_Warning(stream, "%sQuerlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst %s\n"_cp);
                 record->s_s = record->panel_length;
             }
-            // Two loads in one panel (EN 1993-1-5 6.3(2)): each load and their total 2F over the
-            // distance a_R of the load centres.  A second load beyond the panel is carried apart
-            // by the transverse stiffener.  6.3(2) asks for the total of loads "closely spaced";
-            // a pair farther apart than h_w is still checked as a pair, since on a stocky web the
-            // loaded length l_y of one load reaches past h_w to the other (and dropping the total
-            // at a_R = h_w would halve the utilisation for a step of 1 mm).  Loads closer than
-            // their own bearing length keep the total over a_R as well.
-            if (record->a_R > 0.1) {
-                if (record->a_R > record->panel_length + 0.001) {
-                    Write_Warning(stream, "%sQuerlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast "_cp
-                                          "wird nicht untersucht %s\n"_cp);
-                    record->a_R = 0.0;
-                } else if (record->a_R > girder.h + 0.001 - (girder.t_fo + girder.t_fu)) {
-                    Write_Warning(stream, "%sQuerlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast "_cp
-                                          "zusätzlich untersucht %s\n"_cp);
-                } else if (record->s_s > record->a_R + 0.001) {
-                    Write_Warning(stream, "%sQuerlastbeulen: Lasteinleitungslänge > Abstand zweier Einzellasten, "_cp
-                                          "Doppellast mit s╬\\s╬r = a╬\\R╬r %s\n"_cp);
-                }
+            // Two loads in one panel (EN 1993-1-5 6.3(2)): each load, and their total 2F where the
+            // loads stand closely spaced (Decide_Load_Pair: the loaded length l_y of one reaches
+            // the other); the checks say which.  A second load beyond the panel is carried apart
+            // by the transverse stiffener.
+            if (record->a_R > 0.1 && record->a_R > record->panel_length + 0.001) {
+                Write_Warning(stream, "%sQuerlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast "_cp
+                                      "wird nicht untersucht %s\n"_cp);
+                record->a_R = 0.0;
             }
         }
     }

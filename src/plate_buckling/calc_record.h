@@ -40,7 +40,7 @@ enum {
 struct CalcZoneTable {
     double width[BUCKLING_GROUP_MAX_PANELS];
     double centre[BUCKLING_GROUP_MAX_PANELS];
-    double A_st_eff[BUCKLING_GROUP_MAX_PANELS];  // effective area of stiffener j, mm²
+    double A_st_eff[BUCKLING_GROUP_MAX_PANELS];  // effective area of stiffener j (a pair: both), mm²
     // Ineffective width of the plate between the walls of closed stiffener j, about its centre
     // line: (1 - ρ_c)·b of that sub-panel of A_c,eff,loc (EN 1993-1-5 4.5.1(3), (4)).
     double inner_width[BUCKLING_GROUP_MAX_PANELS];

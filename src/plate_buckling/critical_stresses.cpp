@@ -116,7 +116,8 @@ double Calc_Stiffener_Polar_Inertia(const ProfileRecord* stiffener) {
     return stiffener->I_y + stiffener->I_z + stiffener->A * e2;
 }
 
-void Calc_Stiffener_Second_Moment(int n, const ProfileRecord* stiffener, double* I_sl, double b, double t) {
+void Calc_Stiffener_Second_Moment(int n, const ProfileRecord* stiffener, double* I_sl, double b, double t,
+                                  int faces) {
     if (I_sl == nullptr) return;
     *I_sl = 0.0;
     if (stiffener == nullptr) return;
@@ -124,24 +125,28 @@ void Calc_Stiffener_Second_Moment(int n, const ProfileRecord* stiffener, double*
     double I_s = Is_Channel_Stiffener(stiffener) ? stiffener->I_z : stiffener->I_y;
     double A = stiffener->A;
     double A_p = t * b / count;
+    double v = Calc_Stiffener_Attachment_Distance(stiffener);
+    if (faces == 2) {
+        // A pair, one profile on each face: symmetric about the plate's mid-plane, each profile's
+        // centroid t/2 + v from it.
+        *I_sl = 2.0 * count * (I_s + A * (t / 2.0 + v) * (t / 2.0 + v)) + b * t * t * t / 12.0;
+        return;
+    }
     if (std::fabs(A_p + A) < 0.001) {
         *I_sl = count * (I_s + A * t * t / 4.0) + b * t * t * t / 12.0;
         return;
     }
-    double v = Calc_Stiffener_Attachment_Distance(stiffener);
     double z = (A * (t + v) + A_p * t / 2.0) / (A_p + A);
     *I_sl = count * (I_s + A * (t + v - z) * (t + v - z)) + b * t * (t * t / 12.0 + (z - t / 2.0) * (z - t / 2.0));
 }
 
 double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const ProfileRecord* stiffener, double b1,
                                          double b2, int full_widths, FILE* stream, int level, int edge_sides,
-                                         const double* subpanels) {
+                                         const double* subpanels, int faces) {
     if (plate == nullptr || stiffener == nullptr) return 0.0;
     double t = plate->thickness;
     double eps = Calc_Epsilon_Factor(plate->material.f_y, 0.0, nullptr);
-    double W = Calc_Stiffener_Width_at_Plate(stiffener, t);
-    if (Get_Stiffener_Width_Mode() == 0 && stiffener->type != PROFILE_TRAPEZOID)
-        W += Get_Stiffener_Web_Thickness(stiffener);
+    double W = Calc_Stiffener_Footprint(stiffener, t);
     const double s15 = 15.0 * eps * t;
     // The strip of one stiffener between sub-panels b_a and b_b: 15 ε t each side (9.1(2)), at
     // most half a sub-panel towards a neighbouring stiffener, the whole one towards an edge.
@@ -162,7 +167,7 @@ double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const 
             const int edges = (i == 0 ? STIFFENER_EDGE_B1 : 0) | (i == count - 1 ? STIFFENER_EDGE_B2 : 0);
             const double b_sl = strip(subpanels[i], subpanels[i + 1], edges);
             double I_i = 0.0;
-            Calc_Stiffener_Second_Moment(1, stiffener, &I_i, b_sl, t);
+            Calc_Stiffener_Second_Moment(1, stiffener, &I_i, b_sl, t, faces);
             I_sl += I_i;
             widest = i == 0 ? b_sl : std::max(widest, b_sl);
             narrowest = i == 0 ? b_sl : std::min(narrowest, b_sl);
@@ -180,7 +185,7 @@ double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const 
         if (stream != nullptr && level > 1)
             Write_OLI_Line(stream, "%smitwirkende Breite %s Steife b╬\\sl╬r = %.1lf mm\n"_cp, LinePrefixText,
                            n > 1 ? "einer" : "der", b_sl);
-        Calc_Stiffener_Second_Moment(count, stiffener, &I_sl, count * b_sl, t);
+        Calc_Stiffener_Second_Moment(count, stiffener, &I_sl, count * b_sl, t, faces);
     }
     double nu = plate->material.nu;
     double I_pl = nu * nu < 1.0 ? plate->width * t * t * t / (12.0 * (1.0 - nu * nu)) : 0.0;
@@ -211,6 +216,36 @@ double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const 
         StiffenerStiffnessFailedFlag = 1;
     }
     return I_sl;
+}
+
+double Calc_Stiffener_Footprint(const ProfileRecord* stiffener, double t) {
+    if (stiffener == nullptr) return 0.0;
+    double W = Calc_Stiffener_Width_at_Plate(stiffener, t);
+    // Mode 0 measures between the legs' centre lines (a flat covers nothing): add the legs.
+    if (Get_Stiffener_Width_Mode() == 0 && stiffener->type != PROFILE_TRAPEZOID)
+        W += Get_Stiffener_Web_Thickness(stiffener);
+    return W;
+}
+
+double Calc_Loaded_Subpanel_Depth(const BucklingStiffenerGroup* group, double h_w, double t, int load_at_bottom,
+                                  double* b2) {
+    if (b2 != nullptr) *b2 = 0.0;
+    const int n = group != nullptr ? std::clamp(group->count, 0, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS)) : 0;
+    if (n == 0) return 0.0;
+    const double W = Calc_Stiffener_Footprint(&group->stiffener, t);
+    const double first = group->distance[0];
+    double last = 0.0;
+    for (int i = 0; i < n; ++i) last += group->distance[i];
+    double b1, beyond;
+    if (load_at_bottom) {
+        b1 = h_w - last - W / 2.0;
+        beyond = n == 1 ? first - W / 2.0 : group->distance[n - 1] - W;
+    } else {
+        b1 = first - W / 2.0;
+        beyond = n == 1 ? h_w - first - W / 2.0 : group->distance[1] - W;
+    }
+    if (b2 != nullptr) *b2 = beyond;
+    return b1;
 }
 
 int Calc_Group_Subpanel_Widths(const BucklingStiffenerGroup* group, double plate_width, double t, double* widths) {
@@ -271,7 +306,7 @@ double Calc_Stiffener_Plate_Strip_Width(const PlateRecord* plate, const Buckling
 
 double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord* stiffener, FILE* stream,
                                    double sigma_1, double sigma_2, double sigma_sl, int level, int switch_1,
-                                   int switch_2) {
+                                   int switch_2, int faces) {
     if (plate == nullptr) return 0.0;
     double t = plate->thickness, a = plate->length, E = plate->material.E;
     if (a < 0.001) return 0.0;
@@ -286,8 +321,8 @@ double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord
     }
     double b_sl = plate->width + Calc_Stiffener_Width_at_Plate(stiffener, t);
     double I_sl = 0.0;
-    Calc_Stiffener_Second_Moment(1, stiffener, &I_sl, b_sl, t);
-    double A_sl = t * b_sl + stiffener->A;
+    Calc_Stiffener_Second_Moment(1, stiffener, &I_sl, b_sl, t, faces);
+    double A_sl = t * b_sl + faces * stiffener->A;
     if (A_sl < 0.001) return 0.0;
     double sigma_cr_sl = kPiSquared * E * I_sl / (A_sl * a * a);
     // EN 1993-1-5 4.5.3(3): the column's critical stress is extrapolated to the edge of the panel
@@ -367,6 +402,7 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
     }
 
     const ProfileRecord* stiffener = &group->stiffener;
+    const int faces = Stiffener_Faces(group);
     if (orthotropic) {
         // EN 1993-1-5 Annex A.1: equivalent orthotropic plate of width b_p.
         if (b_p < 0.001 || t < 0.001 || a < 0.001) return 0.0;
@@ -379,10 +415,10 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
             psi = std::max(Stress_Ratio(sigma_a, sigma_c), 0.5);
         }
         double I_sl = 0.0;
-        Calc_Stiffener_Second_Moment(group->count, stiffener, &I_sl, b_p, t);
+        Calc_Stiffener_Second_Moment(group->count, stiffener, &I_sl, b_p, t, faces);
         double alpha = std::max(a / b_p, 0.5);
         double gamma = 12.0 * (1.0 - nu * nu) * I_sl / (b_p * t * t * t);
-        double delta = group->count * stiffener->A / (t * b_p);
+        double delta = group->count * faces * stiffener->A / (t * b_p);
         bool long_panel = alpha > std::pow(std::max(gamma, 0.0), 0.25);
         double k = long_panel ? 4.0 * (1.0 + std::sqrt(std::max(gamma, 0.0))) / ((psi + 1.0) * (1.0 + delta))
                               : 2.0 * ((1.0 + alpha * alpha) * (1.0 + alpha * alpha) + gamma - 1.0) /
@@ -418,8 +454,8 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
     double b1p = b1 + W / 2.0, b2p = b2 + W / 2.0, b = b1p + b2p;
     double b_sl = plate->width + W;
     if (A_sl_1 < 0.001 || I_sl_1 < 0.001) {
-        Calc_Stiffener_Second_Moment(1, stiffener, &I_sl_1, b_sl, t);
-        A_sl_1 = t * b_sl + stiffener->A;
+        Calc_Stiffener_Second_Moment(1, stiffener, &I_sl_1, b_sl, t, faces);
+        A_sl_1 = t * b_sl + faces * stiffener->A;
     }
     if (b1p < 0.001 || b2p < 0.001 || t < 0.001 || a < 0.001 || A_sl_1 < 0.001 || nu * nu >= 1.0) return 0.0;
     double a_c = 4.33 * std::pow(I_sl_1 * b1p * b1p * b2p * b2p / (t * t * t * b), 0.25);

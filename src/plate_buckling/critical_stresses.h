@@ -24,8 +24,10 @@ double Calc_Stiffener_Polar_Inertia(const ProfileRecord* stiffener);
 // steel) at the stiffener's thickness; without a plate the stiffener's own.  0 without a stiffener.
 double Get_Stiffener_Yield_Strength(const ProfileRecord* stiffener, const PlateRecord* plate);
 // Second moment of a plate of width b and thickness t with n stiffeners (n below 1 counts as 1)
-// about the common centroid, written to *I_sl.
-void Calc_Stiffener_Second_Moment(int n, const ProfileRecord* stiffener, double* I_sl, double b, double t);
+// about the common centroid, written to *I_sl.  With faces 2 each stiffener is a pair, one
+// profile on each face: the centroid lies in the plate's mid-plane.
+void Calc_Stiffener_Second_Moment(int n, const ProfileRecord* stiffener, double* I_sl, double b, double t,
+                                  int faces = 1);
 // I_sl of n stiffeners with their co-acting plate (b1, b2 the adjacent sub-panels; full widths
 // (b1 + b2)/2, else 15 ε t on each side at most, EN 1993-1-5 9.1(2)) against 25 times I_pl of the
 // plate record; prints the test, sets StiffenerStiffnessFailedFlag when it fails; returns I_sl.
@@ -35,10 +37,21 @@ void Calc_Stiffener_Second_Moment(int n, const ProfileRecord* stiffener, double*
 // the b2 side.  With n >= 2 and subpanels (the n + 1 clear sub-panel widths from the start edge)
 // each stiffener takes its own strip, the first and the last reaching the whole sub-panel to the
 // edge, and I_sl is the sum of the stiffeners' own values; b1, b2 and edge_sides are then unused.
+// faces 2: each stiffener is a pair on both faces (Stiffener_Faces).
 enum { STIFFENER_EDGE_B1 = 1, STIFFENER_EDGE_B2 = 2 };
 double Check_Stiffener_Minimum_Stiffness(const PlateRecord* plate, int n, const ProfileRecord* stiffener, double b1,
                                          double b2, int full_widths, FILE* stream, int level, int edge_sides = 0,
-                                         const double* subpanels = nullptr);
+                                         const double* subpanels = nullptr, int faces = 1);
+// Width a stiffener covers on a plate of thickness t, to the outer faces of the legs it stands on,
+// whatever the stiffener-width mode: the clear distances to the stiffener are measured from it.
+double Calc_Stiffener_Footprint(const ProfileRecord* stiffener, double t);
+// b₁ of EN 1993-1-5 6.4(3) and of the German annex's F_cr,2 for a web of depth h_w and thickness
+// t loaded on its upper (load_at_bottom 0) or lower flange: the clear depth between the loaded
+// flange and the face of the nearest stiffener (Calc_Stiffener_Footprint); *b2, when given, the
+// clear depth beyond that stiffener to the next one or to the other flange.  0 (and *b2 0)
+// without stiffeners.
+double Calc_Loaded_Subpanel_Depth(const BucklingStiffenerGroup* group, double h_w, double t, int load_at_bottom,
+                                  double* b2);
 // The n + 1 clear widths of the sub-panels of a plate of width plate_width with the stiffeners of
 // group (centre-line distances less the stiffeners' footprints at the plate of thickness t),
 // written to widths; the number n of stiffeners (0 without).
@@ -57,11 +70,12 @@ double Calc_Stiffener_Plate_Strip_Width(const PlateRecord* plate, const Buckling
 // compressed edge; the switches only choose a protocol note.
 double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord* stiffener, FILE* stream,
                                    double sigma_1, double sigma_2, double sigma_sl, int level, int switch_1,
-                                   int switch_2);
+                                   int switch_2, int faces = 1);
 // σ_cr,p of the plate: unstiffened by k_σ of Tables 4.1 (two-sided) and 4.2 (one-sided: σ_a at
 // the supported, σ_c at the free edge); with a stiffened group and σ_sl > 0.001 by Annex A.1
 // (orthotropic set, width b_p) or A.2.2 (one stiffener between b1 and b2; A_sl,1 and I_sl,1
-// computed when not given).  0 when no positive buckling coefficient results.
+// computed when not given), the stiffeners of a two-sided group as pairs.  0 when no positive
+// buckling coefficient results.
 double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const BucklingStiffenerGroup* group,
                                   double sigma_a, double sigma_c, double b_p, double sigma_sl, double b1, double b2,
                                   double A_sl_1, double I_sl_1, int orthotropic, FILE* stream, int level);

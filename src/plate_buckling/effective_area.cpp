@@ -258,7 +258,7 @@ int Run_Sequence(EffectiveAreaRun& run) {
     if (c.coefficient_source == 1 && c.eigen_combined) Calc_Eigenvalue_Load_Factors(&run, false);
     for (int f = 0; f < 2; ++f) {
         const CalcStiffenerGroup& group = c.groups[CALC_GROUP_UPPER_FLANGE + f];
-        run.A_st_flange[f] = group.count > 0 ? group.count * group.stiffener.A : 0.0;
+        run.A_st_flange[f] = group.count > 0 ? group.count * Stiffener_Faces(&group) * group.stiffener.A : 0.0;
     }
     // Without direct stresses the flanges stay whole for the flange contribution to shear.
     run.b_f1 = g.b_fo, run.b_f2 = g.b_fu;

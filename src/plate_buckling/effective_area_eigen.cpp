@@ -21,10 +21,13 @@ void Web_Patch_Stress(const EffectiveAreaRun& run, double* sigma_z, double* l_F)
     if (std::fabs(run.F) <= 0.001) return;
     double load = run.F;
     // The stiff bearing length counts up to h_w as in patch loading (EN 1993-1-5 6.3(1)): for one
-    // load, and for the total of two loads spread over their distance a_R (6.3(2)).
+    // load, and for the total of two loads that act together (6.3(2), Decide_Load_Pair), spread
+    // over their distance a_R.  Loads farther apart act alone: the stress under one load.
     const double h_w = g.h - g.t_fo - g.t_fu;
-    if (c.a_R > 0.001) {
-        *l_F = std::min(Counted_Stiff_Bearing_Length(c.a_R, h_w), a);
+    double l_y = 0.0;
+    const LoadPair pair = Decide_Run_Load_Pair(run, &l_y);
+    if (pair.kind == LOAD_PAIR_TOGETHER) {
+        *l_F = std::min(pair.s_s, a);
         load = 2.0 * run.F;
     } else {
         const bool bottom = c.load_at_bottom != 0;

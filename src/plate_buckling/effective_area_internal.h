@@ -9,6 +9,7 @@
 
 #include "plate_buckling/calc_record.h"
 #include "plate_buckling/formula_support.h"
+#include "plate_buckling/patch_loading.h"
 #include "plate_buckling/stiffened_plate_part.h"
 
 // The flange parts with their own b_0 for shear lag: the flanges (of an I girder whole, of a box
@@ -110,6 +111,14 @@ void Complete_Working_Plastic_Moduli(EffectiveAreaRun& run);
 
 // Whether the girder is a box girder or a rectangular hollow section (flanges between two webs).
 bool Has_Two_Webs(const ProfileRecord* girder);
+
+// The compression flange of EN 1993-1-5 8(1) for the web between the edge stresses sigma_top
+// (at the upper flange) and sigma_bottom, compression positive: of the flanges under compression
+// the one that gives the lower limit of h_w/t_w, the larger f_yf·√A_fc (when both are compressed,
+// either can bend the web).  Its area, held in whole mm² and halved for one web of two, and its
+// thickness; false when no flange is compressed.
+bool Get_Compression_Flange(const ProfileRecord& girder, double sigma_top, double sigma_bottom, double* A_fc,
+                            double* t_fc);
 // Widths of the web's sub-panels between its n longitudinal stiffeners (from the top: the first
 // distance less half the stiffener width, the spacings less the stiffener width, the rest of h_w)
 // into widths[0..n]; returns n (0 without stiffeners: widths untouched).
@@ -197,3 +206,11 @@ void Verify_Direct_Stresses(EffectiveAreaRun* run);
 void Verify_Shear_Buckling(EffectiveAreaRun* run);
 // Step 17: patch loading (eta[3]) and its interactions with bending (eta[4]) and shear (eta[5]).
 void Verify_Patch_Loading(EffectiveAreaRun* run);
+// The patch-loading record of the run's web under one load F (EN 1993-1-5 section 6) with the
+// source of F_cr, its web plate in *web; b₁ and the next sub-panel of a stiffened web are their
+// clear depths.  tool_load_length stays 0.
+void Fill_Web_Patch_Record(const EffectiveAreaRun& run, int source, PlateRecord* web,
+                           PatchLoadRecord* record);
+// Whether the run's two loads a_R apart act together (Decide_Load_Pair), with one load's l_y of
+// patch loading in *l_y (0 without a second load); prints nothing, touches no scratch.
+LoadPair Decide_Run_Load_Pair(const EffectiveAreaRun& run, double* l_y);

@@ -46,7 +46,8 @@ void Print_Thinned_Stiffeners(const EffectiveAreaRun& run, FILE* step) {
     const PlateBucklingCalcRecord& c = *run.calc;
     for (int g = 0; g < CALC_GROUP_COUNT; ++g) {
         const int n = std::min(c.groups[g].count, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
-        const double A = c.groups[g].stiffener.A;
+        // A_st,eff is that of a stiffener place: both profiles of a pair on the two faces.
+        const double A = Stiffener_Faces(&c.groups[g]) * c.groups[g].stiffener.A;
         if (n <= 0 || A <= 0.001) continue;
         double A_min = A, A_max = 0.0;
         for (int i = 0; i < n; ++i) {
@@ -320,7 +321,9 @@ void Thin_Stiffener_Groups(const PlateBucklingCalcRecord& c, CalcStiffenerGroup*
         ProfileRecord& p = groups[g].stiffener;
         if (n <= 0 || p.A <= 0.001) continue;
         double ratio = 1.0;
-        for (int i = 0; i < n; ++i) ratio = std::min(ratio, c.zones[g].A_st_eff[i] / p.A);
+        // Both profiles of a pair are thinned alike: the ratio is that of the place's area.
+        const double A = Stiffener_Faces(&groups[g]) * p.A;
+        for (int i = 0; i < n; ++i) ratio = std::min(ratio, c.zones[g].A_st_eff[i] / A);
         if (ratio >= 1.0) continue;
         for (double* t : {&p.t_w, &p.t_fo, &p.t_fu})
             if (*t * ratio > 0.001) *t *= ratio;

@@ -6,6 +6,7 @@
 
 #include "nad/nad.h"
 #include "platform/platform.h"
+#include "plate_buckling/critical_stresses.h"
 #include "plate_buckling/effective_area_internal.h"
 #include "plate_buckling/patch_loading.h"
 #include "plate_buckling/stiffener_torsion.h"
@@ -101,41 +102,11 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
     if (l_eff < 0.001) return;
 
     const bool bottom = c.load_at_bottom != 0;
-    const double h_w = g.h - g.t_fo - g.t_fu;
-    // The web's strengths belong to the web's own thickness, not to the girder's thickest plate
-    // (Girder_Plate takes them so).
-    PlateRecord web = Girder_Plate(g, g.t_w, h_w, c.panel_length);
+    PlateRecord web;
     PatchLoadRecord record;
-    Clear_Patch_Load_Record(&record);
-    record.load_type = static_cast<unsigned>(std::max(c.check_location, 0));
-    record.web = &web;
-    record.t_f = bottom ? g.t_fu : g.t_fo;
-    record.b_f = bottom ? g.b_fu : g.b_fo;
-    record.f_yf = Get_Profile_Plate_Yield_Strength(&g, record.t_f);
-    // A box girder's flange counts with 15 ε t_f on each side of the web (EN 1993-1-5 6.5(3)), ε of
-    // the loaded flange's own yield strength.
-    if (Has_Two_Webs(&g))
-        record.b_f = std::min(record.b_f,
-                              30.0 * Calc_Epsilon_Factor(Get_Profile_Plate_Yield_Strength(&g, record.t_f), 0.0, nullptr) *
-                                      record.t_f + g.t_w);
-    record.s_s = c.s_s;
-    record.c = c.end_distance;
-    record.s_s_double = c.a_R;
-    record.F_Ed = run.F;
-    record.gamma_M1 = c.gamma_M1;
-    record.tool_load_length = l_eff;
-    record.cr_method = source;
-    record.reserved = 0;
-    record.alpha_cr_known = c.alpha_cr_given[CALC_GROUP_WEB];
     CalcStiffenerGroup& web_group = c.groups[CALC_GROUP_WEB];
-    if (web_group.count > 0) {
-        // The sub-panel next to the loaded flange and the one beyond its stiffener.
-        double* widths = SubpanelResults.b;
-        const int n = Calc_Web_Subpanel_Widths(run, widths);
-        record.group = &web_group;
-        record.stiffener_distance_b1 = bottom ? widths[n] : widths[0];
-        record.stiffener_next_width = bottom ? widths[n - 1] : widths[1];
-    }
+    Fill_Web_Patch_Record(run, source, &web, &record);
+    record.tool_load_length = l_eff;
     const double eta_2 = Check_Web_Patch_Loading(&record, s, run.level);
     if (eta_2 < -0.001)
         run.error = 1;
@@ -204,4 +175,57 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
             c.eta[ETA_PATCH_SHEAR] = eta;
         }
     }
+}
+
+void Fill_Web_Patch_Record(const EffectiveAreaRun& run, int source, PlateRecord* web,
+                           PatchLoadRecord* record) {
+    PlateBucklingCalcRecord& c = *run.calc;
+    const ProfileRecord& g = run.girder;
+    const bool bottom = c.load_at_bottom != 0;
+    const double h_w = g.h - g.t_fo - g.t_fu;
+    // The web's strengths belong to the web's own thickness, not to the girder's thickest plate
+    // (Girder_Plate takes them so).
+    *web = Girder_Plate(g, g.t_w, h_w, c.panel_length);
+    PatchLoadRecord& r = *record;
+    Clear_Patch_Load_Record(&r);
+    r.load_type = static_cast<unsigned>(std::max(c.check_location, 0));
+    r.web = web;
+    r.t_f = bottom ? g.t_fu : g.t_fo;
+    r.b_f = bottom ? g.b_fu : g.b_fo;
+    r.f_yf = Get_Profile_Plate_Yield_Strength(&g, r.t_f);
+    // A box girder's flange counts with 15 ε t_f on each side of the web (EN 1993-1-5 6.5(3)), ε of
+    // the loaded flange's own yield strength.
+    if (Has_Two_Webs(&g))
+        r.b_f = std::min(r.b_f, 30.0 * Calc_Epsilon_Factor(Get_Profile_Plate_Yield_Strength(&g, r.t_f), 0.0, nullptr) *
+                                         r.t_f + g.t_w);
+    r.s_s = c.s_s;
+    r.c = c.end_distance;
+    r.s_s_double = c.a_R;
+    r.F_Ed = run.F;
+    r.gamma_M1 = c.gamma_M1;
+    r.cr_method = source;
+    r.reserved = 0;
+    r.alpha_cr_known = c.alpha_cr_given[CALC_GROUP_WEB];
+    CalcStiffenerGroup& web_group = c.groups[CALC_GROUP_WEB];
+    if (web_group.count > 0) {
+        // The sub-panel next to the loaded flange (b₁, its clear depth) and the one beyond its
+        // stiffener, whichever stiffener-width mode the eigenvalue tool asked for.
+        r.group = &web_group;
+        r.stiffener_distance_b1 = Calc_Loaded_Subpanel_Depth(&web_group, h_w, g.t_w, bottom, &r.stiffener_next_width);
+    }
+}
+
+LoadPair Decide_Run_Load_Pair(const EffectiveAreaRun& run, double* l_y) {
+    const PlateBucklingCalcRecord& c = *run.calc;
+    *l_y = 0.0;
+    if (!(c.a_R > 0.001)) return LoadPair{LOAD_PAIR_NONE, 0.0};
+    // Patch loading takes k_F of 6.4 whichever source of α_cr is chosen where the annex admits
+    // only those (see Verify_Patch_Loading); its own scratch of sub-panel widths.
+    const int source = c.coefficient_source > 0 && Get_NAD_Set_Flags() != 0 ? 0 : c.coefficient_source;
+    PlateRecord web;
+    PatchLoadRecord record;
+    Fill_Web_Patch_Record(run, source, &web, &record);
+    *l_y = Calc_Single_Load_Loaded_Length(&record);
+    const ProfileRecord& g = run.girder;
+    return Decide_Load_Pair(c.a_R, c.s_s, *l_y, c.panel_length, g.h - g.t_fo - g.t_fu);
 }

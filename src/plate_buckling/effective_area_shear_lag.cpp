@@ -53,7 +53,7 @@ double Part_b0(const ProfileRecord& g, int k) {
 double Part_A_sl(const EffectiveAreaRun& run, int k) {
     if (k > SHEAR_LAG_LOWER || !Has_Two_Webs(&run.girder)) return 0.0;
     const CalcStiffenerGroup& group = run.calc->groups[k == SHEAR_LAG_UPPER ? CALC_GROUP_UPPER_FLANGE : CALC_GROUP_LOWER_FLANGE];
-    return group.count > 0 ? 0.5 * group.count * group.stiffener.A : 0.0;
+    return group.count > 0 ? 0.5 * group.count * Stiffener_Faces(&group) * group.stiffener.A : 0.0;
 }
 
 const char* const kPartTexts[SHEAR_LAG_PARTS][2] = {

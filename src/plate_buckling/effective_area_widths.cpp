@@ -255,14 +255,15 @@ double Apply_Shear_Lag_To_Zones(EffectiveAreaRun& run, int p, bool stiffened, do
         zones += zone.width[i];
         effective += std::max(0.0, widths[i] - zone.width[i]);
     }
-    for (int i = 0; i < n; ++i) A_st += zone.A_st_eff[i] > 0.001 ? zone.A_st_eff[i] : group.stiffener.A;
+    const double A_st_gross = Stiffener_Faces(&group) * group.stiffener.A;
+    for (int i = 0; i < n; ++i) A_st += zone.A_st_eff[i] > 0.001 ? zone.A_st_eff[i] : A_st_gross;
     for (int i = 0; i < n; ++i) zones += zone.inner_width[i];
     const double plate = (p == CALC_GROUP_UPPER_FLANGE ? g.b_fo : g.b_fu) - g.t_w - zones;
     const double A_c_eff = t * plate + A_st;
     const double factor = Shear_Lag_Of_Part(run, k, A_c_eff / 2.0, stream);
     if (factor >= 1.0 - 1e-9) return 1.0;
     for (int i = 0; i < n; ++i)
-        zone.A_st_eff[i] = factor * (zone.A_st_eff[i] > 0.001 ? zone.A_st_eff[i] : group.stiffener.A);
+        zone.A_st_eff[i] = factor * (zone.A_st_eff[i] > 0.001 ? zone.A_st_eff[i] : A_st_gross);
     const double removed = (1.0 - factor) * plate;
     double start = g.t_w + (!stiffened && g.type == PROFILE_RHS ? run.r2_o : 0.0);
     for (int i = 0; i <= n; ++i) {
@@ -313,7 +314,8 @@ void Fill_Zone_Table(EffectiveAreaRun& run, int p, bool stiffened, double t, dou
     if (zone.width[n] > 0.001) b_f -= r.b_end[n];
     for (int i = 0; i < n; ++i) b_f -= zone.inner_width[i];
     double A_st = 0.0;
-    for (int i = 0; i < n; ++i) A_st += r.A_st_eff[i] > 0.001 ? r.A_st_eff[i] : group.stiffener.A;
+    for (int i = 0; i < n; ++i)
+        A_st += r.A_st_eff[i] > 0.001 ? r.A_st_eff[i] : Stiffener_Faces(&group) * group.stiffener.A;
     // Shear lag takes its factor of the buckled flange, for the flange's share in shear too.
     const double factor = Apply_Shear_Lag_To_Zones(run, p, stiffened, t, r.b, stream);
     (p == CALC_GROUP_UPPER_FLANGE ? run.b_f1 : run.b_f2) = factor * b_f;
@@ -325,15 +327,8 @@ void Check_Web_Prerequisites(EffectiveAreaRun& run, double sigma_start, double s
     const ProfileRecord& g = run.girder;
     const PlateBucklingCalcRecord& c = *run.calc;
     PlateRecord web = Girder_Plate(run.girder, g.t_w, g.h - g.t_fo - g.t_fu, c.panel_length);
-    double A_fc = -1.0, t_fc = 0.0;
-    if (g.t_fo > 0.001 && sigma_start > 0.001 && g.b_fo > 0.001)
-        A_fc = g.t_fo * g.b_fo, t_fc = g.t_fo;
-    else if (g.t_fu > 0.001 && sigma_end > 0.001 && g.b_fu > 0.001)
-        A_fc = g.t_fu * g.b_fu, t_fc = g.t_fu;
-    if (A_fc >= 0.0) {
-        // Held in whole mm²; one web of a girder with two webs carries half the flange.
-        A_fc = std::trunc(A_fc);
-        if (Has_Two_Webs(&g)) A_fc = std::trunc(A_fc / 2.0);
+    double A_fc = 0.0, t_fc = 0.0;
+    if (Get_Compression_Flange(g, sigma_start, sigma_end, &A_fc, &t_fc)) {
         if (Check_Flange_Induced_Buckling(&web, 1, A_fc, sigma_start, sigma_end, c.stability_check, c.gamma_M0,
                                           c.flange_radius, 0, stream, run.level,
                                           Get_Profile_Plate_Yield_Strength(&g, t_fc)))
@@ -540,4 +535,22 @@ int Calc_Plate_Part_Zones(EffectiveAreaRun* run_pointer, double N_p, double M_p,
     for (int p = 0; p < parts; ++p)
         if (Part_Zones(run, p, N_p, M_p, step_stream, first_step, combined, web_preset) != 0) return 1;
     return 0;
+}
+
+bool Get_Compression_Flange(const ProfileRecord& g, double sigma_top, double sigma_bottom, double* A_fc,
+                            double* t_fc) {
+    *A_fc = 0.0, *t_fc = 0.0;
+    double governing = 0.0;
+    const struct {
+        double b, t, sigma;
+    } flanges[2] = {{g.b_fo, g.t_fo, sigma_top}, {g.b_fu, g.t_fu, sigma_bottom}};
+    for (const auto& f : flanges) {
+        if (f.t <= 0.001 || f.b <= 0.001 || f.sigma <= 0.001) continue;
+        // Held in whole mm²; one web of a girder with two webs carries half the flange.
+        double A = std::trunc(f.b * f.t);
+        if (Has_Two_Webs(&g)) A = std::trunc(A / 2.0);
+        const double weight = Get_Profile_Plate_Yield_Strength(&g, f.t) * std::sqrt(A);
+        if (weight > governing) governing = weight, *A_fc = A, *t_fc = f.t;
+    }
+    return *A_fc > 0.0;
 }

@@ -103,7 +103,8 @@ int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRo
         c.s_s = pos.s_s;
         c.load_at_bottom = pos.wheel_load_position != 0 ? 1 : 0;
         c.F_z_Ed = given ? 0.0 : F;
-        if (c.load_at_bottom == 0) c.a_R = pos.a_R;
+        // Two loads on either flange: the pair rule holds whichever flange carries them.
+        c.a_R = pos.a_R;
     }
     c.check_location = pb.check_location;
     c.support_stiffener = pb.support_stiffener;

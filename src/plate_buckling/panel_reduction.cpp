@@ -101,8 +101,9 @@ double Calc_Panel_Reduction_Factor(const PlateRecord* plate, int support_kind, i
     }
 
     const ProfileRecord* stiffener = Stiffener_Of(group);
+    const int faces = Stiffener_Faces(group);
     double t = plate->thickness, b = plate->width, f_y = plate->material.f_y;
-    double lambda_p = Calc_Relative_Slenderness(stiffener, stream, level, t, b, b_sl, f_y, sigma_cr_p, 0, 0, 0);
+    double lambda_p = Calc_Relative_Slenderness(stiffener, stream, level, t, b, b_sl, f_y, sigma_cr_p, 0, 0, 0, faces);
     double rho = 0.0;
     if (lambda_p > 0.001) {
         double psi;
@@ -133,19 +134,19 @@ double Calc_Panel_Reduction_Factor(const PlateRecord* plate, int support_kind, i
                        LinePrefixText);
     IndentBlock interaction(detailed);
     double sigma_cr_c = Calc_Column_Critical_Stress(plate, stiffener, stream, sigma_1, sigma_2, sigma_sl, level,
-                                                    cr_method, orthotropic);
+                                                    cr_method, orthotropic, faces);
     if (sigma_cr_c <= 1.001) {
         if (detailed) Write_OLI_Line(stream, "%skeine weitere Abminderung\n", LinePrefixText);
         return rho;
     }
-    double lambda_c = Calc_Relative_Slenderness(stiffener, stream, level, t, b, b_sl, f_y, sigma_cr_c, 0, 0, 1);
+    double lambda_c = Calc_Relative_Slenderness(stiffener, stream, level, t, b, b_sl, f_y, sigma_cr_c, 0, 0, 1, faces);
     if (lambda_c <= 0.001) {
         if (print)
             Write_OLI_Line(stream, "%s┼╬\\%s╬r ¾ 0: Abminderungsfaktor ╦╬\\%s╬r = 0 %s\n"_cp, LinePrefixText, "", "",
                            Get_Verdict_Failed_Marks());
         return 0.0;
     }
-    double chi_c = Calc_Column_Reduction_Factor(plate, stiffener, stream, lambda_c, level);
+    double chi_c = Calc_Column_Reduction_Factor(plate, stiffener, stream, lambda_c, level, faces);
     double r = sigma_cr_p / sigma_cr_c;
     double xi = r < 1.0 ? 0.0 : r > 2.0 ? 1.0 : r - 1.0;
     double rho_c = r < 1.0 ? chi_c : r > 2.0 ? rho : (rho - chi_c) * xi * (2.0 - xi) + chi_c;

@@ -117,7 +117,8 @@ double Calc_Patch_Buckling_Coefficient(unsigned load_type, const PlateRecord* we
     // the whole b1 towards the loaded flange, and the whole b2 where a single stiffener leaves it
     // running to the other flange; only towards a neighbouring stiffener is it held to half.
     const int edges = STIFFENER_EDGE_B1 | (group->count == 1 ? STIFFENER_EDGE_B2 : 0);
-    double I_sl1 = Check_Stiffener_Minimum_Stiffness(web, 1, &group->stiffener, b1, b2, 0, stream, level, edges);
+    double I_sl1 = Check_Stiffener_Minimum_Stiffness(web, 1, &group->stiffener, b1, b2, 0, stream, level, edges,
+                                                     nullptr, Stiffener_Faces(group));
     double nu = web->material.nu;
     double gamma_1 = 12.0 * (1.0 - nu * nu) * I_sl1 / (h_w * t_w * t_w * t_w);
     double gamma_2 = 13.0 * std::pow(a / h_w, 3.0) + 210.0 * (0.3 - b1_a);

@@ -82,15 +82,10 @@ double Loaded_Length(const PatchLoadRecord* r, const PatchWeb& w, double s, doub
     return l_y;
 }
 
-}  // namespace
-
-double Counted_Stiff_Bearing_Length(double s_s, double h_w) { return h_w > 0.0 && s_s > h_w ? h_w : s_s; }
-
-void Clear_Patch_Load_Record(PatchLoadRecord* record) {
-    if (record != nullptr) std::memset(static_cast<void*>(record), 0, sizeof *record);
-}
-
-double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level) {
+// Check_Web_Patch_Loading; l_y_single, when given, receives the single load's l_y (0 when its
+// pass found none).
+double Check_Patch(PatchLoadRecord* record, FILE* stream, int level, double* l_y_single) {
+    if (l_y_single != nullptr) *l_y_single = 0.0;
     if (record == nullptr || record->F_Ed < -0.001) return 0.0;
     bool print = stream != nullptr && level >= 1;
     bool detailed = stream != nullptr && level >= 2;
@@ -155,27 +150,32 @@ double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level)
     w.length_unit = w.E * w.t_w * w.t_w / (2.0 * w.f_yw * w.h_w);
     bool national_curve = flags != 0 && record->load_type == 0 && Is_Stiffened_Group(record->group);
 
-    bool two_passes = record->s_s_double > 0.001;
-    double result = 0.0, F_cr = 0.0;
+    // With a second load s_s_double apart the single load is headed as one of two; their total
+    // follows where Decide_Load_Pair takes them together (EN 1993-1-5 6.3(2)).
+    const bool two_passes = record->s_s_double > 0.001;
+    double result = 0.0, F_cr = 0.0, l_y_first = 0.0;
+    LoadPair pair{LOAD_PAIR_NONE, 0.0};
     for (int pass = 1; pass <= (two_passes ? 2 : 1); ++pass) {
+        if (pass == 2) {
+            if (l_y_first <= 0.001) break;  // the single load found no resistance: nothing to compare
+            pair = Decide_Load_Pair(record->s_s_double, record->s_s, l_y_first, w.a, w.h_w);
+            if (pair.kind != LOAD_PAIR_TOGETHER) {
+                if (print) Write_Loads_Act_Alone(stream, pair, record->s_s_double, l_y_first, w.a);
+                break;
+            }
+        }
         double F = pass == 1 ? record->F_Ed : 2.0 * record->F_Ed;
-        double s = pass == 1 ? record->s_s : record->s_s_double;
         // The stiff bearing length is not taken longer than h_w (EN 1993-1-5 6.3(1)), for the single
         // load and for the total of two loads, which spreads over the distance a_R of their centres
-        // (6.3(2)): a pair farther apart than h_w is checked as 2 F_Ed over s_s = h_w.  That is
-        // continuous at a_R = h_w and covers the stocky web whose loaded length l_y of one load
-        // reaches past h_w to the other; the total over s_s = a_R > h_w would spread it over a
-        // length that 6.3(1) does not admit.
-        const double s_given = s;
-        s = Counted_Stiff_Bearing_Length(s, w.h_w);
+        // (6.3(2)) but never over less than one load's own s_s.
+        const double s_given = pass == 1 ? record->s_s : std::max(record->s_s_double, record->s_s);
+        double s = Counted_Stiff_Bearing_Length(s_given, w.h_w);
         if (two_passes && print) {
-            if (pass == 1) {
+            if (pass == 1)
                 Write_OLI_Line(stream, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, LinePrefixText,
                                F * 0.001, s);
-            } else {
-                Write_OLI_Line(stream, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = a╬\\R╬r = %.1lf mm:\n"_cp,
-                               LinePrefixText, D, F * 0.001, s_given);
-            }
+            else
+                Write_Load_Pair_Heading(stream, pair, F, record->s_s_double, record->s_s, l_y_first);
             Shift_Indent(0.3);
         }
         if (print && s < s_given)
@@ -254,6 +254,7 @@ double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level)
             }
             break;
         }
+        if (pass == 1) l_y_first = l_y;
         if (print && !detailed) {
             // Level 1 names every value behind λ_F: F_cr with k_F (EN 1993-1-5 6.4) and l_y with m_1, m_2 (6.5).
             if (method == 0) {
@@ -337,5 +338,63 @@ double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level)
         if (two_passes && print) Shift_Indent(-0.3);
         if (result < -0.001 && !two_passes) return -1.0;
     }
+    if (l_y_single != nullptr) *l_y_single = l_y_first;
     return result;
+}
+
+}  // namespace
+
+double Counted_Stiff_Bearing_Length(double s_s, double h_w) { return h_w > 0.0 && s_s > h_w ? h_w : s_s; }
+
+LoadPair Decide_Load_Pair(double a_R, double s_s, double l_y, double a, double h_w) {
+    LoadPair pair{LOAD_PAIR_NONE, 0.0};
+    if (!(a_R > 0.001)) return pair;
+    if (std::isfinite(a) && a > 0.001 && a_R > a + 0.001) {
+        // A transverse stiffener stands between the loads: each panel carries one.
+        pair.kind = LOAD_PAIR_TWO_PANELS;
+    } else if (!(a_R < l_y)) {
+        pair.kind = LOAD_PAIR_APART;
+    } else {
+        pair.kind = LOAD_PAIR_TOGETHER;
+        pair.s_s = Counted_Stiff_Bearing_Length(std::max(a_R, s_s), h_w);
+    }
+    return pair;
+}
+
+void Write_Loads_Act_Alone(FILE* stream, const LoadPair& pair, double a_R, double l_y, double a) {
+    if (stream == nullptr) return;
+    if (pair.kind == LOAD_PAIR_APART)
+        Write_OLI_Line(stream,
+                       "%sDoppellast: a╬\\R╬r = %.1lf mm ‗ l╬\\y╬r = %.1lf mm  ê  die Lasten wirken einzeln "_cp
+                       "(EN 1993-1-5 6.3(2))\n"_cp,
+                       LinePrefixText, a_R, l_y);
+    else if (pair.kind == LOAD_PAIR_TWO_PANELS)
+        Write_OLI_Line(stream, "%sDoppellast: a╬\\R╬r = %.1lf mm > a = %.1lf mm  ê  je Beulfeld eine Last\n"_cp,
+                       LinePrefixText, a_R, a);
+}
+
+void Write_Load_Pair_Heading(FILE* stream, const LoadPair& pair, double F_total, double a_R, double s_s, double l_y) {
+    if (stream == nullptr || pair.kind != LOAD_PAIR_TOGETHER) return;
+    Write_OLI_Line(stream, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, "_cp, LinePrefixText, MultiplyDotText, F_total * 0.001);
+    if (a_R < s_s)
+        Write_OLI_Line(stream, "a╬\\R╬r = %.1lf mm < s╬\\s╬r  ê  s╬\\s╬r = %.1lf mm:\n"_cp, a_R, s_s);
+    else
+        Write_OLI_Line(stream, "s╬\\s╬r = a╬\\R╬r = %.1lf mm < l╬\\y╬r = %.1lf mm:\n"_cp, a_R, l_y);
+}
+
+void Clear_Patch_Load_Record(PatchLoadRecord* record) {
+    if (record != nullptr) std::memset(static_cast<void*>(record), 0, sizeof *record);
+}
+
+double Check_Web_Patch_Loading(PatchLoadRecord* record, FILE* stream, int level) {
+    return Check_Patch(record, stream, level, nullptr);
+}
+
+double Calc_Single_Load_Loaded_Length(const PatchLoadRecord* record) {
+    if (record == nullptr) return 0.0;
+    PatchLoadRecord single = *record;
+    single.s_s_double = 0.0;
+    double l_y = 0.0;
+    Check_Patch(&single, nullptr, 0, &l_y);
+    return l_y;
 }

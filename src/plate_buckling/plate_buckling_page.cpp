@@ -177,7 +177,7 @@ int PbTransverse_Load_Items(const PbPageColumns& c, PositionRecord* record, int 
                           c.small, PbText_Colour(c), 0);
     y += 60 - dy;
     const bool given_stress_mode = record->single_panel && p->method == 2 && p->given_stresses;
-    if (!bottom && !given_stress_mode) {
+    if (!given_stress_mode) {
         y += dy;
         PbText(c, x + 20, y, "Abstand zweier Einzellasten");
         PbRanged_Field(c, y, "a", "R", &record->a_R, "%7.1f", "cm", kDistanceCm);

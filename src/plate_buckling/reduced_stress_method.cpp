@@ -453,8 +453,11 @@ void Plate_Stresses(const ReducedRun& run, int p, double r_o, double r_u, double
     }
 }
 
-// Step 21.4: loaded length and transverse stress of the web; false when the load drops out.
-bool Web_Transverse_Load(ReducedRun& run, double* l_eff, double* sigma_z, double* F, bool* merged) {
+// Step 21.4: loaded length and transverse stress of the web under one load; false when the load
+// drops out.  Two loads a_R apart are checked one and, where they act together, both (Check_Girder_Plate),
+// whichever source of α_cr is chosen: taken as one load 2F over a_R, the loads far apart got a
+// σ_z below that of one load, and one load near its pair lost its own check.
+bool Web_Transverse_Load(ReducedRun& run, double* l_eff, double* sigma_z, double* F) {
     EffectiveAreaRun& e = run.ea;
     const PlateBucklingCalcRecord& c = *e.calc;
     const ProfileRecord& g = e.girder;
@@ -462,26 +465,12 @@ bool Web_Transverse_Load(ReducedRun& run, double* l_eff, double* sigma_z, double
     const double a = c.panel_length;
     const double h_w = g.h - g.t_fo - g.t_fu;
     *F = e.F;
-    *merged = false;
     double l = 0.0;
     if (c.given_stresses) {
         l = c.s_s;
         if (run.detail) {
             Write_OLI_Line(s, "%sLasteinleitungslänge einer Querlast auf dem Beulfeld l╬\\eff╬r"_cp, LinePrefixText);
             Write_OLI_Line(s, " = %.1lf mm", l);
-        }
-    } else if (c.coefficient_source == 2 && c.a_R > kTol) {
-        // Both loads as one: their total over a_R, held to h_w (EN 1993-1-5 6.3(1), (2)).  Not
-        // with the eigenvalue tool: it models no transverse stress, the web under σ_z takes α_cr
-        // of (10.6) and so both passes as with the formulas (one load, then both).
-        *F = 2.0 * e.F;
-        *merged = true;
-        l = Counted_Stiff_Bearing_Length(c.a_R, h_w);
-        if (run.detail) {
-            Write_OLI_Line(s, "%sLasteinleitungslänge der Querlast auf dem Beulfeld l╬\\eff╬r = "_cp, LinePrefixText);
-            if (l < c.a_R) Write_OLI_Line(s, "h╬\\w╬r = %.1lf mm  (a╬\\R╬r = %.1lf mm > h╬\\w╬r, "_cp, l, c.a_R);
-            else Write_OLI_Line(s, "a╬\\R╬r = %.1lf mm  ("_cp, l);
-            Write_OLI_Line(s, "F╬\\z,Ed╬r = %.1lf kN)"_cp, *F * 1e-3);
         }
     } else {
         const bool bottom = c.load_at_bottom != 0;
@@ -583,14 +572,10 @@ void Check_Plate_Prerequisites(ReducedRun& run, int p, double s1, double s2) {
     FILE* s = e.stream;
     const double h_w = g.h - g.t_fo - g.t_fu;
     const int web_support = Is_T_Family(g.type) ? 0 : 1;
-    const bool two_webs = Has_Two_Webs(&g);
     if (p == CALC_GROUP_WEB) {
         if (g.type != PROFILE_FLAT_BAR) {
             double A_fc = 0.0, t_fc = 0.0;
-            if (g.t_fo > kTol && g.b_fo > kTol && s1 > kTol) A_fc = std::trunc(g.b_fo * g.t_fo), t_fc = g.t_fo;
-            else if (g.t_fu > kTol && g.b_fu > kTol && s2 > kTol) A_fc = std::trunc(g.b_fu * g.t_fu), t_fc = g.t_fu;
-            if (two_webs) A_fc = std::trunc(A_fc / 2.0);
-            if (A_fc > 0.0) {
+            if (Get_Compression_Flange(g, s1, s2, &A_fc, &t_fc)) {
                 PlateRecord web = Girder_Plate(g, g.t_w, h_w, c.panel_length);
                 if (Check_Flange_Induced_Buckling(&web, web_support, A_fc, s1, s2, c.stability_check, c.gamma_M0,
                                                   c.flange_radius, 0, s, e.level,
@@ -642,8 +627,8 @@ void Check_Girder_Plate(ReducedRun& run, int p) {
     const double r_o = stiffened ? 0.0 : e.r_o, r_u = stiffened ? 0.0 : e.r_u;
     double s1 = 0.0, s2 = 0.0, tau = 0.0, sigma_z = 0.0, l_eff = 0.0, F = 0.0;
     Plate_Stresses(run, p, r_o, r_u, &s1, &s2, &tau);
-    bool merged = false, transverse = false;
-    if (p == CALC_GROUP_WEB && run.transverse) transverse = Web_Transverse_Load(run, &l_eff, &sigma_z, &F, &merged);
+    bool transverse = false;
+    if (p == CALC_GROUP_WEB && run.transverse) transverse = Web_Transverse_Load(run, &l_eff, &sigma_z, &F);
     if (s1 < kTol && s2 < kTol && !Acts(tau) && !Acts(sigma_z)) {
         if (e.print) {
             Write_OLI_Line(s, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, LinePrefixText, std::max(s1, s2));
@@ -658,29 +643,40 @@ void Check_Girder_Plate(ReducedRun& run, int p) {
         if (Acts(sigma_z)) Write_OLI_Line(s, ", ╠╬\\z╬r = %.1lf N/mm²"_cp, sigma_z);
         Write_OLI_Line(s, "\n");
     }
-    const double load_distance = merged ? 0.0 : c.a_R;
-    const bool two_passes = p == CALC_GROUP_WEB && c.coefficient_source != 2 && transverse && c.a_R > kTol &&
-                            c.a_R < c.panel_length + kTol;
-    if (!two_passes) {
+    // Two loads a_R apart (EN 1993-1-5 6.3(2)): the single load over its own length, then, where
+    // they act together (Decide_Load_Pair), both over the pair's bearing length.
+    double l_y = 0.0;
+    const LoadPair pair = p == CALC_GROUP_WEB && transverse && !c.given_stresses
+                              ? Decide_Run_Load_Pair(e, &l_y)
+                              : LoadPair{LOAD_PAIR_NONE, 0.0};
+    const bool together = pair.kind == LOAD_PAIR_TOGETHER;
+    const double load_distance = together ? c.a_R : 0.0;
+    if (pair.kind == LOAD_PAIR_NONE) {
         Check_Plate_Pass(run, p, s1, s2, tau, transverse ? sigma_z : 0.0, l_eff, load_distance);
     } else {
-        // The single load over its own length, then both loads together over a_R (at most h_w).
         if (e.print) Write_OLI_Line(s, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, l╬\\eff╬r = %.1lf mm:\n"_cp, LinePrefixText,
                                     F * 1e-3, l_eff);
         Shift_Run_Indent(e.print, kIndent);
         Check_Plate_Pass(run, p, s1, s2, tau, sigma_z, l_eff, load_distance);
         Shift_Run_Indent(e.print, -kIndent);
-        // The total spreads over a_R, held to h_w as patch loading holds it (EN 1993-1-5 6.3(1), (2)).
-        const double l_pair = Counted_Stiff_Bearing_Length(c.a_R, g.h - g.t_fo - g.t_fu);
-        if (e.print) {
-            Write_OLI_Line(s, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, l╬\\eff╬r = "_cp, LinePrefixText, MultiplyDotText,
-                           2.0 * F * 1e-3);
-            if (l_pair < c.a_R) Write_OLI_Line(s, "h╬\\w╬r = %.1lf mm (a╬\\R╬r = %.1lf mm > h╬\\w╬r):\n"_cp, l_pair, c.a_R);
-            else Write_OLI_Line(s, "%.1lf mm:\n"_cp, l_pair);
+        if (!together) {
+            if (e.print) Write_Loads_Act_Alone(s, pair, c.a_R, l_y, c.panel_length);
+        } else {
+            // The total spreads over the pair's bearing length (a_R, at least one load's s_s, at
+            // most h_w), as patch loading takes it; k_F of a type (c) load takes that length too.
+            const double l_pair = std::min(pair.s_s, c.panel_length);
+            if (e.print) Write_Load_Pair_Heading(s, pair, 2.0 * F, c.a_R, c.s_s, l_y);
+            Shift_Run_Indent(e.print, kIndent);
+            if (e.print && pair.s_s < std::max(c.a_R, c.s_s))
+                Write_OLI_Line(s, "%ss╬\\s╬r = %.1lf mm > h╬\\w╬r  ê  s╬\\s╬r = h╬\\w╬r = %.1lf mm\n"_cp, LinePrefixText,
+                               std::max(c.a_R, c.s_s), pair.s_s);
+            ReducedStressPlateRecord& r = run.plate_record;
+            const double s_s_single = r.s_s;
+            r.s_s = pair.s_s;
+            Check_Plate_Pass(run, p, s1, s2, tau, 2.0 * F / (l_pair * g.t_w), l_pair, load_distance);
+            r.s_s = s_s_single;
+            Shift_Run_Indent(e.print, -kIndent);
         }
-        Shift_Run_Indent(e.print, kIndent);
-        Check_Plate_Pass(run, p, s1, s2, tau, 2.0 * F / (l_pair * g.t_w), l_pair, load_distance);
-        Shift_Run_Indent(e.print, -kIndent);
     }
     Shift_Run_Indent(heading, -kIndent);
     if (!c.skip_prerequisites) Check_Plate_Prerequisites(run, p, s1, s2);

@@ -191,12 +191,14 @@ void Set_Strip_Width(const Panel& p, double sigma_sl, double b1, double b2) {
     plate->width = Calc_Stiffener_Plate_Strip_Width(plate, &p.r->stiffeners, p.s1, p.s2, sigma_sl, b1, b2);
 }
 
-// Area and second moment of one stiffener with its plate strip (the plate's current width).
+// Area and second moment of one stiffener (a pair where the group stands on both faces) with its
+// plate strip (the plate's current width).
 void Strip_Values(const Panel& p, double* A, double* I) {
     const PlateRecord* plate = p.r->plate;
-    *A = plate->thickness * plate->width + p.r->stiffeners.stiffener.A;
+    const int faces = Stiffener_Faces(&p.r->stiffeners);
+    *A = plate->thickness * plate->width + faces * p.r->stiffeners.stiffener.A;
     *I = 0.0;
-    Calc_Stiffener_Second_Moment(1, &p.r->stiffeners.stiffener, I, plate->width, plate->thickness);
+    Calc_Stiffener_Second_Moment(1, &p.r->stiffeners.stiffener, I, plate->width, plate->thickness, faces);
 }
 
 void Write_Stiffener_Line(const Panel& p, const char* text, double b1, double b2, double sigma) {
@@ -338,13 +340,22 @@ void Calc_Alpha_Cr_By_Formulas(Panel& p) {
         const double b2 = loaded ? r->loaded_b2 : r->stiffener_edge_distance_2;
         const double k_F = Calc_Patch_Buckling_Coefficient(static_cast<unsigned>(r->load_type), plate, &r->stiffeners,
                                                            b1, b2, r->s_s, r->c, r->t_f, p.stream, p.level);
-        sigma_cr_z = k_F * sigma_E;
+        // k_F σ_E is the critical load F_cr of 6.4(1) spread over the depth b, σ_z,Ed the load
+        // spread over l_eff, the stress under it.  α_cr,z must compare one and the same stress:
+        // σ_cr,z is referred to l_eff as σ_z,Ed is, k_F σ_E b/l_eff, so that α_cr,z = σ_cr,z/σ_z,Ed
+        // = F_cr/F_Ed (k_F σ_E/σ_z,Ed was F_cr/F_Ed times l_eff/b, a tenth of it under a short load).
+        // σ_z,Ed itself stays the stress under the load: α_ult (10.3) and (10.5) check the web
+        // where the load stands, and the column of 4.5.4 across the panel is l_eff wide.  A
+        // transverse stress without a load length acts over the whole depth.
+        const bool under_load = r->l_eff > kTol;
+        sigma_cr_z = k_F * sigma_E * (under_load ? p.b / r->l_eff : 1.0);
         psi_z = 1.0;
-        if (p.detailed)
-            Write_OLI_Line(p.stream,
-                           "%skritische elastische Querbeulspannung ╠╬\\cr,z╬r = k╬\\F╬r%s╠╬\\E╬r = %.1lf N/mm²"_cp
-                           ",  ╠╬\\E╬r = %.1lf N/mm²\n"_cp,
-                           LinePrefixText, MultiplyDotText, sigma_cr_z, sigma_E);
+        if (p.detailed) {
+            Write_OLI_Line(p.stream, "%skritische elastische Querbeulspannung ╠╬\\cr,z╬r = k╬\\F╬r%s╠╬\\E╬r"_cp,
+                           LinePrefixText, MultiplyDotText);
+            if (under_load) Write_OLI_Line(p.stream, "%sb/l╬\\eff╬r"_cp, MultiplyDotText);
+            Write_OLI_Line(p.stream, " = %.1lf N/mm²,  ╠╬\\E╬r = %.1lf N/mm²\n"_cp, sigma_cr_z, sigma_E);
+        }
     }
     const double a_x = Acts(p.sigma_Ed) ? sigma_cr_p / p.sigma_Ed : 0.0;
     const double a_t = Acts(p.tau) ? tau_cr / p.tau : 0.0;
@@ -476,7 +487,8 @@ double Calc_Rho_x(const Panel& p) {
     // The edges in the order the panel prints them (σ_1,Ed, σ_2,Ed): the column's critical stress
     // names the edge it is extrapolated to.
     rho = Calc_Final_Reduction_Factor(r->plate, &r->stiffeners.stiffener, p.stream, p.lambda_p, p.s1, p.s2, r->sigma_sl,
-                                      sigma_cr_p, rho, p.level, "", r->cr_method, p.orthotropic, nullptr);
+                                      sigma_cr_p, rho, p.level, "", r->cr_method, p.orthotropic, nullptr,
+                                      Stiffener_Faces(&r->stiffeners));
     Shift_Indent(p, -kIndent);
     return rho;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "plate_buckling/calc_record.h"
+#include "plate_buckling/critical_stresses.h"
 #include "plate_buckling/flange_induced_buckling.h"
 #include "plate_buckling/load_case_check.h"
 #include "platform/platform.h"
@@ -254,8 +255,9 @@ double Check_Stiffened_Plate_Reduced_Stress(ReducedStressPlateRecord* record, FI
     whole.column_check = 1;
     whole.stiffeners.count = n;
     whole.sigma_z = p;
-    whole.loaded_b1 = n < 1 ? 0.0 : r.load_at_bottom ? widths[n] : widths[0];
-    whole.loaded_b2 = n < 1 ? 0.0 : r.load_at_bottom ? widths[n - 1] : widths[1];
+    // b₁ of 6.4(3) is the clear depth of the loaded sub-panel, though the sub-panels here run
+    // to the stiffeners' centre lines.
+    whole.loaded_b1 = Calc_Loaded_Subpanel_Depth(&group, b, t, r.load_at_bottom, &whole.loaded_b2);
     whole.load_length = l;
     whole.coefficient_source = source;
     whole.alpha_cr = alpha;

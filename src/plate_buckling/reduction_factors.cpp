@@ -11,14 +11,16 @@
 #include "printlist/printlist.h"
 
 double Calc_Relative_Slenderness(const ProfileRecord* stiffener, FILE* stream, int level, double t, double b,
-                                 double b_eff, double f_y, double sigma_cr, double, double, int subscript_index) {
+                                 double b_eff, double f_y, double sigma_cr, double, double, int subscript_index,
+                                 int faces) {
     if (sigma_cr < 0.001) return 0.0;
     bool with_profile = Is_Usable_Stiffener_Profile(stiffener);
     double beta_A = 1.0;
     if (with_profile) {
         double W = Calc_Stiffener_Width_at_Plate(stiffener, t);
-        double gross = stiffener->A + t * (b + W);
-        if (gross > 0.001) beta_A = (stiffener->A + t * (b_eff + W)) / gross;
+        const double A_s = faces * stiffener->A;
+        double gross = A_s + t * (b + W);
+        if (gross > 0.001) beta_A = (A_s + t * (b_eff + W)) / gross;
     }
     double lambda = std::sqrt(std::max(0.0, beta_A * f_y / sigma_cr));
     if (stream != nullptr && level > 0) {
@@ -108,7 +110,7 @@ double Calc_Shear_Reduction_Factor(int support_stiffener, FILE* stream, int leve
 }
 
 double Calc_Column_Reduction_Factor(const PlateRecord* plate, const ProfileRecord* stiffener, FILE* stream,
-                                    double lambda_c, int level) {
+                                    double lambda_c, int level, int faces) {
     if (lambda_c < 0.001) return 0.0;
     bool print = stream != nullptr && level > 0;
     if (lambda_c < 0.201) {
@@ -124,10 +126,13 @@ double Calc_Column_Reduction_Factor(const PlateRecord* plate, const ProfileRecor
         curve = closed ? "b" : "c";
         double t = plate->thickness;
         double strip = plate->width + Calc_Stiffener_Width_at_Plate(stiffener, t);
-        A_sl = stiffener->A + t * strip;
-        Calc_Stiffener_Second_Moment(1, stiffener, &I_sl, strip, t);
+        A_sl = faces * stiffener->A + t * strip;
+        Calc_Stiffener_Second_Moment(1, stiffener, &I_sl, strip, t, faces);
         double v = Calc_Stiffener_Attachment_Distance(stiffener);
-        if (std::fabs(A_sl) < 0.001) {
+        if (faces == 2) {
+            // A pair on both faces: the centroids of stiffener, plate and column coincide.
+            e = 0.0;
+        } else if (std::fabs(A_sl) < 0.001) {
             e = t / 2.0;
         } else {
             double z = (stiffener->A * (t + v) + t * strip * t / 2.0) / A_sl;
@@ -165,13 +170,14 @@ double Calc_Column_Reduction_Factor(const PlateRecord* plate, const ProfileRecor
 double Calc_Final_Reduction_Factor(const PlateRecord* plate, const ProfileRecord* stiffener, FILE* stream,
                                    double lambda_c, double sigma_1, double sigma_2, double sigma_sl,
                                    double sigma_cr_p, double rho, int level, const char* subscript, int switch_1,
-                                   int switch_2, double* xi) {
+                                   int switch_2, double* xi, int faces) {
     if (xi != nullptr) *xi = 0.0;
     if (rho <= 0.001) return rho;
     if (subscript == nullptr) subscript = "";
     bool print = stream != nullptr && level > 0;
     double sigma_cr_c =
-        Calc_Column_Critical_Stress(plate, stiffener, stream, sigma_1, sigma_2, sigma_sl, level, switch_1, switch_2);
+        Calc_Column_Critical_Stress(plate, stiffener, stream, sigma_1, sigma_2, sigma_sl, level, switch_1, switch_2,
+                                    faces);
     if (sigma_cr_c <= 1.001) {
         if (stream != nullptr && level > 1) Write_OLI_Line(stream, "%skeine weitere Abminderung\n", LinePrefixText);
         return rho;
@@ -182,7 +188,7 @@ double Calc_Final_Reduction_Factor(const PlateRecord* plate, const ProfileRecord
                            subscript, Get_Verdict_Failed_Marks());
         return 0.0;
     }
-    double chi_c = Calc_Column_Reduction_Factor(plate, stiffener, stream, lambda_c, level);
+    double chi_c = Calc_Column_Reduction_Factor(plate, stiffener, stream, lambda_c, level, faces);
     double q = sigma_cr_p / sigma_cr_c;
     double x, rho_c;
     if (q < 1.0) {

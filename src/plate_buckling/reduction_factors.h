@@ -13,10 +13,10 @@
 // λ = (β_A f_y / σ_cr)^½ with β_A = (A_s + t (b_eff + W)) / (A_s + t (b + W)) for a usable
 // stiffener profile (W its width at the plate), else β_A = 1.  0 when σ_cr < 0.001.  The
 // subscript index 0 prints "p", 1 prints "c".  sigma_com_Ed and k are accepted and not used
-// (every caller passes 0).
+// (every caller passes 0).  faces 2: A_s of a pair, one profile on each face.
 double Calc_Relative_Slenderness(const ProfileRecord* stiffener, FILE* stream, int level, double t, double b,
                                  double b_eff, double f_y, double sigma_cr, double sigma_com_Ed, double k,
-                                 int subscript_index);
+                                 int subscript_index, int faces = 1);
 // ρ of an internal compression element (internal 1) or an outstand (0) for the slenderness λ_p
 // and the stress ratio ψ (an internal element below ψ = -3 as for ψ = -3); 0 when λ_p < 0.001.
 double Calc_Plate_Reduction_Factor(int internal, FILE* stream, int level, double lambda_p, double psi);
@@ -28,14 +28,15 @@ double Calc_Plate_Reduction_Factor(int internal, FILE* stream, int level, double
 double Calc_Shear_Reduction_Factor(int support_stiffener, FILE* stream, int level, double lambda_w);
 // χ_c of the column of one stiffener (plate strip: thickness, width without the stiffener's
 // footprint, length a; curve a without a usable stiffener, b for closed and c for open ones with
-// the eccentricity term of 4.5.3(4)); 0 when λ_c < 0.001, 1 when λ_c < 0.201.
+// the eccentricity term of 4.5.3(4)); 0 when λ_c < 0.001, 1 when λ_c < 0.201.  faces 2: a pair,
+// one profile on each face, symmetric about the plate's mid-plane (e = 0).
 double Calc_Column_Reduction_Factor(const PlateRecord* plate, const ProfileRecord* stiffener, FILE* stream,
-                                    double lambda_c, int level);
+                                    double lambda_c, int level, int faces = 1);
 // ρ_c = (ρ - χ_c) ξ (2 - ξ) + χ_c with ξ = σ_cr,p/σ_cr,c - 1 held to 0..1; σ_cr,c comes from
 // Calc_Column_Critical_Stress (σ_1, σ_2, σ_sl and the two switches passed on).  ρ itself when
 // ρ <= 0.001 or σ_cr,c <= 1.001; 0 for λ_c <= 0.001.  Stores ξ (0 unless interpolated) when xi
-// is given.
+// is given.  faces 2: the stiffener is a pair on both faces.
 double Calc_Final_Reduction_Factor(const PlateRecord* plate, const ProfileRecord* stiffener, FILE* stream,
                                    double lambda_c, double sigma_1, double sigma_2, double sigma_sl,
                                    double sigma_cr_p, double rho, int level, const char* subscript, int switch_1,
-                                   int switch_2, double* xi);
+                                   int switch_2, double* xi, int faces = 1);

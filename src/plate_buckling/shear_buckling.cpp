@@ -81,7 +81,7 @@ double Shear_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* g
     bool several = count > 1 && !rule && Calc_Group_Subpanel_Widths(group, h_w, t, subpanels) == count;
     for (int i = 0; several && i <= count; ++i) several = subpanels[i] > 0.001;
     double I_sl = Check_Stiffener_Minimum_Stiffness(web, count, &group->stiffener, b1, b2, rule, stream, level, edges,
-                                                    several ? subpanels : nullptr);
+                                                    several ? subpanels : nullptr, Stiffener_Faces(group));
     double s = I_sl / (t * t * t * h_w);
     if (count <= 2 && alpha < 2.999) {
         // A.3(3): one or two stiffeners, α < 3.

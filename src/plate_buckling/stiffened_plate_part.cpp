@@ -91,12 +91,13 @@ double Pair_Critical_Stress(const PlatePartRecord& input, const double X[2], con
     const PlateRecord& whole = *input.plate;
     const double t = whole.thickness, b = whole.length;
     const ProfileRecord& stiffener = input.group.stiffener;
+    const int faces = Stiffener_Faces(&input.group);
     const double slope = b > 0.001 ? (input.sigma_2 - input.sigma_1) / b : 0.0;
     double A[2], I[2], F[2];
     for (int i = 0; i < 2; ++i) {
         I[i] = 0.0;
-        Calc_Stiffener_Second_Moment(1, &stiffener, &I[i], strip[i] + w, t);
-        A[i] = t * (strip[i] + w) + stiffener.A;
+        Calc_Stiffener_Second_Moment(1, &stiffener, &I[i], strip[i] + w, t, faces);
+        A[i] = t * (strip[i] + w) + faces * stiffener.A;
         F[i] = (input.sigma_1 + slope * X[i]) * A[i];
     }
     if (F[0] + F[1] < 0.001) return 0.0;
@@ -208,7 +209,8 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
         const bool grows = input.sigma_2 > input.sigma_1, falls = input.sigma_2 < input.sigma_1;
         const int first_compressed = grows ? count - compressed_stiffeners + 1 : 1;
         const int last_compressed = falls ? compressed_stiffeners : count;
-        const double A_st = input.group.stiffener.A;
+        // A_st of a stiffener place: both profiles of a pair on the two faces.
+        const double A_st = Stiffener_Faces(&input.group) * input.group.stiffener.A;
         const double f_y = whole.material.f_y;
         PlateRecord column;
         Reset_Plate_Record(&column);

@@ -17,3 +17,5 @@ int Is_Usable_Stiffener_Profile(const ProfileRecord* profile) {
 int Is_Stiffened_Group(const BucklingStiffenerGroup* group) {
     return group != nullptr && group->count > 0 && Is_Usable_Stiffener_Profile(&group->stiffener);
 }
+
+int Stiffener_Faces(const BucklingStiffenerGroup* group) { return group != nullptr && group->side == 2 ? 2 : 1; }

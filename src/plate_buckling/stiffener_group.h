@@ -32,3 +32,7 @@ void Reset_Buckling_Stiffener_Group(BucklingStiffenerGroup* group);
 int Is_Usable_Stiffener_Profile(const ProfileRecord* profile);
 // 1 when the group exists, counts at least one stiffener and its profile is usable, else 0.
 int Is_Stiffened_Group(const BucklingStiffenerGroup* group);
+// Profiles at each place of the group: 2 where they stand in pairs, one on each face of the plate
+// (side 2), else 1 (also for a null group).  A pair acts as one stiffener symmetric about the
+// plate's mid-plane: twice the area, its second moment about the mid-plane, no eccentricity.
+int Stiffener_Faces(const BucklingStiffenerGroup* group);

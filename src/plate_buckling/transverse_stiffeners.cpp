@@ -39,7 +39,7 @@ PanelForce Compressive_Force(double sigma_1, double sigma_2, double b, double t,
     f.A_c = b_c * t;
     if (group == nullptr || !Is_Stiffened_Group(group)) return f;
     const int n = std::min(group->count, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
-    const double A = group->stiffener.A * (group->side == 2 ? 2.0 : 1.0);
+    const double A = Stiffener_Faces(group) * group->stiffener.A;
     double x = 0.0;
     for (int i = 0; i < n; ++i) {
         x += group->distance[i];

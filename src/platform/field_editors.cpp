@@ -2,14 +2,18 @@
 // a white box, with a caret and a view that scrolls along when the text is longer than the box.
 //
 // State: only the length set by Set_Short_Edit_Text_Scrollmode and the characters set by
-// Set_Short_Edit_Text_Refused, used by the next Short_Edit_Text and then forgotten.  An edit saves the screen under its box when it starts and
+// Set_Short_Edit_Text_Refused, used by the next Short_Edit_Text and then forgotten, and the
+// request of Set_Short_Edit_Select_All, used by the next edit of either kind.  An edit saves the screen under its box when it starts and
 // gives it back when it ends, whichever way it ends.
 //
 // Keys (library codes of platform/mouse_keys.h): a typed character goes in at the caret while the
 // text is shorter than its maximum; Backspace and Delete remove one character; Left, Right, Home
 // and End move the caret; Enter, Tab and Shift+Tab store and move on (result 1); Up and Down
 // store and end (0), the key kept in LAST_SHEET_EDIT_KEY for a table that moves to the next row;
-// Esc ends without storing (0).  A click in the box moves the caret; a click elsewhere (and a close
+// Esc ends without storing (0).  A field reached by a key opens with its whole text selected
+// (shown white on dark blue): a typed character replaces it, Backspace and Delete remove it,
+// Left, Right, Home and End drop the selection and move the caret, Enter and Tab keep the text;
+// a click in the box drops it too.  A click in the box moves the caret; a click elsewhere (and a close
 // request of the window) stores, ends with 0 and stays queued for the sheet.  Running dry (no
 // window and no more events) ends the edit as a click elsewhere does.  A character that code
 // page 850 lacks (typed in the window: a text event without a byte) and a character the field
@@ -39,6 +43,7 @@ const int kBaseline = 14;    // text base line this far below the box's top
 const int kFloatMaxLength = 40;
 
 int Scroll_Mode_Length = 0;
+bool Select_All_Next = false;  // Set_Short_Edit_Select_All, for the next edit
 std::string Refused_Characters;  // for the next Short_Edit_Text
 std::string Refusal_Message;
 
@@ -52,6 +57,7 @@ struct LineEditor {
     std::string text;
     std::size_t caret = 0;
     std::size_t first = 0;  // first character shown
+    bool selected = false;  // the whole text selected: what is typed replaces it
     std::string refused;    // characters that may not go in, and the message that says why
     std::string refusal;
 
@@ -79,9 +85,16 @@ void Draw(LineEditor& e) {
     pxFrame(e.x, e.y, e.Right(), e.Bottom());
     const std::string shown = e.text.substr(std::min(e.first, e.text.size()), static_cast<std::size_t>(e.visible));
     const int base = e.y + kBaseline;
-    pxTxt(e.x + kTextInset, base, shown.c_str());
     int top = 0, bottom = 0;
     pxQTxX("X", nullptr, &top, nullptr, &bottom);
+    if (e.selected && !shown.empty()) {
+        pxCol(0x000080);
+        pxRect(e.x + kTextInset - 1, base + top - 1, e.x + kTextInset + static_cast<int>(shown.size()) * e.char_width,
+               base + bottom);
+        pxCol(0xFFFFFF);
+    }
+    pxTxt(e.x + kTextInset, base, shown.c_str());
+    pxCol(0x000000);
     const int cx = e.x + kTextInset + static_cast<int>(e.caret - e.first) * e.char_width - 1;
     pxRect(cx, base + top, cx, base + bottom - 1);  // solid whatever the line style
     pxCol(keep);
@@ -89,6 +102,34 @@ void Draw(LineEditor& e) {
 
 // Applies one key to the text; the way the edit ends, or EDIT_GOES_ON.
 EditEnd Apply_Key(LineEditor& e, int code) {
+    if (e.selected) {
+        // The selection goes with the first key that is no move on: a key that edits or types
+        // starts from an empty text; one that moves the caret keeps the text.
+        switch (code) {
+            case KEY_ENTER: case KEY_TAB: case KEY_SHIFT_TAB: case KEY_UP: case KEY_DOWN: case KEY_ESC:
+                break;
+            case KEY_BACKSPACE: case KEY_DELETE:
+                e.selected = false;
+                e.text.clear();
+                e.caret = 0;
+                return EDIT_GOES_ON;
+            case KEY_LEFT: case KEY_HOME:
+                e.selected = false;
+                e.caret = 0;
+                return EDIT_GOES_ON;
+            case KEY_RIGHT: case KEY_END:
+                e.selected = false;
+                e.caret = e.text.size();
+                return EDIT_GOES_ON;
+            default:
+                if (code >= 32 && code <= 255 && code != 127) {
+                    e.selected = false;
+                    e.text.clear();
+                    e.caret = 0;
+                }
+                break;
+        }
+    }
     switch (code) {
         case KEY_ENTER: case KEY_TAB: case KEY_SHIFT_TAB:
             return EDIT_MOVED_ON;
@@ -135,6 +176,8 @@ bool Refuse(const LineEditor& e, int code) {
 template <typename Accept>
 EditEnd Run(LineEditor& e, Accept accept) {
     e.caret = e.text.size();
+    e.selected = Select_All_Next && !e.text.empty();
+    Select_All_Next = false;
     LAST_SHEET_EDIT_KEY = 0;
     Save_Screen_Rectangle(e.x, e.y, e.Right(), e.Bottom());
     EditEnd end = EDIT_GOES_ON;
@@ -149,6 +192,7 @@ EditEnd Run(LineEditor& e, Accept accept) {
         if (event.kind == INPUT_BUTTON_DOWN) {
             if (e.Inside(event.x, event.y)) {
                 if (event.button == 1) {
+                    e.selected = false;
                     const int column = (event.x - e.x - kTextInset + e.char_width / 2) / e.char_width;
                     e.caret = std::min(e.first + static_cast<std::size_t>(std::max(column, 0)), e.text.size());
                 }
@@ -215,7 +259,7 @@ void Say_No_Number() { Say("Eingabe ist keine Zahl"); }
 }  // namespace
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
-    if (value == nullptr) return 0;
+    if (value == nullptr) return Select_All_Next = false, 0;
     char shown[512];
     std::snprintf(shown, sizeof shown, format != nullptr ? format : "%g", *value);
     LineEditor e;
@@ -249,7 +293,7 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int) {
     e.refusal.swap(Refusal_Message);
     Refused_Characters.clear();
     Refusal_Message.clear();
-    if (buffer == nullptr) return 0;
+    if (buffer == nullptr) return Select_All_Next = false, 0;
     e.x = x;
     e.y = y;
     e.char_width = Char_Width();
@@ -271,6 +315,8 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int) {
 }
 
 void Set_Short_Edit_Text_Scrollmode(int length) { Scroll_Mode_Length = std::max(length, 0); }
+
+void Set_Short_Edit_Select_All(void) { Select_All_Next = true; }
 
 void Set_Short_Edit_Text_Refused(const char* characters, const char* message) {
     Refused_Characters = characters != nullptr ? characters : "";

@@ -22,6 +22,10 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 // opens without them, the caret after the last character (at the start of a blank field).
 // flag is the library's code.  Result as for Short_Edit_Float.
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int flag);
+// The next Short_Edit_Float or Short_Edit_Text opens with its whole text selected, as a field
+// reached by a key (Tab, Enter, an arrow key of a table) does: what is typed first replaces the
+// text.  Forgotten after that edit.
+void Set_Short_Edit_Select_All(void);
 // The maximum length of the next Short_Edit_Text (the buffer holds length + 1 bytes).
 void Set_Short_Edit_Text_Scrollmode(int length);
 // Characters (code page 850) that the next Short_Edit_Text refuses: typed, each brings the

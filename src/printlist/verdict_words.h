@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <limits>
 
 // The text every protocol line writes first through its leading "%s": empty, never changed.
 extern const char* const LinePrefixText;
@@ -53,6 +54,11 @@ const char* Get_Text_Capacity_Not_Determinable(void);  // red "Tragfähigkeit ni
 // The end result of a largest utilisation U under the tolerance t (per cent, from the print
 // settings), one rule for every variant and the connection program: U ≤ 1 is fulfilled,
 // 1 < U ≤ 1 + t/100 is fulfilled within the tolerance, U > 1 + t/100 fails.
+// The utilisation of a check whose resistance is 0 under a load (a flange used up by the global
+// stress): it fails under any tolerance, and no finite value says by how much; a line that would
+// print it names the resistance instead.
+inline constexpr double kUnboundedUtilisation = std::numeric_limits<double>::infinity();
+inline bool Is_Unbounded_Utilisation(double U) { return U > 1e300; }
 enum UtilisationVerdict { UTILISATION_OK = 0, UTILISATION_WITHIN_TOLERANCE = 1, UTILISATION_EXCEEDED = 2 };
 UtilisationVerdict Get_Utilisation_Verdict(double U, double tolerance_percent);
 // The tolerance as entered, German notation with up to two decimals: 1.5 -> "1,5 %", 2 -> "2 %".

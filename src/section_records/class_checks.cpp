@@ -86,12 +86,17 @@ int Check_Web_Class_for_Method(ProfileRecord* profile, int method, double N, dou
     return w > k ? 1 : 0;
 }
 
-int Check_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, FILE* stream, int level) {
+void Calc_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, double* ratio, double* limit) {
     const NADEC3Record* nad = Get_NAD_EC3();
     double eta = nad != nullptr && nad->parts.eta > 0.001 ? nad->parts.eta : 1.0;
     double eps = Calc_Epsilon_Factor(f_y, E, nullptr);
-    double limit = 72.0 * eps / eta;
-    double ratio = t_p > 0.0 ? h_p / t_p : 0.0;
+    *limit = 72.0 * eps / eta;
+    *ratio = t_p > 0.0 ? h_p / t_p : 0.0;
+}
+
+int Check_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, FILE* stream, int level) {
+    double ratio = 0.0, limit = 0.0;
+    Calc_Shear_Buckling_Slenderness(h_p, t_p, f_y, E, &ratio, &limit);
     bool exceeded = ratio > limit + 0.001;
     if (stream != nullptr) {
         Write_OLI_Line(stream, "%sSchubbeulen: ", LinePrefixText);

@@ -27,3 +27,5 @@ int Check_Web_Class_for_Method(ProfileRecord* profile, int method, double N, dou
 // 1 when h_p / t_p exceeds 72 eps / eta (EN 1993-1-5 5.1(2), eta of the national-annex set, 1.0
 // without one), so that shear buckling has to be verified; the line "Schubbeulen:" with a stream.
 int Check_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, FILE* stream, int level);
+// The two values of that condition: *ratio = h_p / t_p and *limit = 72 eps / eta.
+void Calc_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, double* ratio, double* limit);

@@ -34,30 +34,74 @@ const char SteelGradeNameTable[STEEL_GRADE_LIST_COUNT][STEEL_GRADE_LIST_NAME_SIZ
 
 namespace {
 
-// Strengths of the list (EN 10025, EN 10210, EN 10219, EN 10149 and the stainless grades of
-// EN 1993-1-4): f_y and f_u for t <= 40 mm and for 40 mm < t <= 80 mm, and beta_w of
-// EN 1993-1-8 Table 4.1.  A 0 marks a range the product standard does not cover.
+// Strengths of the list: f_y and f_u for t <= 40 mm and for 40 mm < t <= 80 mm, and beta_w of
+// EN 1993-1-8 Table 4.1.  A 0 marks a range the product standard does not cover.  The rows of
+// structural steel are the nominal values of EN 1993-1-1 Table 3.1, each row named with its
+// product standard; the other rows name the table they follow.
 struct GradeStrengths {
     double f_y_40, f_u_40, f_y_80, f_u_80, beta_w;
 };
 
 const GradeStrengths kGradeStrengths[STEEL_GRADE_LIST_COUNT] = {
-    {235, 360, 215, 360, 0.8},   {275, 430, 255, 410, 0.85}, {355, 490, 335, 470, 0.9},
-    {440, 550, 410, 550, 1.0},   {275, 390, 255, 370, 0.85}, {355, 490, 335, 470, 0.9},
-    {420, 520, 390, 520, 1.0},   {460, 540, 430, 540, 1.0},  {275, 370, 255, 360, 0.85},
-    {355, 470, 335, 450, 0.9},   {420, 520, 390, 500, 1.0},  {460, 540, 430, 530, 1.0},
-    {235, 360, 215, 340, 0.8},   {355, 490, 335, 490, 0.9},  {460, 570, 440, 550, 1.0},
-    {235, 360, 215, 340, 0.8},   {275, 430, 255, 410, 0.85}, {355, 510, 335, 490, 0.9},
-    {275, 390, 255, 370, 0.85},  {355, 490, 335, 470, 0.9},  {420, 540, 390, 520, 1.0},
-    {460, 560, 430, 550, 1.0},   {275, 360, 0, 0, 0.85},     {355, 470, 0, 0, 0.9},
-    {420, 500, 0, 0, 1.0},       {460, 530, 0, 0, 1.0},      {210, 520, 0, 0, 1.0},
-    {220, 520, 0, 0, 1.0},       {200, 500, 0, 0, 1.0},      {240, 450, 0, 0, 1.0},
-    {450, 650, 0, 0, 1.0},       {500, 580, 450, 580, 0.9},  {550, 600, 500, 600, 0.95},
-    {620, 700, 560, 660, 1.05},  {690, 770, 630, 710, 1.1},  {315, 390, 315, 390, 0},
-    {355, 430, 355, 430, 0},     {420, 480, 420, 480, 0},    {460, 520, 460, 520, 0},
-    {500, 550, 500, 550, 0.9},   {550, 600, 550, 600, 0.95}, {600, 650, 600, 650, 1.05},
-    {650, 700, 630, 700, 1.1},   {700, 750, 680, 750, 1.1},  {260, 370, 260, 370, 0},
-    {315, 430, 315, 430, 0},     {355, 470, 355, 470, 0},    {420, 530, 420, 530, 0},
+    // EN 1993-1-1 Table 3.1, EN 10025-2
+    {235, 360, 215, 360, 0.8},    // S235
+    {275, 430, 255, 410, 0.85},   // S275
+    {355, 510, 335, 470, 0.9},    // S355
+    {440, 550, 410, 550, 1.0},    // S450
+    // EN 1993-1-1 Table 3.1, EN 10025-3
+    {275, 390, 255, 370, 0.85},   // S275 N/NL
+    {355, 490, 335, 470, 0.9},    // S355 N/NL
+    {420, 520, 390, 520, 1.0},    // S420 N/NL
+    {460, 540, 430, 540, 1.0},    // S460 N/NL
+    // EN 1993-1-1 Table 3.1, EN 10025-4
+    {275, 370, 255, 360, 0.85},   // S275 M/ML
+    {355, 470, 335, 450, 0.9},    // S355 M/ML
+    {420, 520, 390, 500, 1.0},    // S420 M/ML
+    {460, 540, 430, 530, 1.0},    // S460 M/ML
+    // EN 1993-1-1 Table 3.1, EN 10025-5
+    {235, 360, 215, 340, 0.8},    // S235 W
+    {355, 510, 335, 490, 0.9},    // S355 W
+    // EN 1993-1-1 Table 3.1, EN 10025-6
+    {460, 570, 440, 550, 1.0},    // S460 Q/QL/QL1
+    // EN 1993-1-1 Table 3.1, EN 10210-1 (hot finished hollow sections)
+    {235, 360, 215, 340, 0.8},    // S235 H
+    {275, 430, 255, 410, 0.85},   // S275 H
+    {355, 510, 335, 490, 0.9},    // S355 H
+    {275, 390, 255, 370, 0.85},   // S275 NH/NLH
+    {355, 490, 335, 470, 0.9},    // S355 NH/NLH
+    {420, 540, 390, 520, 1.0},    // S420 NH/NLH
+    {460, 560, 430, 550, 1.0},    // S460 NH/NLH
+    // EN 1993-1-1 Table 3.1, EN 10219-1 (cold formed hollow sections, t <= 40 mm only)
+    {275, 360, 0, 0, 0.85},       // S275 MH/MLH
+    {355, 470, 0, 0, 0.9},        // S355 MH/MLH
+    {420, 500, 0, 0, 1.0},        // S420 MH/MLH
+    {460, 530, 0, 0, 1.0},        // S460 MH/MLH
+    // stainless steels of EN 1993-1-4 Table 2.1 (one range)
+    {210, 520, 0, 0, 1.0},        // 1.4301
+    {220, 520, 0, 0, 1.0},        // 1.4401
+    {200, 500, 0, 0, 1.0},        // 1.4571
+    {240, 450, 0, 0, 1.0},        // 1.4003
+    {450, 650, 0, 0, 1.0},        // 1.4462
+    // quenched and tempered steels of EN 10025-6 beyond Table 3.1
+    {500, 580, 450, 580, 0.9},    // S500 Q/QL/QL1
+    {550, 600, 500, 600, 0.95},   // S550 Q/QL/QL1
+    {620, 700, 560, 660, 1.05},   // S620 Q/QL/QL1
+    {690, 770, 630, 710, 1.1},    // S690 Q/QL/QL1
+    // thermomechanically rolled steels for cold forming, EN 10149-2
+    {315, 390, 315, 390, 0},      // S315 MC
+    {355, 430, 355, 430, 0},      // S350 MC (S355MC of EN 10149-2)
+    {420, 480, 420, 480, 0},      // S420 MC
+    {460, 520, 460, 520, 0},      // S460 MC
+    {500, 550, 500, 550, 0.9},    // S500 MC
+    {550, 600, 550, 600, 0.95},   // S550 MC
+    {600, 650, 600, 650, 1.05},   // S600 MC
+    {650, 700, 630, 700, 1.1},    // S650 MC
+    {700, 750, 680, 750, 1.1},    // S700 MC
+    // normalised steels for cold forming, EN 10149-3
+    {260, 370, 260, 370, 0},      // S260 NC
+    {315, 430, 315, 430, 0},      // S315 NC
+    {355, 470, 355, 470, 0},      // S355 NC
+    {420, 530, 420, 530, 0},      // S420 NC
 };
 
 const int kLibraryIds[STEEL_GRADE_LIST_COUNT] = {
@@ -519,6 +563,7 @@ void Print_Steel_Material_Record(const MaterialRecord* material, FILE* stream, i
     Print_Steel(material, stream, flags, with_parameters, index_text == nullptr ? "" : index_text, false);
 }
 
+int Is_Stainless_Steel_Grade(int grade) { return Is_One_Of(grade, {26, 27, 28, 29, 30}); }
 int Is_Steel_Grade_S235_Group(int grade) { return Is_One_Of(grade, {0, 12, 15, 44}); }
 int Is_Steel_Grade_S275_Group(int grade) { return Is_One_Of(grade, {1, 4, 8, 16, 18, 22, 35, 45}); }
 int Is_Steel_Grade_S355_Group(int grade) { return Is_One_Of(grade, {2, 5, 9, 13, 17, 19, 23, 36, 46}); }

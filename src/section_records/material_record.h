@@ -104,6 +104,8 @@ int Is_Steel_Grade_S550_Group(int grade);
 int Is_Steel_Grade_S620_Group(int grade);
 int Is_Steel_Grade_S690_Group(int grade);
 int Is_Weathering_Steel_Grade(int grade);
+// The stainless grades of EN 1993-1-4 in the list (1.4301, 1.4401, 1.4571, 1.4003, 1.4462).
+int Is_Stainless_Steel_Grade(int grade);
 // The high-strength rule sets of the joint checks never apply: always 0.
 int Is_High_Strength_Material(double value);
 

@@ -38,28 +38,28 @@ int Check_Plate_Record(PlateRecord* plate, FILE* stream, int message_flag, int f
     if (text == nullptr) text = "";
     int result = 0;
     if ((flags & PLATE_HAS_THICKNESS) && plate->thickness < kLowerLimit) {
-        Report_Dimension(stream, message_flag, text, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n"_cp,
-                         "%sBlechdicke t = %.1lf mm < %.0lf mm"_cp, plate->thickness);
+        Report_Dimension(stream, message_flag, text, "%s%sBlechdicke t = %.2lf mm < %.1lf mm  %s\n"_cp,
+                         "%sBlechdicke t = %.2lf mm < %.1lf mm"_cp, plate->thickness);
         result = 1;
     }
     if (flags & PLATE_ROUND) {
         if (flags & (PLATE_HAS_LENGTH | PLATE_HAS_WIDTH)) {
             plate->length = plate->width;
             if (plate->width < kLowerLimit) {
-                Report_Dimension(stream, message_flag, text, "%s%sBlechdurchmesser î = %.1lf mm < %.0lf mm  %s\n"_cp,
-                                 "%sBlechdurchmesser î = %.1lf mm < %.0lf mm"_cp, plate->width);
+                Report_Dimension(stream, message_flag, text, "%s%sBlechdurchmesser î = %.2lf mm < %.1lf mm  %s\n"_cp,
+                                 "%sBlechdurchmesser î = %.2lf mm < %.1lf mm"_cp, plate->width);
                 result = 1;
             }
         }
     } else {
         if ((flags & PLATE_HAS_LENGTH) && plate->length < kLowerLimit) {
-            Report_Dimension(stream, message_flag, text, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n"_cp,
-                             "%sBlechlänge l = %.1lf mm < %.0lf mm"_cp, plate->length);
+            Report_Dimension(stream, message_flag, text, "%s%sBlechlänge l = %.2lf mm < %.1lf mm  %s\n"_cp,
+                             "%sBlechlänge l = %.2lf mm < %.1lf mm"_cp, plate->length);
             result = 1;
         }
         if ((flags & PLATE_HAS_WIDTH) && plate->width < kLowerLimit) {
-            Report_Dimension(stream, message_flag, text, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n"_cp,
-                             "%sBlechbreite b = %.1lf mm < %.0lf mm"_cp, plate->width);
+            Report_Dimension(stream, message_flag, text, "%s%sBlechbreite b = %.2lf mm < %.1lf mm  %s\n"_cp,
+                             "%sBlechbreite b = %.2lf mm < %.1lf mm"_cp, plate->width);
             result = 1;
         }
     }

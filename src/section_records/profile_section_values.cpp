@@ -57,6 +57,11 @@ double Reference_y_s(const ProfileRecord& p, double Y, int mirrored) {
     }
 }
 
+// A flat bar on its own (without stiffener groups or ineffective zones): one solid rectangle.
+bool Single_Rectangle(const ProfileRecord& p, const SectionStiffenerGroup* groups, const IneffectiveZoneTable* zones) {
+    return p.type == PROFILE_FLAT_BAR && groups == nullptr && zones == nullptr;
+}
+
 // 1 when a used stress point lies on no line.
 int Unassigned_Point(int point_count, const StressPoint* points) {
     for (int i = 0; i < point_count; ++i)
@@ -94,7 +99,7 @@ int Calc_Profile_Section_Values(ProfileRecord* profile, const SectionStiffenerGr
         p.I_w = 0.0;
         if (wanted) p.W_pl_y = p.W_pl_z = 4.0 * R * R * R / 3.0;
         if (point_count == 0) return r;
-    } else if (p.type == PROFILE_FLAT_BAR && groups == nullptr && zones == nullptr &&
+    } else if (Single_Rectangle(p, groups, zones) &&
                std::max(p.h, p.t_w) / std::max(std::min(p.h, p.t_w), 1e-12) < 5.001) {
         p.A = p.h * p.t_w;
         p.z_s = p.h / 2.0, p.y_s = -p.t_w / 2.0;
@@ -130,6 +135,9 @@ int Calc_Profile_Section_Values(ProfileRecord* profile, const SectionStiffenerGr
         p.I_z = Significant(e.I_z * 1e4);
         p.I_yz = Significant(e.I_yz * 1e4);
         p.I_T = Significant(e.I_t * 1e4 * Rolled_Torsion_Factor(p));
+        // A flat bar is one solid rectangle: St. Venant's constant, not the engine's thin-walled
+        // L t³/3 (6-11 % high for the flats of stiffeners, EN 1993-1-5 9.2.1(8)).
+        if (Single_Rectangle(p, groups, zones)) p.I_T = Calc_Rectangle_Torsion_Values(p.t_w, p.h, nullptr);
         p.I_w = Significant(e.I_w * 1e6);
         p.alpha = Significant(e.alpha * kDegrees);
         if (wanted) {

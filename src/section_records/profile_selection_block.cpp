@@ -2,8 +2,9 @@
 //
 // State for the run: ProfileBlockIndex (next block of the page), per block index the type-choice
 // entries, the profile-manager request and the lookup handle; ProfileTypeMessageShown (the type
-// message once until the user asks again or a parametric type is reset); the families of the
-// shipped profile table, read once.  Columns follow the nominal layout and move right where a
+// message once until the user asks again or a parametric type is reset); per block index the
+// name of the catalogue profile its record last took, which a typed name that the catalogue lacks
+// (or that no allowed type fits) gives way to; the families of the shipped profile table, read once.  Columns follow the nominal layout and move right where a
 // label needs the room in the screen font.
 
 #include "section_records/profile_selection_block.h"
@@ -32,6 +33,12 @@ char ProfileTypeTexts[PROFILE_BLOCKS_PER_PAGE][PROFILE_TYPE_COUNT][PROFILE_TYPE_
 ViewAreaChoiceEntry ProfileTypeChoices[PROFILE_BLOCKS_PER_PAGE][PROFILE_TYPE_COUNT];
 int ProfileManagerRequests[PROFILE_BLOCKS_PER_PAGE];
 RolledProfileHandle ProfileBlockHandles[PROFILE_BLOCKS_PER_PAGE];
+// The profile a block's record holds: the record and the catalogue name its values came from.
+struct TakenProfile {
+    const ProfileRecord* record;
+    char name[PROFILE_NAME_SIZE];
+};
+TakenProfile TakenProfiles[PROFILE_BLOCKS_PER_PAGE];
 int CatalogueFamiliesRead = 0;
 std::string CatalogueFamilies;
 
@@ -237,9 +244,10 @@ void Reset_Profile_Selection_Blocks(void) {
     ProfileTypeMessageShown = 0;
     CatalogueFamiliesRead = 0;
     for (int& r : ProfileManagerRequests) r = 0;
+    for (TakenProfile& t : TakenProfiles) t = TakenProfile{};
 }
 
-void Show_Profile_Type_Message(int count, const int* allowed, int source, const char* title) {
+void Show_Profile_Type_Message(int count, const int* allowed, int source, const char* title, const char* kept) {
     Init_Message();
     if (title != nullptr && title[0] != '\0') Fill_Message(title);
     Fill_Message(source != 0 ? "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp
@@ -265,6 +273,11 @@ void Show_Profile_Type_Message(int count, const int* allowed, int source, const 
         for (const auto& p : kPieces)
             if ((allowed[i] == 0 || allowed[i] == p.type) && line.size() + std::strlen(p.piece) <= 199) line += p.piece;
     if (!line.empty()) Fill_Message(line.c_str());
+    if (kept != nullptr && kept[0] != '\0') {
+        char text[80];
+        std::snprintf(text, sizeof text, "Das Profil %s bleibt erhalten.", kept);
+        Fill_Message(text);
+    }
     Draw_Message();
     ProfileTypeMessageShown = 1;
 }
@@ -401,11 +414,27 @@ int Add_Profile_Block_to_Register(ProfileRecord* r, int area, int left, int* y, 
                     break;
                 }
             }
-            if (!fitted) {
-                if (!ProfileTypeMessageShown) Show_Profile_Type_Message(n, allowed, 1, message_title);
+            TakenProfile& taken = TakenProfiles[b];
+            if (fitted) {
+                taken.record = r;
+                std::memcpy(taken.name, r->name, sizeof taken.name);
+            } else {
+                // A name typed that the catalogue lacks or no allowed type fits: the record keeps
+                // the profile it holds, under its own name, as a number field keeps its value when
+                // a typed number is refused.
+                const bool keep = taken.record == r && taken.name[0] != '\0';
+                char kept[PROFILE_NAME_SIZE];
+                std::snprintf(kept, sizeof kept, "%s", keep ? taken.name : "");
+                Trim_Blanks(kept);
+                // (the name typed goes, so that each one refused says so once)
+                if (keep || !ProfileTypeMessageShown) Show_Profile_Type_Message(n, allowed, 1, message_title, kept);
                 handle->name[0] = '\0';
-                Remove_All_Blanks(r->name);
-                Pad_With_Blanks(r->name, PROFILE_NAME_SIZE);
+                if (keep) {
+                    std::memcpy(r->name, taken.name, sizeof r->name);
+                } else {
+                    Remove_All_Blanks(r->name);
+                    Pad_With_Blanks(r->name, PROFILE_NAME_SIZE);
+                }
             }
         }
         const int name_y = std::max(*y, top + 48 + (beside ? small_step : line_step));

@@ -25,8 +25,10 @@ int Add_Profile_Block_to_Register(ProfileRecord* record, int area, int left, int
                                   int beside, const char* message_title);
 // Sets the index of the next block of the page; returns n.
 int Set_Profile_Block_Index(int n);
-// The message box that lists the accepted profile types (source 0 parametric, else rolled).
-void Show_Profile_Type_Message(int count, const int* allowed, int source, const char* title);
+// The message box that lists the accepted profile types (source 0 parametric, else rolled);
+// kept (or null): the name of the profile that stays instead of the one chosen.
+void Show_Profile_Type_Message(int count, const int* allowed, int source, const char* title,
+                               const char* kept = nullptr);
 // The profile manager's filter for an allowed list (count entries): the catalogue's family
 // letters of the allowed types in list order, each once, at most 9; for a list with 0 every
 // family the shipped catalogue holds.  Families the catalogue does not hold are left out.

@@ -24,6 +24,7 @@
 #include "shell/load_tables.h"
 #include "shell/position_record_access.h"
 #include "toolkit/toolkit.h"
+#include "welds/welds.h"
 
 namespace {
 
@@ -502,8 +503,12 @@ void Governing_Fatigue_Check_Line(const Run& run) {
                                           "Interaktion der Schwingbreiten"};
     static const char* const kSymbols[5] = {"U╬\\ú╠x╬r"_cp, "U╬\\ú╠z╬r"_cp, "U╬\\ú╠y╬r"_cp, "U╬\\úÍ╬r"_cp,
                                             "U╬\\i╬r"_cp};
-    Write_OLI_Line(run.s, "%smaßgebend: %s in Pkt. %d (%s = %.3lf)\n"_cp, LinePrefixText, kNames[k], r->governing_row,
-                   kSymbols[k], r->max_utilisation);
+    // The normal range of a weld that ends in the web is its principal-stress range.
+    const bool principal = k == 0 && r->governing_row <= NOTCH_POINT_SLOTS &&
+                           (f.notch_points[r->governing_row - 1].location_flags & PRINCIPAL_RANGE) != 0;
+    Write_OLI_Line(run.s, "%smaßgebend: %s in Pkt. %d (%s = %.3lf)\n"_cp, LinePrefixText,
+                   principal ? "Schwingbreite ú╠╬\\1╬r"_cp : kNames[k], r->governing_row,
+                   principal ? "U╬\\ú╠1╬r"_cp : kSymbols[k], r->max_utilisation);
 }
 
 // The point whose stress-range ratio is the fatigue check's max U: the point with the largest
@@ -536,10 +541,16 @@ void Fatigue_Result_Lines(const Run& run, const char* bold) {
 // the end result (within the rounding of the print), with its combination and table.
 void Governing_Load_Introduction_Line(const Run& run) {
     const GoverningLocalCheck* g = Get_Governing_Local_Check();
-    if (g == nullptr || g->name[0] == '\0' || std::fabs(g->U - run.r->max_utilisation) > 0.0005) return;
+    if (g == nullptr || g->name[0] == '\0') return;
+    const bool unbounded = Is_Unbounded_Utilisation(g->U);
+    if (unbounded != Is_Unbounded_Utilisation(run.r->max_utilisation)) return;
+    if (!unbounded && std::fabs(g->U - run.r->max_utilisation) > 0.0005) return;
     Write_OLI_Line(run.s, "%smaßgebend: %s"_cp, LinePrefixText, g->name);
     if (g->row > 0) Write_OLI_Line(run.s, " in Lk %d (%s)", g->row, g->uls ? "GZT" : "GZG");
-    Write_OLI_Line(run.s, " (U = %.3lf)\n", g->U);
+    if (Is_Unbounded_Utilisation(g->U))
+        Write_OLI_Line(run.s, " (Widerstand 0)\n");
+    else
+        Write_OLI_Line(run.s, " (U = %.3lf)\n", g->U);
 }
 
 // The check that governs a failed end result: in plate buckling the largest part of the
@@ -592,6 +603,11 @@ void Exceeded_Range_Result(Run& run) {
 // with its two values, below the verdict on the prerequisites.
 void Failed_Prerequisite_Line(const Run& run) {
     const PositionRecord* r = run.r;
+    if (r->load_introduction_variant) {
+        Write_OLI_Line(run.s, "%sVoraussetzung nicht erfüllt: %s\n"_cp, LinePrefixText,
+                       Get_Load_Introduction_Prerequisite());
+        return;
+    }
     const int row = r->governing_prereq_row >= 1 ? r->governing_prereq_row : 1;
     if (static_cast<size_t>(row) > run.prerequisite_notes.size()) return;
     const std::string& note = run.prerequisite_notes[row - 1];
@@ -599,6 +615,22 @@ void Failed_Prerequisite_Line(const Run& run) {
     Write_OLI_Line(run.s, "%sVoraussetzung nicht erfüllt"_cp, LinePrefixText);
     if (r->force_count > 1) Write_OLI_Line(run.s, " in Lk %d", row);
     Write_OLI_Line(run.s, ": %s\n", note.c_str());
+}
+
+// The closing line of a load introduction whose end result fails: the limit state that fails, the
+// ultimate (Tragfähigkeit), the serviceability (Gebrauchstauglichkeit) or both.  A check could
+// fail in the serviceability table alone, and "Tragfähigkeit" would then say what is not so.
+void Load_Introduction_Closing_Line(const Run& run, double U) {
+    const double tolerance = run.r->print_settings.tolerance;
+    const GoverningLocalCheck* g = Get_Governing_Local_Check();
+    const bool uls = Get_Utilisation_Verdict(g->U_limit_state[1], tolerance) == UTILISATION_EXCEEDED;
+    const bool sls = Get_Utilisation_Verdict(g->U_limit_state[0], tolerance) == UTILISATION_EXCEEDED;
+    if (!sls || Get_Utilisation_Verdict(U, tolerance) != UTILISATION_EXCEEDED) {
+        Write_Utilisation_Closing_Line(run.s, U, tolerance);
+        return;
+    }
+    Write_OLI_Line(run.s, "%s╬B%s%s nicht gewährleistet !!%s\n"_cp, LinePrefixText, Get_Red_Colour_Code(),
+                   uls ? "Tragfähigkeit und Gebrauchstauglichkeit"_cp : "Gebrauchstauglichkeit", Get_Colour_Off_Code());
 }
 
 void Final_Result(Run& run) {
@@ -624,7 +656,8 @@ void Final_Result(Run& run) {
         return;
     }
     const double U = r->max_utilisation;
-    if (r->check_error || U < -kTolerance || U > 1000.0 - kTolerance) {
+    // A check that failed with no resistance left (unbounded U) is a result, not a value beyond use.
+    if (r->check_error || U < -kTolerance || (U > 1000.0 - kTolerance && !Is_Unbounded_Utilisation(U))) {
         // A check that could not be carried out (not a check that failed): say so and where.
         Write_OLI_Line(s, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Determinable());
         Add_OLI_Space_Before(0.3);
@@ -633,11 +666,19 @@ void Final_Result(Run& run) {
         return;
     }
     const int prereq_flags = r->plate_buckling.result_flags;
-    const bool prereq_line = r->plate_buckling_variant && !r->plate_buckling.skip_prerequisites;
-    const bool prereq_failed = prereq_line && prereq_flags != 0;
+    // A weld of the load introduction (a rib's, a rail's) below its minimum throat of EN 1993-1-8
+    // 4.5.2(2) is a condition of the check not met, not a note beside a verdict "Nachweis erbracht".
+    if (r->load_introduction_variant && EC3_1_8_ConditionFlag) {
+        const char* throat = Get_Broken_Throat_Condition();
+        Note_Load_Introduction_Prerequisite("Bedingung nach EC 3-1-8%s%s", throat[0] != '\0' ? ": " : "", throat);
+    }
+    // The load introduction names its preconditions only where one is not met.
+    const bool local_prereq = r->load_introduction_variant && Get_Load_Introduction_Prerequisite()[0] != '\0';
+    const bool prereq_line = (r->plate_buckling_variant && !r->plate_buckling.skip_prerequisites) || local_prereq;
+    const bool prereq_failed = prereq_line && (prereq_flags != 0 || local_prereq);
     const double tolerance = ps.tolerance;
     const UtilisationVerdict verdict = Get_Utilisation_Verdict(U, tolerance);
-    if (U > kTolerance) {
+    if (U > kTolerance || prereq_failed) {
         const double stop = r->fatigue_variant ? 25.0 : 23.0;
         Set_OLI_Tab_Stops(2, nullptr, &stop, 1);
         const char* bold = run.level >= 1 ? "╬H"_cp : "";
@@ -654,7 +695,10 @@ void Final_Result(Run& run) {
         if (r->fatigue_variant) {
             Fatigue_Result_Lines(run, bold);
         } else {
-            Write_OLI_Line(s, "max U = %.3lf%s\n", U, Get_Utilisation_Bound_Text(U, tolerance));
+            if (Is_Unbounded_Utilisation(U))  // a check without resistance: no value to print
+                Write_OLI_Line(s, "max U > 1 (Widerstand 0)  %s\n", Get_Verdict_Not_Ok());
+            else
+                Write_OLI_Line(s, "max U = %.3lf%s\n", U, Get_Utilisation_Bound_Text(U, tolerance));
         }
         // The load introduction names the check that governs also when it is met: its max U is
         // the largest of a dozen checks of different kinds (local stresses, patch loading, welds).
@@ -680,10 +724,12 @@ void Final_Result(Run& run) {
             if (prereq_failed)
                 Write_OLI_Line(s, "%s╬B%s╬r  (Voraussetzungen nicht erfüllt)\n"_cp, LinePrefixText,
                                Get_Text_Capacity_Not_Ensured());
+            else if (r->load_introduction_variant)
+                Load_Introduction_Closing_Line(run, U);
             else
                 Write_Utilisation_Closing_Line(s, U, tolerance);
         }
-    } else if (run.level >= 1) {
+    } else {
         Write_OLI_Line(s, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Check_Fulfilled());
     }
     Add_OLI_Space_Before(0.3);
@@ -795,6 +841,7 @@ void Run_Checks(Run& run, int heading_row) {
         if (s != nullptr) Open_Chapter(s, false, "Ermüdungsnachweis"_cp);
     } else if (r->load_introduction_variant) {
         Clear_Load_Introduction_Max_Utilisation(r);
+        Reset_Governing_Local_Check();  // nor the governing check nor a precondition of an earlier run
         if (s != nullptr) {
             char heading[64];
             if (heading_row < 0) std::snprintf(heading, sizeof heading, "Lk %d", -heading_row);
@@ -814,6 +861,7 @@ void Run_Checks(Run& run, int heading_row) {
                            Get_Colour_Off_Code());
             Add_OLI_Space_Before(0.3);
             r->check_error = 1;
+            Final_Result(run);  // the list still ends with its end result
             return;
         }
     } else if (Check_Position_Input(r, nullptr, run.level, 0) != 0) {
@@ -832,10 +880,8 @@ void Run_Checks(Run& run, int heading_row) {
                 Write_Sub_Heading(s, run.level, "Länge der starren Lasteinleitung"_cp, "");
             }
             LoadIntroductionHeadingLevel = HeadingLevel;  // its sub-chapters continue the driver's levels
-            if (Check_Load_Introduction(r, s, run.level) != 0) {
-                r->check_error = 1;
-                return;
-            }
+            // A check that could not be carried out still closes the list with the end result.
+            if (Check_Load_Introduction(r, s, run.level) != 0) r->check_error = 1;
             if (s != nullptr) Close_Row_Chapter(s);
         }
     } else if (r->fatigue_variant) {
@@ -843,11 +889,9 @@ void Run_Checks(Run& run, int heading_row) {
         // The local bending of the bottom flange (EN 1993-6 5.8) acts only under the wheels of an
         // underslung crane; a wheel on the top flange leaves the bottom flange free of it.
         if (r->crane_runway && r->wheel_load_position == 1) Crane_Runway_Stresses(run);
-        if (Check_Fatigue_Notch_Points(r, s, run.level) != 0) {
-            r->check_error = 1;
-            // A range beyond its limit is a failed check: the end result still follows.
-            if (r->fatigue.exceeded_range_kind < 0) return;
-        }
+        // A check that could not be carried out, and a range beyond its limit (a failed check),
+        // still close the list with the end result.
+        if (Check_Fatigue_Notch_Points(r, s, run.level) != 0) r->check_error = 1;
     } else {
         Plate_Buckling_Checks(run, sketches, additional);
     }

@@ -42,6 +42,19 @@ const InputBounds CriLengthCm{0.0, false, 1000.0, false, false, "cm", nullptr};
 // The lateral horizontal load H_Ed acts as an amount on the rail head (EN 1993-6 5.7); 0 up to
 // 1 000 000 kN.
 const InputBounds CriHorizontalForce{0.0, false, 1000000.0, false, false, "kN", nullptr};
+// A vertical wheel or transverse load (F_z of the fatigue variant, F_z,Ed and F_z,Ed,ser of the
+// load introduction) is taken as its amount and, as the horizontal load, from 0 up to 1 000 000 kN:
+// a load beyond is a typing slip, refused with the hint before it reaches the checks or the file.
+const InputBounds CriVerticalForce{0.0, false, 1000000.0, false, false, "kN", nullptr};
+void Cri_Take_Vertical_Force(std::intptr_t value_address) {
+    Input_Make_Absolute(value_address);
+    Keep_Input_In_Range(value_address);
+}
+void CriVertical_Force_Row(const InputBlockColumns& c, int y, const char* index, double* value, int* active,
+                           const char* remark) {
+    Item_Field_Row(c, y, nullptr, "F", index, value, "%7.1f", "kN", Cri_Take_Vertical_Force, active, remark);
+    Set_Input_Bounds(value, CriVerticalForce);
+}
 // A rail that exists has its dimensions: above 0 up to 500 mm.  The largest standard crane rail,
 // A 150, is 150 mm high with a 150 mm head on a 220 mm foot; 500 mm leaves room for flat bars and
 // special rails and still catches a value typed in the wrong unit.
@@ -409,8 +422,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
     // 3. vertical loads
     if (load_intro) {
         *y += dy;
-        Item_Field_Row(c, *y, nullptr, "F", "z,Ed", &record->F_z_Ed_uls, "%7.1f", "kN", Input_Make_Absolute, on,
-                       crane && bottom ? "(GZT)  je Rad" : "(GZT)");
+        CriVertical_Force_Row(c, *y, "z,Ed", &record->F_z_Ed_uls, on, crane && bottom ? "(GZT)  je Rad" : "(GZT)");
     }
     if (!fatigue || transverse || crane) {
         *y += dy;
@@ -420,8 +432,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
         // In the load introduction this is the serviceability wheel load, F_z,Ed,ser as the print
         // writes it (EN 1993-6 7.3(1)); in the fatigue variant the crane's fatigue load F_z, no
         // design value.
-        Item_Field_Row(c, *y, nullptr, "F", load_intro ? "z,Ed,ser" : "z", &record->F_z_Ed, "%7.1f", "kN",
-                       Input_Make_Absolute, on, remark);
+        CriVertical_Force_Row(c, *y, load_intro ? "z,Ed,ser" : "z", &record->F_z_Ed, on, remark);
     } else {
         record->H_Ed = record->H_Ed_uls = record->e_y = 0.0;
         *y += dy;
@@ -554,11 +565,10 @@ void Build_Fatigue_Factor_Input(PositionRecord* record, int area, int x, int* y,
     factor_row("╠"_cp, &f->lambda_sigma, own, standard ? crane_class : -1);
     factor_row("Í"_cp, &f->lambda_tau, own, standard ? crane_class : -1);
     if (crane) {
-        // the factors of the next crane class; at S9 there is none, and they are the user's
-        const bool next = standard && crane_class <= 8;
-        int* next_active = Item_Flag(enabled, !next);
-        factor_row("╠+"_cp, &f->lambda_sigma_plus, next_active, next ? crane_class + 1 : -1);
-        factor_row("Í+"_cp, &f->lambda_tau_plus, next_active, next ? crane_class + 1 : -1);
+        // the factors of the next crane class; S9, the last, takes its own
+        const int next = standard ? Local_Factor_Crane_Class(crane_class) : -1;
+        factor_row("╠+"_cp, &f->lambda_sigma_plus, own, next);
+        factor_row("Í+"_cp, &f->lambda_tau_plus, own, next);
     }
     if (!Application145Flag) {
         *y += dy;

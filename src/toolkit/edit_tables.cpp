@@ -468,7 +468,8 @@ int Handle_Edit_Table_Event(int table) {
         Wait_On_Scrollable_View_Area(t->view_area);
         if (!M_LEFT) return 0;
     }
-    for (;;) {
+    // stepped: the press is the program's own for an arrow key, and its cell opens selected
+    for (bool stepped = false;; stepped = true) {
         int ox = 0, oy = 0, sx = 0, sy = 0;
         Get_Scrollable_View_Area_Origin(t->view_area, &ox, &oy);
         Get_Scrollable_View_Area_Position(t->view_area, &sx, &sy);
@@ -479,7 +480,9 @@ int Handle_Edit_Table_Event(int table) {
         if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2) return 0;
         LAST_SHEET_EDIT_KEY = 0;
         Set_View_Area_Enter_Ends_Editing(t->enter_ends_edit);
+        Set_View_Area_Next_Click_By_Key(stepped ? 1 : 0);
         const int handled = Handle_Scrollable_View_Area_Event(t->view_area);
+        Set_View_Area_Next_Click_By_Key(0);
         Set_View_Area_Enter_Ends_Editing(0);
         if (handled == 0) {
             Wait_Release();

@@ -28,6 +28,7 @@ struct TooltipBox {
 };
 TooltipBox Tooltip;
 int EnterEndsEditing = 0;  // Set_View_Area_Enter_Ends_Editing
+int NextClickByKey = 0;    // Set_View_Area_Next_Click_By_Key, for the next click only
 
 struct EventView {
     int left, top, right, bottom, scroll_x, scroll_y;
@@ -121,11 +122,14 @@ void Bring_Field_Into_View(ScrollableViewArea* slot, const ViewAreaItem* item) {
     if (slot->drawing == 1) Redraw_View_Area(slot);
 }
 
-// Opens the editor or pop-up of one field; the result of the library's editor or the pop-up.
-int Edit_Field(ScrollableViewArea* slot, ViewAreaItem* item) {
+// Opens the editor or pop-up of one field; the result of the library's editor or the pop-up.  A
+// field reached by a key (by_key) opens with its text selected, so that what is typed replaces it.
+int Edit_Field(ScrollableViewArea* slot, ViewAreaItem* item, bool by_key) {
     const EventView v = Current_Event_View(slot);
     const int X = v.X(item->x1), Y = v.Y(item->y1);
     int result = 0;
+    if (by_key && (item->kind == VIEW_ITEM_NUMBER_FIELD || item->kind == VIEW_ITEM_TEXT_FIELD))
+        Set_Short_Edit_Select_All();
     switch (item->kind) {
     case VIEW_ITEM_NUMBER_FIELD:
         result = Short_Edit_Float(X - 8, Y - 14, item->text, item->number);
@@ -164,14 +168,15 @@ int Edit_Field(ScrollableViewArea* slot, ViewAreaItem* item) {
     return result;
 }
 
-// Edits the clicked field and, while the user moves on with a key, the following active fields.
-int Edit_Field_Chain(ScrollableViewArea* slot, ViewAreaItem* item) {
+// Edits the clicked field and, while the user moves on with a key, the following active fields
+// (reached by the key: their text selected).  by_key: the click itself stands for a key.
+int Edit_Field_Chain(ScrollableViewArea* slot, ViewAreaItem* item, bool by_key) {
     Wait_For_Left_Release();
     // Keys typed before the click are meant for no field; those typed after it, even before the
     // editor is open, belong to the field the click chose (a click and at once the arrow keys
     // that step a table's rows, or the new value).
     Drop_Keys_Ahead_Of_Press();
-    if (Edit_Field(slot, item) == 0) return Finish_Operation(slot, false);
+    if (Edit_Field(slot, item, by_key) == 0) return Finish_Operation(slot, false);
     for (;;) {
         if (EnterEndsEditing && LAST_SHEET_EDIT_KEY == KEY_ENTER) break;
         if (slot->drawing == 1) Redraw_View_Area(slot);
@@ -180,13 +185,15 @@ int Edit_Field_Chain(ScrollableViewArea* slot, ViewAreaItem* item) {
         if (next == nullptr) break;
         item = next;
         Bring_Field_Into_View(slot, item);
-        if (Edit_Field(slot, item) == 0) break;
+        if (Edit_Field(slot, item, true) == 0) break;
     }
     if (slot->drawing == 1) Redraw_View_Area(slot);
     return 1;
 }
 
 int Handle_Click(ScrollableViewArea* slot) {
+    const bool by_key = NextClickByKey != 0;
+    NextClickByKey = 0;
     const EventView v = Current_Event_View(slot);
     const int mx = M_XPOS, my = M_YPOS;
     bool cleared = false;
@@ -236,11 +243,11 @@ int Handle_Click(ScrollableViewArea* slot) {
             const int w = item->kind == VIEW_ITEM_CHOICE_LIST ? item->aux + 18 : Field_Text_Width(item);
             if (!Inside_Rect(mx, my, X - 6, Y - 13, X + w + 6, Y + 5)) break;
             if (item->y1 - v.scroll_y < 12 || Y + 2 >= v.bottom) break;
-            return Edit_Field_Chain(slot, item);
+            return Edit_Field_Chain(slot, item, by_key);
         }
         case VIEW_ITEM_PICTURE_CHOICE:
             if (!active || !Inside_Rect(mx, my, X, Y, X + item->x2 + 20, Y + item->y2 + 5)) break;
-            return Edit_Field_Chain(slot, item);
+            return Edit_Field_Chain(slot, item, by_key);
         default:
             break;
         }
@@ -422,6 +429,8 @@ void Track_View_Area_Hover(int number) {
 }
 
 void Set_View_Area_Enter_Ends_Editing(int on) { EnterEndsEditing = on != 0 ? 1 : 0; }
+
+void Set_View_Area_Next_Click_By_Key(int on) { NextClickByKey = on != 0 ? 1 : 0; }
 
 int Handle_Scrollable_View_Area_Event(int number) {
     ScrollableViewArea* slot = Get_Scrollable_View_Area(number);

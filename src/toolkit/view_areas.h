@@ -277,6 +277,10 @@ int Handle_Scrollable_View_Area_Event(int number);
 // value, a table recalculating its results) instead of moving on to the next field; Tab still
 // moves on.  Off (0) at the start.
 void Set_View_Area_Enter_Ends_Editing(int on);
+// While on (1), the next click that the area handles stands for a key that moved to the field
+// (a table's arrow key stepping to the row above or below): the field opens with its text
+// selected.  The click's handling turns it off again.
+void Set_View_Area_Next_Click_By_Key(int on);
 // Waits while the mouse moves over the area without a click; returns when an event is due.
 void Track_View_Area_Hover(int number);
 

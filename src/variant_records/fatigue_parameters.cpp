@@ -18,8 +18,8 @@
 #include "nad/nad.h"
 #include "printlist/printlist.h"
 
-// EN 1993-6:2007 Table 9.1, damage equivalent factors lambda_i for the S-classes of cranes
-// (S0 .. S9): row 0 normal stresses, row 1 shear stresses.
+// Damage equivalent factors lambda_i for the S-classes of cranes (S0 .. S9), EN 1991-3 Table 2.12:
+// row 0 normal stresses, row 1 shear stresses.
 const double CraneClassFactorTable[2][10] = {
     {0.198, 0.250, 0.315, 0.397, 0.500, 0.630, 0.794, 1.000, 1.260, 1.587},
     {0.379, 0.436, 0.500, 0.575, 0.660, 0.758, 0.871, 1.000, 1.149, 1.320},
@@ -40,6 +40,11 @@ void Print_Factor_Pair(FILE* stream, const FatigueParameters* p) {
 }
 
 }  // namespace
+
+int Local_Factor_Crane_Class(int crane_class) {
+    if (!Is_Crane_Class(crane_class)) return crane_class;
+    return crane_class < CRANE_CLASS_COUNT - 1 ? crane_class + 1 : crane_class;
+}
 
 void Reset_Notch_Point(NotchPoint* point) {
     if (point == nullptr) return;
@@ -155,10 +160,9 @@ void Set_Damage_Equivalence_Factors(FatigueParameters* p, int is_crane_runway, i
     if (from_class) {
         p->lambda_sigma = CraneClassFactorTable[0][crane_class];
         p->lambda_tau = CraneClassFactorTable[1][crane_class];
-        if (crane_class <= 8) {
-            p->lambda_sigma_plus = CraneClassFactorTable[0][crane_class + 1];
-            p->lambda_tau_plus = CraneClassFactorTable[1][crane_class + 1];
-        }
+        const int next = Local_Factor_Crane_Class(crane_class);
+        p->lambda_sigma_plus = CraneClassFactorTable[0][next];
+        p->lambda_tau_plus = CraneClassFactorTable[1][next];
     } else if (!is_crane_runway) {
         p->lambda_sigma_plus = p->lambda_sigma;
         p->lambda_tau_plus = p->lambda_tau;
@@ -167,7 +171,8 @@ void Set_Damage_Equivalence_Factors(FatigueParameters* p, int is_crane_runway, i
     if (from_class) {
         Write_OLI_Line(stream, "%sSchadensäquivalenzfaktoren für Kranklasse S%d: ┼╬\\╠╬r = %.3lf, ┼╬\\Í╬r = %.3lf,  "_cp,
                        LinePrefixText, crane_class, p->lambda_sigma, p->lambda_tau);
-        if (crane_class <= 8) Write_OLI_Line(stream, "Kranklasse S%d: ", crane_class + 1);
+        const int next = Local_Factor_Crane_Class(crane_class);
+        Write_OLI_Line(stream, next > crane_class ? "Kranklasse S%d: " : "Kranklasse S%d (höchste Klasse): "_cp, next);
         Write_OLI_Line(stream, "┼╬\\╠+╬r = %.3lf, ┼╬\\Í+╬r = %.3lf"_cp, p->lambda_sigma_plus, p->lambda_tau_plus);
     } else {
         Print_Factor_Pair(stream, p);

@@ -97,8 +97,11 @@ enum {
     FATIGUE_CHECK_INTERACTION = 4,
 };
 
-// Damage-equivalence factors of EN 1993-6 Table 9.1 by crane class S0..S9.
+// Damage-equivalence factors of EN 1991-3 Table 2.12 by crane class S0..S9.
 extern const double CraneClassFactorTable[2][10];  // [0] lambda_sigma, [1] lambda_tau
+// The crane class whose factors the wheel's local ranges take (lambda_sigma+, lambda_tau+): the
+// next class, and S9, the last of the table, its own; a class outside 0..9 comes back as it is.
+int Local_Factor_Crane_Class(int crane_class);
 
 extern GammaMfSettings GammaMfDialogValues;
 
@@ -123,7 +126,8 @@ int Write_Fatigue_Parameters(FILE* stream, const FatigueParameters* parameters);
 int Read_Fatigue_Parameters(FILE* stream, FatigueParameters* parameters, int version);
 
 // Brings the four lambda factors up to date for the crane runway's class (0..9) and prints the
-// factor line when a stream is given.  A crane class outside 0..9 takes no table value.
+// factor line when a stream is given; the plus pair is that of Local_Factor_Crane_Class.  A
+// crane class outside 0..9 takes no table value.
 void Set_Damage_Equivalence_Factors(FatigueParameters* parameters, int is_crane_runway, int crane_class,
                                     FILE* stream);
 // The gamma_Mf line of the chapter "Materialsicherheitsbeiwert"; nothing for a null stream.

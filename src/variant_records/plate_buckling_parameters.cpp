@@ -252,7 +252,7 @@ void Print_Plate_Buckling_Parameters(const PlateBucklingParameters* p, const Pla
         Write_OLI_Line(stream, "F╬\\z,Ed╬r = %.2lf kN\n"_cp, pos->wheel_load * 0.001);
         Write_OLI_Line(stream, "%sstarre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, LinePrefixText,
                        pos->stiff_bearing_length);
-        if (!bottom && pos->wheel_axle_spacing > 0.1)
+        if (pos->wheel_axle_spacing > 0.1)
             Write_OLI_Line(stream, "%sAbstand zweier Einzellasten a╬\\R╬r = %.1lf cm\n"_cp, LinePrefixText,
                            pos->wheel_axle_spacing * 0.1);
     }

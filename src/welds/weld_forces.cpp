@@ -30,6 +30,15 @@ bool Hole_Weld(const WeldRecord& w) { return w.weld_type == WELD_SLOT || w.weld_
 
 bool Full_Butt(const WeldRecord& w) { return w.weld_type == WELD_BUTT && w.full_penetration; }
 
+// Lever arm of N (in the middle of plate 2) about the throat of a one-sided weld: t2/2 to the
+// root of a fillet weld at the face of plate 2; (t2 - a)/2 to the centre of a partial-penetration
+// butt weld's throat, which runs from the welded face to the depth a.
+double Root_Eccentricity(const WeldCheckRecord& r) {
+    const double t2 = r.plate2.thickness;
+    if (r.weld.weld_type == WELD_BUTT) return std::max(t2 - r.weld.throat, 0.0) / 2.0;
+    return t2 / 2.0;
+}
+
 // Joins texts with a separator; the separator before the last is a line break when all are there.
 std::string Join(const std::vector<std::string>& items, const char* separator, std::size_t all, bool break_last) {
     std::string text;
@@ -104,9 +113,12 @@ SeamLoads Seam_Share(const WeldCheckRecord& r, FILE* stream, int level) {
         s.m = std::fabs(0.5 * N + (r.side == 1 ? 1000.0 : -1000.0) * Mp / t2);
         s.v = 3000.0 * std::fabs(Ms);
     } else {
-        // One-sided weld: N acts t2/2 off the weld root; the moment counts while it opens the root,
-        // and then bends the throat section (Calc_Weld_Area_Forces).
-        double dm = r.side == 1 ? N * t2 / 2.0 - 1000.0 * Mp : N * t2 / 2.0 + 1000.0 * Mp;
+        // One-sided weld: N acts in the middle of plate 2; the moment counts while it opens the
+        // root, and then bends the throat section (Calc_Weld_Area_Forces).  A fillet weld's
+        // throat starts at the face of plate 2, t2/2 off N; a partial-penetration butt weld's
+        // throat runs from the welded face to the depth a, its centre a/2 deep: (t2 - a)/2.
+        const double e = Root_Eccentricity(r);
+        double dm = r.side == 1 ? N * e - 1000.0 * Mp : N * e + 1000.0 * Mp;
         s.m = std::fabs(N);
         if (dm > kTolerance) s.delta_m = dm;
         s.v = 6000.0 * std::fabs(Ms);
@@ -145,8 +157,10 @@ void Write_Root_Forces(const WeldCheckRecord& r, const SeamLoads& s, double F_N,
     if (one_sided) {
         if (s.delta_m > kTolerance)
             Write_OLI_Line(stream,
-                           "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\%s,Ed╬r = %.2lf kNm\n"_cp,
-                           LinePrefixText, "p", MultiplyDotText, r.side == 1 ? "−"_cp : "+", "p", s.delta_m * 1e-6);
+                           "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%s%s %s M╬\\%s,Ed╬r = %.2lf kNm\n"_cp,
+                           LinePrefixText, "p", MultiplyDotText,
+                           r.weld.weld_type == WELD_BUTT ? "(t╬\\2╬r−a)/2"_cp : "t╬\\2╬r/2"_cp,
+                           r.side == 1 ? "−"_cp : "+", "p", s.delta_m * 1e-6);
         else
             Write_OLI_Line(stream,
                            "%sMoment aus Lastexzentrizität wird nicht berücksichtigt (kein Zug in der Nahtwurzel)\n"_cp,

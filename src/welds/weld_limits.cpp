@@ -1,6 +1,7 @@
 // Constructive limits of welds (EN 1993-1-8 4.3 and 4.5.2, NA-DE minimum throats) and the
-// effective-length rule of EN 1993-1-8 4.5.1(2).  No state of its own; the EN 1993-1-8
-// condition flag of the print list is set whenever a violated condition is printed.
+// effective-length rule of EN 1993-1-8 4.5.1(2).  State: the text of the last broken minimum
+// throat; the EN 1993-1-8 condition flag of the print list is set whenever a violated condition
+// is printed.
 #include "welds/weld_limits.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@
 namespace {
 
 const double kTolerance = 0.001;
+char broken_throat[120] = "";
+
+void Keep_Broken_Throat(double a, double a_min) {
+    std::snprintf(broken_throat, sizeof broken_throat, "Nahtdicke a = %.1lf mm < a╬\\min╬r = %.2lf mm"_cp, a, a_min);
+}
 
 // Thickness of one plate against the plate minimum; number is 1 or 2.
 int Check_Plate_Thickness(double t, int number, double t_min, bool hollow, FILE* stream, int message_boxes,
@@ -73,6 +79,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
                                LinePrefixText, label, a, Get_Relation_Sign_LE(a, a_min), a_min);
                 Write_Condition_End(stream, violated);
             }
+            if (violated) Keep_Broken_Throat(a, a_min);
             if (violated)
                 Show_Weld_Message(message_boxes, "%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                      label, a, Get_Relation_Sign_LE(a, a_min), a_min);
@@ -104,6 +111,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
                        Get_Relation_Sign_GE(a, 3.0), 3.0);
         Write_Condition_End(stream, violated);
     }
+    if (violated) Keep_Broken_Throat(a, 3.0);
     if (violated)
         Show_Weld_Message(message_boxes, "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", label, a, Get_Relation_Sign_GE(a, 3.0), 3.0);
 }
@@ -161,7 +169,24 @@ int Check_Partial_Butt_Throat(const WeldRecord& w, double t1, double t2, int sid
     return 1;
 }
 
+// Opening angle of a fillet weld (EN 1993-1-8 4.3.2.1): 60 to 120 degrees.  Below 60 degrees the
+// weld is a partial-penetration butt weld (2), above 120 degrees its resistance is found by testing
+// (3): neither is a fillet weld this check can verify, so the weld is refused with its reason.
+// The other seam of a two-sided weld, at 180 degrees less the angle, lies in the range with it.
+int Check_Fillet_Opening_Angle(double theta, FILE* stream, int message_boxes, const char* label) {
+    const bool below = theta < 60.0 - kTolerance, above = theta > 120.0 + kTolerance;
+    if (!below && !above) return 0;
+    const char* reason = below ? "< 60°: als nicht durchgeschweißte Stumpfnaht nachzuweisen (EN 1993-1-8 4.3.2.1(2))"_cp
+                               : "> 120°: Tragfähigkeit durch Versuche zu bestimmen (EN 1993-1-8 4.3.2.1(3))"_cp;
+    Write_OLI_Line(stream, "%s%sKehlnaht mit Öffnungswinkel ┌ = %.0lf° %s %s\n"_cp, LinePrefixText, label, theta, reason,
+                   Get_Verdict_Failed_Marks());
+    Show_Weld_Message(message_boxes, "%sKehlnaht mit Öffnungswinkel %.0lf° %s"_cp, label, theta, reason);
+    return 1;
+}
+
 }  // namespace
+
+const char* Get_Broken_Throat_Condition(void) { return broken_throat; }
 
 int Check_Weld_Constructive_Limits(WeldRecord* record, double t1, double t2, int side, int hollow, FILE* stream,
                                    int message_boxes, const char* label, int print_fulfilled) {
@@ -172,15 +197,14 @@ int Check_Weld_Constructive_Limits(WeldRecord* record, double t1, double t2, int
     if (w.weld_type == WELD_BUTT && w.full_penetration) return 0;
     if (hollow) side = WELD_SIDE_LEFT;
 
-    // Opening angle: EN 1993-1-8 4.3.2.1(1) takes fillet welds between 60 and 120 degrees.
+    int result = 0;
     if (w.weld_type == WELD_FILLET) {
         if (w.opening_angle < 0.1) w.opening_angle = 90.0;
-        if (t1 > 0.1 && t2 > 0.1) w.opening_angle = std::clamp(w.opening_angle, 60.0, 120.0);
+        if (t1 > 0.1 && t2 > 0.1) result |= Check_Fillet_Opening_Angle(w.opening_angle, stream, message_boxes, label);
     } else if (w.weld_type == WELD_SLOT || w.weld_type == WELD_PLUG) {
         w.opening_angle = 90.0;
     }
 
-    int result = 0;
     result |= Check_Plate_Thickness(t1, 1, t_min_pl, hollow, stream, message_boxes, label, print_fulfilled);
     result |= Check_Plate_Thickness(t2, 2, t_min_pl, hollow, stream, message_boxes, label, print_fulfilled);
 

@@ -30,3 +30,7 @@ int Check_Weld_Constructive_Limits(WeldRecord* record, double t1, double t2, int
 // 30 mm or below 6 a ("statisch nicht wirksam"), else 0.
 int Check_Weld_Length_Limits(int weld_type, int full_penetration, double a, double l_eff, FILE* stream,
                              const char* label, int print_fulfilled);
+// The last minimum-throat condition of EN 1993-1-8 4.5.2(2) (with the NA-DE rule) that a weld
+// broke, with its two values ("Nahtdicke a = 3.0 mm < a_min = 3.97 mm"), in code page 850; kept
+// until the next one breaks (the print list's condition flag says whether one broke in a run).
+const char* Get_Broken_Throat_Condition(void);

@@ -4,6 +4,7 @@
 // the throat of the record change only while the check runs.
 #include "welds/weld_verification.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/platform.h"
@@ -237,7 +238,17 @@ void Write_Summary(const WeldCheckRecord& r, FILE* stream, int level) {
             Add_OLI_Space_Before(0.3);
             Write_OLI_Line(stream, "%s", LinePrefixText);
             Write_OLI_Line(stream, level == 1 ? "maximale Ausnutzung U╬\\max╬r"_cp : "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp);
-            Write_OLI_Line(stream, " = %.3lf%s\n", r.u_max, Get_Utilisation_Bound_Text(r.u_max, r.tolerance));
+            // a weld failed for another cause (statically ineffective length, packing-plate throat)
+            // gets no "ok" beside a utilisation below 1, but that cause
+            const bool other_cause = failed && Get_Utilisation_Verdict(r.u_max, r.tolerance) != UTILISATION_EXCEEDED;
+            if (other_cause)
+                Write_OLI_Line(stream, " = %.3lf\n", r.u_max);
+            else
+                Write_OLI_Line(stream, " = %.3lf%s\n", r.u_max, Get_Utilisation_Bound_Text(r.u_max, r.tolerance));
+            if (other_cause && r.l_eff < std::max(30.0, 6.0 * r.weld.throat) - kTolerance &&
+                (r.weld.weld_type == WELD_FILLET || (r.weld.weld_type == WELD_BUTT && !r.weld.full_penetration)))
+                Write_OLI_Line(stream, "%sNaht statisch nicht wirksam: l╬\\eff╬r = %.1lf mm < max(30 mm, 6%sa) %s\n"_cp,
+                               LinePrefixText, r.l_eff, MultiplyDotText, Get_Verdict_Failed_Marks());
             Write_Governing_Weld_Check(&r, stream);
         }
         Add_OLI_Space_Before(0.3);

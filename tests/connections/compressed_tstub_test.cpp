@@ -1,6 +1,6 @@
 // Compressed T-stub on concrete (EN 1993-1-8, 6.2.5): bearing strength, additional bearing
 // width c = t √(f_y / (3 f_jd γM0)), effective area and F_c,Rd against hand-worked values; the
-// clamp of A_c1/A_c0, faulty input with its German messages and the text sub-record.
+// limits of A_c1/A_c0, faulty input with its German messages and the text sub-record.
 #include "connections/compressed_tstub.h"
 
 #include <gtest/gtest.h>
@@ -51,16 +51,33 @@ TEST_F(CompressedTStub, BearingResistance) {
     }
 }
 
-TEST_F(CompressedTStub, SpreadRatioIsKeptBetween1And9) {
+// A_c1/A_c0 below 1 cannot be (A_c1 encloses A_c0, EN 1992-1-1 6.7(2)): refused, never read as 1.
+// Above 9 the record keeps the entered value and the check caps k = √(A_c1/A_c0) at 3 ((6.63):
+// F_Rdu <= 3.0 f_cd A_c0) and says so: √12 = 3.464 > 3; f_jd = 3 × 7.556 = 22.667, c = 20 √(235 / 68)
+// = 37.18 mm.
+TEST_F(CompressedTStub, SpreadRatioBelow1IsRefusedAbove9Capped) {
+    for (double ratio : {0.0, 0.5, 0.9990}) {
+        CompressedTStubRecord r = Base_Plate();
+        r.spreadRatio = ratio;
+        EXPECT_EQ(Check_Compressed_TStub_Input(&r, nullptr, 0, 0), 1) << ratio;
+        EXPECT_EQ(r.spreadRatio, ratio) << ratio;
+        EXPECT_EQ(Check_Compressed_TStub(&r, nullptr, 0), 1) << ratio;
+    }
     CompressedTStubRecord r = Base_Plate();
-    r.spreadRatio = 0.0;
-    Check_Compressed_TStub_Input(&r, nullptr, 0, 0);
-    EXPECT_EQ(r.spreadRatio, 1.0);
+    r.spreadRatio = 0.5;
+    Link_Compressed_TStub_Record(&r, 0, 1, &factors);
+    PrintListCapture refused;
+    Check_Compressed_TStub(&r, refused.stream(), 1);
+    EXPECT_EQ(Lines_Of(refused)[0],
+              "Lastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = 0.500 < 1: A╬\\c1╬r umschließt A╬\\c0╬r (EN 1992-1-1 6.7)"_cp);
     r.spreadRatio = 12.0;
-    Check_Compressed_TStub(&r, nullptr, 0);
-    EXPECT_EQ(r.spreadRatio, 9.0);
-    // k = 3: f_jd = 3 × 7.556 = 22.667; c = 20 √(235 / 68) = 37.18
+    PrintListCapture capped;
+    EXPECT_EQ(Check_Compressed_TStub(&r, capped.stream(), 1), 0);
+    EXPECT_EQ(r.spreadRatio, 12.0);
     EXPECT_NEAR(r.cMax, 37.18, 0.01);
+    bool noted = false;
+    for (const auto& line : Lines_Of(capped)) noted |= line.find("√(A╬\\c1╬r/A╬\\c0╬r) = √12.000 = 3.464 > 3  ê  3.000"_cp) != std::string::npos;
+    EXPECT_TRUE(noted);
 }
 
 TEST_F(CompressedTStub, CheckAgainstTheDesignForce) {

@@ -136,6 +136,12 @@ TEST_F(TStubPrint, CompressedTStub) {
     EXPECT_EQ(lines[0], "╬HT-Stummelflansch╬r mit Dicke t╬\\f╬r = 20.0 mm,  Breite b╬\\f╬r = 250.0 mm,  Stahlgüte S235"_cp);
     EXPECT_EQ(lines[3], "Lastausbreitungsfaktor n. EC 2-1-1");
     EXPECT_EQ(lines[5], "Ausbreitungsmaße c╬\\1╬r = 40.0 mm,  c╬\\2╬r = 30.0 mm,  Stegdicke t╬\\s╬r = 10.0 mm"_cp);
+    // a ratio beyond 9 prints as entered, with the cap of k = √(A_c1/A_c0) at 3 that the check takes
+    PrintListCapture beyond;
+    r.spreadRatio = 11.43;
+    Print_Compressed_TStub_Input(&r, beyond.stream(), 0);
+    EXPECT_EQ(Lines_Of(beyond)[3],
+              "Lastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = 11.430 > 9: √(A╬\\c1╬r/A╬\\c0╬r) auf 3 begrenzt (EN 1992-1-1 6.7(2))"_cp);
 }
 
 TEST_F(TStubPrint, FourBoltRowNote) {

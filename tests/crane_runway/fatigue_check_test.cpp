@@ -20,6 +20,8 @@
 #include "crane_runway/notch_point_stresses.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cmath>
 #include <memory>
 
@@ -76,6 +78,20 @@ protected:
         p.F_z_Ed = F_z, p.s_s = 200, p.e_y = e_y, p.transverse_spacing = 3000;
         Update_Fatigue_Notch_Points(&p);
         for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = i == 4 || i == 15;
+        return p;
+    }
+    // The worked case on a rolled girder h x 11 with flanges 300 x 19 (r 27) under the wheel F_z of
+    // an underslung crane at n from the flange's edge, with the bottom flange's local stresses
+    // sigma_ux and sigma_uy at the points 0, 1, 2 as given.
+    PositionRecord& Underslung_Wheel(double h, double F_z, double n, std::array<double, 3> sigma_ux,
+                                     std::array<double, 3> sigma_uy) {
+        PositionRecord& p = Worked_Case();
+        const ProfileRecord rolled = Rolled_Girder(h, 11, 300, 19, 27);
+        Copy_Profile_Record(&rolled, &p.girder_profile);
+        p.crane_runway = 1;
+        Set_Rail_Defaults(&p.rail);
+        p.wheel_load_position = 1, p.F_z_Ed = F_z, p.n_y = n;
+        for (int i = 0; i < 3; ++i) p.crane_load_effects[i] = sigma_ux[i], p.crane_load_effects[3 + i] = sigma_uy[i];
         return p;
     }
     // The stress-range check on the work record of the position with its load rows.
@@ -169,21 +185,48 @@ TEST_F(FatigueCheck, MeanStressAndRangeLimits) {
 
 // A wheel of 80 kN on a shear-rigid rail with I_t 100 cm⁴ (special form, continuous 5 mm welds),
 // s_s 200: s_w = 200 + 2 20 = 240, σ_oz = -80000/(10 240) = -33.333.  Web bending, a 3000, e_y
-// 12.5: I_T = 80 + 100 cm⁴, x = π 960/3000 = 1.00531, ratio 0.84549, η = (0.75 3000 10³/1.8e6
-// 0.84549)^(1/2) = 1.02804, σ_T = 6 80000 12.5/(3000 100) η tanh η = 15.896.  The wheel may run
-// off the axis to either side, so both faces take |σ_oz| + σ_T = 49.229 whatever the sign of e_y
-// (with the sign, one face would read 17.437 and pass unchecked where only that side's points are
-// chosen).  U_z = 1.15 0.5 Δσ_z/40 (λσ+ for the wheel's stresses, category 40*).
+// 12.5: I_T = 76.64 + 100 cm⁴ (the flange 300 × 20 by St. Venant, 80.0 (1 - 192/π⁵ 20/300
+// 1.004524) = 76.64), x = π 960/3000 = 1.00531, ratio 0.84549, η = (0.75 3000 10³/1.76639e6
+// 0.84549)^(1/2) = 1.03777, σ_T = 6 80000 12.5/(3000 100) η tanh η = 20 1.03777 0.77701 = 16.127
+// (15.896 with the flange's thin limit 80 cm⁴).  The wheel may run off the axis to either side,
+// so both faces take |σ_oz| + σ_T = 49.460 whatever the sign of e_y (with the sign, one face
+// would read 17.206 and pass unchecked where only that side's points are chosen).
+// U_z = 1.15 0.5 Δσ_z/40 (λσ+ for the wheel's stresses, category 40*).
 TEST_F(FatigueCheck, WheelOnTheRailWithEccentricity) {
     struct Case {
         double e_y, right, left;
-    } cases[] = {{12.5, 49.229, 49.229}, {-12.5, 49.229, 49.229}};
+    } cases[] = {{12.5, 49.460, 49.460}, {-12.5, 49.460, 49.460}};
     for (const Case& c : cases) {
         auto run = Ranges_Of(Wheel_On_Rail(80e3, c.e_y));
         ASSERT_EQ(run->result, 0) << c.e_y;
         EXPECT_NEAR(run->work.rows[4].delta_sigma_z_Ed, c.right, 0.005) << c.e_y;
         EXPECT_NEAR(run->work.rows[15].delta_sigma_z_Ed, c.left, 0.005) << c.e_y;
         EXPECT_NEAR(run->work.rows[4].U_sigma_z, 1.15 * 0.5 * c.right / 40, 1e-4) << c.e_y;
+    }
+}
+
+// The wheel's local ranges take the factors of the next crane class (EN 1991-3 Table 2.12); S9,
+// the last class, takes its own.  Point 5 of the wheel above (e_y 12.5): Δσ_z = 49.460 (40*, the
+// flange's St. Venant I_T as above), Δτ = 51.903 (torsion of the rows) + 2 0.2 33.333 = 65.236
+// (100), γMf 1.15:
+//   S0 (λ+ of S1: 0.250 / 0.436): U_z = 1.15 0.250 49.460/40 = 0.35549, U_τ = 1.15 0.436 65.236/100 = 0.32709;
+//   S8 (λ+ of S9: 1.587 / 1.320): U_z = 1.15 1.587 49.460/40 = 2.25669, U_τ = 1.15 1.320 65.236/100 = 0.99028;
+//   S9 (its own 1.587 / 1.320): the same.  With λ+ = 0 (a fresh record at S9) both were 0.
+TEST_F(FatigueCheck, WheelRangesOfEveryCraneClassTakeTheirFactors) {
+    const struct {
+        int crane_class;
+        double U_z, U_tau;
+    } cases[] = {{0, 0.35549, 0.32709}, {8, 2.25669, 0.99028}, {9, 2.25669, 0.99028}};
+    for (const auto& c : cases) {
+        PositionRecord& p = Wheel_On_Rail(80e3, 12.5);
+        p.fatigue.lambda_standard = 1;
+        p.fatigue.lambda_sigma_plus = p.fatigue.lambda_tau_plus = 0.0;
+        p.rail.crane_class = c.crane_class;
+        Set_Damage_Equivalence_Factors(&p.fatigue, 1, c.crane_class, nullptr);
+        auto run = Ranges_Of(p);
+        ASSERT_EQ(run->result, 0) << c.crane_class;
+        EXPECT_NEAR(run->work.rows[4].U_sigma_z, c.U_z, 2e-4) << c.crane_class;
+        EXPECT_NEAR(run->work.rows[4].U_tau, c.U_tau, 2e-4) << c.crane_class;
     }
 }
 
@@ -228,7 +271,7 @@ TEST_F(FatigueCheck, RangeLimitOfAPointTakesItsOwnPlatesYieldStrength) {
 // Every factored range names its damage-equivalence factor: the longitudinal range takes
 // lambda_sigma, the shear and vertical ranges under the wheel those of the next crane class
 // (lambda_tau+ = 0.66, lambda_sigma+ = 0.5).  Point 5 with e_y = 12.5 mm:
-// delta_sigma_z,f = 0.5 x 49.229 = 24.6 N/mm²; a point without wheel ranges carries no mark.
+// delta_sigma_z,f = 0.5 x 49.460 = 24.7 N/mm²; a point without wheel ranges carries no mark.
 TEST_F(FatigueCheck, FactoredRangesNameTheirFactors) {
     PositionRecord& p = Worked_Case({0, 4});
     p.crane_runway = 1;
@@ -258,7 +301,7 @@ TEST_F(FatigueCheck, FactoredRangesNameTheirFactors) {
     EXPECT_EQ(after[2].find("┼"_cp), std::string::npos) << after[2];
     // Point 5 (web under the wheel): shear and vertical range with the next class's factors.
     EXPECT_NE(after[3].find("╬t(┼╬\\Í+╬r, ┼╬\\╠+╬r)╬t"_cp), std::string::npos) << after[3];
-    EXPECT_NE(after[3].find("ú╠╬\\E,2,z╬r = 24.6 N/mm²"_cp), std::string::npos) << after[3];
+    EXPECT_NE(after[3].find("ú╠╬\\E,2,z╬r = 24.7 N/mm²"_cp), std::string::npos) << after[3];
 }
 
 // A wheel of an underslung crane: the transverse bottom-flange stresses σ_oy at the points 0, 1, 2
@@ -266,14 +309,7 @@ TEST_F(FatigueCheck, FactoredRangesNameTheirFactors) {
 // takes point 0: Δσ_y,f = 0.5 100 = 50, U_y = 1.15 50/160 = 0.359; at the tip (point 8) point 2:
 // U_y = 1.15 15/160 = 0.108.  The point's utilisation and the driver's result count U_y.
 TEST_F(FatigueCheck, BottomFlangeUtilisationCounts) {
-    PositionRecord& p = Worked_Case();
-    const ProfileRecord rolled = Rolled_Girder(390, 11, 300, 19, 27);
-    Copy_Profile_Record(&rolled, &p.girder_profile);
-    p.crane_runway = 1;
-    Set_Rail_Defaults(&p.rail);
-    p.wheel_load_position = 1, p.F_z_Ed = 50e3, p.n_y = 20;
-    const double sigma_oy[3] = {100, 50, 30};
-    for (int i = 0; i < 3; ++i) p.crane_load_effects[i] = 0, p.crane_load_effects[3 + i] = sigma_oy[i];
+    PositionRecord& p = Underslung_Wheel(390, 50e3, 20, {0, 0, 0}, {100, 50, 30});
     Set_Rows(p, {{0, 0}, {0, 0}});
     Update_Fatigue_Notch_Points(&p);
     for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = 1;
@@ -1021,3 +1057,185 @@ TEST_F(NetSection, NoInteractionBetweenTheHoleAndItsBolt) {
 }
 
 }  // namespace
+
+// The point of the work record at (y, z); -1 when there is none.
+int Row_At(const FatigueWorkRecord& w, double y, double z) {
+    for (int i = 0; i < NOTCH_ROWS; ++i)
+        if (w.rows[i].kind >= 0 && std::fabs(w.rows[i].y - y) < 0.01 && std::fabs(w.rows[i].z - z) < 0.01) return i;
+    return -1;
+}
+
+// An underslung crane's wheel bends the bottom flange as a plate (EN 1993-6 5.8): its local
+// stresses stand on both faces alike, and the outer face (z = h) has the larger global range.
+// HE 300 B (rolled, r 27; I_y = 2 (300 19³/12 + 5700 140.5²) + 11 262³/12 + 4 (156.45 124.969²
+// + 0.007542 27⁴) = 2.516567e8 mm⁴), wheel 15 kN at n = 25 mm: μ = 2 25/(300 - 11) = 0.17301,
+//   c_x0 = 0.05 - 0.58 μ + 0.148 e^(3.015 μ) = 0.19900, c_x1 = 2.23 - 1.49 μ + 1.39 e^(-18.33 μ)
+//   = 2.03052, c_x2 = 0.73 - 1.58 μ + 2.91 e^(-6 μ) = 1.48719; c_y0 = -2.11 + 1.977 μ
+//   + 0.0076 e^(6.53 μ) = -1.74444, c_y1 = 10.108 - 7.408 μ - 10.108 e^(-1.364 μ) = 0.84313;
+//   σ = c F/t_f² with 75 % of them (the German annex, NCI to 5.8, when they are superposed with
+//   the global stresses): σ_ux = 6.2015, 63.2781, 46.3460, σ_uy = -54.3627, 26.2747, 0.
+// M_y 120 and -30 kNm: global ranges 150e6 150/I_y = 89.408 at z = 300, 150e6 131/I_y = 78.083
+// at z = 281.  Δσ_x = global + |σ_ux|:
+//   under the wheel (y = 25 - 150 = -125): outer face 89.408 + 63.278 = 152.686, inner 141.361;
+//   at the web (point 0, y = -(5.5 + 27) = -32.5): outer 95.609, inner 84.284;
+//   at the flange's edge (point 2, y = -150): outer corner 135.754 (it took the global range
+//   alone, 89.4), inner face 124.429.
+// U_x = 1.15 0.397 Δσ_x/160 (S3): outer wheel point 0.43568; Δσ_y = |σ_uy| on both faces.
+TEST_F(FatigueCheck, UnderslungWheelBendsBothFacesOfTheBottomFlange) {
+    PositionRecord& p = Underslung_Wheel(300, 15e3, 25, {6.2015, 63.2781, 46.3460}, {-54.3627, 26.2747, 0.0});
+    Set_Rows(p, {{120e6, 0}, {-30e6, 0}});
+    Update_Fatigue_Notch_Points(&p);
+    for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = 1;
+    auto run = Ranges_Of(p);
+    ASSERT_EQ(run->result, 0);
+    const struct {
+        const char* what;
+        double y, z, sigma_x, sigma_y;
+    } cases[] = {
+        {"wheel, outer face", -125, 300, 152.686, 26.275},  {"wheel, outer face, left", 125, 300, 152.686, 26.275},
+        {"wheel, inner face", -125, 281, 141.361, 26.275},  {"web, outer face", -32.5, 300, 95.609, 54.363},
+        {"web, outer face, left", 32.5, 300, 95.609, 54.363}, {"web, inner face", -32.5, 281, 84.284, 54.363},
+        {"edge, outer corner", -150, 300, 135.754, 0.0},    {"edge, inner face", -150, 281, 124.429, 0.0},
+    };
+    for (const auto& c : cases) {
+        const int i = Row_At(run->work, c.y, c.z);
+        ASSERT_GE(i, 0) << c.what;
+        EXPECT_NEAR(run->work.rows[i].delta_sigma_x_Ed, c.sigma_x, 0.01) << c.what;
+        EXPECT_NEAR(run->work.rows[i].delta_sigma_y_Ed, c.sigma_y, 0.01) << c.what;
+    }
+    EXPECT_NEAR(run->work.rows[Row_At(run->work, -125, 300)].U_sigma_x, 0.43568, 1e-4);
+    // The new points are the crane's and chosen by default.
+    p.fatigue.governing_points_only = 1;
+    Update_Fatigue_Notch_Points(&p);
+    for (int i = 0; i < p.fatigue.notch_point_count; ++i) {
+        const NotchPoint& n = p.fatigue.notch_points[i];
+        if (std::fabs(n.z_f - 300) < 0.01 && (std::fabs(n.y_f) < 126 && std::fabs(n.y_f) > 30)) {
+            EXPECT_EQ(n.point_kind, NOTCH_CRANE_RUNWAY) << n.y_f;
+            EXPECT_EQ(n.selected, 1) << n.y_f;
+        }
+    }
+}
+
+// EN 1993-1-9 Table 8.4 detail 7: where a transverse stiffener's web weld ends in the web (corner
+// cut-outs) the range is taken by principal stresses.  HE 400 A (rolled, r 27; I_y = 4.506938e8
+// mm⁴, z_s 195), flat stiffeners 120 x 20 with 5 mm welds (ℓ = 20 + 2√2 5 = 34.1 < 50: 80) and
+// cut-outs of 30 mm: the web point below the top cut-out at (-5.5, 19 + 30 = 49).  V_z 240/-60
+// kN and M_y 240/-60 kNm, S3 (λσ 0.397, λτ 0.575), γMf 1.15:
+//   Δσ_x = 300e6 (195 - 49)/I_y = 97.183;
+//   S(49) = 5700 185.5 + 11 30 161 + 2 156.45 (195 - 19 - 6.032) = 1.163662e6 mm³,
+//   Δτ = 300e3 S/(I_y 11) = 70.416;
+//   Δσ_1 = 48.592 + √(48.592² + 70.416²) = 134.147, U = 1.15 0.397 134.147/80 = 0.76556;
+//   U_τ = 1.15 0.575 70.416/100 = 0.46563 (Table 8.1 detail 6, the web in shear), no interaction
+//   beside the principal range, which holds the shear.
+// The section engine's thin-walled shear flow beside the root radii lies 0.4 % below V S/(I t_w)
+// (70.15 N/mm²): tolerance 0.5 %.
+// Without cut-outs the weld runs into the flange's root (c = r = 27, z = 46): the detail checks
+// Δσ_x = 300e6 149/I_y = 99.180, U = 1.15 0.397 99.180/80 = 0.56601.
+TEST_F(FatigueCheck, StiffenerWeldEndingInTheWebTakesThePrincipalStressRange) {
+    const struct {
+        double cutout, z, range_x, U_x;
+        bool principal;
+    } cases[] = {{30, 49, 134.147, 0.76556, true}, {0, 46, 99.180, 0.56601, false}};
+    for (const auto& c : cases) {
+        PositionRecord& p = Worked_Case();
+        const ProfileRecord he400a = Rolled_Girder(390, 11, 300, 19, 27);
+        Copy_Profile_Record(&he400a, &p.girder_profile);
+        p.transverse_stiffeners = 1;
+        p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 20, 0, 0, 0, 0);
+        p.transverse_cutout = c.cutout, p.transverse_weld_flange = 5, p.transverse_spacing = 3000;
+        for (int r = 0; r < 2; ++r) p.force_rows[r].Mx = 0;
+        p.force_rows[0].My = 240e6, p.force_rows[0].Vz = 240e3;
+        p.force_rows[1].My = -60e6, p.force_rows[1].Vz = -60e3;
+        Update_Fatigue_Notch_Points(&p);
+        for (int i = 0; i < p.fatigue.notch_point_count; ++i) p.fatigue.notch_points[i].selected = 1;
+        auto run = Ranges_Of(p);
+        ASSERT_EQ(run->result, 0) << c.cutout;
+        int i = -1;
+        for (int k = 0; k < NOTCH_ROWS && i < 0; ++k) {
+            const NotchWorkRow& row = run->work.rows[k];
+            if (row.kind == NOTCH_TRANSVERSE_STIFFENER && std::fabs(row.y + 5.5) < 0.01 && std::fabs(row.z - c.z) < 0.01)
+                i = k;
+        }
+        ASSERT_GE(i, 0) << c.cutout;
+        const NotchWorkRow& row = run->work.rows[i];
+        EXPECT_EQ(row.delta_sigma_x_C, 80.0) << c.cutout;
+        EXPECT_EQ((row.flags & PRINCIPAL_RANGE) != 0, c.principal) << c.cutout;
+        EXPECT_NEAR(row.delta_sigma_x_Ed, c.range_x, 5e-3 * c.range_x) << c.cutout;
+        EXPECT_NEAR(row.U_sigma_x, c.U_x, 5e-3 * c.U_x) << c.cutout;
+        if (!c.principal) continue;
+        EXPECT_NEAR(row.U_tau, 0.46563, 5e-3 * 0.46563);
+        EXPECT_EQ(row.U_interaction, 0.0);
+        // The list names the detail and shows the range with the two ranges it is formed of, the
+        // numbers as the hand working has them; the check line names it Δσ_1.
+        for (int k = 0; k < p.fatigue.notch_point_count; ++k) p.fatigue.notch_points[k].selected = k == i;
+        ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
+        const std::vector<std::string> lines = Take_Lines();
+        const std::string formula = "╬t╬tú╠╬\\1╬r = ú╠╬\\x╬r/2 + √((ú╠╬\\x╬r/2)² + úÍ²) = "_cp;
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(formula, 0) == 0; });
+        ASSERT_NE(at, lines.end());
+        EXPECT_EQ(at[-1], "╬t╬tNaht endet im Steg (EN 1993-1-9 Tab. 8.4(7)): Hauptspannungsschwingbreite"_cp);
+        double half = 0, half2 = 0, tau = 0, range = 0;
+        ASSERT_EQ(std::sscanf(at->c_str() + formula.size(), "%lf + \x12(%lf\xfd + %lf\xfd) = %lf", &half, &half2, &tau, &range), 4)
+            << *at;
+        EXPECT_NEAR(half, 48.592, 0.05);
+        EXPECT_NEAR(tau, 70.416, 5e-3 * 70.416);
+        EXPECT_NEAR(range, 134.147, 5e-3 * 134.147);
+        const bool checked = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("└╬\\Ff╬r╬/.╬rú╠╬\\E,2,1╬r = "_cp) != std::string::npos &&
+                   l.find("U╬\\ú╠1╬r = 0.76"_cp) != std::string::npos;
+        });
+        EXPECT_TRUE(checked);
+    }
+}
+
+// The wheel's local shear at the web-to-flange junction (EN 1993-6 5.7.2: τ_o = 0.2 σ_oz, the
+// range 2 τ_o beside the global one), for every kind of junction: the girder 600 x 12 above, a
+// wheel of 100 kN over s_s = 86.9 (s_w = 126.9) and V_z 240 kN, then nothing.
+//   K-butt welds at the top flange (full penetration, the web's 12 mm): σ_oz = 100000/(12 126.9)
+//     = 65.669 (Table 8.10 detail 2: 71); Δτ = 240000 1.74e6/(1.185216e9 12) + 2 0.2 65.669 =
+//     29.362 + 26.267 = 55.629 (Table 8.5 detail 8: 80, as for fillet welds; the tables give no
+//     higher category for the weld metal of a butt weld in shear), λτ+ under the wheel:
+//     U_τ = 1.15 0.66 55.629/80 = 0.52778 (before: 1.15 0.575 29.362/80 = 0.24269, the global
+//     range alone); U_z = 1.15 0.5 65.669/71 = 0.53182; U_i = 0.53182³ + 0.52778⁵ = 0.19137.
+//   The web below, in the same girder: Δτ = 55.629, U_τ = 1.15 0.66 55.629/100 = 0.42222.
+//   Fillet welds (a = 4): Δτ = 29.362 12/8 + 2 0.2 100000/(8 126.9) = 44.043 + 39.401 = 83.444,
+//     U_τ = 1.15 0.66 83.444/80 = 0.79165.
+// The engine's shear flow at the junction lies 0.35 % above V S_f/(I t_w): tolerance 0.5 %.
+TEST_F(WeldThroats, WheelShearAtEveryJunction) {
+    const struct {
+        const char* what;
+        bool butt;
+        int index;
+        double tau, U_tau;
+    } cases[] = {
+        {"K-butt weld, point 4", true, 3, 55.629, 0.52778},
+        {"K-butt weld, point 17", true, 16, 55.629, 0.52778},
+        {"web below the K-butt weld, point 5", true, 4, 55.629, 0.42222},
+        {"fillet weld, point 4", false, 3, 83.444, 0.79165},
+    };
+    for (const auto& c : cases) {
+        PositionRecord& p = Welded_600({3, 4, 15, 16});
+        if (c.butt) {
+            p.girder_profile.butt_o = 1;
+            ASSERT_EQ(Check_Profile_Record(&p.girder_profile, nullptr, 0, ""), 0);
+            Update_Fatigue_Notch_Points(&p);
+            for (int i = 0; i < p.fatigue.notch_point_count; ++i)
+                p.fatigue.notch_points[i].selected = i == 3 || i == 4 || i == 15 || i == 16;
+        }
+        p.F_z_Ed = 100e3, p.s_s = 86.9;
+        p.force_rows[0].Vz = 240e3;
+        auto run = Ranges_Of(p);
+        ASSERT_EQ(run->result, 0) << c.what;
+        const NotchWorkRow& row = run->work.rows[c.index];
+        EXPECT_NEAR(row.delta_tau_Ed, c.tau, 5e-3 * c.tau) << c.what;
+        EXPECT_NEAR(row.U_tau, c.U_tau, 5e-3 * c.U_tau) << c.what;
+        if (c.butt && c.index != 4) {
+            EXPECT_EQ(row.delta_tau_C, 80.0) << c.what;
+            EXPECT_EQ(row.delta_sigma_z_C, 71.0) << c.what;
+            EXPECT_NEAR(row.delta_sigma_z_Ed, 65.669, 0.005) << c.what;
+            EXPECT_NEAR(row.U_sigma_z, 0.53182, 2e-4) << c.what;
+            EXPECT_NEAR(row.U_interaction, 0.19137, 2e-3) << c.what;
+        }
+    }
+}

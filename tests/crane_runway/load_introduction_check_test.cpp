@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -189,6 +190,55 @@ TEST_F(LoadIntroductionCheck, NoLoadSkipsTheChecks) {
     EXPECT_NE(text.find("keine Belastung"), std::string::npos);
 }
 
+// The class check of a plain girder's web junction (163, ULS): the load rows hold N tension
+// positive and M_y positive compressing the upper flange, the class takes N compression positive
+// (EN 1993-1-1 Table 5.2; classes 1 and 2 of the web with α of the plastic distribution).  IPE 450
+// rolled, S355 (ε = (235/355)^½ = 0.81362): A = 2·190·14.6 + 420.8·9.4 + (4 - π) 21² = 9882.1 mm²,
+// c = d_w = 378.8 mm, web c/t = 40.30, flange c/t = 69.3/14.6 = 4.75 <= 9ε = 7.32.
+//   N = -1500 kN (compression) alone: σ = 151.8 N/mm² uniform, class 3 up to 42ε = 34.17 < 40.30:
+//     class 4 > 3, the check fails (passed as tension it found no class and no failure).
+//   N = -600 kN, M_y = 400 kNm: α = (1 + 600 000/(355·9.4·378.8))/2 = 0.7373, class 1 up to
+//     396ε/(13α - 1) = 37.53 < 40.30 <= 456ε/8.5853 = 43.21: class 2 (with the signs as they
+//     stood, the tension side's α = 0.263 gave class 1).
+//   N = -127 kN, M_y = 356 kNm: α = (1 + 127 000/1 264 049)/2 = 0.5502, 396ε/(13α - 1) = 52.36
+//     >= 40.30: class 1 (the elastic α = 0.532 gave 54.44).
+//   N = +1500 kN (tension) alone: no part in compression, no class line.
+TEST_F(LoadIntroductionCheck, ClassCheckOfAPlainGirderTakesCompressionAsCompression) {
+    PositionRecord& p = position;
+    ProfileRecord ipe = Rolled_Girder(450, 9.4, 190, 14.6, 21);
+    Check_Profile_Record(&ipe, nullptr, 0, "");
+    ASSERT_NEAR(ipe.A, 9882.1, 1.0);
+    ASSERT_NEAR(ipe.d_w, 378.8, 0.01);
+    Copy_Profile_Record(&ipe, &p.girder_profile);
+    Copy_Material_Record(&ipe.material, &p.girder_material);
+    p.crane_runway = 0;
+    p.load_introduction.with_ribs = 0;
+    p.F_z_Ed_uls = 50000;
+    p.s_s = 100;
+    const struct {
+        double N_kN, M_kNm;
+        int cls;  // 0: no class line
+    } cases[] = {{-1500, 0, 4}, {-600, 400, 2}, {-127, 356, 1}, {1500, 0, 0}};
+    for (const auto& c : cases) {
+        p.gzt_rows[0] = LoadRow{};
+        p.gzt_rows[1] = LoadRow{};
+        p.gzt_rows[0].N = c.N_kN * 1e3;
+        p.gzt_rows[0].My = c.M_kNm * 1e6;
+        Take_Lines();  // what earlier cases wrote
+        Check_Load_Introduction(&p, f(), 1);
+        std::string text;
+        int lines = 0;
+        for (const std::string& line : Take_Lines()) {
+            text += line + "\n";
+            if (line.find("Plattenbeulen: Q-Klasse des Profils"_cp) != std::string::npos) ++lines;
+        }
+        const std::string expected = "Plattenbeulen: Q-Klasse des Profils " + std::to_string(c.cls);
+        EXPECT_EQ(lines, c.cls > 0 ? 1 : 0) << c.N_kN << " " << c.M_kNm << "\n" << text;
+        if (c.cls > 0) EXPECT_NE(text.find(expected), std::string::npos) << c.N_kN << " " << c.M_kNm << "\n" << text;
+        EXPECT_EQ(text.find("Querschnitt beulgefährdet"_cp) != std::string::npos, c.cls == 4) << c.N_kN << "\n" << text;
+    }
+}
+
 // A hanging load on a girder that is no crane runway is checked on the turned girder; the
 // position is the same afterwards.
 TEST_F(LoadIntroductionCheck, FlipOfAHangingLoadIsUndone) {
@@ -292,7 +342,7 @@ TEST_F(LoadIntroductionCheck, RailWeldsOnAGirderOfOwnStrengthsTakeThem) {
 // Rail welds along both edges of the rail foot, continuous, a 5 mm, over s_s 300 mm, F 150 kN,
 // no lateral load: each weld carries F/2 = 75 kN, 250 N/mm, at 90°: sigma_perp = tau_perp =
 // 250 / (5 sqrt 2) = 35.36 N/mm²; condition 1: (35.36² + 3 x 35.36²)^½ = 70.71 N/mm² against
-// f_u / (beta_w gamma_M2) = 490 / (beta_w x 1.25).
+// f_u / (beta_w gamma_M2) = 510 / (0.9 x 1.25) = 453.33 N/mm² (S355, EN 1993-1-1 Table 3.1): U = 0.1560.
 TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
     PositionRecord& p = position;
     p.rail = Rail_A(1, 1, 1);
@@ -300,7 +350,7 @@ TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
     p.load_introduction.U_local_max = 0.0;
     RailFasteningLoads loads{0.0, 0.0, 150000, 0.0, 300};
     ASSERT_EQ(Check_Rail_Fastening(&p, &loads, nullptr, 0, 0), 0);
-    const double f_1wd = 490.0 / (p.girder_profile.material.beta_w * 1.25);
+    const double f_1wd = 510.0 / (p.girder_profile.material.beta_w * 1.25);
     EXPECT_NEAR(p.load_introduction.U_local_max, 2.0 * 250.0 / (5.0 * std::sqrt(2.0)) / f_1wd, 0.002);
     // A floating rail has no fastening check.
     p.rail = Rail_A(1, 2, 1);
@@ -338,9 +388,9 @@ namespace {
 // on two ribs: F_rib = 350 kN, H = 60 x 350 / 560 = 37.5 kN; the flange welds' throat planes at
 // 45°: sigma_perp = tau_perp = 350000 / (2 x 80) / (5 sqrt 2) = 309.36 N/mm², tau_par = 37500 /
 // (2 x 80 x 5) = 46.88 N/mm², condition 1 (309.36² + 3 (309.36² + 46.88²))^½ = 624.02 against
-// 490 / (0.9 x 1.25) = 435.56: U_R = 1.4327.  The ribs carry F / U_R = 488.6 kN, the web the rest,
-// 211.4 kN, on s_w = s_s + 2 t_f = 100 + 40 = 140 mm: sigma_oz = 211.4e3 / (10 x 140) = 151.0
-// N/mm², U 0.4254.
+// 510 / (0.9 x 1.25) = 453.33 (S355, EN 1993-1-1 Table 3.1): U_R = 1.3765.  The ribs carry
+// F / U_R = 508.5 kN, the web the rest, 191.5 kN, on s_w = s_s + 2 t_f = 100 + 40 = 140 mm:
+// sigma_oz = 191.5e3 / (10 x 140) = 136.8 N/mm², U 0.3853.
 TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
     PositionRecord& p = position;
     ProfileRecord g = Welded_Girder(600, 10, 300, 20, 5);
@@ -357,7 +407,7 @@ TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
     p.F_z_Ed_uls = 700000;
     ASSERT_EQ(Check_Load_Introduction(&p, nullptr, 0), 0);
     const double q = 350000.0 / (2.0 * 80.0), sigma = q / (5.0 * std::sqrt(2.0)), tau_par = 37500.0 / (2.0 * 80.0 * 5.0);
-    const double U_R = std::sqrt(sigma * sigma + 3.0 * (sigma * sigma + tau_par * tau_par)) / (490.0 / (0.9 * 1.25));
+    const double U_R = std::sqrt(sigma * sigma + 3.0 * (sigma * sigma + tau_par * tau_par)) / (510.0 / (0.9 * 1.25));
     EXPECT_NEAR(p.load_introduction.U_ribs, U_R, 0.002);
     const double F_web = 700000.0 * (1.0 - 1.0 / U_R);
     EXPECT_NEAR(p.load_introduction.U_local_max, F_web / (10.0 * 140.0) / 355.0, 0.002);
@@ -489,19 +539,25 @@ TEST_F(LoadIntroductionCheck, PatchLoadingInteractionTakesEta1OfTheSection) {
     EXPECT_NE(text.find("(╬uLk 2╬r)"_cp), std::string::npos) << text;
 }
 
-// A wheel pair on a crane runway (EN 1993-1-5 6.3): the stiff bearing length of the total 2 F is
-// the distance a_R of the wheels but, like that of a single wheel, not more than h_w (6.3(1)).
-// HE 300 B as welded plates h 300, t_w 11, flanges 300 × 19 (h_w = 262 mm), S235, γ_M1 1.1,
-// no transverse stiffeners (a unbounded, h_w/a = 0, k_F = 6, type a), F = 150 kN.
+// A wheel pair on a crane runway (EN 1993-1-5 6.3): the total 2 F is checked where the wheels stand
+// closely spaced, i.e. where the effective loaded length l_y of one wheel reaches the other
+// (a_R < l_y); its stiff bearing length is the distance a_R of the wheels, never less than one
+// wheel's s_s and, like that of a single wheel, not more than h_w (6.3(1)).  Farther apart each
+// wheel acts alone.  HE 300 B as welded plates h 300, t_w 11, flanges 300 × 19 (h_w = 262 mm),
+// S235, γ_M1 1.1, no transverse stiffeners (a unbounded, h_w/a = 0, k_F = 6, type a).
 //   F_cr = 0.9·6·210000·11³/262 = 5760.9 kN;  m_1 = 300/11 = 27.27, 2 t_f (1 + m_1^½) =
 //   38·6.2223 = 236.45 mm; m_2 = 0 below λ_F = 0.5 (6.5(1)).
-//   s_s = 262 (a_R = 262 or 1500, held to h_w): l_y = 498.45 mm, F_y = 235·11·498.45 =
-//     1288.5 kN, λ_F = (1288.5/5760.9)^½ = 0.4729, χ_F = 1, F_Rd = 235·498.45·11/1.1 =
-//     1171.36 kN: η_2 = 300/1171.36 = 0.2561 (over s_s = 1500 it was 0.130).
-//   a_R = 200: l_y = 436.45 mm, F_y = 1128.2 kN, λ_F = 0.4425, χ_F = 1, F_Rd = 1025.66 kN:
-//     η_2 = 300/1025.66 = 0.2925.
-// The single wheel alone (s_s = 300 held to 262): 150/1171.36 = 0.1281 never governs.
-TEST_F(LoadIntroductionCheck, WheelPairKeepsItsBearingLengthWithinTheWebDepth) {
+//   One wheel, s_s = 300 held to 262: l_y = 498.45 mm, F_y = 235·11·498.45 = 1288.5 kN,
+//     λ_F = (1288.5/5760.9)^½ = 0.4729, χ_F = 1, F_Rd = 235·498.45·11/1.1 = 1171.36 kN.
+//   The pair at a_R = 200 or 262 or 498 (< 498.45): s_s = max(a_R, 300) held to 262, the same
+//     F_Rd = 1171.36 kN for 2 F.
+//   a_R = 499 or 1500 (>= l_y): each wheel alone, F/1171.36.
+// F = 150 kN: pair 300/1171.36 = 0.2561, alone 0.1281.  F = 650 kN (the example of 163):
+// alone 650/1171.36 = 0.5549 (the pair over h_w gave 1.110, "nicht ok"); at a_R = 498 the pair
+// 1300/1171.36 = 1.1098 governs.  The step from 1.110 to 0.555 where a_R passes l_y is the
+// clause's: its total over the centre distance held to h_w has here no more resistance than one
+// wheel; the utilisation never rises as the wheels move apart.
+TEST_F(LoadIntroductionCheck, WheelPairIsCheckedWhereOneWheelsLoadedLengthReachesTheOther) {
     PositionRecord& p = position;
     ProfileRecord g = Welded_Girder(300, 11, 300, 19, 5);
     Reset_Material_Record(&g.material);  // S235
@@ -513,24 +569,28 @@ TEST_F(LoadIntroductionCheck, WheelPairKeepsItsBearingLengthWithinTheWebDepth) {
     p.load_introduction.check_location = 0;
     p.transverse_stiffeners = 0;
     p.s_s = 300;
-    p.F_z_Ed_uls = 150000;
+    const double F_Rd = 1171.36;
     const struct {
-        double a_R, eta2;
+        double F, a_R, eta2;
+        bool pair;
     } cases[] = {
-        {200, 300.0 / 1025.66},
-        {262, 300.0 / 1171.36},
-        {1500, 300.0 / 1171.36},
+        {150, 200, 300.0 / F_Rd, true},   {150, 262, 300.0 / F_Rd, true},   {150, 1500, 150.0 / F_Rd, false},
+        {650, 498, 1300.0 / F_Rd, true},  {650, 499, 650.0 / F_Rd, false},  {650, 1500, 650.0 / F_Rd, false},
     };
     for (const auto& c : cases) {
+        p.F_z_Ed_uls = c.F * 1000;
         p.a_R = c.a_R;
         ASSERT_EQ(Check_Load_Introduction(&p, f(), 2), 0) << c.a_R;
         std::string text;
         for (const std::string& line : Take_Lines()) text += line + "\n";
-        EXPECT_NEAR(p.load_introduction.U_patch, c.eta2, 0.0005) << c.a_R << "\n" << text;
+        EXPECT_NEAR(p.load_introduction.U_patch, c.eta2, 0.0005) << c.F << " " << c.a_R << "\n" << text;
         EXPECT_EQ(text.find("sicheren Seite"), std::string::npos) << text;
-        if (c.a_R > 262) {
-            EXPECT_NE(text.find("s╬\\s╬r = 1500.0 mm > h╬\\w╬r  ê  s╬\\s╬r = h╬\\w╬r = 262.0 mm"_cp), std::string::npos)
-                << text;
+        EXPECT_EQ(text.find("Doppellast 2"_cp) != std::string::npos, c.pair) << c.a_R << "\n" << text;
+        if (!c.pair) {
+            char alone[200];
+            std::snprintf(alone, sizeof alone,
+                          "Doppellast: a╬\\R╬r = %.1f mm ‗ l╬\\y╬r = 498.4 mm  ê  die Lasten wirken einzeln"_cp, c.a_R);
+            EXPECT_NE(text.find(alone), std::string::npos) << text;
         }
     }
 }

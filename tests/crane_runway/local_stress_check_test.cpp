@@ -50,6 +50,7 @@ protected:
     LocalStressRecord r;
     std::vector<std::string> lines;
     const std::string OK = Get_Verdict_Ok();
+    const std::string NOT_OK = Get_Verdict_Not_Ok();
 };
 
 // Web junction, F 200 kN on s_w 300, σ_x -100, τ_xz 30: σ_oz = -200000/(10·300) = -66.7,
@@ -160,8 +161,10 @@ TEST_F(LocalStressCheck, BottomFlangeResistance) {
     EXPECT_EQ(lines.back(), "F╬\\z,Ed╬r = 100.0 kN  <  F╬\\z,Rd╬r = 244.3 kN  ê  U = 0.409  <  1  "_cp + OK);
 }
 
-// A wheel at or inside the fillet (m ≤ 0) and a flange used up by the global stress have no
-// resistance: a red line and U -1, never a division by zero or a negative F_z,Rd.
+// A wheel at or inside the fillet (m ≤ 0) has no lever arm: the resistance cannot be found, a red
+// line and U -1, never a division by zero or a negative F_z,Rd.  A flange used up by the global
+// stress (|σ_x,Ed| ≥ σ_Rd = 355) keeps no resistance (EN 1993-6 6.7(1), (6.3): [1 − (σ_x/σ_Rd)²]
+// ≤ 0): the check fails under any wheel load, F_z,Rd = 0, with no finite U.
 TEST_F(LocalStressCheck, BottomFlangeWithoutResistanceFails) {
     r.load_part = 1;
     r.check_mode = 1;
@@ -169,14 +172,24 @@ TEST_F(LocalStressCheck, BottomFlangeWithoutResistanceFails) {
     r.F_z_Ed = 100000;
     const struct {
         double n, sigma_x;
-    } cases[] = {{123.4, 0}, {140, 0}, {30, 355}, {30, -400}};
-    for (const auto& c : cases) {
+    } no_lever[] = {{123.4, 0}, {140, 0}};
+    for (const auto& c : no_lever) {
         r.wheel_edge_distance = c.n;
         r.sigma_x_Ed = c.sigma_x;
         EXPECT_EQ(Check(0), 1) << c.n << " " << c.sigma_x;
         EXPECT_EQ(r.U_max, -1.0);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("nicht ermittelbar"), std::string::npos);
+    }
+    for (double sigma_x : {355.0, -400.0}) {
+        r.wheel_edge_distance = 30;
+        r.sigma_x_Ed = sigma_x;
+        EXPECT_EQ(Check(1), 0) << sigma_x;
+        EXPECT_TRUE(Is_Unbounded_Utilisation(r.U_max)) << sigma_x;
+        ASSERT_EQ(lines.size(), 3u) << sigma_x;
+        EXPECT_NE(lines[1].find("[1−(╠╬\\x,Ed╬r/╠╬\\Rd╬r)²] ¾ 0:  F╬\\z,Rd╬r = 0"_cp), std::string::npos) << lines[1];
+        EXPECT_EQ(lines[2].rfind("F╬\\z,Ed╬r = 100.0 kN  "_cp, 0), 0u) << lines[2];
+        EXPECT_NE(lines[2].find("F╬\\z,Rd╬r = 0  "_cp + NOT_OK), std::string::npos) << lines[2];
     }
 }
 
@@ -243,12 +256,32 @@ TEST_F(LocalStressCheck, BottomFlangeThreePoints) {
     EXPECT_EQ(r.U_max, r.U_pt[0]);
     const std::vector<std::string> point_1 = {
         "(1) ╠╬\\x╬r = 0.0 N/mm²,  ╠╬\\y╬r = 60.0 N/mm²,  Í = 0.0 N/mm²"_cp,
-        "Normalspannung ╠╬\\y╬r = 60.0 N/mm²  <  ╠╬\\Rd╬r = 355.0 N/mm²  ê  U = 0.169  <  1  "_cp + OK,
+        "Normalspannung |╠╬\\y╬r| = 60.0 N/mm²  <  ╠╬\\Rd╬r = 355.0 N/mm²  ê  U = 0.169  <  1  "_cp + OK,
         "Ausnutzung U╬\\(1)╬r = 0.169  <  1  "_cp + OK,
         "Gesamt: U = 0.246  <  1  " + OK,
     };
     ASSERT_GE(lines.size(), point_1.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), point_1);
+    // The short list names the equivalent stresses' formulas in their result lines.
+    const std::string v1 = "Vergleichsspannung ╠╬\\v1╬r = √(╠╬\\x╬r²+3╬/.╬rÍ²) = 87.2 N/mm²"_cp;
+    const std::string v2 = "Vergleichsspannung ╠╬\\v2╬r = √(╠╬\\x╬r²+╠╬\\y╬r²−╠╬\\x╬r╬/.╬r╠╬\\y╬r+3╬/.╬rÍ²) = 77.5 N/mm²"_cp;
+    int found = 0;
+    for (const std::string& l : lines) found += (l.rfind(v1, 0) == 0) + (l.rfind(v2, 0) == 0);
+    EXPECT_EQ(found, 2);
+}
+
+// A stress acting as compression is checked by its magnitude and named so: σ_y = -113.0 at the
+// web's face is "|σ_y| = 113.0", U = 113/355 = 0.318.
+TEST_F(LocalStressCheck, BottomFlangeStressIsCheckedByItsMagnitude) {
+    r.load_part = 1;
+    r.check_mode = 2;
+    r.sigma_uy_Ed_pt[0] = -113.0;
+    EXPECT_EQ(Check(1), 0);
+    EXPECT_NEAR(r.U_pt[0], 113.0 / 355, 1e-9);
+    bool named = false;
+    for (const std::string& l : lines)
+        named = named || l.rfind("Normalspannung |╠╬\\y╬r| = 113.0 N/mm²  <  ╠╬\\Rd╬r = 355.0 N/mm²  ê  U = 0.318"_cp, 0) == 0;
+    EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -187,7 +187,13 @@ TEST_F(NotchPoints, StiffenerAndRailPoints) {
     p.rail.fastening = RAIL_FLOATING;
     Expect_Points(Generated(p), {{20, -75, 0, T}, {21, 75, 0, T}}, NOTCH_CRANE_RUNWAY, "clamped rail");
     p.wheel_load_position = 1, p.n_y = 20;
-    Expect_Points(Generated(p), {{20, -130, 980, B}, {21, 130, 980, B}}, NOTCH_CRANE_RUNWAY, "wheel below");
+    // An underslung crane's wheel bends the bottom flange on both faces: per side the point under
+    // the wheel on the face it runs on (z = 1000 - 20) and on the outer face (z = 1000), and the
+    // outer face at the web's weld toe (y = -(5 + 5√2) = -12.071).
+    Expect_Points(Generated(p),
+                  {{20, -130, 980, B}, {21, -130, 1000, B}, {22, -5 - kLeg5, 1000, B}, {23, 5 + kLeg5, 1000, B},
+                   {24, 130, 1000, B}, {25, 130, 980, B}},
+                  NOTCH_CRANE_RUNWAY, "wheel below");
 }
 
 TEST_F(NotchPoints, ChoicesFollowPointsThatStayed) {
@@ -237,7 +243,8 @@ TEST_F(NotchPoints, ChoicesOfAWeldPointWrittenBefore) {
 // Default selection: the four outer corners always; a welded girder loaded on the top flange adds
 // the web below the top flange and the flange underside at the web; a rolled one loaded from below
 // with a rail the web above the bottom flange and the flange's top face at the web; transverse
-// stiffeners without rail their outer edges and the web below the top cut-out; rail points always.
+// stiffeners without rail their outer edges and the web below the top cut-out; rail and wheel
+// points always (a wheel below: six, on both faces of the bottom flange).
 TEST_F(NotchPoints, GoverningPointsOnly) {
     PositionRecord& p = Position_With(Welded());
     p.fatigue.governing_points_only = 1;
@@ -252,7 +259,7 @@ TEST_F(NotchPoints, GoverningPointsOnly) {
     q.crane_runway = 1;
     Set_Rail_Defaults(&q.rail);
     q.wheel_load_position = 1;
-    EXPECT_EQ(Selected(Generated(q)), (std::vector<int>{0, 5, 6, 9, 10, 13, 14, 19, 20, 21}));
+    EXPECT_EQ(Selected(Generated(q)), (std::vector<int>{0, 5, 6, 9, 10, 13, 14, 19, 20, 21, 22, 23, 24, 25}));
 }
 
 TEST_F(NotchPoints, SideFilterAndOtherGirders) {
@@ -285,8 +292,8 @@ TEST_F(NotchPoints, AtMostFiftyPoints) {
 }
 
 // Detail categories through the generation (EN 1993-1-9 Table 8.1 (2) rolled sections, (1) plates,
-// (6) shear; 8.2 (7) continuous longitudinal welds; 8.5 (8) fillet welds in shear; 8.10 (1), (2),
-// (4) the web below the crane rail).
+// (6) shear; 8.2 (7) continuous longitudinal welds; 8.5 (8) web-to-flange welds in shear; 8.10
+// (1), (2), (4) the web and its welds below the crane rail).
 TEST_F(NotchPoints, GirderCategories) {
     struct Case {
         const char* what;
@@ -310,7 +317,9 @@ TEST_F(NotchPoints, GirderCategories) {
         // compression on their throats (8.10(4), 36* raised to 40)
         {"welded flange weld", Welded(), 3, " 8.5(8) 8.10(4)*", 0, 80, 40, 0x20C},
         {"welded flange weld, bottom", Welded(), 6, " 8.5(8)", 0, 80, 0, 0x4},
-        {"butt-welded flange", butt, 3, " 8.5(8)", 0, 80, 0, 0x4},
+        // a full-penetration weld under the wheel: the web's vertical compression (8.10(2)) and
+        // the wheel's local shear beside the shear flow (8.5(8))
+        {"butt-welded flange", butt, 3, " 8.5(8) 8.10(2)", 0, 80, 71, 0xC},
         {"welded web below a fillet weld", Welded(), 4, " 8.2(7) 8.1(6) 8.10(4)*", 100, 100, 40, 0x209},
         {"welded web above the bottom", Welded(), 5, " 8.2(7) 8.1(6)", 100, 100, 0, 0x1},
         {"welded web below a butt weld", butt, 4, " 8.2(7) 8.1(6) 8.10(2)", 100, 100, 71, 0x9},
@@ -383,9 +392,13 @@ TEST_F(NotchPoints, RailAndStiffenerCategories) {
         EXPECT_EQ(w.rows[0].delta_tau_C, 80);
     }
 
+    // Transverse stiffeners (Table 8.4 (7), ℓ = t_s + 2√2 a_s): the flange points, and the web
+    // points at the ends of the web welds with the web's shear (8.1(6)) and the same attachment
+    // detail, by principal stresses where the weld ends in the web (corner cut-outs).
     struct StiffenerCase {
-        double t_s, a_s, category;
-    } stiffener_cases[] = {{10, 5, 80}, {30, 8, 71}, {35.858, 5, 80}};  // l 24.1, 52.6, 50.0
+        double t_s, a_s, category, cutout;
+        int principal;
+    } stiffener_cases[] = {{10, 5, 80, 0, 0}, {30, 8, 71, 0, 0}, {35.858, 5, 80, 30, PRINCIPAL_RANGE}};  // ℓ 24.1, 52.6, 50.0
     for (const StiffenerCase& c : stiffener_cases) {
         FatigueWorkRecord w;
         Reset_Fatigue_Work_Record(&w);
@@ -393,13 +406,19 @@ TEST_F(NotchPoints, RailAndStiffenerCategories) {
         w.has_transverse_stiffeners = 1;
         w.transverse_stiffener_profile = Make_Profile(PROFILE_FLAT_BAR, 120, c.t_s, 0, 0, 0, 0);
         w.transverse_stiffener_weld_throat = c.a_s;
+        w.transverse_stiffener_cutout = c.cutout;
         w.notch_point_count = 12;
         for (int i = 0; i < 12; ++i) w.rows[i].kind = NOTCH_TRANSVERSE_STIFFENER;
         Assign_Notch_Categories(&w);
         EXPECT_EQ(w.rows[0].delta_sigma_x_C, c.category) << c.t_s << " / " << c.a_s;
         EXPECT_STREQ(w.rows[0].detail_text, " 8.4(7)");
-        EXPECT_EQ(w.rows[2].delta_tau_C, 100);  // web point: shear of the web
-        EXPECT_EQ(w.rows[2].delta_sigma_x_C, 0);
+        EXPECT_EQ(w.rows[0].flags & PRINCIPAL_RANGE, 0);
+        for (int web : {2, 3, 8, 9}) {
+            EXPECT_EQ(w.rows[web].delta_tau_C, 100) << web;
+            EXPECT_EQ(w.rows[web].delta_sigma_x_C, c.category) << web;
+            EXPECT_STREQ(w.rows[web].detail_text, " 8.1(6) 8.4(7)") << web;
+            EXPECT_EQ(w.rows[web].flags & (CHECK_SIGMA_X | PRINCIPAL_RANGE), CHECK_SIGMA_X | c.principal) << web;
+        }
     }
 }
 

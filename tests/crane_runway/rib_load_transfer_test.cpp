@@ -46,11 +46,11 @@ protected:
 //     U = 0.597;  web section (shear): V_Rd = 520 x 12 x 355/sqrt 3 = 1278.96 kN, U = 0.156;
 //   flange weld a 5, its throat plane at 45° to the rib: sigma_perp = tau_perp = 200000 / (2 x 80)
 //     / (5 sqrt 2) = 176.78 N/mm², tau_par = 21429 / (2 x 80 x 5) = 26.79 N/mm²; condition 1:
-//     (176.78² + 3 (176.78² + 26.79²))^½ = 356.58 <= 490 / (0.9 x 1.25) = 435.56, U = 0.8187
-//     (governs); condition 2: 176.78 <= 0.9 x 490 / 1.25 = 352.8.
+//     (176.78² + 3 (176.78² + 26.79²))^½ = 356.58 <= 510 / (0.9 x 1.25) = 453.33, U = 0.7866
+//     (governs; S355, f_u = 510 of EN 1993-1-1 Table 3.1); condition 2: 176.78 <= 0.9 x 510 / 1.25 = 367.2.
 TEST_F(RibLoadTransfer, ThreeSidedRibUnderAWheelLoad) {
     ASSERT_EQ(Check(RIB_LOAD_COMPRESSION, 400000, 2, 20, 5), 0);
-    EXPECT_NEAR(U, 356.58 / 435.56, 0.0005);
+    EXPECT_NEAR(U, 356.58 / 453.33, 0.0005);
     EXPECT_NEAR(F_web, 0.0, 1e-9);
     // Without welds the flange section governs.
     ASSERT_EQ(Check(RIB_LOAD_COMPRESSION, 400000, 2, 20, 0), 0);
@@ -119,7 +119,7 @@ TEST_F(RibLoadTransfer, UndeterminableInputsReturnOne) {
 // contact the weld forces drop to 70 %.
 TEST_F(RibLoadTransfer, SimplifiedWeldCheckPerSeam) {
     const double beta_w = rib.material.beta_w;
-    const double F_w_Rd = 5.0 * 490.0 / (std::sqrt(3.0) * beta_w * 1.25) * 1000.0;
+    const double F_w_Rd = 5.0 * 510.0 / (std::sqrt(3.0) * beta_w * 1.25) * 1000.0;
     const double F_Ed = std::hypot(200000.0, 60.0 * 200000.0 / 560.0) / 160.0 * 1000.0;
     struct Case {
         double contact_share, factor;
@@ -185,7 +185,7 @@ TEST_F(RibLoadTransfer, StrutWithItsWebStrip) {
 // e_H = 1200), a_f 7, a_w 4, F 380 kN on the one rib (H = 50 x 380/1200 = 15.83 kN).
 //   bracket: flange section (380² + 3 x 15.83²)^½ = 380.99 kN / (100 x 12 x 355 = 426 kN) = 0.8943;
 //     flange weld sigma_perp = tau_perp = 380000/200/(7 sqrt 2) = 191.93, tau_par = 15833/(200 x 7)
-//     = 11.31 N/mm²: (4 x 191.93² + 3 x 11.31²)^½ = 384.4 / 435.56 = 0.8825; web weld small.
+//     = 11.31 N/mm²: (4 x 191.93² + 3 x 11.31²)^½ = 384.4 / 453.33 = 0.8480; web weld small.
 //   strut: 15 eps t_w = 73.23, b_w = 158.45, A = 1200 + 950.7 = 2150.7 mm², e = 1200 x 53/2150.7
 //     = 29.57 mm, I = 12 x 100³/12 + 1200 x 23.43² + 158.45 x 6³/12 + 950.7 x 29.57² = 2 492 900 mm⁴,
 //     i = 34.05, l = 900, lambda = 900/(34.05 x 76.41) = 0.3459, Phi = 0.5 (1 + 0.49 x 0.1459
@@ -216,10 +216,15 @@ TEST_F(RibLoadTransfer, OneSidedRibFailsAsAStrutThoughItPassesAsABracket) {
 }
 
 // Torsional buckling of a flat rib (EN 1993-1-5 9.2.1(8)): I_T/I_p >= 5.3 f_y/E = 5.3 x 355/210000
-// = 0.008960.  Both ribs are in class 3 (c/t 10 and 10.9 <= 14 eps = 11.39).
-//   120 x 12: I_T = 120 x 12³/3 = 69 120, I_p = 12 x 120³/3 + 120 x 12³/12 = 6 929 280 mm⁴, 0.009975: holds;
-//   120 x 11: I_T = 53 240, I_p = 6 336 000 + 13 310 = 6 349 310 mm⁴, 0.008385: the rib may twist
-//   off, carries nothing, and the check says so (return 1, U 0).
+// = 0.008960, I_T St. Venant's constant of the rectangle, b t³/3 x [1 - 192/π⁵ (t/b) Σ], Σ = Σ
+// tanh(kπb/2t)/k⁵ over odd k = 31/32 ζ(5) = 1.004524 (tanh = 1 to 10⁻⁴ from b/t = 3).  The ribs
+// are in class 3 (c/t 10, 10.9 and 10.5 <= 14 eps = 11.39).
+//   120 x 12: I_T = 69 120 x (1 - 0.627411 x 0.1 x 1.004524) = 69 120 x 0.936975 = 64 764,
+//     I_p = 12 x 120³/3 + 120 x 12³/12 = 6 929 280 mm⁴, 0.009346: holds;
+//   120 x 11: I_T = 53 240 x 0.942228 = 50 164, I_p = 6 336 000 + 13 310 = 6 349 310 mm⁴,
+//     0.007901: the rib may twist off, carries nothing, and the check says so (return 1, U 0);
+//   136 x 13: I_T = 99 597.3 x 0.939756 = 93 597 (β = 93 597/(136 x 2197) = 0.3133), I_p =
+//     10 900 309 + 24 899 = 10 925 208 mm⁴, 0.008567 < 0.008960: fails (b t³/3 gave 0.009116, "ok").
 TEST_F(RibLoadTransfer, FlatRibAgainstTorsionalBuckling) {
     rib.width = 120;
     rib.thickness = 12;
@@ -230,8 +235,19 @@ TEST_F(RibLoadTransfer, FlatRibAgainstTorsionalBuckling) {
     EXPECT_EQ(U, 0.0);
     std::string text;
     for (const std::string& line : Take_Lines()) text += line + "\n";
-    EXPECT_NE(text.find("I╬\\T╬r/I╬\\p╬r = 0.00839  <  5.3"_cp), std::string::npos) << text;
+    EXPECT_NE(text.find("I╬\\T╬r/I╬\\p╬r = 0.00790  <  5.3"_cp), std::string::npos) << text;
     EXPECT_NE(text.find("Drillknicken der Rippe nicht ausgeschlossen"_cp), std::string::npos) << text;
+    rib.width = 136;
+    rib.thickness = 13;
+    EXPECT_EQ(Check(RIB_LOAD_COMPRESSION, 100000, 2, 20, 0, f(), 2), 1);
+    EXPECT_EQ(U, 0.0);
+    text.clear();
+    for (const std::string& line : Take_Lines()) text += line + "\n";
+    EXPECT_NE(text.find("I╬\\T╬r = ╗"_cp + std::string(MultiplyDotText) + "b╬\\R╬r"_cp + MultiplyDotText +
+                        "t╬\\R╬r· = 9.360 cm╬/4╬r (St. Venant, ╗ = 0.3133 für b╬\\R╬r/t╬\\R╬r = 10.46)\n"_cp),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("I╬\\T╬r/I╬\\p╬r = 0.00857  <  5.3"_cp), std::string::npos) << text;
 }
 
 // The strut section and length from what stands around the rib (EN 1993-1-5 9.1(2), 9.4(2)).
@@ -347,7 +363,7 @@ TEST_F(RibLoadTransfer, BucklingLengthFromHowTheRibEndsAreHeld) {
 // Cleat 120 x 10 (S355) in tension on the welded girder above, F 200 kN, directional method:
 //   section: N_t,Rd = 120 x 10 x 355 = 426 kN, U = 0.4695;
 //   flange fillet welds on both sides: sigma_perp = tau_perp = 0.5 x 200000 / 120 / (5 sqrt 2)
-//     = 117.85 N/mm², condition 1: 2 x 117.85 = 235.70 <= 490 / (0.9 x 1.25) = 435.56, U = 0.5411
+//     = 117.85 N/mm², condition 1: 2 x 117.85 = 235.70 <= 510 / (0.9 x 1.25) = 453.33, U = 0.5199
 //     (governs);
 //   web welds a 4 along d_w = 600 - 40 - 2 x 5 sqrt 2 = 545.9: tau_par = 200000 / (2 x 545.9 x 4)
 //     = 45.8 N/mm², condition 1: sqrt 3 x 45.8 = 79.3 N/mm², small.
@@ -357,7 +373,7 @@ TEST_F(RibLoadTransfer, CleatInTension) {
     rib.width = 120;
     rib.length = 200;
     ASSERT_EQ(Check_Cleat_Load_Transfer(&girder, 0, 1, 200000, &rib, 0, 5, 4, 0.0, 1.0, 1.25, &U, nullptr, 0), 0);
-    EXPECT_NEAR(U, 235.70 / 435.56, 0.0005);
+    EXPECT_NEAR(U, 235.70 / 453.33, 0.0005);
     // Without the flange weld the section governs.
     ASSERT_EQ(Check_Cleat_Load_Transfer(&girder, 0, 1, 200000, &rib, 0, 0, 4, 0.0, 1.0, 1.25, &U, nullptr, 0), 0);
     EXPECT_NEAR(U, 200000.0 / 426000.0, 0.001);

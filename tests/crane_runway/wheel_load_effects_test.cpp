@@ -160,14 +160,17 @@ TEST_F(WheelLoadEffects, BottomFlangeEffectiveLengthProtocol) {
     EXPECT_EQ(Take_Lines(), expected);
 }
 
-// F 100 kN, e_y 37.5, girder h 1000 (h_w 960), t_w 10, top flange 300 x 20: I_T = 300 20³/3 =
-// 80.0 cm⁴, + 88.1 cm⁴ of a shear-rigid A55 = 168.1 cm⁴.  M_T = 3.75 kNm.
-// a 2000: x = π 960/2000 = 1.5080, sinh²x/(sinh 2x - 2x) = 0.64413, η = (0.75 2000 10³/1.681e6
-// 0.64413)^(1/2) = 0.7581, σ_T = 6 3.75e6/(2000 100) 0.7581 tanh 0.7581 = 54.58.
-// a 500: x = 6.032 (no cut-off at 5), ratio 0.50006, η = 0.3340, σ_T = 450 0.3340 tanh 0.3340 =
-// 48.41.  Floating rail, flange alone (80 cm⁴), a 2000: η = 1.0990, σ_T = 98.92.  a 5: x = 603,
-// the ratio is 1/2, η = (0.75 5 10³/1.681e6 0.5)^(1/2) = 0.033398, σ_T = 45000 η tanh η = 50.175.
-// σ_T is linear in e_y: at the web face (e_y 5, the least eccentricity of 5.7.3(2)) 54.584/7.5.
+// F 100 kN, e_y 37.5, girder h 1000 (h_w 960), t_w 10, top flange 300 x 20: I_T of the flange is
+// St. Venant's constant of the rectangle, 300 20³/3 (1 - 192/π⁵ 20/300 Σ), Σ = 31/32 ζ(5) =
+// 1.004524: 80.0 x (1 - 0.0418274 x 1.004524) = 80.0 x 0.957987 = 76.64 cm⁴ (300 20³/3 = 80.0 is
+// its thin limit, 4.4 % high), + 88.1 cm⁴ of a shear-rigid A55 = 164.74 cm⁴.  M_T = 3.75 kNm.
+// a 2000: x = π 960/2000 = 1.5080, sinh²x/(sinh 2x - 2x) = 0.64413, η = (0.75 2000 10³/1.64739e6
+// 0.64413)^(1/2) = 0.76583, σ_T = 6 3.75e6/(2000 100) 0.76583 tanh 0.76583 = 112.5 x 0.76583 x
+// 0.64450 = 55.528.  a 500: x = 6.032 (no cut-off at 5), ratio 0.50006, η = 0.33739, σ_T = 450
+// 0.33739 tanh 0.33739 = 49.365.  Floating rail, flange alone (76.64 cm⁴), a 2000: η = 1.12281,
+// σ_T = 112.5 x 1.12281 x 0.80855 = 102.133.  a 5: x = 603, the ratio is 1/2, η = (0.75 5 10³/
+// 1.64739e6 0.5)^(1/2) = 0.033737, σ_T = 45000 η tanh η = 51.198.
+// σ_T is linear in e_y: at the web face (e_y 5, the least eccentricity of 5.7.3(2)) 55.528/7.5.
 TEST_F(WheelLoadEffects, WebBendingFromEccentricity) {
     struct Case {
         const char* what;
@@ -175,12 +178,12 @@ TEST_F(WheelLoadEffects, WebBendingFromEccentricity) {
         int fastening;
         double sigma_T;
     } cases[] = {
-        {"a 2000", 37.5, 2000, 100e3, RAIL_SHEAR_RIGID, 54.584},
-        {"a 500, x beyond 5", 37.5, 500, 100e3, RAIL_SHEAR_RIGID, 48.413},
-        {"a 5, sinh 2x beyond double", 37.5, 5, 100e3, RAIL_SHEAR_RIGID, 50.175},
-        {"negative eccentricity", -37.5, 2000, 100e3, RAIL_SHEAR_RIGID, -54.584},
-        {"floating rail", 37.5, 2000, 100e3, RAIL_FLOATING, 98.923},
-        {"wheel at the web face, EN 1993-6 5.7.3(2) e_y >= t_w/2", 5.0, 2000, 100e3, RAIL_SHEAR_RIGID, 7.2779},
+        {"a 2000", 37.5, 2000, 100e3, RAIL_SHEAR_RIGID, 55.528},
+        {"a 500, x beyond 5", 37.5, 500, 100e3, RAIL_SHEAR_RIGID, 49.365},
+        {"a 5, sinh 2x beyond double", 37.5, 5, 100e3, RAIL_SHEAR_RIGID, 51.198},
+        {"negative eccentricity", -37.5, 2000, 100e3, RAIL_SHEAR_RIGID, -55.528},
+        {"floating rail", 37.5, 2000, 100e3, RAIL_FLOATING, 102.133},
+        {"wheel at the web face, EN 1993-6 5.7.3(2) e_y >= t_w/2", 5.0, 2000, 100e3, RAIL_SHEAR_RIGID, 7.4037},
         {"wheel over the web", 4.998, 2000, 100e3, RAIL_SHEAR_RIGID, 0.0},
         {"no load", 37.5, 2000, 0.1, RAIL_SHEAR_RIGID, 0.0},
         {"no stiffener spacing", 37.5, 0, 100e3, RAIL_SHEAR_RIGID, -1.0},
@@ -200,21 +203,21 @@ TEST_F(WheelLoadEffects, WebBendingProtocol) {
     std::vector<std::string> expected = {
         "╬_Stegbiegespannung"_cp,
         "M╬\\T,Ed╬r = F╬\\z,Ed╬r"_cp + D + "e╬\\y╬r = 3.75 kNm  ê  ╠╬\\T╬r = (6"_cp + D + "M╬\\T,Ed╬r)/(a"_cp + D +
-            "t╬\\w╬r²)"_cp + D + "┴"_cp + D + "tanh(┴) = 54.6 N/mm²"_cp,
+            "t╬\\w╬r²)"_cp + D + "┴"_cp + D + "tanh(┴) = 55.5 N/mm²"_cp,
         "mit F╬\\z,Ed╬r = 100.0 kN,  ┴ = √((0.75"_cp + D + "a" + D + "t╬\\w╬r·)/I╬\\T╬r "_cp + D + " sinh²(╔"_cp + D +
             "h╬\\w╬r/a)/(sinh(2"_cp + D + "╔"_cp + D + "h╬\\w╬r/a)−2"_cp + D + "╔"_cp + D +
-            "h╬\\w╬r/a)) = 0.758,  I╬\\T╬r = 168.10 cm╬/4╬r"_cp,
+            "h╬\\w╬r/a)) = 0.766,  I╬\\T╬r = 164.74 cm╬/4╬r"_cp,
         // h_w = 1000 - 2·20 = 960 mm beside the given a, t_w and e_y of the call.
         "(EN 1993-6 5.7.3)  a = 2000.0 mm,  t╬\\w╬r = 10.0 mm,  h╬\\w╬r = 960.0 mm,  e╬\\y╬r = 37.5 mm"_cp,
     };
     EXPECT_EQ(Take_Lines(), expected);
-    // Level 1 keeps the formula on one line: σ_T = 6·3.75·10⁶/(2000·10²)·η·tanh(η) with η = 0.758,
-    // 112.5·0.758·0.640 = 54.6 N/mm².
+    // Level 1 keeps the formula on one line: σ_T = 6·3.75·10⁶/(2000·10²)·η·tanh(η) with η = 0.766,
+    // 112.5·0.766·0.644 = 55.5 N/mm².
     Calc_Web_Bending_From_Wheel_Eccentricity(&girder, 37.5, 2000, 100e3, &rail, f(), 1);
     Write_OLI_Line(f(), "\n");
     const std::vector<std::string> level_1 = {
         "Stegbiegespannung: M╬\\T,Ed╬r = F╬\\z,Ed╬r"_cp + D + "e╬\\y╬r = 3.75 kNm  ê  ╠╬\\T╬r = (6"_cp + D +
-            "M╬\\T,Ed╬r)/(a"_cp + D + "t╬\\w╬r²)"_cp + D + "┴"_cp + D + "tanh(┴) = 54.6 N/mm²,  ┴ = 0.758"_cp,
+            "M╬\\T,Ed╬r)/(a"_cp + D + "t╬\\w╬r²)"_cp + D + "┴"_cp + D + "tanh(┴) = 55.5 N/mm²,  ┴ = 0.766"_cp,
     };
     EXPECT_EQ(Take_Lines(), level_1);
 }

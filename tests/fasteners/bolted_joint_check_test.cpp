@@ -143,10 +143,22 @@ TEST_F(BoltedJointCheck, Bookkeeping) {
              j.fastener.class_index = 6, j.fastener.large_key_width = 1, j.fastener.slip_resistant = 1;
              j.shear_category = SHEAR_CATEGORY_C, j.tension_category = TENSION_CATEGORY_NONE, j.F_t_Ed = 0.0;
          }, 0, 40.0 / 68.6, "F╬\\s,Rd╬r = 68.60 kN"_cp},
-        // a bolt in a slot along the force has no shear and bearing resistance: skipped
+        // a bolt in a slot along the force: shear as in any hole (40 / 94.08), but Table 3.4 has no
+        // bearing resistance there, so the joint is not verified (it was skipped and verified)
         {"slot along the force", [](BoltedJointRecord& j) {
              j.fastener.kind_of_hole = HOLE_SHORT_SLOT_ALONG, j.tension_category = TENSION_CATEGORY_NONE;
-         }, 0, 0.0, "F╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt"_cp},
+         }, 1, -1.0, "F╬\\b,Rd╬r = 0  ê  Nachweis nicht möglich"_cp},
+        // the same in a slip-resistant joint of category C: the bearing check of Table 3.2 cannot
+        // be made either
+        {"slot along the force, category C", [](BoltedJointRecord& j) {
+             j.fastener.class_index = 6, j.fastener.large_key_width = 1, j.fastener.slip_resistant = 1;
+             j.fastener.kind_of_hole = HOLE_LONG_SLOT_ALONG;
+             j.shear_category = SHEAR_CATEGORY_C, j.tension_category = TENSION_CATEGORY_NONE, j.F_t_Ed = 0.0;
+         }, 1, -1.0, "Voraussetzung nicht erfüllt: Langloch in Kraftrichtung"_cp},
+        // block tearing asked for without areas: no resistance, the group is not verified
+        {"block tearing without areas", [](BoltedJointRecord& j) {
+             j.check_block_tearing = 1, j.A_nt = 0.0, j.A_nv = 0.0, j.V_eff_Ed = 50000.0, j.F_t_Ed = 0.0;
+         }, 1, -1.0, "V╬\\eff,Rd╬r = 0  ê  Nachweis nicht möglich"_cp},
         // negative forces: the shear force acts by its magnitude, a tension below 0 is compression,
         // which the bolts do not carry: faulty input, not determinable (it gave U < 0 before)
         {"negative forces", [](BoltedJointRecord& j) { j.F_v_Ed = -40000.0, j.F_t_Ed = -30000.0; }, 1, -1.0,
@@ -178,6 +190,53 @@ TEST_F(BoltedJointCheck, Bookkeeping) {
             EXPECT_TRUE(Printed(c.line)) << c.name;
         }
     }
+}
+
+// Every hole kind in a category A/D joint: M12 4.6 (A_s 84.3 mm², f_ub 400), thread in the shear
+// plane, S235 plates 20/20 (f_u 360), e1 = e2 = 60 mm (alpha_b = min(60/(3 d0), 400/360, 1) = 1 and
+// k1 = min(2.8 x 60/d0 - 1.7, 2.5) = 2.5 for d0 up to 15 mm), F_t,Ed 5 kN.
+// Table 3.4: F_v,Rd = 0.6 x 400 x 84.3 / 1.25 = 16.186 kN in every hole; F_t,Rd = 0.9 x 400 x 84.3 /
+// 1.25 = 24.278 kN; F_b,Rd = 2.5 x 1.0 x 360 x 12 x 20 / 1.25 = 172.80 kN, x 0.8 in an oversized
+// hole (note 2, 3 mm clearance > 1 mm) = 138.24 kN, x 0.6 in a slot across the force (note 3) =
+// 103.68 kN, none in a slot along the force (the joint is not verified).
+// F_v,Ed 10 kN: 10/16.186 + 5/(1.4 x 24.278) = 0.6178 + 0.1471 = 0.765.
+// F_v,Ed 20 kN, oversized hole: U = 20/16.186 = 1.236, interaction 1.2357 + 0.1471 = 1.383.
+TEST_F(BoltedJointCheck, EveryHoleKindInCategoryA) {
+    struct Case {
+        int hole;
+        double F_v_Ed, F_b_Rd;  // kN
+        int result;
+        double U_max;
+    } cases[] = {
+        {HOLE_NORMAL, 10.0, 172.80, 0, 0.765},
+        {HOLE_OVERSIZED, 10.0, 138.24, 0, 0.765},
+        {HOLE_SHORT_SLOT_ACROSS, 10.0, 103.68, 0, 0.765},
+        {HOLE_LONG_SLOT_ACROSS, 10.0, 103.68, 0, 0.765},
+        {HOLE_SHORT_SLOT_ALONG, 10.0, 0.0, 1, -1.0},
+        {HOLE_LONG_SLOT_ALONG, 10.0, 0.0, 1, -1.0},
+        {HOLE_OVERSIZED, 20.0, 138.24, 0, 1.383},  // computed, not verified: U > 1
+    };
+    for (const auto& c : cases) {
+        BoltedJointRecord j = Bolt_Joint(4, 0, 20.0, 20.0);
+        j.fastener.kind_of_hole = c.hole;
+        j.fastener.extra_clearance = c.hole == HOLE_OVERSIZED ? 3.0 : 8.0;
+        Check_Fastener_Record(&j.fastener, nullptr, 0);
+        j.joint_flags = JOINT_THREAD_IN_SHEAR_PLANE, j.spacings_unchecked = 1;
+        j.e1_1 = j.e1_2 = j.e2 = 60.0;
+        j.F_v_Ed = c.F_v_Ed * 1000.0, j.F_t_Ed = 5000.0, j.forces_given = 1, j.linked = 1;
+        std::size_t from = Print_Lines().size();
+        EXPECT_EQ(Check_Bolted_Joint(&j, f(), 1), c.result) << c.hole;
+        EXPECT_NEAR(j.F_v_Rd, 16185.6, 0.1) << c.hole;
+        EXPECT_NEAR(j.bearing[0].F_b_Rd, c.F_b_Rd * 1000.0, 1.0) << c.hole;
+        EXPECT_NEAR(j.U_max, c.U_max, 1e-3) << c.hole;
+        std::vector<std::string> lines = Print_Lines();
+        lines.erase(lines.begin(), lines.begin() + static_cast<long>(from));
+        bool verified = false;
+        for (const auto& line : lines) verified |= line.find(Get_Text_Check_Fulfilled()) != std::string::npos;
+        EXPECT_EQ(verified, c.result == 0 && c.U_max <= 1.0) << c.hole;
+    }
+    EXPECT_TRUE(Printed("F╬\\v,Ed╬r = 20.0 kN  >  F╬\\v,Rd╬r = 16.19 kN  ê  U = 1.236"_cp));
+    EXPECT_TRUE(Printed("Langloch in Kraftrichtung: EN 1993-1-8 Tab. 3.4 gibt keine Lochleibungstragfähigkeit an"_cp));
 }
 
 // EN 1993-1-8 Table 3.4: F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) = 40/80 + 70/(1.4 x 100) = 1.000,

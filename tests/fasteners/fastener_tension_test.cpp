@@ -39,36 +39,34 @@ TEST_F(FastenerTension, BoltInTension) {
     };
     for (const auto& c : cases) {
         r.countersunk = c.countersunk;
-        EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, c.rupture, c.gamma_M2, 1.1, nullptr, 0), c.F, 1e-6)
+        EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, c.rupture, c.gamma_M2, nullptr, 0), c.F, 1e-6)
             << c.countersunk << c.rupture << c.gamma_M2;
     }
     r.countersunk = 0;
-    Calc_Fastener_Tension_Resistance(&r, 0, 1.25, 1.1, f(), 2);
+    Calc_Fastener_Tension_Resistance(&r, 0, 1.25, f(), 2);
     Write_OLI_Line(f(), "\n");
-    Calc_Fastener_Tension_Resistance(&r, 0, 1.0, 1.1, f(), 1);
+    Calc_Fastener_Tension_Resistance(&r, 0, 1.0, f(), 1);
     Write_OLI_Line(f(), "\n");
-    Calc_Fastener_Tension_Resistance(&r, 0, 0.0, 1.1, f(), 1);
+    Calc_Fastener_Tension_Resistance(&r, 0, 0.0, f(), 1);
     EXPECT_EQ(Print_Lines(),
               (std::vector<std::string>{
                   "F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 176.40 kN,  k╬\\2╬r = 0.90,  f╬\\ub╬r = 1000.0 N/mm²"_cp,
                   "F╬\\t,Rk╬r = k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 220.50 kN,  k╬\\2╬r = 0.90"_cp}));
 }
 
-// The design preload F_p,Cd = 0.7 f_ub A_s / gamma_M7 limits a preloaded slip-resistant bolt.
-TEST_F(FastenerTension, PreloadLimit) {
+// A preloaded slip-resistant bolt keeps F_t,Rd of Table 3.4 (category E of Table 3.2):
+// 0.9 x 1000 x 245 / 1.25 = 176.40 kN for M20 10.9, whatever its preload; the design preload
+// F_p,Cd = 0.7 x 1000 x 245 / 1.1 = 155.9 kN (or a given F_p,C / 1.1 = 136.4 kN) is no limit of it.
+TEST_F(FastenerTension, PreloadIsNoLimitOfTheTensionResistance) {
     FastenerRecord r = M20_109(1);
     r.slip_resistant = 1;
     ASSERT_EQ(r.preloaded, 1);
-    EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, 0, 1.25, 1.1, f(), 1), 155909.09, 0.01);
-    Write_OLI_Line(f(), "\n");
-    r.F_pC = 200000.0;  // limit 181818 N above 176400 N
-    EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, 0, 1.25, 1.1, nullptr, 1), 176400.0, 1e-6);
+    EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, 0, 1.25, f(), 1), 176400.0, 1e-6);
     r.F_pC = 150000.0;
-    EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, 0, 1.25, 1.1, f(), 1), 136363.64, 0.01);
+    EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, 0, 1.25, nullptr, 1), 176400.0, 1e-6);
     EXPECT_EQ(Print_Lines(),
               (std::vector<std::string>{
-                  "F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN = 155.9 kN"_cp,
-                  "F╬\\t,Rd╬r = F╬\\p,Cd╬r = F╬\\p,C╬r / └╬\\M7╬r = 136.4 kN"_cp}));
+                  "F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 176.40 kN,  k╬\\2╬r = 0.90"_cp}));
 }
 
 TEST_F(FastenerTension, RivetInTension) {
@@ -78,7 +76,7 @@ TEST_F(FastenerTension, RivetInTension) {
     Check_Fastener_Record(&r, nullptr, 0);
     ASSERT_DOUBLE_EQ(r.material.f_u, 370.0);
     double A_0 = M_PI * 21.0 * 21.0 / 4.0;  // 346.36 mm²
-    EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, 0, 1.25, 1.1, nullptr, 0), 0.6 * 370.0 * A_0 / 1.25, 1e-6);
+    EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&r, 0, 1.25, nullptr, 0), 0.6 * 370.0 * A_0 / 1.25, 1e-6);
     EXPECT_NEAR(0.6 * 370.0 * A_0 / 1.25, 61513.6, 0.05);
 }
 

@@ -89,6 +89,16 @@ TEST_F(JointInputCheck, Cases) {
         {"countersunk head in thin plate", [](BoltedJointRecord& j) {
              j.fastener.countersunk = 1, j.fastener.t_ks = 9.5;
          }, 1, "Senkschraube: t╬\\k,s╬r > t╬\\1╬r − 1 mm"_cp},
+        // a countersunk bolt with neither depth: no bearing thickness t - depth/2 (Table 3.4);
+        // a countersunk head alone (t_k,s 4, plate 1 of 10 mm) is a full input
+        {"countersunk without depth", [](BoltedJointRecord& j) { j.fastener.countersunk = 1; }, 1,
+         "Senkschraube ohne Senktiefe"},
+        {"countersunk head 4 mm", [](BoltedJointRecord& j) { j.fastener.countersunk = 1, j.fastener.t_ks = 4.0; }, 0,
+         ""},
+        // an angle check without a bolt count (3.10.3 has 1, 2 and 3 or more): refused, not one bolt
+        {"angle with 0 bolts", [](BoltedJointRecord& j) { j.check_angle = 1, j.angle_bolts = 0; }, 1,
+         "Winkel: Anzahl der Schrauben n = 0 < 1"},
+        {"angle with 1 bolt", [](BoltedJointRecord& j) { j.check_angle = 1, j.angle_bolts = 1; }, 0, ""},
         {"screw-in depth beyond t2", [](BoltedJointRecord& j) {
              j.fastener.threaded_hole = 1, j.fastener.l_e = 12.0;
          }, 1, "Schraube im Bohrloch mit Gewinde: úe > t╬\\2╬r"_cp},
@@ -213,10 +223,11 @@ TEST_F(JointInputCheck, PartialFactors) {
         {"gamma_M4 0, injection bolt", [](BoltedJointRecord& j, PartialFactorSet& s) {
              s.gamma_M4 = 0.0, j.fastener.kind = FASTENER_INJECTION_BOLT;
          }, 1, "Teilsicherheitsbeiwert └╬\\M4╬r = 0.000 nicht zulässig"_cp},
+        // category E takes F_t,Rd of Table 3.4 with gamma_M2: gamma_M7 is no factor of the joint
         {"gamma_M7 0, category E slip-resistant", [](BoltedJointRecord& j, PartialFactorSet& s) {
              s.gamma_M7 = 0.0, j.tension_category = TENSION_CATEGORY_E;
              j.fastener.preloaded = 1, j.fastener.slip_resistant = 1;
-         }, 1, "Teilsicherheitsbeiwert └╬\\M7╬r = 0.000 nicht zulässig"_cp},
+         }, 0, ""},
         {"gamma_M6,ser 0, replaceable pin", [this](BoltedJointRecord& j, PartialFactorSet& s) {
              j = Pin_Joint(30.0, 31.0, 235.0, 360.0, 20.0, 10.0, 2.0);
              j.partial_factors = &s, j.fastener.pin_replaceable = 1, s.gamma_M6_ser = 0.0;

@@ -76,12 +76,14 @@ TEST_F(JointResistance, ShearResistancePerShearPlane) {
         {"long joint 40 d", [](BoltedJointRecord& j) {
              j.joint_flags = JOINT_THREAD_IN_SHEAR_PLANE, j.p1 = 70.0, j.L_j = 800.0;
          }, 0, 94080.0 * 0.875},
-        // a standard oversized hole (4 mm for M20) leaves shear to the engineer
+        // Table 3.4 gives F_v,Rd whatever the hole (its notes reduce bearing and slip only): a
+        // standard oversized hole (4 mm for M20) and a slot along the force keep 0.6 x 800 x pi x
+        // 20² / 4 / 1.25 = 120.64 kN of the shank
         {"M20 oversized hole", [](BoltedJointRecord& j) {
              j.fastener.kind_of_hole = HOLE_OVERSIZED, Check_Fastener_Record(&j.fastener, nullptr, 0);
-         }, 0, 0.0},
+         }, 0, 0.6 * 800.0 * A20 / 1.25},
         {"bolt in slot along the force", [](BoltedJointRecord& j) { j.fastener.kind_of_hole = HOLE_SHORT_SLOT_ALONG; },
-         0, 0.0},
+         0, 0.6 * 800.0 * A20 / 1.25},
         // an injection bolt in a slot along the force keeps its resistance: 0.5 x 1000 x 245 / 1.25
         {"injection bolt in slot along", [](BoltedJointRecord& j) {
              j.fastener.kind = FASTENER_INJECTION_BOLT, j.fastener.class_index = 6;
@@ -157,10 +159,26 @@ TEST_F(JointResistance, BearingResistance) {
         {"no distances", [](BoltedJointRecord&) {}, 0, base * 2.5},
         // e2 0.05 mm enters no limit: k1 = 2.5
         {"e2 0.05", [](BoltedJointRecord& j) { j.e2 = 0.05; }, 0, base * 2.5},
-        // class 70: f_u = min(360, 0.5 x 235 + 0.6 x 360 = 333.5)
-        {"stainless 70", [](BoltedJointRecord& j) {
+        // A4-70 bolts in S235 plates: the plate bears with its own f_u = 360 (f_u,red of EN 1993-1-4
+        // 5.2.3 belongs to stainless plates): e1 45, alpha_b = min(45/66 = 0.682, 700/360, 1):
+        // 2.5 x 0.682 x 360 x 20 x 10 / 1.25 = 98.18 kN (90.95 kN with f_u,red = 333.5)
+        {"stainless 70 in S235", [](BoltedJointRecord& j) {
              j.fastener.class_index = 8, Check_Fastener_Record(&j.fastener, nullptr, 0);
-         }, 0, 2.5 * 333.5 * 20.0 * 10.0 / 1.25},
+             j.e1_1 = 45.0;
+         }, 0, base * 2.5 * 45.0 / 66.0},
+        // the same bolt in a 1.4301 plate (f_y 210, f_u 520): f_u,red = min(520, 0.5 x 210 + 0.6 x 520
+        // = 417): 2.5 x 0.682 x 417 x 20 x 10 / 1.25 = 113.73 kN (700/417 > 1)
+        {"stainless 70 in 1.4301", [](BoltedJointRecord& j) {
+             j.fastener.class_index = 8, Check_Fastener_Record(&j.fastener, nullptr, 0);
+             j.plate1.material.grade = 26, Check_Material_for_Thickness(&j.plate1.material, 10.0, nullptr, 0, "");
+             j.e1_1 = 45.0;
+         }, 0, 2.5 * 45.0 / 66.0 * 417.0 * 20.0 * 10.0 / 1.25},
+        // a carbon-steel bolt in the stainless plate bears on the same reduced strength:
+        // alpha_b = min(0.682, 800/417, 1), 113.73 kN
+        {"8.8 in 1.4301", [](BoltedJointRecord& j) {
+             j.plate1.material.grade = 26, Check_Material_for_Thickness(&j.plate1.material, 10.0, nullptr, 0, "");
+             j.e1_1 = 45.0;
+         }, 0, 2.5 * 45.0 / 66.0 * 417.0 * 20.0 * 10.0 / 1.25},
         // standard oversized hole, d0 = 24: alpha_b = 40/72, k1 = 2.8 x 35/24 - 1.7, then x 0.8
         {"M20 oversized hole", [](BoltedJointRecord& j) {
              j.fastener.kind_of_hole = HOLE_OVERSIZED, Check_Fastener_Record(&j.fastener, nullptr, 0);
@@ -283,6 +301,8 @@ TEST_F(JointResistance, BearingLinesAtLevels1And2) {
                   "quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r−1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r−1.7) = 2.12  (am Rand liegende Schraube)"_cp,
                   "  ê  k╬\\m╬r = 2.12  (der kleinste Wert von  k╬\\m,a╬r  oder  k╬\\m,i╬r  oder  2.5)"_cp,
                   "Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 73.94 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm"_cp,
+                  // EN 1993-1-8 3.6.1(10): the single-lap joint with one row asks for washers on both sides
+                  "1-schnittiger Anschluss mit einer Schraubenreihe: Unterlegscheiben unter Kopf und Mutter erforderlich (EN 1993-1-8 3.6.1(10))",
                   "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 86.40 kN,  k╬\\m╬r╬/.╬r║╬\\b╬r = 1.50"_cp}));
 }
 

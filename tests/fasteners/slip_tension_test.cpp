@@ -96,7 +96,9 @@ TEST_F(SlipTension, SlipLines) {
                   "Anzahl Reibflächen n = 1"_cp,
                   "Vorspannkraft F╬\\p,C╬r = 150.0 kN"_cp,
                   "Gleitwiderstand im GZT:  F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬rF╬\\p,C╬r) / └╬\\M3╬r = 42.00 kN"_cp,
-                  "Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN,  Zugkraft F╬\\t,Ed╬r = 50.0 kN"_cp,
+                  // the serviceability check names the tension it takes: F_t,Ed,ser = 30 kN, 0.5 x (171.5 -
+                  // 0.8 x 30) / 1.1 = 67.05 kN (it printed F_t,Ed = 50.0 kN beside that formula)
+                  "Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN,  Zugkraft F╬\\t,Ed,ser╬r = 30.0 kN"_cp,
                   "Gleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)",
                   "  F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬r(F╬\\p,C╬r−0.8╬/.╬rF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r = 67.05 kN,  k╬\\s╬r = 1.00,  n = 1"_cp,
                   Red_Line("Gleitflächenklasse 9 nicht definiert"_cp)}));
@@ -122,17 +124,17 @@ TEST_F(SlipTension, TensionResistance) {
         {"injection bolt", [](BoltedJointRecord& j) { j.fastener.kind = FASTENER_INJECTION_BOLT; }, 0, -7.0},
         // no gamma_M2: a fault, never a resistance 0 that skips the check
         {"gamma_M2 0", [this](BoltedJointRecord& j) { factors.gamma_M2 = 0.0, (void)j; }, 1, 0.0},
-        // the preload limit F_p,C / gamma_M7 of a slip-resistant bolt cannot be formed without gamma_M7
+        // a preloaded slip-resistant bolt (category E) keeps 0.9 x 1000 x 245 / 1.25 = 176.40 kN of
+        // Table 3.4, not the design preload 0.7 x 1000 x 245 / 1.1 = 155.9 kN; gamma_M7 is not taken
         {"slip-resistant, gamma_M7 0", [this](BoltedJointRecord& j) {
              j.fastener.large_key_width = 1, j.fastener.slip_resistant = 1;
              Check_Fastener_Record(&j.fastener, nullptr, 0);
              factors.gamma_M7 = 0.0;
-         }, 1, 0.0},
-        // with gamma_M7 1.1 the limit 0.7 x 1000 x 245 / 1.1 = 155.9 kN governs
+         }, 0, 176400.0},
         {"slip-resistant", [](BoltedJointRecord& j) {
              j.fastener.large_key_width = 1, j.fastener.slip_resistant = 1;
              Check_Fastener_Record(&j.fastener, nullptr, 0);
-         }, 0, 171500.0 / 1.1},
+         }, 0, 176400.0},
     };
     for (const auto& c : cases) {
         factors.gamma_M2 = 1.25, factors.gamma_M7 = 1.1;

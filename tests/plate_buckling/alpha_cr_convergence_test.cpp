@@ -19,7 +19,7 @@
 
 namespace {
 
-void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double t) {
+void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double t, int) {
     *I = Flat_Bar_On_Strip_Inertia(p, b, t);
 }
 

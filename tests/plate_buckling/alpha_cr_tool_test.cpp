@@ -23,7 +23,7 @@ std::vector<double> StripWidths;
 
 // Stands in for the formula library: a flat bar h x t_w on a plate strip b x t, second moment
 // about the common centroid (parallel axes), the strip widths recorded.
-void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double t) {
+void Flat_Bar_On_Strip(int, const ProfileRecord* p, double* I, double b, double t, int = 1) {
     StripWidths.push_back(b);
     *I = Flat_Bar_On_Strip_Inertia(p, b, t);
 }

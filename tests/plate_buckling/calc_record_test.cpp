@@ -124,13 +124,11 @@ TEST_F(CalcRecord, TransverseLoadCorrections) {
         {PROFILE_I, 2500, 0, 1e5, 2000, 0, "Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst "_cp, false},
         {PROFILE_I, 100, 2100, 1e5, 100, 0,
          "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast wird nicht untersucht "_cp, false},
-        // Farther apart than h_w but in one panel: the total stays as an additional check.
-        {PROFILE_I, 100, 1500, 1e5, 100, 1500,
-         "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast zusätzlich untersucht "_cp, false},
-        // Loads closer than their bearing length: the total over a_R stays (EN 1993-1-5 6.3(2)).
-        {PROFILE_I, 600, 500, 1e5, 600, 500,
-         "Querlastbeulen: Lasteinleitungslänge > Abstand zweier Einzellasten, Doppellast mit s╬\\s╬r = a╬\\R╬r "_cp,
-         false},
+        // Farther apart than h_w but in one panel, and closer than their bearing length: a_R stays
+        // without a note; the checks decide whether the loads act together (EN 1993-1-5 6.3(2),
+        // Decide_Load_Pair) and say so.
+        {PROFILE_I, 100, 1500, 1e5, 100, 1500, nullptr, false},
+        {PROFILE_I, 600, 500, 1e5, 600, 500, nullptr, false},
         {PROFILE_I, 100, 0.1, 1e5, 100, 0.1, nullptr, false},  // a_R of 0.1 is no double load
         {PROFILE_I, 100, 500, 1e5, 100, 500, nullptr, false},
         {PROFILE_RHS, 100, 0, 0, 100, 0, "Querlastbeulen: Träger mit zwei Stegen können nicht berechnet werden "_cp, true},

@@ -201,7 +201,8 @@ TEST_F(DetailedProtocol, PatchLoadingWithTheM2RuleAndADoubleLoad) {
         "Abminderungsfaktor ╝╬\\F╬r = 0.417"_cp,
         R + "669.72 kN,  L╬\\eff╬r = ╝╬\\F╬r"_cp + D + "l╬\\y╬r = 207.5 mm,  l╬\\y╬r = 497.8 mm"_cp,
         "Nachweis╬r: F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.747  <  1  "_cp + OK,
-        "Doppellast 2"_cp + D + "F╬\\z,Ed╬r = 1000.0 kN, s╬\\s╬r = a╬\\R╬r = 300.0 mm:"_cp,
+        // The loads 300 mm apart stand within one load's l_y = 497.8 mm: both act together.
+        "Doppellast 2"_cp + D + "F╬\\z,Ed╬r = 1000.0 kN, s╬\\s╬r = a╬\\R╬r = 300.0 mm < l╬\\y╬r = 497.8 mm:"_cp,
         "kritische Beullast F╬\\cr╬r = 0.9"_cp + D + "k╬\\F╬r"_cp + D + "E"_cp + D +
             "t╬\\w╬r·/h╬\\w╬r = 1228.5 kN,  k╬\\F╬r = 6.50,  a = 2000.0 mm"_cp,
         // l_y = 300 + 2·20·(1 + (30 + 50)^½) = 697.8 mm, F_y = 355·10·697.8 = 2477.1 kN, λ_F = (2477.1/1228.5)^½ = 1.420

@@ -19,6 +19,7 @@
 
 #include "calc_fixture.h"
 #include "plate_buckling/load_case_check.h"
+#include "plate_buckling/reduced_stress_method.h"
 
 namespace {
 
@@ -52,6 +53,14 @@ protected:
         Worked_Girder();
         calc->girder = Welded_I(1550, 8, 400, 25);
         Web_Stiffeners(1, Flat_Stiffener(250, 25), 1000, 0);
+    }
+
+    // The girder in a panel a long, γM0 = 1.0, γM1 = 1.1.
+    void Girder_In_Panel(const ProfileRecord& girder, double a) {
+        calc->girder = girder;
+        calc->panel_length = a;
+        calc->gamma_M0 = 1.0;
+        calc->gamma_M1 = 1.1;
     }
 
     bool stream_at_0 = false;
@@ -889,7 +898,8 @@ TEST_F(OwnThicknessGirder, TransverseStiffenerTorsionTakesTheStiffenersOwnYieldS
     // The bridge girder's web (26 mm, flanges 120 mm) bounded by flat transverse stiffeners
     // 380 × 35 (both 345 N/mm² for t <= 40 mm).  EN 1993-1-5 9.2.1(8): I_T/I_p >= 5.3 f_y/E with f_y
     // of the stiffener: 5.3·345/210 000 = 0.871 %.  I_p = 380³·35/3 + 380·35³/12 = 6415.31·10⁵ mm⁴,
-    // I_T = 380·35³/3 = 54.308·10⁵ mm⁴ (thin-walled value of the profile check): I_T/I_p = 0.847 %
+    // I_T = St. Venant's 380·35³/3·(1 - 192/π⁵·35/380·1.004524) = 54.308·10⁵·0.941951 = 51.155·10⁵
+    // mm⁴ (h t³/3, the thin-walled value the profile check took, gave 0.847 %): I_T/I_p = 0.797 %
     // < 0.871 %: torsional buckling is not excluded.  (The girder's thickest plate gave 295:
     // 0.745 %, and the check passed.)
     Bridge_Girder(120);
@@ -902,7 +912,7 @@ TEST_F(OwnThicknessGirder, TransverseStiffenerTorsionTakesTheStiffenersOwnYieldS
         if (l.find("I╬\\T,st╬r/I╬\\p,st╬r = "_cp) != std::string::npos) {
             found = true;
             EXPECT_EQ(l.substr(0, l.find("  ╬{"_cp)),
-                      "I╬\\T,st╬r/I╬\\p,st╬r = 0.85%  <  5.3"_cp + std::string(MultiplyDotText) + "f╬\\y╬r/E = 0.87%"_cp);
+                      "I╬\\T,st╬r/I╬\\p,st╬r = 0.80%  <  5.3"_cp + std::string(MultiplyDotText) + "f╬\\y╬r/E = 0.87%"_cp);
             EXPECT_NE(l.find(NOT_OK), std::string::npos) << l;
         }
     EXPECT_TRUE(found);
@@ -943,19 +953,18 @@ TEST_F(OwnThicknessGirder, PatchLoadingTakesTheFlangesOwnYieldStrengthInM1) {
 TEST_F(EffectiveArea, TwoLoadsCloserThanTheirBearingLengthAreCheckedTogether) {
     // The web of the case above with two loads of 4000 kN at a_R = 150 mm < s_s = 200 mm: the
     // loads stand closer than their own bearing length, so besides each load their total is
-    // verified with s_s = a_R (EN 1993-1-5 6.3(2)).  2F = 8000 kN over s_s = 150:
-    // l_y = 150 + 2·50 (1 + 8.889^½) = 548.14 mm, F_y = 335·45·548.14 = 8263.2 kN,
-    // λ_F = (8263.2/118 262)^½ = 0.2643, χ_F = 1, F_Rd = 335·548.14·45/1.1 = 7512.1 kN:
-    // η2 = 8000/7512.1 = 1.0650 governs over the single load's 0.48797.
-    calc->girder = Welded_I(1000, 45, 400, 50);
-    calc->panel_length = 3000;
-    calc->gamma_M0 = 1.0;
-    calc->gamma_M1 = 1.1;
+    // verified (EN 1993-1-5 6.3(2)), over s_s = 200 (never less than one load's own: two loads at
+    // one place are 2F over s_s; over a_R = 150 the total took a shorter length than one load).
+    // F_cr = 0.9·(6 + 2 (900/3000)²)·210 000·45³/900 = 118 262 kN, m_1 = 400/45 = 8.889;
+    // l_y = 200 + 2·50 (1 + 8.889^½) = 598.14 mm, F_y = 335·45·598.14 = 9017.0 kN,
+    // λ_F = (9017.0/118 262)^½ = 0.2761, χ_F = 1, F_Rd = 335·598.14·45/1.1 = 8197.3 kN:
+    // one load 4000/8197.3 = 0.48797, both 8000/8197.3 = 0.97593 governs.
+    Girder_In_Panel(Welded_I(1000, 45, 400, 50), 3000);
     Load(0, 0, 4000);
     calc->a_R = 150;
     Run();
     EXPECT_DOUBLE_EQ(calc->a_R, 150.0);
-    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 1.0650, 0.0001);
+    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.97593, 0.0001);
 }
 
 TEST_F(EffectiveArea, APairFartherApartThanTheWebDepthIsStillCheckedAsAPair) {
@@ -965,22 +974,72 @@ TEST_F(EffectiveArea, APairFartherApartThanTheWebDepthIsStillCheckedAsAPair) {
     // One load: l_y = 100 + 2·19 (1 + 27.27^½) = 336.45 mm, reaching past a_R to the other load;
     // F_y = 355·11·336.45 = 1313.8 kN, λ_F = 0.4768 (m_2 = 0), χ_F = 1,
     // F_Rd = 355·336.45·11/1.1 = 1194.4 kN, 700/1194.4 = 0.5861.
-    // The pair with s_s = a_R = 300 held to h_w = 262 (EN 1993-1-5 6.3(1), m_2 = 0 in the German
-    // set): l_y = 262 + 236.45 = 498.45 mm, F_y = 355·11·498.45 = 1946.4 kN,
-    // λ_F = (1946.4/5780.1)^½ = 0.5803, χ_F = 0.8616, F_Rd = 355·0.8616·498.45·11/1.1 = 1524.7 kN,
-    // 1400/1524.7 = 0.9182 governs, as at a_R = h_w (over s_s = 300 > h_w it gave 0.8851).
-    // Without the pair check beyond h_w the utilisation would drop to 0.586 for the next
-    // millimetre.
-    calc->girder = Welded_I(300, 11, 300, 19);
-    calc->panel_length = 2620;
-    calc->gamma_M0 = 1.0;
-    calc->gamma_M1 = 1.1;
-    Load(0, 0, 700);
-    calc->s_s = 100;
-    calc->a_R = 300;
-    Run();
-    EXPECT_DOUBLE_EQ(calc->a_R, 300.0);
-    EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 0.9182, 0.0001);
+    // The pair (a_R = 300 < l_y, EN 1993-1-5 6.3(2)) with s_s = a_R = 300 held to h_w = 262
+    // (6.3(1), m_2 = 0 in the German set): l_y = 262 + 236.45 = 498.45 mm, F_y = 355·11·498.45 =
+    // 1946.4 kN, λ_F = (1946.4/5780.1)^½ = 0.5803, χ_F = 0.8616, F_Rd = 355·0.8616·498.45·11/1.1 =
+    // 1524.7 kN, 1400/1524.7 = 0.9182 governs, as at a_R = h_w (over s_s = 300 > h_w it gave 0.8851).
+    // At a_R = 340 > l_y = 336.45 each load acts alone: 0.5861.  The same with the loads on the
+    // lower flange.
+    const struct {
+        double a_R, eta2;
+        int bottom;
+    } cases[] = {{300, 0.9182, 0}, {340, 0.5861, 0}, {300, 0.9182, 1}, {340, 0.5861, 1}};
+    for (const auto& c : cases) {
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder_In_Panel(Welded_I(300, 11, 300, 19), 2620);
+        Load(0, 0, 700);
+        calc->s_s = 100;
+        calc->a_R = c.a_R;
+        calc->load_at_bottom = c.bottom;
+        Run();
+        EXPECT_DOUBLE_EQ(calc->a_R, c.a_R);
+        EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], c.eta2, 0.0001) << c.a_R << " " << c.bottom;
+    }
+}
+
+// Two close loads on the lower flange: their pair was never checked (a_R was passed for the upper
+// flange only).  The same girder turned over, its moment reversed, gives the same utilisations.
+// Welded I, web 790 × 11, flanges 590 × 13, S235, a = 632 mm, F_z,Ed = 339 kN over s_s = 520 mm,
+// a_R = 500 mm, M_y = 300 kNm compressing the loaded flange, the German set (m_2 = 0).
+// EN 1993-1-5 6.4, 6.5: k_F = 6 + 2 (790/632)² = 9.125, F_cr = 0.9·9.125·210 000·11³/790 =
+// 2905.66 kN; l_y = 520 + 2·13 (1 + (590/11)^½) = 736.42 > a: l_y = 632 mm; F_y = 235·11·632 =
+// 1633.72 kN, λ_F = 0.74984, χ_F = 0.66681, F_Rd = 235·0.66681·632·11/1.1 = 990.35 kN:
+// one load 339/990.35 = 0.34231.  The pair (a_R = 500 < l_y = 632, 6.3(2)) over s_s = 520 (a_R is
+// less than one load's s_s): l_y = 632 again, 678/990.35 = 0.68461.
+// The reduced-stress method takes the pair's σ_z = 678 000/(520·11) = 118.5 N/mm² on either flange
+// and ends with the same U.
+TEST_F(EffectiveArea, APairOnTheLowerFlangeIsCheckedAsOnTheUpper) {
+    ProfileRecord g = Welded_I(816, 11, 590, 13);
+    Reset_Material_Record(&g.material);  // S235
+    ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+    double U_reduced[2] = {0.0, 0.0};
+    for (int method : {0, 1}) {
+        for (int bottom : {0, 1}) {
+            Reset_Plate_Buckling_Calc_Record(calc.get());
+            Girder_In_Panel(g, 632);
+            calc->support_stiffener = 1;
+            Load(bottom ? -300 : 300, 0, 339);
+            calc->s_s = 520;
+            calc->a_R = 500;
+            calc->load_at_bottom = bottom;
+            Clear_List();
+            if (method == 0) {
+                Run(2);
+                EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 678.0 / 990.35, 0.0001) << bottom;
+                EXPECT_TRUE(Has_Line("F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.342  <  1  "_cp + OK)) << bottom;
+                EXPECT_TRUE(Has_Line("F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.685  <  1  "_cp + OK)) << bottom;
+            } else {
+                Check_Plate_Buckling_Reduced_Stress(calc.get(), f(), 2, 0);
+                U_reduced[bottom] = calc->utilisation;
+                bool pair = false;
+                for (const std::string& l : Print_Lines())
+                    pair = pair || l.find("╠╬\\z,Ed╬r = 118.5 N/mm², l╬\\eff╬r = 520.0 mm"_cp) != std::string::npos;
+                EXPECT_TRUE(pair) << bottom;
+            }
+        }
+    }
+    EXPECT_GT(U_reduced[0], 0.0);
+    EXPECT_NEAR(U_reduced[1], U_reduced[0], 1e-9);
 }
 
 TEST_F(EffectiveArea, TheEigenvalueToolsLoadLengthIsHeldToTheWebDepth) {
@@ -989,9 +1048,10 @@ TEST_F(EffectiveArea, TheEigenvalueToolsLoadLengthIsHeldToTheWebDepth) {
     // EN recommended set (flags 0, the annex does not refuse the tool).  The stiff bearing length
     // counts not over more than h_w (EN 1993-1-5 6.3(1), (2)), for the length handed to the tool
     // and for patch loading, which takes k_F (the tool models no transverse load) and checks a
-    // pair as the formulas do: one load, then both, 2F = 400 kN over a_R held to h_w.
-    //   pair a_R = 2000 > h_w:  s_s = h_w = 1500 mm for both loads (over a_R it was 2000 mm);
-    //   pair a_R = 1200 < h_w:  s_s = a_R = 1200 mm;
+    // pair as the formulas do: one load, then both where they act together (EN 1993-1-5 6.3(2):
+    // a_R < l_y of one load = 100 + 2·25 (1 + (40 + 72)^½) = 679.15 mm), 2F = 400 kN over a_R:
+    //   pair a_R = 2000 >= l_y:  the loads act alone (over h_w = 1500 they were taken as a pair);
+    //   pair a_R = 600 < l_y:  s_s = a_R = 600 mm;
     //   single load s_s = 1800 > h_w:  s_s = h_w = 1500, l_eff = 1500 + 2·25 = 1550 mm (was 1850).
     ASSERT_EQ(Select_NAD_By_Name("EC-Standardparameter"), 0);
     ASSERT_EQ(Get_NAD_Set_Flags(), 0);
@@ -1000,10 +1060,10 @@ TEST_F(EffectiveArea, TheEigenvalueToolsLoadLengthIsHeldToTheWebDepth) {
         std::vector<std::string> lines;
     } cases[] = {
         {100, 2000,
-         {std::string("Doppellast 2") + MultiplyDotText + "F╬\\z,Ed╬r = 400.0 kN, s╬\\s╬r = a╬\\R╬r = 2000.0 mm:"_cp,
-          "s╬\\s╬r = 2000.0 mm > h╬\\w╬r  ê  s╬\\s╬r = h╬\\w╬r = 1500.0 mm"_cp}},
-        {100, 1200,
-         {std::string("Doppellast 2") + MultiplyDotText + "F╬\\z,Ed╬r = 400.0 kN, s╬\\s╬r = a╬\\R╬r = 1200.0 mm:"_cp}},
+         {"Doppellast: a╬\\R╬r = 2000.0 mm ‗ l╬\\y╬r = 679.2 mm  ê  die Lasten wirken einzeln (EN 1993-1-5 6.3(2))"_cp}},
+        {100, 600,
+         {std::string("Doppellast 2") + MultiplyDotText +
+          "F╬\\z,Ed╬r = 400.0 kN, s╬\\s╬r = a╬\\R╬r = 600.0 mm < l╬\\y╬r = 679.2 mm:"_cp}},
         {1800, 0,
          {"s╬\\s╬r = 1800.0 mm > h╬\\w╬r  ê  s╬\\s╬r = h╬\\w╬r = 1500.0 mm"_cp,
           std::string("Lasteinleitungslänge der Querlast auf dem Beulfeld l╬\\eff╬r = s╬\\s╬r + 2"_cp) + MultiplyDotText +
@@ -1058,14 +1118,15 @@ TEST_F(EffectiveArea, PatchLoadingTakesItsCriticalLoadFromKFWhereTheToolWasChose
 }
 
 TEST_F(EffectiveArea, TwoLoadsAreCheckedOneAndBothWhereTheToolWasChosen) {
-    // Two loads a_R = 800 mm apart: the tool took them as one load 2F over a_R, and patch loading,
+    // Two loads a_R = 600 mm apart: the tool took them as one load 2F over a_R, and patch loading,
     // which takes k_F where the tool is chosen, then checked 2F = 1000 kN over the s_s = 100 mm of
-    // one load, F_Rd = 638.73 kN and η2 = 1.5656.  EN 1993-1-5 6.3(2): F over s_s and 2F over a_R.
+    // one load.  EN 1993-1-5 6.3(2): F over s_s and, the loads standing within one load's
+    // l_y = 679.15 mm, 2F over a_R.
     // Worked girder 1500 × 10, flanges 400 × 25, S355, a = 3000, EN recommended set, k_F = 6.5,
     // F_cr = 819.0 kN (see above); one load: η2 = 500/638.73 = 0.7828; both:
-    //   l_y = 800 + 2·25 (1 + 112^½) = 1379.15 mm, F_y = 355·10·1379.15 = 4896.0 kN,
-    //   λ_F = (4896.0/819.0)^½ = 2.4450, χ_F = 0.5/2.4450 = 0.20450,
-    //   F_Rd = 355·0.20450·1379.15·10/1.1 = 910.21 kN, η2 = 1000/910.21 = 1.0987 governs;
+    //   l_y = 600 + 2·25 (1 + 112^½) = 1179.15 mm, F_y = 355·10·1179.15 = 4186.0 kN,
+    //   λ_F = (4186.0/819.0)^½ = 2.2608, χ_F = 0.5/2.2608 = 0.22116,
+    //   F_Rd = 355·0.22116·1179.15·10/1.1 = 841.62 kN, η2 = 1000/841.62 = 1.1882 governs;
     // as with the formulas chosen.
     ASSERT_EQ(Select_NAD_By_Name("EC-Standardparameter"), 0);
     for (int source : {1, 0}) {
@@ -1076,13 +1137,13 @@ TEST_F(EffectiveArea, TwoLoadsAreCheckedOneAndBothWhereTheToolWasChosen) {
         Reset_Eigenvalue_Cache();
         Load(0, 0, 500);
         calc->s_s = 100;
-        calc->a_R = 800;
+        calc->a_R = 600;
         Clear_List();
         Run(1);
-        EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 1.0987, 0.0001) << source;
+        EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], 1.1882, 0.0001) << source;
         bool both = false;  // the second pass: both loads over a_R
         for (const std::string& l : Print_Lines())
-            both = both || l.find("F╬\\z,Ed╬r = 1000.0 kN, s╬\\s╬r = a╬\\R╬r = 800.0 mm:"_cp) != std::string::npos;
+            both = both || l.find("F╬\\z,Ed╬r = 1000.0 kN, s╬\\s╬r = a╬\\R╬r = 600.0 mm"_cp) != std::string::npos;
         EXPECT_TRUE(both) << source;
     }
 }
@@ -1351,15 +1412,17 @@ TEST_F(Interaction, FirstUndeterminedUtilisationGoverns) {
 // names the plate as the list's plate headings do, in every detail level and in the failed
 // prerequisite that the end result reports.  Box 1000 high, webs 10 at the edges of flanges
 // 1200 × 20, S355 (E = 210 000), M = 2000 kNm compressing the upper flange; flat stiffeners
-// (I_T = h t³/3, I_p = t h³/3 + h t³/12 about the line of attachment), limit
-// 5.3·355/210 000 = 0.896 %:
-//   web, 100 × 10:          I_T = 33 333, I_p = 3 333 333 + 8 333 = 3 341 667 mm⁴: 0.998 % holds
-//   upper flange, 120 × 10: I_T = 40 000, I_p = 5 760 000 + 10 000 = 5 770 000 mm⁴: 0.693 % fails
+// (St. Venant's I_T = h t³/3 [1 - 192/π⁵ (t/h)·1.004524], I_p = t h³/3 + h t³/12 about the line
+// of attachment), limit 5.3·355/210 000 = 0.896 %:
+//   web, 100 × 10:          I_T = 33 333·0.936975 = 31 233, I_p = 3 333 333 + 8 333 = 3 341 667 mm⁴:
+//                           0.935 % holds
+//   upper flange, 120 × 10: I_T = 40 000·0.947479 = 37 899, I_p = 5 760 000 + 10 000 = 5 770 000 mm⁴:
+//                           0.657 % fails
 // An I girder (stiffened in its web only) keeps the lines without a name.
 TEST_F(EffectiveArea, BoxGirderStiffenerNotesNameTheirPlate) {
-    const std::string web_ratio = "I╬\\T,st╬r/I╬\\p,st╬r = 1.00%  >  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + OK + "╬r"_cp;
+    const std::string web_ratio = "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%  >  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + OK + "╬r"_cp;
     const std::string flange_ratio =
-        "I╬\\T,st╬r/I╬\\p,st╬r = 0.69%  <  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + NOT_OK + "╬r"_cp;
+        "I╬\\T,st╬r/I╬\\p,st╬r = 0.66%  <  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + NOT_OK + "╬r"_cp;
     const struct {
         int level;
         std::vector<std::string> lines;  // in this order
@@ -1391,12 +1454,12 @@ TEST_F(EffectiveArea, BoxGirderStiffenerNotesNameTheirPlate) {
         }
         EXPECT_EQ(std::find(printed.begin(), printed.end(), "Längssteifen:"_cp), printed.end()) << c.level;
         EXPECT_EQ(std::string(Get_Failed_Prerequisite()),
-                  "Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.69 % < 5.3"_cp + D +
+                  "Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.66 % < 5.3"_cp + D +
                       "f╬\\y╬r/E = 0.90 %"_cp)
             << c.level;
     }
-    // The I girder of Thin_Stiffened_Web: flat 250 × 25, I_T = 250·25³/3 = 1 302 083,
-    // I_p = 25·250³/3 + 250·25³/12 = 130 208 333 + 325 521 = 130 533 854 mm⁴: 0.998 % holds.
+    // The I girder of Thin_Stiffened_Web: flat 250 × 25, I_T = 250·25³/3·0.936975 = 1 220 020,
+    // I_p = 25·250³/3 + 250·25³/12 = 130 208 333 + 325 521 = 130 533 854 mm⁴: 0.935 % holds.
     Clear_List();
     Reset_Plate_Buckling_Calc_Record(calc.get());
     Thin_Stiffened_Web();

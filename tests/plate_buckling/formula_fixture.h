@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -110,6 +111,15 @@ protected:
         while (std::getline(in, line))
             if (!line.empty() && line[0] == ' ') lines.push_back(line.substr(1));
         return lines;
+    }
+    // The number after key in the last print line holding it; NaN without one.
+    double Last_Printed(const std::string& key) const {
+        double value = std::nan("");
+        for (const std::string& l : Print_Lines()) {
+            const size_t at = l.find(key);
+            if (at != std::string::npos) value = std::stod(l.substr(at + key.size()));
+        }
+        return value;
     }
     // Forgets what was written so far (a fresh print list for the next case).
     void Clear_List() {

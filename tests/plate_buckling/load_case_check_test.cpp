@@ -292,14 +292,15 @@ TEST_F(LoadCaseCheck, TransverseStiffenerCarriesItsSectionValues) {
 }
 
 TEST_F(LoadCaseCheck, TransverseLoadData) {
-    // The distance a_R of two loads is passed for a load on the upper flange only.
+    // The distance a_R of two loads is passed whichever flange carries them: the pair is checked
+    // on the lower flange as on the upper one (EN 1993-1-5 6.3(2)).
     PositionRecord& p = *pos;
     p.plate_buckling.transverse_load = 1;
     p.F_z_Ed = 300e3;
     p.s_s = 200;
     p.a_R = 1500;
     auto calc_record = std::make_unique<PlateBucklingCalcRecord>();
-    const struct { int side; double a_R; } cases[] = {{0, 1500}, {1, 0}};
+    const struct { int side; double a_R; } cases[] = {{0, 1500}, {1, 1500}};
     for (const auto& c : cases) {
         p.wheel_load_position = c.side;
         ASSERT_EQ(Fill_Plate_Buckling_Calc_Record(pos.get(), &row, 0, calc_record.get()), 1);
@@ -311,3 +312,41 @@ TEST_F(LoadCaseCheck, TransverseLoadData) {
 }
 
 }  // namespace
+
+// Flange-induced buckling (EN 1993-1-5 8(1)) where both flanges are compressed: either flange
+// can bend the web, and the limit k·E/f_yf·(A_w/A_fc)^½ is lowest for the larger f_yf·A_fc^½.
+// Welded I 1250 high, web 1200 × 5, flanges 300 × 20 and 600 × 30 (S355: f_y = 355 for both,
+// t <= 40 mm), N = -500 kN alone: σ = 500 000/30 000 = 16.7 N/mm² on both flanges.
+//   Web under compression: c/t = 1200/5 = 240 > 42ε = 34.2, class 4, k = 0.55;
+//   A_w = 1200·5 = 6000 mm²;  k·E/f_y = 0.55·210 000/355 = 325.352.
+//   600 × 30: A_fc = 18 000 mm² (outstand c/t = 297.5/30 = 9.92 < 14ε = 11.39: not reduced),
+//             limit = 325.352·(6000/18 000)^½ = 187.84 < h_w/t_w = 240: not excluded;
+//   300 × 20: A_fc = 6000 mm², limit = 325.352 — it would pass.
+// The same girder turned over (the large flange on top) gives the same line.
+TEST_F(LoadCaseCheck, FlangeInducedBucklingTakesTheGoverningOfTwoCompressedFlanges) {
+    for (const int method : {PLATE_BUCKLING_METHOD_EFFECTIVE_AREA, PLATE_BUCKLING_METHOD_REDUCED_STRESS}) {
+        for (const bool large_on_top : {false, true}) {
+            SCOPED_TRACE(std::to_string(method) + (large_on_top ? " large flange on top" : " large flange below"));
+            ProfileRecord g;
+            Reset_Profile_Record(&g);
+            g.type = PROFILE_I;
+            g.h = 1250, g.t_w = 5;
+            g.b_fo = large_on_top ? 600 : 300, g.t_fo = large_on_top ? 30 : 20;
+            g.b_fu = large_on_top ? 300 : 600, g.t_fu = large_on_top ? 20 : 30;
+            Make_S355(&g);
+            pos->girder_profile = g;
+            pos->plate_buckling.method = method;
+            Clear_Plate_Buckling_Max_Utilisation(&pos->plate_buckling);
+            LoadRow compression{};
+            compression.N = -500e3;
+            CheckResultRow into{};
+            const std::string text = Text_Written_By([&](FILE* s) {
+                Check_Plate_Buckling_Load_Case(pos.get(), &compression, &into, 0, s, 1, 0, 0);
+            });
+            EXPECT_NE(text.find("h╬\\w╬r/t╬\\w╬r = 240.00  >"_cp), std::string::npos) << text;
+            EXPECT_NE(text.find("(A╬\\w╬r/A╬\\fc╬r) = 187.84"_cp), std::string::npos);
+            EXPECT_NE(text.find("A╬\\fc╬r = 180.00 cm²"_cp), std::string::npos);
+            EXPECT_NE(into.prerequisite_flags, 0);
+        }
+    }
+}

@@ -3,7 +3,10 @@
 #include "plate_buckling/patch_loading.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "formula_fixture.h"
 
@@ -71,8 +74,9 @@ TEST_F(PatchLoading, LoadedLengthAndSlendernessRules) {
 // m_1 = 20, m_2 = 0.02·10² = 2.
 // Held to s_s = 400: l_y = 400 + 80·(1 + 22^½) = 855.23 mm, F_y = 6072.2 kN, λ_F = 0.51401 > 0.5,
 // χ_F = 0.97274, F_Rd = 355·0.97274·855.23·20/1.1 = 5369.66 kN (with 600: 5964.56 kN, 11 % more).
-// Double load 2 F at a_R = 600 > h_w: s_s = h_w = 400 as well, the same F_Rd = 5369.66 kN for
-// 4000 kN (over s_s = 600 it gave 5964.56 kN, 11 % too much).
+// Double load 2 F at a_R = 600 > h_w, within one load's l_y = 855.23 mm (EN 1993-1-5 6.3(2)):
+// s_s = h_w = 400 as well, the same F_Rd = 5369.66 kN for 4000 kN (over s_s = 600 it gave
+// 5964.56 kN, 11 % too much).
 TEST_F(PatchLoading, StiffBearingLengthOfASingleLoadIsHeldToTheWebDepth) {
     Use_Neutral_Set();
     PlateRecord stocky = Plate(20, 400, 2000);
@@ -86,7 +90,8 @@ TEST_F(PatchLoading, StiffBearingLengthOfASingleLoadIsHeldToTheWebDepth) {
     Clear_List();
     EXPECT_NEAR(Check_Web_Patch_Loading(&r, f(), 1), 4000.0 / 5369.656127663332, 1e-9);
     const std::vector<std::string> lines = Print_Lines();
-    const std::string header = "Doppellast 2"_cp + D + "F╬\\z,Ed╬r = 4000.0 kN, s╬\\s╬r = a╬\\R╬r = 600.0 mm:"_cp;
+    const std::string header =
+        "Doppellast 2"_cp + D + "F╬\\z,Ed╬r = 4000.0 kN, s╬\\s╬r = a╬\\R╬r = 600.0 mm < l╬\\y╬r = 855.2 mm:"_cp;
     const auto at = std::find(lines.begin(), lines.end(), header);
     ASSERT_NE(at, lines.end());
     ASSERT_NE(at + 1, lines.end());
@@ -98,6 +103,70 @@ TEST_F(PatchLoading, StiffBearingLengthOfASingleLoadIsHeldToTheWebDepth) {
     r.s_s_double = 300;
     Check_Web_Patch_Loading(&r, f(), 1);
     for (const std::string& line : Print_Lines()) EXPECT_EQ(line.find("zusätzlich"_cp), std::string::npos) << line;
+}
+
+// Two loads a_R apart (EN 1993-1-5 6.3(2)): their total only where they stand closely spaced, here
+// where the loaded length of one load reaches the other (a_R < l_y), over s_s = a_R but never
+// less than one load's s_s (two loads at one place are 2 F over s_s); farther apart, or in two
+// panels, each load acts alone and a line says why.  Reference web (k_F = 6.5, F_cr = 1228.5 kN,
+// m_1 = 30, m_2 = 50), F = 500 kN over s_s = 100: one load l_y = 100 + 40 (1 + 80^½) = 497.77 mm,
+// F_Rd = 669.72 kN, 0.74658 (ReferenceWebTypeA).  The pair 2F = 1000 kN:
+//   a_R = 300:  l_y = 697.77, λ_F = 1.4200, χ_F = 0.35212, F_Rd = 792.93 kN   -> 1.26114;
+//   a_R = 497:  l_y = 894.77, F_y = 3176.4 kN, λ_F = (3176.4/1228.5)^½ = 1.6080, χ_F = 0.31095,
+//               F_Rd = 355·0.31095·894.77·10/1.1 = 897.91 kN                  -> 1.11369;
+//   a_R = 600 >= l_y = 497.77: the loads act alone                          -> 0.74658;
+//   a_R = 50 < s_s: 2F over s_s = 100, F_Rd = 669.72 kN (over 50 mm: 447.77 mm) -> 1.49316;
+//   a_R = 2100 > a = 2000: a transverse stiffener between them              -> 0.74658.
+// The verdict jumps where a_R passes l_y (1.114 just inside, 0.747 outside): the clause takes the
+// total over the centre distance, so the pair's l_y there (894.8 mm) is short of two loads'
+// (995.5 mm) and its F_cr that of one load.  It never rises as the loads move apart.
+TEST_F(PatchLoading, APairIsCheckedWhereOneLoadsLoadedLengthReachesTheOther) {
+    Use_Neutral_Set();
+    const struct {
+        double a_R, ratio;
+        std::string line;  // the pair's heading, or the line why each load acts alone
+    } cases[] = {
+        {300, 1.261143495910862,
+         "Doppellast 2"_cp + D + "F╬\\z,Ed╬r = 1000.0 kN, s╬\\s╬r = a╬\\R╬r = 300.0 mm < l╬\\y╬r = 497.8 mm:"_cp},
+        {497, 1.113691753601334,
+         "Doppellast 2"_cp + D + "F╬\\z,Ed╬r = 1000.0 kN, s╬\\s╬r = a╬\\R╬r = 497.0 mm < l╬\\y╬r = 497.8 mm:"_cp},
+        {600, kReferenceRatio,
+         "Doppellast: a╬\\R╬r = 600.0 mm ‗ l╬\\y╬r = 497.8 mm  ê  die Lasten wirken einzeln (EN 1993-1-5 6.3(2))"_cp},
+        {50, 1.4931594329396118,
+         "Doppellast 2"_cp + D + "F╬\\z,Ed╬r = 1000.0 kN, a╬\\R╬r = 50.0 mm < s╬\\s╬r  ê  s╬\\s╬r = 100.0 mm:"_cp},
+        {2100, kReferenceRatio, "Doppellast: a╬\\R╬r = 2100.0 mm > a = 2000.0 mm  ê  je Beulfeld eine Last"_cp},
+    };
+    for (const auto& c : cases) {
+        r.s_s_double = c.a_R;
+        Clear_List();
+        EXPECT_NEAR(Check_Web_Patch_Loading(&r, f(), 1), c.ratio, 1e-9) << c.a_R;
+        const std::vector<std::string> lines = Print_Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.a_R;
+        // Every case checks the single load first.
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "Einzellast F╬\\z,Ed╬r = 500.0 kN, s╬\\s╬r = 100.0 mm:"_cp) << c.a_R;
+    }
+    // The rule alone: the pair's bearing length and the kind of each case.
+    const struct {
+        double a_R, s_s, l_y, a;
+        LoadPairKind kind;
+        double s_pair;
+    } rules[] = {
+        {0.0, 100, 500, 2000, LOAD_PAIR_NONE, 0.0},
+        {300, 100, 500, 2000, LOAD_PAIR_TOGETHER, 300},
+        {50, 100, 500, 2000, LOAD_PAIR_TOGETHER, 100},
+        {1200, 100, 1500, 2000, LOAD_PAIR_TOGETHER, 1000},  // held to h_w = 1000
+        {500, 100, 500, 2000, LOAD_PAIR_APART, 0.0},
+        {2100, 100, 2500, 2000, LOAD_PAIR_TWO_PANELS, 0.0},
+        {2100, 100, 2500, std::numeric_limits<double>::infinity(), LOAD_PAIR_TOGETHER, 1000},
+    };
+    for (const auto& c : rules) {
+        const LoadPair pair = Decide_Load_Pair(c.a_R, c.s_s, c.l_y, c.a, 1000);
+        EXPECT_EQ(pair.kind, c.kind) << c.a_R << " " << c.l_y << " " << c.a;
+        EXPECT_DOUBLE_EQ(pair.s_s, c.s_pair) << c.a_R << " " << c.l_y << " " << c.a;
+    }
+    // The single load's l_y as the check takes it.
+    EXPECT_NEAR(Calc_Single_Load_Loaded_Length(&r), 100 + 40 * (1 + std::sqrt(80.0)), 1e-9);
 }
 
 TEST_F(PatchLoading, NationalRulesOfTheGermanSet) {

@@ -138,6 +138,29 @@ TEST_F(PlateBucklingPage, LengthsAndForcesOutsideTheirRangeAreRefusedWithAHint) 
     }
 }
 
+// Two single loads are checked as a pair on either flange (EN 1993-1-5 6.3(2)): the distance a_R
+// of the loads is asked for a load on the lower flange as on the upper one, and reaches the record
+// in mm (25 cm = 250 mm).
+TEST_F(PlateBucklingPage, TheDistanceOfTwoLoadsIsAskedOnEitherFlange) {
+    for (int side : {0, 1}) {
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Load_Example(160);
+        Record_To_Dialog(&record);
+        record.plate_buckling.transverse_load = 1;
+        record.wheel_load_position = side;
+        record.a_R = 0.0;
+        Build();
+        ASSERT_NE(Field_Of(&record.a_R), nullptr) << side;
+        Type_Into(&record.a_R, "25");
+        EXPECT_DOUBLE_EQ(record.a_R, 25.0) << side;
+        Build();
+        if (side == 1) Expect_Page("plate_buckling_page_pair_on_lower_flange");
+        Dialog_To_Record(&record);
+        EXPECT_DOUBLE_EQ(record.a_R, 250.0) << side;
+    }
+}
+
 // No text stands over another text or over a field on the page: the example with a transverse
 // load on the top flange (two single loads: a_R shown) and at the bottom, of an I-girder and of
 // a box girder (its warning beside the small note), with the free girder end and shear lag on.

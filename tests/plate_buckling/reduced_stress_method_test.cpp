@@ -311,9 +311,10 @@ TEST_F(ReducedStressMethod, LoadOnTheLowerFlangeTakesItsThickness) {
     // Welded I 1550 high, web 10, flanges 400 × 25 above and 400 × 40 below (h_w = 1485),
     // a = 3000, a flat 120 × 12 at 1185 mm below the upper flange, 300 mm above the lower one,
     // given σ 50/50 and σ_z = 100 on the lower flange over s_s = 200.  The national rule for a
-    // stiffener near the loaded flange takes t_f of that flange: x = (s_s + 2·t_f)/a
-    //   = (200 + 2·40)/3000 = 0.09333, k_F,2 = (0.8·0.09333 + 0.6)·(3000/300)^(0.6·0.09333+0.5)
-    //   = 0.67467·10^0.556 = 2.43 (the upper flange's 25 mm gave 2.37).
+    // stiffener near the loaded flange takes t_f of that flange and b_1 the loaded sub-panel's
+    // clear depth, 300 - 12/2 = 294 mm: x = (s_s + 2·t_f)/a = (200 + 2·40)/3000 = 0.09333,
+    //   k_F,2 = (0.8·0.09333 + 0.6)·(3000/294)^(0.6·0.09333+0.5) = 0.67467·10.204^0.556 = 2.45
+    //   (the upper flange's 25 mm gave 2.39).
     Worked_Girder();
     calc->girder = Welded_I(1550, 10, 400, 25);
     calc->girder.t_fu = 40;
@@ -328,7 +329,7 @@ TEST_F(ReducedStressMethod, LoadOnTheLowerFlangeTakesItsThickness) {
     const std::string k_F2 = Whole_Plate_Line("k╬\\F,2╬r = "_cp);
     const size_t at = k_F2.rfind(" = ");
     ASSERT_NE(at, std::string::npos);
-    EXPECT_NEAR(std::stod(k_F2.substr(at + 3)), 2.43, 0.005) << k_F2;
+    EXPECT_NEAR(std::stod(k_F2.substr(at + 3)), 2.45, 0.005) << k_F2;
 }
 
 TEST_F(ReducedStressMethod, CriticalLoadFactorFromTheEigenvalueTool) {
@@ -587,7 +588,7 @@ TEST_F(ReducedStressMethod, BoxGirderStiffenerNotesNameTheirPlate) {
         EXPECT_TRUE(Has_Text(heading)) << heading;
     EXPECT_FALSE(Has_Text("Längssteifen:"_cp));
     EXPECT_EQ(std::string(Get_Failed_Prerequisite()),
-              "Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.69 % < 5.3"_cp + D +
+              "Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.66 % < 5.3"_cp + D +
                   "f╬\\y╬r/E = 0.90 %"_cp);
 }
 
@@ -598,19 +599,21 @@ namespace {
 TEST_F(ReducedStressMethod, TransverseLoadSpreadsOverABearingLengthHeldToTheWebDepth) {
     // Welded I 1550 high, web 10, flanges 400 × 25 (h_w = 1500 mm), a = 3000, F_z,Ed = 200 kN on
     // the upper flange, no other force.  The stiff bearing length counts up to h_w only
-    // (EN 1993-1-5 6.3(1)), for one load and for the total of a pair spread over a_R (6.3(2)):
-    //   s_s = 100, pair a_R = 2000 > h_w:  single l_eff = 100 + 2·25 = 150 mm,
-    //     σ_z = 200 000/(150·10) = 133.3 N/mm²; pair 2F = 400 kN over h_w = 1500 (not a_R = 2000),
-    //     σ_z = 400 000/(1500·10) = 26.7 N/mm² (over a_R it was 20.0);
-    //   s_s = 100, pair a_R = 1200 < h_w: the pair over a_R, σ_z = 400 000/(1200·10) = 33.3 N/mm²;
+    // (EN 1993-1-5 6.3(1)), for one load and for the total of a pair spread over a_R (6.3(2)),
+    // which acts where the loads stand within one load's l_y = 100 + 2·25 (1 + 40^½) = 466.23 mm
+    // (m_2 = 0 in the German set):
+    //   s_s = 100, pair a_R = 2000 >= l_y:  single l_eff = 100 + 2·25 = 150 mm,
+    //     σ_z = 200 000/(150·10) = 133.3 N/mm²; the loads act alone (taken as a pair 2F = 400 kN
+    //     over h_w = 1500, σ_z = 26.7 N/mm²);
+    //   s_s = 100, pair a_R = 400 < l_y: the pair over a_R, σ_z = 400 000/(400·10) = 100.0 N/mm²;
     //   s_s = 1800 > h_w, single load: l_eff = 1500 + 2·25 = 1550 mm,
     //     σ_z = 200 000/(1550·10) = 12.9 N/mm² (over 1850 mm it was 10.8).
     const struct {
         double s_s, a_R;
         double l_single, sigma_single, l_pair, sigma_pair;  // pair NaN: no pair
     } cases[] = {
-        {100, 2000, 150, 133.3, 1500, 26.7},
-        {100, 1200, 150, 133.3, 1200, 33.3},
+        {100, 2000, 150, 133.3, std::nan(""), std::nan("")},
+        {100, 400, 150, 133.3, 400, 100.0},
         {1800, 0, 1550, 12.9, std::nan(""), std::nan("")},
     };
     for (const auto& c : cases) {
@@ -635,6 +638,8 @@ TEST_F(ReducedStressMethod, TransverseLoadSpreadsOverABearingLengthHeldToTheWebD
             EXPECT_NEAR(sigma[1], c.sigma_pair, 0.05) << c.a_R;
             EXPECT_NEAR(length[1], c.l_pair, 0.05) << c.a_R;
         }
+        if (c.a_R > 1000)
+            EXPECT_TRUE(Has_Text("Doppellast: a╬\\R╬r = 2000.0 mm ‗ l╬\\y╬r = 466.2 mm  ê  die Lasten wirken einzeln"_cp));
     }
 }
 
@@ -644,21 +649,22 @@ namespace {
 
 TEST_F(ReducedStressMethod, TransverseStressKeepsItsShareOfAlphaCrWhereTheToolWasChosen) {
     // The eigenvalue tool models direct stress and shear but no transverse stress: with it the
-    // web's α_cr was that of σ_x alone (9.70) while σ_z = 333 N/mm² buckles it at a sixtieth of
+    // web's α_cr was that of σ_x alone (9.70) while σ_z = 333 N/mm² buckles it at a sixth of
     // that.  Worked girder, M = 400 kNm, F_z,Ed = 500 kN over s_s = 100 on the upper flange.
     // α_cr of (10.6) from the critical stresses, σ_E = 189 805 (10/1500)² = 8.4358 N/mm²:
-    //   σ_x = ±400·10⁶·750/1.444 17·10¹⁰ = ±20.77 (ψ = -1), k_σ = 23.9, α_cr,x = 201.62/20.77 = 9.706;
-    //   σ_z = 500 000/((100 + 2·25)·10) = 333.3, k_F = 6 + 2 (1500/3000)² = 6.5,
-    //   α_cr,z = 6.5·8.4358/333.3 = 0.16450 (ψ_z = 1);
-    //   1/α_cr = 2/(4·0.16450) + ((2/(4·0.16450))² + 2/(2·9.706²))^½ = 3.0396 + 3.0413 = 6.0809,
-    //   α_cr = 0.1645, with the tool chosen as with the formulas.
+    //   σ_x = ±400·10⁶·750/1.444 17·10¹⁰ = ±20.77 (ψ = -1), k_σ = 23.9, α_cr,x = 201.62/20.77 = 9.705;
+    //   σ_z = 500 000/((100 + 2·25)·10) = 333.3 over l_eff = 150, k_F = 6 + 2 (1500/3000)² = 6.5,
+    //   σ_cr,z = 6.5·8.4358·1500/150 = 548.33 (referred to l_eff like σ_z), α_cr,z = 1.6450 = F_cr/F_Ed
+    //   (ψ_z = 1);
+    //   1/α_cr = 2/(4·1.6450) + ((2/(4·1.6450))² + 2/(2·9.705²))^½ = 0.30395 + 0.32094 = 0.62489,
+    //   α_cr = 1.6002, with the tool chosen as with the formulas.
     std::vector<double> utilisation;
     for (int source : {1, 0}) {
         Worked_Girder();
         Run_Under_Moment_And_Wheel_Load(source);
         const std::vector<double> alpha_cr = Printed_Alpha_Cr();  // the last plate checked: the web
         ASSERT_FALSE(alpha_cr.empty()) << source;
-        EXPECT_NEAR(alpha_cr.back(), 0.1645, 0.0006) << source;
+        EXPECT_NEAR(alpha_cr.back(), 1.600, 0.0006) << source;
         EXPECT_EQ(Has_Text("Laststeigerungsfaktor ║╬\\cr╬r nach (10.6): das Y3-Werkzeug erfasst keine Querlasten"_cp),
                   source == 1);
         // The tool's factors stand before the checks: the web's line names the α_cr it takes and
@@ -677,28 +683,33 @@ namespace {
 TEST_F(ReducedStressMethod, TwoLoadsAreCheckedOneAndBothWhereTheToolWasChosen) {
     // With the tool chosen the two loads were taken as one, 2F over a_R, in a single check; the
     // web under σ_z takes α_cr of (10.6) from the formulas there, and so the passes of the
-    // formulas (EN 1993-1-5 6.3(2)): one load over l_eff, then both over a_R.  Worked girder,
-    // M = 400 kNm, F_z,Ed = 500 kN over s_s = 100, a_R = 800 mm:
-    //   one load: α_cr = 0.1645 (see above);
-    //   both: σ_z = 1 000 000/(800·10) = 125.0, α_cr,z = 6.5·8.4358/125.0 = 0.43866,
-    //   1/α_cr = 0.5/0.43866 + ((0.5/0.43866)² + 1/9.706²)^½ = 1.13984 + 1.14448, α_cr = 0.4378.
-    // The one load governs: U as for a single load, with the tool chosen as with the formulas.
+    // formulas (EN 1993-1-5 6.3(2)): one load over l_eff, then both over a_R, the loads standing
+    // within one load's l_y = 466.23 mm.  Worked girder, M = 400 kNm, F_z,Ed = 500 kN over
+    // s_s = 100, a_R = 400 mm:
+    //   one load: α_cr = 1.6002 (see above);
+    //   both: σ_z = 1 000 000/(400·10) = 250.0, σ_cr,z = 6.5·8.4358·1500/400 = 205.62, α_cr,z =
+    //   0.82247 = F_cr/(2 F_Ed) whatever a_R, 1/α_cr = 0.5/0.82247 + ((0.5/0.82247)² +
+    //   1/9.705²)^½ = 0.60792 + 0.61659, α_cr = 0.8166.
+    // The single load alone: α_ult = 355/(20.77² + 333.3² - 20.77·333.3)^½ = 1.0976, λ̄_p = 0.8282,
+    // ρ_z = 0.956, ρ_x = 1, U = (0.0644² + (333.3/308.5)² - 0.956·0.0644·1.0804)^½ = 1.051; the
+    // pair's check can only add to it.  The tool chosen gives what the formulas give.
     std::vector<double> utilisation;
     for (int source : {1, 0, -1}) {
         Worked_Girder();
-        Run_Under_Moment_And_Wheel_Load(source < 0 ? 0 : source, source < 0 ? 0.0 : 800.0);  // -1: the single load alone
+        Run_Under_Moment_And_Wheel_Load(source < 0 ? 0 : source, source < 0 ? 0.0 : 400.0);  // -1: the single load alone
         const std::vector<double> alpha_cr = Printed_Alpha_Cr();
         ASSERT_GE(alpha_cr.size(), 2u) << source;
         if (source >= 0) {
-            EXPECT_NEAR(alpha_cr[alpha_cr.size() - 2], 0.1645, 0.0006) << source;
-            EXPECT_NEAR(alpha_cr.back(), 0.4378, 0.0006) << source;
+            EXPECT_NEAR(alpha_cr[alpha_cr.size() - 2], 1.600, 0.0006) << source;
+            EXPECT_NEAR(alpha_cr.back(), 0.8166, 0.0006) << source;
         } else {
-            EXPECT_NEAR(alpha_cr.back(), 0.1645, 0.0006);
+            EXPECT_NEAR(alpha_cr.back(), 1.600, 0.0006);
         }
         utilisation.push_back(calc->utilisation);
     }
     EXPECT_DOUBLE_EQ(utilisation[0], utilisation[1]);
-    EXPECT_DOUBLE_EQ(utilisation[1], utilisation[2]);
+    EXPECT_GE(utilisation[1], utilisation[2] - 1e-9);
+    EXPECT_NEAR(utilisation[2], 1.051, 0.0006);
 }
 
 }  // namespace
@@ -796,6 +807,97 @@ TEST_F(ReducedStressMethod, ColumnIsExtrapolatedToTheMostCompressedEdge) {
             << turned;
         EXPECT_NEAR(Whole_Plate_Number_After("Nachweis: ╠╬\\Ed╬r/╠╬\\Rd╬r = "_cp), 0.698, 0.0005) << turned;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// EN 1993-1-5 10(5), (10.6) under a transverse load: α_cr,z is the factor on the load that makes
+// the panel buckle, F_cr/F_Ed.  σ_z,Ed = F/(t_w l_eff) is the stress under the load and k_F σ_E
+// the critical load F_cr of 6.4(1) spread over the depth b: σ_cr,z is referred to l_eff as σ_z,Ed
+// is, k_F σ_E b/l_eff (α_cr,z was F_cr/F_Ed·l_eff/b).  Welded I, web 1200 × 10, flanges 400 × 25,
+// S355, a = 2400, rigid end post, M = 1200 kNm, V = 400 kN, F = 300 kN over s_s = 200 on the
+// upper flange; the formulas, and the tool chosen (which takes the formulas under σ_z):
+//   I_y = 10·1200³/12 + 2 (400·25³/12 + 10 000·612.5²) = 8.944 17·10⁹ mm⁴, σ_x = ±1200·10⁶·600/I_y
+//   = ±80.50 (ψ = -1), τ = 400 000/12 000 = 33.33, l_eff = 200 + 2·25 = 250, σ_z = 300 000/2500 = 120.0;
+//   σ_E = 189 804·(10/1200)² = 13.1806; α_cr,x = 23.9·13.1806/80.50 = 3.9133, k_τ = 5.34 + 4/4 = 6.34,
+//   α_cr,τ = 6.34·13.1806/33.33 = 2.5069; k_F = 6 + 2 (1200/2400)² = 6.5,
+//   σ_cr,z = 6.5·13.1806·1200/250 = 411.23, α_cr,z = 411.23/120 = 3.4269 (F_cr/F_Ed = 6.5·13.1806·
+//   1200·10/300 000; with 0.9 of 6.4(1) for π²/(12(1-ν²)) = 0.9038: 3.41), before 85.67/120 = 0.714;
+//   (10.6): S = 0.5/3.4269 = 0.14590, 1/α_cr = 0.14590 + (0.14590² + 1/3.9133² + 1/2.5069²)^½
+//   = 0.14590 + 0.49568 = 0.64158, α_cr = 1.5586 (0.647 before);
+//   α_ult = 355/(80.50² + 120² - 80.50·120 + 3·33.33²)^½ = 355/120.64 = 2.9427, λ̄_p = (2.9427/1.5586)^½
+//   = 1.3740 (2.133 before); ρ_x = (1.3740 - 0.055·2)/1.3740² = 0.6695 (4.4(2), ψ = -1), ρ_z (Annex B)
+//   φ = (1 + 0.34·0.5740 + 1.3740)/2 = 1.28461, ρ_z = 1/(1.28461 + (1.28461² - 1.3740)^½) = 0.55245,
+//   χ_w = 1.37/(0.7 + 1.3740) = 0.66055 (the column factors stay out: ξ = 1 both ways);
+//   (10.5) with f_y/γ_M1 = 322.73: (80.50/216.07)² + (120/178.29)² - 0.6695·0.55245·(80.50/216.07)
+//   ·(120/178.29) + (33.33/123.08)² = 0.13881 + 0.45301 - 0.09275 + 0.07335 = 0.57242, U = 0.757
+//   (the list said 1.212, "nicht ok").
+TEST_F(ReducedStressMethod, TransverseCriticalStressIsReferredToTheLoadedLength) {
+    std::vector<double> utilisation;
+    for (int source : {0, 1}) {
+        calc->girder = Welded_I(1250, 10, 400, 25);
+        calc->panel_length = 2400;
+        calc->support_stiffener = 1;
+        calc->gamma_M0 = 1.0;
+        calc->gamma_M1 = 1.1;
+        calc->coefficient_source = source;
+        Reset_Eigenvalue_Cache();
+        calc->M_y_Ed = -1200e6;
+        calc->V_z_Ed = 400e3;
+        calc->F_z_Ed = 300e3;
+        calc->s_s = 200;
+        Clear_List();
+        Run(2);
+        // The web's lines, below its heading "Steg:".
+        auto web_number_after = [&](const std::string& text) {
+            bool web = false;
+            for (const std::string& l : Print_Lines()) {
+                web = web || l == "Steg:";
+                const size_t at = web ? l.find(text) : std::string::npos;
+                if (at != std::string::npos) return std::stod(l.substr(at + text.size()));
+            }
+            return std::nan("");
+        };
+        EXPECT_NEAR(web_number_after("║╬\\cr,z╬r = ╠╬\\cr,z╬r/╠╬\\z,Ed╬r = "_cp), 3.427, 0.0006) << source;
+        EXPECT_NEAR(web_number_after("k╬\\F╬r"_cp + std::string(MultiplyDotText) + "╠╬\\E╬r"_cp + MultiplyDotText +
+                                     "b/l╬\\eff╬r = "_cp),
+                    411.2, 0.06)
+            << source;
+        EXPECT_NEAR(web_number_after("┼╬\\p╬r = ┼╬\\c╬r = ┼╬\\w╬r = √(║╬\\ult╬r/║╬\\cr╬r) = "_cp), 1.374, 0.0006)
+            << source;
+        EXPECT_NEAR(calc->utilisation, 0.757, 0.0006) << source;
+        utilisation.push_back(calc->utilisation);
+    }
+    EXPECT_DOUBLE_EQ(utilisation[0], utilisation[1]);
+}
+
+// The same reference in the sub-panels of a stiffened plate and for the whole plate: α_cr,z =
+// F_cr/F at the panel's loaded edge.  Plate 1000 × 10, a = 2000, one flat 100 × 10 850 mm below the
+// loaded edge (clear depths 845 and 145), σ 100/50, σ_z = 100 over l_eff = 200 (F/t = 20 000 N/mm):
+//   whole plate: σ_E = 18.9804, k_F = 6 + 2 (1000/2000)² = 6.5 (b_1/a = 0.42 > 0.3: no stiffener
+//   share), σ_cr,z = 6.5·18.9804·1000/200 = 616.86, α_cr,z = 6.169 (0.617 before);
+//   loaded sub-panel 845: σ_E = 189 804·(10/845)² = 26.5817, k_F = 6 + 2·0.4225² = 6.3570,
+//   α_cr,z = 6.3570·26.5817·845/(200·100) = 7.139;
+//   far sub-panel 145 at 855 mm from the load: the force left there is F (1 - 855/1000) = 0.145 F,
+//   σ_E = 902.74, k_F = 6.0105, α_cr,z = 6.0105·902.74·145/(20 000·0.145) = 271.3.
+TEST_F(ReducedStressMethod, SubpanelsAndWholePlateReferTheirCriticalTransverseStressToTheLoad) {
+    ReducedStressPlateRecord r;
+    One_Stiffener_Plate(&r, 100, 50, 850, 10);
+    r.sigma_z = 100;
+    r.load_length = 200;
+    r.s_s = 200;
+    Clear_List();
+    Check_Stiffened_Plate_Reduced_Stress(&r, f(), 2);
+    std::vector<double> alpha_z;
+    const std::string key = "║╬\\cr,z╬r = ╠╬\\cr,z╬r/╠╬\\z,Ed╬r = "_cp;
+    for (const std::string& l : Print_Lines())
+        if (l.find(key) != std::string::npos) alpha_z.push_back(std::stod(l.substr(l.find(key) + key.size())));
+    ASSERT_EQ(alpha_z.size(), 3u);
+    EXPECT_NEAR(alpha_z[0], 7.139, 0.0006);
+    EXPECT_NEAR(alpha_z[1], 271.3, 0.06);
+    EXPECT_NEAR(alpha_z[2], 6.169, 0.0006);
 }
 
 }  // namespace

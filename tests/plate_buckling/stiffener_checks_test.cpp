@@ -186,6 +186,54 @@ TEST_F(StiffenerChecks, TorsionalBucklingOfLongitudinalStiffeners) {
     EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
 
+// EN 1993-1-5 9.2.1(8) names St. Venant's torsion constant; the section values of a flat bar took
+// its thin limit h t³/3 from h/t = 5 on (the stocky ones had a table).  Flats of S355 whose values
+// come from the profile check, against 5.3 f_y/E = 5.3·355/210 000 = 0.896 % (t <= 40) and
+// 5.3·335/210 000 = 0.845 % (250 × 45, t > 40).  I_p = t h³/3 + h t³/12 about the edge at the
+// plate; I_T = h t³/3 [1 - 192/π⁵ (t/h) Σ tanh(kπh/2t)/k⁵] with Σ = 31/32 ζ(5) = 1.004524 (k odd,
+// tanh = 1 to 10⁻⁴ from h/t = 3):
+//   136 × 13: factor 1 - 0.627411·0.095588·1.004524 = 0.939756, I_T = 99 597.3·0.939756 = 93 597,
+//     I_p = 10 900 309 + 24 899 = 10 925 208: 0.857 % < 0.896 %, not excluded (h t³/3: 0.912 %, "ok");
+//   180 × 20: factor 0.929972, I_T = 446 387, I_p = 38 880 000 + 120 000: 1.145 % (h t³/3: 1.231 %);
+//   250 × 45: factor 0.886555, I_T = 6 732 278, I_p = 234 375 000 + 1 898 438: 2.849 % (3.214 %).
+TEST_F(StiffenerChecks, FlatStiffenersTakeStVenantsTorsionConstant) {
+    auto flat = [](double h, double t) {
+        ProfileRecord p;
+        Reset_Profile_Record(&p);
+        p.type = PROFILE_FLAT_BAR;
+        p.h = h;
+        p.t_w = t;
+        Set_Material_Defaults(&p.material);
+        p.material.grade = 2;
+        EXPECT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0);
+        return p;
+    };
+    PlateRecord web = Plate(10, 1200, 2400);
+    const struct {
+        double h, t, I_T;
+        bool longitudinal;
+        int result;
+        const char* line;
+    } cases[] = {
+        {136, 13, 93597, true, 1, "I╬\\T,st╬r/I╬\\p,st╬r = 0.86%  <  5.3"_cp},
+        {180, 20, 446387, false, 0, "I╬\\T,st╬r/I╬\\p,st╬r = 1.14%  >  5.3"_cp},
+        {250, 45, 6732278, false, 0, "I╬\\T,st╬r/I╬\\p,st╬r = 2.85%  >  5.3"_cp},
+    };
+    for (const auto& c : cases) {
+        ProfileRecord p = flat(c.h, c.t);
+        EXPECT_NEAR(p.I_T, c.I_T, 2e-5 * c.I_T) << c.h << " x " << c.t;
+        Clear_List();
+        if (c.longitudinal)
+            EXPECT_EQ(Check_Stiffener_Torsional_Buckling(&p, &web, f(), 1), c.result) << c.h;
+        else
+            Check_Transverse_Stiffener(&p, &web, 0, 0, 0, 1.1, 0, f(), 1);
+        std::string text;
+        for (const std::string& l : Print_Lines()) text += l + "\n";
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.h << " x " << c.t << "\n" << text;
+        EXPECT_EQ(text.find("Drillknicken kann nicht ausgeschlossen werden") != std::string::npos, c.result == 1) << c.h;
+    }
+}
+
 TEST_F(StiffenerChecks, TorsionalBucklingTakesTheStiffenersOwnThickness) {
     // S355 with the user's strengths 345 / 335 / 295 N/mm² (t <= 40 / <= 80 / > 80 mm).  A web
     // 45 mm thick (f_y = 335) carries flat stiffeners 366 × 35 (f_y = 345 of their own thickness).

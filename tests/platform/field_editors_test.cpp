@@ -218,6 +218,56 @@ TEST_F(FieldEditorsTest, ClicksInsideMoveTheCaretClicksOutsideEndAndStayQueued) 
     EXPECT_EQ(e.kind, INPUT_CLOSE);
 }
 
+// A field reached by a key opens with its whole text selected: what is typed first replaces it
+// (the flange width 400.0 with "450" typed is 450, not 400.0450 = 400.045 as an editor with the
+// caret after the text made it); the keys that move the caret keep the text and drop the
+// selection; a click in the box drops it.  The request holds for one edit only.
+TEST_F(FieldEditorsTest, AFieldReachedByAKeyOpensSelectedAndWhatIsTypedReplacesIt) {
+    const struct {
+        const char* script;
+        bool select_all;
+        double stored;
+    } cases[] = {
+        {"450\r", true, 450.0},               // typed over the selection
+        {"450\r", false, 400.045},            // clicked: the caret after "400.0", the digits appended
+        {"\r", true, 400.0},                  // Enter keeps the selected text
+        {"\t", true, 400.0},                  // Tab too
+        {"\b7\r", true, 7.0},                 // Backspace removes the selection
+        {"\x05" "8\r", true, 8.0},            // Delete too
+        {"\x04" "5\r", true, 400.05},         // End drops it: "400.0" + "5"
+        {"\x03" "1\r", true, 1400.0},         // Home: "1" before "400.0"
+        {"\x01" "2\r", true, 2400.0},         // Left: to the text's start
+        {"\x02" "3\r", true, 400.03},         // Right: to its end
+        {"4,5\x1b", true, 400.0},             // Esc: unchanged
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        double value = 400.0;
+        if (c.select_all) Set_Short_Edit_Select_All();
+        Push_Script(c.script);
+        Short_Edit_Float(100, 200, "%6.1f", &value);
+        EXPECT_DOUBLE_EQ(value, c.stored) << c.script << (c.select_all ? " selected" : " clicked");
+        // forgotten after the edit: the next one opens with the caret after its text
+        double next = 1.0;
+        Push_Script("5\r");
+        Short_Edit_Float(100, 200, "%4.1f", &next);
+        EXPECT_DOUBLE_EQ(next, 1.05) << c.script;
+    }
+    // a text field: the profile name typed over; a click in the box drops the selection and
+    // sets the caret (between "HE" and " 400 A")
+    char name[40] = "HE 400 A";
+    Set_Short_Edit_Select_All();
+    Push_Script("IPE 300\r");
+    EXPECT_EQ(Short_Edit_Text(100, 200, name, 20, 0), 1);
+    EXPECT_STREQ(name, "IPE 300");
+    char clicked[40] = "HE 400 A";
+    Set_Short_Edit_Select_All();
+    Push_Click(108 + 2 * 8 + 1, 210);
+    Push_Script("B\r");
+    EXPECT_EQ(Short_Edit_Text(100, 200, clicked, 20, 0), 1);
+    EXPECT_STREQ(clicked, "HEB 400 A");
+}
+
 TEST_F(FieldEditorsTest, ScreenUnderTheBoxIsGivenBack) {
     // A pattern under and around the box, so that any pixel left behind shows.
     for (int y = 190; y < 230; ++y)

@@ -41,13 +41,14 @@ TEST_F(Material, ResetAndDefaultsAreS235) {
     EXPECT_DOUBLE_EQ(m.beta_w, 0.8);
 }
 
-// EN 10025-2 S355: 355 / 490 N/mm² up to 40 mm, 335 / 470 N/mm² from 40 to 80 mm.
+// EN 10025-2 S355: 355 / 510 N/mm² up to 40 mm, 335 / 470 N/mm² from 40 to 80 mm.
 TEST_F(Material, ThicknessRangesOfListSteel) {
     struct Case {
         double t;
         double f_y, f_u;
     } cases[] = {
-        {0.0, 355, 490},     {40.0, 355, 490},   {40.0005, 355, 490},  // within the 0.001 mm tolerance
+        // S355 of EN 10025-2, EN 1993-1-1 Table 3.1: 355/510 for t <= 40, 335/470 for 40 < t <= 80
+        {0.0, 355, 510},     {40.0, 355, 510},   {40.0005, 355, 510},  // within the 0.001 mm tolerance
         {40.002, 335, 470},  {80.0, 335, 470},   {80.0005, 335, 470},
     };
     for (const auto& c : cases) {
@@ -60,6 +61,53 @@ TEST_F(Material, ThicknessRangesOfListSteel) {
     }
     EXPECT_TRUE(Print_Lines().empty());
     EXPECT_TRUE(Boxes().empty());
+}
+
+// Every grade of the list that EN 1993-1-1 Table 3.1 holds takes its nominal f_y and f_u in both
+// thickness ranges (t = 20 mm and t = 60 mm), as the table gives them for its product standard;
+// EN 10219-1 covers t <= 40 mm only.  S355 of EN 10025-2 was given 490 N/mm², the value of S355
+// N/NL of EN 10025-3, and S355 W 490 for t <= 40 mm.
+TEST_F(Material, EveryGradeOfTable31TakesItsNominalStrengths) {
+    const struct {
+        const char* name;  // the list's name (the row is found by it)
+        double f_y_40, f_u_40, f_y_80, f_u_80;  // Table 3.1: t <= 40 mm, 40 mm < t <= 80 mm
+    } cases[] = {
+        // EN 10025-2
+        {"S235", 235, 360, 215, 360}, {"S275", 275, 430, 255, 410},
+        {"S355", 355, 510, 335, 470}, {"S450", 440, 550, 410, 550},
+        // EN 10025-3
+        {"S275 N/NL", 275, 390, 255, 370}, {"S355 N/NL", 355, 490, 335, 470},
+        {"S420 N/NL", 420, 520, 390, 520}, {"S460 N/NL", 460, 540, 430, 540},
+        // EN 10025-4
+        {"S275 M/ML", 275, 370, 255, 360}, {"S355 M/ML", 355, 470, 335, 450},
+        {"S420 M/ML", 420, 520, 390, 500}, {"S460 M/ML", 460, 540, 430, 530},
+        // EN 10025-5
+        {"S235 W", 235, 360, 215, 340}, {"S355 W", 355, 510, 335, 490},
+        // EN 10025-6
+        {"S460 Q/QL/QL1", 460, 570, 440, 550},
+        // EN 10210-1
+        {"S235 H", 235, 360, 215, 340}, {"S275 H", 275, 430, 255, 410},
+        {"S355 H", 355, 510, 335, 490}, {"S275 NH/NLH", 275, 390, 255, 370},
+        {"S355 NH/NLH", 355, 490, 335, 470}, {"S420 NH/NLH", 420, 540, 390, 520},
+        {"S460 NH/NLH", 460, 560, 430, 550},
+        // EN 10219-1 (t <= 40 mm)
+        {"S275 MH/MLH", 275, 360, 0, 0}, {"S355 MH/MLH", 355, 470, 0, 0},
+        {"S420 MH/MLH", 420, 500, 0, 0}, {"S460 MH/MLH", 460, 530, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int grade = -1;
+        for (int i = 0; i < STEEL_GRADE_LIST_COUNT; ++i)
+            if (std::string(Get_Steel_Grade_List_Name(0, i)) == c.name) grade = i;
+        ASSERT_GE(grade, 0) << c.name;
+        for (const double t : {20.0, 60.0}) {
+            MaterialRecord m = List_Steel(grade);
+            const bool covered = t < 40.0 || c.f_y_80 > 0.0;
+            EXPECT_EQ(Check_Material_for_Thickness(&m, t, nullptr, 0, ""), covered ? 0 : 1) << c.name << ", t = " << t;
+            if (!covered) continue;
+            EXPECT_DOUBLE_EQ(m.f_y, t < 40.0 ? c.f_y_40 : c.f_y_80) << c.name << ", t = " << t;
+            EXPECT_DOUBLE_EQ(m.f_u, t < 40.0 ? c.f_u_40 : c.f_u_80) << c.name << ", t = " << t;
+        }
+    }
 }
 
 // The copy and the check take the same one of the engineer's three ranges: above 80 mm the pair
@@ -178,7 +226,7 @@ TEST_F(Material, InvalidGradeIndexesAreReplaced) {
 }
 
 // Catalogue steel: S450 is not offered there and becomes S355, with the strengths of EN 1993-1-1
-// Table 3.1 (355 / 490 N/mm² up to 40 mm, 335 / 470 N/mm² to 80 mm) and beta_w 0.9 of EN 1993-1-8
+// Table 3.1 (355 / 510 N/mm² up to 40 mm, 335 / 470 N/mm² to 80 mm) and beta_w 0.9 of EN 1993-1-8
 // Table 4.1 - never the older values the catalogue keeps for its id (360 N/mm², one f_u, 0.8).
 TEST_F(Material, CatalogueSteel) {
     struct Case {
@@ -189,7 +237,7 @@ TEST_F(Material, CatalogueSteel) {
         {3, 50.0, 335, 355, 470, 0.9, 2},  // S450: S355
         {0, 20.0, 235, 235, 360, 0.8, 0},  // S235 (catalogue: 240)
         {1, 20.0, 275, 275, 430, 0.85, 1}, // S275 (catalogue: beta_w 0.95)
-        {2, 20.0, 355, 355, 490, 0.9, 2},  // S355 (catalogue: 360)
+        {2, 20.0, 355, 355, 510, 0.9, 2},  // S355 (catalogue: 360)
     };
     for (const auto& c : cases) {
         MaterialRecord m = List_Steel(c.grade);

@@ -32,12 +32,12 @@ TEST_F(Plate, MaskErrors) {
         double length_after;
         std::string line;  // "" for none
     } cases[] = {
-        {0.05, 0, 0, 0x41, 1, 0, "A: Blechdicke t = 0.1 mm < 0 mm  "_cp},
+        {0.05, 0, 0, 0x41, 1, 0, "A: Blechdicke t = 0.05 mm < 0.1 mm  "_cp},
         {10, 200, 0, 0x61, 0, 0, ""},  // no length asked for
-        {10, 0.09, 300, 0x71, 1, 300, "A: Blechbreite b = 0.1 mm < 0 mm  "_cp},
-        {10, 200, 0.0, 0x71, 1, 0, "A: Blechlänge l = 0.0 mm < 0 mm  "_cp},
+        {10, 0.09, 300, 0x71, 1, 300, "A: Blechbreite b = 0.09 mm < 0.1 mm  "_cp},
+        {10, 200, 0.0, 0x71, 1, 0, "A: Blechlänge l = 0.00 mm < 0.1 mm  "_cp},
         {10, 30, 5, 0x131, 0, 30, ""},  // round: the diameter becomes the length
-        {10, 0, 5, 0x131, 1, 0, "A: Blechdurchmesser î = 0.0 mm < 0 mm  "_cp},
+        {10, 0, 5, 0x131, 1, 0, "A: Blechdurchmesser î = 0.00 mm < 0.1 mm  "_cp},
         {10, 0, 5, 0x101, 0, 5, ""},    // round without width or length bit: nothing tested
         {0, 0, 0, 0x00, 0, 0, ""},
     };
@@ -59,7 +59,7 @@ TEST_F(Plate, MessageBoxesAndMaterialErrors) {
     p.material.user_values = 1;  // user strengths 0: the material check fails too
     EXPECT_EQ(Check_Plate_Record(&p, nullptr, 1, 0x41, "Blech 2: "), 1);
     std::vector<std::string> boxes = {
-        "Blech 2: Blechdicke t = 0.1 mm < 0 mm",
+        "Blech 2: Blechdicke t = 0.05 mm < 0.1 mm",
         "Blech 2: Streckgrenze fy = 0.0 N/mm² < 1 N/mm²"_cp,
     };
     EXPECT_EQ(Boxes(), boxes);
@@ -157,7 +157,7 @@ TEST_F(Plate, ValuesOutsideTheirRanges) {
     Reset_Plate_Record(&r);
     ASSERT_EQ(Read_From_Text(With_Value(v0, 1, 1, "-5"), [&](FILE* f) { return Read_Plate_Record(f, &r); }), 0);
     EXPECT_EQ(Check_Plate_Record(&r, f(), 0, 0x41, ""), 1);
-    EXPECT_EQ(Print_Lines()[0], "Blechdicke t = -5.0 mm < 0 mm  "_cp + Not_Ok());
+    EXPECT_EQ(Print_Lines()[0], "Blechdicke t = -5.00 mm < 0.1 mm  "_cp + Not_Ok());
 }
 
 TEST_F(Plate, PrintLines) {

@@ -174,39 +174,45 @@ TEST_F(ProfileFile, DefaultHE280AAndRolledByName) {
     }
 }
 
-// I_T = beta b t³; the table values lie within 1 % of the series solution of Saint-Venant.
-// Beyond n = 10: beta = 1/3 - (1/3 - 0.313) 10 / n, e.g. n = 15: 0.3197778.
+// I_T = β L t³, W_T = α L t² of St. Venant's series, β = 1/3 [1 - 192/π⁵ (t/L) Σ tanh(kπL/2t)/k⁵]
+// and α = β/[1 - 8/π² Σ 1/(k² cosh(kπL/2t))] (k odd), worked by hand:
+//   L/t = 1: Σ tanh = 0.917152 + 0.999838/243 + 1/3125 + 1/16 807 + ... = 0.921676,
+//     β = (1 - 0.627411·0.921676)/3 = 0.140577; Σ 1/cosh = 1/2.509178 + 1/(9·55.6634) + ... = 0.400565,
+//     α = 0.140577/(1 - 0.810569·0.400565) = 0.208165;
+//   L/t = 2: Σ tanh = 0.996272 + 1/243 + 1/3125 + ... = 1.000796, β = (1 - 0.313706·1.000796)/3
+//     = 0.228682; Σ 1/cosh = 1/11.5920 + 1/(9·6195.8) = 0.086285, α = 0.228682/0.930060 = 0.245878;
+//   L/t = 10 and 15: Σ tanh = 31/32 ζ(5) = 1.004524, Σ 1/cosh < 10⁻⁶: β = α = (1 - 0.0627411·1.004524)/3
+//     = 0.312325 and (1 - 0.0418274·1.004524)/3 = 0.319328.
+// Timoshenko & Goodier's table (three digits) agrees: 0.141/0.208, 0.229/0.246, 0.312/0.312.
 TEST(RectangleTorsion, TableAndSeries) {
     struct Case {
         double a, b, I_T, W_T;
-    } cases[] = {{100, 10, 31300, 3130}, {10, 10, 1400, 208}, {20, 10, 4580, 492}, {10, 20, 4580, 492},
-                 {150, 10, 47966.667, 4796.6667}};
+    } cases[] = {{100, 10, 31232.5, 3123.25}, {10, 10, 1405.77, 208.165}, {20, 10, 4573.64, 491.756},
+                 {10, 20, 4573.64, 491.756}, {150, 10, 47899.2, 4789.92}};
     for (const auto& c : cases) {
         double W = -1;
-        EXPECT_NEAR(Calc_Rectangle_Torsion_Values(c.a, c.b, &W), c.I_T, 1e-3) << c.a << "x" << c.b;
-        EXPECT_NEAR(W, c.W_T, 1e-3) << c.a << "x" << c.b;
+        EXPECT_NEAR(Calc_Rectangle_Torsion_Values(c.a, c.b, &W), c.I_T, 2e-5 * c.I_T) << c.a << "x" << c.b;
+        EXPECT_NEAR(W, c.W_T, 2e-5 * c.W_T) << c.a << "x" << c.b;
     }
-    for (double n : {1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 10.0}) {
-        double series = 0;
-        Calc_Rectangle_Torsion_Series(10.0 * n, 10.0, &series);
-        EXPECT_NEAR(Calc_Rectangle_Torsion_Values(10.0 * n, 10.0, nullptr) / series, 1.0, 0.01) << n;
-    }
-    // Past the table: close to the series, no step at n = 10, rising towards 1/3.
-    double previous = 0.313;
-    for (double n : {10.001, 11.0, 12.5, 15.0, 20.0, 40.0, 100.0, 1000.0}) {
-        double series = 0;
-        Calc_Rectangle_Torsion_Series(10.0 * n, 10.0, &series);
+    // The classical table's rows (β to three digits) within one unit of their last digit.
+    const struct { double n, beta; } rows[] = {{1.0, 0.1406}, {1.5, 0.196}, {2.0, 0.229}, {3.0, 0.263},
+                                                {4.0, 0.281}, {6.0, 0.299}, {10.0, 0.312}};
+    for (const auto& r : rows)
+        EXPECT_NEAR(Calc_Rectangle_Torsion_Values(10.0 * r.n, 10.0, nullptr) / (10.0 * r.n * 1000.0), r.beta, 0.001)
+            << r.n;
+    // Slender flats: the usual approximation 1/3 (1 - 0.63 t/L) holds to 0.1 %, rising towards 1/3
+    // (the thin limit L t³/3, which the section values of flats took from L/t = 5 on).
+    double previous = 0.29;
+    for (double n : {5.0, 10.001, 11.0, 12.5, 15.0, 20.0, 40.0, 100.0, 1000.0}) {
         double beta = Calc_Rectangle_Torsion_Values(10.0 * n, 10.0, nullptr) / (10.0 * n * 1000.0);
-        EXPECT_NEAR(beta * 10.0 * n * 1000.0 / series, 1.0, 0.0025) << n;  // the row at 10 itself: 0.22 %
-        EXPECT_GE(beta, previous - 1e-6) << n;
+        EXPECT_NEAR(beta / ((1.0 - 0.63 / n) / 3.0), 1.0, 0.001) << n;
+        EXPECT_GT(beta, previous) << n;
         EXPECT_LT(beta, 1.0 / 3.0) << n;
         previous = beta;
     }
     double W = 7;
     EXPECT_DOUBLE_EQ(Calc_Rectangle_Torsion_Values(0.0005, 10, &W), 0.0);
     EXPECT_DOUBLE_EQ(W, 7.0);
-    EXPECT_NEAR(Calc_Rectangle_Torsion_Values(12.5, 10, nullptr), 0.171 * 12.5 * 1000, 1e-6);  // n = 1.25
-    EXPECT_NEAR(Calc_Rectangle_Torsion_Values(50, 10, nullptr), 0.29 * 50 * 1000, 1e-6);       // n = 5: between 4 and 6
 }
 
 }  // namespace

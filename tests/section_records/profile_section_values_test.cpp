@@ -310,17 +310,33 @@ TEST_F(SectionValues, ClosedFormulasOfBars) {
     EXPECT_NEAR(round.W_pl_y, 1333.3333, 1e-4);
     EXPECT_EQ(round.y_s, -10);
     EXPECT_EQ(round.z_s, 10);
-    // Flat bar 50 × 10 (ratio 5): I_T = 0.290 50 10³ = 14500 from the rectangle table (n = 5
-    // between 0.281 at 4 and 0.299 at 6).
-    ProfileRecord stocky = Parametric(PROFILE_FLAT_BAR, 50, 10, 0, 0);
-    EXPECT_EQ(Calc_Profile_Section_Values(&stocky, nullptr, nullptr, 0, 0, nullptr), 0);
-    EXPECT_NEAR(stocky.I_T, 14500, 1e-6);
-    EXPECT_EQ(stocky.y_s, -5);
-    // 60 × 10 goes to the engine: its I_T is no longer the table's 0.2945 60 10³ = 17670.
-    ProfileRecord slender = Parametric(PROFILE_FLAT_BAR, 60, 10, 0, 0);
-    EXPECT_EQ(Calc_Profile_Section_Values(&slender, nullptr, nullptr, 0, 0, nullptr), 0);
-    EXPECT_NEAR(slender.A, 600, 1e-6);
-    EXPECT_GT(std::fabs(slender.I_T - 17670), 1.0);
+    // Flat bars are solid rectangles at every side ratio: St. Venant's I_T = β h t³, β = 1/3
+    // [1 - 192/π⁵ (t/h) Σ tanh(kπh/2t)/k⁵] (k odd; Σ = 31/32 ζ(5) = 1.004524 from h/t = 3 on,
+    // tanh = 1 to 10⁻⁴), the engine's thin-walled h t³/3 only its limit (EN 1993-1-5 9.2.1(8)
+    // names St. Venant's constant; a stiffener 136 × 13 passed with h t³/3 and fails with it):
+    //   50 × 10 (5, closed formulas): β = (1 - 0.627411·0.2·1.004524)/3 = 0.291317, I_T = 14 565.9;
+    //   60 × 10 (6, engine before):   β = (1 - 0.627411/6·1.004524)/3 = 0.298320, I_T = 17 899.2
+    //     (h t³/3 = 20 000, 11.7 % high);
+    //   136 × 13: β = (1 - 0.627411·13/136·1.004524)/3 = 0.313252, I_T = 0.313252·136·2197 = 93 597;
+    //   250 × 45: β = (1 - 0.627411·0.18·1.004524)/3 = 0.295518, I_T = 0.295518·250·91 125 = 6 732 279;
+    //   160 × 42 (3.81, closed formulas): Σ = 1.004511 (tanh(5.985) = 0.99998),
+    //     β = (1 - 0.627411·0.2625·1.004511)/3 = 0.278187, I_T = 0.278187·160·74 088 = 3 297 655.
+    const struct {
+        double h, t, I_T, A;
+    } flats[] = {{50, 10, 14565.9, 500}, {60, 10, 17899.2, 600}, {136, 13, 93597, 1768}, {250, 45, 6732279, 11250},
+                 {160, 42, 3297655, 6720}};
+    for (const auto& c : flats) {
+        ProfileRecord bar = Parametric(PROFILE_FLAT_BAR, c.h, c.t, 0, 0);
+        EXPECT_EQ(Calc_Profile_Section_Values(&bar, nullptr, nullptr, 0, 0, nullptr), 0) << c.h << " x " << c.t;
+        EXPECT_NEAR(bar.I_T, c.I_T, 2e-5 * c.I_T) << c.h << " x " << c.t;
+        EXPECT_NEAR(bar.A, c.A, 1e-6) << c.h << " x " << c.t;
+        EXPECT_EQ(bar.y_s, -c.t / 2) << c.h << " x " << c.t;
+        // With stress points the engine's values are taken: the flat keeps its own I_T.
+        StressPoint point = {0, POINT_WEB, 0, 0, c.h / 2, 0, 0, 0};
+        ProfileRecord with_point = Parametric(PROFILE_FLAT_BAR, c.h, c.t, 0, 0);
+        EXPECT_EQ(Calc_Profile_Section_Values(&with_point, nullptr, nullptr, 0, 1, &point), 0) << c.h << " x " << c.t;
+        EXPECT_NEAR(with_point.I_T, c.I_T, 2e-5 * c.I_T) << c.h << " x " << c.t << " with a point";
+    }
 }
 
 TEST_F(SectionValues, FailuresAreReported) {

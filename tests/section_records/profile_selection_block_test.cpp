@@ -24,6 +24,7 @@ namespace {
 const int kGirder[] = {4, 5, 7, 10, 13, 8, 1, 16, -1};
 const int kStiffener[] = {17, 6, 12, 15, 11, 3, 1, -1};
 const int kAny[] = {0, -1};
+const int kIShapes[] = {4, 5, 7, 10, 13, -1};
 
 class ProfileSelectionBlock : public InputBlockPage {
 protected:
@@ -43,6 +44,14 @@ protected:
         Set_Steel_Grade_Block_Index(0);
         int y = 20;
         return Add_Profile_Block_to_Register(p, area, 20, &y, 22, 18, 1, allowed, flags, detailed, 0, 0, nullptr);
+    }
+    // The record becomes the catalogue profile IPE 300 of a block that offers the I shapes, built
+    // once (the block knows the record by its address).
+    void Build_Catalogue_IPE300(ProfileRecord* p) {
+        Reset_Profile_Record(p);
+        p->source = 1;
+        std::snprintf(p->name, sizeof p->name, "%-39s", "IPE300");
+        Build(p, kIShapes);
     }
     // A text or a radio button of the block.
     ViewAreaItem* Text(const char* text) { return Item_With_Text(text, {VIEW_ITEM_TEXT, VIEW_ITEM_RADIO_BUTTON}); }
@@ -198,12 +207,8 @@ TEST_F(ProfileSelectionBlock, ParametricProfileKeepsItsPresetName) {
 // reported once ("nicht vorhanden"), keeps the dimensions it had and is not reported again on
 // the next build.  Without the profile manager the name can be typed.
 TEST_F(ProfileSelectionBlock, RolledProfileFromTheCatalogue) {
-    const int i_only[] = {4, 5, 7, 10, 13, -1};
     ProfileRecord p{};
-    Reset_Profile_Record(&p);
-    p.source = 1;
-    std::snprintf(p.name, sizeof p.name, "%-39s", "IPE300");
-    Build(&p, i_only);
+    Build_Catalogue_IPE300(&p);
     EXPECT_EQ(p.type, 4);
     EXPECT_NEAR(p.h, 300.0, 1e-3);
     EXPECT_NEAR(p.b_fo, 150.0, 1e-3);
@@ -217,12 +222,47 @@ TEST_F(ProfileSelectionBlock, RolledProfileFromTheCatalogue) {
     Expect_Screen_Matches_Png("section_records", "profile_block_rolled", 10, 40, 450, 200);
 
     std::snprintf(p.name, sizeof p.name, "%-39s", "L100X10");
-    Build(&p, i_only);
+    Build(&p, kIShapes);
     EXPECT_EQ(Messages("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp), 1);
     EXPECT_NEAR(p.h, 300.0, 1e-3);
     EXPECT_EQ(p.type, 4);
-    Build(&p, i_only);
+    Build(&p, kIShapes);
     EXPECT_EQ(Messages("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp), 1);
+}
+
+// A name typed that the catalogue lacks (HE999A) or that no allowed type fits (the angle
+// L100X10 in an I-section block) is refused with the message and the record keeps the profile it
+// held, name and values (IPE 300: h = 300, b = 150, t_w = 7.1 mm), so that nothing later looks
+// the refused name up and clears the girder to zero dimensions.  Each refused name says so.
+TEST_F(ProfileSelectionBlock, ANameTheCatalogueLacksKeepsTheProfileHeld) {
+    ProfileRecord p{};
+    Build_Catalogue_IPE300(&p);
+    ASSERT_NEAR(p.h, 300.0, 1e-3);
+    const char* refused[] = {"HE999A", "L100X10", "HE999A"};
+    int shown = 0;
+    for (const char* name : refused) {
+        std::snprintf(p.name, sizeof p.name, "%-39s", name);
+        Build(&p, kIShapes);
+        char kept[PROFILE_NAME_SIZE];
+        std::snprintf(kept, sizeof kept, "%s", p.name);
+        Trim_Blanks(kept);
+        EXPECT_STREQ(kept, "IPE300") << name;
+        EXPECT_EQ(std::strlen(p.name), PROFILE_NAME_SIZE - 1u) << name;
+        EXPECT_NEAR(p.h, 300.0, 1e-3) << name;
+        EXPECT_NEAR(p.b_fo, 150.0, 1e-3) << name;
+        EXPECT_NEAR(p.t_w, 7.1, 1e-3) << name;
+        EXPECT_EQ(p.type, 4) << name;
+        EXPECT_EQ(Messages("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp), ++shown) << name;
+        EXPECT_EQ(Messages("Das Profil IPE300 bleibt erhalten."), shown) << name;
+    }
+    // the name kept is looked up as before: a rebuild brings no further message
+    Build(&p, kIShapes);
+    EXPECT_EQ(Messages("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp), shown);
+    // a name the catalogue has is taken
+    std::snprintf(p.name, sizeof p.name, "%-39s", "HE200B");
+    Build(&p, kIShapes);
+    EXPECT_NEAR(p.h, 200.0, 1e-3);
+    EXPECT_NEAR(p.b_fo, 200.0, 1e-3);
 }
 
 // How the parametric girder block looks: a welded I section 800 x 12 with flanges 300 x 25,

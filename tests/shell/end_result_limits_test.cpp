@@ -1,5 +1,7 @@
-// The end result of a position whose check stops early: a fatigue check stopped by a stress range
-// beyond its limit of EN 1993-1-9 8(1) still closes the print list with its end result.
+// The end result of a position whose check stops early or fails without a finite utilisation: a
+// fatigue check stopped by a stress range beyond its limit of EN 1993-1-9 8(1), a bottom flange
+// used up by the global stress, an unmet precondition of the load introduction; every list of
+// the examples and test positions closes with its end result.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "shell/end_result_check.h"
 #include "shell/position_fixture.h"
 
 namespace {
@@ -116,4 +119,126 @@ TEST_F(EndResultOfStoppedChecks, FatigueMaxUIsTheLargestRangeRatioAndTheInteract
         EXPECT_NE(sum.find("nicht ok"), std::string::npos) << sum;
         EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"_cp, chapter), std::string::npos) << level;
     }
+}
+
+namespace {
+
+// The example of 163 (HE 300 B, S235, f_y = 235, γ_M0 = 1.0) as an underslung crane's runway:
+// the wheel of F_z,Ed = 150 kN on the bottom flange, n = 25 mm from its tip, in the span, two
+// ultimate combinations M_y,Ed = 200 and 600 kNm.
+void Underslung_Example(PositionRecord* r) {
+    r->wheel_load_position = 1, r->n_y = 25.0, r->check_location = 1;
+    r->load_introduction.check_uls = 1;
+    Alloc_GZT_Load_Table(r, 2);
+    for (int i = 0; i < 2; ++i) {
+        LoadRow& row = r->gzt_rows[i];
+        row = LoadRow{};
+        std::snprintf(row.name, sizeof row.name, "LK %d", i + 1);
+        row.My = (i == 0 ? 200.0 : 600.0) * 1e6;
+    }
+}
+
+// The example of 163 on a welded girder that is no crane runway: web 800 × 8, flanges 300 × 20,
+// fillet welds a = 5 mm, S235.
+void Slender_Web_Example(PositionRecord* r) {
+    r->crane_runway = 0;
+    ProfileRecord& g = r->girder_profile;
+    const MaterialRecord material = g.material;
+    Reset_Profile_Record(&g);
+    g.type = PROFILE_I, g.rolled = 0;
+    g.h = 840, g.t_w = 8, g.b_fo = g.b_fu = 300, g.t_fo = g.t_fu = 20, g.a_o = g.a_u = 5;
+    g.material = material;
+    ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+}
+
+}  // namespace
+
+// An underslung crane's bottom flange at or past yield keeps no resistance to the wheel
+// (EN 1993-6 6.7(1), (6.3): F_f,Rd = l_eff t_f² f_y/(4 m γ_M0)·[1 − (σ_f,Ed/(f_y/γ_M0))²]).  HE 300 B,
+// I_y = (300·300³ − 289·262³)/12 + 4·27²(1 − π/4)·124.97² = 25 166 cm⁴; in the middle of the bottom
+// flange z = 150 − 19/2 = 140.5 mm: M = 600 kNm gives σ_x,Ed = 600·10⁶·140.5/25 166·10⁴ =
+// 335.0 N/mm² ≥ 235: the bracket is negative, F_z,Rd = 0 and the check fails - no value of U
+// says by how much.  M = 200 kNm: 111.7 N/mm², a finite check.  The block's maximum and the end
+// result name the failed combination and the missing resistance, never a placeholder -1.
+TEST_F(EndResultOfStoppedChecks, BottomFlangeUsedUpByTheGlobalStressFailsTheCheck) {
+    for (int level : {0, 1, 2}) {
+        ASSERT_TRUE(Read_Example(163));
+        Underslung_Example(&record);
+        record.print_settings.detail_level = level;
+        Reset_OLI_Heading_Writer();
+        const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+        if (level >= 1) {
+            EXPECT_NE(text.find("|╠╬\\x,Ed╬r| = 335.0 N/mm²  ‗  ╠╬\\Rd╬r = 235.0 N/mm²"_cp), std::string::npos) << level;
+            EXPECT_NE(text.find("Maximale Ausnutzung: max U╬\\GZT╬r > 1 (Widerstand 0 in Lk 2)"_cp), std::string::npos)
+                << level;
+        }
+        const std::size_t chapter = text.find("Endergebnis");
+        ASSERT_NE(chapter, std::string::npos) << level;
+        EXPECT_NE(text.find("max U > 1 (Widerstand 0)", chapter), std::string::npos) << level;
+        EXPECT_NE(text.find("maßgebend: Unterflanschtragfähigkeit in Lk 2 (GZT) (Widerstand 0)"_cp, chapter),
+                  std::string::npos) << level;
+        // The flange bending under the wheel (serviceability, EN 1993-6 7.5) fails as well.
+        EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit nicht gewährleistet !!"_cp, chapter),
+                  std::string::npos) << level;
+        const std::size_t checks = text.find("Nachweis der Lasteinleitung");
+        ASSERT_NE(checks, std::string::npos) << level;
+        EXPECT_EQ(text.find("-1.000", checks), std::string::npos) << level;
+        EXPECT_EQ(text.find("nicht ermittelbar", checks), std::string::npos) << level;
+        EXPECT_EQ(record.check_error, 0) << level;
+        EXPECT_EQ(End_Result_Fault(text), "") << level;
+    }
+}
+
+// A web that needs the shear-buckling check of EN 1993-1-5 5.1(2), which the load introduction
+// does not make: web 800 × 8 of S235, h_w/t_w = 800/8 = 100.00 > 72 ε/η = 72·1.0/1.2 = 60.00 (the
+// German annex's η = 1.2).  The local checks, patch loading and the interaction still run; the
+// list closes with its end result: the precondition not met, named with its two values.
+TEST_F(EndResultOfStoppedChecks, UnmetPreconditionOfTheLoadIntroductionEndsTheList) {
+    for (int level : {0, 1, 2}) {
+        ASSERT_TRUE(Read_Example(163));
+        Slender_Web_Example(&record);
+        record.print_settings.detail_level = level;
+        Reset_OLI_Heading_Writer();
+        const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+        const std::size_t chapter = text.find("Endergebnis");
+        ASSERT_NE(chapter, std::string::npos) << level;
+        EXPECT_NE(text.find("Voraussetzung nicht erfüllt: h╬\\p╬r/t╬\\p╬r = 100.00 > 72╬/.╬r¥/┴ = 60.00 (Schubbeulen)"_cp,
+                            chapter),
+                  std::string::npos) << level;
+        EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet !!╬{C 768}╬r  (Voraussetzungen nicht erfüllt)"_cp, chapter),
+                  std::string::npos) << level;
+        EXPECT_EQ(text.find("Nachweis erbracht", chapter), std::string::npos) << level;
+        EXPECT_EQ(End_Result_Fault(text), "") << level;
+    }
+}
+
+// Every list ends with its end result: the shipped examples at every detail level, the further
+// positions of the input-file tests, and the reviewed lists of the example connection jobs.
+TEST_F(EndResultOfStoppedChecks, EveryListEndsWithItsEndResult) {
+    const std::string source = STEGBLECH_SOURCE_DIR;
+    for (int application : {160, 162, 163}) {
+        for (int level : {0, 1, 2, 3}) {
+            ASSERT_TRUE(Read_Example(application));
+            record.print_settings.detail_level = level;
+            Reset_OLI_Heading_Writer();
+            const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+            EXPECT_EQ(End_Result_Fault(text), "") << application << " level " << level;
+        }
+    }
+    for (int application : {160, 162}) {
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Use_Application(application);
+        const std::string path = source + "/tests/shell/files/position_" + std::to_string(application) + ".inp";
+        FILE* f = std::fopen(path.c_str(), "r");
+        ASSERT_NE(f, nullptr) << path;
+        EXPECT_EQ(Read_Position_Input(f, &record), POSITION_INPUT_READ) << path;
+        Read_Position_NAD(f);
+        std::fclose(f);
+        Reset_OLI_Heading_Writer();
+        const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+        EXPECT_EQ(End_Result_Fault(text), "") << path;
+    }
+    for (const char* job : {"example_base_plate.oli", "example_end_plate.oli"})
+        EXPECT_EQ(End_Result_Fault(Read_File(source + "/tests/connections/expected/" + job)), "") << job;
 }

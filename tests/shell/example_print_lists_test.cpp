@@ -397,12 +397,13 @@ TEST_F(ExamplePrintLists, LocalShearStressShowsItsFormulaWithValues) {
 
 // A failed prerequisite is named in the end result with its two values.
 //   Longitudinal stiffeners 150 × 12 instead of 120 × 12 (EN 1993-1-5 9.2.1(8)):
-//   I_T = 150·12³/3 = 86 400 mm⁴, I_p = 12·150³/3 + 150·12³/12 = 13 521 600 mm⁴,
-//   I_T/I_p = 0.639 % < 5.3·f_y/E = 5.3·355/210 000 = 0.896 %.
+//   St. Venant's I_T = 150·12³/3·(1 - 192/π⁵·0.08·1.004524) = 86 400·0.949580 = 82 044 mm⁴,
+//   I_p = 12·150³/3 + 150·12³/12 = 13 521 600 mm⁴, I_T/I_p = 0.607 % < 5.3·f_y/E = 5.3·355/210 000
+//   = 0.896 %.
 //   Transverse stiffeners 120 × 20 instead of 180 × 20 at the rigid end post (EN 1993-1-5 9.3.1):
 //   2·A_st = 2·120·20 = 4800 mm² = 48.00 cm² < 4·h_w·t_w²/e = 4·1500·12²/150 = 57.60 cm²
-//   (e = 0.1·h_w = 150 mm); the stiffener's other conditions hold (I_T/I_p = 320 000/11 600 000
-//   = 2.76 % > 0.90 %).
+//   (e = 0.1·h_w = 150 mm); the stiffener's other conditions hold (I_T/I_p = 320 000·(1 -
+//   0.627411/6·1.004524)/11 600 000 = 286 387/11 600 000 = 2.47 % > 0.90 %).
 TEST_F(ExamplePrintLists, FailedPrerequisiteIsNamedWithItsValues) {
     const struct {
         const char* what;
@@ -410,7 +411,7 @@ TEST_F(ExamplePrintLists, FailedPrerequisiteIsNamedWithItsValues) {
         const char* named;  // code page 850
     } cases[] = {
         {"torsion of the longitudinal stiffeners", [](PositionRecord* r) { r->stiffener_groups[0].profile.h = 150.0; },
-         "Drillknicken der Längssteifen: I╬\\T,st╬r/I╬\\p,st╬r = 0.64 % < 5.3╬/.╬rf╬\\y╬r/E = 0.90 %"_cp},
+         "Drillknicken der Längssteifen: I╬\\T,st╬r/I╬\\p,st╬r = 0.61 % < 5.3╬/.╬rf╬\\y╬r/E = 0.90 %"_cp},
         {"area of the rigid end post", [](PositionRecord* r) { r->transverse_profile.h = 120.0; },
          "starre Auflagersteife: 2╬/.╬rA╬\\st╬r = 48.00 cm² < 4╬/.╬rh╬\\w╬r╬/.╬rt²/e = 57.60 cm²"_cp},
     };
@@ -676,13 +677,15 @@ TEST_F(ExamplePrintLists, FatigueListsCarryNoDesignIndexOnLoadsAndRanges) {
 // flanges 800 × 25 (S355), the web's two flats 120 × 12 and one flat 150 × 12 in the middle of
 // the upper flange (400 mm from its edge).  Each torsion line of EN 1993-1-5 9.2.1(8) names the
 // plate as the check's plate headings do, and the end result names it with the failed condition:
-//   web 120 × 12:    I_T = 120·12³/3 = 69 120, I_p = 12·120³/3 + 120·12³/12 = 6 929 280 mm⁴,
-//                    0.998 % >= 5.3·355/210 000 = 0.896 %
-//   flange 150 × 12: I_T = 86 400, I_p = 13 521 600 mm⁴, 0.639 % < 0.896 %
+//   web 120 × 12:    I_T = 120·12³/3·(1 - 192/π⁵·0.1·1.004524) = 69 120·0.936975 = 64 764 (St.
+//                    Venant), I_p = 12·120³/3 + 120·12³/12 = 6 929 280 mm⁴,
+//                    0.935 % >= 5.3·355/210 000 = 0.896 %
+//   flange 150 × 12: I_T = 86 400·(1 - 192/π⁵·0.08·1.004524) = 86 400·0.949580 = 82 044,
+//                    I_p = 13 521 600 mm⁴, 0.607 % < 0.896 %
 TEST_F(ExamplePrintLists, BoxGirderStiffenerNotesNameTheirPlate) {
     const std::string limit = "  5.3╬/.╬rf╬\\y╬r/E = 0.90%  "_cp;
-    const std::string web = "I╬\\T,st╬r/I╬\\p,st╬r = 1.00%  >"_cp + limit + Get_Verdict_Ok();
-    const std::string flange = "I╬\\T,st╬r/I╬\\p,st╬r = 0.64%  <"_cp + limit + Get_Verdict_Not_Ok();
+    const std::string web = "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%  >"_cp + limit + Get_Verdict_Ok();
+    const std::string flange = "I╬\\T,st╬r/I╬\\p,st╬r = 0.61%  <"_cp + limit + Get_Verdict_Not_Ok();
     const struct {
         int level;
         std::vector<std::string> lines;  // in this order
@@ -714,7 +717,7 @@ TEST_F(ExamplePrintLists, BoxGirderStiffenerNotesNameTheirPlate) {
         EXPECT_EQ(text.find("Längssteifen:\n Drillknicken"_cp), std::string::npos) << c.level;
         const std::size_t end = text.find("Voraussetzung nicht erfüllt in Lk "_cp, text.find("Endergebnis"));
         ASSERT_NE(end, std::string::npos) << c.level;
-        EXPECT_NE(text.find("Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.64 % < "_cp
+        EXPECT_NE(text.find("Drillknicken der Längssteifen (Flansch oben): I╬\\T,st╬r/I╬\\p,st╬r = 0.61 % < "_cp
                             "5.3╬/.╬rf╬\\y╬r/E = 0.90 %"_cp,
                             end),
                   std::string::npos)

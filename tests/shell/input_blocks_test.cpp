@@ -425,7 +425,7 @@ TEST_F(InputBlocks, HorizontalLoadsFollowTheVerticalLoads) {
 }
 
 // Damage-equivalence factors with standard factors: their own fields grey; the factors of the next
-// crane class are named by it up to S8 and are the user's at S9.
+// crane class are named by it up to S8, and S9, the last class, names its own (grey as well).
 TEST_F(InputBlocks, FactorsOfTheNextCraneClass) {
     Load_Example(162);
     Record_To_Dialog(&record);
@@ -436,15 +436,22 @@ TEST_F(InputBlocks, FactorsOfTheNextCraneClass) {
         int crane_class;
         const char* next_note;  // null: none
         int next_active;
-    } cases[] = {{8, "für Kranklasse S9"_cp, 0}, {9, nullptr, 1}};
+    } cases[] = {{8, "für Kranklasse S9"_cp, 0}, {9, "für Kranklasse S9"_cp, 0}};
     for (const auto& c : cases) {
         record.rail.crane_class = c.crane_class;
+        Apply_Input_Page_Values(&record, 0);  // as after the choice: the factors of the class
         Build();
         ASSERT_NE(Field_Of(&record.fatigue.lambda_sigma), nullptr);
         EXPECT_EQ(*Field_Of(&record.fatigue.lambda_sigma)->active, 0) << c.crane_class;
         EXPECT_EQ(*Field_Of(&record.fatigue.lambda_sigma_plus)->active, c.next_active) << c.crane_class;
         if (c.next_note != nullptr) {
             EXPECT_TRUE(Shows(c.next_note)) << c.crane_class;
+        }
+        // EN 1991-3 Table 2.12, S9: 1.587 / 1.320 in all four rows
+        if (c.crane_class == 9) {
+            EXPECT_DOUBLE_EQ(record.fatigue.lambda_sigma_plus, 1.587);
+            EXPECT_DOUBLE_EQ(record.fatigue.lambda_tau_plus, 1.320);
+            Expect_Page("shell", "crane_blocks_s9_162");
         }
     }
     record.fatigue.lambda_standard = 0;

@@ -27,6 +27,7 @@
 #include "print_list_sample.h"
 #include "printlist/print_list_capture.h"
 #include "section_records/records_fixture.h"
+#include "shell/end_result_check.h"
 #include "shell/position_fixture.h"
 #include "support/connection_example_jobs.h"
 #include "test_support.h"
@@ -935,6 +936,7 @@ TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) 
         const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
         Keep_For_Review(c.name, text);
         EXPECT_NE(text.find(c.holds), std::string::npos) << c.name;
+        EXPECT_EQ(End_Result_Fault(text), "") << c.name;
         // The check lines judge by the end result's tolerance: a list whose end result holds no
         // check line that says otherwise.
         if (text.find("Nachweis erbracht") != std::string::npos) {

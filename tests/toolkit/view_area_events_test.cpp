@@ -382,6 +382,26 @@ TEST_F(ViewAreaEvents, EnterInANumberFieldMovesOnToTheNextActiveFieldScrollingIt
     EXPECT_EQ(x, 0);
 }
 
+// Tab from a clicked field to the next one: the next field's text is selected, so "450" typed
+// there is the flange width 450 (with the caret after "400.0" it was 400.045); the clicked field
+// keeps the caret after its text ("12.0" + "5" = 12.05).  A text field reached by Tab is typed
+// over the same way.
+TEST_F(ViewAreaEvents, AFieldReachedByTabIsTypedOver) {
+    double web = 12.0, flange = 400.0;
+    char name[] = "HE 400 A ";
+    int on = 1;
+    Add_Float_Field_to_View_Area(area, 40, 40, &web, "%6.1f", 0x1000, 0, &on);
+    Add_Float_Field_to_View_Area(area, 40, 70, &flange, "%6.1f", 0x1000, 0, &on);
+    Add_Text_Field_to_View_Area(area, 40, 100, name, 0x1000, 0, &on);
+    Show_Scrollable_View_Area(area);
+    EXPECT_EQ(Click_And_Type(area, 70, 55,
+                             {-'5', INPUT_KEY_TAB, -'4', -'5', -'0', INPUT_KEY_TAB, -'H', -'E', -'B', INPUT_KEY_ENTER}),
+              1);
+    EXPECT_DOUBLE_EQ(web, 12.05);
+    EXPECT_DOUBLE_EQ(flange, 450.0);
+    EXPECT_STREQ(name, "HEB");
+}
+
 TEST_F(ViewAreaEvents, TextFieldEditIsWrittenBackIntoThePagesBuffer) {
     // maximum 8 characters (the padded buffer), 4 visible: the editor scrolls over the text; the
     // trailing blank is no text, the caret stands after "300"

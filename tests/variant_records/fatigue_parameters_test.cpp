@@ -169,18 +169,27 @@ TEST_F(Fatigue, FieldsOutsideTheirRange) {
     EXPECT_EQ(p.notch_points[0].location_flags, NOTCH_RIB | 0x800 | NOTCH_END_PLATE | NOTCH_BOLT | NOTCH_WELD | 0x1);
 }
 
-// EN 1993-6 Table 9.1: S3 0.397 / 0.575, S4 0.500 / 0.660, S9 1.587 / 1.320.
+// EN 1991-3 Table 2.12: S0 0.198 / 0.379, S1 0.250 / 0.436, S3 0.397 / 0.575, S4 0.500 / 0.660,
+// S9 1.587 / 1.320.  The wheel's local ranges take the next class's pair; S9, the last class of
+// the table, has none above it and takes its own (a user's value standing in the fields from
+// before, or 0 of a fresh record, would drop or weaken the local checks).
 TEST_F(Fatigue, DamageEquivalenceFactors) {
-    Set_Damage_Equivalence_Factors(&p, 1, 3, f());
-    EXPECT_DOUBLE_EQ(p.lambda_sigma, 0.397);
-    EXPECT_DOUBLE_EQ(p.lambda_tau, 0.575);
-    EXPECT_DOUBLE_EQ(p.lambda_sigma_plus, 0.500);
-    EXPECT_DOUBLE_EQ(p.lambda_tau_plus, 0.660);
-    p.lambda_sigma_plus = 1.7, p.lambda_tau_plus = 1.4;  // the user's values for class S9
-    Set_Damage_Equivalence_Factors(&p, 1, 9, f());
-    EXPECT_DOUBLE_EQ(p.lambda_sigma, 1.587);
-    EXPECT_DOUBLE_EQ(p.lambda_tau, 1.320);
-    EXPECT_DOUBLE_EQ(p.lambda_sigma_plus, 1.7);
+    const struct {
+        int crane_class;
+        double sigma, tau, sigma_plus, tau_plus;
+    } cases[] = {
+        {0, 0.198, 0.379, 0.250, 0.436},
+        {3, 0.397, 0.575, 0.500, 0.660},
+        {9, 1.587, 1.320, 1.587, 1.320},
+    };
+    for (const auto& c : cases) {
+        p.lambda_sigma_plus = 1.7, p.lambda_tau_plus = 1.4;  // values standing in the fields
+        Set_Damage_Equivalence_Factors(&p, 1, c.crane_class, c.crane_class == 0 ? nullptr : f());
+        EXPECT_DOUBLE_EQ(p.lambda_sigma, c.sigma) << c.crane_class;
+        EXPECT_DOUBLE_EQ(p.lambda_tau, c.tau) << c.crane_class;
+        EXPECT_DOUBLE_EQ(p.lambda_sigma_plus, c.sigma_plus) << c.crane_class;
+        EXPECT_DOUBLE_EQ(p.lambda_tau_plus, c.tau_plus) << c.crane_class;
+    }
     p.lambda_standard = 0, p.lambda_sigma = 0.5, p.lambda_tau = 0.6, p.lambda_sigma_plus = 0.5008, p.lambda_tau_plus = 0.6;
     Set_Damage_Equivalence_Factors(&p, 1, 9, f());
     p.lambda_sigma_plus = 0.7;
@@ -196,7 +205,7 @@ TEST_F(Fatigue, DamageEquivalenceFactors) {
                   "Schadensäquivalenzfaktoren für Kranklasse S3: ┼╬\\╠╬r = 0.397, ┼╬\\Í╬r = 0.575,  Kranklasse S4: "_cp
                   "┼╬\\╠+╬r = 0.500, ┼╬\\Í+╬r = 0.660"_cp,
                   "Schadensäquivalenzfaktoren für Kranklasse S9: ┼╬\\╠╬r = 1.587, ┼╬\\Í╬r = 1.320,  "_cp
-                  "┼╬\\╠+╬r = 1.700, ┼╬\\Í+╬r = 1.400"_cp,
+                  "Kranklasse S9 (höchste Klasse): ┼╬\\╠+╬r = 1.587, ┼╬\\Í+╬r = 1.320"_cp,
                   "Schadensäquivalenzfaktoren ┼╬\\╠╬r = 0.500, ┼╬\\Í╬r = 0.600"_cp,
                   "Schadensäquivalenzfaktoren ┼╬\\╠╬r = 0.500, ┼╬\\Í╬r = 0.600,  ┼╬\\╠+╬r = 0.700, ┼╬\\Í+╬r = 0.600"_cp,
                   "Schadensäquivalenzfaktoren ┼╬\\╠╬r = 0.500, ┼╬\\Í╬r = 0.600"_cp}));

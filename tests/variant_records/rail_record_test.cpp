@@ -51,8 +51,10 @@ TEST_F(Rail, FlatBarSectionValues) {
         EXPECT_NEAR(r.I_y, c.b_used * c.h_r * c.h_r * c.h_r / 12.0, 1e-6) << c.b;
         EXPECT_NEAR(r.I_z, c.b_used * c.b_used * c.b_used * c.h_r / 12.0, 1e-6) << c.b;
     }
-    // 50 x 22.5: n = 2.22, beta = 0.229 + 0.222 x 0.034 = 0.23656, I_t = beta 50 22.5³.
-    EXPECT_NEAR(Flat_Bar(50, 30, 2).I_t, 0.2365556 * 50 * 22.5 * 22.5 * 22.5, 1.0);
+    // 50 x 22.5: n = 2.2222, St. Venant's series: Σ tanh(kπn/2)/k⁵ = tanh(3.4907) + 1/243 + 1/3125
+    // + ... = 0.998143 + 0.004115 + 0.000320 + 0.000088 = 1.002666, beta = (1 - 0.627411/2.2222 x
+    // 1.002666)/3 = 0.238971 (the table interpolated 0.23656), I_t = beta 50 22.5³ = 136 101.6.
+    EXPECT_NEAR(Flat_Bar(50, 30, 2).I_t, 0.238971 * 50 * 22.5 * 22.5 * 22.5, 1.0);
 }
 
 // DIN 536-1 A65 and DIN 536-2 F120; indexes beyond the lists are clamped to the last size.
@@ -213,8 +215,9 @@ TEST_F(Rail, WrittenLines) {
     RailRecord r;
     Set_Rail_Defaults(&r);
     std::string text = Text_Of(r);
+    // I_t of the worn flat 50 × 22.5: St. Venant's 0.238971·50·22.5³ = 136 101.6 (FlatBarSectionValues).
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
-              " 0 0 50.000000 22.500000 47460.937500 234375.000000 134725.781250 1125.000000\n");
+              " 0 0 50.000000 22.500000 47460.937500 234375.000000 136101.605179 1125.000000\n");
     EXPECT_EQ(Last_Line(text), " 2 50.000000 2 30.000000\n");
 }
 
@@ -343,7 +346,7 @@ TEST_F(Rail, PrintOfTheDefaults) {
                   "Verbindung mit Kehlnähten: Nahtdicke a╬\\w╬r = 5.0 mm (durchlaufend)"_cp,
                   "Schiene: Breite b╬\\r╬r = 50.0 mm, Höhe h = 30.0 mm, 25% Abnutzung"_cp,
                   "Höhe, Querschnittsfläche, Trägheitsmomente der abgenutzten Schiene h╬\\r╬r = 22.5 mm, A╬\\r╬r = 11.25 cm²,"_cp,
-                  "I╬\\yr╬r = 4.75 cm╬/4╬r, I╬\\tr╬r = 13.47 cm╬/4╬r"_cp,
+                  "I╬\\yr╬r = 4.75 cm╬/4╬r, I╬\\tr╬r = 13.61 cm╬/4╬r"_cp,
               }));
 }
 

@@ -123,6 +123,40 @@ TEST_F(WeldCheckRecordTest, ValidationOfFilletWelds) {
     EXPECT_EQ(r.result_bits, WELD_RESULT_FAILED);
 }
 
+// EN 1993-1-8 4.3.2.1: a fillet weld joins faces at 60 to 120 degrees.  Below 60 it is a
+// partial-penetration butt weld (2), above 120 its resistance is found by testing (3): the weld
+// is refused with the reason, never moved to 60 or 120 and verified.  0 stands for 90 (not given).
+TEST_F(WeldCheckRecordTest, FilletOpeningAngleOutsideItsRange) {
+    struct Case {
+        double theta;
+        int result;
+        const char* line;  // a text the print list must hold ("" for none)
+    } cases[] = {
+        {50, 1, "Kehlnaht mit Öffnungswinkel ┌ = 50° < 60°: als nicht durchgeschweißte Stumpfnaht nachzuweisen"_cp},
+        {59.9, 1, "< 60°"_cp},
+        {60, 0, ""},
+        {90, 0, ""},
+        {0, 0, ""},
+        {120, 0, ""},
+        {130, 1, "Kehlnaht mit Öffnungswinkel ┌ = 130° > 120°: Tragfähigkeit durch Versuche zu bestimmen"_cp},
+    };
+    for (const auto& c : cases) {
+        WeldCheckRecord r = Fillet(4, 100, 0, 10, 10);
+        r.weld.opening_angle = c.theta;
+        New_Lines();
+        EXPECT_EQ(Validate_Weld_Check_Record(&r, f(), 0, 0), c.result) << c.theta;
+        EXPECT_DOUBLE_EQ(r.weld.opening_angle, c.theta < 0.1 ? 90.0 : c.theta) << c.theta;
+        bool found = *c.line == '\0';
+        for (const auto& line : New_Lines()) found |= line.find(c.line) != std::string::npos;
+        EXPECT_TRUE(found) << c.theta;
+        // the resistance check ends failed, with no utilisation
+        WeldCheckRecord k = Fillet(4, 100, 0, 10, 10);
+        k.weld.opening_angle = c.theta;
+        EXPECT_EQ(Check_Weld_Resistance(&k, nullptr, 0, 0, ""), c.result) << c.theta;
+        EXPECT_EQ((k.result_bits & WELD_RESULT_FAILED) != 0, c.result == 1) << c.theta;
+    }
+}
+
 TEST_F(WeldCheckRecordTest, PenetrationDepthLimits) {
     struct Case {
         double theta;

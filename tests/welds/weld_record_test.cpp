@@ -214,7 +214,9 @@ TEST_F(WeldLimits, OpeningAngleAndHoles) {
         int type;
         double theta, t, angle_after;
     } cases[] = {
-        {WELD_FILLET, 50, 10, 60},  {WELD_FILLET, 130, 10, 120}, {WELD_FILLET, 0.05, 10, 90},
+        // outside 60 to 120 degrees a fillet weld is refused, never moved to the range (the
+        // refusal: WeldCheckRecordTest.FilletOpeningAngleOutsideItsRange)
+        {WELD_FILLET, 50, 10, 50},  {WELD_FILLET, 130, 10, 130}, {WELD_FILLET, 0.05, 10, 90},
         {WELD_FILLET, 50, 0, 50},   // without plates the angle stays
         {WELD_SLOT, 45, 10, 90},    {WELD_PLUG, 0, 10, 90},
     };

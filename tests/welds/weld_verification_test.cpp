@@ -22,9 +22,10 @@ TEST_F(WeldStrengths, DesignStrengthsOfTheWeakerPlate) {
         PlateRecord p1, p2;
         double gamma_M2, f_1wd, f_vwd, f_swd;  // by hand
     } cases[] = {
-        // S355: f_u 490, beta_w 0.9: 490 / (0.9 * 1.25) = 435.56, / sqrt 3 = 251.47; a full-penetration
+        // S355: f_u 510 (EN 1993-1-1 Table 3.1, t <= 40), beta_w 0.9: 510 / (0.9 * 1.25) = 453.33,
+        // / sqrt 3 = 261.73; a full-penetration
         // butt weld is as strong as the part (4.7.1(1)): f_y / gamma_M0 = 355 / 1.0
-        {"S355", s355, s355, 1.25, 490 / 1.125, 490 / std::sqrt(3.0) / 1.125, 355.0},
+        {"S355", s355, s355, 1.25, 510 / 1.125, 510 / std::sqrt(3.0) / 1.125, 355.0},
         // the weaker plate governs with its own beta_w: S235, 360 / (0.8 * 1.25) = 360; butt 235 / 1.0
         {"S355 to S235", s355, s235, 1.25, 360.0, 360 / std::sqrt(3.0), 235.0},
         // gamma_M2 below 0.01: no fillet strength at all, never an infinite one (the butt weld
@@ -42,17 +43,17 @@ TEST_F(WeldStrengths, DesignStrengthsOfTheWeakerPlate) {
     // The detailed line names f_u and beta_w of the weaker plate.
     Calc_Weld_Strength_F1wd(&s355, &s355, 0, 1.25, f(), 2);
     const std::vector<std::string> line = {
-        "Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 435.6 N/mm²,  "_cp
-        "f╬\\u╬r = 490.0 N/mm²,  ╗╬\\w╬r = 0.90"_cp};
+        "Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 453.3 N/mm²,  "_cp
+        "f╬\\u╬r = 510.0 N/mm²,  ╗╬\\w╬r = 0.90"_cp};
     EXPECT_EQ(New_Lines(), line);
     // S315 MC carries no beta_w in EN 1993-1-8 Table 4.1: no fillet-weld strength.
     const PlateRecord mc = Plate(35, 10);
     EXPECT_DOUBLE_EQ(Calc_Weld_Shear_Strength_Fvwd(&mc, &mc, 0, 1.25, nullptr, 1), 0.0);
 
-    // Plate 1 of 50 mm S355 (f_u 470, up to 40 mm 490) against plate 2 with f_u 480, beta_w 0.95,
-    // German annex.  The plate-based rule compares 490 with 480 and takes plate 2:
+    // Plate 1 of 50 mm S355 (f_u 470, up to 40 mm 510) against plate 2 with f_u 480, beta_w 0.95,
+    // German annex.  The plate-based rule compares 510 with 480 and takes plate 2:
     // 480 / sqrt 3 / (0.95 * 1.25) = 233.38.  The record rule compares 470 with 480, keeps plate 1
-    // and substitutes 490: 490 / sqrt 3 / (0.9 * 1.25) = 251.47.
+    // and substitutes 510: 510 / sqrt 3 / (0.9 * 1.25) = 261.73.
     PlateRecord thick = Plate(2, 50), other = Plate(2, 20);
     ASSERT_DOUBLE_EQ(thick.material.f_u, 470.0);
     other.material.f_u = 480, other.material.beta_w = 0.95;
@@ -61,7 +62,7 @@ TEST_F(WeldStrengths, DesignStrengthsOfTheWeakerPlate) {
     WeldCheckRecord r = Fillet(5, 100, 2, 50, 20);
     r.plate1 = thick, r.plate2 = other;
     Calc_Weld_Record_Fvwd(&r, nullptr);
-    EXPECT_NEAR(r.f_vwd, 490 / std::sqrt(3.0) / 1.125, 1e-9);
+    EXPECT_NEAR(r.f_vwd, 510 / std::sqrt(3.0) / 1.125, 1e-9);
     // Without the German annex f_u(t) holds at any thickness: 470 / sqrt 3 / 1.125.
     Get_NAD_EC3()->flags = 0;
     Calc_Weld_Record_Fvwd(&r, nullptr);
@@ -147,10 +148,11 @@ TEST_F(WeldForces, StressesKeepTheSignOfTheirForces) {
 // The two-sided fillet weld of S355 under N = 300 kN and V_p = 100 kN (a = 5, l_w = 200).  Per
 // seam N/2 = 150 kN and V/2 = 50 kN over 200 mm: F_N = 750 N/mm, F_Vp = 250 N/mm.  At 45 degrees
 // sigma_perp = tau_perp = 750 sqrt(0.5) / 5 = 106.07, tau_par = 250 / 5 = 50.0 N/mm².
-// Condition 1: (106.07² + 3 (106.07² + 50²))^1/2 = 52500^1/2 = 229.13 <= 490 / (0.9 * 1.25) = 435.56,
-// U = 0.526; condition 2: 106.07 <= 0.9 * 490 / 1.25 = 352.8, U = 0.301.
-// Simplified: F_w,Ed = (2 * 530.33² + 250²)^1/2 = 790.57 kN/m <= f_vw,d a = 490 / sqrt 3 / 1.125 * 5 = 1257.34,
-// U = 0.629.
+// S355 plates of 20 mm: f_u = 510 N/mm² (EN 1993-1-1 Table 3.1, t <= 40 mm), beta_w = 0.9.
+// Condition 1: (106.07² + 3 (106.07² + 50²))^1/2 = 52500^1/2 = 229.13 <= 510 / (0.9 * 1.25) = 453.33,
+// U = 0.505; condition 2: 106.07 <= 0.9 * 510 / 1.25 = 367.2, U = 0.289.
+// Simplified: F_w,Ed = (2 * 530.33² + 250²)^1/2 = 790.57 kN/m <= f_vw,d a = 510 / sqrt 3 / 1.125 * 5 = 1308.66,
+// U = 0.604.
 class WeldExample : public WeldFixture {
 protected:
     WeldCheckRecord Example(int options) {
@@ -167,23 +169,23 @@ TEST_F(WeldExample, DirectionalMethodAtLevelOne) {
     EXPECT_NEAR(r.tau_s, 750 * std::sqrt(0.5) / 5, 1e-9);
     EXPECT_NEAR(r.tau_p, 50.0, 1e-9);
     EXPECT_NEAR(r.sigma_1_w_ed, std::sqrt(52500.0), 1e-9);
-    EXPECT_NEAR(r.f_1wd, 490 / 1.125, 1e-9);
-    EXPECT_NEAR(r.f_2wd, 352.8, 1e-9);
-    EXPECT_NEAR(r.u_max, std::sqrt(52500.0) / (490 / 1.125), 1e-12);
+    EXPECT_NEAR(r.f_1wd, 510 / 1.125, 1e-9);
+    EXPECT_NEAR(r.f_2wd, 367.2, 1e-9);
+    EXPECT_NEAR(r.u_max, std::sqrt(52500.0) / (510 / 1.125), 1e-12);
     const std::vector<std::string> expected = {
         "Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 530.33 kN/m, F╬\\Ed╬r(Í╬\\s╬r) = 530.33 kN/m, "_cp
         "F╬\\Ed╬r(Í╬\\p╬r) = 250.00 kN/m"_cp,
         "Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 106.1 N/mm², Í╬\\s╬r = 106.1 N/mm², Í╬\\p╬r = 50.0 N/mm²"_cp,
-        "Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 435.6 N/mm²"_cp,
-        "╠╬\\1,w,Ed╬r = 229.1 N/mm²  <  f╬\\1w,d╬r = 435.6 N/mm²  ê  U╬\\w╬r = 0.526  <  1  "_cp + Ok(),
-        "Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 352.8 N/mm²"_cp,
-        "╠╬\\2,w,Ed╬r = 106.1 N/mm²  <  f╬\\2w,d╬r = 352.8 N/mm²  ê  U╬\\w╬r = 0.301  <  1  "_cp + Ok(),
-        "maximale Ausnutzung U╬\\max╬r = 0.526  <  1  "_cp + Ok(),
+        "Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 453.3 N/mm²"_cp,
+        "╠╬\\1,w,Ed╬r = 229.1 N/mm²  <  f╬\\1w,d╬r = 453.3 N/mm²  ê  U╬\\w╬r = 0.505  <  1  "_cp + Ok(),
+        "Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 367.2 N/mm²"_cp,
+        "╠╬\\2,w,Ed╬r = 106.1 N/mm²  <  f╬\\2w,d╬r = 367.2 N/mm²  ê  U╬\\w╬r = 0.289  <  1  "_cp + Ok(),
+        "maximale Ausnutzung U╬\\max╬r = 0.505  <  1  "_cp + Ok(),
         "╬B"_cp + std::string(Get_Text_Check_Fulfilled()),
     };
     EXPECT_EQ(Print_Lines(), expected);
     // The writer's blank stands in front of every line of the print list.
-    EXPECT_NE(list.Text().find(" Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 435.6 N/mm²"_cp),
+    EXPECT_NE(list.Text().find(" Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 453.3 N/mm²"_cp),
               std::string::npos);
 }
 
@@ -191,19 +193,19 @@ TEST_F(WeldExample, SimplifiedMethodAndLevels) {
     WeldCheckRecord r = Example(0);
     ASSERT_EQ(Check_Weld_Resistance(&r, f(), 1, 0, "w"), 0);
     EXPECT_NEAR(r.f_w_ed * 0.001, std::sqrt(625000.0), 1e-9);
-    EXPECT_NEAR(r.f_w_rd * 0.001, 490 / std::sqrt(3.0) / 1.125 * 5, 1e-9);
-    EXPECT_NEAR(r.u_max, 0.629, 0.0005);
+    EXPECT_NEAR(r.f_w_rd * 0.001, 510 / std::sqrt(3.0) / 1.125 * 5, 1e-9);
+    EXPECT_NEAR(r.u_max, 0.604, 0.0005);
     std::vector<std::string> lines = New_Lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[lines.size() - 3],
-              "F╬\\w,Ed╬r = 790.57 kN/m  <  F╬\\w,Rd╬r = 1257.34 kN/m  ê  U╬\\w╬r = 0.629  <  1  "_cp + Ok());
+              "F╬\\w,Ed╬r = 790.57 kN/m  <  F╬\\w,Rd╬r = 1308.66 kN/m  ê  U╬\\w╬r = 0.604  <  1  "_cp + Ok());
 
     // Level 0: the utilisation line without its comparison; level 2 adds headings and formulas.
     r = Example(0);
     Check_Weld_Resistance(&r, f(), 0, 0, "w");
     lines = New_Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "U╬\\w╬r = 0.629  <  1  "_cp + Ok());
+    EXPECT_EQ(lines[0], "U╬\\w╬r = 0.604  <  1  "_cp + Ok());
     r = Example(0);
     Check_Weld_Resistance(&r, f(), 2, 0, "w");
     lines = New_Lines();
@@ -321,7 +323,7 @@ TEST_F(WeldCheck, SeamsAnglesAndButtWelds) {
     // Per seam F_N = 750 N/mm.  The 60-degree seam (alpha 30): sigma = 750 sin 30 / 5 = 75,
     // tau = 750 cos 30 / 5 = 129.9, (75² + 3 * 129.9²)^1/2 = 237.2; the 120-degree seam (alpha 60):
     // (129.9² + 3 * 75²)^1/2 = 183.7.  The first governs.
-    const double u60 = std::sqrt(75.0 * 75 + 3 * 129.9038 * 129.9038) / (490 / 1.125);
+    const double u60 = std::sqrt(75.0 * 75 + 3 * 129.9038 * 129.9038) / (510 / 1.125);
     EXPECT_NEAR(r.u_max, u60, 1e-5);
     // One-sided: no angle line.
     r.side = 1, r.options |= WELD_OPTION_ONE_SIDED;
@@ -433,6 +435,25 @@ TEST_F(WeldCheck, OneSidedFilletWeldWithItsRootInTensionBendsTheThroat) {
     r.n_ed = -90e3;
     ASSERT_EQ(Check_Weld_Resistance(&r, nullptr, 0, 0, "w"), 0);
     EXPECT_NEAR(r.sigma_s, tau, 1e-9);
+}
+
+// A one-sided partial-penetration butt weld: its throat runs from the welded face to the depth a,
+// its centre a/2 deep, and N acts in the middle of the stem: dM = N (t2 - a) / 2.  Stem t2 = 20,
+// a = 10, l = 200, S235, N = 100 kN on side 2: dM = 100000 x 10 / 2 = 0.50 kNm (N t2 / 2 gave
+// 1.00 kNm); sigma_b = 6 x 0.5e6 / (200 x 10²) = 150, sigma_perp = 100000 / (200 x 10) + 150 = 200
+// N/mm²; condition 2 of 4.5.3.2(6): 0.9 x 360 / 1.25 = 259.2, U = 200 / 259.2 = 0.772 (it was
+// 350 / 259.2 = 1.350); condition 1: 200 / (360 / (0.8 x 1.25)) = 0.556.
+TEST_F(WeldCheck, OneSidedPartialButtWeldBendsAboutItsThroatCentre) {
+    WeldCheckRecord r = Fillet(10, 200, 0, 20, 20);
+    r.weld.weld_type = WELD_BUTT, r.weld.full_penetration = 0, r.weld.opening_angle = 90;
+    r.side = 2, r.n_ed = 100e3, r.options = WELD_OPTION_DIRECTIONAL | WELD_OPTION_ONE_SIDED;
+    ASSERT_EQ(Check_Weld_Resistance(&r, f(), 2, 0, "w"), 0);
+    EXPECT_NEAR(r.sigma_s, 200.0, 1e-6);
+    EXPECT_NEAR(r.u_max, 200.0 / 259.2, 1e-6);
+    bool printed = false;
+    for (const auto& line : New_Lines())
+        printed |= line.find("úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬r(t╬\\2╬r−a)/2 + M╬\\p,Ed╬r = 0.50 kNm"_cp) != std::string::npos;
+    EXPECT_TRUE(printed);
 }
 
 TEST_F(WeldCheck, UtilisationRuleAndSummaries) {

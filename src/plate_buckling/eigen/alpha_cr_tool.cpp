@@ -31,6 +31,7 @@ struct EigenvalueCacheEntry {
     double sigma_1, sigma_2, tau, F, s_s, load_spacing;
     int load_kind;
     int count;
+    int faces;  // Stiffener_Faces of the group
     ProfileRecord profile;
     double spacings[BUCKLING_GROUP_MAX_STIFFENERS];
     int with_plate_strips;
@@ -62,7 +63,8 @@ int Entry_Matches(const EigenvalueCacheEntry& e, const PlateRecord* plate, int l
     // without stiffeners: the stiffened panel's alpha_cr would be too high for it.
     int count = Stiffener_Count(group);
     if (count <= 0 || e.count <= 0) return count <= 0 && e.count <= 0;
-    if (e.count != count || !Compare_Profile_Records(&e.profile, &group->stiffener)) return 0;
+    if (e.count != count || e.faces != Stiffener_Faces(group) || !Compare_Profile_Records(&e.profile, &group->stiffener))
+        return 0;
     for (int i = 0; i < count; ++i)
         if (!Near(e.spacings[i], group->distance[i])) return 0;
     return e.with_plate_strips == with_plate_strips;
@@ -109,22 +111,23 @@ int Add_Stiffener_Lines(const PlateRecord* plate, const BucklingStiffenerGroup* 
     const double E_s = p->material.E, nu_s = p->material.nu;
     const double s15 = 15.0 * Calc_Epsilon_Factor(p->material.f_y, 0.0, nullptr) * t;
     const double t_l = p->type == PROFILE_TRAPEZOID ? 0.0 : Get_Stiffener_Web_Thickness(p);
-    double w = Calc_Stiffener_Width_at_Plate(p, t);
-    if (Get_Stiffener_Width_Mode() == 0) w += t_l;
+    const double w = Calc_Stiffener_Footprint(p, t);
     double before = 0, after = 0;
     Plate_Portions(group, i, n, b, y, &before, &after);
     auto portion = [&](double side) { return side > 0.001 ? std::min(s15, std::max(0.0, side - w / 2.0)) : s15; };
     double strip = portion(before) + portion(after) + t_l + (w - 2.0 * t_l >= 0.001 ? std::min(s15, (w - 2.0 * t_l) / 2.0) : 0.0);
     if (SecondMoment == nullptr) return 0;
+    // A pair on both faces is one line of twice the area, bending about the plate's mid-plane.
+    const int faces = Stiffener_Faces(group);
     double I = 0.0;
-    SecondMoment(1, p, &I, strip, t);
-    double A = p->A;
+    SecondMoment(1, p, &I, strip, t, faces);
+    double A = faces * p->A;
     if (load->with_plate_strips && StripWidth != nullptr) {
         const double* s = group->distance;
         double b_before = i == 0 ? y - w / 2.0 : s[i] - w;
         double b_after = i == n - 1 ? b - y - w / 2.0 : s[i + 1] - w;
         double sigma_i = load->sigma_2 + (load->sigma_1 - load->sigma_2) * y / b;
-        A = p->A + t * (w + StripWidth(plate, group, load->sigma_2, load->sigma_1, sigma_i, b_before, b_after));
+        A = faces * p->A + t * (w + StripWidth(plate, group, load->sigma_2, load->sigma_1, sigma_i, b_before, b_after));
     }
 
     StiffenerLine* centre = Get_Longitudinal_Line(model, (*slot)++);
@@ -135,7 +138,7 @@ int Add_Stiffener_Lines(const PlateRecord* plate, const BucklingStiffenerGroup* 
     centre->A = A * 0.01;
     centre->I = I * 1e-4;
     if (!Is_Closed_Stiffener_Type(p)) {
-        centre->I_T = p->I_T * 1e-4;
+        centre->I_T = faces * p->I_T * 1e-4;
         return 1;
     }
     // Closed stiffener: Bredt's torsion constant of the cell it forms with the plate, 4 A_m^2 /
@@ -162,7 +165,7 @@ int Add_Stiffener_Lines(const PlateRecord* plate, const BucklingStiffenerGroup* 
         I_T = 4.0 * (c * w_c) * (c * w_c) / (w_c / p->t_w + w_c / t + 2.0 * c / t_f);
         d = w_c;
     }
-    centre->I_T = I_T * 1e-4;
+    centre->I_T = faces * I_T * 1e-4;
     if (d <= 0.001) return 1;
     double delta_I = 0.0, k_phi = 0.0;
     Leg_Values(c, leg_thickness, E_s, &delta_I, &k_phi);
@@ -171,9 +174,10 @@ int Add_Stiffener_Lines(const PlateRecord* plate, const BucklingStiffenerGroup* 
         *leg = *centre;
         leg->position = y * 0.1 + side * d * 0.1 / 2.0;
         leg->A = centre->A / 2.0;
-        leg->I = centre->I / 2.0 + delta_I;
+        // the legs of both cells of a pair
+        leg->I = centre->I / 2.0 + faces * delta_I;
         leg->I_T = 0.0;
-        leg->rotational_spring = k_phi;
+        leg->rotational_spring = k_phi > 0.0 ? faces * k_phi : k_phi;
     }
     centre->A = centre->I = 0.0;
     return 1;
@@ -440,6 +444,7 @@ double Lookup_Eigenvalue_Cache(const PlateRecord* plate, int load_kind, const Bu
     e.sigma_1 = sigma_1, e.sigma_2 = sigma_2, e.tau = tau, e.F = F;
     e.s_s = s_s, e.load_spacing = load_spacing, e.load_kind = load_kind;
     e.count = Stiffener_Count(group);
+    e.faces = Stiffener_Faces(group);
     if (group != nullptr) {
         Copy_Profile_Record(&group->stiffener, &e.profile);
         for (int i = 0; i < e.count; ++i) e.spacings[i] = group->distance[i];

@@ -13,11 +13,12 @@
 #include "plate_buckling/stiffener_group.h"
 #include "section_records/section_records.h"
 
-// Second moment *I_sl of n stiffeners of the profile with a plate of width b and thickness t
-// about their common centroid (mm4), and the width of plate belonging to one stiffener after
+// Second moment *I_sl of n stiffeners of the profile (faces 2: each a pair, one profile on each
+// face) with a plate of width b and thickness t about their common centroid (mm4), and the width of plate belonging to one stiffener after
 // EN 1993-1-5 Table 4.1 (edge stresses sigma_a, sigma_b, stiffener stress sigma_s, clear
 // sub-panel widths d1, d2).
-typedef void (*StiffenerSecondMomentFunction)(int n, const ProfileRecord* stiffener, double* I_sl, double b, double t);
+typedef void (*StiffenerSecondMomentFunction)(int n, const ProfileRecord* stiffener, double* I_sl, double b, double t,
+                                              int faces);
 typedef double (*StiffenerStripWidthFunction)(const PlateRecord* plate, const BucklingStiffenerGroup* group,
                                               double sigma_a, double sigma_b, double sigma_s, double d1, double d2);
 // Replaces the formula functions (at start Calc_Stiffener_Second_Moment and

@@ -1,0 +1,92 @@
+// The sweep: positions of the three variants generated across the input space, calculated in
+// process, and checked against relations that hold whatever the clause (nothing silently lost,
+// monotone under growing loads, the same girder the same answer).
+//
+// A case is one generated position, reproducible from the run's seed and its index; a failing
+// case is written out as a position file with the relations it broke (sweep_main.cpp).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "connections/connections.h"
+#include "shell/shell.h"
+#include "variant_records/variant_records.h"
+
+// What one calculation of a position gave: every utilisation that the position's checks report,
+// each named ("Lk 2 u_total", "Pkt. 5"), the verdict of its end result and its print list.
+struct SweepResult {
+    std::vector<std::pair<std::string, double>> values;
+    std::string list;          // print list (code page 850)
+    std::string input_error;   // the validation's first error, empty when the input was valid
+    int verdict = 0;           // SWEEP_VERDICT_*
+};
+
+enum {
+    SWEEP_VERDICT_NONE = 0,        // the list has no end result
+    SWEEP_VERDICT_OK = 1,          // "Nachweis erbracht" or "max U = ... ok"
+    SWEEP_VERDICT_FAILED = 2,      // "Tragfähigkeit nicht gewährleistet"
+    SWEEP_VERDICT_UNDETERMINED = 3 // "Tragfähigkeit nicht ermittelbar"
+};
+
+// A generated position: its variant and how to build its record from that variant's example.
+struct SweepCase {
+    int application = 0;       // 160, 162, 163
+    std::string description;   // what the generator chose, for the report
+    std::function<void(PositionRecord*)> build;
+};
+
+// One broken relation of a case.
+struct SweepViolation {
+    std::string relation;      // name of the relation
+    std::string detail;        // the values that break it
+    std::string list = "";     // print list of the changed position that broke it (empty: the base's)
+};
+
+// Run-wide set-up: shipped data of the source tree, a private DRAM folder, no profile manager,
+// no batch run.  Call once before the first case.
+void Sweep_Set_Up(const std::string& source_dir, const std::string& dram);
+
+// The record of the case: the variant's example read with its national-annex set, then built.
+// False when the example cannot be read.
+bool Sweep_Build_Record(const SweepCase& c, PositionRecord* record);
+// The record read from a position file of the application (a kept regression).
+bool Sweep_Read_Record(int application, const std::string& path, PositionRecord* record);
+
+// The calculation of the record with its print list.
+SweepResult Sweep_Calculate(PositionRecord* record);
+
+// The case number index of the run with that seed: a position of one of the three variants.
+SweepCase Sweep_Generate(std::uint64_t seed, long index);
+
+// Makes the case's record anew (a record is never copied as a value): false when it cannot.
+using SweepMaker = std::function<bool(PositionRecord*)>;
+
+// Every relation checked on the position that make builds.
+// The print list of the position itself goes to *base_list when given.
+std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMaker& make,
+                                                  std::string* base_list = nullptr);
+
+// The record written as a position file (with its national-annex section); false when the write
+// fails.
+bool Sweep_Write_Position(PositionRecord* record, const std::string& path);
+
+// Connection jobs (sweep_jobs.cpp): a bolted joint drawn from the case's own random stream.
+struct SweepJobCase {
+    std::string description;
+    std::function<void(ConnectionJobRecord*)> build;
+};
+using SweepJobMaker = std::function<bool(ConnectionJobRecord*)>;
+
+// The job case number index of the run with that seed.
+SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index);
+// Every relation of jobs checked on the job that make builds (from a job that Init_Connection_Job
+// made); its print list to *base_list when given.
+std::vector<SweepViolation> Sweep_Check_Job_Relations(const SweepJobMaker& make, std::string* base_list = nullptr);
+// A job file read (brought to normal form); false when it cannot be read or is refused.
+bool Sweep_Read_Job(const std::string& path, ConnectionJobRecord* job);
+// The job written as a job file; false when the write fails.
+bool Sweep_Write_Job(ConnectionJobRecord* job, const std::string& path);

@@ -1,0 +1,247 @@
+// The sweep's connection jobs: bolted joints of every hole kind, shear and tension category,
+// property class and size, with plates, distances and forces drawn from tiny to failing, and the
+// relations a job keeps whatever the clause:
+//
+//   complete    a job whose result reads "Nachweis erbracht" prints no check as not carried out
+//               ("= 0 ⇒ Nachweis wird nicht geführt"), no resistance of 0 in use, no utilisation
+//               above 1 (with the tolerance) and no "nan" or "inf"; its maximum is finite.
+//   loads*1.5   every force times 1.5: the maximum does not fall, a failed job does not pass.
+//   larger hole a joint in normal holes put into oversized holes is utilised no less.
+//   file        the job written and read again gives the same maximum.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "connections/connections.h"
+#include "platform/platform.h"
+#include "sweep/sweep.h"
+
+namespace {
+
+struct Draw {
+    std::mt19937_64 engine;
+    double Real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(engine); }
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
+    bool Chance(double p) { return Real(0.0, 1.0) < p; }
+    double Mm(double low, double high) { return std::round(Real(low, high)); }
+};
+
+std::string Read_All(FILE* f) {
+    std::string text;
+    std::fflush(f);
+    std::rewind(f);
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    return text;
+}
+
+struct JobResult {
+    double max = 0.0;
+    std::string list;
+    int verdict = SWEEP_VERDICT_NONE;
+    bool refused = false;
+};
+
+// A job's end result: the last of its closing words (a job of one joint closes that joint's
+// chapter with them, a job of several its chapter "Ergebnis").
+int Job_Verdict(const std::string& list) {
+    const struct {
+        const char* words;
+        int verdict;
+    } closings[] = {{"Tragfähigkeit nicht gewährleistet"_cp, SWEEP_VERDICT_FAILED},
+                    {"Tragfähigkeit nicht ermittelbar"_cp, SWEEP_VERDICT_UNDETERMINED},
+                    {"Nachweis erbracht", SWEEP_VERDICT_OK}};
+    int verdict = SWEEP_VERDICT_NONE;
+    std::size_t last = 0;
+    for (const auto& c : closings) {
+        const std::size_t at = list.rfind(c.words);
+        if (at != std::string::npos && (verdict == SWEEP_VERDICT_NONE || at > last)) verdict = c.verdict, last = at;
+    }
+    return verdict;
+}
+
+JobResult Calculate(ConnectionJobRecord* job) {
+    JobResult r;
+    if (Bring_Connection_Job_To_Normal_Form(job) != 0) {
+        r.refused = true;
+        return r;
+    }
+    FILE* f = std::tmpfile();
+    if (f == nullptr) return r;
+    Calculate_Connection_Job(job, f);
+    End_OLI_Paragraph(f);
+    r.list = Read_All(f);
+    std::fclose(f);
+    r.max = job->maxUtilisation;
+    r.verdict = Job_Verdict(r.list);
+    return r;
+}
+
+bool Made(const SweepJobMaker& make, const std::function<void(ConnectionJobRecord*)>& change, JobResult* result,
+          double* tolerance) {
+    ConnectionJobRecord job;
+    Init_Connection_Job(&job);
+    const bool made = make(&job);
+    if (made) {
+        if (change) change(&job);
+        *result = Calculate(&job);
+        if (tolerance != nullptr) *tolerance = job.printSettings.tolerance;
+    }
+    Free_Connection_Job(&job);
+    return made;
+}
+
+std::string Number(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
+void Complete(const JobResult& r, double tolerance_percent, const char* which, std::vector<SweepViolation>& out) {
+    const std::string tag = std::string("complete") + which;
+    if (r.refused) return;
+    if (!std::isfinite(r.max)) out.push_back({tag, "U_max = " + Number(r.max), r.list});
+    if (r.verdict == SWEEP_VERDICT_NONE) out.push_back({tag, "the list ends without its result", r.list});
+    if (r.verdict != SWEEP_VERDICT_OK) return;
+    if (r.list.find("Nachweis wird nicht geführt"_cp) != std::string::npos)
+        out.push_back({tag, "verified, but a check was not carried out (a resistance of 0)", r.list});
+    if (r.max > 1.0 + std::max(0.0, tolerance_percent) / 100.0 + 0.0005)
+        out.push_back({tag, "verified with U_max = " + Number(r.max), r.list});
+    for (const char* word : {" nan", "-nan", " inf", "-inf"})
+        if (r.list.find(word) != std::string::npos) out.push_back({tag, std::string("the list prints") + word, r.list});
+}
+
+void Scale_Forces(ConnectionJobRecord* job, double k) {
+    BoltedJointRecord& b = job->boltedJoint;
+    b.F_v_Ed *= k, b.F_v_Ed_ser *= k, b.sum_F_v_Ed *= k, b.F_t_Ed *= k, b.F_t_Ed_ser *= k, b.V_eff_Ed *= k, b.N_Ed *= k;
+}
+
+}  // namespace
+
+SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index) {
+    Draw d{std::mt19937_64(seed * 2000003u + static_cast<std::uint64_t>(index))};
+    const int size = d.Int(3, 11);        // M12 .. M36
+    const int property_class = d.Int(0, 9);  // 4.6 .. 10.9, stainless 50, 70, 80
+    const int hole = d.Int(0, 5);
+    const int shear = d.Int(1, 3);
+    const int tension = d.Chance(0.4) ? 0 : d.Int(4, 5);
+    const int slip = shear != SHEAR_CATEGORY_A || tension == TENSION_CATEGORY_E || d.Chance(0.2);
+    const int thread = d.Chance(0.5);
+    const int planes = d.Int(1, 2);
+    const double t1 = d.Mm(6, 30), t2 = d.Mm(6, 30);
+    const double dia = 12.0 + 4.0 * (size - 3);
+    const double e1 = std::round(dia * d.Real(1.2, 3.0)), e2 = std::round(dia * d.Real(1.2, 2.5));
+    const double p1 = std::round(dia * d.Real(2.2, 4.0)), p2 = std::round(dia * d.Real(2.4, 4.0));
+    const double scale = std::pow(10.0, d.Real(-1.5, 0.3));
+    const double F_v = std::round(scale * dia * dia * 400.0), F_t = d.Chance(0.5) ? std::round(scale * dia * dia * 300.0) : 0.0;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "bolt size %d class %d, hole %d, categories %d/%d, slip-resistant %d, thread %d, %d shear planes, "
+                  "t = %.0f/%.0f, e1 %.0f e2 %.0f p1 %.0f p2 %.0f, F_v %.0f F_t %.0f",
+                  size, property_class, hole, shear, tension, slip, thread, planes, t1, t2, e1, e2, p1, p2, F_v, F_t);
+    SweepJobCase c;
+    c.description = text;
+    c.build = [=](ConnectionJobRecord* job) {
+        Set_Connection_Job_Defaults(job);
+        job->weldJointOn = job->tensionTStubOn = job->compressionTStubOn = 0;
+        job->boltedJointOn = 1;
+        job->printSettings.detail_level = 1;
+        BoltedJointRecord& b = job->boltedJoint;
+        b.fastener.size_index = size;
+        b.fastener.class_index = property_class;
+        b.fastener.kind_of_hole = hole;
+        b.fastener.extra_clearance = hole == 0 ? 0.0 : hole == 1 ? 3.0 : hole <= 3 ? 6.0 : 2.5 * dia;
+        b.fastener.slip_resistant = slip;
+        b.shear_category = shear;
+        b.tension_category = tension;
+        b.joint_flags = thread ? JOINT_THREAD_IN_SHEAR_PLANE : 0;
+        b.shear_planes = planes;
+        b.plate1.thickness = t1, b.plate2.thickness = t2;
+        b.e1_1 = e1, b.e1_2 = e1, b.e2 = e2, b.p1 = p1, b.p2 = p2;
+        b.check_shear = b.check_bearing = 1;
+        b.check_slip = slip;
+        b.check_tension = tension != 0;
+        b.F_v_Ed = F_v, b.F_v_Ed_ser = std::round(F_v / 1.4);
+        b.F_t_Ed = F_t, b.F_t_Ed_ser = std::round(F_t / 1.4);
+    };
+    return c;
+}
+
+std::vector<SweepViolation> Sweep_Check_Job_Relations(const SweepJobMaker& make, std::string* base_list) {
+    std::vector<SweepViolation> out;
+    JobResult base;
+    double tolerance = 0.0;
+    if (!Made(make, nullptr, &base, &tolerance)) return {{"build", "the job cannot be built", ""}};
+    if (base_list != nullptr) *base_list = base.list;
+    Complete(base, tolerance, "", out);
+    if (base.refused) return out;
+
+    JobResult scaled;
+    Made(make, [](ConnectionJobRecord* job) { Scale_Forces(job, 1.5); }, &scaled, nullptr);
+    Complete(scaled, tolerance, " (loads*1.5)", out);
+    if (base.max >= 0 && scaled.max >= 0 && scaled.max < base.max - 1e-4 * std::max(1.0, base.max))
+        out.push_back({"loads*1.5", "U_max " + Number(base.max) + " falls to " + Number(scaled.max), scaled.list});
+    if (base.verdict == SWEEP_VERDICT_FAILED && scaled.verdict == SWEEP_VERDICT_OK)
+        out.push_back({"loads*1.5", "failed, but verified under the larger forces", scaled.list});
+
+    // A larger hole never raises a resistance: the same joint in oversized holes (EN 1993-1-8
+    // Table 3.4: shear unchanged, bearing × 0.8) is utilised no less than in normal holes.
+    ConnectionJobRecord probe;
+    Init_Connection_Job(&probe);
+    const bool normal_hole = make(&probe) && probe.boltedJointOn && probe.boltedJoint.fastener.kind_of_hole == 0 &&
+                             probe.boltedJoint.fastener.kind == 0;
+    Free_Connection_Job(&probe);
+    if (normal_hole) {
+        JobResult oversized;
+        Made(make, [](ConnectionJobRecord* job) {
+            job->boltedJoint.fastener.kind_of_hole = 1;
+            job->boltedJoint.fastener.extra_clearance = 3.0;
+        }, &oversized, nullptr);
+        if (!oversized.refused && base.max >= 0 && oversized.max >= 0 &&
+            oversized.max < base.max - 1e-4 * std::max(1.0, base.max))
+            out.push_back({"larger hole", "U_max " + Number(base.max) + " falls to " + Number(oversized.max), oversized.list});
+        if (base.verdict == SWEEP_VERDICT_FAILED && oversized.verdict == SWEEP_VERDICT_OK)
+            out.push_back({"larger hole", "failed in normal holes, verified in oversized ones", oversized.list});
+    }
+
+    // Written and read back.
+    ConnectionJobRecord job;
+    Init_Connection_Job(&job);
+    char path[] = "/tmp/stegblech-sweep-job-XXXXXX";
+    const int fd = mkstemp(path);
+    bool written = false;
+    if (fd >= 0) {
+        close(fd);
+        if (make(&job) && Bring_Connection_Job_To_Normal_Form(&job) == 0)
+            if (FILE* f = std::fopen(path, "w")) {
+                written = Write_Connection_Job(f, &job) == 0;
+                written = std::fclose(f) == 0 && written;
+            }
+    }
+    Free_Connection_Job(&job);
+    if (written) {
+        JobResult back;
+        Made([&](ConnectionJobRecord* j) { return Sweep_Read_Job(path, j); }, nullptr, &back, nullptr);
+        if (back.refused || std::fabs(back.max - base.max) > 1e-4 * std::max(1.0, std::fabs(base.max)))
+            out.push_back({"file", "U_max " + Number(base.max) + " read back as " + (back.refused ? std::string("refused") : Number(back.max)), back.list});
+    }
+    std::remove(path);
+    return out;
+}
+
+bool Sweep_Read_Job(const std::string& path, ConnectionJobRecord* job) {
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (f == nullptr) return false;
+    const bool read = Read_Connection_Job(f, job) == 0;
+    std::fclose(f);
+    return read;
+}
+
+bool Sweep_Write_Job(ConnectionJobRecord* job, const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return false;
+    const bool written = Write_Connection_Job(f, job) == 0;
+    return std::fclose(f) == 0 && written;
+}

@@ -1,0 +1,176 @@
+// stegblech_sweep: generated positions of 160, 162 and 163 and connection jobs checked against the
+// sweep's relations.
+//
+//   stegblech_sweep [--seed S] [--count N | --minutes M | --case I] [--out DIR]
+//   stegblech_sweep --replay DIR
+//
+// A run names its seed and the number of cases; every broken relation is reported with the
+// case's index and what the generator chose.  With --out each failing case is written into DIR
+// as <application>_<seed>_<index>.INP (a position file with its national-annex set) or
+// job_<seed>_<index>.job, with the print lists of the position and of the changed one that broke a
+// relation (.OLI) and a .txt naming the relations; such position and job files moved into
+// tests/sweep/regressions/ are replayed by --replay, the first three characters of a position's
+// name giving its application.  The exit
+// code is 0 when no relation broke, 1 when one did, 2 on a usage error.  --case I runs case I of
+// the seed alone and writes it into DIR whether it breaks a relation or not (to keep it).
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "sweep/sweep.h"
+
+namespace {
+
+int Report(const std::string& what, const std::vector<SweepViolation>& violations) {
+    for (const auto& v : violations) std::printf("%s: %s: %s\n", what.c_str(), v.relation.c_str(), v.detail.c_str());
+    return violations.empty() ? 0 : 1;
+}
+
+void Write_Text(const std::string& path, const std::string& text) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+}
+
+// A relation's name as a part of a file name: its letters and digits.
+std::string Relation_File_Name(const std::string& relation) {
+    std::string name;
+    for (char ch : relation)
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    return name;
+}
+
+int Replay(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr) {
+        std::fprintf(stderr, "stegblech_sweep: Ordner %s nicht lesbar\n", dir.c_str());
+        return 2;
+    }
+    std::vector<std::string> names;
+    while (const dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        const bool position = name.size() > 4 && name.compare(name.size() - 4, 4, ".INP") == 0;
+        const bool job = name.size() > 4 && name.compare(name.size() - 4, 4, ".job") == 0;
+        if (position || job) names.push_back(name);
+    }
+    closedir(d);
+    int broken = 0;
+    for (const auto& name : names) {
+        const std::string path = dir + "/" + name;
+        if (name.compare(name.size() - 4, 4, ".job") == 0) {
+            broken += Report(name, Sweep_Check_Job_Relations([&](ConnectionJobRecord* job) {
+                if (!Sweep_Read_Job(path, job)) return false;
+                job->printSettings.detail_level = 1;
+                return true;
+            }));
+            continue;
+        }
+        const int application = std::atoi(name.substr(0, 3).c_str());
+        const auto violations = Sweep_Check_Relations(application, [&](PositionRecord* r) {
+            if (!Sweep_Read_Record(application, path, r)) return false;
+            r->print_settings.detail_level = 1;
+            return true;
+        });
+        broken += Report(name, violations);
+    }
+    std::printf("replayed %zu kept positions, %d broke a relation\n", names.size(), broken);
+    return broken == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t seed = 1;
+    long count = 60;
+    double minutes = 0.0;
+    std::string out, replay;
+    long only = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (a == "--seed" && has_value) seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--count" && has_value) count = std::atol(argv[++i]);
+        else if (a == "--minutes" && has_value) minutes = std::atof(argv[++i]);
+        else if (a == "--out" && has_value) out = argv[++i];
+        else if (a == "--replay" && has_value) replay = argv[++i];
+        else if (a == "--case" && has_value) only = std::atol(argv[++i]);
+        else {
+            std::fprintf(stderr, "usage: stegblech_sweep [--seed S] [--count N | --minutes M | --case I] [--out DIR] | --replay DIR\n");
+            return 2;
+        }
+    }
+    char dram[] = "/tmp/stegblech-sweep-dram-XXXXXX";
+    if (mkdtemp(dram) == nullptr) return 2;
+    Sweep_Set_Up(STEGBLECH_SOURCE_DIR, dram);
+    int code = 0;
+    if (!replay.empty()) {
+        code = Replay(replay);
+    } else {
+        std::printf("sweep: seed %llu, %s\n", static_cast<unsigned long long>(seed),
+                    minutes > 0 ? (std::to_string(minutes) + " minutes").c_str() : (std::to_string(count) + " cases").c_str());
+        std::fflush(stdout);
+        const auto start = std::chrono::steady_clock::now();
+        long index = 0, failed = 0;
+        for (index = only >= 0 ? only : 0;; ++index) {
+            if (only >= 0 && index > only) break;
+            if (minutes > 0) {
+                const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (spent > minutes * 60.0) break;
+            } else if (only < 0 && index >= count) {
+                break;
+            }
+            // Every fourth case a connection job, the others positions of the three variants.
+            const bool job_case = index % 4 == 3;
+            const SweepCase c = job_case ? SweepCase{} : Sweep_Generate(seed, index);
+            const SweepJobCase j = job_case ? Sweep_Generate_Job(seed, index) : SweepJobCase{};
+            std::string base_list;
+            const auto violations =
+                job_case ? Sweep_Check_Job_Relations(
+                               [&](ConnectionJobRecord* job) { j.build(job); return true; }, &base_list)
+                         : Sweep_Check_Relations(
+                               c.application, [&](PositionRecord* r) { return Sweep_Build_Record(c, r); }, &base_list);
+            if (violations.empty() && only < 0) continue;
+            failed += !violations.empty();
+            const std::string kind = job_case ? "job" : std::to_string(c.application);
+            Report("case " + std::to_string(index) + " (" + kind + ": " + (job_case ? j.description : c.description) + ")",
+                   violations);
+            if (!out.empty()) {
+                const std::string stem = out + "/" + kind + "_" + std::to_string(seed) + "_" + std::to_string(index);
+                if (job_case) {
+                    ConnectionJobRecord job;
+                    Init_Connection_Job(&job);
+                    j.build(&job);
+                    Sweep_Write_Job(&job, stem + ".job");
+                    Free_Connection_Job(&job);
+                } else {
+                    PositionRecord r{};
+                    if (Sweep_Build_Record(c, &r)) Sweep_Write_Position(&r, stem + ".INP");
+                    Free_Position_Record(&r);
+                }
+                Write_Text(stem + ".OLI", base_list);
+                for (const auto& v : violations)
+                    if (!v.list.empty()) Write_Text(stem + "." + Relation_File_Name(v.relation) + ".OLI", v.list);
+                if (FILE* f = std::fopen((stem + ".txt").c_str(), "w")) {
+                    std::fprintf(f, "%s: %s\n", kind.c_str(), job_case ? j.description.c_str() : c.description.c_str());
+                    for (const auto& v : violations) std::fprintf(f, "%s: %s\n", v.relation.c_str(), v.detail.c_str());
+                    std::fclose(f);
+                }
+            }
+            std::fflush(stdout);
+        }
+        std::printf("sweep: seed %llu, %ld cases, %ld broke a relation\n", static_cast<unsigned long long>(seed),
+                    only >= 0 ? 1 : index, failed);
+        code = failed == 0 ? 0 : 1;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dram, ignored);
+    return code;
+}

@@ -1,0 +1,303 @@
+// The relations the sweep checks on every generated position.  Each holds whatever clause of
+// the Eurocode a check follows; where a clause itself breaks one, the relation is narrowed here
+// with the clause named.
+//
+//   complete    nothing silently lost: every utilisation finite, the list ends with its end
+//               result, no "Nachweis erbracht" beside a utilisation above 1 (with the print
+//               settings' tolerance) or a check that could not be carried out, no input error
+//               passed as verified, no "nan" or "inf" printed.
+//   loads*1.5   every load times 1.5: no utilisation falls (resistances do not depend on the
+//               loads but through the effective section, which only shrinks as stresses grow),
+//               and a position that failed does not pass.
+//   order       the load combinations in reverse order and renamed: each combination keeps its
+//               utilisations, the position its maximum.
+//   file        the position saved and read again is the same position (the save's own check)
+//               and gives the same utilisations.
+//   turned      160: the welded girder turned upside down (flanges swapped, stiffener levels
+//               measured from the other edge, one-sided stiffeners on the other face, M_y, V_z,
+//               M_z and V_y reversed, a wheel load on the other flange): the same utilisations.
+//   mirrored    160: one-sided stiffeners on the other face with M_z and V_y reversed: the same.
+//   class+1     162: the next higher crane class does not lower a notch point's utilisation (the
+//               damage-equivalence factors λ of EN 1993-6 Table 9.1 grow with the class).
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+#include "base/base.h"
+#include "sweep/sweep.h"
+
+namespace {
+
+constexpr double kPlaceholder = -0.001;  // a utilisation below marks a check not carried out
+
+std::string Number(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
+std::map<std::string, double> Value_Map(const SweepResult& r) {
+    return std::map<std::string, double>(r.values.begin(), r.values.end());
+}
+
+// A printed "nan" or "inf" as a word of its own (not inside "Einfluss").
+bool Prints_Non_Finite(const std::string& list) {
+    for (const char* word : {"nan", "inf"}) {
+        for (std::size_t at = list.find(word); at != std::string::npos; at = list.find(word, at + 1)) {
+            const char before = at > 0 ? list[at - 1] : ' ';
+            const char after = at + 3 < list.size() ? list[at + 3] : ' ';
+            if (!std::isalpha(static_cast<unsigned char>(before)) && !std::isalpha(static_cast<unsigned char>(after)))
+                return true;
+        }
+    }
+    return false;
+}
+
+void Complete(const SweepResult& r, double tolerance_percent, const char* which, std::vector<SweepViolation>& out) {
+    const std::string tag = std::string("complete") + which;
+    for (const auto& [name, v] : r.values)
+        if (!std::isfinite(v)) out.push_back({tag, name + " = " + Number(v)});
+    if (Prints_Non_Finite(r.list)) out.push_back({tag, "the list prints nan or inf"});
+    if (!r.input_error.empty()) {
+        if (r.verdict == SWEEP_VERDICT_OK) out.push_back({tag, "verified despite the input error " + r.input_error});
+        return;
+    }
+    if (r.verdict == SWEEP_VERDICT_NONE) {
+        out.push_back({tag, "the list ends without its end result"});
+        return;
+    }
+    if (r.verdict != SWEEP_VERDICT_OK) return;
+    const double bound = 1.0 + std::max(0.0, tolerance_percent) / 100.0 + 0.0005;
+    for (const auto& [name, v] : r.values) {
+        if (v < kPlaceholder) out.push_back({tag, "verified, but " + name + " could not be determined (" + Number(v) + ")"});
+        else if (v > bound) out.push_back({tag, "verified, but " + name + " = " + Number(v)});
+    }
+}
+
+// Every load of the record times k: both load tables, the crane-load block, the given stresses.
+void Scale_Loads(PositionRecord* r, double k) {
+    for (LoadRow* rows : {r->force_rows, r->gzt_rows}) {
+        const int n = rows == r->force_rows ? r->force_count : r->gzt_count;
+        for (int i = 0; rows != nullptr && i < n; ++i) {
+            LoadRow& row = rows[i];
+            row.N *= k, row.Vz *= k, row.My *= k, row.Vy *= k, row.Mz *= k, row.Mx *= k;
+        }
+    }
+    r->F_z_Ed *= k, r->H_Ed *= k, r->F_z_Ed_uls *= k, r->H_Ed_uls *= k;
+    PlateBucklingParameters& p = r->plate_buckling;
+    for (int i = 0; i < PLATE_BUCKLING_STRESS_COMBINATIONS; ++i)
+        p.sigma_top[i] *= k, p.sigma_bottom[i] *= k, p.tau[i] *= k, p.sigma_z[i] *= k;
+}
+
+void Reverse_Rows(LoadRow* rows, int n) {
+    for (int i = 0; rows != nullptr && i < n / 2; ++i) std::swap(rows[i], rows[n - 1 - i]);
+    for (int i = 0; rows != nullptr && i < n; ++i) std::snprintf(rows[i].name, sizeof rows[i].name, "umbenannt %d", n - i);
+}
+
+// The row number a value of the reversed position stands for in the base ("Lk 3 u_p" of three
+// rows is "Lk 1 u_p").
+std::string Reversed_Name(const std::string& name, int force_count, int gzt_count) {
+    for (const auto& [table, n] : {std::pair<std::string, int>{"Lk ", force_count}, {"GZT ", gzt_count}}) {
+        if (name.compare(0, table.size(), table) != 0) continue;
+        const std::size_t end = name.find(' ', table.size());
+        const int row = std::atoi(name.substr(table.size(), end - table.size()).c_str());
+        return table + std::to_string(n + 1 - row) + name.substr(end);
+    }
+    return name;
+}
+
+bool Close(double a, double b, double relative) {
+    return std::fabs(a - b) <= relative * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+// The values of both results that differ by more than the tolerance (names of the second mapped
+// back by rename), at most four named.
+void Same_Values(const SweepResult& base, const SweepResult& other, double relative, const std::string& tag,
+                 const std::function<std::string(const std::string&)>& rename, std::vector<SweepViolation>& out) {
+    const std::size_t first = out.size();
+    const auto theirs = Value_Map(other);
+    int named = 0;
+    for (const auto& [name, v] : base.values) {
+        const auto it = theirs.find(rename ? rename(name) : name);
+        if (it == theirs.end()) {
+            if (named++ < 4) out.push_back({tag, name + " missing"});
+            continue;
+        }
+        if (!Close(v, it->second, relative) && named++ < 4)
+            out.push_back({tag, name + ": " + Number(v) + " against " + Number(it->second)});
+    }
+    if (base.verdict != other.verdict) out.push_back({tag, "end result " + std::to_string(base.verdict) + " against " + std::to_string(other.verdict)});
+    for (std::size_t i = first; i < out.size(); ++i) out[i].list = other.list;
+}
+
+// 160: a welded I girder without flange stiffeners, whose turned copy the record can hold.
+bool Can_Turn(const PositionRecord* r) {
+    const ProfileRecord& p = r->girder_profile;
+    return r->plate_buckling_variant && !r->single_panel && !r->crane_runway && p.source == PROFILE_PARAMETRIC &&
+           p.type == PROFILE_I && r->stiffener_groups[1].count == 0 && r->stiffener_groups[2].count == 0;
+}
+
+void Other_Face(StiffenerGroup& g) {
+    if (g.side == STIFFENER_RIGHT) g.side = STIFFENER_LEFT;
+    else if (g.side == STIFFENER_LEFT) g.side = STIFFENER_RIGHT;
+}
+
+void Reverse_Lateral(PositionRecord* r) {
+    for (LoadRow* rows : {r->force_rows, r->gzt_rows}) {
+        const int n = rows == r->force_rows ? r->force_count : r->gzt_count;
+        for (int i = 0; rows != nullptr && i < n; ++i) rows[i].Mz = -rows[i].Mz, rows[i].Vy = -rows[i].Vy;
+    }
+}
+
+void Turn_Over(PositionRecord* r) {
+    ProfileRecord& p = r->girder_profile;
+    std::swap(p.b_fo, p.b_fu), std::swap(p.t_fo, p.t_fu), std::swap(p.a_o, p.a_u), std::swap(p.butt_o, p.butt_u);
+    std::swap(p.r_o, p.r_u), std::swap(p.r2_o, p.r2_u), std::swap(p.b_ueo, p.b_ueu);
+    StiffenerGroup& g = r->stiffener_groups[0];
+    if (r->longitudinal_stiffeners && g.count > 0) {
+        g.first_distance = p.h - g.first_distance - (g.count - 1) * g.spacing;
+        Other_Face(g);
+    }
+    for (LoadRow* rows : {r->force_rows, r->gzt_rows}) {
+        const int n = rows == r->force_rows ? r->force_count : r->gzt_count;
+        for (int i = 0; rows != nullptr && i < n; ++i) rows[i].My = -rows[i].My, rows[i].Vz = -rows[i].Vz;
+    }
+    Reverse_Lateral(r);
+    r->wheel_load_position = 1 - r->wheel_load_position;
+    PlateBucklingParameters& b = r->plate_buckling;
+    for (int i = 0; i < PLATE_BUCKLING_STRESS_COMBINATIONS; ++i) std::swap(b.sigma_top[i], b.sigma_bottom[i]);
+}
+
+// The result of the position that make builds and change changes; false when it cannot be made.
+bool Calculated(const SweepMaker& make, const std::function<void(PositionRecord*)>& change, SweepResult* result,
+                double* tolerance) {
+    PositionRecord r{};
+    const bool made = make(&r);
+    if (made) {
+        if (change) change(&r);
+        *result = Sweep_Calculate(&r);
+        if (tolerance != nullptr) *tolerance = r.print_settings.tolerance;
+    }
+    Free_Position_Record(&r);
+    return made;
+}
+
+// The position written into a file and read back, then calculated.
+bool Read_Back(int application, const SweepMaker& make, SweepResult* result, std::string* fault) {
+    PositionRecord r{};
+    if (!make(&r)) return false;
+    int refused = 0;
+    const char* part = Position_Save_Fault(&r, &refused);
+    if (part != nullptr) *fault = std::string(part) + (refused ? " (refused)" : " (read otherwise)");
+    char path[] = "/tmp/stegblech-sweep-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd >= 0) close(fd);
+    const bool written = fd >= 0 && Sweep_Write_Position(&r, path);
+    Free_Position_Record(&r);
+    bool read = false;
+    if (written) {
+        PositionRecord back{};
+        read = Sweep_Read_Record(application, path, &back);
+        if (read) {
+            back.print_settings.detail_level = 1;
+            *result = Sweep_Calculate(&back);
+        }
+        Free_Position_Record(&back);
+    }
+    std::remove(path);
+    if (!read) *fault = "the saved file cannot be read";
+    return read;
+}
+
+}  // namespace
+
+std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMaker& make, std::string* base_list) {
+    std::vector<SweepViolation> out;
+    SweepResult base;
+    double tolerance = 0.0;
+    if (!Calculated(make, nullptr, &base, &tolerance)) return {{"build", "the position cannot be built"}};
+    Complete(base, tolerance, "", out);
+    if (base_list != nullptr) *base_list = base.list;
+
+    SweepResult scaled;
+    Calculated(make, [](PositionRecord* r) { Scale_Loads(r, 1.5); }, &scaled, nullptr);
+    const std::size_t first_scaled = out.size();
+    Complete(scaled, tolerance, " (loads*1.5)", out);
+    {
+        const auto theirs = Value_Map(scaled);
+        int named = 0;
+        // A check that cannot be carried out under the larger loads fails the position
+        // ("Tragfähigkeit nicht ermittelbar"): its values are no utilisations.
+        for (const auto& [name, v] : base.values) {
+            const auto it = theirs.find(name);
+            if (scaled.verdict == SWEEP_VERDICT_UNDETERMINED) break;
+            if (it == theirs.end() || v < kPlaceholder || it->second < kPlaceholder) continue;
+            if (it->second < v - 1e-4 * std::max(1.0, v) && named++ < 4)
+                out.push_back({"loads*1.5", name + ": " + Number(v) + " falls to " + Number(it->second)});
+        }
+        if (base.verdict == SWEEP_VERDICT_FAILED && scaled.verdict == SWEEP_VERDICT_OK)
+            out.push_back({"loads*1.5", "failed, but verified under the larger loads"});
+        for (std::size_t i = first_scaled; i < out.size(); ++i) out[i].list = scaled.list;
+    }
+
+    int force_count = 0, gzt_count = 0;
+    SweepResult reversed;
+    Calculated(make, [&](PositionRecord* r) {
+        force_count = r->force_count, gzt_count = r->gzt_count;
+        Reverse_Rows(r->force_rows, r->force_count);
+        Reverse_Rows(r->gzt_rows, r->gzt_count);
+    }, &reversed, nullptr);
+    Same_Values(base, reversed, 1e-6, "order",
+                [&](const std::string& name) { return Reversed_Name(name, force_count, gzt_count); }, out);
+
+    SweepResult back;
+    std::string fault;
+    if (!Read_Back(application, make, &back, &fault) || !fault.empty()) out.push_back({"file", fault});
+    else Same_Values(base, back, 1e-4, "file", nullptr, out);
+
+    // 162: the next higher crane class (EN 1993-6 Table 9.1, λ grows with the class) never
+    // lowers a notch point's utilisation.
+    PositionRecord crane{};
+    const bool higher_class = make(&crane) && crane.fatigue_variant && crane.crane_runway && crane.rail.crane_class < 9 &&
+                              crane.fatigue.lambda_standard;
+    Free_Position_Record(&crane);
+    if (higher_class) {
+        SweepResult next;
+        Calculated(make, [](PositionRecord* r) { ++r->rail.crane_class; }, &next, nullptr);
+        const auto theirs = Value_Map(next);
+        int named = 0;
+        // A class whose conditions the input does not meet is refused (the eccentricity of
+        // EN 1993-6 5.7.2 for S4 and above): no utilisation to compare.
+        for (const auto& [name, v] : next.input_error.empty() ? base.values : decltype(base.values){}) {
+            const auto it = theirs.find(name);
+            if (it == theirs.end() || v < kPlaceholder || it->second < kPlaceholder) continue;
+            if (it->second < v - 1e-4 * std::max(1.0, v) && named++ < 4)
+                out.push_back({"class+1", name + ": " + Number(v) + " falls to " + Number(it->second), next.list});
+        }
+    }
+
+    PositionRecord probe{};
+    const bool turnable = make(&probe) && Can_Turn(&probe);
+    const bool one_sided = turnable && probe.longitudinal_stiffeners && probe.stiffener_groups[0].count > 0 &&
+                           probe.stiffener_groups[0].side != STIFFENER_BOTH_SIDES;
+    Free_Position_Record(&probe);
+    if (turnable) {
+        SweepResult turned;
+        Calculated(make, Turn_Over, &turned, nullptr);
+        Same_Values(base, turned, 1e-3, "turned", nullptr, out);
+    }
+    if (one_sided) {
+        SweepResult mirrored;
+        Calculated(make, [](PositionRecord* r) {
+            Other_Face(r->stiffener_groups[0]);
+            Reverse_Lateral(r);
+        }, &mirrored, nullptr);
+        Same_Values(base, mirrored, 1e-6, "mirrored", nullptr, out);
+    }
+    return out;
+}
