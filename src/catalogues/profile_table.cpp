@@ -33,12 +33,6 @@ bool damaged_record = false;  // the last table search found the name in a recor
 std::string problem_path, problem_profile;
 ProfileLookupStatus problem_status = PROFILE_LOOKUP_FOUND;
 
-void Note_Table_Problem(ProfileLookupStatus status, const std::string& path, const char* profile) {
-    if (problem_status != PROFILE_LOOKUP_FOUND) return;
-    problem_status = status;
-    problem_path = path;
-    problem_profile = profile;
-}
 
 struct Registry {
     RegisteredProfile* items = nullptr;
@@ -200,6 +194,13 @@ int Get_Profile_Table_Search_Rounds(void) { return last_rounds; }
 
 ProfileLookupStatus Get_Rolled_Profile_Status(void) { return last_status; }
 
+void Note_Profile_Table_Problem(ProfileLookupStatus status, const char* path, const char* profile) {
+    if (problem_status != PROFILE_LOOKUP_FOUND || status == PROFILE_LOOKUP_FOUND || status == PROFILE_LOOKUP_UNKNOWN) return;
+    problem_status = status;
+    problem_path = path != nullptr ? path : "";
+    problem_profile = profile != nullptr ? profile : "";
+}
+
 void Clear_Profile_Table_Problem(void) {
     problem_status = PROFILE_LOOKUP_FOUND;
     problem_path.clear();
@@ -248,7 +249,7 @@ int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT
             Set_Unknown(values, type_text);
             Clear_Cache();
             last_status = PROFILE_LOOKUP_NO_DATA;
-            Note_Table_Problem(last_status, "$DATA/PROFIL", trimmed);
+            Note_Profile_Table_Problem(last_status, "$DATA/PROFIL", trimmed);
             return 0;
         }
         const std::string path = std::string(data) + "/PROFIL";
@@ -257,7 +258,7 @@ int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT
             Set_Unknown(values, type_text);
             Clear_Cache();
             last_status = PROFILE_LOOKUP_NO_TABLE;
-            Note_Table_Problem(last_status, path, trimmed);
+            Note_Profile_Table_Problem(last_status, path.c_str(), trimmed);
             return 0;
         }
         long size = -1;
@@ -268,7 +269,7 @@ int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT
         if (result < 1) {
             Clear_Cache();
             last_status = record_count < 1 || damaged_record ? PROFILE_LOOKUP_BAD_TABLE : PROFILE_LOOKUP_UNKNOWN;
-            if (last_status == PROFILE_LOOKUP_BAD_TABLE) Note_Table_Problem(last_status, path, trimmed);
+            if (last_status == PROFILE_LOOKUP_BAD_TABLE) Note_Profile_Table_Problem(last_status, path.c_str(), trimmed);
             return result;
         }
     }

@@ -79,6 +79,9 @@ ProfileLookupStatus Get_Rolled_Profile_Status(void);
 // table's path and the profile's name (valid until the next clear); outputs may be null.
 int Get_Profile_Table_Problem(const char** path, const char** profile);
 void Clear_Profile_Table_Problem(void);
+// Keeps a lookup's problem (NO_DATA, NO_TABLE, BAD_TABLE; FOUND and UNKNOWN are none) when none
+// is kept since the clear: every reader of the table that looks up a profile's values says so.
+void Note_Profile_Table_Problem(ProfileLookupStatus status, const char* path, const char* profile);
 // Profile type number of a name (by its database record when the profile manager is available,
 // else by its first characters); 0 when unknown.
 int Get_Profile_Type(const char* name);

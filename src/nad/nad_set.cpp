@@ -306,7 +306,7 @@ int Load_Active_NAD_Set(void) {
     first_use = 0;
     Set_NAD_Neutral_Defaults(&active_set);
     char path[1024];
-    int status = Load_NAD_Set_File_Status(file_number, base, &active_set, path, sizeof path);
+    int status = Load_NAD_Set_File_For_Checks(file_number, base, &active_set, path, sizeof path);
     if (status == NAD_SET_FILE_READ) {
         loaded_ok = 1;
         return 1;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/base.h"
 #include "catalogues/catalogues.h"
 #include "nad/nad.h"
@@ -84,6 +86,9 @@ const char* Get_Position_Input_Suffix(void) { return InputSuffix; }
 int Load_Position_Input(void) {
     PositionRecord* r = &PositionRecordInstance;
     const bool batch = Get_Batch_Refresh_Flag() != 0;
+    // The profiles of the position are looked up from here on: reading checks the input (the
+    // girder's values), calculating the rest (a load carrier, stiffeners).
+    Clear_Profile_Table_Problem();
     FILE* stream = InputSuffix[0] != '\0' ? Open_Base_Path_File_Read_Once(InputSuffix) : nullptr;
     if (stream == nullptr) {
         // A position without input file: in the batch run there is nothing to calculate.
@@ -129,18 +134,18 @@ int Build_Position_Print_List(void) {
     FILE* stream = Open_Position_Print_List(names.number, names.title, 1, reserve, r->print_settings.no_section_numbers);
     int written = 0;
     if (stream != nullptr) {
-        Clear_Profile_Table_Problem();
         Calculate_Position(r, stream, 0);
         // A rolled profile of the position whose table could not be read has no values: the
         // batch run names the table and keeps the earlier print list, as for a damaged input file.
         const char *table = nullptr, *profile = nullptr;
-        if (batch && Get_Profile_Table_Problem(&table, &profile) != PROFILE_LOOKUP_FOUND) {
+        const int problem = Get_Profile_Table_Problem(&table, &profile);
+        if (batch && problem != PROFILE_LOOKUP_FOUND) {
             Discard_Whole_File(stream);
-            const std::string line = std::string("stegblech: Profiltabelle ") + table + " " +
-                                     (Get_Profile_Table_Problem(nullptr, nullptr) == PROFILE_LOOKUP_BAD_TABLE
-                                          ? "ist beschädigt"_cp
-                                          : "fehlt") +
-                                     " (Profil " + profile + "); keine Druckliste geschrieben";
+            const std::string cause = problem == PROFILE_LOOKUP_BAD_TABLE      ? "ist beschädigt"_cp
+                                      : problem == PROFILE_LOOKUP_NO_TABLE && access(table, F_OK) == 0 ? "ist nicht lesbar"
+                                                                                                       : "fehlt";
+            const std::string line = std::string("stegblech: Profiltabelle ") + table + " " + cause + " (Profil " +
+                                     profile + "); keine Druckliste geschrieben";
             std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
             return -1;
         }

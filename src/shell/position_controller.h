@@ -40,8 +40,8 @@ int Load_Position_Input(void);
 // Opens the print list (16 cm reserved with the graphic switch, else 6 cm), calculates into it
 // and closes it.  1 when the print list was written whole; 0 when it could not be opened
 // (nothing is calculated then) or a write failed (the earlier print list stays as it was); -1 in
-// the batch run when a rolled profile's table could not be read (named on standard error, the
-// new print list discarded, the earlier one kept).  Outside the batch run the dialog values are
+// the batch run when a rolled profile's table could not be read since Load_Position_Input (named
+// on standard error, the new print list discarded, the earlier one kept).  Outside the batch run the dialog values are
 // committed before and brought back after.
 int Build_Position_Print_List(void);
 // Calculates without print list (online mode) and marks the results as shown.

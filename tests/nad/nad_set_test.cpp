@@ -16,8 +16,9 @@ namespace {
 using NadSet = NADFixture;
 
 std::string User_Set(int number, const std::string& name, double gamma_M1) {
-    return "NAD/Version 1\n\n " + std::to_string(number) + " \xAE" + name + "\xAF 0\n\n\n#EC3\n EC3-1 Parameter\n 0 1.0 " +
-           std::to_string(gamma_M1) + " 1.25\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n";
+    return "NAD/Version 1\n\n " + std::to_string(number) + " \xAE" + name + "\xAF 0\n" + NADFixture::Neutral_Sections("#EC2") +
+           "\n\n#EC3\n EC3-1 Parameter\n 0 1.0 " + std::to_string(gamma_M1) +
+           " 1.25\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n" + NADFixture::Neutral_Sections("#EC9");
 }
 
 // The flags word and the EN 1993-1-1 values that both kinds of set are checked for.

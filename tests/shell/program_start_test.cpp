@@ -299,19 +299,23 @@ TEST(ProgramStart, VersionFileThatCannotBeReadIsSaid) {
     }
 }
 
-// A position with a rolled profile needs the profile table DATA/PROFIL: without it the profile
-// has no values, so the run is refused naming the table and the profile, and the earlier print
-// list stays.  The welded girder of 160 takes nothing from the table and is computed.
+// A position with a rolled profile needs the profile table DATA/PROFIL: without it (or with a
+// table that holds no whole record) the profile has no values, so the run is refused naming the
+// table and the profile, and the earlier print list stays.  The girder of 162 is looked up when
+// its input is read, the load carrier of 163 when it is computed.  The welded girder of 160 takes
+// nothing from the table and is computed.
 TEST(ProgramStart, ProfileTableThatCannotBeReadIsRefused) {
     const std::string source = STEGBLECH_SOURCE_DIR;
     const struct {
         int application;
+        const char* table;  // the content of DATA/PROFIL; nullptr: no such file
         int code;
         std::string said;
     } cases[] = {
-        {162, 0, "/PROFIL fehlt (Profil HE400A); keine Druckliste geschrieben"},
-        {163, 0, "/PROFIL fehlt (Profil HE300B); keine Druckliste geschrieben"},
-        {160, 1, ""},
+        {162, nullptr, 0, "/PROFIL fehlt (Profil HE400A); keine Druckliste geschrieben"},
+        {163, nullptr, 0, "/PROFIL fehlt (Profil HE300B); keine Druckliste geschrieben"},
+        {162, "HE400A    ", 0, Text_For_Terminal("/PROFIL ist beschädigt (Profil HE400A)"_cp)},
+        {160, nullptr, 1, ""},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -323,6 +327,7 @@ TEST(ProgramStart, ProfileTableThatCannotBeReadIsRefused) {
         const std::string data = folder.file("data");
         std::filesystem::create_directories(data + "/NAD");
         std::filesystem::copy(source + "/data/NAD", data + "/NAD", std::filesystem::copy_options::recursive);
+        if (c.table != nullptr) Write_File(data + "/PROFIL", c.table);
         std::string err;
         EXPECT_EQ(Run_Batch_In(folder, c.application, &err, data), c.code) << c.application << ": " << err;
         if (c.said.empty()) {
