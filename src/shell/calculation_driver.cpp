@@ -978,6 +978,28 @@ void Run_Checks(Run& run, int heading_row) {
     if (r->plate_buckling_variant) Detailed_Row(run, sketches, additional);
 }
 
+// The calculation refused for want of the national annex asked for: no result stands (the
+// variant's governing values cleared), the reason is the input error the pages show, and a
+// print list holds the heading line and the reason.
+void Refuse_Without_Annex(Run& run) {
+    PositionRecord* r = run.r;
+    if (r->plate_buckling_variant) Clear_Plate_Buckling_Max_Utilisation(r);
+    else if (r->fatigue_variant) Clear_Fatigue_Governing_Result(r);
+    else if (r->load_introduction_variant) Clear_Load_Introduction_Max_Utilisation(r);
+    r->check_error = 1;
+    const std::string reason = Path_For_Display(Get_NAD_Refusal_Text());
+    std::snprintf(r->input_error, sizeof r->input_error, "%s", reason.c_str());
+    if (run.s == nullptr) return;
+    OLI_setFlags(run.s, 0x380);
+    Write_OLI_Line(run.s, "Sonderprobleme nach Eurocode 3  ╬S"_cp);
+    if (Any_Variant(r)) Write_OLI_Line(run.s, "%s", Get_Standard_Short_Name(Variant_Code(r), 1, 0));
+    Write_OLI_Line(run.s, "\n");
+    Add_OLI_Space_Before(0.3);
+    Write_Red_Message(run.s, (reason + "; die Position wird ohne ihn nicht berechnet").c_str());
+    End_OLI_Paragraph(run.s);
+    Reset_OLI_Paragraph_Format();
+}
+
 }  // namespace
 
 void Write_Result_Table(PositionRecord* record, FILE* stream) {
@@ -1006,6 +1028,16 @@ void Calculate_Position(PositionRecord* r, FILE* s, int heading_row) {
     r->max_utilisation = 0.0;
     if (application == 160 || application == 162 || application == 163) EC3_1_8_ConditionFlag = 0;
     Refresh_Partial_Factor_Set(&r->partial_factors);
+    // The national annex asked for could not be read: its stand-in values would give other
+    // partial factors under the position's name, so nothing is computed (a set that was not found
+    // was replaced by "Deutschland" with the user told, and is computed as that).
+    const int refusal = Get_NAD_Refusal(nullptr, nullptr, nullptr);
+    if (refusal == NAD_PROBLEM_FILE_UNREADABLE || refusal == NAD_PROBLEM_FILE_NEWER) {
+        Allocate_Results(r);
+        Refuse_Without_Annex(run);
+        ps.detail_level = saved_detail;
+        return;
+    }
     if (s != nullptr) Print_Heading_Block(run, ps.additional_information);
     Allocate_Results(r);
     // Every check line of the run judges its utilisation by the tolerance of the end result.
