@@ -101,6 +101,38 @@ TEST_F(EffectiveArea, WeldThroatsLeaveThePlateBucklingSection) {
     }
 }
 
+// The web's lines of classes 1 and 2 take α of the plastic stress distribution (EN 1993-1-1 Table
+// 5.2), the class-3 limit keeps ψ of the elastic one, ε = (235/355)^½ = 0.81362.
+//  IPE 450 S355 (t_w = 9.4, c = 378.8 mm, c/t = 40.30), N = 127 kN compression, M = 356 kNm: the
+//  plastic neutral axis of the doubly symmetric section, α = (1 + N/(f_y t_w c))/2 =
+//  (1 + 127 000/(355·9.4·378.8))/2 = (378.8 + 38.06)/757.6 = 0.5502, class 1 up to
+//  396ε/(13α - 1) = 322.19/6.1530 = 52.36 (the elastic α = 0.532 gave 54.44).
+//  Welded I 1550, web 1500 × 14, flanges 400 × 25, a flat 120 × 12 on one face 300 mm below the
+//  upper flange, M = 4000 kNm alone: the bare section's axis at mid-depth (775 mm from the top)
+//  moves up by the stiffener's force over the web's, 120·12·355/(2·14·355) = 51.43 mm, to
+//  z_pl = 723.57 mm (compressed: web 698.57·14 + 1440 = 11 220 mm² = tension web 801.43·14).
+//  Sub-panel 2 from the flat's face (25 + 306 = 331 mm) to the lower flange, b = 1194 mm,
+//  c/t = 85.29: α = (723.57 - 331)/1194 = 0.3288, class 1 up to 36ε/α = 89.09.
+TEST_F(EffectiveArea, WebClassesOneAndTwoTakeThePlasticShare) {
+    ProfileRecord ipe;
+    Reset_Profile_Record(&ipe);
+    ASSERT_EQ(Set_Rolled_Profile_by_Name(&ipe, "IPE450"), 0);
+    Make_S355(&ipe);
+    Girder_In_Panel(ipe, 3000);
+    calc->N_Ed = 127e3;
+    Load(356);
+    Run(1);
+    EXPECT_TRUE(Has_Line("Querschnittsklasse 1 für ║ = 0.550 (plastisch) und c/t = 40.30 < 52.36"_cp));
+
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 14, 400, 25);
+    Web_Stiffeners(1, Flat_Stiffener(120, 12), 300, 0);
+    Load(4000);
+    Run(1);
+    EXPECT_TRUE(Has_Line("Querschnittsklasse 1 für ║ = 0.329 (plastisch) und c/t = 85.29 < 89.09"_cp));
+}
+
 TEST_F(EffectiveArea, TensionLeavesThePlatesWhole) {
     // N = -5000 kN (tension) on the girder with a 12 mm web: σ = -5 000 000/38 000 = -131.6 N/mm²
     // everywhere, no plate buckles, the section stays whole and η1 = |N|/(f_y A/γM0) =
