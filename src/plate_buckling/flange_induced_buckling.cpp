@@ -22,7 +22,8 @@ struct PanelStress {
 PanelStress Panel_Stress(double sigma_1, double sigma_2, int classify_without_stress) {
     PanelStress p;
     p.alpha = std::fabs(sigma_1 - sigma_2) > 0.001 ? sigma_1 / (sigma_1 - sigma_2) : 1e20;
-    p.edge_2 = sigma_1 < sigma_2;
+    // Within the tolerance the stress is uniform, its share 1e20 counted from edge 1.
+    p.edge_2 = sigma_2 > sigma_1 + 0.001;
     p.sigma_com = classify_without_stress ? 0.0 : std::max(sigma_1, sigma_2);
     return p;
 }

@@ -189,8 +189,11 @@ double Calc_Panel_Effective_Width(BucklingPanelRecord* record, FILE* stream, int
         psi = s2 != 0.0 ? s1 / s2 : 0.0;
     else
         psi = s1 != 0.0 ? s2 / s1 : 0.0;
+    // Edge stresses within 0.001 of each other are a uniform compression: its compressed share
+    // stands for the whole width from either edge (edge 2 taken as the compressed one turned the
+    // share 1e20 into 1 - 1e20, a plate in tension, unreduced).
     double alpha = std::fabs(s1 - s2) <= 0.001 ? 1e20 : s1 / (s1 - s2);
-    int edge_2 = s2 > s1;
+    int edge_2 = s2 > s1 + 0.001;
     if (detailed)
         Write_OLI_Line(stream, "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
                        LinePrefixText, b, plate->thickness, s1, s2);

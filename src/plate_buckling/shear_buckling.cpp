@@ -260,16 +260,24 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
                                    "%.1lf mm\n"_cp,
                                    LinePrefixText, D, D, D, D, D, D, f[i].c);
             }
-            int g = f[0].N_f > f[1].N_f ? 1 : 0;
+            // EN 1993-1-5 5.4(1): b_f and t_f of the flange with the least axial resistance.  Two
+            // flanges of the same resistance (480 × 25 and 300 × 40) leave the choice open: the
+            // smaller V_bf,Rd, whichever flange is named first (the girder turned upside down
+            // otherwise took the other).
             double ratio = M_Ed / M_f_Rd;
-            V_bf = f[g].c > 0.001 ? f[g].b_f * f[g].t_f * f[g].t_f * f[g].f_y / (f[g].c * gamma_M1) * (1.0 - ratio * ratio)
-                                  : 0.0;
+            auto flange_V_bf = [&](const FlangeShare& s) {
+                return s.c > 0.001 ? s.b_f * s.t_f * s.t_f * s.f_y / (s.c * gamma_M1) * (1.0 - ratio * ratio) : 0.0;
+            };
+            const bool same_resistance = std::fabs(f[0].N_f - f[1].N_f) <= 0.001;
+            int g = f[0].N_f > f[1].N_f ? 1 : 0;
+            if (same_resistance && flange_V_bf(f[1]) < flange_V_bf(f[0])) g = 1;
+            V_bf = flange_V_bf(f[g]);
             if (print) {
                 Write_OLI_Line(stream,
                                "%sBeanspruchbarkeit V╬\\bf,Rd╬r = (b╬\\f╬r%st╬\\f╬r²%sf╬\\y%s╬r)/(c%s└╬\\M1╬r)%s"_cp
                                "(1−(M╬\\Ed╬r/M╬\\f,Rd╬r)²) = %.2lf kN"_cp,
                                LinePrefixText, D, D, own_strengths ? "f" : "", D, D, V_bf * 0.001);
-                if (std::fabs(f[0].N_f - f[1].N_f) > 0.001)
+                if (!same_resistance || std::fabs(flange_V_bf(f[0]) - flange_V_bf(f[1])) > 0.001)
                     Write_OLI_Line(stream, "  (Flansch %d maßgeb.)"_cp, g + 1);
                 Write_OLI_Line(stream, "\n");
             }

@@ -145,7 +145,8 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
     Reset_Plate_Record(&sub);
     Copy_Material_Record(&whole.material, &sub.material);
     SubpanelResultTable& r = SubpanelResults;
-    int result = 0, compressed_stiffeners = 0;
+    int result = 0;
+    bool in_tension[BUCKLING_GROUP_MAX_PANELS] = {};  // sub-panels wholly in tension
     double x = 0.0;
     for (int j = 0; j <= count; ++j) {
         double b_j;
@@ -181,8 +182,8 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
             if (b_eff < 0.001) result = 1;
             b_c = b_j - part->b_t_eff_out;
             b_e1 = part->b_e1_out;
-            if (j < count && sigma_e > 0.001) ++compressed_stiffeners;
         } else {
+            in_tension[j] = true;
             if (stream != nullptr && level >= 2)
                 Write_OLI_Line(stream, "%sZugblech:  b = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
                                LinePrefixText, b_j, sigma_e, sigma_s);
@@ -204,20 +205,33 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
     }
 
     if (count > 0) {
-        // Which stiffeners lie in the tension zone: those on the side of the less compressed edge
-        // beyond the compressed ones.
+        // The stiffeners in the compression zone (EN 1993-1-5 A.2.1): those whose centre line is
+        // compressed, whichever edge the compression comes from.  (Judged by the sub-panel edges at
+        // their faces, a stiffener astride the zero line counted as compressed seen from one edge
+        // and as in tension seen from the other: the same girder turned upside down took the
+        // two-stiffener path in one position and the one-stiffener path in the other.)
         const bool grows = input.sigma_2 > input.sigma_1, falls = input.sigma_2 < input.sigma_1;
-        const int first_compressed = grows ? count - compressed_stiffeners + 1 : 1;
-        const int last_compressed = falls ? compressed_stiffeners : count;
+        int first_compressed = count + 1, last_compressed = 0;
+        double X_k = 0.0;
+        for (int k = 1; k <= count; ++k) {
+            X_k += distance[k - 1];
+            if (sigma_at(X_k) <= 0.001) continue;
+            first_compressed = std::min(first_compressed, k);
+            last_compressed = k;
+        }
         // A_st of a stiffener place: both profiles of a pair on the two faces.
         const double A_st = Stiffener_Faces(&input.group) * input.group.stiffener.A;
         const double f_y = whole.material.f_y;
         PlateRecord column;
         Reset_Plate_Record(&column);
         Copy_Material_Record(&whole.material, &column.material);
+        // A sub-panel wholly in tension gives a compressed stiffener beside it no plate (the
+        // compressed width b_c of Table 4.1 shrinks to 0 as the zero line reaches the stiffener's
+        // face): it is no part of the column (4.5.3(4), Figure A.1) and keeps its width.
         auto share = [&](int j, double part_width) {
-            return r.b_eff[j] > 0.001 ? part_width * r.b_c[j] / r.b_eff[j] : 0.0;
+            return !in_tension[j] && r.b_eff[j] > 0.001 ? part_width * r.b_c[j] / r.b_eff[j] : 0.0;
         };
+        auto compressed_width = [&](int j, double part_width) { return in_tension[j] ? 0.0 : part_width; };
         auto strip_of = [&](int k) { return share(k - 1, r.b_end[k - 1]) + share(k, r.b_start[k]); };
         // Two compressed stiffeners may also buckle together; with the formulas their lumped
         // stiffener's critical stress bounds that of each one.
@@ -264,7 +278,7 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
             part->panel_width = b;
             part->stiffener_edge_distance_1 = b_1;
             part->stiffener_edge_distance_2 = b_2;
-            part->stiffener_plate_width = r.b_start[k] + r.b_end[k - 1];
+            part->stiffener_plate_width = compressed_width(k, r.b_start[k]) + compressed_width(k - 1, r.b_end[k - 1]);
             part->sigma_sl = sigma_sl;
             part->group.count = input.group.count;
             part->sigma_cr_p_pair = sigma_cr_p_pair;
@@ -287,8 +301,8 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
                     Write_OLI_Line(stream, "Rotationsfähigkeit der Steife ausreichend %s\n"_cp, Get_Verdict_Ok());
                 }
             }
-            r.b_start[k] *= rho_c;
-            r.b_end[k - 1] *= rho_c;
+            if (!in_tension[k]) r.b_start[k] *= rho_c;
+            if (!in_tension[k - 1]) r.b_end[k - 1] *= rho_c;
             r.A_st_eff[k - 1] = rho_c * A_st;
             // The plate between the walls of a closed stiffener is a sub-panel of A_c,eff,loc
             // (EN 1993-1-5 4.5.1(3), (4)) and is reduced by ρ_c as well; its own local buckling

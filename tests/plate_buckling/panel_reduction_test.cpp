@@ -1,6 +1,7 @@
 // Panel reduction factor and effective widths after EN 1993-1-5 4.4 to 4.5.4 against values
 // worked out by hand, and their protocol lines.
 #include "plate_buckling/panel_reduction.h"
+#include "plate_buckling/flange_induced_buckling.h"
 
 #include "formula_fixture.h"
 
@@ -51,6 +52,24 @@ TEST_F(PanelReduction, EffectiveWidthsOfInternalElements) {
     PlateRecord no_steel = Plate(10, 1000, 3000, 0.0);
     BucklingPanelRecord unknown = Panel(&no_steel, 100, 100);
     EXPECT_EQ(Calc_Panel_Effective_Width(&unknown, nullptr, 0), 0.0);
+}
+
+TEST_F(PanelReduction, UniformCompressionWithinTheToleranceFromEitherEdge) {
+    // 1000 × 10 of S355 under 100 N/mm² on one edge and 100.0005 on the other: edge stresses
+    // within 0.001 are a uniform compression (ψ = 1), whichever edge carries the larger.  Class 4
+    // (c/t = 100 > 42ε = 34.2), k_σ = 4, σ_cr = 4·189 800·(10/1000)² = 75.92, λ_p =
+    // (355/75.92)^½ = 2.1624, ρ = (2.1624 - 0.22)/2.1624² = 0.41540: b_eff = 415.40 mm.  (With the
+    // larger stress on edge 2 the plate was taken as wholly in tension, class 1, unreduced.)
+    PlateRecord plate = Plate(10, 1000, 3000);
+    const struct {
+        double sigma_1, sigma_2;
+    } cases[] = {{100, 100.0005}, {100.0005, 100}, {100, 100}};
+    for (const auto& c : cases) {
+        BucklingPanelRecord panel = Panel(&plate, c.sigma_1, c.sigma_2);
+        EXPECT_NEAR(Calc_Panel_Effective_Width(&panel, nullptr, 0), 415.4002, 1e-3) << c.sigma_1 << " " << c.sigma_2;
+        EXPECT_NEAR(panel.b_e1_out, 207.7001, 1e-3) << c.sigma_1 << " " << c.sigma_2;
+        EXPECT_EQ(Is_Panel_Class_4(&plate, 1, c.sigma_1, c.sigma_2, 0, 1.0, nullptr, 0), 1) << c.sigma_1 << " " << c.sigma_2;
+    }
 }
 
 TEST_F(PanelReduction, CriticalStressByGivenAlphaAndInteraction) {

@@ -73,6 +73,25 @@ TEST_F(ShearBuckling, FlangeContributionAndLimit) {
     EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 2 * 1272917.5, 2.0);
 }
 
+TEST_F(ShearBuckling, FlangesOfTheSameAxialResistanceGiveTheSmallerContribution) {
+    // Flanges 300 × 20 and 200 × 30 of f_y = 355: the same axial resistance b_f t_f f_y =
+    // 2130 kN, so EN 1993-1-5 5.4(1) names neither; either order takes the smaller V_bf,Rd.
+    //   300 × 20: c = 2000 (0.25 + 1.6·300·20²/(10·1000²)) = 538.4 mm,
+    //             V_bf,Rd = 300·20²·355/(538.4·1.1) = 71.930 kN;
+    //   200 × 30: c = 2000 (0.25 + 1.6·200·30²/(10·1000²)) = 557.6 mm,
+    //             V_bf,Rd = 200·30²·355/(557.6·1.1) = 104.180 kN.
+    PlateRecord wide = Plate(20, 300, 2000), thick = Plate(30, 200, 2000);
+    r.A_f1 = r.A_f2 = 6000;
+    const struct {
+        PlateRecord *first, *second;
+    } orders[] = {{&wide, &thick}, {&thick, &wide}};
+    for (const auto& o : orders) {
+        r.flange_1 = o.first;
+        r.flange_2 = o.second;
+        EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), 1272917.5 + 71930.3, 1.0) << o.first->width;
+    }
+}
+
 TEST_F(ShearBuckling, CoefficientWithLongitudinalStiffeners) {
     // One flat bar 100 × 10 with full co-acting widths (495 + 495)/2 + 10 = 505 mm:
     // I_sl = 3 400 417 mm⁴, I_sl/(t³ h_w) = 3.4004;

@@ -200,6 +200,56 @@ TEST_F(StiffenedPlatePart, StiffenerInTheTensionZoneKeepsItsArea) {
     EXPECT_NEAR(Get_OLI_Left_Indent(), 0.0, 1e-9);
 }
 
+TEST_F(StiffenedPlatePart, StiffenerAstrideTheZeroLineIsCompressedSeenFromEitherEdge) {
+    // Web 1500 × 12 of S355, a = 2500, flat bars 120 × 12 (w = 12) 300 and 600 mm from the edge
+    // with σ = 200 N/mm², falling by 199.5/600 per mm: σ = 100.25 at bar 1, 0.5 at bar 2 whose far
+    // face (606 mm) is already in tension (-1.495); σ_2 = -298.75.  The same plate turned end for
+    // end (bars at 900 and 1200 mm, σ_1 = -298.75, σ_2 = 200) must give the same stiffeners.
+    // Bar 2 lies in the compression zone either way (its centre line, σ_sl = 0.5 > 0): two
+    // stiffeners in the compression zone, EN 1993-1-5 A.2.1(4).
+    // Sub-panels: 0 … 294 (ψ = 102.245/200 = 0.51123) and 306 … 594 (ψ = 2.495/98.255 = 0.025393)
+    // are of class 1 (c/t = 24.5 and 24 < 33ε = 26.85): b_e1 = 2b/(5 - ψ) at the more compressed
+    // edge, 130.993 | 163.007 and 115.788 | 172.212 mm; 606 … 1500 is in tension (894 mm, halves 447)
+    // and gives bar 2 no plate (its compressed width b_c is 0).
+    // Columns (Figure A.1, gross strips plus the bar's 12 mm, bar centroid t + 60 from the plate):
+    //   1: 163.007 + 115.788 + 12 = 290.795 mm, A_1 = 4929.54 mm², z = 25.280, I_1 = 6.21017·10⁶ mm⁴,
+    //      e = 72 - 25.280 = 46.720;
+    //   2: 172.212 + 12 = 184.212 mm, A_2 = 3650.54 mm², I_2 = 5.55285·10⁶ mm⁴.
+    // A.2.2 (σ_cr,p extrapolated to the edge with 200 N/mm²):
+    //   bar 1 with bar 2 rigid, b_1 = b_2 = 300: a_c = 2032 < a, σ_cr,sl = 1.05 E/A_1 √(I_1 t³ (b_1 +
+    //   b_2))/(b_1 b_2) = 1261.13, σ_cr,p = 1261.13·200/100.25 = 2515.97;
+    //   bar 2 with bar 1 rigid (300 | 900): 789.09·200/0.5, far above;
+    //   both lumped at the resultant of the forces 100.25 A_1 and 0.5 A_2: e = 301.104 mm,
+    //   σ_L = 99.883, A_L = 8580.08, I_L = 1.176302·10⁷, b_1 = 301.104, b_2 = 1198.896: a_c = 3797 >
+    //   a, σ_cr,sl = π²E I_L/(A_L a²) + E t³ 1500 a²/(4π²(1-ν²) A_L b_1² b_2²) = 539.33, σ_cr,p =
+    //   539.33·200/99.883 = 1079.93: it governs both bars.
+    // Bar 1: λ_p = (355/1079.93)^½ = 0.57335 < 0.5 + (0.085 + 0.055·1.49375)^½ = 0.9088: ρ = 1;
+    //   column σ_cr,c = π²E I_1/(A_1 a²)·200/100.25 = 417.77·1.99501 = 833.45, λ_c = 0.65264,
+    //   i = 35.494, α_e = 0.49 + 0.09·46.720/35.494 = 0.60847, χ_c = 0.71617; ξ = 1079.93/833.45 - 1
+    //   = 0.29572, ρ_c = (1 - χ_c) ξ (2 - ξ) + χ_c = 0.85922, A_st,eff = 1237.28 mm².
+    // Bar 2: σ_cr,c = 504.43·200/0.5, λ_c = 0.042 <= 0.2: χ_c = 1 and ρ_c = 1.
+    // (The turned plate used to count bar 2 by the tension at its far face: one stiffener in the
+    // compression zone, bar 1 alone with b_2 = 1200 mm to the edge, σ_cr,p = 1129.2.)
+    const double rho_c = 0.85922;
+    struct Case {
+        double sigma_1, sigma_2, d_0, d_1;
+        double A_st_eff[2], b_start[3], b_end[3];
+    } cases[] = {
+        {200, -298.75, 300, 300, {rho_c * 1440, 1440}, {130.993, rho_c * 115.788, 447}, {rho_c * 163.007, 172.212, 447}},
+        {-298.75, 200, 900, 300, {1440, rho_c * 1440}, {447, 172.212, rho_c * 163.007}, {447, rho_c * 115.788, 130.993}},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Pair(12, 2500, c.sigma_1, c.sigma_2, 120, 12, c.d_0, c.d_1);
+        ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0) << c.sigma_1;
+        const SubpanelResultTable& r = SubpanelResults;
+        for (int k = 0; k < 2; ++k) EXPECT_NEAR(r.A_st_eff[k], c.A_st_eff[k], 0.05) << c.sigma_1 << " bar " << k + 1;
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(r.b_start[j], c.b_start[j], 0.01) << c.sigma_1 << " sub-panel " << j;
+            EXPECT_NEAR(r.b_end[j], c.b_end[j], 0.01) << c.sigma_1 << " sub-panel " << j;
+        }
+    }
+}
+
 TEST_F(StiffenedPlatePart, TensionZoneFollowsTheStressGradient) {
     // Stiffeners at 500 and 1000 mm of the web 1500 × 10, a = 3000, σ(x) = σ_1 + (σ_2 - σ_1) x/1500:
     //   σ_1 = 200, σ_2 = -200: stiffener 1 at +66.7, stiffener 2 at -66.7 N/mm² (tension);

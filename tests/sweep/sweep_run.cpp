@@ -97,7 +97,9 @@ bool Sweep_Read_Record(int application, const std::string& path, PositionRecord*
 bool Sweep_Build_Record(const SweepCase& c, PositionRecord* record) {
     const std::string example = SourceDir + "/examples/" + std::to_string(c.application) + "/P001_01.INP";
     if (!Sweep_Read_Record(c.application, example, record)) return false;
-    record->print_settings.detail_level = 1;
+    // Level 1, the short list; STEGBLECH_SWEEP_DETAIL=2 shows every step of a case under study.
+    const char* detail = std::getenv("STEGBLECH_SWEEP_DETAIL");
+    record->print_settings.detail_level = detail != nullptr ? std::atoi(detail) : 1;
     if (c.build) c.build(record);
     return true;
 }
