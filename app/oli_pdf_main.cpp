@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");

@@ -16,6 +16,7 @@
 
 #include "example_160_position.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "print_list_sample.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
 
 // Every writer state that the sample touches back at its start.

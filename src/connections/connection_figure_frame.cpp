@@ -14,6 +14,7 @@
 #include "base/base.h"
 #include "drawings/drawings.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
 #include "toolkit/toolkit.h"
 

@@ -13,6 +13,7 @@
 #include "base/base.h"
 #include "nad/nad.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "connections/connection_drawings.h"
 #include "connections/tstub_geometry.h"
 #include "connections/tstub_print.h"

@@ -17,6 +17,7 @@
 #include "crane_runway/top_flange_checks.h"
 #include "plate_buckling/plate_buckling.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "base/base.h"
 #include "crane_runway/notch_point_stresses.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
 
 namespace {

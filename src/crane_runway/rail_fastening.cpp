@@ -9,6 +9,7 @@
 #include "crane_runway/load_introduction_check.h"
 #include "fasteners/fasteners.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
 #include "welds/welds.h"
 

@@ -15,6 +15,7 @@
 #include "crane_runway/wheel_load_effects.h"
 #include "drawings/drawings.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
 
 int LoadIntroductionHeadingLevel = 2;

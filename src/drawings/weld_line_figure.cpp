@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "base/base.h"
 #include "printlist/printlist.h"
 #include "toolkit/toolkit.h"

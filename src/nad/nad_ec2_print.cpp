@@ -7,6 +7,7 @@
 #include "nad/nad_ec2_print.h"
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "nad/display_options.h"
 #include "nad/nad_print_frames.h"
 #include "nad/nad_set.h"

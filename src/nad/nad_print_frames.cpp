@@ -3,6 +3,7 @@
 #include "nad/nad_print_frames.h"
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "nad/nad_set.h"
 #include "nad/standards_catalogue.h"
 #include "printlist/printlist.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "plate_buckling/effective_area_internal.h"
 #include "plate_buckling/effective_section.h"
 #include "printlist/printlist.h"

@@ -1,5 +1,6 @@
-// Run-time conversion of UTF-8 texts (command line, environment) into code page 850, and of
-// code-page-850 texts with paths in them for a UTF-8 terminal.
+// Run-time conversion of UTF-8 texts (command line, environment) into code page 850, of
+// code-page-850 texts with paths in them for a UTF-8 terminal, and of texts into the characters
+// they show.
 #include "platform/cp850.h"
 
 #include <cstring>
@@ -43,6 +44,34 @@ void Append_Utf8(std::string& out, char32_t c) {
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
+}
+
+char32_t Shown_Code_Point(unsigned char byte) {
+    static constexpr char32_t kSuperscriptDigits[10] = {0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
+                                                        0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
+    if (byte >= cp850::kShownSuperscriptZero && byte < cp850::kShownSuperscriptZero + 10)
+        return kSuperscriptDigits[byte - cp850::kShownSuperscriptZero];
+    switch (byte) {
+        case cp850::kShownMultiplicationDot: return 0x22C5;
+        case cp850::kShownSuperscriptMinus: return 0x207B;
+        case cp850::kPrintRootSign: return 0x221A;
+        case cp850::kPrintMinusSign: return 0x2212;
+        case 0x0F: return 0x00A4;
+        case 0x14: return 0x00B6;
+        case 0x15: return 0x00A7;
+        default: break;
+    }
+    if (byte < 0x20 || byte == 0x7F) return U' ';
+    if (byte < 0x80) return byte;
+    return cp850::kUpperHalf[byte - 0x80];
+}
+
+std::string Shown_Text_To_Utf8(const char* text, std::size_t length) {
+    std::string out;
+    if (text == nullptr) return out;
+    out.reserve(length + length / 2);
+    for (std::size_t i = 0; i < length; ++i) Append_Utf8(out, Shown_Code_Point(static_cast<unsigned char>(text[i])));
+    return out;
 }
 
 std::string Cp850_To_Utf8(const char* text) {

@@ -48,6 +48,12 @@ constexpr int Byte_Of_Code_Point(char32_t c) {
 // control bytes, which code page 850 leaves free, drawn as those characters (oli_markup.h).
 inline constexpr unsigned char kPrintRootSign = 0x12;
 inline constexpr unsigned char kPrintMinusSign = 0x13;
+// The bytes that the print list's layout sets for a raised period (the multiplication dot) and
+// for the digits and the minus of an exponent (0x16 to 0x1F the digits 0 to 9): never bytes of
+// a print list, but of a laid-out text.
+inline constexpr unsigned char kShownMultiplicationDot = 0x10;
+inline constexpr unsigned char kShownSuperscriptMinus = 0x11;
+inline constexpr unsigned char kShownSuperscriptZero = 0x16;
 
 // Decodes one UTF-8 sequence at s[i] (n bytes available); returns its length, 0 when malformed.
 constexpr int Decode_Utf8(const char* s, std::size_t i, std::size_t n, char32_t& out) {
@@ -114,6 +120,13 @@ std::string Path_For_Display(const char* path);
 // Appends the UTF-8 sequence of one code point below U+10000 (every character of code page 850
 // and of the print list's symbol font).
 void Append_Utf8(std::string& out, char32_t c);
+// The Unicode character that a byte of a text shows where it leaves the program (a page, the
+// clipboard, a window title): the signs that the print list and its layout keep in control bytes
+// (the multiplication dot, the raised digits and minus, √, −, and ¤ ¶ § at 0x0F, 0x14, 0x15) as
+// those characters, every other control byte as a blank, the rest as code page 850 has it.
+char32_t Shown_Code_Point(unsigned char byte);
+// The text (length bytes) in UTF-8, each byte through Shown_Code_Point.
+std::string Shown_Text_To_Utf8(const char* text, std::size_t length);
 // A code-page-850 text (a file name typed into a field) in UTF-8, the form of the file's name.
 std::string Cp850_To_Utf8(const char* text);
 // A text for a UTF-8 terminal (standard error, standard output): each byte becomes the character

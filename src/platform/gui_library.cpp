@@ -22,7 +22,6 @@
 
 #include "platform/cp850.h"
 #include "platform/mouse_keys.h"
-#include "platform/oli_pdf.h"
 #include "platform/prop_sheets.h"
 
 namespace {

@@ -153,6 +153,9 @@ int Quick_OLI_View(const char* identifier, const char* path);
 int Quick_OLI_Print(const char* identifier, const char* path);
 // Renders the print list into the PDF beside it, nothing more.  0, or -1 when none was written.
 int Render_OLI_Pdf(const char* path);
+// The PDF beside a print list: the name with its extension (after the last dot of the file
+// name) replaced by ".pdf", or ".pdf" appended.
+std::string Oli_Pdf_Name(const char* print_list);
 
 // ---- Message boxes in the window (message_boxes.cpp) ----
 // A run with a window (platform/mouse_keys.h, Is_Input_Source_Attached) shows its boxes: kind 0 an

@@ -1,7 +1,7 @@
 // Platform: our own stand-ins for what the environment provides (the GUI library with its
-// software screen and message boxes, the print-list layout and table library with the print-list
-// renderer to PDF, the environment's services and programs) and the code-page-850 text converter.  The lowest layer: it includes no
-// other folder.
+// software screen, window and message boxes, the environment's services and programs) and the
+// code-page-850 text converter.  The lowest layer: it includes no other folder.  The stand-in for
+// the print-list layout library, with the renderer of print lists, is print_renderer/.
 //
 // The one header that other folders include; the headers of the folder not named here are
 // internal to it.
@@ -20,12 +20,6 @@
 #include "platform/input_events.h"
 #include "platform/mouse_keys.h"
 #include "platform/number_format.h"
-#include "platform/oli_document.h"
-#include "platform/oli_layout.h"
-#include "platform/oli_markup.h"
-#include "platform/oli_page_layout.h"
-#include "platform/oli_pdf.h"
-#include "platform/oli_tables.h"
 #include "platform/prop_sheets.h"
 #include "platform/screen.h"
 #include "platform/screen_boxes.h"

@@ -23,7 +23,6 @@
 #include "platform/cp850.h"
 #include "platform/input_events.h"
 #include "platform/mouse_keys.h"
-#include "platform/oli_markup.h"
 #include "platform/screen.h"
 #include "platform/window_host.h"
 
@@ -160,7 +159,7 @@ int Set_Clipboard_Text(const char* text) {
     if (text == nullptr) return -1;
     WindowHost* h = In_Window_Run.load() ? Window_Host : nullptr;
     if (h != nullptr && h->clipboard_set != nullptr) {
-        const std::string utf8 = Oli_Text_To_Utf8(text, std::strlen(text), false);
+        const std::string utf8 = Shown_Text_To_Utf8(text, std::strlen(text));
         return h->clipboard_set(utf8.c_str(), h->module);
     }
     Process_Clipboard = text;
@@ -219,7 +218,7 @@ int Run_In_Window(int (*program)(void* context), void* context, const char* titl
         return WINDOW_NOT_AVAILABLE;
     }
     static Session session;
-    const std::string title_utf8 = Oli_Text_To_Utf8(title != nullptr ? title : "", title ? std::strlen(title) : 0, false);
+    const std::string title_utf8 = Shown_Text_To_Utf8(title != nullptr ? title : "", title ? std::strlen(title) : 0);
     WindowHost& h = session.host;
     h = WindowHost{};
     h.interface_version = STEGBLECH_WINDOW_INTERFACE;

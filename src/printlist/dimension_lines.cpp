@@ -12,6 +12,7 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/graphic_arcs.h"
 #include "printlist/graphic_lines.h"
 #include "printlist/graphic_texts.h"

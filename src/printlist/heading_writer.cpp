@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/print_list_writer.h"
 

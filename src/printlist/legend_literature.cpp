@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/heading_writer.h"
 #include "printlist/text_lines.h"
 

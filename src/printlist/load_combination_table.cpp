@@ -10,6 +10,7 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/heading_writer.h"
 #include "printlist/table_writer.h"
 

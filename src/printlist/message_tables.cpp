@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "base/base.h"
 #include "printlist/position_frame.h"
 

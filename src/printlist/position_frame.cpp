@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "base/base.h"
 #include "printlist/heading_writer.h"
 #include "printlist/print_list_writer.h"

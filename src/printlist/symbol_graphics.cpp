@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/print_list_writer.h"
 
 namespace {

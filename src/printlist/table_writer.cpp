@@ -15,6 +15,7 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/heading_writer.h"
 #include "printlist/print_list_writer.h"
 #include "printlist/text_lines.h"

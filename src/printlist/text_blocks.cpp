@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/graphic_lines.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/heading_writer.h"

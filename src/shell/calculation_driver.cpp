@@ -18,6 +18,7 @@
 #include "nad/nad.h"
 #include "plate_buckling/plate_buckling.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "shell/calculation_driver_internal.h"
 #include "shell/input_protocol.h"
 #include "shell/input_validation.h"

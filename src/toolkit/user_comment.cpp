@@ -12,6 +12,7 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
 #include "toolkit/view_areas.h"
 

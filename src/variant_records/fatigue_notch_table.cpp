@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "variant_records/fatigue_parameters.h"
 #include "printlist/printlist.h"
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "base/base.h"
 #include "printlist/printlist.h"
 #include "welds/weld_limits.h"

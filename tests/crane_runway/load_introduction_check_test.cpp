@@ -15,6 +15,7 @@
 #include "crane_runway/load_case_loop.h"
 #include "crane_runway/rail_fastening.h"
 #include "plate_buckling/plate_buckling.h"
+#include "print_renderer/print_renderer.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/fuzz_support.h"
 #include "print_list_sample.h"
+#include "print_renderer/print_renderer.h"
 
 namespace {
 

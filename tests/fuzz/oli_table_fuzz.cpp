@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_support.h"
 #include "nad/nad.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_support.h"
+#include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
 
 namespace {

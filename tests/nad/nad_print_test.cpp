@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "nad/nad_ec9.h"
 #include "nad_print_fixture.h"
 

@@ -9,6 +9,7 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "graphics_fixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "base/base.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "print_list_capture.h"
 #include "printlist/position_frame.h"
 
@@ -66,7 +67,7 @@ TEST_F(MessageTables, CollectedLinesShownOnceAdjusted) {
     std::fclose(table);
     EXPECT_EQ(File("POS.ERR"),
               "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Blech zu d\x81nn: 100%\n zweite Zeile\n#END_OF_TEXT\n#END_OF_TEXT\n");
-    const auto& sheets = Platform_Table_Sheets();
+    const auto& sheets = Shown_OLI_Table_Sheets();
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0].title, "Fehlermeldungen");
     EXPECT_EQ(sheets[0].rows, (std::vector<std::string>{"Blech zu d\x81nn: 100%", "zweite Zeile"}));

@@ -24,6 +24,7 @@
 #include "crane_runway/crane_runway.h"
 #include "plate_buckling/plate_buckling.h"
 #include "platform/platform.h"
+#include "print_renderer/print_renderer.h"
 #include "print_list_sample.h"
 #include "printlist/print_list_capture.h"
 #include "section_records/records_fixture.h"

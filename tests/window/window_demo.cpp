@@ -72,12 +72,12 @@ int Run_Demo(void*) {
             if (Handle_Scrollable_View_Area_Event(area)) Build_Page(area);
         } else if (event == kOk) {
             const std::string name = Trimmed(Name);
-            const std::string utf8 = Oli_Text_To_Utf8(name.c_str(), name.size(), false);
+            const std::string utf8 = Shown_Text_To_Utf8(name.c_str(), name.size());
             std::printf("Bezeichnung=%s\nLaenge=%.3f\nQuersteifen=%d\n", utf8.c_str(), Length, Stiffened);
             // The name through the window system's clipboard and back.
             char back[64] = "";
             if (Set_Clipboard_Text(name.c_str()) == 0 && Get_Clipboard_Text(back, sizeof back) >= 0)
-                std::printf("Ablage=%s\n", Oli_Text_To_Utf8(back, std::strlen(back), false).c_str());
+                std::printf("Ablage=%s\n", Shown_Text_To_Utf8(back, std::strlen(back)).c_str());
             std::fflush(stdout);
             return 0;
         } else if (event == kCancel) {
