@@ -80,7 +80,8 @@ int Emit_Text(const char* text) {
     }
     switch (mode) {
         case 1:
-            std::printf("%s\n", Skip_Markup_Pairs(buffer));
+            // the texts are code page 850, the console a UTF-8 terminal
+            std::printf("%s\n", Text_For_Terminal(Skip_Markup_Pairs(buffer)).c_str());
             std::fflush(stdout);
             break;
         case 2: Store_In_List(buffer); break;

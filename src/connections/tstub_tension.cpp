@@ -415,7 +415,7 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                 if (print1) {
                     Write_OLI_Line(stream, "%s", LinePrefixText);
                     Write_OLI_Line(stream, "L╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  "_cp, L_b, L_b_star);
-                    if (L_b_star > 0.001) Write_OLI_Line(stream, "keine Abstützkräfte !\n"_cp);
+                    if (L_b_star > 0.001) Write_OLI_Line(stream, "keine Abstützkräfte\n"_cp);
                     else Write_OLI_Line(stream, "\n");
                     Write_OLI_Line(stream, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit "_cp
                                            "Schraubenversagen\n"_cp,

@@ -47,7 +47,7 @@ double Apply_Shear_Filler(const BoltedJointRecord* j, double d, double F, FILE* 
             Write_OLI_Line(stream, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r"_cp, t_p,
                            d / 3.0);
             if (level >= 2) Write_OLI_Line(stream, " = 9%sd/(8%sd+3%st╬\\p╬r)"_cp, Dot(), Dot(), Dot());
-            Write_OLI_Line(stream, " = %.2lf  ê  F╬\\v,Rd╬r = %.3lf kN\n"_cp, beta_p, F * 0.001);
+            Write_OLI_Line(stream, " = %.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n"_cp, beta_p, F * 0.001);
         }
     } else if (level >= 2) {
         Write_OLI_Line(stream, name, LinePrefixText);

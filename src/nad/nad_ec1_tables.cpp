@@ -296,7 +296,7 @@ int Read_Values_Of_Set(const char* path, const char* set_name, NADEC1Tables* tab
                            path);
         return 0;
     }
-    if (NADTraceSwitch) std::printf(" EC1: searching %s\n", set_name);
+    if (NADTraceSwitch) std::printf(" EC1: searching %s\n", Text_For_Terminal(set_name).c_str());
     char line[300];
     bool at_block = false;  // the "#NAD" line of the next block was read already
     while (at_block || Read_File_Line(stream, line, sizeof line)) {

@@ -11,6 +11,7 @@
 #include "nad/nad_number_text.h"
 #include "nad/nad_set.h"
 #include "nad/nad_set_file.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ auto Partial_Factors(General* g, Parts* p) {
 }
 
 void Trace(const char* text) {
-    if (NADTraceSwitch) std::fputs(text, stdout);
+    if (NADTraceSwitch) std::fputs(Text_For_Terminal(text).c_str(), stdout);
 }
 
 // The content of one "#EC3" section; the status tells 0 sound, 1 missing or damaged part,

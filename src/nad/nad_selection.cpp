@@ -371,7 +371,7 @@ int Run_NAD_Selection_Sheet(void) {
     Undefine_Prop_Sheet();
     // OK takes the marked_name set (a set no longer listed falls back as every load does).
     Set_Active_NAD_Name(leave == SELECT_EV_OK ? marked_name : saved);
-    if (NADTraceSwitch) std::printf("\nSELECT: Preparing %s ...\n", Get_Active_NAD_Name());
+    if (NADTraceSwitch) std::printf("\nSELECT: Preparing %s ...\n", Text_For_Terminal(Get_Active_NAD_Name()).c_str());
     return Load_Active_NAD_Set();
 }
 

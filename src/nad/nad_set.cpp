@@ -96,7 +96,7 @@ void Set_Active_Name(const char* name) {
 }
 
 void Trace_Preparing(void) {
-    if (NADTraceSwitch) std::printf("\nSET: Preparing %s ...\n", active_name);
+    if (NADTraceSwitch) std::printf("\nSET: Preparing %s ...\n", Text_For_Terminal(active_name).c_str());
 }
 
 void Add_Catalogue_Entry(const char* name, int set_number, int user_file) {
@@ -293,7 +293,7 @@ int Load_Active_NAD_Set(void) {
         file_number = catalogue.user_file[index];
         if (file_number == 0 && index == NAD_CATALOGUE_STANDARD) base = "Standard";
     } else {
-        if (NADTraceSwitch) std::printf("Can't find %s, taking Deutschland instead\n", active_name);
+        if (NADTraceSwitch) std::printf("Can't find %s, taking Deutschland instead\n", Text_For_Terminal(active_name).c_str());
         load_problems |= NAD_PROBLEM_SET_NOT_FOUND;
         Note_Refusal(NAD_PROBLEM_SET_NOT_FOUND, active_name, "", "ist auf diesem Rechner nicht vorhanden");
         std::snprintf(notice_not_found, sizeof notice_not_found,

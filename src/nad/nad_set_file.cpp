@@ -210,7 +210,7 @@ int Skip_To_Keyword(FILE* stream, const char* keyword, const char* stop_keyword,
             std::fseek(stream, start, SEEK_SET);
             return 2;
         }
-        if (NADTraceSwitch && std::strlen(line) > 1) std::printf("***** Spooling *****: %s", line);
+        if (NADTraceSwitch && std::strlen(line) > 1) std::printf("***** Spooling *****: %s", Text_For_Terminal(line).c_str());
     }
     std::clearerr(stream);
     std::fseek(stream, start, SEEK_SET);

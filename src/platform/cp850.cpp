@@ -84,6 +84,37 @@ std::string Cp850_To_Utf8(const char* text) {
     return out;
 }
 
+namespace {
+
+// The signs of the program's texts as the message boxes show them (the screen's symbol face,
+// tools/gen_screen_font.py): Greek letters a to z on the bytes 0xBA to 0xD3, further signs on
+// bytes whose code-page-850 characters the texts never mean ("‗" stands for ≥, "¾" for ≤, "▓"
+// for Σ), the unit signs of every face, and the print list's root and minus bytes.
+constexpr char32_t kMessageLetters[26] = {
+    0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC,
+    0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6,
+};
+struct MessageSign {
+    unsigned char byte;
+    char32_t code_point;
+};
+constexpr MessageSign kMessageSigns[] = {
+    {0x12, 0x221A}, {0x13, 0x2212}, {0x86, 0x2225}, {0x87, 0x22A5}, {0x88, 0x2192}, {0x89, 0x2030},
+    {0x8C, 0x2300}, {0xA3, 0x0394}, {0xA5, 0x03A6}, {0xB0, 0x03B8}, {0xB2, 0x03A3}, {0xB8, 0x03A8},
+    {0xD5, 0x03BA}, {0xD6, 0x03C4}, {0xDA, 0x03B8}, {0xE0, 0x03B1}, {0xEC, 0x221E}, {0xF2, 0x2265},
+    {0xF3, 0x2264}, {0xF7, 0x2248}, {0xFA, 0x00B3},
+};
+
+// The character that a byte of a message stands for, as the message box shows it.
+char32_t Message_Code_Point(unsigned char byte) {
+    if (byte >= 0xBA && byte <= 0xD3) return kMessageLetters[byte - 0xBA];
+    for (const MessageSign& s : kMessageSigns)
+        if (s.byte == byte) return s.code_point;
+    return byte < 0x80 ? char32_t(byte) : cp850::kUpperHalf[byte - 0x80];
+}
+
+}  // namespace
+
 std::string Text_For_Terminal(const char* text) {
     std::string out;
     if (text == nullptr) return out;
@@ -98,7 +129,7 @@ std::string Text_For_Terminal(const char* text) {
             i += static_cast<std::size_t>(len);
             continue;
         }
-        Append_Utf8(out, b < 0x80 ? char32_t(b) : cp850::kUpperHalf[b - 0x80]);
+        Append_Utf8(out, Message_Code_Point(b));
         ++i;
     }
     return out;

@@ -129,8 +129,10 @@ char32_t Shown_Code_Point(unsigned char byte);
 std::string Shown_Text_To_Utf8(const char* text, std::size_t length);
 // A code-page-850 text (a file name typed into a field) in UTF-8, the form of the file's name.
 std::string Cp850_To_Utf8(const char* text);
-// A text for a UTF-8 terminal (standard error): code-page-850 bytes become their UTF-8
-// characters, while a UTF-8 sequence already in it (a path as given) stays as it is.
+// A text for a UTF-8 terminal (standard error, standard output): each byte becomes the character
+// the message box shows for it - its code-page-850 character, but for the signs of the program's
+// texts ("‗" stands for ≥, "¾" for ≤, "▓" for Σ, the Greek letters of the symbol font, the print
+// list's √ and −) - while a UTF-8 sequence already in it (a path as given) stays as it is.
 std::string Text_For_Terminal(const char* text);
 // The first at most max_bytes bytes of a UTF-8 text, not cutting a character in two.
 std::string Utf8_Head(const char* text, std::size_t max_bytes);

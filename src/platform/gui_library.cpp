@@ -399,7 +399,7 @@ void Init_Helpview(const char* folder, const char* file) {
 void Helpview(const char* topic) {
     const std::string request = "help " + State().help_file + " " + (topic != nullptr ? topic : "");
     State().viewer_requests.push_back(request);
-    std::fprintf(stderr, "%s\n", request.c_str());
+    std::fprintf(stderr, "%s\n", Text_For_Terminal(request.c_str()).c_str());
     // the help page that the program ships, at the topic's section
     const char* data = DOZIzoVir("DATA");
     if (data == nullptr || *data == '\0') return;

@@ -48,7 +48,44 @@ struct PlacedText {
     bool valid = false;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double angle = 0, size = 0, asked = 0;
+    int page = -1;                   // its items on the page: [first, end)
+    std::size_t first = 0, end = 0;
 };
+
+// The count of items on the current page (0 while the pages are only counted).
+std::size_t Items_So_Far(const OliLayoutEngine& e) {
+    if (e.counting || e.out == nullptr || e.page < 0 || static_cast<std::size_t>(e.page) >= e.out->pages.size()) return 0;
+    return e.out->pages[static_cast<std::size_t>(e.page)].items.size();
+}
+
+// The whole units of a dimension and its raised tenths copy as the one number they print,
+// "67" with "3" raised as "67.3" (the tenths then copy as nothing), and metres with a raised
+// half centimetre, "1.25" with "5", as "1.255".
+void Copy_As_One_Number(OliLayoutEngine& e, const PlacedText& base, std::size_t tenths) {
+    if (base.page != e.page || base.first >= base.end || Items_So_Far(e) <= tenths) return;
+    std::vector<OliPageItem>& items = e.out->pages[static_cast<std::size_t>(e.page)].items;
+    if (tenths != base.end || tenths >= items.size()) return;
+    // digits (a sign and one decimal point where the whole number may have them)
+    auto number = [](const std::string& t, bool whole, bool* point) {
+        std::size_t i = whole && !t.empty() && t[0] == '-' ? 1 : 0, digits = 0;
+        *point = false;
+        for (; i < t.size(); ++i) {
+            if (t[i] >= '0' && t[i] <= '9') ++digits;
+            else if (whole && t[i] == '.' && !*point && digits > 0) *point = true;
+            else return false;
+        }
+        return digits > 0 && t.back() != '.';
+    };
+    std::string whole;
+    for (std::size_t i = base.first; i < base.end; ++i) whole += items[i].text;
+    bool point = false, small_point = false;
+    if (!number(whole, true, &point) || !number(items[tenths].text, false, &small_point)) return;
+    for (std::size_t i = base.first; i <= tenths; ++i) {
+        items[i].has_actual = true;
+        items[i].actual.clear();
+    }
+    items[base.first].actual = whole + (point ? "" : ".") + items[tenths].text;
+}
 
 // A figure text at a point: anchor 200 + 1 / 2 / 4 (left, centre, right) + 0 / 8 / 24 (top,
 // middle, base line), + 256 turned by a quarter; the state's angle turns it further.  A smaller
@@ -89,8 +126,10 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
             style.colour = s.colour;
             const double gap = kScriptGap * last->size;
             const double shift = Oli_Script_Shift(last->size, style);
+            const std::size_t tenths = Items_So_Far(e);
             Oli_Add_Text(e, OLI_ROLE_FIGURE, last->x1 + ux * gap + nx * shift, last->y1 + uy * gap + ny * shift, 0,
                          last->size, style, text, angle);
+            Copy_As_One_Number(e, *last, tenths);
             last->valid = false;
             return;
         }
@@ -126,6 +165,8 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
     // Along the text (u) and across it downwards (n) on the page, whose y runs down.
     double px = m.X(x) + ux * dx + nx * dy, py = m.Y(y) + uy * dx + ny * dy;
     *last = PlacedText{true, px, py, px, py, angle, size, asked};
+    last->page = e.page;
+    last->first = Items_So_Far(e);
     for (const OliMarkupPiece& p : pieces) {
         if (p.kind != OLI_PIECE_TEXT) continue;
         double shift = Oli_Script_Shift(size, p.style);
@@ -137,6 +178,7 @@ void Place_Text(OliLayoutEngine& e, const FigureMap& m, const DrawState& s, doub
         py += uy * w;
     }
     last->x1 = px, last->y1 = py;
+    last->end = Items_So_Far(e);
 }
 
 // A point label of a figure: its text items on the page and the point it belongs to.

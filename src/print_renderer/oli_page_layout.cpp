@@ -643,6 +643,20 @@ void Oli_Advance(OliLayoutEngine& e, double height) {
 namespace {
 
 // Counting the pages, an item only marks its page as holding something.
+// A raised word that is an exponent of more than digits - a fraction "1/3", a decimal "0.6" -
+// reads as a factor beside its base when it is copied ("(I/t)1/3"): it is copied as "^(1/3)".
+// Raised digits alone are set as superscript characters already, and other raised words (the
+// marks "*" and "o", a footnote's key) copy as they stand.
+bool Is_Fractional_Exponent(std::string_view text) {
+    bool digit = false, other = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c == '/' || c == '.' || c == '-') other = true;
+        else return false;
+    }
+    return digit && other;
+}
+
 bool Only_Counted(OliLayoutEngine& e) {
     if (!e.counting) return false;
     e.page_used[static_cast<std::size_t>(e.page)] = true;
@@ -667,6 +681,10 @@ void Oli_Add_Text(OliLayoutEngine& e, int role, double x, double baseline, int f
     item.underline = style.underline;
     item.symbols = e.symbols;
     item.text = text;
+    if (style.script == 1 && Is_Fractional_Exponent(text)) {
+        item.has_actual = true;
+        item.actual = "^(" + std::string(text) + ")";
+    }
     e.page_used[static_cast<std::size_t>(e.page)] = true;
 }
 

@@ -82,6 +82,12 @@ struct OliPageItem {
     bool underline;              // TEXT
     bool symbols;                // TEXT: bytes of the font's symbols show as such
     std::string text;            // TEXT: code-page-850 bytes
+    // TEXT: what the text stands for when it is copied, where its glyphs would read otherwise
+    // (code-page-850 bytes; has_actual false: the text itself).  A fractional exponent "1/3"
+    // stands for "^(1/3)"; a dimension's whole units "67" with their raised tenths "3" stand for
+    // "67.3" and the tenths then for nothing.
+    bool has_actual = false;
+    std::string actual;
 };
 
 // A text line as placed: the line model of the layout.

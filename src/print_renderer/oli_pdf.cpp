@@ -478,10 +478,13 @@ void Add_Pdf_Page(PdfWriter* pdf, const OliPage& page) {
                 for (double& v : scaled) v *= unit;
                 d.Fill(scaled.data(), scaled.size(), item.colour);
                 break;
-            case OLI_ITEM_TEXT:
+            case OLI_ITEM_TEXT: {
+                const std::u32string actual = item.has_actual ? Code_Points(item.actual, item.symbols) : std::u32string();
                 d.Text(item.face & 7, item.size * unit, item.x * unit, item.y * unit, item.angle,
-                       Code_Points(item.text, item.symbols), item.colour, item.underline);
+                       Code_Points(item.text, item.symbols), item.colour, item.underline,
+                       item.has_actual ? &actual : nullptr);
                 break;
+            }
             default:
                 break;
         }

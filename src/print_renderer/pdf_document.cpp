@@ -337,7 +337,7 @@ void PdfDocument::End_Text() {
 }
 
 void PdfDocument::Text(int face, double size, double x, double y, double angle, const std::u32string& text,
-                       unsigned colour, bool underline) {
+                       unsigned colour, bool underline, const std::u32string* actual) {
     if (text.empty() || !(size > 0)) return;
     Face* f = Use_Face(face);
     if (f == nullptr) return;
@@ -380,6 +380,17 @@ void PdfDocument::Text(int face, double size, double x, double y, double angle, 
     text_plain_ = angle == 0.0;
     text_x_ = x;
     text_y_ = y;
+    if (actual != nullptr) {
+        // A marked-content span whose /ActualText (UTF-16BE with its byte-order mark) replaces
+        // the glyphs when the text is copied or extracted.
+        static const char kHex[] = "0123456789ABCDEF";
+        content_ += "/Span <</ActualText <FEFF";
+        for (char32_t ch : *actual) {
+            const unsigned u = ch < 0x10000 ? static_cast<unsigned>(ch) : 0xFFFDu;
+            for (int shift = 12; shift >= 0; shift -= 4) content_.push_back(kHex[(u >> shift) & 0xF]);
+        }
+        content_ += ">>> BDC\n";
+    }
     // The codes as a string of two bytes each, escaped where a string needs it.
     content_.push_back('(');
     long units = 0;
@@ -396,6 +407,7 @@ void PdfDocument::Text(int face, double size, double x, double y, double angle, 
         }
     }
     content_ += ") Tj\n";
+    if (actual != nullptr) content_ += "EMC\n";
     if (underline) {
         const double advance = static_cast<double>(units) * size / f->font->units_per_em;
         const double v = 0.12 * size;

@@ -51,9 +51,12 @@ public:
     // A polygon filled in the colour (points x0 y0 x1 y1 ..., at least three).
     void Fill(const double* points, std::size_t count, unsigned colour);
     // A text with its baseline starting at x, y, turned by angle (radians, counter-clockwise on
-    // the page); underlined with a line 0.06 size thick, 0.12 size below the baseline.
+    // the page); underlined with a line 0.06 size thick, 0.12 size below the baseline.  With
+    // actual, the text is marked as standing for that text (/ActualText): what a reader copies or
+    // extracts, where the glyphs alone would read otherwise (an exponent "1/3" raised: "^(1/3)";
+    // an empty actual text: nothing).
     void Text(int face, double size, double x, double y, double angle, const std::u32string& text, unsigned colour,
-              bool underline);
+              bool underline, const std::u32string* actual = nullptr);
     void End_Page();
 
     // Writes the fonts, the outline, the information (title UTF-8, creator) and the page tree;

@@ -186,13 +186,13 @@ void Set_DIN1045_Steel_Record(DIN1045SteelRecord* steel, int index) {
 }
 
 int Init_Free_DIN1045_Concrete(DIN1045ConcreteRecord* concrete) {
-    std::printf("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s."_cp, "DIN 1045 (7.88)", "B25");
+    std::printf("%s", Text_For_Terminal("Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit B25."_cp).c_str());
     Set_DIN1045_Concrete_Record(concrete, 1);
     return 1;
 }
 
 int Init_Free_DIN1045_Steel(DIN1045SteelRecord* steel) {
-    std::printf("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s."_cp, "DIN 1045 (7.88)", "BSt 500 S");
+    std::printf("%s", Text_For_Terminal("Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit BSt 500 S."_cp).c_str());
     Set_DIN1045_Steel_Record(steel, 2);
     return 1;
 }

@@ -164,3 +164,22 @@ TEST_F(MessageOutput, FlaggedMessageBoxes) {
     ASSERT_EQ(Platform_Messages().size(), 3u);
     EXPECT_EQ(Platform_Messages()[2].text, std::string(399, 'x'));
 }
+
+// The console and standard error are UTF-8 terminals: a message of the weld checks reaches them
+// with its sign as the box shows it, "≥" where the text holds the byte 0xF2 ("‗" in code page
+// 850), in the console mode and as the batch run's record of a box.
+TEST_F(MessageOutput, TerminalsGetTheSignsAsUtf8) {
+    const char* text = "NA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm ¾ amin"_cp;
+    const std::string expected = "NA-DE: Blechdicke tmax \u2265 3 mm: Nahtdicke a = 2.0 mm \u2264 amin";
+    Set_Message_Output_Mode(MESSAGE_MODE_CONSOLE);
+    testing::internal::CaptureStdout();
+    Emit_Message(text, 2.0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected + "\n");
+
+    Set_Windowless_Run(1);
+    Set_Message_Output_Mode(MESSAGE_MODE_WINDOW);
+    testing::internal::CaptureStderr();
+    Emit_Message(text, 2.0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(expected), std::string::npos);
+    Set_Windowless_Run(0);
+}

@@ -450,6 +450,23 @@ TEST_F(TStubTension, ProtocolOfModes) {
     });
 }
 
+// No prying is a favourable result and reads as one, without the alarm mark of a warning: the
+// "no prying" case above, L_b* = 8.8 x 27000 x 245 / (182.5 x 8000) = 39.9 mm (EN 1993-1-8 Table
+// 6.2), below L_b.
+TEST_F(TStubTension, NoPryingCarriesNoAlarmMark) {
+    TStubRecord t = Given_TStub(182.5, 50.0, 30.0, 20.0);
+    Set_Material_Defaults(&t.flange.material);
+    Check_TStub_Flange_Tension(&t, f(), 1, 0);
+    bool found = false;
+    for (const std::string& line : Print_Lines()) {
+        if (line.find("keine Abstützkräfte"_cp) == std::string::npos) continue;
+        found = true;
+        EXPECT_NE(line.find("mm > 39.9 mm = L"), std::string::npos) << line;
+        EXPECT_EQ(line.find('!'), std::string::npos) << line;
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(TStubTension, FaultyInput) {
     // an extended part, two bolts, e = 50, d_p = 37, l_f = 130: 2e + d_p = 137 mm > 130 mm
     TStubRecord t = TStub(TSTUB_END_PLATE_EXTENDED, 50.0, 30.0, 20.0);

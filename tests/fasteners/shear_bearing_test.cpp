@@ -142,6 +142,27 @@ TEST_F(JointResistance, ShearLinesAtLevels1And2) {
                   "Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 98.00 kN,  f╬\\ub╬r = 1000.0 N/mm²"_cp}));
 }
 
+// A filler plate reduces the shear resistance, and the list names the reduced value with the
+// digits of every other F_v,Rd line (it printed "F_v,Rd = 89.128 kN" before "F_v,Rd = 89.13 kN").
+// M20 8.8, thread in the shear plane: 0.6 x 800 x 245 / 1.25 = 94080 N; filler t_p = 10 mm > d/3:
+// beta_p = 9 d / (8 d + 3 t_p) = 180 / 190 = 0.947 (EN 1993-1-8 3.6.1(12)); 94080 x 180 / 190 =
+// 89128.4 N = 89.13 kN.
+TEST_F(JointResistance, FillerLineGivesTheResistanceWithTheDigitsOfTheList) {
+    BoltedJointRecord j = Bolt_Joint(6, 5);
+    j.joint_flags = JOINT_THREAD_IN_SHEAR_PLANE, j.filler_present = 1, j.t_filler = 10.0;
+    ASSERT_EQ(Calc_Shear_Resistance(&j, f(), 1), 0);
+    EXPECT_NEAR(j.F_v_Rd, 89128.4, 0.1);
+    bool filler_line = false;
+    for (const std::string& line : Print_Lines()) {
+        if (line.find("Futterblech") == std::string::npos) continue;
+        filler_line = true;
+        const std::string end = "Abminderungsfaktor ╗╬\\p╬r = 0.95  ê  F╬\\v,Rd╬r = 89.13 kN"_cp;
+        EXPECT_GE(line.size(), end.size());
+        EXPECT_EQ(line.substr(line.size() - std::min(line.size(), end.size())), end) << line;
+    }
+    EXPECT_TRUE(filler_line);
+}
+
 TEST_F(JointResistance, BearingResistance) {
     // F_b,Rd = k1 alpha_b f_u d t / gamma_M2 with f_u 360, d 20, t 10, gamma_M2 1.25: 57600 k1 alpha_b.
     const double base = 360.0 * 20.0 * 10.0 / 1.25;

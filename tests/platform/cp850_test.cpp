@@ -51,3 +51,23 @@ TEST(Cp850, RunTimeConversionOfUtf8) {
     EXPECT_EQ(Utf8_To_Cp850("abcdef", small, sizeof small), 3);
     EXPECT_STREQ(small, "abc");
 }
+
+// Messages reach standard error as the message box shows them: the signs of the program's texts
+// (≥ on 0xF2, ≤ on 0xF3, Σ on 0xB2, the converter's √ and −) as those signs, the letters of code
+// page 850 as theirs, and a path given in UTF-8 as it stands.
+TEST(Cp850, TerminalShowsTheSignsOfMessages) {
+    struct Case {
+        std::string text;
+        const char* utf8;
+    } cases[] = {
+        {"NA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.24 mm"_cp,
+         "NA-DE: Blechdicke tmax \u2265 3 mm: Nahtdicke a = 2.0 mm < amin = 2.24 mm"},
+        {"wirksame Längen ▓leff,1 ¾ 0"_cp, "wirksame L\u00e4ngen \u03a3leff,1 \u2264 0"},
+        {"amin = √tmax − 0.5"_cp, "amin = \u221atmax \u2212 0.5"},
+        {"Prüfung: Größe Ä Ö Ü ß µ ° ²"_cp, "Pr\u00fcfung: Gr\u00f6\u00dfe \u00c4 \u00d6 \u00dc \u00df \u00b5 \u00b0 \u00b2"},
+        // a path as given (UTF-8) inside a code-page-850 text
+        {std::string("Datei /tmp/Pr\xC3\xBC" "fung/P001_01.INP f") + "ür"_cp,
+         "Datei /tmp/Pr\u00fcfung/P001_01.INP f\u00fcr"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text_For_Terminal(c.text.c_str()), c.utf8) << c.utf8;
+}

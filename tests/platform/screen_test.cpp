@@ -1,5 +1,7 @@
 // Software screen: pixels of the primitives, clipping, fonts, saved areas and the PNG file.
 #include "platform/screen.h"
+#include "platform/cp850.h"
+#include "platform/screen_font.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -302,3 +304,21 @@ TEST_F(ScreenTest, PngHoldsTheFramebuffer) {
 }
 
 }  // namespace
+
+// The terminal names each byte of a message as the message box draws it (the symbol face): a
+// byte whose glyph there differs from the normal face's - a Greek letter or sign in place of the
+// code-page-850 character - is given its sign on the terminal, every other byte its code-page-850
+// character.  The unit signs ³ on 0xFA and ‰ on 0x89 are drawn so by every face.
+TEST(ScreenFont, TerminalTextNamesWhatTheMessageBoxDraws) {
+    const int height = kScreenFont_Symbol.height;
+    ASSERT_EQ(height, kScreenFont_Normal.height);
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        bool same = true;
+        for (int row = 0; row < height; ++row)
+            same = same && kScreenFont_Symbol.rows[byte * height + row] == kScreenFont_Normal.rows[byte * height + row];
+        const bool unit_sign = byte == 0xFA || byte == 0x89;
+        const char text[2] = {static_cast<char>(byte), '\0'};
+        const bool as_code_page = Text_For_Terminal(text) == Cp850_To_Utf8(text);
+        EXPECT_EQ(as_code_page, same && !unit_sign) << std::hex << byte;
+    }
+}

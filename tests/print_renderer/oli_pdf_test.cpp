@@ -682,3 +682,33 @@ TEST_F(OliPdf, CopiedTextIsThePrintedTextAndTheFileHasAnId) {
         else EXPECT_EQ(value, first_id);
     }
 }
+
+// A raised fraction is an exponent and copies as one: "l_eff = 3.25·(I_rf/t_w)^(1/3)" (EN 1993-6
+// 5.7.1(1), Table 5.1), where the bare glyphs pasted "(I_rf/t_w)1/3", a factor 1/3.  A dimension
+// of a figure prints its whole millimetres with the tenths raised behind them; it copies as the
+// one number, "67.3", not as "67" and "3" apart; a raised half centimetre of metres too
+// ("1.25" with "5" copies "1.255").
+TEST_F(OliPdf, ExponentsAndTenthsCopyAsTheNumbersTheyPrint) {
+    if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    const std::string list = folder.file("EXPONENT.OLI");
+    Write_File(list, "#SHOWPARA\n0x0\n4\n-1\n"
+                     " l\xCE\\eff\xCEr = 3.25\xCE/.\xCEr(I\xCE\\rf\xCEr/t\xCE\\w\xCEr)\xCE/1/3\xCEr = 302.2 mm\n"
+                     "#END_OF_TEXT\n0x0\n-1\n"
+                     // each small text stands at the end of the one before it, centred on its point
+                     // (anchor 210): "67" of 0.4 cm is about 0.44 cm wide, so it ends near x 4.22
+                     "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 16.000000 0.000000 8.000000\n"
+                     " 13 0.400000\n 8 6\n 14 0.000000 0\n 10 4.000000 4.000000 4.000000 4.000000 210 \xAE" "67\xAF\n"
+                     " 13 0.300000\n 14 0.000000 0\n 3 4.220000 4.050000 \xAE" "3\xAF\n"
+                     " 13 0.400000\n 14 0.000000 0\n 10 10.000000 4.000000 10.000000 4.000000 210 \xAE" "1.25\xAF\n"
+                     " 13 0.300000\n 14 0.000000 0\n 3 10.450000 4.050000 \xAE" "5\xAF\n"
+                     " -1\n");
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    const std::string text = Output_Of("pdftotext '" + pdf + "' -");
+    EXPECT_NE(text.find(U8(u8"3.25⋅(I")), std::string::npos) << text;
+    EXPECT_NE(text.find("^(1/3) = 302.2 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("67.3"), std::string::npos) << text;
+    EXPECT_NE(text.find("1.255"), std::string::npos) << text;
+    EXPECT_EQ(text.find("67 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("67\n"), std::string::npos) << text;
+}

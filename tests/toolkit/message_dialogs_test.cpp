@@ -88,10 +88,11 @@ TEST_F(MessageDialogs, ListInTheMessageBoxOnTheConsoleAndInThePrintList) {
     EXPECT_EQ(Platform_Messages().back().kind, "Draw_Message");
     EXPECT_EQ(Platform_Messages().back().text, "Erste Zeile\nZweite Zeile ist l\x84nger") << "mark-up pairs and line feeds go";
 
+    // the console is a UTF-8 terminal: the list's code-page-850 text reaches it converted
     testing::internal::CaptureStdout();
     Show_Message_List(list, MESSAGE_MODE_CONSOLE);
     const std::string console = testing::internal::GetCapturedStdout();
-    EXPECT_NE(console.find("Zweite Zeile ist l\x84nger"), std::string::npos) << console;
+    EXPECT_NE(console.find("Zweite Zeile ist l\xC3\xA4nger"), std::string::npos) << console;
 
     // a closed list shows nothing
     const std::size_t shown = Platform_Messages().size();
