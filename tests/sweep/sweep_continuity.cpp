@@ -32,6 +32,9 @@ struct IntendedJump {
     const char* clause;
     const char* marker;  // plain ASCII, the same in code page 850
     const char* value;   // the utilisation it concerns (the end of its name); nullptr: any
+    // true: the jump is the clause's only where the list with more markers has the higher
+    // utilisation (the side of the switch that the clause makes the safer one).
+    bool marker_side_higher = false;
 };
 
 const IntendedJump kIntended[] = {
@@ -49,6 +52,18 @@ const IntendedJump kIntended[] = {
     // utilisation is reported as 0 (the total is continuous: at η3 = 0.5 the interaction gives
     // η̄1 = M_Ed/M_pl,Rd <= η1).
     {"EN 1993-1-5 7.1(1)", "Nachweis nicht erforderlich", "u_pvi"},
+    // A longitudinal stiffener that leaves the compression zone is no longer a column: while it
+    // is compressed, however little, its column's critical stress is extrapolated to the edge
+    // (σ_cr,c = σ_cr,sl·b_c/b_sl,1, which grows without bound as the stiffener nears the zero
+    // line), ξ = σ_cr,p/σ_cr,c − 1 is then held at 0 and the reduced-stress method takes χ_c of
+    // λ̄_p (column-like); in tension the panel is plate-like.  Only the fall on leaving the
+    // compression zone is the clauses'; a rise is reported.
+    {"EN 1993-1-5 4.5.3(3) / 4.5.4(1)", "cr,c,sl", nullptr, true},
+    // Patch loading of a longitudinally stiffened web: k_F with the stiffener (6.6) and the German
+    // annex's F_cr,1/F_cr,2 with its χ_F curve hold for b_1/h_w <= 0.3 only; beyond, the web is
+    // taken unstiffened with χ_F = 0.5/λ_F (6.3), lower than the annex's curve.  Only the rise on
+    // leaving that range is the clauses'; a fall is reported.
+    {"EN 1993-1-5 6.4(3) / NA", "Steifen werden nicht ber", nullptr, true},
 };
 
 std::string Number(double v) {
@@ -63,12 +78,17 @@ int Count(const std::string& list, const std::string& marker) {
     return n;
 }
 
-// The clause whose switch lies between the two lists for the utilisation of that name, or nullptr.
-const char* Intended_Between(const std::string& a, const std::string& b, const std::string& name) {
+// The clause whose switch lies between the two lists for the utilisation of that name (u_a and
+// u_b on either side), or nullptr.
+const char* Intended_Between(const std::string& a, const std::string& b, const std::string& name, double u_a,
+                             double u_b) {
     for (const IntendedJump& j : kIntended) {
         const std::string value = j.value != nullptr ? j.value : "";
         if (name.size() < value.size() || name.compare(name.size() - value.size(), value.size(), value) != 0) continue;
-        if (Count(a, j.marker) != Count(b, j.marker)) return j.clause;
+        const int n_a = Count(a, j.marker), n_b = Count(b, j.marker);
+        if (n_a == n_b) continue;
+        if (j.marker_side_higher && (n_a > n_b ? u_a < u_b : u_b < u_a)) continue;
+        return j.clause;
     }
     return nullptr;
 }
@@ -182,7 +202,9 @@ void Sweep_Find_Jumps(const std::string& input, const std::function<SweepSample(
             if (!usable || rest <= 0.25 * d || rest <= floor) continue;
             // The switches are told by the detailed lists (level 2) on either side.
             const SweepSample detail_below = at(lo, 2), detail_above = at(hi, 2);
-            if (Intended_Between(detail_below.list, detail_above.list, name) != nullptr) continue;
+            if (Intended_Between(detail_below.list, detail_above.list, name, value(below, name),
+                                 value(above, name)) != nullptr)
+                continue;
             ++named;
             out.push_back({"continuity " + input,
                            name + " jumps from " + Number(value(below, name)) + " to " + Number(value(above, name)) +
