@@ -60,10 +60,12 @@ const IntendedJump kIntended[] = {
     // compression zone is the clauses'; a rise is reported.
     {"EN 1993-1-5 4.5.3(3) / 4.5.4(1)", "cr,c,sl", nullptr, true},
     // Patch loading of a longitudinally stiffened web: k_F with the stiffener (6.6) and the German
-    // annex's F_cr,1/F_cr,2 with its χ_F curve hold for b_1/h_w <= 0.3 only; beyond, the web is
-    // taken unstiffened with χ_F = 0.5/λ_F (6.3), lower than the annex's curve.  Only the rise on
-    // leaving that range is the clauses'; a fall is reported.
-    {"EN 1993-1-5 6.4(3) / NA", "Steifen werden nicht ber", nullptr, true},
+    // annex's F_cr = F_cr,1·F_cr,2/(F_cr,1 + F_cr,2) with its χ_F curve hold for b_1/h_w <= 0.3
+    // only; beyond, the web is taken unstiffened with χ_F = 0.5/λ_F (6.3).  Either side can be
+    // the lower: the annex's F_cr lies below F_cr,1 and can lie below the unstiffened web's
+    // (web 2546 × 8, a = 5321, b_1 = 766: 138.5 kN against
+    // 0.9·6.46·210 000·8³/2546 = 245.4 kN), its χ_F curve above 0.5/λ_F.
+    {"EN 1993-1-5 6.4(3) / NA", "Steifen werden nicht ber", nullptr},
 };
 
 std::string Number(double v) {
