@@ -66,6 +66,12 @@ const IntendedJump kIntended[] = {
     // (web 2546 × 8, a = 5321, b_1 = 766: 138.5 kN against
     // 0.9·6.46·210 000·8³/2546 = 245.4 kN), its χ_F curve above 0.5/λ_F.
     {"EN 1993-1-5 6.4(3) / NA", "Steifen werden nicht ber", nullptr},
+    // Shear buckling of a web or sub-panel is verified only beyond h_w/t = 72ε/η (31ε√k_τ/η when
+    // stiffened); at that limit the closed k_τ of rigid edges gives λ̄_w = 0.83/η and χ_w = η,
+    // but where τ_cr comes from the eigenvalue tool, which takes the stiffeners' own stiffness,
+    // λ̄_w of the sub-panel lies higher (0.878 against 0.684 for h_wi/t = 60 in S235) and χ_w
+    // below η.  Only the rise on entering the verification is the clause's; a fall is reported.
+    {"EN 1993-1-5 5.1(2)", "genauer Nachweis", nullptr, true},
 };
 
 std::string Number(double v) {
