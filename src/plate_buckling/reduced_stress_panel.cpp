@@ -779,8 +779,9 @@ double Check_Panel_By_Reduced_Stresses(ReducedStressPanelRecord* record, FILE* s
         sum = edge_sum;
     else
         edge_governs = -1;
+    // sum is U²: a tolerance on it would drop every U below √kTol = 0.032.
     double U = 0.0;
-    if (sum >= kTol) {
+    if (sum > 0.0) {
         U = std::sqrt(sum);
         if (sum > 1.0000000000000002 && U < 1.001) U = 1.0;
     }

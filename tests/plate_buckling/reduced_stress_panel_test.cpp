@@ -347,4 +347,29 @@ TEST_F(ReducedStressPanel, ShearAloneVerdict) {
         << ::testing::PrintToString(lines);
 }
 
+// Small stresses keep their utilisation: (10.5) is linear in the stresses, so a tenth of the
+// stresses gives a tenth of U, never 0.  τ_Rd as above: k_τ = 5.34 + 4/2² = 6.34, τ_cr = 6.34 ×
+// 18.980 = 120.33, λ̄_w = √(355/(√3 × 120.33)) = 1.3051, χ_w = 1.37/(0.7 + 1.3051) = 0.68326,
+// τ_Rd = 0.68326 × 355/(√3 × 1.1) = 127.31 N/mm²; f_yd = 355/1.1 = 322.73 N/mm² at a tensile edge.
+TEST_F(ReducedStressPanel, SmallStressesKeepTheirUtilisation) {
+    const struct {
+        const char* what;
+        double s1, s2, tau;
+        double U;
+    } cases[] = {
+        // √((30/322.73)² + (30/127.31)²) = 30 × 0.0084438
+        {"tensile edge with shear", -3, -30, 30, 0.25331},
+        {"a tenth of it", -0.3, -3, 3, 0.025331},
+        // 3/127.31
+        {"shear alone, small", 0, 0, 3, 0.023565},
+    };
+    for (const auto& c : cases) {
+        r.sigma_1 = c.s1;
+        r.sigma_2 = c.s2;
+        r.tau_Ed = c.tau;
+        EXPECT_NEAR(Check(1), c.U, 2e-5) << c.what << ::testing::PrintToString(lines);
+        EXPECT_NEAR(Check_Panel_By_Reduced_Stresses(&r, nullptr, 0), c.U, 2e-5) << c.what;
+    }
+}
+
 }  // namespace
