@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "print_renderer/print_renderer.h"
 #include "printlist/printlist.h"
+#include "welds/welds.h"
 
 int LoadIntroductionHeadingLevel = 2;
 
@@ -135,11 +136,17 @@ double Ribs(TopCheck& c, double F, bool store, double* U_R) {
                            LinePrefixText);
     }
     double U = 0.0, F_rest = 0.0;
+    const int throats_before = Get_Broken_Throat_Count();
     const int failed = Check_Rib_Load_Transfer(&c.prof, RIB_LOAD_COMPRESSION, 1, 1, F, 2, &rib, P.transverse_cutout,
                                                P.transverse_weld_flange, P.transverse_weld_web, 0.0, &around,
                                                P.partial_factors.gamma_M0, P.partial_factors.gamma_M1,
                                                P.partial_factors.gamma_M2, &U, &F_rest, s, c.level);
     if (store) li.U_ribs = failed ? -1.0 : U;
+    // A rib weld below its minimum throat (EN 1993-1-8 4.5.2(2)) is a condition of the rib check
+    // not met, whatever the utilisation: the rib total and the end result say so.
+    const bool throat_broken = Get_Broken_Throat_Count() != throats_before;
+    if (throat_broken)
+        Note_Load_Introduction_Prerequisite("Bedingung nach EC 3-1-8: %s", Get_Broken_Throat_Condition());
     double F_web = F;
     if (failed || U < -kTol) {
         if (s != nullptr && c.level >= 1)
@@ -150,7 +157,10 @@ double Ribs(TopCheck& c, double F, bool store, double* U_R) {
     } else if (U < 1.001) {
         F_web = F_rest;
         *U_R = std::min(U, 1.0);
-        if (s != nullptr && c.level >= 1)
+        if (s != nullptr && c.level >= 1 && throat_broken)
+            Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = %.3lf,  Bedingung nach EC 3-1-8 nicht erfüllt: %s  %s\n"_cp,
+                           LinePrefixText, *U_R, Get_Broken_Throat_Condition(), Get_Verdict_Not_Ok());
+        else if (s != nullptr && c.level >= 1)
             Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText,
                            *U_R, Get_Check_Line_Sign(*U_R), Get_Check_Line_Tail(*U_R));
         Raise_Negative_Wins(&li.U_local_max, *U_R);

@@ -42,6 +42,7 @@ struct Run {
     int first_fail;     // 0-based, -1 none
     std::string failed; // " Lk 1, Lk 3"
     std::vector<std::vector<std::string>> prerequisite_notes;  // per row: its failed prerequisites, named
+    int broken_throats_at_start = 0;  // Get_Broken_Throat_Count when the run began
 };
 
 // Keeps the failed prerequisites that the plate-buckling check of row `index` noted.
@@ -742,7 +743,10 @@ void Final_Result(Run& run) {
     const int prereq_flags = r->plate_buckling.result_flags;
     // A weld of the load introduction (a rib's, a rail's) below its minimum throat of EN 1993-1-8
     // 4.5.2(2) is a condition of the check not met, not a note beside a verdict "Nachweis erbracht".
-    if (r->load_introduction_variant && EC3_1_8_ConditionFlag) {
+    // The count catches a throat broken where no line was printed (the shortest list, the
+    // tabular list) and the NA-DE 5 mm rule, whose line sets no condition flag.
+    const bool throat_broken = Get_Broken_Throat_Count() != run.broken_throats_at_start;
+    if (r->load_introduction_variant && (EC3_1_8_ConditionFlag || throat_broken)) {
         const char* throat = Get_Broken_Throat_Condition();
         Note_Load_Introduction_Prerequisite("Bedingung nach EC 3-1-8%s%s", throat[0] != '\0' ? ": " : "", throat);
     }
@@ -1027,6 +1031,7 @@ void Calculate_Position(PositionRecord* r, FILE* s, int heading_row) {
     r->input_error[0] = '\0';
     r->max_utilisation = 0.0;
     if (application == 160 || application == 162 || application == 163) EC3_1_8_ConditionFlag = 0;
+    run.broken_throats_at_start = Get_Broken_Throat_Count();
     Refresh_Partial_Factor_Set(&r->partial_factors);
     // The national annex asked for could not be read: its stand-in values would give other
     // partial factors under the position's name, so nothing is computed (a set that was not found

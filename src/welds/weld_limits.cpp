@@ -1,7 +1,7 @@
 // Constructive limits of welds (EN 1993-1-8 4.3 and 4.5.2, NA-DE minimum throats) and the
 // effective-length rule of EN 1993-1-8 4.5.1(2).  State: the text of the last broken minimum
-// throat; the EN 1993-1-8 condition flag of the print list is set whenever a violated condition
-// is printed.
+// throat and the count of broken minimum throats, kept whether or not a line is printed; the
+// EN 1993-1-8 condition flag of the print list is set whenever a violated condition is printed.
 #include "welds/weld_limits.h"
 
 #include <algorithm>
@@ -16,9 +16,11 @@ namespace {
 
 const double kTolerance = 0.001;
 char broken_throat[120] = "";
+int broken_throat_count = 0;
 
 void Keep_Broken_Throat(double a, double a_min) {
     std::snprintf(broken_throat, sizeof broken_throat, "Nahtdicke a = %.1lf mm < a╬\\min╬r = %.2lf mm"_cp, a, a_min);
+    ++broken_throat_count;
 }
 
 // Thickness of one plate against the plate minimum; number is 1 or 2.
@@ -65,6 +67,7 @@ void Check_Fillet_Throat(const WeldRecord& w, double t1, double t2, double t_min
                 Write_OLI_Line(stream, "  %s\n", violated ? Get_Verdict_Failed_Marks() : Get_Verdict_Ok_Purple());
             }
             if (violated) {
+                Keep_Broken_Throat(a, 5.0);
                 Show_Weld_Message(message_boxes, "%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                      label, a, Get_Relation_Sign_LE(a, 5.0), 5.0);
                 return;  // nothing further is tested after the 5 mm rule
@@ -187,6 +190,8 @@ int Check_Fillet_Opening_Angle(double theta, FILE* stream, int message_boxes, co
 }  // namespace
 
 const char* Get_Broken_Throat_Condition(void) { return broken_throat; }
+
+int Get_Broken_Throat_Count(void) { return broken_throat_count; }
 
 int Check_Weld_Constructive_Limits(WeldRecord* record, double t1, double t2, int side, int hollow, FILE* stream,
                                    int message_boxes, const char* label, int print_fulfilled) {

@@ -34,3 +34,7 @@ int Check_Weld_Length_Limits(int weld_type, int full_penetration, double a, doub
 // broke, with its two values ("Nahtdicke a = 3.0 mm < a_min = 3.97 mm"), in code page 850; kept
 // until the next one breaks (the print list's condition flag says whether one broke in a run).
 const char* Get_Broken_Throat_Condition(void);
+// How many minimum throats (EN 1993-1-8 4.5.2(2), the NA-DE rules) welds have broken since the
+// program started, printed or not: a check compares the count before and after it to know whether
+// one of its welds broke one.
+int Get_Broken_Throat_Count(void);

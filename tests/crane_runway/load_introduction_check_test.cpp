@@ -321,6 +321,51 @@ TEST_F(LoadIntroductionCheck, PatchLoadingMeasuresTheStiffenerFromTheLoadedFlang
     }
 }
 
+// A part's "Maximale Ausnutzung" is the largest of its checks, the load alone among them: where
+// the load's own stress under the wheel exceeds every combination's, the maximum is that check.
+// HEB 400 (t_w 13.5, t_f 24, r 27, I_y 57 680 cm⁴), S355, gamma_M0 = gamma_M,ser = 1.0, no
+// eccentricity (sigma_T = 0), one combination M_y compressing the top; EN 1993-6 5.7.1, 5.7.2:
+//   ULS at the web root, s_w = s_s + 2 (t_f + r) = 300 + 102 = 402 mm, F = 600 kN:
+//     load alone sigma_oz = 600 000/(13.5 x 402) = 110.56 N/mm², U = 110.56/355 = 0.3114;
+//     tau_o = 0.2 sigma_oz = 22.11 N/mm², U = 22.11/204.96 = 0.108;
+//     M_y 150 kNm at z = t_f + r = 51 mm (149 mm above the centroid): sigma_x = -150e6 x 149/
+//     57 680e4 = -38.75 N/mm²; sigma_v = (38.75² + 110.56² - 38.75 x 110.56 + 3 x 22.11²)^½ =
+//     104.44 N/mm², U = 0.2942 (U_sigma_x 0.109): max U_GZT = 0.311, not the combination's 0.294.
+//   SLS at the top edge of the web, l_eff = s_s + 2 t_f = 348 mm, F = 400 kN:
+//     load alone sigma_oz = 400 000/(13.5 x 348) = 85.14 N/mm², U = 0.2398;
+//     tau_o = 17.03 N/mm²; M_y 100 kNm at z = t_f = 24 mm (176 mm above the centroid):
+//     sigma_x = -100e6 x 176/57 680e4 = -30.51 N/mm²; sigma_v = (30.51² + 85.14² - 30.51 x 85.14
+//     + 3 x 17.03²)^½ = 80.33 N/mm², U = 0.2263: max U_GZG = 0.240, not 0.226.
+TEST_F(LoadIntroductionCheck, MaximumOfAPartIncludesItsCheckUnderTheLoadAlone) {
+    const struct {
+        bool uls;
+        double F, M_y;
+        const char *alone, *combination, *maximum;
+    } cases[] = {
+        {true, 600e3, 150e6, "U = 0.311", "U = 0.294", "Maximale Ausnutzung: max U╬\\GZT╬r = 0.311  <  1"_cp},
+        {false, 400e3, 100e6, "U = 0.240", "U = 0.226", "Maximale Ausnutzung: max U╬\\GZG╬r = 0.240  <  1"_cp},
+    };
+    for (const auto& c : cases) {
+        PositionRecord& p = position;
+        if (c.uls) {
+            p.F_z_Ed_uls = c.F;
+            p.gzt_rows[0].My = c.M_y;
+        } else {
+            Check_Serviceability_Only();
+            p.F_z_Ed = c.F;
+            p.force_rows[0].My = c.M_y;
+        }
+        ASSERT_EQ(Check_Load_Introduction(&p, f(), 1), 0) << c.uls;
+        std::string text;
+        for (const std::string& line : Take_Lines()) text += line + "\n";
+        const std::size_t alone = text.find(c.alone), combination = text.find(c.combination);
+        ASSERT_NE(alone, std::string::npos) << text;
+        ASSERT_NE(combination, std::string::npos) << text;
+        EXPECT_LT(alone, combination) << text;
+        EXPECT_NE(text.find(c.maximum, combination), std::string::npos) << text;
+    }
+}
+
 // The same welds on a girder of the user's own strengths (f_u = 420 N/mm² in every thickness
 // range): the flange the welds join takes them, not the tabulated f_u of the grade they started
 // from: 70.71 N/mm² against 420/(beta_w x 1.25).

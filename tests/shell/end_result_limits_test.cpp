@@ -212,6 +212,81 @@ TEST_F(EndResultOfStoppedChecks, UnmetPreconditionOfTheLoadIntroductionEndsTheLi
     }
 }
 
+// A rib weld below its minimum throat (EN 1993-1-8 4.5.2(2) with the German annex) is a condition
+// of the rib check not met: the ribs' total says so beside U_R and the end result fails, at every
+// detail level, also where no line of the weld is printed.  The example of 163 as a welded girder
+// 640 × 10, flanges 300 × t_f, S235, F_z,Ed = 150 kN on a pair of ribs 100 × 12 (r_st 20, three-
+// sided, full height), welds a on both edges of each rib:
+//   F = 150/2 = 75 kN per rib, b_1 = 100 - 20 = 80 mm, e_F = 100 - 40 = 60 mm.
+//   t_f = 20, a = 3: the flange weld joins 12 and 20 mm, a_min = √20 - 0.5 = 3.97 mm > 3.0 (the
+//     web weld, 12 and 10 mm: √12 - 0.5 = 2.96 mm, kept).  e_H = l_R = 600 mm, H = 75·60/600 =
+//     7.5 kN; flange weld per length F/(2 b_1) = 468.75 N/mm, σ⊥ = τ⊥ = 468.75/(3 √2) = 110.49,
+//     τ∥ = 7500/(2·80·3) = 15.63 N/mm², (110.49² + 3 (110.49² + 15.63²))^½ = 222.6 N/mm² against
+//     f_u/(β_w γ_M2) = 360/(0.8·1.25) = 360.0: U = 0.618, above the flange section's
+//     √(75² + 3·7.5²)/(80·12·235) = 76.12/225.6 = 0.337 and the others: U_R = 0.618.
+//   t_f = 30, a = 4: NA-DE, plates of 30 mm and more: a_min = 5 mm.
+//   t_f = 20, a = 4 >= 3.97: kept, the ribs' total is judged by U_R alone.
+TEST_F(EndResultOfStoppedChecks, RibWeldBelowItsMinimumThroatFailsTheRibsAndTheEndResult) {
+    const struct {
+        double t_f, a;
+        const char* broken;  // null: no condition broken
+    } cases[] = {
+        {20, 3, "Nahtdicke a = 3.0 mm < a╬\\min╬r = 3.97 mm"_cp},
+        {30, 4, "Nahtdicke a = 4.0 mm < a╬\\min╬r = 5.00 mm"_cp},
+        {20, 4, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (int level : {0, 1, 3}) {
+            ASSERT_TRUE(Read_Example(163));
+            PositionRecord* r = &record;
+            r->crane_runway = 0;
+            ProfileRecord& g = r->girder_profile;
+            const MaterialRecord material = g.material;
+            Reset_Profile_Record(&g);
+            g.type = PROFILE_I, g.rolled = 0;
+            g.h = 640, g.t_w = 10, g.b_fo = g.b_fu = 300, g.t_fo = g.t_fu = c.t_f, g.a_o = g.a_u = 5;
+            g.material = material;
+            ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+            r->transverse_stiffeners = 1;
+            r->transverse_spacing = 1200;
+            r->transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 100, 12, 0, 0, 0, 0);
+            ASSERT_EQ(Check_Profile_Record(&r->transverse_profile, nullptr, 0, ""), 0);
+            r->transverse_cutout = 20;
+            r->transverse_weld_flange = r->transverse_weld_web = c.a;
+            r->load_introduction.with_ribs = 1;
+            r->load_introduction.ribs_full_height = 1;
+            r->print_settings.detail_level = level;
+            Reset_OLI_Heading_Writer();
+            const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+            const std::size_t chapter = text.find("Endergebnis");
+            ASSERT_NE(chapter, std::string::npos) << level;
+            const std::size_t total = text.find("╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = "_cp);
+            EXPECT_EQ(total == std::string::npos, level == 0) << c.t_f << " " << level;
+            const std::string total_line = total == std::string::npos ? "" : text.substr(total, text.find('\n', total) - total);
+            if (c.broken != nullptr) {
+                if (c.t_f < 25 && level > 0) EXPECT_NE(total_line.find("= 0.618,"), std::string::npos) << total_line;
+                if (level > 0) {
+                    EXPECT_NE(total_line.find(std::string("Bedingung nach EC 3-1-8 nicht erfüllt: "_cp) + c.broken),
+                              std::string::npos) << total_line;
+                    EXPECT_NE(total_line.find("nicht ok !!"_cp), std::string::npos) << total_line;
+                    EXPECT_EQ(total_line.find("<  1"), std::string::npos) << total_line;
+                }
+                EXPECT_NE(text.find(std::string("Voraussetzung nicht erfüllt: Bedingung nach EC 3-1-8: "_cp) + c.broken,
+                                    chapter),
+                          std::string::npos) << c.t_f << " " << level;
+                EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet !!"_cp, chapter), std::string::npos) << level;
+                EXPECT_EQ(text.find("Nachweis erbracht", chapter), std::string::npos) << level;
+            } else {
+                if (level > 0) EXPECT_NE(total_line.find("  <  1"), std::string::npos) << total_line;
+                EXPECT_EQ(total_line.find("EC 3-1-8"), std::string::npos) << total_line;
+                EXPECT_EQ(text.find("Voraussetzung nicht erfüllt"_cp, chapter), std::string::npos) << level;
+                EXPECT_EQ(text.find("nicht gewährleistet"_cp, chapter), std::string::npos) << level;
+            }
+            EXPECT_EQ(End_Result_Fault(text), "") << level;
+        }
+    }
+}
+
 // Every list ends with its end result: the shipped examples at every detail level, the further
 // positions of the input-file tests, and the reviewed lists of the example connection jobs.
 TEST_F(EndResultOfStoppedChecks, EveryListEndsWithItsEndResult) {
