@@ -86,6 +86,8 @@ int Check_Flange_Induced_Buckling(const PlateRecord* plate, int support_kind, do
                                   double sigma_2, int classify_without_stress, double gamma_M0, double radius,
                                   int mirrored, FILE* stream, int level, double f_y_other) {
     if (A_other < 0.001 || plate == nullptr) return 0;
+    // The class only tells whether the plate can be classified at all (a plate without
+    // thickness cannot); k does not follow it.
     PanelStress p = Panel_Stress(sigma_1, sigma_2, classify_without_stress);
     int cls = Classify_Panel_Plate(plate, p.edge_2, support_kind, p.alpha, p.sigma_com, gamma_M0, nullptr, 0);
     bool print = stream != nullptr && level >= 1;
@@ -106,7 +108,13 @@ int Check_Flange_Induced_Buckling(const PlateRecord* plate, int support_kind, do
         if (print) Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 0.3);
         return 1;
     }
-    double k = cls == 1 ? 0.3 : cls == 2 ? 0.4 : 0.55;
+    // k follows the moment resistance that the checks use (EN 1993-1-5 8(1): 0.3 where plastic
+    // rotation, 0.4 where the plastic moment resistance, 0.55 where the elastic moment resistance
+    // is utilised).  Both methods of the plate-buckling check take the elastic one, the effective
+    // section's W_eff f_y/γ_M0 (4.6) or the elastic stresses (10), whatever the web's class: a web
+    // of class 1 or 2 would be held to the stricter 0.3 or 0.4 for a resistance never used.  M_pl,Rd
+    // of the M-V interaction (7.1) only scales the shear's share below the elastic limit.
+    const double k = 0.55;
     double A_p = b * t;
     double limit = k * E / f_y * std::sqrt(A_p / A_other);
     double G = 1.0;
@@ -143,7 +151,7 @@ int Check_Flange_Induced_Buckling(const PlateRecord* plate, int support_kind, do
             return exceeded;
         }
         Write_OLI_Line(stream, "  mit k = %.2lf", k);
-        if (level >= 2) Write_OLI_Line(stream, " für Q-Klasse %d"_cp, cls);
+        if (level >= 2) Write_OLI_Line(stream, " (elastische Momententragfähigkeit)"_cp);
         if (!mirrored)
             Write_OLI_Line(stream, ",  A╬\\w╬r = %.2lf cm²,  A╬\\fc╬r = %.2lf cm²"_cp, A_p * 0.01, A_other * 0.01);
         else

@@ -40,8 +40,8 @@ inline double Closed_Stiffener_Wall_Stress(double sigma_e, double sigma_f, doubl
 std::string Describe_Panel_Class_3_Limit(const PlateRecord* plate, int support_kind, double sigma_1, double sigma_2,
                                          int classify_without_stress, double gamma_M0);
 // 0 when b/t <= k (E/f_y) (A_p/A_other)^½ (divided by (1 + b E/(3 r f_y))^½ for a radius r above
-// 0.01 mm), k = 0.3, 0.4 or 0.55 for class 1, 2 or 3 and 4; 1 when the limit is exceeded or the
-// plate cannot be classified.  0 without a line when A_other < 0.001.  mirrored: the plate is a
+// 0.01 mm), k = 0.55 for the elastic moment resistance that the checks use, whatever the plate's
+// class; 1 when the limit is exceeded or the plate cannot be classified.  0 without a line when A_other < 0.001.  mirrored: the plate is a
 // flange (web-induced flange buckling).
 // f_y_other: the yield strength of the other part (the compression flange's f_yf of EN 1993-1-5
 // 8(1), (2), of its own thickness); below 0.001 the plate's own.

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "platform/platform.h"
 #include "base/base.h"
@@ -34,12 +36,14 @@ const char SteelGradeNameTable[STEEL_GRADE_LIST_COUNT][STEEL_GRADE_LIST_NAME_SIZ
 
 namespace {
 
-// Strengths of the list: f_y and f_u for t <= 40 mm and for 40 mm < t <= 80 mm, and beta_w of
-// EN 1993-1-8 Table 4.1.  A 0 marks a range the product standard does not cover.  The rows of
-// structural steel are the nominal values of EN 1993-1-1 Table 3.1, each row named with its
-// product standard; the other rows name the table they follow.
+// Strengths of the list: f_y and f_u of the first thickness range (t <= t_1) and of the second
+// (t_1 < t <= t_max), and beta_w of EN 1993-1-8 Table 4.1.  A 0 marks a range the product
+// standard does not cover; a plate thicker than t_max is refused.  The rows of structural steel
+// are the nominal values of EN 1993-1-1 Table 3.1 (t_1 = 40, t_max = 80 mm), each row named with
+// its product standard; the other rows name the table they follow and its thickness limits.
 struct GradeStrengths {
     double f_y_40, f_u_40, f_y_80, f_u_80, beta_w;
+    double t_1 = 40.0, t_max = 80.0;
 };
 
 const GradeStrengths kGradeStrengths[STEEL_GRADE_LIST_COUNT] = {
@@ -87,21 +91,23 @@ const GradeStrengths kGradeStrengths[STEEL_GRADE_LIST_COUNT] = {
     {550, 600, 500, 600, 0.95},   // S550 Q/QL/QL1
     {620, 700, 560, 660, 1.05},   // S620 Q/QL/QL1
     {690, 770, 630, 710, 1.1},    // S690 Q/QL/QL1
-    // thermomechanically rolled steels for cold forming, EN 10149-2
-    {315, 390, 315, 390, 0},      // S315 MC
-    {355, 430, 355, 430, 0},      // S350 MC (S355MC of EN 10149-2)
-    {420, 480, 420, 480, 0},      // S420 MC
-    {460, 520, 460, 520, 0},      // S460 MC
-    {500, 550, 500, 550, 0.9},    // S500 MC
-    {550, 600, 550, 600, 0.95},   // S550 MC
-    {600, 650, 600, 650, 1.05},   // S600 MC
-    {650, 700, 630, 700, 1.1},    // S650 MC
-    {700, 750, 680, 750, 1.1},    // S700 MC
-    // normalised steels for cold forming, EN 10149-3
-    {260, 370, 260, 370, 0},      // S260 NC
-    {315, 430, 315, 430, 0},      // S315 NC
-    {355, 470, 355, 470, 0},      // S355 NC
-    {420, 530, 420, 530, 0},      // S420 NC
+    // thermomechanically rolled steels for cold forming, EN 10149-2 Table 5: R_eH and the lower
+    // bound of R_m, flat products up to 20 mm thick (EN 10149-1); S650MC and S700MC 20 N/mm²
+    // lower above 8 mm (footnote to Table 5).  The strengths of 8 mm held up to 80 mm before.
+    {315, 390, 0, 0, 0, 20, 20},          // S315 MC
+    {355, 430, 0, 0, 0, 20, 20},          // S350 MC (S355MC of EN 10149-2)
+    {420, 480, 0, 0, 0, 20, 20},          // S420 MC
+    {460, 520, 0, 0, 0, 20, 20},          // S460 MC
+    {500, 550, 0, 0, 0.9, 20, 20},        // S500 MC
+    {550, 600, 0, 0, 0.95, 20, 20},       // S550 MC
+    {600, 650, 0, 0, 1.05, 20, 20},       // S600 MC
+    {650, 700, 630, 700, 1.1, 8, 20},     // S650 MC
+    {700, 750, 680, 750, 1.1, 8, 20},     // S700 MC
+    // normalised steels for cold forming, EN 10149-3, flat products up to 20 mm thick
+    {260, 370, 0, 0, 0, 20, 20},          // S260 NC
+    {315, 430, 0, 0, 0, 20, 20},          // S315 NC
+    {355, 470, 0, 0, 0, 20, 20},          // S355 NC
+    {420, 530, 0, 0, 0, 20, 20},          // S420 NC
 };
 
 const int kLibraryIds[STEEL_GRADE_LIST_COUNT] = {
@@ -118,6 +124,17 @@ char name_buffers[10][20];
 int next_name_buffer = 0;
 
 bool In_List(int grade) { return grade >= 0 && grade < STEEL_GRADE_LIST_COUNT; }
+
+// The record's strengths come from a row of the list (tabulated steel, not own values).
+bool Takes_List_Row(const MaterialRecord* m) {
+    return m != nullptr && !m->user_values && (m->kind == 0 || m->kind == 1) && In_List(m->grade);
+}
+
+// The thickness limits (mm) of the record's two ranges: the list row's, else EN 1993-1-1 Table 3.1's.
+void Range_Limits(const MaterialRecord* m, double* t_1, double* t_max) {
+    *t_1 = 40.0, *t_max = 80.0;
+    if (Takes_List_Row(m)) *t_1 = kGradeStrengths[m->grade].t_1, *t_max = kGradeStrengths[m->grade].t_max;
+}
 
 // A grade a record may hold in a file, whatever its kind: a row of the steel list or of the
 // aluminium table, or the id of a user alloy.
@@ -231,7 +248,7 @@ int Check_E(MaterialRecord* m, FILE* stream, int message_flag, const char* text)
 }
 
 // Tabulated steel of the list (kind 0).
-int Complete_List_Steel(MaterialRecord* m, bool low) {
+int Complete_List_Steel(MaterialRecord* m, double t) {
     int result = 0;
     const NADEC3Record* ec3 = Get_NAD_EC3();
     if (m->grade < 0) {
@@ -240,6 +257,7 @@ int Complete_List_Steel(MaterialRecord* m, bool low) {
     }
     if (In_List(m->grade)) {
         const GradeStrengths& s = kGradeStrengths[m->grade];
+        const bool low = t < s.t_1 + 0.001;
         m->f_y = low ? s.f_y_40 : s.f_y_80;
         m->f_u = low ? s.f_u_40 : s.f_u_80;
         m->f_y_1 = s.f_y_40;
@@ -263,7 +281,7 @@ int Complete_List_Steel(MaterialRecord* m, bool low) {
 // list, and the checks take their strengths and beta_w from the list as for kind 0.  The
 // catalogue's own table for these ids keeps older national values (f_y 240 and 360, one f_u for
 // all thicknesses, a weld factor 0.95 / 0.8 / 0.6) that no EN 1993 check may use.
-int Complete_Catalogue_Steel(MaterialRecord* m, bool low) {
+int Complete_Catalogue_Steel(MaterialRecord* m, double t) {
     int result = 0;
     if (m->grade > 11 || m->grade < 0) {
         m->grade = 0;
@@ -271,7 +289,7 @@ int Complete_Catalogue_Steel(MaterialRecord* m, bool low) {
     }
     // S450, S460 N/NL and S460 M/ML are not offered from the catalogue.
     if (m->grade == 3 || m->grade == 7 || m->grade == 11) m->grade -= 1;
-    return result | Complete_List_Steel(m, low);
+    return result | Complete_List_Steel(m, t);
 }
 
 void Complete_Aluminium(MaterialRecord* m) {
@@ -298,10 +316,9 @@ void Print_Strength_Lines(const MaterialRecord* m, FILE* stream, int flags, cons
     Indent(0.3);
     Write_OLI_Line(stream, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²"_cp, LinePrefixText, index, m->f_y);
     if (thickness > 0.001) {
-        // the range of EN 1993-1-1 Table 3.1 that f_y belongs to, as Check_Material_for_Thickness took it
-        const char* range = thickness < 40.001 ? "t ¾ 40 mm"_cp : thickness < 80.001 ? "40 < t ¾ 80 mm"_cp : "t > 80 mm";
-        const char* source = m->user_values ? " (Vorgabe)" : m->kind == 0 ? " (EN 1993-1-1 Tab. 3.1)" : "";
-        Write_OLI_Line(stream, " für %s%s"_cp, range, source);
+        // the thickness range that f_y belongs to, as Check_Material_for_Thickness took it
+        const std::string range = Get_Material_Range_Text(m, Get_Material_Thickness_Range(m, thickness));
+        Write_OLI_Line(stream, " für %s%s"_cp, range.c_str(), Get_Material_Strength_Source(m));
     }
     Write_OLI_Line(stream, "\n");
     Write_OLI_Line(stream, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, LinePrefixText, index, m->f_u);
@@ -403,10 +420,11 @@ int Check_Material_for_Thickness(MaterialRecord* material, double t, FILE* strea
         result |= Check_User_Aluminium(m, stream, message_flag, text);
         result |= Check_E(m, stream, message_flag, text);
     } else if (m->kind == 0 || m->kind == 1) {
-        result |= m->kind == 0 ? Complete_List_Steel(m, low) : Complete_Catalogue_Steel(m, low);
-        // The tabulated strengths end at 80 mm (EN 1993-1-1 Table 3.1); a thicker plate is refused
-        // rather than given the values of 80 mm, which lie above those of the product standards.
-        if (m->f_y < 1.0 || t >= kRangeLimit2) {
+        result |= m->kind == 0 ? Complete_List_Steel(m, t) : Complete_Catalogue_Steel(m, t);
+        // The tabulated strengths end at the grade's limit (80 mm in EN 1993-1-1 Table 3.1, 20 mm
+        // for the steels for cold forming of EN 10149); a thicker plate is refused rather than
+        // given the values of the limit, which lie above those of the product standards.
+        if (m->f_y < 1.0 || Get_Material_Thickness_Range(m, t) == 2) {
             if (In_List(m->grade)) Report_Thickness_Outside_Range(stream, message_flag, text, t, m->grade);
             else Report_Yield_Below_1(stream, message_flag, text, m->f_y);
             result = 1;
@@ -434,10 +452,11 @@ void Copy_Material_for_Thickness(const MaterialRecord* source, MaterialRecord* d
     if (destination == nullptr) return;
     Copy_Material_Record(source, destination);
     if (source == nullptr) return;
-    if (t < kRangeLimit1) {
+    const int range = Get_Material_Thickness_Range(source, t);
+    if (range == 0) {
         destination->f_y = destination->f_y_1;
         destination->f_u = destination->f_u_1;
-    } else if (t < kRangeLimit2) {
+    } else if (range == 1) {
         destination->f_y = destination->f_y_2;
         destination->f_u = destination->f_u_2;
     } else if (destination->f_y_3 >= 1.0) {
@@ -464,6 +483,36 @@ double Get_Plate_Yield_Strength(const MaterialRecord* member, double t) {
     MaterialRecord plate;
     Copy_Material_for_Plate(member, &plate, t);
     return plate.f_y;
+}
+
+int Get_Material_Thickness_Range(const MaterialRecord* material, double t) {
+    double t_1 = 40.0, t_max = 80.0;
+    Range_Limits(material, &t_1, &t_max);
+    return t < t_1 + 0.001 ? 0 : t < t_max + 0.001 ? 1 : 2;
+}
+
+std::string Get_Material_Range_Text(const MaterialRecord* material, int range) {
+    double t_1 = 40.0, t_max = 80.0;
+    Range_Limits(material, &t_1, &t_max);
+    char text[40];
+    if (range <= 0)
+        std::snprintf(text, sizeof text, "t ¾ %.0lf mm"_cp, t_1);
+    else if (range == 1)
+        std::snprintf(text, sizeof text, "%.0lf < t ¾ %.0lf mm"_cp, t_1, t_max);
+    else
+        std::snprintf(text, sizeof text, "t > %.0lf mm", t_max);
+    return text;
+}
+
+const char* Get_Material_Strength_Source(const MaterialRecord* m) {
+    if (m == nullptr) return "";
+    if (m->user_values) return " (Vorgabe)";
+    if (m->kind != 0) return "";
+    if (m->grade >= 26 && m->grade <= 30) return " (EN 1993-1-4 Tab. 2.1)";
+    if (m->grade >= 31 && m->grade <= 34) return " (EN 10025-6)";
+    if (m->grade >= 35 && m->grade <= 43) return " (EN 10149-2)";
+    if (m->grade >= 44 && m->grade <= 47) return " (EN 10149-3)";
+    return " (EN 1993-1-1 Tab. 3.1)";
 }
 
 int Compare_Material_Records(const MaterialRecord* a, const MaterialRecord* b) {

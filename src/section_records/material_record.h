@@ -1,13 +1,16 @@
 // Material record of a member, plate, profile, rail or connected part, and the program's list of
-// 48 steel grades with their strengths for t <= 40 mm and 40 mm < t <= 80 mm.
+// 48 steel grades with their strengths for t <= 40 mm and 40 mm < t <= 80 mm (the steels for cold
+// forming of EN 10149: up to 20 mm, S650MC and S700MC in two ranges split at 8 mm).
 //
 // A record holds the characteristic strengths of three thickness ranges (t <= 40, t <= 80,
-// t > 80 mm), the elastic constants, the weld correlation factor beta_w and the pair f_y / f_u
+// t > 80 mm; for a grade for cold forming its own two), the elastic constants, the weld correlation factor beta_w and the pair f_y / f_u
 // for the thickness last given.  Its source is its kind: 0 the steel-grade list, 1 a grade of
 // the steel-grade catalogue, 2 an aluminium alloy; with user_values set, the user's strengths
 // replace the tabulated ones.  kind, matched_grade, f_y and f_u are not stored in the file:
 // the owner and Check_Material_for_Thickness regain them.  Units: N/mm², mm.
 #pragma once
+
+#include <string>
 
 #include <cstdio>
 
@@ -54,10 +57,20 @@ int Set_Material_Defaults(MaterialRecord* material);
 // which the grade has no strengths is reported as outside the grade's range.
 int Check_Material_for_Thickness(MaterialRecord* material, double t, FILE* stream, int message_flag,
                                  const char* text);
+// The thickness range of the record's strengths that t (mm) lies in: 0 the first, 1 the second,
+// 2 beyond the last.  A grade of the list counts by its product standard's limits (EN 10149-2:
+// t <= 8 and 8 < t <= 20 mm for S650MC and S700MC, t <= 20 mm for the other steels for cold
+// forming), every other record by EN 1993-1-1 Table 3.1 (t <= 40, 40 < t <= 80 mm).
+int Get_Material_Thickness_Range(const MaterialRecord* material, double t);
+// The text of that range for the print list ("t ¾ 40 mm", "8 < t ¾ 20 mm", "t > 80 mm"), code page 850.
+std::string Get_Material_Range_Text(const MaterialRecord* material, int range);
+// Where the strengths come from, with its leading blank: " (Vorgabe)" for own values, the
+// table of a list grade (" (EN 1993-1-1 Tab. 3.1)", " (EN 10149-2)", " (EN 10149-3)"), else "".
+const char* Get_Material_Strength_Source(const MaterialRecord* material);
 // Resets the destination, then copies every field of the source (when not null).
 void Copy_Material_Record(const MaterialRecord* source, MaterialRecord* destination);
-// Copies, then sets f_y, f_u of the destination from the range of t (t < 40.001, t < 80.001,
-// above; above 80 mm the 40 < t <= 80 mm pair when f_y_3 is below 1); no check.  A null source
+// Copies, then sets f_y, f_u of the destination from the range of t (Get_Material_Thickness_Range;
+// beyond the last the second range's pair when f_y_3 is below 1); no check.  A null source
 // only resets the destination.
 void Copy_Material_for_Thickness(const MaterialRecord* source, MaterialRecord* destination, double t);
 // The material of one plate of a member (a welded girder's web or flange, a stiffener): a copy
@@ -84,8 +97,8 @@ int Read_Material_Record(FILE* file, MaterialRecord* material);
 
 // Print-list lines of the material (flags: 2 beta_w, 4 E, 0x80 alpha_T); index_text goes into
 // the subscripts.  Nothing for a null stream or record, or for a kind above 2.
-// A thickness t > 0 adds to f_y the range of EN 1993-1-1 Table 3.1 (t ≤ 40, 40 < t ≤ 80,
-// t > 80 mm) that it was taken for, with its source.
+// A thickness t > 0 adds to f_y the range (Get_Material_Range_Text) that it was taken for, with
+// its source (Get_Material_Strength_Source).
 void Print_Material_Record(const MaterialRecord* material, FILE* stream, int flags, int with_parameters,
                            const char* index_text, double thickness = 0.0);
 // The same for steel: aluminium goes to Print_Material_Record, every other kind prints as steel

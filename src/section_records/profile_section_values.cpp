@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "base/base.h"
+#include "catalogues/catalogues.h"
 #include "section_engine/section_engine.h"
 #include "section_records/profile_section_model.h"
 #include "section_records/rectangle_torsion.h"
@@ -62,23 +65,61 @@ bool Single_Rectangle(const ProfileRecord& p, const SectionStiffenerGroup* group
     return p.type == PROFILE_FLAT_BAR && groups == nullptr && zones == nullptr;
 }
 
-// The end correction of St. Venant's torsion constant of a welded T or angle on its own: the
-// engine's thin-walled sum over the plates' centre lines, sum l t³/3, takes every free plate end as
-// if the strip ran on; each free end of a plate t thick takes 0.105 t⁴ off (the series of the
-// rectangle, beta = 1/3 - 0.21 t/l, shared by its two ends).  The overlap of the centre lines at
-// the junction stays counted, standing in for the junction's extra stiffness: the result lies 1
-// to 3 % below the exact Prandtl solution of the sharp-cornered outline, where the bare sum lay 2
-// to 4 % above it (EN 1993-1-5 9.2.1(8) is on the unsafe side with a high I_T).  0 for other
-// profiles and for rolled ones (their fillets: the engine's value with the rolled factor).
-double Welded_Free_End_Correction(const ProfileRecord& p, const SectionStiffenerGroup* groups,
-                                  const IneffectiveZoneTable* zones) {
-    if (p.rolled || groups != nullptr || zones != nullptr) return 0.0;
-    auto end = [](double t) { return 0.105 * t * t * t * t; };
-    switch (p.type) {
-        case PROFILE_T: case PROFILE_HALF_I: return 2.0 * end(p.t_fo) + end(p.t_w);  // flange tips, web tip
-        case PROFILE_ANGLE: return end(p.t_fo) + end(p.t_w);                         // the two leg tips
-        default: return 0.0;
+// The end correction of St. Venant's torsion constant of a welded section: the engine's
+// thin-walled sum over the plates' centre lines, sum l t³/3, takes every free plate end as if the
+// strip ran on; each free end of a plate t thick takes 0.105 t⁴ off (the series of the rectangle,
+// beta = 1/3 - 0.21 t/l, shared by its two ends).  A free end is a line end that no other line
+// meets: the two tips of each flange of an I, the tip of each flange of a channel or Z, the
+// three tips of a T, the two of an angle, the outer end of each stiffener flat or T flange, the
+// edges of an ineffective zone; a web between two flanges has none.  The overlap of the centre
+// lines at each junction stays counted, standing in for the junction's extra stiffness: the
+// result lies 1 to 3 % below the exact Prandtl solution of the sharp-cornered outline, where the
+// bare sum lay 1.5 to 4 % above it (EN 1993-1-5 9.2.1(8), torsion stresses M_x t / I_T and
+// lateral-torsional buckling are on the unsafe side with a high I_T).  mm⁴, from the engine's
+// model as built.
+double Free_End_Correction(void) {
+    double sum = 0.0;
+    for (const DWQBLine* l = Get_DWQB_Model()->line_head; l != nullptr; l = l->next) {
+        auto end = [&sum](const DWQBNode* n, double t_cm) {
+            const double t = t_cm / 0.1;
+            if (n != nullptr && n->use_count == 1) sum += 0.105 * t * t * t * t;
+        };
+        end(l->start, l->t_a);
+        end(l->end, l->t_e);
     }
+    return sum;
+}
+
+// The published St. Venant constant (mm⁴) of a catalogue profile whose dimensions are still the
+// catalogue's (EN 10365 and the sales programmes give I_t for the rolled outline with its root
+// radii; the engine's thin-walled model with a factor on large fillets lies up to 9 % from it,
+// HE 200 B 64.3 cm⁴ against 59.28); 0 when the catalogue has no such profile or no value.
+double Catalogue_Torsion_Constant(const ProfileRecord& p) {
+    if (p.source != PROFILE_ROLLED || !p.rolled) return 0.0;
+    char name[PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", p.name);
+    Trim_Blanks(name);
+    if (name[0] == '\0') return 0.0;
+    const ProfileTableRecord* entry = Find_Profile_By_Name(name);
+    if (entry == nullptr) return 0.0;
+    auto same = [](double mm, float cm) { return std::fabs(mm - 10.0 * cm) < 0.01; };
+    const float* v = entry->values;
+    if (!same(p.h, v[PROFILE_VALUE_H]) || !same(p.t_w, v[PROFILE_VALUE_T_W])) return 0.0;
+    if (p.type != PROFILE_FLAT_BAR && p.type != PROFILE_ROUND_BAR && p.type != PROFILE_TUBE &&
+        (!same(p.b_fo, v[PROFILE_VALUE_B]) || !same(p.t_fo, v[PROFILE_VALUE_T_F])))
+        return 0.0;
+    return v[PROFILE_VALUE_I_T] > 0.0f ? 1e4 * v[PROFILE_VALUE_I_T] : 0.0;
+}
+
+// Stiffeners or ineffective zones that change the model of the bare profile.
+bool Has_Model_Parts(const SectionStiffenerGroup* groups, const IneffectiveZoneTable* zones) {
+    for (int g = 0; g < 3; ++g) {
+        if (groups != nullptr && groups[g].count > 0) return true;
+        if (zones != nullptr)
+            for (int i = 0; i < SUBPANEL_SLOTS; ++i)
+                if (zones[g].width[i] > 0.001 || zones[g].inner[i] > 0.001) return true;
+    }
+    return false;
 }
 
 // 1 when a used stress point lies on no line.
@@ -104,6 +145,17 @@ int Calc_Profile_Section_Values(ProfileRecord* profile, const SectionStiffenerGr
     if (points == nullptr) point_count = 0;
     point_count = std::max(0, std::min(point_count, static_cast<int>(STRESS_POINT_SLOTS)));
     Clear_Values(p);
+
+    // A catalogue profile takes its published I_T; stiffeners and zones add what they change in
+    // the engine's model (their thin-walled sums less their free ends), so the bare profile's
+    // engine value is taken first: the model of the whole section is built last.
+    const double catalogue_I_T = Catalogue_Torsion_Constant(p);
+    double bare_I_T = 0.0;
+    if (catalogue_I_T > 0.0 && Has_Model_Parts(groups, zones)) {
+        Build_Profile_Section_Model(&p, nullptr, nullptr, mirrored, 0, nullptr);
+        if (Calc_DWQB_Model() == 0 && Get_DWQB_Model()->DWQBStatus == 0)
+            bare_I_T = Get_DWQB_Model()->results.I_t * 1e4 - Free_End_Correction();
+    }
 
     Build_Profile_Section_Model(&p, groups, zones, mirrored, point_count, points);
     int r = Calc_DWQB_Model();
@@ -156,8 +208,14 @@ int Calc_Profile_Section_Values(ProfileRecord* profile, const SectionStiffenerGr
         p.I_T = Significant(e.I_t * 1e4 * Rolled_Torsion_Factor(p));
         // A flat bar is one solid rectangle: St. Venant's constant, not the engine's thin-walled
         // L t³/3 (6-11 % high for the flats of stiffeners, EN 1993-1-5 9.2.1(8)).
-        if (Single_Rectangle(p, groups, zones)) p.I_T = Calc_Rectangle_Torsion_Values(p.t_w, p.h, nullptr);
-        if (p.I_T > 0.0) p.I_T = std::max(0.0, p.I_T - Welded_Free_End_Correction(p, groups, zones));
+        if (Single_Rectangle(p, groups, zones)) {
+            p.I_T = Calc_Rectangle_Torsion_Values(p.t_w, p.h, nullptr);
+        } else if (catalogue_I_T > 0.0) {
+            const double parts = Has_Model_Parts(groups, zones) ? e.I_t * 1e4 - Free_End_Correction() - bare_I_T : 0.0;
+            p.I_T = std::max(0.0, catalogue_I_T + parts);
+        } else if (!p.rolled && p.I_T > 0.0) {
+            p.I_T = std::max(0.0, p.I_T - Free_End_Correction());
+        }
         p.I_w = Significant(e.I_w * 1e6);
         p.alpha = Significant(e.alpha * kDegrees);
         if (wanted) {

@@ -19,6 +19,8 @@ int Get_Plastic_Moduli_Wanted(void);
 // line.  Returns 0 when the values were determined; otherwise non-zero and the engine-derived
 // values stay 0: 1 for an imported section (no section library in this build), for a model
 // without area, for plastic moduli wanted but not available and for a used point on no line; the
-// engine's status when its analysis failed or ended with a singular section.
+// engine's status when its analysis failed or ended with a singular section.  I_T: a catalogue
+// profile's published value (plus what its stiffeners add), a welded section's thin-walled sum
+// less 0.105 t⁴ at each free plate end, a flat bar's St. Venant series.
 int Calc_Profile_Section_Values(ProfileRecord* profile, const SectionStiffenerGroup* groups,
                                 const IneffectiveZoneTable* zones, int mirrored, int point_count, StressPoint* points);

@@ -364,10 +364,10 @@ void Print_Input_Protocol(PositionRecord* r, FILE* s, int level, int additional)
 
 namespace {
 
-// The thickness ranges of EN 1993-1-1 Table 3.1 as the material record holds them (t ≤ 40,
-// 40 < t ≤ 80, t > 80 mm) in which a plate of the girder or a stiffener lies (the first when none
-// is given), with the names of the plates in each: every plate takes the strength of its own
-// thickness (EN 1993-1-1 3.2.1).
+// The thickness ranges of the girder material as the material record holds them (EN 1993-1-1
+// Table 3.1: t ≤ 40, 40 < t ≤ 80, t > 80 mm; a grade for cold forming its product standard's) in
+// which a plate of the girder or a stiffener lies (the first when none is given), with the names
+// of the plates in each: every plate takes the strength of its own thickness (EN 1993-1-1 3.2.1).
 struct ThicknessRanges {
     bool used[3] = {false, false, false};
     std::string plates[3];
@@ -377,7 +377,7 @@ ThicknessRanges Used_Thickness_Ranges(const PositionRecord* r) {
     ThicknessRanges ranges;
     auto add = [&](double t, const char* name) {
         if (t <= kTolerance) return;
-        const int k = t < 40.001 ? 0 : t < 80.001 ? 1 : 2;
+        const int k = Get_Material_Thickness_Range(&r->girder_material, t);
         ranges.used[k] = true;
         std::string& names = ranges.plates[k];
         if (names.find(name) != std::string::npos) return;
@@ -420,15 +420,16 @@ void Print_Material_Values(const PositionRecord* r, FILE* s) {
     // in it; where the plates lie in more than one, each line names the plates that take it.
     const ThicknessRanges ranges = Used_Thickness_Ranges(r);
     const double f_y[3] = {m.f_y_1, m.f_y_2, m.f_y_3};
-    const char* const range[3] = {"t ¾ 40 mm"_cp, "40 < t ¾ 80 mm"_cp, "t > 80 mm"};
-    const char* source = m.user_values ? " (Vorgabe)" : m.kind == 0 ? " (EN 1993-1-1 Tab. 3.1)" : "";
+    const std::string range[3] = {Get_Material_Range_Text(&m, 0), Get_Material_Range_Text(&m, 1),
+                                  Get_Material_Range_Text(&m, 2)};
+    const char* source = Get_Material_Strength_Source(&m);
     int lines = 0;
     for (int k = 0; k < 3; ++k) lines += ranges.used[k] && f_y[k] > 0.001;
     Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 0.3);
     for (int k = 0; k < 3; ++k) {
         if (!ranges.used[k] || f_y[k] <= 0.001) continue;
         Write_OLI_Line(s, "%sf╬\\y╬r = %.0lf N/mm² für %s%s,  ¥ = √(235/f╬\\y╬r) = %.2lf"_cp, LinePrefixText,
-                       f_y[k], range[k], source, std::sqrt(235.0 / f_y[k]));
+                       f_y[k], range[k].c_str(), source, std::sqrt(235.0 / f_y[k]));
         if (lines > 1) Write_OLI_Line(s, "  (%s)", ranges.plates[k].c_str());
         Write_OLI_Line(s, "\n");
         source = "";

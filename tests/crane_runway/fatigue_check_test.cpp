@@ -5,7 +5,8 @@
 //
 // The worked case: a welded girder 1000 x 10 with flanges 300 x 20 (5 mm fillet welds, S355),
 // I_y = 2 (300 20³/12 + 6000 490²) + 10 960³/12 = 3.61888e9 mm⁴, centroid at 500; the thin-walled
-// torsion constant between the flange centre lines I_T = 2 300 20³/3 + 980 10³/3 = 1.92667e6 mm⁴.
+// torsion constant between the flange centre lines, less 0.105 t⁴ at each of the four flange tips,
+// I_T = 2 300 20³/3 + 980 10³/3 - 4 0.105 20⁴ = 1.926667e6 - 67 200 = 1.859467e6 mm⁴.
 // Points 1 (top corner, y -150, z 0, 160 " 8.1(1)") and 5 (web below the top flange, y -5,
 // z 20 + 5√2 = 27.071, 100 " 8.2(7)", shear 100, 40* vertical) are checked under two rows:
 // M_y 1000 kNm with M_x 5 kNm, and M_y -200 kNm with M_x -5 kNm.  γMf 1.15 and the factors of
@@ -13,8 +14,9 @@
 //   point 1: σ = ∓M 500/I_y = -138.164 and 27.633, Δσ 165.797, f 0.397 Δσ = 65.821, U = 1.15
 //            65.821/160 = 0.4731;
 //   point 5: σ = -130.684 and 26.137, Δσ 156.821, f 62.258, U 0.7160; torsion M_x t_w/I_T =
-//            ±25.952, Δτ 51.903, f = 0.660 51.903 = 34.256 (the point carries the wheel's local
-//            stresses, so λτ+), U 0.3939; Δτ > 0.15 Δσ = 23.52: U_i = 0.7160³ + 0.3939⁵ = 0.37649.
+//            ±26.889, Δτ 53.779, f = 0.660 53.779 = 35.494 (the point carries the wheel's local
+//            stresses, so λτ+), U = 1.15 35.494/100 = 0.40818; Δτ > 0.15 Δσ = 23.52: U_i = 0.71596³
+//            + 0.40818⁵ = 0.37833.
 #include "crane_runway/fatigue_protocol.h"
 #include "crane_runway/fatigue_stress_ranges.h"
 #include "crane_runway/notch_point_stresses.h"
@@ -137,9 +139,9 @@ TEST_F(FatigueCheck, StressRangesOfTheWorkedCase) {
     } values[] = {
         {"p1 delta sigma_x,Ed", p1.delta_sigma_x_Ed, 165.797}, {"p1 delta sigma_x,f", p1.delta_sigma_x_f, 65.821},
         {"p1 U_x", p1.U_sigma_x, 0.47309},                      {"p5 delta sigma_x,Ed", p5.delta_sigma_x_Ed, 156.821},
-        {"p5 U_x", p5.U_sigma_x, 0.71596},                       {"p5 delta tau_Ed (torsion alone)", p5.delta_tau_Ed, 51.903},
-        {"p5 delta tau_f", p5.delta_tau_f, 34.256},              {"p5 U_tau", p5.U_tau, 0.39394},
-        {"p5 U_i", p5.U_interaction, 0.37649},                   {"max", run->work.max_utilisation, 0.71596},
+        {"p5 U_x", p5.U_sigma_x, 0.71596},                       {"p5 delta tau_Ed (torsion alone)", p5.delta_tau_Ed, 53.779},
+        {"p5 delta tau_f", p5.delta_tau_f, 35.494},              {"p5 U_tau", p5.U_tau, 0.40818},
+        {"p5 U_i", p5.U_interaction, 0.37833},                   {"max", run->work.max_utilisation, 0.71596},
     };
     for (const Value& v : values) EXPECT_NEAR(v.value, v.hand, 2e-3 * std::fabs(v.hand) + 1e-4) << v.what;
     EXPECT_EQ(p5.U_sigma_z, 0.0);  // no wheel load
@@ -207,16 +209,16 @@ TEST_F(FatigueCheck, WheelOnTheRailWithEccentricity) {
 
 // The wheel's local ranges take the factors of the next crane class (EN 1991-3 Table 2.12); S9,
 // the last class, takes its own.  Point 5 of the wheel above (e_y 12.5): Δσ_z = 49.460 (40*, the
-// flange's St. Venant I_T as above), Δτ = 51.903 (torsion of the rows) + 2 0.2 33.333 = 65.236
+// flange's St. Venant I_T as above), Δτ = 53.779 (torsion of the rows) + 2 0.2 33.333 = 67.112
 // (100), γMf 1.15:
-//   S0 (λ+ of S1: 0.250 / 0.436): U_z = 1.15 0.250 49.460/40 = 0.35549, U_τ = 1.15 0.436 65.236/100 = 0.32709;
-//   S8 (λ+ of S9: 1.587 / 1.320): U_z = 1.15 1.587 49.460/40 = 2.25669, U_τ = 1.15 1.320 65.236/100 = 0.99028;
+//   S0 (λ+ of S1: 0.250 / 0.436): U_z = 1.15 0.250 49.460/40 = 0.35549, U_τ = 1.15 0.436 67.112/100 = 0.33650;
+//   S8 (λ+ of S9: 1.587 / 1.320): U_z = 1.15 1.587 49.460/40 = 2.25669, U_τ = 1.15 1.320 67.112/100 = 1.01876;
 //   S9 (its own 1.587 / 1.320): the same.  With λ+ = 0 (a fresh record at S9) both were 0.
 TEST_F(FatigueCheck, WheelRangesOfEveryCraneClassTakeTheirFactors) {
     const struct {
         int crane_class;
         double U_z, U_tau;
-    } cases[] = {{0, 0.35549, 0.32709}, {8, 2.25669, 0.99028}, {9, 2.25669, 0.99028}};
+    } cases[] = {{0, 0.35549, 0.33650}, {8, 2.25669, 1.01876}, {9, 2.25669, 1.01876}};
     for (const auto& c : cases) {
         PositionRecord& p = Wheel_On_Rail(80e3, 12.5);
         p.fatigue.lambda_standard = 1;
@@ -326,14 +328,14 @@ TEST_F(FatigueCheck, BottomFlangeUtilisationCounts) {
 }
 
 // U_x = U_tau = 0.85 at the web point (λ 1, γMf 1: Δσ = Δτ = 85 from ΔM_y = 85 I_y/472.929 =
-// 650.425 kNm and M_x = ±85 I_T/20 = ±8.1883 kNm): U_i = 0.85³ + 0.85⁵ = 1.0578 governs the point
+// 650.425 kNm and M_x = ±85 I_T/20 = ±7.9027 kNm): U_i = 0.85³ + 0.85⁵ = 1.0578 governs the point
 // and the result; the check is not fulfilled.
 TEST_F(FatigueCheck, InteractionCountsInThePointsUtilisation) {
     PositionRecord& p = Worked_Case({4});
     FatigueParameters& fp = p.fatigue;
     fp.gamma_mf_settings.gamma_Mf = 1;
     fp.lambda_sigma = fp.lambda_tau = fp.lambda_sigma_plus = fp.lambda_tau_plus = 1;
-    Set_Rows(p, {{650.424998e6, 8188333.33}, {0, -8188333.33}});
+    Set_Rows(p, {{650.424998e6, 7902733.33}, {0, -7902733.33}});
     ASSERT_EQ(Check_Fatigue_Notch_Points(&p, f(), 1), 0);
     EXPECT_NEAR(p.fatigue.notch_points[4].utilisation, 1.05783, 2e-4);
     EXPECT_NEAR(p.fatigue.max_utilisation, 1.05783, 2e-4);
@@ -396,11 +398,11 @@ TEST_F(FatigueCheck, FiftyStressPoints) {
 // Protocol of the worked case at the levels 0, 1 and 2 (with intermediate results); the range
 // limits of EN 1993-1-9 8(1) in S355: 1.5 f_y = 532.5, 1.5 f_y/√3 = 307.4 N/mm².
 // The range of the shear stress is Δτ = τ_xz,max - τ_xz,min in the formula line as in the point
-// lines: 26.0 - (-26.0) = 52.0 (51.9 from the unrounded stresses).
+// lines: 26.9 - (-26.9) = 53.8 (2 26.889 = 53.779).
 TEST_F(FatigueCheck, Protocol) {
     const std::string verify5 = "└╬\\Ff╬r╬/.╬rú╠╬\\E,2,x╬r = 62.3 N/mm²  ╬H<╬r  ú╠╬\\C,x╬r/└╬\\Mf╬r = 87.0 N/mm²  ╬tê  U╬\\ú╠x╬r = 0.716  "_cp +
                                 Ok() + "╬r"_cp;
-    const std::string verify5_tau = "└╬\\Ff╬r╬/.╬rúÍ╬\\E,2╬r = 34.3 N/mm²  ╬H<╬r  úÍ╬\\C╬r/└╬\\Mf╬r = 87.0 N/mm²  ╬tê  U╬\\úÍ╬r = 0.394  "_cp +
+    const std::string verify5_tau = "└╬\\Ff╬r╬/.╬rúÍ╬\\E,2╬r = 35.5 N/mm²  ╬H<╬r  úÍ╬\\C╬r/└╬\\Mf╬r = 87.0 N/mm²  ╬tê  U╬\\úÍ╬r = 0.408  "_cp +
                                     Ok() + "╬r"_cp;
     const std::string verify1 = "└╬\\Ff╬r╬/.╬rú╠╬\\E,2,x╬r = 65.8 N/mm²  ╬H<╬r  ú╠╬\\C,x╬r/└╬\\Mf╬r = 139.1 N/mm²  ╬tê  U╬\\ú╠x╬r = 0.473  "_cp +
                                 Ok() + "╬r"_cp;
@@ -414,7 +416,7 @@ TEST_F(FatigueCheck, Protocol) {
         "Nachweis der Kerbspannungen:",
         "Pkt." + at5 + verify5,
         "Pkt." + at5 + verify5_tau,
-        "Pkt." + at5 + "Interaktion U╬\\i╬r = 0.376  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
+        "Pkt." + at5 + "Interaktion U╬\\i╬r = 0.378  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
     };
     EXPECT_EQ(Take_Lines(), expected) << "level 0";
 
@@ -423,18 +425,18 @@ TEST_F(FatigueCheck, Protocol) {
         "Kontrolle der Spannungsschwingbreiten:",
         RangeLoadNote(),
         "╬tPkt. 1:╬tmax ú╠╬\\x╬r = 165.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok(),
-        "╬tPkt. 5:╬tmax úÍ = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/√3 = 307.4 N/mm²  "_cp + Ok(),
+        "╬tPkt. 5:╬tmax úÍ = 53.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/√3 = 307.4 N/mm²  "_cp + Ok(),
         "Spannungsschwingbreiten:",
         "Pkt." + head1 + "╬t╬t╬tú╠╬\\x╬r = 165.8 N/mm²╬t"_cp,
-        head5 + "╬t╬t╬tú╠╬\\x╬r = 156.8 N/mm²╬túÍ = 51.9 N/mm²"_cp,
+        head5 + "╬t╬t╬tú╠╬\\x╬r = 156.8 N/mm²╬túÍ = 53.8 N/mm²"_cp,
         "Spannungsschwingbreiten infolge Ermüdung:"_cp,
         "Pkt." + head1 + "╬t╬tú╠╬\\E,2,x╬r = 65.8 N/mm²╬t"_cp,
-        head5 + "╬t╬tú╠╬\\E,2,x╬r = 62.3 N/mm²╬túÍ╬\\E,2╬r = 34.3 N/mm²"_cp,
+        head5 + "╬t╬tú╠╬\\E,2,x╬r = 62.3 N/mm²╬túÍ╬\\E,2╬r = 35.5 N/mm²"_cp,
         "Nachweis der Kerbspannungen:",
         "Pkt." + at1 + verify1,
         at5 + verify5,
         "╬t╬t╬t"_cp + verify5_tau,
-        "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 0.376  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
+        "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 0.378  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
     };
     EXPECT_EQ(Take_Lines(), expected) << "level 1";
 
@@ -445,19 +447,19 @@ TEST_F(FatigueCheck, Protocol) {
         RangeLoadNote(),
         "Pkt." + head1 + "╬tú╠╬\\x╬r = 165.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok(),
         "Pkt." + head5 + "╬tú╠╬\\x╬r = 156.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok(),
-        "╬t╬t╬t╬túÍ = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/√3 = 307.4 N/mm²  "_cp + Ok(),
+        "╬t╬t╬t╬túÍ = 53.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/√3 = 307.4 N/mm²  "_cp + Ok(),
         "╬_elastische Spannungen / Spannungsschwingbreiten"_cp,
         "╬Sú╠╬\\x╬r╬S = ╠╬\\x,max╬r╬S−╠╬\\x,min╬r╬S,  úÍ╬S = Í╬\\xz,max╬r╬S−Í╬\\xz,min╬r╬S"_cp,
         "Pkt." + head1 + "╬tLk╬t1:╬t╠╬\\x╬r = -138.2 N/mm²"_cp,
         "╬t╬t╬t╬t2:╬t╠╬\\x╬r = 27.6 N/mm²"_cp,
         "╬t╬t╬t╬t╬tú╠╬\\x╬r = 165.8 N/mm²╬t"_cp,
-        head5 + "╬tLk╬t1:╬t╠╬\\x╬r = -130.7 N/mm²╬tÍ╬\\xz╬r = 26.0 N/mm²"_cp,
-        "╬t╬t╬t╬t2:╬t╠╬\\x╬r = 26.1 N/mm²╬tÍ╬\\xz╬r = -26.0 N/mm²"_cp,
-        "╬t╬t╬t╬t╬tú╠╬\\x╬r = 156.8 N/mm²╬túÍ = 51.9 N/mm²"_cp,
+        head5 + "╬tLk╬t1:╬t╠╬\\x╬r = -130.7 N/mm²╬tÍ╬\\xz╬r = 26.9 N/mm²"_cp,
+        "╬t╬t╬t╬t2:╬t╠╬\\x╬r = 26.1 N/mm²╬tÍ╬\\xz╬r = -26.9 N/mm²"_cp,
+        "╬t╬t╬t╬t╬tú╠╬\\x╬r = 156.8 N/mm²╬túÍ = 53.8 N/mm²"_cp,
         "╬_Spannungsschwingbreiten infolge Ermüdung"_cp,
         "╬Sú╠╬\\E,2,x╬r╬S = ┼╬\\╠╬r╬S"_cp + D + "╬Sú╠╬\\x╬r╬S,  úÍ╬\\E,2╬r╬S = ┼╬\\Í╬r╬S"_cp + D + "╬SúÍ╬S,  └╬\\Ff╬r = 1.00"_cp,
         "Pkt." + head1 + "╬t╬tú╠╬\\E,2,x╬r = 65.8 N/mm²╬t"_cp,
-        head5 + "╬t(┼╬\\Í+╬r)╬tú╠╬\\E,2,x╬r = 62.3 N/mm²╬túÍ╬\\E,2╬r = 34.3 N/mm²"_cp,
+        head5 + "╬t(┼╬\\Í+╬r)╬tú╠╬\\E,2,x╬r = 62.3 N/mm²╬túÍ╬\\E,2╬r = 35.5 N/mm²"_cp,
         "╬_zul. Kerbspannungen"_cp,
         "╬SBemessungswerte der Ermüdungsfestigkeit ú╠╬\\C╬r/└╬\\Mf╬r, úÍ╬\\C╬r/└╬\\Mf╬r,  └╬\\Mf╬r = 1.15╬S"_cp,
         "Pkt." + head1 + "╬tú╠╬\\C,x╬r/└╬\\Mf╬r = 139.1 N/mm²╬t"_cp,
@@ -466,7 +468,7 @@ TEST_F(FatigueCheck, Protocol) {
         "Pkt." + at1 + verify1,
         at5 + verify5,
         "╬t╬t╬t"_cp + verify5_tau,
-        "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 0.376  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
+        "╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 0.378  ╬H<╬r  1  "_cp + Ok() + "╬r"_cp,
     };
     EXPECT_EQ(Take_Lines(), expected) << "level 2";
 }
@@ -475,17 +477,17 @@ TEST_F(FatigueCheck, Protocol) {
 // range against 1.5 f_y/√3, each with its point, in two lines.  The worked case in S235 (t 20 <= 40:
 // f_y 235): 1.5 235 = 352.5, 1.5 235/√3 = 203.5 N/mm².
 //   worked rows: point 1 Δσ_x = 1.2e9 500/I_y = 165.797 (point 5: 156.821), Δτ only at point 5:
-//     2 5e6 10/I_T = 51.903;
+//     2 5e6 10/I_T = 53.779;
 //   M_y 360 I_y/500 and 0: point 1 Δσ_x = 360.0 > 352.5 (point 5: 360 472.929/500 = 340.5);
-//   M_x ±210 I_T/20 = ±20.230 kNm: Δτ = 2 20.230e6 10/1.92667e6 = 210.0 > 203.5.
+//   M_x ±210 I_T/20 = ±19.524 kNm: Δτ = 2 19.524e6 10/1.859467e6 = 210.0 > 203.5.
 // A centric wheel of 1270 kN (S355, 1.5 f_y 532.5, 1.5 f_y/√3 307.4) makes the vertical range
-// govern: Δσ_z = 1270e3/(10 240) = 529.2 at point 5 (before its twin 16), Δτ = 51.903 + 2 0.2
-// 529.167 = 263.6.
+// govern: Δσ_z = 1270e3/(10 240) = 529.2 at point 5 (before its twin 16), Δτ = 53.779 + 2 0.2
+// 529.167 = 265.4.
 TEST_F(FatigueCheck, LargestRangesAgainstTheirLimitsAtLevelOne) {
     const std::string le = " ¾ 1.5"_cp + D + "f╬\\y╬r"_cp, gt = " > 1.5"_cp + D + "f╬\\y╬r"_cp;
     const std::string root = "/√3"_cp, nok = Get_Verdict_Not_Ok();
     const std::string x = "max ú╠╬\\x╬r = "_cp, z = "max ú╠╬\\z╬r = "_cp, tau = "max úÍ = "_cp;
-    const double I_T = 2 * 300 * 8000 / 3.0 + 980 * 1000 / 3.0;
+    const double I_T = 2 * 300 * 8000 / 3.0 + 980 * 1000 / 3.0 - 4 * 0.105 * 160000;
     struct Case {
         const char* what;
         bool wheel;
@@ -495,16 +497,16 @@ TEST_F(FatigueCheck, LargestRangesAgainstTheirLimitsAtLevelOne) {
     } cases[] = {
         {"worked rows", false, 1e9, -2e8, 5e6, 0,
          {"Kontrolle der Spannungsschwingbreiten:", RangeLoadNote(), "╬tPkt. 1:╬t"_cp + x + "165.8 N/mm²"_cp + le + " = 352.5 N/mm²  "_cp + Ok(),
-          "╬tPkt. 5:╬t"_cp + tau + "51.9 N/mm²"_cp + le + root + " = 203.5 N/mm²  "_cp + Ok()}},
+          "╬tPkt. 5:╬t"_cp + tau + "53.8 N/mm²"_cp + le + root + " = 203.5 N/mm²  "_cp + Ok()}},
         {"normal range over", false, 360 * kIy / 500, 0, 5e6, 1,
          {"Kontrolle der Spannungsschwingbreiten:", RangeLoadNote(), "╬tPkt. 1:╬t"_cp + x + "360.0 N/mm²"_cp + gt + " = 352.5 N/mm²  "_cp + nok,
-          "╬tPkt. 5:╬t"_cp + tau + "51.9 N/mm²"_cp + le + root + " = 203.5 N/mm²  "_cp + Ok()}},
+          "╬tPkt. 5:╬t"_cp + tau + "53.8 N/mm²"_cp + le + root + " = 203.5 N/mm²  "_cp + Ok()}},
         {"shear range over", false, 1e9, -2e8, 210 * I_T / 20, 1,
          {"Kontrolle der Spannungsschwingbreiten:", RangeLoadNote(), "╬tPkt. 1:╬t"_cp + x + "165.8 N/mm²"_cp + le + " = 352.5 N/mm²  "_cp + Ok(),
           "╬tPkt. 5:╬t"_cp + tau + "210.0 N/mm²"_cp + gt + root + " = 203.5 N/mm²  "_cp + nok}},
         {"wheel", true, 1e9, -2e8, 5e6, 0,
          {"Kontrolle der Spannungsschwingbreiten:", RangeLoadNote(), "╬tPkt. 5:╬t"_cp + z + "529.2 N/mm²"_cp + le + " = 532.5 N/mm²  "_cp + Ok(),
-          "╬tPkt. 5:╬t"_cp + tau + "263.6 N/mm²"_cp + le + root + " = 307.4 N/mm²  "_cp + Ok()}},
+          "╬tPkt. 5:╬t"_cp + tau + "265.4 N/mm²"_cp + le + root + " = 307.4 N/mm²  "_cp + Ok()}},
     };
     for (const Case& c : cases) {
         PositionRecord& p = c.wheel ? Wheel_On_Rail(1270e3, 0.0) : Worked_Case();
@@ -592,9 +594,9 @@ TEST_F(FatigueCheck, GoverningPointOnly) {
     EXPECT_EQ(lines[0], "Kontrolle der Spannungsschwingbreiten:");
     EXPECT_EQ(lines[1], RangeLoadNote());
     EXPECT_EQ(lines[2], "╬tPkt. 5:╬tmax ú╠╬\\x╬r = 156.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r = 532.5 N/mm²  "_cp + Ok());
-    EXPECT_EQ(lines[3], "╬tPkt. 5:╬tmax úÍ = 51.9 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/√3 = 307.4 N/mm²  "_cp + Ok());
+    EXPECT_EQ(lines[3], "╬tPkt. 5:╬tmax úÍ = 53.8 N/mm² ¾ 1.5"_cp + D + "f╬\\y╬r/√3 = 307.4 N/mm²  "_cp + Ok());
     EXPECT_EQ(lines[4], "Spannungsschwingbreiten:");
-    EXPECT_EQ(lines[5], "Pkt.╬t5:╬ty╬\\f╬r/z╬\\f╬r = -5.0/27.1 mm╬t╬t╬tú╠╬\\x╬r = 156.8 N/mm²╬túÍ = 51.9 N/mm²"_cp);
+    EXPECT_EQ(lines[5], "Pkt.╬t5:╬ty╬\\f╬r/z╬\\f╬r = -5.0/27.1 mm╬t╬t╬tú╠╬\\x╬r = 156.8 N/mm²╬túÍ = 53.8 N/mm²"_cp);
     for (const std::string& line : lines) EXPECT_EQ(line.find("╬t1:"_cp), std::string::npos) << line;
 }
 

@@ -22,9 +22,28 @@ TEST_F(StiffenerChecks, FlangeInducedBucklingLimits) {
     EXPECT_EQ(Check_Flange_Induced_Buckling(&web, 1, 200000, 100, -100, 1, 1.0, 0, 0, nullptr, 0), 1);
     // Curved web, r = 5000: divided by (1 + 1000·210000/(3·5000·355))^½ = 6.359: 66.05 < 100.
     EXPECT_EQ(Check_Flange_Induced_Buckling(&web, 1, 6000, 100, -100, 1, 1.0, 5000, 0, nullptr, 0), 1);
-    // Class 1 web (t = 20, d/t = 50), k = 0.3: 0.3·591.55·(20 000/6000)^½ = 324.0.
+    // Class 1 web (t = 20, d/t = 50), k = 0.55: 0.55·591.55·(20 000/6000)^½ = 594.0.
     PlateRecord thick = Plate(20, 1000, 2000);
     EXPECT_EQ(Check_Flange_Induced_Buckling(&thick, 1, 6000, 100, -100, 1, 1.0, 0, 0, nullptr, 0), 0);
+    // k follows the moment resistance the checks use, the elastic one (EN 1993-1-5 8(1): 0.55),
+    // not the web's class: webs in bending of class 1 and 2 (S355, ε = 0.8136, 72ε = 58.58, 83ε =
+    // 67.53) against a heavy compression flange, E/f_y = 591.55.
+    const struct {
+        double t, A_fc;
+        int exceeded;
+    } webs[] = {
+        // class 1, 50 <= 58.58: 0.55·591.55·(20 000/300 000)^½ = 84.01 >= 50 (k = 0.3: 45.82 < 50)
+        {20, 300000, 0},
+        // class 2, 62.5: 0.55·591.55·(16 000/250 000)^½ = 82.31 >= 62.5 (k = 0.4: 59.86 < 62.5)
+        {16, 250000, 0},
+        // class 2 against a heavier flange: (16 000/500 000)^½ 325.35 = 58.20 < 62.5
+        {16, 500000, 1},
+    };
+    for (const auto& w : webs) {
+        PlateRecord plate = Plate(w.t, 1000, 2000);
+        EXPECT_EQ(Check_Flange_Induced_Buckling(&plate, 1, w.A_fc, 100, -100, 1, 1.0, 0, 0, nullptr, 0), w.exceeded)
+            << "t = " << w.t << ", A_fc = " << w.A_fc;
+    }
     EXPECT_EQ(Check_Flange_Induced_Buckling(&web, 1, 0, 100, -100, 1, 1.0, 0, 0, f(), 2), 0);
     EXPECT_TRUE(Print_Lines().empty());
     // No yield strength: the class cannot be found, the check fails.
@@ -42,7 +61,7 @@ TEST_F(StiffenerChecks, FlangeInducedBucklingLines) {
     std::vector<std::string> expected = {
         "Flanschinduziertes Stegbeulen:",
         "h╬\\w╬r/t╬\\w╬r = 100.00  <  (k"_cp + D + "E)/f╬\\y╬r"_cp + D + "√(A╬\\w╬r/A╬\\fc╬r) = 420.03  "_cp + OK +
-            "╬r  mit k = 0.55 für Q-Klasse 3,  A╬\\w╬r = 100.00 cm²,  A╬\\fc╬r = 60.00 cm²"_cp,
+            "╬r  mit k = 0.55 (elastische Momententragfähigkeit),  A╬\\w╬r = 100.00 cm²,  A╬\\fc╬r = 60.00 cm²"_cp,
         "h╬\\w╬r/t╬\\w╬r = 100.00  >  (k"_cp + D + "E)/f╬\\y╬r"_cp + D + "√(A╬\\w╬r/A╬\\fc╬r) = 72.75  "_cp + NOT_OK +
             "╬r"_cp,
     };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 
@@ -181,6 +183,47 @@ TEST_F(Material, ThicknessOutsideTheGradesRangeIsAnError) {
     EXPECT_EQ(Print_Lines(), expected);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0], "Steg: Dicke t = 50.0 mm außerhalb des Dickenbereichs der Stahlgüte S275 MH/MLH"_cp);
+}
+
+// The steels for cold forming of EN 10149 (hot rolled flat products up to 20 mm thick, EN 10149-1).
+// EN 10149-2 Table 5 (thermomechanically rolled): R_eH / R_m,min S355MC 355 / 430, S650MC 650 /
+// 700, S700MC 700 / 750, for S650MC and S700MC 20 N/mm² lower above 8 mm (630, 680); EN 10149-3
+// (normalised) S420NC 420 / 530.  A thicker plate is refused: S700MC of 8 mm held up to 80 mm
+// before (700 for 8 < t <= 40, 680 for 40 < t <= 80 mm).
+TEST_F(Material, SteelsForColdFormingTakeTheirProductStandardsRanges) {
+    const struct {
+        int grade;
+        double t, f_y, f_u;
+        int result;
+    } cases[] = {
+        {43, 6.0, 700, 750, 0},  {43, 8.0, 700, 750, 0},  {43, 10.0, 680, 750, 0}, {43, 20.0, 680, 750, 0},
+        {43, 25.0, 0, 0, 1},     {42, 10.0, 630, 700, 0}, {42, 8.0, 650, 700, 0},  {36, 15.0, 355, 430, 0},
+        {36, 30.0, 0, 0, 1},     {47, 20.0, 420, 530, 0}, {47, 21.0, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        MaterialRecord m = List_Steel(c.grade);
+        EXPECT_EQ(Check_Material_for_Thickness(&m, c.t, nullptr, 0, ""), c.result) << c.grade << " t = " << c.t;
+        if (c.result != 0) continue;
+        EXPECT_DOUBLE_EQ(m.f_y, c.f_y) << c.grade << " t = " << c.t;
+        EXPECT_DOUBLE_EQ(m.f_u, c.f_u) << c.grade << " t = " << c.t;
+        // a plate of a member takes the same
+        MaterialRecord member = List_Steel(c.grade), plate;
+        Check_Material_for_Thickness(&member, 4.0, nullptr, 0, "");
+        EXPECT_DOUBLE_EQ(Get_Plate_Yield_Strength(&member, c.t), c.f_y) << c.grade << " t = " << c.t;
+        Copy_Material_for_Thickness(&member, &plate, c.t);
+        EXPECT_DOUBLE_EQ(plate.f_y, c.f_y) << c.grade << " t = " << c.t;
+    }
+    MaterialRecord m = List_Steel(43);
+    EXPECT_EQ(Check_Material_for_Thickness(&m, 25.0, f(), 1, "Gurt: "), 1);
+    EXPECT_EQ(Check_Material_for_Thickness(&m, 10.0, nullptr, 0, ""), 0);
+    Print_Material_Record(&m, f(), 0, 1, "", 10.0);
+    const std::vector<std::string> lines = Print_Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Gurt: Dicke t = 25.0 mm außerhalb des Dickenbereichs der Stahlgüte S700 MC  "_cp + Not_Ok());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "char. Streckgrenze f╬\\y╬r = 680.0 N/mm² für 8 < t ¾ 20 mm (EN 10149-2)"_cp),
+              lines.end());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], "Gurt: Dicke t = 25.0 mm außerhalb des Dickenbereichs der Stahlgüte S700 MC"_cp);
 }
 
 TEST_F(Material, UserStrengths) {

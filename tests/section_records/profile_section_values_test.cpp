@@ -267,8 +267,9 @@ TEST_F(SectionValues, WeldedIFromTheEngine) {
     EXPECT_EQ(p.alpha, 0.0);
     EXPECT_EQ(p.y_M, 0.0);
     EXPECT_EQ(p.z_M, 0.0);
-    // I_T of the open plates along their centre lines, sum L t³/3 = (2 200 20³ + 520 10³)/3.
-    EXPECT_NEAR(p.I_T, 1240000, 1e-6 * 1240000);
+    // I_T of the open plates along their centre lines, sum L t³/3 = (2 200 20³ + 520 10³)/3 =
+    // 1 240 000, less 0.105 t⁴ at the four flange tips: 1 240 000 - 4 0.105 20⁴ = 1 172 800.
+    EXPECT_NEAR(p.I_T, 1172800, 1e-6 * 1172800);
 }
 
 // Tube 100 × 5 as 32 chords on the radius 47.5: the ring between the two 32-gons of apothem
@@ -366,6 +367,83 @@ TEST_F(SectionValues, WeldedTeeAndAngleTorsionConstants) {
         ProfileRecord p = Parametric(c.type, c.h, c.t_w, c.b, c.t_f, c.b, c.t_f);
         ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0) << c.type << " " << c.h;
         EXPECT_NEAR(p.I_T, c.I_T, 0.1) << c.type << " " << c.h << " x " << c.b;
+    }
+}
+
+// St. Venant's I_T of welded girders: the thin-walled sum over the plates' centre lines less
+// 0.105 t⁴ at each free plate end (two per flange of an I, the tip of each flange of a channel or
+// Z; a web between flanges has none; each stiffener flat one).  The second method, the exact
+// Prandtl stress function of the sharp-cornered outline by finite differences (grid t_w/6 and
+// t_w/12, extrapolated; the T 150 of the stiffener test comes out at 79 780 with it), gives the
+// value in brackets: the bare sum lay 1.5 to 2.9 % above it, the corrected one lies 1.0 to 1.3 %
+// below it.
+//   I 300, flanges 150 × 12, web 8: 2·150·12³/3 + 288·8³/3 = 221 952, - 4·0.105·12⁴ = 213 242.9
+//     (216 099)
+//   I 300, flanges 200 × 15 and 120 × 10, web 8: 200·15³/3 + 120·10³/3 + 287.5·8³/3 = 314 066.7,
+//     - 2·0.105·(15⁴ + 10⁴) = 301 335.4 (305 146)
+//   C 200, flanges 80 × 10, web 8: 2·76·10³/3 + 190·8³/3 = 83 093.3, - 2·1050 = 80 993.3 (81 821)
+//   Z 200, overall width 160, flanges 10, web 8: 2·80·10³/3 + 190·8³/3 = 85 760, - 2100 = 83 660
+//     (84 498)
+//   the I 300 with a flat 60 × 6 on one face of the web: + (4 + 60)·6³/3 - 0.105·6⁴ = + 4 471.9
+//     = 217 714.8
+TEST_F(SectionValues, WeldedGirderTorsionConstants) {
+    const struct {
+        const char* what;
+        ProfileRecord p;
+        int flats;
+        double I_T;
+    } cases[] = {
+        {"I 300", Parametric(PROFILE_I, 300, 8, 150, 12, 150, 12), 0, 213242.9},
+        {"I 300 mono", Parametric(PROFILE_I, 300, 8, 200, 15, 120, 10), 0, 301335.4},
+        {"C 200", Parametric(PROFILE_C, 200, 8, 80, 10), 0, 80993.3},
+        {"Z 200", Parametric(PROFILE_Z, 200, 8, 160, 10), 0, 83660.0},
+        {"I 300 with a web flat", Parametric(PROFILE_I, 300, 8, 150, 12, 150, 12), 1, 217714.8},
+    };
+    for (const auto& c : cases) {
+        ProfileRecord p = c.p;
+        StiffenedSection s;
+        Reset_Stiffened_Section(&s);
+        s.groups[GROUP_WEB].count = c.flats;
+        s.groups[GROUP_WEB].side = 0;
+        s.groups[GROUP_WEB].stiffener = Parametric(PROFILE_FLAT_BAR, 60, 6, 0, 0);
+        s.groups[GROUP_WEB].stiffener.rolled = 1;
+        s.groups[GROUP_WEB].distance[0] = 100;
+        ASSERT_EQ(Calc_Profile_Section_Values(&p, s.groups, s.zones, 0, 0, nullptr), 0) << c.what;
+        EXPECT_NEAR(p.I_T, c.I_T, 0.1) << c.what;
+    }
+}
+
+// A catalogue profile takes the published I_t of its table (ArcelorMittal sales programme to EN
+// 10365), not the engine's thin-walled model (HE 400 A gave 199.73 cm⁴ with the factor on its
+// large root radii, 5.7 % above the catalogue's 189 cm⁴; HE 280 A 59.02 against 62.10); a web
+// stiffener adds its own sum less its free end: HE 400 A with a flat 80 × 8 on one face of the
+// web, 1 890 000 + (5.5 + 80)·8³/3 - 0.105·8⁴ = 1 904 161.9 mm⁴.
+TEST_F(SectionValues, CatalogueProfilesTakeThePublishedTorsionConstant) {
+    const struct {
+        const char* name;
+        int flats;
+        double I_T;
+    } cases[] = {
+        {"HE400A", 0, 189.0e4},
+        {"HE280A", 0, 62.10e4},
+        {"IPE300", 0, 20.12e4},
+        {"HE400A", 1, 1904161.9},
+    };
+    for (const auto& c : cases) {
+        ProfileRecord p;
+        Reset_Profile_Record(&p);
+        ASSERT_EQ(Set_Rolled_Profile_by_Name(&p, c.name), 0) << c.name;
+        ASSERT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0) << c.name;
+        StiffenedSection s;
+        Reset_Stiffened_Section(&s);
+        s.groups[GROUP_WEB].count = c.flats;
+        s.groups[GROUP_WEB].side = 0;
+        s.groups[GROUP_WEB].stiffener = Parametric(PROFILE_FLAT_BAR, 80, 8, 0, 0);
+        s.groups[GROUP_WEB].stiffener.rolled = 1;
+        s.groups[GROUP_WEB].distance[0] = 150;
+        Copy_Profile_Record(&p, &s.girder);
+        ASSERT_EQ(Calc_Stress_Point_Stresses(&s, nullptr, nullptr), 0) << c.name;
+        EXPECT_NEAR(s.girder.I_T, c.I_T, 0.1) << c.name << " with " << c.flats << " flats";
     }
 }
 
