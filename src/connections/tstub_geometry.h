@@ -19,6 +19,7 @@ struct BoltRowGeometry {
     int freeTensionEdge;    // row at the free tension edge
     int secondFreeEnd;      // end row at a group's second free end: e1 holds the record's e1'
     double m, e, e1, m2, p;
+    double e1Other;         // a single end row between two free ends: e1' beyond it (0: one end at most)
     double mx;              // m_x of the extended part
     double bp;              // width of the end plate
     double w;               // bolt spacing of the extended part (<= 0.1: b_p - 2e)

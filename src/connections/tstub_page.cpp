@@ -337,13 +337,18 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         if (R > 1)
             yb = Length_Row(area, x, yb, step, "Schraubenabstand", "p", "", kSub, &r->p, "zwischen den Reihen", d);
         // a group of two-bolt rows whose last row is not next to a stiffener or the beam flange
-        // may end freely beyond it as well (an angle cleat, a short splice plate)
-        if (R > 1 && K != TSTUB_END_PLATE_EXTENDED && !B4 && !r->nextToStiffener) {
+        // may end freely beyond it as well (an angle cleat, a short splice plate), and so may the
+        // column flange beyond a single end row
+        const bool group_end = R > 1 && K != TSTUB_END_PLATE_EXTENDED && !B4;
+        const bool single_end = R <= 1 && K == TSTUB_COLUMN_FLANGE && !r->innerRow && r->rowsIndividually;
+        if ((group_end || single_end) && !r->nextToStiffener) {
             Add_Page_Caption_Fitted(area, x + 20, yb, x + kSymbol, "Schraubenabstand (2. Ende)", d);
             Add_Page_Symbol(area, x + kSymbol, yb, "e", "1'", kSub - kSymbol, d);
             Add_Page_Number(area, x + kValue, yb, &r->e1Last, "%6.1f", d, Input_Clamp_Nonnegative);
             Add_Page_Unit(area, x + kUnit, yb, "mm", d);
-            Add_Page_Small(area, x + 20, yb + 16, "zum zweiten freien Ende hinter der letzten Reihe", d.caption);
+            Add_Page_Small(area, x + 20, yb + 16,
+                           R > 1 ? "zum zweiten freien Ende hinter der letzten Reihe" : "zum zweiten freien Ende des Stützenflanschs"_cp,
+                           d.caption);
             Add_Page_Small(area, x + 20, yb + 28, "e1' = 0: kein zweites freies Ende vorhanden", d.caption);
             yb += 28 + step;
         }
