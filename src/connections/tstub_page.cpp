@@ -264,10 +264,13 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
                 Add_Radio_Button_to_View_Area(area, x + 210 + PAGE_BOX_LABEL_OFFSET, yb, "äußere Schraubenreihe"_cp,
                                               GuiColours.font_normal, k.caption, 0, &r->innerRow, k.active);
             } else {
-                Add_Check_Box_to_View_Area(area, x + 210 + PAGE_BOX_LABEL_OFFSET, yb,
-                                           "l     für: Schraubenreihe einzeln betrachtet"_cp, GuiColours.font_normal,
-                                           GuiColours.black, &r->rowsIndividually, k.active);
-                Add_Page_Small(area, x + 214 + PAGE_BOX_LABEL_OFFSET, yb + 2, "eff", GuiColours.black);
+                // the long label at the column's boxes, where it ends before the column line
+                const char* individually = "l     für: Schraubenreihe einzeln betrachtet"_cp;
+                const int label_x = Page_Fit_Left_Of(x + 20 + PAGE_BOX_LABEL_OFFSET, x + 472, individually,
+                                                     GuiColours.font_normal);
+                Add_Check_Box_to_View_Area(area, label_x, yb, individually, GuiColours.font_normal, GuiColours.black,
+                                           &r->rowsIndividually, k.active);
+                Add_Page_Small(area, label_x + 4, yb + 2, "eff", GuiColours.black);
             }
             yb += step;
         }
@@ -379,16 +382,15 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         Add_Page_Bold(area, x + 492, yr2, "Belastung", f.caption);
         yr2 += step;
         for (int i = 0; i < std::min(R, static_cast<int>(TSTUB_MAX_ROWS)); ++i) {
-            Add_Page_Caption_Fitted(area, x + 492, yr2, x + (R > 1 ? 669 : 742), "Bemessungswert der Zugkraft", f);
-            if (R > 1) {
-                static char labels[TSTUB_MAX_ROWS][24];
-                std::snprintf(labels[i], sizeof labels[i], "in Reihe %d", i + 1);
-                Add_Page_Caption(area, x + 669, yr2, labels[i], f);
-            }
+            Add_Page_Caption_Fitted(area, x + 492, yr2, x + 742, "Bemessungswert der Zugkraft", f);
             Add_Page_Symbol(area, x + 742, yr2, "F", "t,Ed", 8, f);
             Add_Page_Number(area, x + 792, yr2, &r->loads[i], "%6.1f", f, Input_Make_Absolute);
             Add_Page_Unit(area, x + 857, yr2, "kN", f);
-            Add_Page_Small(area, x + 492, yr2 + 12, "je Schraube", f.caption);
+            // a group names the row in the note below, clear of the symbol column
+            static char notes[TSTUB_MAX_ROWS][32];
+            if (R > 1) std::snprintf(notes[i], sizeof notes[i], "je Schraube in Reihe %d", i + 1);
+            else std::snprintf(notes[i], sizeof notes[i], "je Schraube");
+            Add_Page_Small(area, x + 492, yr2 + 12, notes[i], f.caption);
             yr2 += 12 + step;
         }
         if (enabled) {

@@ -53,6 +53,30 @@ TEST_F(ConnectionPageOverlaps, NoTextOverTextOrFieldOnThePagesOfANewJob) {
     }
 }
 
+// The T-stub page of a group with design forces: ten rows of a column flange (the row labels up
+// to "in Reihe 10", the switch "l_eff für: Schraubenreihe einzeln betrachtet") and the same
+// group's single row.  No word stands over another or over a field, and no line of the page (the
+// column line between the parameters and the loads, the rules) runs through a word: the row's
+// number stood on the F_t,Ed symbol and the switch's label ran across the column line.
+TEST_F(ConnectionPageOverlaps, TStubGroupWithDesignForces) {
+    for (const int rows : {10, 1}) {
+        Reset_Connection_Pages();
+        Set_Connection_Job_Defaults(&job);
+        Link_TStub_To_Job(&job);
+        TStubRecord& t = job.tensionTStub;
+        t.designForcesGiven = 1, t.rowCount = rows, t.rowsIndividually = rows == 1 ? 1 : 0, t.p = 70.0;
+        t.e1 = 40.0, t.e1Last = 40.0;
+        for (int i = 0; i < rows; ++i) t.loads[i] = 30000.0;
+        t.utilisation = 0.4;
+        Check_TStub_Input(&t, nullptr, 0, 0);
+        Scale_TStub_Record_for_Dialog(&t);
+        Build([&](int* y) { return Build_TStub_Page(&t, area, kX, y, kStep, kSubStep, kRight, 1); });
+        for (const std::string& o : text_overlaps::Overlaps(area)) ADD_FAILURE() << rows << " rows: " << o;
+        for (const std::string& o : text_overlaps::Words_On_Lines(area)) ADD_FAILURE() << rows << " rows: " << o;
+        Rescale_TStub_Record_from_Dialog(&t);
+    }
+}
+
 // The welded joint with the design forces of plate 2 shows the picture of those forces beside or
 // below its sketch, never on it - also at the window's first show, when the page is built once
 // before any sketch has been drawn.  Kinds: the default two-sided fillet weld at 90 degrees, a

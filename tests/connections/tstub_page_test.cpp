@@ -65,7 +65,9 @@ TEST_F(TStubPage, RowsByNumberOfRowsAndGivenLengths) {
     EXPECT_EQ(Count_Text("> 1: Schraubengruppe"), 1);
     EXPECT_NE(Item_Of(VIEW_ITEM_CHECK_BOX, &t->rowsIndividually), nullptr);
     EXPECT_EQ(Field_Active(&t->p), 1);
-    EXPECT_EQ(Count_Text("in Reihe 1") + Count_Text("in Reihe 2") + Count_Text("in Reihe 3"), 3);
+    EXPECT_EQ(Count_Text("je Schraube in Reihe 1") + Count_Text("je Schraube in Reihe 2") +
+                  Count_Text("je Schraube in Reihe 3"),
+              3);
     EXPECT_EQ(Field_Active(&t->loads[2]), 1);
 
     t->givenLengths = 1;
