@@ -61,7 +61,9 @@ void Fill_Choices() {
     ModeOneProcedureChoices[1] = {GuiColours.black, "2"};
 }
 
-// A number row with its note 12 px below; returns the y of the next row.
+// A number row with its note 12 px below, or 16 px where the note reaches under the field (its
+// cells, 10 px above its base line, then begin below the field's frame, 5 px below the row's);
+// returns the y of the next row.
 int Length_Row(int area, int x, int y, int step, const char* caption, const char* symbol, const char* sub,
                int sub_x, double* value, const char* note, const PageSlot& s) {
     Add_Page_Caption_Fitted(area, x + 20, y, x + kSymbol, caption, s);
@@ -69,8 +71,10 @@ int Length_Row(int area, int x, int y, int step, const char* caption, const char
     Add_Page_Number(area, x + kValue, y, value, "%6.1f", s, Input_Clamp_Nonnegative);
     Add_Page_Unit(area, x + kUnit, y, "mm", s);
     if (note == nullptr) return y + step;
-    Add_Page_Small(area, x + 20, y + 12, note, s.caption);
-    return y + 12 + step;
+    // the field's frame begins 7 px left of its text
+    const int below = x + 20 + Page_Text_Right(note, GuiColours.font_small) > x + kValue - 7 ? 16 : 12;
+    Add_Page_Small(area, x + 20, y + below, note, s.caption);
+    return y + below + step;
 }
 
 void Four_Bolt_Row_Note(int area, int x, int* y, int step, int colour) {
