@@ -649,6 +649,15 @@ void Calc_TStub_Row_Run_Lengths(const TStubRecord* t, int kind, int first, int l
                                 FILE* stream, int level) {
     *leff1 = *leff2 = 0.0;
     if (t == nullptr || first < 1 || last < first || last > t->rowCount) return;
+    if (t->rowCount == 1) {
+        // the record's one row: its lengths as the record gives them (end or inner row, beside a
+        // stiffener, between two free ends)
+        TStubRecord one = *t;
+        one.givenLengths = 0;
+        Calc_TStub_Effective_Lengths(&one, kind, t->fastener.d_p, stream, level, 0);
+        if (one.leff1 > 0.001 && one.leff2 > 0.001) *leff1 = one.leff1, *leff2 = one.leff2;
+        return;
+    }
     Row_Run_Sums sums{};
     Row_Run(t, kind, first, last, &sums, stream, level);
     if (sums.missing) return;

@@ -61,7 +61,8 @@ void Calc_TStub_Effective_Lengths(TStubRecord* record, int flange_kind, double d
 // row alone; a run of rows takes those of a group (EN 1993-1-8 Tables 6.4 and 6.6), its first
 // and last rows as end rows, without a free end beyond them unless it is row 1 with e1 or row
 // rowCount with e1', the last one as the row next to the stiffener when it is row rowCount.
+// A record of one row gives that row's lengths as Calc_TStub_Effective_Lengths does.
 // Writes Σl_eff,1 = min(Σl_eff,nc, Σl_eff,cp) and Σl_eff,2 = Σl_eff,nc; 0 when a length is
-// missing (α not determinable).  Prints the row formulas at level 2 and more.
+// missing (α not determinable, a bolt-position error).  Prints the row formulas at level 2 and more.
 void Calc_TStub_Row_Run_Lengths(const TStubRecord* record, int flange_kind, int first, int last, double* leff1,
                                 double* leff2, FILE* stream, int level);

@@ -201,6 +201,13 @@ TEST_F(TStubGeometry, SingleRowBetweenTwoFreeEnds) {
         EXPECT_NEAR(t.leff1, c.leff1, 1e-6) << c.name;
         EXPECT_NEAR(t.leff2, c.leff2, 1e-6) << c.name;
     }
+    // the record's one row as a run of rows gives the same lengths: 80 mm between both ends
+    TStubRecord one = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+    one.e1 = 40.0, one.e1Last = 40.0;
+    double leff1 = 0.0, leff2 = 0.0;
+    Calc_TStub_Row_Run_Lengths(&one, TSTUB_COLUMN_FLANGE, 1, 1, &leff1, &leff2, nullptr, 0);
+    EXPECT_NEAR(leff1, 80.0, 1e-6);
+    EXPECT_NEAR(leff2, 80.0, 1e-6);
     // e1' = 15 mm lies inside the washer radius d_p/2 = 18.5 of the M20: no lengths, as for e1
     TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
     t.e1 = 40.0, t.e1Last = 15.0;
