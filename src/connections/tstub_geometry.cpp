@@ -99,8 +99,25 @@ bool Common_Row_Lengths(BoltRowGeometry* r, FILE* stream, int level, bool end_pl
         // the formulas' e1 is the group's e1' at its other end
         if (free_end && r->secondFreeEnd) heading = "%säußere Schraubenreihe am zweiten freien Ende (e╬\\1╬r = e╬\\1╬r')\n"_cp;
         if (end_plate && free_end && r->freeTensionEdge) heading = "%sSchraubenreihe am freien Rand\n";
+        const bool two_ends = r->single && free_end && r->e1Other > 0.001;
+        if (two_ends) heading = "%säußere Schraubenreihe zwischen zwei freien Enden\n"_cp;
         bool shown = Row_Heading(stream, level, heading);
-        if (r->single && free_end) {
+        if (two_ends) {
+            // Table 6.4 knows one free end.  Between two, each end-row pattern runs to the nearer
+            // end, and no pattern is longer than the flange e1 + e1' itself (straight yield lines
+            // across it).  The group's two end rows give the same limit as p goes to 0:
+            // min(2m + 0.625e, e1) + min(2m + 0.625e, e1'); the design guides for angle cleats
+            // and partial-depth end plates in tying take the plate's length, 2 e1 for one row.
+            const double near = std::min(e1, r->e1Other), length = e1 + r->e1Other;
+            r->cpA = std::min({2.0 * Pi * m, Pi * m + 2.0 * near, length});
+            r->ncA = std::min({4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + near, length});
+            Formula(stream, shown, "%se╬\\1,min╬r = min(e╬\\1╬r, e╬\\1╬r') = %.1lf mm\n"_cp, 0, near);
+            Formula(stream, shown, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1,min╬r, e╬\\1╬r+e╬\\1╬r') = %.1lf mm\n"_cp, 4,
+                    r->cpA);
+            Formula(stream, shown,
+                    "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1,min╬r, e╬\\1╬r+e╬\\1╬r') = %.1lf mm\n"_cp, 4,
+                    r->ncA);
+        } else if (r->single && free_end) {
             r->cpA = std::min(2.0 * Pi * m, Pi * m + 2.0 * e1);
             r->ncA = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
             Formula(stream, shown, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n"_cp, 4, r->cpA);
@@ -540,6 +557,10 @@ void Calc_TStub_Effective_Lengths(TStubRecord* t, int kind, double d_p, FILE* st
     if (t->rowCount <= 1) {
         row.single = t->rowsIndividually, row.nextToStiffener = t->nextToStiffener, row.innerRow = t->innerRow;
         if (kind != TSTUB_COLUMN_FLANGE) row.endPlateStiffener = t->endPlateStiffener, row.freeTensionEdge = t->freeTensionEdge;
+        // a single end row of a column flange between two free ends; e1' alone is its one free end
+        const double e1_second = Get_TStub_Second_Free_End(t);
+        if (e1_second > 0.0 && row.e1 > 0.1) row.e1Other = e1_second;
+        else if (e1_second > 0.0) row.e1 = e1_second, row.secondFreeEnd = 1;
         run_row();
         double cp, nc;
         if (!row.innerRow) cp = row.nextToStiffener ? row.cpSa : row.cpA, nc = row.nextToStiffener ? row.ncSa : row.ncA;
@@ -628,6 +649,15 @@ void Calc_TStub_Row_Run_Lengths(const TStubRecord* t, int kind, int first, int l
                                 FILE* stream, int level) {
     *leff1 = *leff2 = 0.0;
     if (t == nullptr || first < 1 || last < first || last > t->rowCount) return;
+    if (t->rowCount == 1) {
+        // the record's one row: its lengths as the record gives them (end or inner row, beside a
+        // stiffener, between two free ends)
+        TStubRecord one = *t;
+        one.givenLengths = 0;
+        Calc_TStub_Effective_Lengths(&one, kind, t->fastener.d_p, stream, level, 0);
+        if (one.leff1 > 0.001 && one.leff2 > 0.001) *leff1 = one.leff1, *leff2 = one.leff2;
+        return;
+    }
     Row_Run_Sums sums{};
     Row_Run(t, kind, first, last, &sums, stream, level);
     if (sums.missing) return;

@@ -19,6 +19,7 @@ struct BoltRowGeometry {
     int freeTensionEdge;    // row at the free tension edge
     int secondFreeEnd;      // end row at a group's second free end: e1 holds the record's e1'
     double m, e, e1, m2, p;
+    double e1Other;         // a single end row between two free ends: e1' beyond it (0: one end at most)
     double mx;              // m_x of the extended part
     double bp;              // width of the end plate
     double w;               // bolt spacing of the extended part (<= 0.1: b_p - 2e)
@@ -60,7 +61,8 @@ void Calc_TStub_Effective_Lengths(TStubRecord* record, int flange_kind, double d
 // row alone; a run of rows takes those of a group (EN 1993-1-8 Tables 6.4 and 6.6), its first
 // and last rows as end rows, without a free end beyond them unless it is row 1 with e1 or row
 // rowCount with e1', the last one as the row next to the stiffener when it is row rowCount.
+// A record of one row gives that row's lengths as Calc_TStub_Effective_Lengths does.
 // Writes Σl_eff,1 = min(Σl_eff,nc, Σl_eff,cp) and Σl_eff,2 = Σl_eff,nc; 0 when a length is
-// missing (α not determinable).  Prints the row formulas at level 2 and more.
+// missing (α not determinable, a bolt-position error).  Prints the row formulas at level 2 and more.
 void Calc_TStub_Row_Run_Lengths(const TStubRecord* record, int flange_kind, int first, int last, double* leff1,
                                 double* leff2, FILE* stream, int level);

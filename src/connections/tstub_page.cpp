@@ -61,7 +61,9 @@ void Fill_Choices() {
     ModeOneProcedureChoices[1] = {GuiColours.black, "2"};
 }
 
-// A number row with its note 12 px below; returns the y of the next row.
+// A number row with its note 12 px below, or 16 px where the note reaches under the field (its
+// cells, 10 px above its base line, then begin below the field's frame, 5 px below the row's);
+// returns the y of the next row.
 int Length_Row(int area, int x, int y, int step, const char* caption, const char* symbol, const char* sub,
                int sub_x, double* value, const char* note, const PageSlot& s) {
     Add_Page_Caption_Fitted(area, x + 20, y, x + kSymbol, caption, s);
@@ -69,8 +71,10 @@ int Length_Row(int area, int x, int y, int step, const char* caption, const char
     Add_Page_Number(area, x + kValue, y, value, "%6.1f", s, Input_Clamp_Nonnegative);
     Add_Page_Unit(area, x + kUnit, y, "mm", s);
     if (note == nullptr) return y + step;
-    Add_Page_Small(area, x + 20, y + 12, note, s.caption);
-    return y + 12 + step;
+    // the field's frame begins 7 px left of its text
+    const int below = x + 20 + Page_Text_Right(note, GuiColours.font_small) > x + kValue - 7 ? 16 : 12;
+    Add_Page_Small(area, x + 20, y + below, note, s.caption);
+    return y + below + step;
 }
 
 void Four_Bolt_Row_Note(int area, int x, int* y, int step, int colour) {
@@ -264,10 +268,13 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
                 Add_Radio_Button_to_View_Area(area, x + 210 + PAGE_BOX_LABEL_OFFSET, yb, "äußere Schraubenreihe"_cp,
                                               GuiColours.font_normal, k.caption, 0, &r->innerRow, k.active);
             } else {
-                Add_Check_Box_to_View_Area(area, x + 210 + PAGE_BOX_LABEL_OFFSET, yb,
-                                           "l     für: Schraubenreihe einzeln betrachtet"_cp, GuiColours.font_normal,
-                                           GuiColours.black, &r->rowsIndividually, k.active);
-                Add_Page_Small(area, x + 214 + PAGE_BOX_LABEL_OFFSET, yb + 2, "eff", GuiColours.black);
+                // the long label at the column's boxes, where it ends before the column line
+                const char* individually = "l     für: Schraubenreihe einzeln betrachtet"_cp;
+                const int label_x = Page_Fit_Left_Of(x + 20 + PAGE_BOX_LABEL_OFFSET, x + 472, individually,
+                                                     GuiColours.font_normal);
+                Add_Check_Box_to_View_Area(area, label_x, yb, individually, GuiColours.font_normal, GuiColours.black,
+                                           &r->rowsIndividually, k.active);
+                Add_Page_Small(area, label_x + 4, yb + 2, "eff", GuiColours.black);
             }
             yb += step;
         }
@@ -337,13 +344,18 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         if (R > 1)
             yb = Length_Row(area, x, yb, step, "Schraubenabstand", "p", "", kSub, &r->p, "zwischen den Reihen", d);
         // a group of two-bolt rows whose last row is not next to a stiffener or the beam flange
-        // may end freely beyond it as well (an angle cleat, a short splice plate)
-        if (R > 1 && K != TSTUB_END_PLATE_EXTENDED && !B4 && !r->nextToStiffener) {
+        // may end freely beyond it as well (an angle cleat, a short splice plate), and so may the
+        // column flange beyond a single end row
+        const bool group_end = R > 1 && K != TSTUB_END_PLATE_EXTENDED && !B4;
+        const bool single_end = R <= 1 && K == TSTUB_COLUMN_FLANGE && !r->innerRow && r->rowsIndividually;
+        if ((group_end || single_end) && !r->nextToStiffener) {
             Add_Page_Caption_Fitted(area, x + 20, yb, x + kSymbol, "Schraubenabstand (2. Ende)", d);
             Add_Page_Symbol(area, x + kSymbol, yb, "e", "1'", kSub - kSymbol, d);
             Add_Page_Number(area, x + kValue, yb, &r->e1Last, "%6.1f", d, Input_Clamp_Nonnegative);
             Add_Page_Unit(area, x + kUnit, yb, "mm", d);
-            Add_Page_Small(area, x + 20, yb + 16, "zum zweiten freien Ende hinter der letzten Reihe", d.caption);
+            Add_Page_Small(area, x + 20, yb + 16,
+                           R > 1 ? "zum zweiten freien Ende hinter der letzten Reihe" : "zum zweiten freien Ende des Stützenflanschs"_cp,
+                           d.caption);
             Add_Page_Small(area, x + 20, yb + 28, "e1' = 0: kein zweites freies Ende vorhanden", d.caption);
             yb += 28 + step;
         }
@@ -374,16 +386,15 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         Add_Page_Bold(area, x + 492, yr2, "Belastung", f.caption);
         yr2 += step;
         for (int i = 0; i < std::min(R, static_cast<int>(TSTUB_MAX_ROWS)); ++i) {
-            Add_Page_Caption_Fitted(area, x + 492, yr2, x + (R > 1 ? 669 : 742), "Bemessungswert der Zugkraft", f);
-            if (R > 1) {
-                static char labels[TSTUB_MAX_ROWS][24];
-                std::snprintf(labels[i], sizeof labels[i], "in Reihe %d", i + 1);
-                Add_Page_Caption(area, x + 669, yr2, labels[i], f);
-            }
+            Add_Page_Caption_Fitted(area, x + 492, yr2, x + 742, "Bemessungswert der Zugkraft", f);
             Add_Page_Symbol(area, x + 742, yr2, "F", "t,Ed", 8, f);
             Add_Page_Number(area, x + 792, yr2, &r->loads[i], "%6.1f", f, Input_Make_Absolute);
             Add_Page_Unit(area, x + 857, yr2, "kN", f);
-            Add_Page_Small(area, x + 492, yr2 + 12, "je Schraube", f.caption);
+            // a group names the row in the note below, clear of the symbol column
+            static char notes[TSTUB_MAX_ROWS][32];
+            if (R > 1) std::snprintf(notes[i], sizeof notes[i], "je Schraube in Reihe %d", i + 1);
+            else std::snprintf(notes[i], sizeof notes[i], "je Schraube");
+            Add_Page_Small(area, x + 492, yr2 + 12, notes[i], f.caption);
             yr2 += 12 + step;
         }
         if (enabled) {

@@ -45,12 +45,15 @@ void Print_Rows(const TStubRecord* r, FILE* stream) {
                                : "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n"_cp);
 }
 
-// The second free end beyond the last row of a group, where it counts.
+// The second free end beyond the last row of a group, or beyond a single row, where it counts.
 void Print_Second_Free_End(const TStubRecord* r, FILE* stream) {
     const double e1_last = Get_TStub_Second_Free_End(r);
-    if (e1_last > 0.0)
+    if (e1_last > 0.0 && r->rowCount > 1)
         Write_OLI_Line(stream, "%sAbstand der letzten Schraubenreihe (Reihe %d) zum zweiten freien Ende e╬\\1╬r' = %.1lf mm\n"_cp,
                        LinePrefixText, r->rowCount, e1_last);
+    else if (e1_last > 0.0)
+        Write_OLI_Line(stream, "%sAbstand der Schraubenachse zum zweiten freien Ende des Stützenflanschs e╬\\1╬r' = %.1lf mm\n"_cp,
+                       LinePrefixText, e1_last);
 }
 
 }  // namespace

@@ -85,7 +85,13 @@ int Is_TStub_L_Stub(const TStubRecord* r) {
 }
 
 double Get_TStub_Second_Free_End(const TStubRecord* r) {
-    if (r == nullptr || r->givenLengths || r->rowCount < 2 || r->boltsPerRow == 4 || r->nextToStiffener) return 0.0;
-    if (r->flangeKind != TSTUB_COLUMN_FLANGE && r->flangeKind != TSTUB_END_PLATE) return 0.0;
+    if (r == nullptr || r->givenLengths || r->boltsPerRow == 4 || r->nextToStiffener) return 0.0;
+    if (r->rowCount < 2) {
+        // a single end row considered individually of a column flange (the flange kind whose
+        // single row has a free end e1)
+        if (r->flangeKind != TSTUB_COLUMN_FLANGE || r->innerRow || !r->rowsIndividually) return 0.0;
+    } else if (r->flangeKind != TSTUB_COLUMN_FLANGE && r->flangeKind != TSTUB_END_PLATE) {
+        return 0.0;
+    }
     return r->e1Last > 0.001 ? r->e1Last : 0.0;
 }

@@ -45,7 +45,7 @@ struct TStubRecord {
     double m;                // bolt axis to the web (weld toe)
     double m2;               // bolt axis to the next stiffener or the beam flange
     double e1;               // end row to the free end (0: none); e_x of the extended part
-    double e1Last;           // e1' of a group: its last row to a second free end beyond it (0: none)
+    double e1Last;           // e1': the (last) row to a second free end beyond it (0: none)
     double mx;               // m_x of the extended part
     double w;                // bolt spacing of the extended part; <= 0.1 means b_p - 2e
     double bp;               // width b_p of the end plate
@@ -116,8 +116,9 @@ void Link_TStub_Record(TStubRecord* record, int commonMaterial, int designForces
 // 1 when lStub is set and the lengths are given or the flange is an extended end plate.
 int Is_TStub_L_Stub(const TStubRecord* record);
 // e1' where it counts: a group of two-bolt rows of a column flange or an end plate between the
-// flanges, lengths not given, its last row not next to the stiffener or beam flange, e1' above
-// 0.001; else 0 (the last row then has no free end beyond it, whatever e1Last holds).
+// flanges, or a single end row of a column flange considered individually; lengths not given,
+// the (last) row not next to the stiffener or beam flange, e1' above 0.001; else 0 (the row then
+// has no free end beyond it, whatever e1Last holds).
 double Get_TStub_Second_Free_End(const TStubRecord* record);
 
 // Module-wide prefixes of the input messages: for message boxes (ends in a line feed) and for

@@ -44,6 +44,8 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
         Write_OLI_Line(stream, "%s╬B%s\n"_cp, LinePrefixText, Get_Text_Capacity_Not_Ensured());
     else if (level >= 1)
         Write_Utilisation_Closing_Line(stream, U, r->tolerance);
+    // a condition of the detailing that the joint's verdict does not carry
+    Write_Single_Lap_Washer_Condition(r, stream);
     Write_EC3_1_8_Condition_Note(stream);
 }
 

@@ -162,10 +162,11 @@ void Print_Shear_Connection(const BoltedJointRecord* r, FILE* stream) {
             Write_OLI_Line(stream, "\n");
             Shift_OLI_Indent(-0.3);
         }
-        if ((f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && r->shear_planes == 1 && r->p1 < 0.001 &&
-            (r->joint_flags & JOINT_SINGLE_LAP_ONE_ROW))
+        if (Is_Single_Lap_One_Row_Joint(r)) {
             Write_OLI_Line(stream, "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung\n",
                            LinePrefixText);
+            Write_Single_Lap_Washer_Condition(r, stream);
+        }
     }
     if (category >= SHEAR_CATEGORY_B && r->check_slip) {
         double mu = Get_Slip_Friction_Coefficient(r->slip_class);

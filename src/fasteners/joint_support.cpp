@@ -4,9 +4,21 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
+#include "fasteners/fastener_catalogue.h"
 #include "printlist/printlist.h"
+
+namespace {
+
+// EN 1993-1-8 3.6.1(11): bolts of 8.8 and 10.9 in such a joint take hardened washers.
+bool Takes_Hardened_Washers(const FastenerRecord* f) {
+    const char* text = Get_Bolt_Class_Text(f->class_index);
+    return f->kind == FASTENER_BOLT && (std::strcmp(text, "8.8") == 0 || std::strcmp(text, "10.9") == 0);
+}
+
+}  // namespace
 
 void Shift_OLI_Indent(double step) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + step); }
 
@@ -22,6 +34,28 @@ void Raise_Joint_U_max(BoltedJointRecord* record, double U, const char* check) {
         record->U_max = U;
         record->governing_check = check;
     }
+}
+
+bool Is_Single_Lap_One_Row_Joint(const BoltedJointRecord* r) {
+    const int kind = r->fastener.kind;
+    return (kind == FASTENER_BOLT || kind == FASTENER_INJECTION_BOLT) && r->shear_planes == 1 && r->p1 < 0.001 &&
+           (r->joint_flags & JOINT_SINGLE_LAP_ONE_ROW) != 0;
+}
+
+void Write_Single_Lap_Washer_Requirement(const BoltedJointRecord* r, FILE* stream) {
+    if (stream == nullptr || !Is_Single_Lap_One_Row_Joint(r)) return;
+    Write_OLI_Line(stream,
+                   "%s1-schnittiger Anschluss mit einer Schraubenreihe: Unterlegscheiben unter Kopf und Mutter erforderlich (EN 1993-1-8 3.6.1(10))"_cp,
+                   LinePrefixText);
+    if (Takes_Hardened_Washers(&r->fastener)) Write_OLI_Line(stream, ", gehärtet für FK %s (3.6.1(11))"_cp,
+                                                             Get_Bolt_Class_Text(r->fastener.class_index));
+    Write_OLI_Line(stream, "\n");
+}
+
+void Write_Single_Lap_Washer_Condition(const BoltedJointRecord* r, FILE* stream) {
+    if (stream == nullptr || !Is_Single_Lap_One_Row_Joint(r) || r->fastener.washer_sides >= 2) return;
+    Write_OLI_Line(stream, "%sUnterlegscheibe einseitig eingegeben: %sUnterlegscheiben unter Kopf und Mutter anordnen (EN 1993-1-8 3.6.1(10))  %s\n"_cp,
+                   LinePrefixText, Takes_Hardened_Washers(&r->fastener) ? "gehärtete "_cp : "", Get_Verdict_EC3_Condition());
 }
 
 void Note_Joint_Unmet_Condition(BoltedJointRecord* record, const char* text) {

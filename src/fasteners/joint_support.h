@@ -36,6 +36,18 @@ struct JointStepTexts {
     const char* missing_line;
 };
 
+// EN 1993-1-8 3.6.1(10): a bolt or an injection bolt in a single-lap joint with one bolt row in
+// force direction (one shear plane, no p1, the joint's switch set).  Its bearing resistance is
+// limited to 1.5 f_u d t / γM2 and it needs washers under both head and nut.
+bool Is_Single_Lap_One_Row_Joint(const BoltedJointRecord* record);
+// The line "Unterlegscheiben unter Kopf und Mutter erforderlich (EN 1993-1-8 3.6.1(10))" of such
+// a joint, for 8.8 and 10.9 with hardened washers (3.6.1(11)); nothing for any other joint.
+void Write_Single_Lap_Washer_Requirement(const BoltedJointRecord* record, FILE* stream);
+// When such a joint was entered with a washer on one side only: the line that names the washers
+// under head and nut as a condition the engineer has to meet (purple, "EC 3-Bedingung !!"); it
+// does not fail the joint.  Nothing otherwise.
+void Write_Single_Lap_Washer_Condition(const BoltedJointRecord* record, FILE* stream);
+
 // Notes the first condition that leaves the joint unverified (kept when one is noted already),
 // as the summary and the job's result name it.
 void Note_Joint_Unmet_Condition(BoltedJointRecord* record, const char* text);

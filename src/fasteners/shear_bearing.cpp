@@ -443,8 +443,7 @@ int Calc_Bearing_Resistance(BoltedJointRecord* j, FILE* stream, int level, int p
     double k1 = Bearing_k1(f, j->e2, j->p2, d0, stream, level);
     double product = k1 * alpha_b;
     // 6. Single-lap joint with one bolt row: k1 alpha_b <= 1.5 (EN 1993-1-8 3.6.1(10)).
-    bool single_lap = (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && j->shear_planes == 1 &&
-                      j->p1 < 0.001 && (j->joint_flags & JOINT_SINGLE_LAP_ONE_ROW);
+    const bool single_lap = Is_Single_Lap_One_Row_Joint(j);
     if (single_lap) {
         bool limited = product > 1.5;
         if (level >= 2) {
@@ -457,9 +456,7 @@ int Calc_Bearing_Resistance(BoltedJointRecord* j, FILE* stream, int level, int p
         }
         if (limited) product = 1.5;
         // 3.6.1(10): such a bolt needs washers under both its head and its nut
-        if (level >= 1 && plate == 1)
-            Write_OLI_Line(stream, "%s1-schnittiger Anschluss mit einer Schraubenreihe: Unterlegscheiben unter Kopf und Mutter erforderlich (EN 1993-1-8 3.6.1(10))\n"_cp,
-                           LinePrefixText);
+        if (level >= 1 && plate == 1) Write_Single_Lap_Washer_Requirement(j, stream);
     }
     // 7. The resistance.
     double F = product * f_u * d * t / gamma_M2;

@@ -726,7 +726,7 @@ std::size_t Read_Limit_Of(FILE* f) {
 
 }  // namespace
 
-void Set_Oli_Stream_Limit(std::size_t bytes) { stream_limit = bytes > 0 ? bytes : OLI_FILE_MAX_BYTES; }
+void Set_Oli_Stream_Limit(std::size_t bytes) { stream_limit = bytes > 0 ? bytes : static_cast<std::size_t>(OLI_FILE_MAX_BYTES); }
 
 struct OliStreamCursor {
     LineCursor cursor;

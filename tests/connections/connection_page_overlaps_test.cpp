@@ -50,6 +50,46 @@ TEST_F(ConnectionPageOverlaps, NoTextOverTextOrFieldOnThePagesOfANewJob) {
     for (const auto& p : pages) {
         Build(p.build);
         for (const std::string& o : text_overlaps::Overlaps(area)) ADD_FAILURE() << p.page << ": " << o;
+        for (const std::string& o : text_overlaps::Words_On_Lines(area)) ADD_FAILURE() << p.page << ": " << o;
+    }
+}
+
+// The T-stub page with design forces in the states that change its rows: ten rows of a column
+// flange (the row labels up to "je Schraube in Reihe 10", the switch "l_eff für:
+// Schraubenreihe einzeln betrachtet"), a single row with its second free end, ten rows of an end
+// plate beside the beam flange, an end plate with four bolts per row and an extended end plate as
+// L-stub.  No word stands over another or over a field, and no line of the page (the column line
+// between the parameters and the loads, the rules) runs through a word: the row's number stood
+// on the F_t,Ed symbol and the switch's label ran across the column line.
+TEST_F(ConnectionPageOverlaps, TStubPagesWithDesignForces) {
+    const struct {
+        const char* name;
+        void (*set)(TStubRecord*);
+    } states[] = {
+        {"Stuetzenflansch, 10 Reihen", [](TStubRecord* t) { t->rowCount = 10, t->rowsIndividually = 0; }},
+        {"Stuetzenflansch, 1 Reihe", [](TStubRecord* t) { t->rowCount = 1, t->rowsIndividually = 1; }},
+        {"Stirnblech, 10 Reihen", [](TStubRecord* t) {
+             t->flangeKind = TSTUB_END_PLATE, t->rowCount = 10, t->rowsIndividually = 0, t->nextToStiffener = 1;
+             t->m2 = 40.0;
+         }},
+        {"Stirnblech, 4 Schrauben", Set_End_Plate_With_Four_Bolts},
+        {"Stirnblech, Ueberstand", Set_Extended_End_Plate_As_L_Stub},
+    };
+    for (const auto& state : states) {
+        Reset_Connection_Pages();
+        Set_Connection_Job_Defaults(&job);
+        Link_TStub_To_Job(&job);
+        TStubRecord& t = job.tensionTStub;
+        t.designForcesGiven = 1, t.p = 70.0, t.e1 = 40.0, t.e1Last = 40.0;
+        state.set(&t);
+        for (int i = 0; i < t.rowCount; ++i) t.loads[i] = 30000.0;
+        t.utilisation = 0.4;
+        Check_TStub_Input(&t, nullptr, 0, 0);
+        Scale_TStub_Record_for_Dialog(&t);
+        Build([&](int* y) { return Build_TStub_Page(&t, area, kX, y, kStep, kSubStep, kRight, 1); });
+        for (const std::string& o : text_overlaps::Overlaps(area)) ADD_FAILURE() << state.name << ": " << o;
+        for (const std::string& o : text_overlaps::Words_On_Lines(area)) ADD_FAILURE() << state.name << ": " << o;
+        Rescale_TStub_Record_from_Dialog(&t);
     }
 }
 
@@ -90,6 +130,8 @@ TEST_F(ConnectionPageOverlaps, WeldForcePictureClearOfTheSketch) {
                 Show_Scrollable_View_Area(area);
             }
             for (const std::string& o : text_overlaps::Overlaps(area))
+                ADD_FAILURE() << k.kind << ", " << builds << " build(s): " << o;
+            for (const std::string& o : text_overlaps::Words_On_Lines(area))
                 ADD_FAILURE() << k.kind << ", " << builds << " build(s): " << o;
             Rescale_Weld_Check_Record_from_Dialog(&job.weldJoint);
         }
@@ -161,6 +203,7 @@ TEST_F(ConnectionPageOverlaps, BoltedAndTStubPagesClearOfTheirOwnSketch) {
             Show_Scrollable_View_Area(area);
             const std::string name = std::string(p.page) + ", " + before[b];
             for (const std::string& o : text_overlaps::Overlaps(area)) ADD_FAILURE() << name << ": " << o;
+            for (const std::string& o : text_overlaps::Words_On_Lines(area)) ADD_FAILURE() << name << ": " << o;
             const ViewAreaItem* sketch = nullptr;
             for (const ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next)
                 if (i->kind == VIEW_ITEM_OWNER_DRAWN) sketch = i;

@@ -173,6 +173,21 @@ TEST_F(TStubDrawing, PlanOfAGroupFreeAtBothEnds) {
     EXPECT_EQ(f.Count_Text("70"), 2);
 }
 
+// A single end row of a column flange between two free ends, e1 = 40, e1' = 45 (the sizes as
+// above): E = 40, X = 45, H_P = 40 + 45 + r' (4) = 89; the plate runs from y0 = 4 to 89, the
+// row at 44, both ends drawn as edges with their dimensions.
+TEST_F(TStubDrawing, PlanOfASingleRowFreeAtBothEnds) {
+    TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 50, 30, 12);
+    t.rowCount = 1, t.rowsIndividually = 1, t.innerRow = 0, t.e1 = 40, t.e1Last = 45;
+    ConnectionFigure f = Read_Connection_Figure(Draw(t, 10, TSTUB_PLAN_VIEW), 0.01);
+    ASSERT_TRUE(f.found);
+    EXPECT_TRUE(f.Has_Polygon({{0, 4}, {0, 89}, {184, 89}, {184, 4}}));
+    EXPECT_TRUE(f.Has_Polygon(Hexagon(50, 44, 32.95 / 2)));
+    EXPECT_TRUE(f.Has_Line(0, 4, 184, 4));
+    EXPECT_TRUE(f.Has_Line(0, 89, 184, 89));
+    for (const char* dimension : {"40", "45"}) EXPECT_EQ(f.Count_Text(dimension), 1) << dimension;
+}
+
 TEST_F(TStubDrawing, ExtendedEndPlate) {
     // Extended part: e_x = e1 = 40, m_x = 30, e = 50 to the side edges of a plate l_f = 200 wide,
     // t_f 20, m 30 (r = 5).  W_E = 2 t_f + 2 (e1 + mx) = 180, H_E = 66.5; W_P = l_f = 200, H_P =

@@ -163,6 +163,58 @@ TEST_F(TStubGeometry, GroupFreeAtBothEnds) {
     EXPECT_EQ(t.leff1, -1.0);
 }
 
+// A single end row of a column flange between two free ends e1 and e1' (an angle cleat or a
+// short splice plate with one row), m = 31, e = 40: 2πm = 194.78, πm = 97.39, 4m + 1.25e = 174,
+// 2m + 0.625e = 87.  Table 6.4 gives the end row one free end; with two, each end-row pattern
+// runs to the nearer end and no pattern exceeds the flange's length e1 + e1':
+//   cp = min(2πm, πm + 2 min(e1, e1'), e1 + e1'),  nc = min(4m + 1.25e, 2m + 0.625e + min(e1, e1'), e1 + e1'),
+// l_eff,1 = min(nc, cp), l_eff,2 = nc.  (The design guides for cleats in tying take 2 e1 for one
+// row of a symmetric cleat: 80 mm for e1 = 40.)
+TEST_F(TStubGeometry, SingleRowBetweenTwoFreeEnds) {
+    struct Case {
+        const char* name;
+        double e1, e1_last;
+        int inner;
+        double leff1, leff2;
+    } const cases[] = {
+        // cp min(194.78, 177.39, 80) = 80; nc min(174, 127, 80) = 80: the flange's length
+        {"e1 = e1' = 40", 40.0, 40.0, 0, 80.0, 80.0},
+        // one free end (as before): cp min(194.78, 177.39) = 177.39, nc min(174, 127) = 127
+        {"no second end", 40.0, 0.0, 0, 127.0, 127.0},
+        // cp min(194.78, 177.39, 160) = 160, nc min(174, 127, 160) = 127: the nearer end governs
+        {"e1' far", 40.0, 120.0, 0, 127.0, 127.0},
+        // nearer end e1' = 30: cp min(194.78, 97.39 + 60 = 157.39, 130) = 130,
+        // nc min(174, 87 + 30 = 117, 130) = 117
+        {"e1' nearer", 100.0, 30.0, 0, 117.0, 117.0},
+        // cp min(194.78, 217.39, 120) = 120, nc min(174, 147, 120) = 120
+        {"e1 = e1' = 60", 60.0, 60.0, 0, 120.0, 120.0},
+        // e1 = 0 (no first end): e1' = 40 is the row's one free end, cp 177.39, nc 127
+        {"e1' alone", 0.0, 40.0, 0, 127.0, 127.0},
+        // an inner row has no free end: cp 2πm = 194.78, nc 4m + 1.25e = 174
+        {"inner row", 40.0, 40.0, 1, 174.0, 174.0},
+    };
+    for (const Case& c : cases) {
+        TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+        t.rowCount = 1, t.innerRow = c.inner, t.nextToStiffener = 0;
+        t.e1 = c.e1, t.e1Last = c.e1_last;
+        Calc_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, t.fastener.d_p, nullptr, 0, 0);
+        EXPECT_NEAR(t.leff1, c.leff1, 1e-6) << c.name;
+        EXPECT_NEAR(t.leff2, c.leff2, 1e-6) << c.name;
+    }
+    // the record's one row as a run of rows gives the same lengths: 80 mm between both ends
+    TStubRecord one = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+    one.e1 = 40.0, one.e1Last = 40.0;
+    double leff1 = 0.0, leff2 = 0.0;
+    Calc_TStub_Row_Run_Lengths(&one, TSTUB_COLUMN_FLANGE, 1, 1, &leff1, &leff2, nullptr, 0);
+    EXPECT_NEAR(leff1, 80.0, 1e-6);
+    EXPECT_NEAR(leff2, 80.0, 1e-6);
+    // e1' = 15 mm lies inside the washer radius d_p/2 = 18.5 of the M20: no lengths, as for e1
+    TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+    t.e1 = 40.0, t.e1Last = 15.0;
+    Calc_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, t.fastener.d_p, nullptr, 0, 0);
+    EXPECT_EQ(t.leff1, -1.0);
+}
+
 TEST_F(TStubGeometry, CircularPatternsOnly) {
     // a single end row with e1 = 60 and circular patterns only: l_eff,1 = l_eff,cp = 2πm = 188.50
     TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 50.0, 30.0, 20.0);

@@ -65,7 +65,9 @@ TEST_F(TStubPage, RowsByNumberOfRowsAndGivenLengths) {
     EXPECT_EQ(Count_Text("> 1: Schraubengruppe"), 1);
     EXPECT_NE(Item_Of(VIEW_ITEM_CHECK_BOX, &t->rowsIndividually), nullptr);
     EXPECT_EQ(Field_Active(&t->p), 1);
-    EXPECT_EQ(Count_Text("in Reihe 1") + Count_Text("in Reihe 2") + Count_Text("in Reihe 3"), 3);
+    EXPECT_EQ(Count_Text("je Schraube in Reihe 1") + Count_Text("je Schraube in Reihe 2") +
+                  Count_Text("je Schraube in Reihe 3"),
+              3);
     EXPECT_EQ(Field_Active(&t->loads[2]), 1);
 
     t->givenLengths = 1;
@@ -125,7 +127,10 @@ TEST_F(TStubPage, SecondFreeEndOfAGroup) {
     } cases[] = {
         {"column flange group", TSTUB_COLUMN_FLANGE, 6, 0, 0, true},
         {"column flange group beside a stiffener", TSTUB_COLUMN_FLANGE, 6, 1, 0, false},
-        {"column flange single row", TSTUB_COLUMN_FLANGE, 1, 0, 0, false},
+        // a single end row of a column flange between two free ends (a cleat with one row)
+        {"column flange single row", TSTUB_COLUMN_FLANGE, 1, 0, 0, true},
+        {"column flange single row beside a stiffener", TSTUB_COLUMN_FLANGE, 1, 1, 0, false},
+        {"end plate single row", TSTUB_END_PLATE, 1, 0, 0, false},
         {"end plate group", TSTUB_END_PLATE, 3, 0, 0, true},
         {"end plate group beside the beam flange", TSTUB_END_PLATE, 3, 1, 0, false},
         {"extended end plate", TSTUB_END_PLATE_EXTENDED, 1, 1, 0, false},
@@ -133,12 +138,15 @@ TEST_F(TStubPage, SecondFreeEndOfAGroup) {
     };
     for (const auto& c : cases) {
         t->flangeKind = c.kind, t->rowCount = c.rows, t->nextToStiffener = c.next, t->givenLengths = c.given;
-        t->boltsPerRow = 2, t->rowsIndividually = 0, t->e1 = 40.0, t->e1Last = 40.0, t->p = 70.0;
+        t->boltsPerRow = 2, t->rowsIndividually = c.rows == 1 ? 1 : 0, t->innerRow = 0;
+        t->e1 = 40.0, t->e1Last = 40.0, t->p = 70.0;
         Scale_TStub_Record_for_Dialog(t);
         Build_Page();
         EXPECT_EQ(Field_Of(&t->e1Last) != nullptr, c.offered) << c.name;
-        if (c.kind == TSTUB_END_PLATE)
+        // a group of an end plate has its own switch for the row beside the beam flange
+        if (c.kind == TSTUB_END_PLATE && c.rows > 1) {
             EXPECT_NE(Item_Of(VIEW_ITEM_CHECK_BOX, &t->nextToStiffener), nullptr) << c.name;
+        }
         Rescale_TStub_Record_from_Dialog(t);
     }
     Reset_Connection_Pages();

@@ -124,6 +124,20 @@ TEST_F(TStubPrint, SecondFreeEndOfAGroup) {
               1);
 }
 
+// A single end row of a column flange between two free ends (a cleat with one row) names the
+// second end after the first, as a distance of the bolt axis.
+TEST_F(TStubPrint, SecondFreeEndOfASingleRow) {
+    TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+    t.rowCount = 1, t.rowsIndividually = 1, t.innerRow = 0, t.e1 = 40.0, t.e1Last = 40.0;
+    Print_TStub_Input(&t, f(), 0);
+    const std::vector<std::string> lines = Parameter_Lines();
+    const auto first = std::find(lines.begin(), lines.end(),
+                                 "Abstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = 40.0 mm"_cp);
+    ASSERT_NE(first, lines.end());
+    ASSERT_NE(first + 1, lines.end());
+    EXPECT_EQ(*(first + 1), "Abstand der Schraubenachse zum zweiten freien Ende des Stützenflanschs e╬\\1╬r' = 40.0 mm"_cp);
+}
+
 TEST_F(TStubPrint, FourBoltsMethod2) {
     TStubRecord t = TStub(TSTUB_END_PLATE, 30.0, 30.0, 20.0);
     t.boltsPerRow = 4, t.fourBoltMethod = 2, t.wOuter = 40.0, t.innerRow = 1, t.nextToStiffener = 1, t.ih2 = 1;

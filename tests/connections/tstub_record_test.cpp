@@ -299,8 +299,9 @@ TEST_F(TStubRecordTest, SecondFreeEndInTheFile) {
 }
 
 // e1' counts only beyond the last row of a group of two-bolt rows of a column flange or an end
-// plate between the flanges whose lengths are computed and whose last row is not beside the
-// stiffener (beam flange): elsewhere that row has no end of its own or no free end.
+// plate between the flanges, or beyond a single end row of a column flange considered
+// individually, whose lengths are computed and whose (last) row is not beside the stiffener
+// (beam flange): elsewhere that row has no end of its own or no free end.
 TEST_F(TStubRecordTest, SecondFreeEndCountsBeyondAFreeLastRowOnly) {
     const struct {
         const char* name;
@@ -309,7 +310,13 @@ TEST_F(TStubRecordTest, SecondFreeEndCountsBeyondAFreeLastRowOnly) {
     } cases[] = {
         {"column flange group", [](TStubRecord*) {}, 40.0},
         {"end plate group", [](TStubRecord* r) { r->flangeKind = TSTUB_END_PLATE; }, 40.0},
-        {"single row", [](TStubRecord* r) { r->rowCount = 1; }, 0.0},
+        {"single row, not individually", [](TStubRecord* r) { r->rowCount = 1; }, 0.0},
+        {"single end row", [](TStubRecord* r) { r->rowCount = 1, r->rowsIndividually = 1; }, 40.0},
+        {"single inner row", [](TStubRecord* r) { r->rowCount = 1, r->rowsIndividually = 1, r->innerRow = 1; }, 0.0},
+        {"single row beside the stiffener",
+         [](TStubRecord* r) { r->rowCount = 1, r->rowsIndividually = 1, r->nextToStiffener = 1; }, 0.0},
+        {"single end-plate row",
+         [](TStubRecord* r) { r->flangeKind = TSTUB_END_PLATE, r->rowCount = 1, r->rowsIndividually = 1; }, 0.0},
         {"last row beside the stiffener", [](TStubRecord* r) { r->nextToStiffener = 1; }, 0.0},
         {"four bolts per row", [](TStubRecord* r) { r->flangeKind = TSTUB_END_PLATE, r->boltsPerRow = 4; }, 0.0},
         {"extended end plate", [](TStubRecord* r) { r->flangeKind = TSTUB_END_PLATE_EXTENDED; }, 0.0},

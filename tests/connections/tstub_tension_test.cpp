@@ -15,6 +15,21 @@ namespace {
 
 class TStubTension : public TStubFixture {
 protected:
+    // The angle cleat of a tying check as a column-flange T-stub: rows of two M20 8.8 (p = 70,
+    // taken as a group for several rows, individually for one), e = 40, m = 31, t_f = 10, f_y =
+    // f_u = 430 N/mm², e1 = 40 and the second free end e1', mode 1 with e_w (alternative).
+    TStubRecord Cleat(int rows, double e1_last) {
+        TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+        Set_Material_Defaults(&t.flange.material);
+        t.flange.material.user_values = 1;
+        t.flange.material.f_y_1 = t.flange.material.f_y_2 = t.flange.material.f_y_3 = 430.0;
+        t.flange.material.f_u_1 = t.flange.material.f_u_2 = t.flange.material.f_u_3 = 430.0;
+        Check_Material_for_Thickness(&t.flange.material, 10.0, nullptr, 0, nullptr);
+        t.fastener = Bolt(6, 5);
+        t.rowCount = rows, t.rowsIndividually = rows == 1 ? 1 : 0, t.nextToStiffener = 0, t.innerRow = 0;
+        t.e1 = 40.0, t.e1Last = e1_last, t.p = 70.0, t.modeOneProcedure = 1;
+        return t;
+    }
     // The print list holds the expected lines one after the other.
     void Expect_Lines_In_Order(const std::vector<std::string>& expected) const {
         const std::vector<std::string> lines = Print_Lines();
@@ -312,15 +327,7 @@ TEST_F(TStubTension, AGroupFreeAtBothEnds) {
     factors.gamma_M0 = 1.1, factors.gamma_M2 = 1.1;
     for (const double e1_last : {40.0, 0.0}) {
         SCOPED_TRACE(e1_last);
-        TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
-        Set_Material_Defaults(&t.flange.material);
-        t.flange.material.user_values = 1;
-        t.flange.material.f_y_1 = t.flange.material.f_y_2 = t.flange.material.f_y_3 = 430.0;
-        t.flange.material.f_u_1 = t.flange.material.f_u_2 = t.flange.material.f_u_3 = 430.0;
-        Check_Material_for_Thickness(&t.flange.material, 10.0, nullptr, 0, nullptr);
-        t.fastener = Bolt(6, 5);
-        t.rowCount = 6, t.rowsIndividually = 0, t.nextToStiffener = 0, t.innerRow = 0;
-        t.e1 = 40.0, t.e1Last = e1_last, t.p = 70.0, t.modeOneProcedure = 1;
+        TStubRecord t = Cleat(6, e1_last);
         Calc_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, t.fastener.d_p, f(), 2, 0);
         EXPECT_NEAR(t.leff1, e1_last > 0.0 ? 430.0 : 477.0, 0.01);
         t.eMin = 40.0, t.mUsed = 31.0;
@@ -331,6 +338,34 @@ TEST_F(TStubTension, AGroupFreeAtBothEnds) {
     Expect_Lines_In_Order({"äußere Schraubenreihe am zweiten freien Ende (e╬\\1╬r = e╬\\1╬r')"_cp,
                            "l╬\\eff,cp,a╬r = min(╔╬/.╬rm+p, 2╬/.╬re╬\\1╬r+p) = 150.0 mm"_cp,
                            "l╬\\eff,nc,a╬r = min(2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp, e╬\\1╬r+0.5╬/.╬rp) = 75.0 mm"_cp});
+}
+
+// The same cleat with a single row of two M20 8.8 between its free ends, e1 = e1' = 40 (the
+// other values as above): l_eff,1 = l_eff,2 = e1 + e1' = 80 mm (cp min(2πm = 194.78,
+// πm + 2e1 = 177.39, 80), nc min(4m + 1.25e = 174, 2m + 0.625e + e1 = 127, 80)), the cleat's
+// length as the design guides take it for one row (2 e1).
+//   M_pl,1,Rd = 0.25 × 80 × 10² × 430 / 1.1 = 781,818 Nmm
+//   F_T,1,Rd = 291.5 × 781,818 / 1757.31 = 129.69 kN; F_T,2,Rd = (2 × 781,818 + 38.75 × 2 × 160,364)
+//            / 69.75 = 200.60 kN; F_T,3,Rd = 320.73 kN: mode 1 governs.
+// Without e1' the row takes its one free end: Σl_eff = 127, M_pl = 1,241,136 Nmm,
+//   F_T,1,Rd = 291.5 × 1,241,136 / 1757.31 = 205.88 kN (F_T,2,Rd = 213.77 kN) - 59 % more.
+TEST_F(TStubTension, ASingleRowBetweenTwoFreeEnds) {
+    factors.gamma_M0 = 1.1, factors.gamma_M2 = 1.1;
+    for (const double e1_last : {40.0, 0.0}) {
+        SCOPED_TRACE(e1_last);
+        TStubRecord t = Cleat(1, e1_last);
+        Calc_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, t.fastener.d_p, f(), 2, 0);
+        EXPECT_NEAR(t.leff1, e1_last > 0.0 ? 80.0 : 127.0, 0.01);
+        EXPECT_NEAR(t.leff2, e1_last > 0.0 ? 80.0 : 127.0, 0.01);
+        t.eMin = 40.0, t.mUsed = 31.0;
+        EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 0), 0);
+        EXPECT_NEAR(t.resistance * 0.001, e1_last > 0.0 ? 129.69 : 205.88, 0.01);
+    }
+    // the list names the row, the nearer end and both patterns (first run)
+    Expect_Lines_In_Order({"äußere Schraubenreihe zwischen zwei freien Enden"_cp,
+                           "e╬\\1,min╬r = min(e╬\\1╬r, e╬\\1╬r') = 40.0 mm"_cp,
+                           "l╬\\eff,cp,a╬r = min(2╬/.╬r╔╬/.╬rm, ╔╬/.╬rm+2╬/.╬re╬\\1,min╬r, e╬\\1╬r+e╬\\1╬r') = 80.0 mm"_cp,
+                           "l╬\\eff,nc,a╬r = min(4╬/.╬rm+1.25╬/.╬re, 2╬/.╬rm+0.625╬/.╬re+e╬\\1,min╬r, e╬\\1╬r+e╬\\1╬r') = 80.0 mm"_cp});
 }
 
 TEST_F(TStubTension, FourBoltsMethod2) {

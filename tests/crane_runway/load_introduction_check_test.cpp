@@ -235,7 +235,9 @@ TEST_F(LoadIntroductionCheck, ClassCheckOfAPlainGirderTakesCompressionAsCompress
         }
         const std::string expected = "Plattenbeulen: Q-Klasse des Profils " + std::to_string(c.cls);
         EXPECT_EQ(lines, c.cls > 0 ? 1 : 0) << c.N_kN << " " << c.M_kNm << "\n" << text;
-        if (c.cls > 0) EXPECT_NE(text.find(expected), std::string::npos) << c.N_kN << " " << c.M_kNm << "\n" << text;
+        if (c.cls > 0) {
+            EXPECT_NE(text.find(expected), std::string::npos) << c.N_kN << " " << c.M_kNm << "\n" << text;
+        }
         EXPECT_EQ(text.find("Querschnitt beulgefährdet"_cp) != std::string::npos, c.cls == 4) << c.N_kN << "\n" << text;
     }
 }

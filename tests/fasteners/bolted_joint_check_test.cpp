@@ -192,6 +192,72 @@ TEST_F(BoltedJointCheck, Bookkeeping) {
     }
 }
 
+// A single-lap joint with one bolt row (EN 1993-1-8 3.6.1(10)): M12 in a normal hole (d0 = 13 mm),
+// shank in the shear plane, S235 plates 10/10 (f_u 360), e1 40, e2 35, F_v,Ed 20 kN, no tension.
+// alpha_b = min(40/(3 x 13) = 1.03, f_ub/f_u, 1) = 1.0, k1 = min(2.8 x 35/13 - 1.7 = 5.84, 2.5) = 2.5,
+// k1 alpha_b = 2.5 > 1.5: F_b,Rd = 1.5 x 360 x 12 x 10 / 1.25 = 51.84 kN, U = 20/51.84 = 0.386.
+// Shear: 4.6 0.6 x 400 x 113.1/1.25 = 21.71 kN (U 0.921), 8.8 0.6 x 800 x 113.1/1.25 = 43.43 kN.
+// The clause asks for washers under head and nut (for 8.8 and 10.9 hardened ones, 3.6.1(11)): a
+// joint entered with one washer (a bolt of catalogue size takes one, under the nut) keeps its
+// input and its verdict, and the summary names the washers as a condition to be met; two
+// washers, a second bolt row or a second shear plane do not.
+TEST_F(BoltedJointCheck, SingleLapJointWithOneRowNamesTheWashersAsACondition) {
+    const std::string plain =
+        std::string("Unterlegscheibe einseitig eingegeben: Unterlegscheiben unter Kopf und Mutter anordnen (EN 1993-1-8 "_cp) +
+        "3.6.1(10))  " + Get_Verdict_EC3_Condition();
+    const std::string hardened =
+        std::string("Unterlegscheibe einseitig eingegeben: gehärtete Unterlegscheiben unter Kopf und Mutter anordnen (EN "_cp) +
+        "1993-1-8 3.6.1(10))  " + Get_Verdict_EC3_Condition();
+    const struct {
+        const char* name;
+        int class_index;
+        void (*change)(BoltedJointRecord*);
+        double F_b_Rd;           // N, plate 1
+        std::string condition;   // "" for none
+    } cases[] = {
+        {"4.6, one washer", 0, [](BoltedJointRecord*) {}, 51840.0, plain},
+        {"8.8, one washer", 5, [](BoltedJointRecord*) {}, 51840.0, hardened},
+        // washers on both sides, as a bolt of own dimensions can be entered
+        {"4.6, washers under head and nut", 0,
+         [](BoltedJointRecord* j) { j->fastener.nonstandard_size = 1, j->fastener.washer_sides = 2; }, 51840.0, ""},
+        // two rows, p1 = 60: k1 alpha_b = 2.5 x 1.0 is not limited: 2.5 x 360 x 12 x 10 / 1.25 = 86.40 kN
+        {"two rows", 0, [](BoltedJointRecord* j) { j->p1 = 60.0; }, 86400.0, ""},
+        {"two shear planes", 0, [](BoltedJointRecord* j) { j->shear_planes = 2; }, 86400.0, ""},
+    };
+    for (int level = 0; level <= 1; ++level) {
+        for (const auto& c : cases) {
+            BoltedJointRecord j = Bolt_Joint(4, c.class_index);
+            j.joint_flags = JOINT_SINGLE_LAP_ONE_ROW, j.shear_planes = 1, j.p1 = 0.0;
+            j.e1_1 = j.e1_2 = 40.0, j.e2 = 35.0, j.spacings_unchecked = 1;
+            j.F_v_Ed = 20000.0, j.F_t_Ed = 0.0, j.forces_given = 1, j.linked = 1;
+            j.tension_category = TENSION_CATEGORY_NONE;
+            c.change(&j);
+            const int sides = j.fastener.washer_sides;
+            PrintListCapture out;
+            EXPECT_EQ(Check_Bolted_Joint(&j, out.stream(), level), 0) << c.name << " " << level;
+            EXPECT_NEAR(j.bearing[0].F_b_Rd, c.F_b_Rd, 0.5) << c.name;
+            EXPECT_EQ(j.fastener.washer_sides, sides) << c.name;  // the input stays as entered
+            const std::vector<std::string> lines = Lines_Of(out);
+            int found = 0, closing = -1, at = -1;
+            for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+                if (lines[i].find("Unterlegscheibe einseitig eingegeben") != std::string::npos) ++found, at = i;
+                if (lines[i].find(Get_Text_Check_Fulfilled()) != std::string::npos) closing = i;
+            }
+            EXPECT_EQ(found, c.condition.empty() ? 0 : 1) << c.name << " " << level;
+            if (found == 1) {
+                EXPECT_EQ(lines[at], c.condition) << c.name << " " << level;
+            }
+            // the joint stays verified; the condition follows its closing line
+            if (level == 1) {
+                EXPECT_GE(closing, 0) << c.name;
+                if (found == 1) {
+                    EXPECT_GT(at, closing) << c.name;
+                }
+            }
+        }
+    }
+}
+
 // Every hole kind in a category A/D joint: M12 4.6 (A_s 84.3 mm², f_ub 400), thread in the shear
 // plane, S235 plates 20/20 (f_u 360), e1 = e2 = 60 mm (alpha_b = min(60/(3 d0), 400/360, 1) = 1 and
 // k1 = min(2.8 x 60/d0 - 1.7, 2.5) = 2.5 for d0 up to 15 mm), F_t,Ed 5 kN.

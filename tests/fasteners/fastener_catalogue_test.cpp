@@ -112,7 +112,9 @@ TEST(FastenerCatalogue, OrdinaryNutHeightsAreThoseOfISO4032) {
     const double m_max[BOLT_SIZE_COUNT] = {4.7, 5.2, 6.8, 8.4, 10.8, 14.8, 18.0, 19.4, 21.5, 23.8, 25.6, 31.0};
     for (int i = 0; i < BOLT_SIZE_COUNT; ++i) {
         EXPECT_DOUBLE_EQ(Get_Nut_Height(i, -1, 0), m_max[i]) << Get_Bolt_Size_Text(i);
-        if (i < BOLT_SIZE_FIRST_HV) EXPECT_DOUBLE_EQ(Get_Nut_Height(i, -1, 1), m_max[i]) << Get_Bolt_Size_Text(i);
+        if (i < BOLT_SIZE_FIRST_HV) {
+            EXPECT_DOUBLE_EQ(Get_Nut_Height(i, -1, 1), m_max[i]) << Get_Bolt_Size_Text(i);
+        }
     }
 }
 

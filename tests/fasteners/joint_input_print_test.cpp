@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "fasteners/joint_fixture.h"
@@ -60,6 +61,32 @@ TEST_F(JointInputPrint, CategoryCJoint) {
                   "zugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = 1000.0 mm²"_cp,
                   "schubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = 2000.0 mm²"_cp,
                   "Schraubengruppe unter exzentrischer Belastung"}));
+}
+
+// A single-lap joint with one bolt row entered with one washer (EN 1993-1-8 3.6.1(10) asks for
+// washers under head and nut, hardened for 10.9 after 3.6.1(11)): the protocol names the washers
+// as a condition below the joint kind; with washers on both sides the line is left out.
+TEST_F(JointInputPrint, SingleLapJointWithOneWasherNamesTheCondition) {
+    const std::string condition =
+        std::string("Unterlegscheibe einseitig eingegeben: gehärtete Unterlegscheiben unter Kopf und Mutter anordnen (EN "_cp) +
+        "1993-1-8 3.6.1(10))  " + Get_Verdict_EC3_Condition();
+    for (int sides = 1; sides <= 2; ++sides) {
+        BoltedJointRecord j = Bolt_Joint(6, 6);
+        j.joint_flags = JOINT_SINGLE_LAP_ONE_ROW, j.e1_1 = 40.0, j.e2 = 35.0;
+        j.fastener.washer_sides = sides;
+        PrintListCapture out;
+        Print_Bolted_Joint_Input(&j, out.stream(), 0);
+        const std::vector<std::string> lines = Lines_Of(out);
+        const std::string kind = "Lochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung";
+        const auto at = std::find(lines.begin(), lines.end(), kind);
+        ASSERT_NE(at, lines.end()) << sides;
+        if (sides == 1) {
+            ASSERT_NE(at + 1, lines.end());
+            EXPECT_EQ(*(at + 1), condition);
+        } else {
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), condition), 0);
+        }
+    }
 }
 
 TEST_F(JointInputPrint, SlipClassOutsideTheTable) {

@@ -322,8 +322,9 @@ TEST_F(JointResistance, BearingLinesAtLevels1And2) {
                   "quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r−1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r−1.7) = 2.12  (am Rand liegende Schraube)"_cp,
                   "  ê  k╬\\m╬r = 2.12  (der kleinste Wert von  k╬\\m,a╬r  oder  k╬\\m,i╬r  oder  2.5)"_cp,
                   "Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 73.94 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm"_cp,
-                  // EN 1993-1-8 3.6.1(10): the single-lap joint with one row asks for washers on both sides
-                  "1-schnittiger Anschluss mit einer Schraubenreihe: Unterlegscheiben unter Kopf und Mutter erforderlich (EN 1993-1-8 3.6.1(10))",
+                  // EN 1993-1-8 3.6.1(10): the single-lap joint with one row asks for washers on both sides,
+                  // for the bolt of 8.8 hardened ones (3.6.1(11))
+                  "1-schnittiger Anschluss mit einer Schraubenreihe: Unterlegscheiben unter Kopf und Mutter erforderlich (EN 1993-1-8 3.6.1(10)), gehärtet für FK 8.8 (3.6.1(11))"_cp,
                   "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 86.40 kN,  k╬\\m╬r╬/.╬r║╬\\b╬r = 1.50"_cp}));
 }
 

@@ -45,7 +45,7 @@ protected:
         zones[CALC_GROUP_WEB].width[1] = 70, zones[CALC_GROUP_WEB].centre[1] = 395;
     }
     EffectiveSectionFigure Figure(double scale) {
-        return EffectiveSectionFigure{&girder, groups.get(), nullptr, zones.get(), -2, 520, scale, 16, 10, 120, -80};
+        return EffectiveSectionFigure{&girder, groups.get(), nullptr, zones.get(), -2, 520, scale, 16, 10, 120, -80, {}};
     }
     ProfileRecord girder;
     std::unique_ptr<CalcStiffenerGroup[]> groups;

@@ -638,8 +638,9 @@ TEST_F(ReducedStressMethod, TransverseLoadSpreadsOverABearingLengthHeldToTheWebD
             EXPECT_NEAR(sigma[1], c.sigma_pair, 0.05) << c.a_R;
             EXPECT_NEAR(length[1], c.l_pair, 0.05) << c.a_R;
         }
-        if (c.a_R > 1000)
+        if (c.a_R > 1000) {
             EXPECT_TRUE(Has_Text("Doppellast: a╬\\R╬r = 2000.0 mm ‗ l╬\\y╬r = 466.2 mm  ê  die Lasten wirken einzeln"_cp));
+        }
     }
 }
 

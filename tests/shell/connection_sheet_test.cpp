@@ -316,6 +316,41 @@ TEST_F(ConnectionSheet, SecondFreeEndTypedOnTheCleat) {
     EXPECT_NE(saved.find(" 0 0 40.000000\n"), std::string::npos);
 }
 
+// The cleat of the verification set with a single row of two bolts (rows 1, taken individually,
+// F_t,Ed = 60 kN per bolt), opened without a second free end: the row takes its one end,
+// Σl_eff = 127 mm, F_T,Rd = 205.88 kN, U = 120 / 205.88 = 0.583.  e1' = 40 typed on its page:
+// Σl_eff = e1 + e1' = 80 mm, F_T,Rd = 129.69 kN (worked in TStubTension.ASingleRowBetweenTwoFreeEnds),
+// U = 120 / 129.69 = 0.925; saved, the geometry lines hold Σl_eff = 80 mm and e1' = 40.
+TEST_F(ConnectionSheet, SecondFreeEndTypedOnASingleRow) {
+    std::string text =
+        Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/verification/en1993-1-8_sbe-msb05_we4.4-cleat-tying/joint.job");
+    ASSERT_FALSE(text.empty());
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace(" 430.000000 430.000000 40.000000 40.000000 6 ", " 0.000000 0.000000 40.000000 40.000000 1 ");
+    replace("\n 0 2 0.000000 430.000000 0.000000 2 0.000000 0 0 40.000000\n",
+            "\n 1 2 0.000000 430.000000 0.000000 2 0.000000 0 0 0.000000\n");
+    replace(" 0 1 30833.333333 30833.333333 30833.333333 30833.333333 30833.333333 30833.333333\n", " 0 1 60000.000000\n");
+    const std::string cleat = folder.file("cleat.job");
+    Write_File(cleat, text);
+    ASSERT_NE(Set_Base_Path(folder.file("cleat").c_str()), nullptr);
+    Set_Print_List_Suffix(".OLI");
+    Show_Job_File(cleat);
+    TStubRecord& t = job.tensionTStub;
+    EXPECT_EQ(t.rowCount, 1);
+    EXPECT_NEAR(t.utilisation, 120.0 / 205.88, 0.0005);
+    Type_Into(&t.e1Last, "40");
+    EXPECT_NEAR(t.utilisation, 120.0 / 129.69, 0.0005);
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    const std::string saved = Read_File(cleat);
+    EXPECT_NE(saved.find("\n 80.000000 80.000000 40.000000 40.000000 1 "), std::string::npos);
+    EXPECT_NE(saved.find("\n 1 2 0.000000 430.000000 0.000000 2 0.000000 0 0 40.000000\n"), std::string::npos);
+}
+
 // The window of each example with the first page of every register: the tabs of the enabled
 // joint kinds only, the end button in the bar, the page with its sketch and result line.
 TEST_F(ConnectionSheet, RegistersOfTheExamples) {

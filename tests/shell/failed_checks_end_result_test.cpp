@@ -109,10 +109,11 @@ TEST_F(FailedChecksInTheEndResult, LoadIntroductionNamesEveryFailedCheck) {
             EXPECT_FALSE(Has(Line_With(result, "max U = "), Get_Verdict_Ok())) << factor << " " << level;
             EXPECT_EQ(End_Result_Fault(text), "") << factor << " " << level;
             // The welds' lines say what U is, with the stresses in the shorter lists.
-            if (factor == 1.0 && level < 2)
+            if (factor == 1.0 && level < 2) {
                 EXPECT_TRUE(Has(text, "╠╬\\1,w,Ed╬r = √(╠╬\\s╬r² + 3╬/.╬r(Í╬\\s╬r² + Í╬\\p╬r²)) = √(110.5² + 3╬/.╬r(110.5² + "_cp
                                       "16.7²)) = 222.9 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\1╬r = 0.619"_cp))
                     << level;
+            }
             EXPECT_FALSE(Has(text, "U╬\\╬r ="_cp)) << factor << " " << level;
             if (factor == 5.0) {
                 // every failed check beside the governing one, each with its U

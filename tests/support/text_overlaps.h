@@ -112,6 +112,35 @@ inline std::vector<std::string> Overlaps(int area) {
     return found;
 }
 
+// Words of texts and labels that a line of the area (a column line, a rule) runs through:
+// "word / line" each.  A line is every point along it; a word is its box as in Boxes.
+inline std::vector<std::string> Words_On_Lines(int area) {
+    std::vector<Box> words;
+    for (const ViewAreaItem* i = Get_View_Area_First_Item(area); i != nullptr; i = i->next) {
+        if (i->kind == VIEW_ITEM_TEXT) Add_Words(words, i->text, i->x1, i->y1, i->font, "text");
+        if (i->kind == VIEW_ITEM_CHECK_BOX || i->kind == VIEW_ITEM_RADIO_BUTTON)
+            Add_Words(words, i->text, i->x1, i->y1, i->font, "label");
+    }
+    std::vector<std::string> found;
+    for (const ViewAreaItem* k = Get_View_Area_First_Item(area); k != nullptr; k = k->next) {
+        if (k->kind != VIEW_ITEM_LINE) continue;
+        const int steps = 2 * std::max(std::abs(k->x2 - k->x1), std::abs(k->y2 - k->y1)) + 1;
+        for (const Box& w : words) {
+            bool crosses = false;
+            for (int i = 0; i <= steps && !crosses; ++i) {
+                const int x = k->x1 + static_cast<int>(std::lround((k->x2 - k->x1) * static_cast<double>(i) / steps));
+                const int y = k->y1 + static_cast<int>(std::lround((k->y2 - k->y1) * static_cast<double>(i) / steps));
+                crosses = x >= w.x1 && x < w.x2 && y >= w.y1 && y < w.y2;
+            }
+            if (crosses)
+                found.push_back(w.what + " at (" + std::to_string(w.x1) + ", " + std::to_string(w.y1) + ") / line (" +
+                                std::to_string(k->x1) + ", " + std::to_string(k->y1) + ") - (" + std::to_string(k->x2) +
+                                ", " + std::to_string(k->y2) + ")");
+        }
+    }
+    return found;
+}
+
 // Labels of a sketch that a line of it runs through: of the texts and lines the screen noted
 // while recording (Record_Screen_Text_Colours), those within the rectangle x1..x2, y1..y2; a
 // label is the character cells of its text, a line every point along it.  "label / line" each.

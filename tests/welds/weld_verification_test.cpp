@@ -295,7 +295,9 @@ TEST_F(WeldCheck, PackingPlates) {
         ASSERT_GE(lines.size(), 4u + named) << c.t_p;
         EXPECT_EQ(lines[lines.size() - 4 - named], c.last_rule) << c.t_p;
         EXPECT_EQ(lines[lines.size() - 3 - named], c.verdict) << c.t_p;
-        if (named) EXPECT_EQ(lines[lines.size() - 2], c.condition) << c.t_p;
+        if (named) {
+            EXPECT_EQ(lines[lines.size() - 2], c.condition) << c.t_p;
+        }
         EXPECT_EQ(lines.back(), "╬B"_cp + std::string(c.summary)) << c.t_p;
     }
 }
