@@ -33,6 +33,11 @@ const char* Read_Failure_Text(int code) {
     switch (code) {
         case POSITION_INPUT_TOO_NEW: return "von einer neueren Programmversion geschrieben";
         case POSITION_INPUT_MISSING: return "fehlt";
+        case POSITION_INPUT_OUT_OF_RANGE: {
+            static std::string text;
+            text = std::string("enthält einen Wert außerhalb seines Bereichs: "_cp) + Position_Input_Out_Of_Range();
+            return text.c_str();
+        }
         default: return "ist beschädigt"_cp;
     }
 }
@@ -45,11 +50,13 @@ void Read_NAD_Section(FILE* stream) {
         Read_Position_NAD(stream);
 }
 
-// The box "Lesefehler": the first line, then the note that the defaults follow.
-void Show_Read_Error_Box(const char* first_line) {
+// The box "Lesefehler": the first line (and the reason, when given), then the note that the
+// defaults follow.
+void Show_Read_Error_Box(const char* first_line, const char* reason = nullptr) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message(first_line);
+    if (reason != nullptr && reason[0] != '\0') Fill_Message(reason);
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
     Draw_Message();
@@ -91,7 +98,8 @@ int Load_Position_Input(void) {
                 Report_Batch_Failure(code);
                 return 0;
             }
-            Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp);
+            Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp,
+                                code == POSITION_INPUT_OUT_OF_RANGE ? Position_Input_Out_Of_Range() : nullptr);
             Reset_Position_To_Defaults(r);
         }
         Read_NAD_Section(stream);

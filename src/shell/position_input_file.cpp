@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "shell/input_validation.h"
 #include "shell/load_tables.h"
+#include "shell/position_input_ranges.h"
 #include "shell/position_record_access.h"
 
 int ImportModeFlag = 0;
@@ -28,6 +29,9 @@ namespace {
 
 // The part of the file that the last read was reading when it stopped (for the save's check).
 const char* ReadPart = "";
+// The value of the last read that lay outside its field's range, named with the range (empty:
+// none).
+std::string OutOfRange;
 
 // The parts of the file in the order the writer writes them, named as the reader names them
 // when it stops in one.
@@ -163,6 +167,7 @@ bool Ends_With_Line_End(FILE* stream) {
 // carrier (18 on).  A read that fails leaves the record to the callers' defaults.
 int Read_Record(FILE* stream, PositionRecord* r, int* version) {
     Init_Position_Record_For_Reading(r);
+    OutOfRange.clear();
     ReadPart = Part_Name(PART_HEAD);
     int v = 0;
     if (!Read_Int(stream, &v)) return POSITION_INPUT_DAMAGED;
@@ -178,6 +183,8 @@ int Read_Record(FILE* stream, PositionRecord* r, int* version) {
     if (!Read_Switches(stream, r) || !Read_Sections(stream, r, v) || !Read_Stiffeners(stream, r, v))
         return POSITION_INPUT_DAMAGED;
     ReadPart = "";
+    OutOfRange = Position_Value_Out_Of_Range(r);
+    if (!OutOfRange.empty()) return POSITION_INPUT_OUT_OF_RANGE;
     Update_Old_Content(r, v);
     Check_Position_Input(r, nullptr, 0, 0);
     return POSITION_INPUT_READ;
@@ -326,7 +333,7 @@ const char* Position_Save_Fault(PositionRecord* r, int* refused) {
     const int read = Read_Position_Input_File(in, &back);
     std::fclose(in);
     if (read != POSITION_INPUT_READ) {
-        part = ReadPart[0] != '\0' ? ReadPart : Part_Name(PART_NAD);
+        part = !OutOfRange.empty() ? OutOfRange.c_str() : ReadPart[0] != '\0' ? ReadPart : Part_Name(PART_NAD);
         if (refused != nullptr) *refused = 1;
     } else {
         std::string second;
@@ -343,6 +350,8 @@ const char* Position_Save_Fault(PositionRecord* r, int* refused) {
     Free_Position_Record(&back);
     return part;
 }
+
+const char* Position_Input_Out_Of_Range(void) { return OutOfRange.c_str(); }
 
 int Write_Position_Input(FILE* stream, PositionRecord* r) {
     if (stream == nullptr || r == nullptr) return 1;

@@ -32,7 +32,13 @@ enum {
                                    // (its last line has no line end)
     POSITION_INPUT_TOO_NEW = 2,    // written by a newer program (version refused)
     POSITION_INPUT_MISSING = 3,    // no stream: the file could not be opened
+    POSITION_INPUT_OUT_OF_RANGE = 4,  // a number lies outside the range of its page field
 };
+
+// After a read refused with POSITION_INPUT_OUT_OF_RANGE: the value named with its part and the
+// range ("Lasttabellen: F_z,Ed = 1e+39 kN (erlaubt: zwischen 0 und 1000000 kN)", code page 850);
+// else "".
+const char* Position_Input_Out_Of_Range(void);
 
 // 1 while position data are imported from the export file: the version check then speaks of an
 // import file.  Never cleared once set.

@@ -242,6 +242,69 @@ TEST_F(PositionFile, RoundTripGivesTheValidatedRecord) {
     }
 }
 
+// Every number of the file is held to the range of the page field that shows it: a file with a
+// value outside is refused, as the page refuses it when it is typed, and the reason names the
+// value with its field and the range in the page's words.  The file's units are N and mm; the
+// page's kN and cm: F_z,Ed = 1e43 N is 1e40 kN (the limit 1 000 000 kN is 1e9 N).
+TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
+    const struct {
+        const char* name;
+        int application;
+        void (*spoil)(PositionRecord*);
+        const char* reason;
+    } cases[] = {
+        {"F_z,Ed of 43 digits", 163, [](PositionRecord* r) { r->F_z_Ed_uls = 1e43; },
+         "Lasttabellen: F_z,Ed = 1e+40 kN (erlaubt: zwischen 0 und 1000000 kN)"},
+        {"F_z,Ed,ser just beyond", 163, [](PositionRecord* r) { r->F_z_Ed = 1.000001e9; },
+         "Lasttabellen: F_z,Ed,ser = 1e+06 kN (erlaubt: zwischen 0 und 1000000 kN)"},
+        {"F_z of the fatigue check", 162, [](PositionRecord* r) { r->F_z_Ed = -3e9; },
+         "Lasttabellen: F_z = 3e+06 kN (erlaubt: zwischen 0 und 1000000 kN)"},
+        {"flange width", 160, [](PositionRecord* r) { r->girder_profile.b_fo = 6000.0; },
+         "Trägerquerschnitt: b_fo = 6000 mm (erlaubt: größer als 0 und höchstens 5000 mm)"},
+        {"web thickness", 162, [](PositionRecord* r) { r->girder_profile.t_w = -12.0; },
+         "Trägerquerschnitt: t_w = -12 mm (erlaubt: größer als 0 und höchstens 250 mm)"},
+        {"E a zero too many", 160, [](PositionRecord* r) { r->girder_material.E = 2100000.0; },
+         "Werkstoff des Trägers: E = 2.1e+06 N/mm² (erlaubt: größer als 0 und höchstens 300000 N/mm²)"},
+        {"wheel spacing in m", 163, [](PositionRecord* r) { r->a_R = 25000.0; },
+         "Lasttabellen: a_R = 2500 cm (erlaubt: zwischen 0 und 1000 cm)"},
+        {"eccentricity", 162, [](PositionRecord* r) { r->e_y = -600.0; },
+         "Lasttabellen: e_y = -600 mm (erlaubt: vom Betrag höchstens 500 mm)"},
+        {"damage factor", 162, [](PositionRecord* r) { r->fatigue.lambda_sigma = 3.0; },
+         "Ermüdungsparameter: ┼_╠ = 3 (erlaubt: zwischen 0 und 2)"},
+        {"panel length", 160, [](PositionRecord* r) { r->transverse_spacing = 150000.0; },
+         "Steifen: a = 15000 cm (erlaubt: zwischen 0 und 10000 cm)"},
+    };
+    for (const auto& c : cases) {
+        Defaults(c.application);
+        c.spoil(&record);
+        const std::string text = File_Text(&record);
+        PositionRecord back{};
+        EXPECT_EQ(Read_Position_Text(text, &back), POSITION_INPUT_OUT_OF_RANGE) << c.name;
+        EXPECT_EQ(std::string(Position_Input_Out_Of_Range()), std::string(c.reason)) << c.name;
+        Free_Position_Record(&back);
+    }
+}
+
+// A number is written whole, however large its field lets it be: the largest loads (1 000 000 kN
+// = 1e9 N each) and the largest worn rail section (I'_t = 8.8e9 mm⁴) are written with all their
+// digits and read back equal, never cut to a width.
+TEST_F(PositionFile, TheLargestValuesAreWrittenWhole) {
+    Defaults(163);
+    record.F_z_Ed = record.F_z_Ed_uls = 1e9;
+    record.H_Ed = record.H_Ed_uls = 1e9;
+    record.rail.kind = RAIL_SPECIAL;
+    record.rail.I_t = 8.8e9;
+    const std::string text = File_Text(&record);
+    EXPECT_NE(text.find(" 1000000000.000000 "), std::string::npos);
+    PositionRecord back{};
+    ASSERT_EQ(Read_Position_Text(text, &back), POSITION_INPUT_READ) << Position_Input_Out_Of_Range();
+    EXPECT_DOUBLE_EQ(back.F_z_Ed, 1e9);
+    EXPECT_DOUBLE_EQ(back.F_z_Ed_uls, 1e9);
+    EXPECT_DOUBLE_EQ(back.H_Ed_uls, 1e9);
+    EXPECT_EQ(File_Text(&back), text);
+    Free_Position_Record(&back);
+}
+
 // " -1" stands for a position without data: the defaults of the variant, and a successful read.
 TEST_F(PositionFile, MinusOneGivesTheVariantDefaults) {
     for (int application : {160, 162, 163}) {
