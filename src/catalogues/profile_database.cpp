@@ -313,8 +313,13 @@ ProfileTableRecord* Find_Profile_By_Name(const char* name) {
     char padded[16];
     std::memcpy(padded, Copy_Padded_Text(key, 15), 16);
 
+    // A table that cannot be read gives no profile, and the lookup says so
+    // (Get_Profile_Table_Problem): what the profile's values would give cannot be computed.
     const char* data = DOZIzoVir("DATA");
-    if (data == nullptr) return nullptr;
+    if (data == nullptr) {
+        Note_Profile_Table_Problem(PROFILE_LOOKUP_NO_DATA, "$DATA/PROFIL", key);
+        return nullptr;
+    }
     const std::string path = std::string(data) + "/PROFIL";
     const bool batch = Get_Batch_Refresh_Flag() != 0;
     struct stat st;
@@ -325,12 +330,16 @@ ProfileTableRecord* Find_Profile_By_Name(const char* name) {
     }
     table_hit.valid = false;
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return nullptr;
+    if (file == nullptr) {
+        Note_Profile_Table_Problem(PROFILE_LOOKUP_NO_TABLE, path.c_str(), key);
+        return nullptr;
+    }
     ++table_reads;
     const bool identified = fstat(fileno(file), &st) == 0;
     unsigned char record[PROFILE_TABLE_RECORD_SIZE];
-    bool found = false;
+    bool found = false, any_record = false;
     while (std::fread(record, 1, sizeof record, file) == sizeof record) {
+        any_record = true;
         int i = 0;
         while (i < n && Upper(record[i]) == static_cast<unsigned char>(padded[i])) ++i;
         if (i == n) {
@@ -339,6 +348,7 @@ ProfileTableRecord* Find_Profile_By_Name(const char* name) {
         }
     }
     std::fclose(file);
+    if (!any_record) Note_Profile_Table_Problem(PROFILE_LOOKUP_BAD_TABLE, path.c_str(), key);
     if (!found) return nullptr;
     found_record.type_letter = static_cast<char>(record[PROFILE_TABLE_RECORD_SIZE - 1]);
     std::memcpy(found_record.name, padded, 16);
@@ -346,6 +356,7 @@ ProfileTableRecord* Find_Profile_By_Name(const char* name) {
         found_record.values[i] = Profile_Float_From_Bytes(record + PROFILE_TABLE_NAME_SIZE + 4 * i);
         if (!std::isfinite(found_record.values[i])) {  // a damaged record gives no profile
             found_record = ProfileTableRecord{};
+            Note_Profile_Table_Problem(PROFILE_LOOKUP_BAD_TABLE, path.c_str(), key);
             return nullptr;
         }
     }

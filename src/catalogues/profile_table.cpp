@@ -1,7 +1,8 @@
 // Rolled-profile table lookup, profile types and the registry of profiles of a run.
 //
 // State: the cache of the last successful Get_Rolled_Profile_Values (name, values, type text,
-// result; valid only while its result is positive), the status of the last lookup, the round
+// result; valid only while its result is positive), the status of the last lookup, the first
+// table problem since it was cleared, the round
 // count of the last table search, and the registry (a growable array that only grows; ids are
 // 0x20000 + the 1-based position).
 #include "catalogues/profile_table.h"
@@ -27,6 +28,11 @@ LookupCache cache;
 ProfileLookupStatus last_status = PROFILE_LOOKUP_FOUND;
 int last_rounds = 0;
 bool damaged_record = false;  // the last table search found the name in a record with a value that is no number
+// The first lookup since Clear_Profile_Table_Problem that found no table to read: the table's
+// path, the profile asked for and the status (PROFILE_LOOKUP_FOUND: none).
+std::string problem_path, problem_profile;
+ProfileLookupStatus problem_status = PROFILE_LOOKUP_FOUND;
+
 
 struct Registry {
     RegisteredProfile* items = nullptr;
@@ -188,6 +194,25 @@ int Get_Profile_Table_Search_Rounds(void) { return last_rounds; }
 
 ProfileLookupStatus Get_Rolled_Profile_Status(void) { return last_status; }
 
+void Note_Profile_Table_Problem(ProfileLookupStatus status, const char* path, const char* profile) {
+    if (problem_status != PROFILE_LOOKUP_FOUND || status == PROFILE_LOOKUP_FOUND || status == PROFILE_LOOKUP_UNKNOWN) return;
+    problem_status = status;
+    problem_path = path != nullptr ? path : "";
+    problem_profile = profile != nullptr ? profile : "";
+}
+
+void Clear_Profile_Table_Problem(void) {
+    problem_status = PROFILE_LOOKUP_FOUND;
+    problem_path.clear();
+    problem_profile.clear();
+}
+
+int Get_Profile_Table_Problem(const char** path, const char** profile) {
+    if (path != nullptr) *path = problem_path.c_str();
+    if (profile != nullptr) *profile = problem_profile.c_str();
+    return problem_status;
+}
+
 int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT], char type_text[5]) {
     char trimmed[37];
     Trim_Name(name, trimmed, sizeof trimmed);
@@ -224,6 +249,7 @@ int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT
             Set_Unknown(values, type_text);
             Clear_Cache();
             last_status = PROFILE_LOOKUP_NO_DATA;
+            Note_Profile_Table_Problem(last_status, "$DATA/PROFIL", trimmed);
             return 0;
         }
         const std::string path = std::string(data) + "/PROFIL";
@@ -232,6 +258,7 @@ int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT
             Set_Unknown(values, type_text);
             Clear_Cache();
             last_status = PROFILE_LOOKUP_NO_TABLE;
+            Note_Profile_Table_Problem(last_status, path.c_str(), trimmed);
             return 0;
         }
         long size = -1;
@@ -242,6 +269,7 @@ int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT
         if (result < 1) {
             Clear_Cache();
             last_status = record_count < 1 || damaged_record ? PROFILE_LOOKUP_BAD_TABLE : PROFILE_LOOKUP_UNKNOWN;
+            if (last_status == PROFILE_LOOKUP_BAD_TABLE) Note_Profile_Table_Problem(last_status, path.c_str(), trimmed);
             return result;
         }
     }
@@ -387,6 +415,7 @@ void Reset_Profile_Table(void) {
     last_status = PROFILE_LOOKUP_FOUND;
     last_rounds = 0;
     damaged_record = false;
+    Clear_Profile_Table_Problem();
     Free_Mem(MEM_HERE, registry.items);
     registry = Registry{};
 }

@@ -73,6 +73,15 @@ inline void Profile_Float_To_Bytes(float value, unsigned char* p) {
 int Get_Rolled_Profile_Values(const char* name, float values[PROFILE_VALUE_COUNT], char type_text[5]);
 // Why the last Get_Rolled_Profile_Values found nothing (PROFILE_LOOKUP_FOUND after a success).
 ProfileLookupStatus Get_Rolled_Profile_Status(void);
+// A lookup that could not read the table (DATA unset, DATA/PROFIL missing, unreadable or with a
+// damaged record) gives no values, so what depends on the profile cannot be computed: the first
+// such lookup since the clear is kept.  Returns its status (PROFILE_LOOKUP_FOUND: none) with the
+// table's path and the profile's name (valid until the next clear); outputs may be null.
+int Get_Profile_Table_Problem(const char** path, const char** profile);
+void Clear_Profile_Table_Problem(void);
+// Keeps a lookup's problem (NO_DATA, NO_TABLE, BAD_TABLE; FOUND and UNKNOWN are none) when none
+// is kept since the clear: every reader of the table that looks up a profile's values says so.
+void Note_Profile_Table_Problem(ProfileLookupStatus status, const char* path, const char* profile);
 // Profile type number of a name (by its database record when the profile manager is available,
 // else by its first characters); 0 when unknown.
 int Get_Profile_Type(const char* name);

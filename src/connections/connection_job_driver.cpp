@@ -317,19 +317,36 @@ void Write_Connection_Job_Result(FILE* stream, const ConnectionJobRecord* job) {
     End_OLI_Paragraph(stream);
     Write_OLI_Section_Heading_Flags(stream, 1, 0, "Ergebnis");
     Add_OLI_Space_Before(0.3);
+    bool errors = false;
+    for (const JobJointKind& kind : JobJointKinds) errors = errors || (job->*kind.enabled && kind.error_word(job) != 0);
+    const bool exceeded = Get_Utilisation_Verdict(M, ps.tolerance) == UTILISATION_EXCEEDED;
     if (M > kJobUtilisationTolerance && M < 1000.0 - kJobUtilisationTolerance) {
         Write_OLI_Line(stream, "%s╬HMaximale Ausnutzung:  "_cp, LinePrefixText);
-        Write_OLI_Line(stream, "U╬\\max╬r╬H = %.3lf%s\n"_cp, M, Get_Utilisation_Bound_Text(M, ps.tolerance));
-        if (Get_Utilisation_Verdict(M, ps.tolerance) == UTILISATION_EXCEEDED) Write_Governing_Joint(stream, job, M);
+        // no "ok" beside a joint that failed for another cause
+        Write_OLI_Line(stream, "U╬\\max╬r╬H = %.3lf%s\n"_cp, M,
+                       errors && !exceeded ? "" : Get_Utilisation_Bound_Text(M, ps.tolerance));
+        if (exceeded) Write_Governing_Joint(stream, job, M);
     }
-    bool errors = false;
+    // Every other joint that failed, with what failed it and its values.
     for (const JobJointKind& kind : JobJointKinds) {
-        if (!(job->*kind.enabled) || kind.error_word(job) == 0) continue;
-        Write_OLI_Line(stream, kind.error_line, LinePrefixText, Get_Verdict_Failed_Marks());
-        const BoltedJointRecord& b = job->boltedJoint;
-        if (kind.enabled == &ConnectionJobRecord::boltedJointOn && b.unmet_condition[0] != '\0')
-            Write_OLI_Line(stream, "%sVoraussetzung nicht erfüllt: %s\n"_cp, LinePrefixText, b.unmet_condition);
-        errors = true;
+        if (!(job->*kind.enabled)) continue;
+        const double u = kind.utilisation(job);
+        const bool governing = exceeded && std::fabs(u - M) <= 1e-9;
+        const bool beyond = u < 1000.0 - kJobUtilisationTolerance &&
+                            Get_Utilisation_Verdict(u, ps.tolerance) == UTILISATION_EXCEEDED;
+        if (kind.error_word(job) == 0 && !beyond) continue;
+        if (kind.error_word(job) != 0) Write_OLI_Line(stream, kind.error_line, LinePrefixText, Get_Verdict_Failed_Marks());
+        if (beyond && !governing) {
+            Write_OLI_Line(stream, "%snicht erfüllt: %s"_cp, LinePrefixText, kind.title(job));
+            const char* check = kind.governing_check(job);
+            if (check != nullptr) Write_OLI_Line(stream, ", %s", check);
+            Write_OLI_Line(stream, " (U = %.3lf)\n", u);
+        }
+        const char* condition = kind.enabled == &ConnectionJobRecord::boltedJointOn ? job->boltedJoint.unmet_condition
+                                : kind.enabled == &ConnectionJobRecord::weldJointOn ? Get_Weld_Failed_Condition(&job->weldJoint)
+                                                                                    : "";
+        if (condition[0] != '\0')
+            Write_OLI_Line(stream, "%sVoraussetzung nicht erfüllt: %s\n"_cp, LinePrefixText, condition);
     }
     // One closing line that agrees with the line above: any joint in error, or a maximum beyond
     // 1 + tolerance, or a capacity not determinable, leaves the capacity not ensured.

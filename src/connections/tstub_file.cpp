@@ -1,10 +1,11 @@
 // Text sub-records of the two T-stubs.
 //
-// T-stub in tension (version 8): a version line, the geometry version (6) with the geometry
-// lines, the flange plate, a plate that carries only the backing-plate thickness, the bolt, the
-// flange kind with the loads of the rows, the backing switch with the counterpart thickness, the
-// second plate and one line of four-bolt values and switches.  Older versions lack trailing
-// groups; version 1 held the flange length in its width.
+// T-stub in tension (version 8): a version line, the geometry version (7) with the geometry
+// lines (geometry 7 ends them with the second free end e1'; an older file has none), the flange
+// plate, a plate that carries only the backing-plate thickness, the bolt, the flange kind with
+// the loads of the rows, the backing switch with the counterpart thickness, the second plate and
+// one line of four-bolt values and switches.  Older versions lack trailing groups; version 1
+// held the flange length in its width.
 //
 // Compressed T-stub (version 2): a version line, the plate, one line of eight values and a
 // reset material record as a placeholder.  Version 0 had no column-plate width.
@@ -29,7 +30,7 @@ int Write_TStub_Record(FILE* f, const TStubRecord* r) {
         return 1;
     if (!Put(f, " %d", r->rowsIndividually) || !Put(f, " %d %lf %lf %lf", r->boltsPerRow, r->wOuter, r->lengthUsed, r->aWeld) ||
         !Put(f, " %d", r->fourBoltMethod) || !Put(f, " %lf", r->w) ||
-        !Put(f, " %d %d\n", r->endPlateStiffener, r->freeTensionEdge))
+        !Put(f, " %d %d %lf\n", r->endPlateStiffener, r->freeTensionEdge, r->e1Last))
         return 1;
     if (Write_Plate_Record(f, &r->flange) != 0) return 1;
     PlateRecord backing;
@@ -69,7 +70,9 @@ int Read_TStub_Record(FILE* f, TStubRecord* r) {
     if (geometry >= 4 && std::fscanf(f, "%lf", &r->w) != 1) return 1;
     if (geometry >= 5 && std::fscanf(f, "%d", &r->endPlateStiffener) != 1) return 1;
     if (geometry >= 6 && std::fscanf(f, "%d", &r->freeTensionEdge) != 1) return 1;
-    if (!All_Finite({r->leff1, r->leff2, r->e, r->e1, r->p, r->m, r->bp, r->m2, r->mx, r->wOuter, r->lengthUsed, r->aWeld, r->w}))
+    // geometry 7 names a second free end beyond the group's last row; before it had none
+    if (geometry >= 7 && std::fscanf(f, "%lf", &r->e1Last) != 1) return 1;
+    if (!All_Finite({r->leff1, r->leff2, r->e, r->e1, r->e1Last, r->p, r->m, r->bp, r->m2, r->mx, r->wOuter, r->lengthUsed, r->aWeld, r->w}))
         return 1;
 
     if (Read_Plate_Record(f, &r->flange) != 0) return 1;
@@ -108,7 +111,7 @@ int Read_TStub_Record(FILE* f, TStubRecord* r) {
     // The web welds are not checked for a T-stub from a file.
     r->weldCheckOff = 1;
     // Distances, widths and thicknesses are magnitudes: a negative one is no T-stub.
-    for (double v : {r->e, r->e1, r->p, r->m, r->m2, r->mx, r->bp, r->w, r->wOuter, r->aWeld, r->tWeb, r->tCounterpart,
+    for (double v : {r->e, r->e1, r->e1Last, r->p, r->m, r->m2, r->mx, r->bp, r->w, r->wOuter, r->aWeld, r->tWeb, r->tCounterpart,
                      r->flange.thickness, r->second.thickness})
         if (v < 0.0) return 1;
     return 0;

@@ -96,6 +96,8 @@ bool Common_Row_Lengths(BoltRowGeometry* r, FILE* stream, int level, bool end_pl
     } else if (!r->nextToStiffener) {
         const char* heading = "%s(andere) äußere Schraubenreihe\n"_cp;
         if (free_end && !r->single) heading = "%säußere Schraubenreihe\n"_cp;
+        // the formulas' e1 is the group's e1' at its other end
+        if (free_end && r->secondFreeEnd) heading = "%säußere Schraubenreihe am zweiten freien Ende (e╬\\1╬r = e╬\\1╬r')\n"_cp;
         if (end_plate && free_end && r->freeTensionEdge) heading = "%sSchraubenreihe am freien Rand\n";
         bool shown = Row_Heading(stream, level, heading);
         if (r->single && free_end) {
@@ -173,13 +175,16 @@ struct Row_Run_Sums {
 };
 
 // The rows of the run, each in its role: a single row alone (row 1 as the end row with e1, the
-// last row of the record next to the stiffener when there is one, any other as an inner row);
-// in a run of several rows the first and the last as end rows of the group (with e1 only for
-// row 1), the last as the row next to the stiffener when it is the record's last, the rest as
-// inner rows of a group.  Each kind of row prints its formulas once (level 2).
+// last row of the record next to the stiffener when there is one, or as the end row at the
+// second free end e1' when there is one, any other as an inner row); in a run of several rows
+// the first and the last as end rows of the group (with e1 for row 1 and e1' for the record's
+// last row, the ends of Table 6.4), the last as the row next to the stiffener when it is the
+// record's last, the rest as inner rows of a group.  Each kind of row prints its formulas once
+// (level 2).
 void Row_Run(const TStubRecord* t, int kind, int first, int last, Row_Run_Sums* sums, FILE* stream, int level) {
     const int n = t->rowCount;
     const bool next = t->nextToStiffener != 0;
+    const double e1_last = Get_TStub_Second_Free_End(t);
     BoltRowGeometry row{};
     row.m = t->m, row.e = t->e, row.m2 = t->m2, row.p = t->p, row.mx = t->mx, row.bp = t->bp;
     if (kind != TSTUB_COLUMN_FLANGE) row.w = t->w;
@@ -188,15 +193,18 @@ void Row_Run(const TStubRecord* t, int kind, int first, int last, Row_Run_Sums* 
     for (int k = first; k <= last; ++k) {
         const bool alone = first == last;
         enum { END, INNER, STIFFENER } role;
-        if (alone) role = (n > 1 && k == 1) ? END : (k == n && next) ? STIFFENER : INNER;
+        // the last row alone is an end row where a second free end lies beyond it
+        if (alone) role = (n > 1 && k == 1) ? END : (k == n && next) ? STIFFENER : (k == n && e1_last > 0.0) ? END : INNER;
         else if (k == last && k == n && next) role = STIFFENER;
         else if (k == first || k == last) role = END;
         else role = INNER;
         row.single = alone ? 1 : 0;
         row.innerRow = role == END ? 0 : 1;
         row.nextToStiffener = role == STIFFENER ? 1 : 0;
-        // only the record's row 1 has the free end e1 (and, of an end plate, the free tension edge)
-        row.e1 = (role == END && k == 1) ? t->e1 : 0.0;
+        // the record's row 1 has the free end e1 (and, of an end plate, the free tension edge),
+        // its last row the second free end e1' where one counts (both end rows of Table 6.4)
+        row.secondFreeEnd = role == END && k == n && k > 1 && e1_last > 0.0 ? 1 : 0;
+        row.e1 = (role == END && k == 1) ? t->e1 : row.secondFreeEnd ? e1_last : 0.0;
         row.freeTensionEdge = (kind != TSTUB_COLUMN_FLANGE && role == END && k == 1) ? t->freeTensionEdge : 0;
         FILE* print = stream;
         if (role == INNER) {
@@ -561,8 +569,8 @@ void Calc_TStub_Effective_Lengths(TStubRecord* t, int kind, double d_p, FILE* st
     // smaller resistance governs.  The mode 1 and mode 2 resistances grow with their length, so
     // the smaller of the two sums governs each mode.  Rows alone count each with its own
     // l_eff,1 = min(l_eff,nc, l_eff,cp).  The group's last row is an end row of the group
-    // (Tables 6.4 and 6.6, "end bolt-row" without a free end beyond it) unless it lies next to
-    // the stiffener or beam flange.
+    // (Tables 6.4 and 6.6, "end bolt-row") unless it lies next to the stiffener or beam flange;
+    // a free end beyond it is the group's second free end e1' (a cleat, a short splice plate).
     const int n = t->rowCount;
     const bool next = t->nextToStiffener != 0;
     if (stream != nullptr && level >= 2) Write_OLI_Line(stream, "%sGruppe von %d Schraubenreihen:\n", LinePrefixText, n);

@@ -17,6 +17,7 @@ struct BoltRowGeometry {
     int innerRow;           // 0 end row
     int endPlateStiffener;  // extended part with end-plate stiffener
     int freeTensionEdge;    // row at the free tension edge
+    int secondFreeEnd;      // end row at a group's second free end: e1 holds the record's e1'
     double m, e, e1, m2, p;
     double mx;              // m_x of the extended part
     double bp;              // width of the end plate
@@ -54,11 +55,12 @@ void Calc_TStub_Effective_Lengths(TStubRecord* record, int flange_kind, double d
                                   int circular_only);
 // Effective lengths of the rows first..last (1-based, 1 <= first <= last <= rowCount) of a
 // record with two bolts per row: row 1 is the end row (free end e1 when e1 > 0.1), row rowCount
-// lies next to the stiffener or beam flange when nextToStiffener is set.  A single row takes
-// its lengths as a row alone; a run of rows takes those of a group (EN 1993-1-8 Tables 6.4 and
-// 6.6), its first and last rows as end rows, without a free end beyond them unless it is row 1
-// with e1, the last one as the row next to the stiffener when it is row rowCount.  Writes
-// Σl_eff,1 = min(Σl_eff,nc, Σl_eff,cp) and Σl_eff,2 = Σl_eff,nc; 0 when a length is missing
-// (α not determinable).  Prints the row formulas at level 2 and more.
+// lies next to the stiffener or beam flange when nextToStiffener is set, or else at the second
+// free end e1' where Get_TStub_Second_Free_End gives one.  A single row takes its lengths as a
+// row alone; a run of rows takes those of a group (EN 1993-1-8 Tables 6.4 and 6.6), its first
+// and last rows as end rows, without a free end beyond them unless it is row 1 with e1 or row
+// rowCount with e1', the last one as the row next to the stiffener when it is row rowCount.
+// Writes Σl_eff,1 = min(Σl_eff,nc, Σl_eff,cp) and Σl_eff,2 = Σl_eff,nc; 0 when a length is
+// missing (α not determinable).  Prints the row formulas at level 2 and more.
 void Calc_TStub_Row_Run_Lengths(const TStubRecord* record, int flange_kind, int first, int last, double* leff1,
                                 double* leff2, FILE* stream, int level);

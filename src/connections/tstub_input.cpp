@@ -152,6 +152,16 @@ int Check_TStub_Bolt_Positions(TStubRecord* r, int kind, double d_p, FILE* strea
             Report_Line(stream, pre, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
                         r->e1, radius);
         }
+        // the second free end beyond a group's last row, where it counts
+        const double e1_last = Get_TStub_Second_Free_End(r);
+        if (e1_last > 0.0 && too_small(e1_last)) {
+            found = 1;
+            Show_Flagged_Message(boxes, "%sAbstand der letzten Schraubenreihe zum zweiten freien Rand e1' < dp/2 = %.1lf mm",
+                                 pre.box.c_str(), radius);
+            Report_Line(stream, pre,
+                        "Abstand der letzten Schraubenreihe zum zweiten freien Rand e╬\\1╬r' = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
+                        e1_last, radius);
+        }
         if (r->rowCount == 1 && r->nextToStiffener && too_small(r->m2)) {
             found = 1;
             Show_Flagged_Message(boxes, "%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", pre.box.c_str(),

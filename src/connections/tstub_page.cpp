@@ -215,8 +215,10 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
                                       GuiColours.font_small, k.caption, TSTUB_END_PLATE, &r->flangeKind, k.active);
         if (K == TSTUB_END_PLATE) {
             if (n >= 1.1) {
-                Add_Page_Small(area, x + 40, yb + 12, "erste Schraubenreihe neben dem Trägerzugflansch"_cp, k.caption);
-                yb += 12;
+                // a group lies next to the beam flange or ends freely (a partial-depth end plate)
+                yb += sub_step;
+                Add_Check_Box_to_View_Area(area, cx, yb, "eine Schraubenreihe neben dem Trägerzugflansch"_cp,
+                                           GuiColours.font_normal, GuiColours.black, &r->nextToStiffener, k.active);
             } else if (r->innerRow) {
                 yb += sub_step;
                 Add_Check_Box_to_View_Area(area, cx, yb, "Schraubenreihe neben dem Trägerzugflansch"_cp,
@@ -334,6 +336,17 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
             r->mx = 0.0;
         if (R > 1)
             yb = Length_Row(area, x, yb, step, "Schraubenabstand", "p", "", kSub, &r->p, "zwischen den Reihen", d);
+        // a group of two-bolt rows whose last row is not next to a stiffener or the beam flange
+        // may end freely beyond it as well (an angle cleat, a short splice plate)
+        if (R > 1 && K != TSTUB_END_PLATE_EXTENDED && !B4 && !r->nextToStiffener) {
+            Add_Page_Caption_Fitted(area, x + 20, yb, x + kSymbol, "Schraubenabstand (2. Ende)", d);
+            Add_Page_Symbol(area, x + kSymbol, yb, "e", "1'", kSub - kSymbol, d);
+            Add_Page_Number(area, x + kValue, yb, &r->e1Last, "%6.1f", d, Input_Clamp_Nonnegative);
+            Add_Page_Unit(area, x + kUnit, yb, "mm", d);
+            Add_Page_Small(area, x + 20, yb + 16, "zum zweiten freien Ende hinter der letzten Reihe", d.caption);
+            Add_Page_Small(area, x + 20, yb + 28, "e1' = 0: kein zweites freies Ende vorhanden", d.caption);
+            yb += 28 + step;
+        }
     }
     if (B4 && K == TSTUB_END_PLATE_EXTENDED)
         yb = Length_Row(area, x, yb, step, "Schweißnahtdicke"_cp, "a", "st", kSub, &r->aWeld, "am Trägerzugflansch"_cp,

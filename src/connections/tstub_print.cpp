@@ -45,6 +45,14 @@ void Print_Rows(const TStubRecord* r, FILE* stream) {
                                : "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n"_cp);
 }
 
+// The second free end beyond the last row of a group, where it counts.
+void Print_Second_Free_End(const TStubRecord* r, FILE* stream) {
+    const double e1_last = Get_TStub_Second_Free_End(r);
+    if (e1_last > 0.0)
+        Write_OLI_Line(stream, "%sAbstand der letzten Schraubenreihe (Reihe %d) zum zweiten freien Ende e╬\\1╬r' = %.1lf mm\n"_cp,
+                       LinePrefixText, r->rowCount, e1_last);
+}
+
 }  // namespace
 
 const char* Get_Four_Bolt_Method_Source(int method) {
@@ -152,6 +160,7 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
             if (r->e1 > 0.1)
                 Line(stream, "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                      r->e1);
+            Print_Second_Free_End(r, stream);
             Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n"_cp, r->m);
             if (r->nextToStiffener)
                 Line(stream, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n"_cp, r->m2);
@@ -161,6 +170,7 @@ void Print_TStub_Input(const TStubRecord* r, FILE* stream, int level) {
             Line(stream, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n"_cp, r->e);
             Line(stream, "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                  r->e1);
+            Print_Second_Free_End(r, stream);
             Line(stream, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n"_cp, r->m);
             if (r->nextToStiffener)
                 Line(stream, "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n"_cp, r->m2);

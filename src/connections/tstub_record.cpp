@@ -8,7 +8,7 @@ TStubRecord* Reset_TStub_Geometry(TStubRecord* r) {
     if (r == nullptr) return r;
     r->boltsPerRow = 0, r->rowCount = 1;
     r->rowsIndividually = r->innerRow = r->nextToStiffener = r->freeTensionEdge = r->endPlateStiffener = 0;
-    r->e = r->p = r->m = r->m2 = r->e1 = r->mx = r->w = r->bp = r->wOuter = r->lengthUsed = r->aWeld = 0.0;
+    r->e = r->p = r->m = r->m2 = r->e1 = r->e1Last = r->mx = r->w = r->bp = r->wOuter = r->lengthUsed = r->aWeld = 0.0;
     r->fourBoltMethod = 2;
     r->givenLengths = 0;
     r->washerCheck = 1;
@@ -45,7 +45,7 @@ void Copy_TStub_Record(const TStubRecord* source, TStubRecord* destination) {
     d.boltsPerRow = s.boltsPerRow, d.rowCount = s.rowCount, d.rowsIndividually = s.rowsIndividually;
     d.innerRow = s.innerRow, d.nextToStiffener = s.nextToStiffener, d.freeTensionEdge = s.freeTensionEdge;
     d.endPlateStiffener = s.endPlateStiffener;
-    d.e = s.e, d.p = s.p, d.m = s.m, d.m2 = s.m2, d.e1 = s.e1, d.mx = s.mx, d.w = s.w, d.bp = s.bp;
+    d.e = s.e, d.p = s.p, d.m = s.m, d.m2 = s.m2, d.e1 = s.e1, d.e1Last = s.e1Last, d.mx = s.mx, d.w = s.w, d.bp = s.bp;
     d.wOuter = s.wOuter, d.lengthUsed = s.lengthUsed, d.aWeld = s.aWeld;
     d.fourBoltMethod = s.fourBoltMethod, d.givenLengths = s.givenLengths, d.washerCheck = s.washerCheck;
     d.leff1 = s.leff1, d.leff2 = s.leff2;
@@ -82,4 +82,10 @@ void Link_TStub_Record(TStubRecord* r, int commonMaterial, int designForcesGiven
 int Is_TStub_L_Stub(const TStubRecord* r) {
     if (r == nullptr || !r->lStub) return 0;
     return (r->givenLengths || r->flangeKind == TSTUB_END_PLATE_EXTENDED) ? 1 : 0;
+}
+
+double Get_TStub_Second_Free_End(const TStubRecord* r) {
+    if (r == nullptr || r->givenLengths || r->rowCount < 2 || r->boltsPerRow == 4 || r->nextToStiffener) return 0.0;
+    if (r->flangeKind != TSTUB_COLUMN_FLANGE && r->flangeKind != TSTUB_END_PLATE) return 0.0;
+    return r->e1Last > 0.001 ? r->e1Last : 0.0;
 }

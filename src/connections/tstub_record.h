@@ -3,7 +3,7 @@
 // plate) with its bolt rows, the second plate (tension stiffener or beam tension flange),
 // optional backing plates, the bolt, the design tension per bolt of every row, the link block a
 // connection job fills before a run and the results of the tension check; and its text
-// sub-record (record version 8, geometry version 6).
+// sub-record (record version 8, geometry version 7).
 //
 // The record is a plain value: it owns its plates and its fastener; partialFactors only refers
 // to a PartialFactorSet that the job keeps alive for the run.  Lengths in mm, forces in N,
@@ -17,7 +17,7 @@
 
 enum {
     TSTUB_RECORD_VERSION = 8,
-    TSTUB_GEOMETRY_VERSION = 6,
+    TSTUB_GEOMETRY_VERSION = 7,
     TSTUB_MAX_ROWS = 20,
 };
 
@@ -45,6 +45,7 @@ struct TStubRecord {
     double m;                // bolt axis to the web (weld toe)
     double m2;               // bolt axis to the next stiffener or the beam flange
     double e1;               // end row to the free end (0: none); e_x of the extended part
+    double e1Last;           // e1' of a group: its last row to a second free end beyond it (0: none)
     double mx;               // m_x of the extended part
     double w;                // bolt spacing of the extended part; <= 0.1 means b_p - 2e
     double bp;               // width b_p of the end plate
@@ -114,6 +115,10 @@ void Link_TStub_Record(TStubRecord* record, int commonMaterial, int designForces
                        const PartialFactorSet* partialFactors);
 // 1 when lStub is set and the lengths are given or the flange is an extended end plate.
 int Is_TStub_L_Stub(const TStubRecord* record);
+// e1' where it counts: a group of two-bolt rows of a column flange or an end plate between the
+// flanges, lengths not given, its last row not next to the stiffener or beam flange, e1' above
+// 0.001; else 0 (the last row then has no free end beyond it, whatever e1Last holds).
+double Get_TStub_Second_Free_End(const TStubRecord* record);
 
 // Module-wide prefixes of the input messages: for message boxes (ends in a line feed) and for
 // the print list.  Set by Check_TStub_Input; empty at the start and after a reset.
@@ -133,8 +138,8 @@ int Check_TStub_Bolt_Positions(TStubRecord* record, int flange_kind, double d_p,
                                int message_flag);
 
 // Text sub-record.  Write: 1 for a null argument or a failed write.  Read: versions up to 8
-// (geometry up to 6), older converted, newer refused; 1 on any failure, the record then
-// holding what was read so far.  A rowCount outside 1..20 or a number that is not finite is a
-// read error.
+// (geometry up to 7; a file before geometry 7 has no second free end), older converted, newer
+// refused; 1 on any failure, the record then holding what was read so far.  A rowCount outside
+// 1..20 or a number that is not finite is a read error.
 int Write_TStub_Record(FILE* stream, const TStubRecord* record);
 int Read_TStub_Record(FILE* stream, TStubRecord* record);

@@ -134,18 +134,23 @@ void Draw_Plan(const TStubFrame& fr, FILE* stream) {
     const double r = s.r, x_c = fr.x_c, x_d = fr.x_d, u = fr.u;
     const double e = rec.e, m = rec.m, p = rec.p, w = s.w_outer;
     const bool next = rec.nextToStiffener != 0;
+    // the second free end beyond the last row: the top edge of a column flange, the lower edge of
+    // an end plate (whose last row the figure draws lowest, where the beam flange would be)
+    const double e1_last = Get_TStub_Second_Free_End(&rec);
     const double W_p = kind == TSTUB_END_PLATE_EXTENDED ? rec.flange.length : 2 * (e + m + w) + s.A;
+    // beyond X the plate runs on by r (a column flange, at the top) or 2 r (an end plate, at the
+    // bottom, the beam flange's weld), but not past a free end
+    const double beyond = e1_last > 0.0 ? 0.0 : kind == TSTUB_COLUMN_FLANGE ? r : 2 * r;
     double L;
-    if (kind == TSTUB_COLUMN_FLANGE) L = (rec.rowCount - 1) * p + s.E + s.X + r;
-    else if (kind == TSTUB_END_PLATE) L = (rec.rowCount - 1) * p + s.E + s.X + 2 * r;
-    else L = rec.e1 + rec.mx + 2 * r;
+    if (kind == TSTUB_END_PLATE_EXTENDED) L = rec.e1 + rec.mx + 2 * r;
+    else L = (rec.rowCount - 1) * p + s.E + s.X + beyond;
     const double x_L = x_c - W_p / 2, x_R = x_c + W_p / 2, y_t = fr.H, y0 = y_t - L;
 
     Set_Connection_Pen(2);
     TStub_Rectangle_Fill(x_L, y0, x_R, y_t, kFlangeColour);
     Draw_Connection_Line(x_L, y0, x_L, y_t);
     Draw_Connection_Line(x_R, y0, x_R, y_t);
-    if (kind != TSTUB_END_PLATE) Draw_Connection_Line(x_L, y0, x_R, y0);
+    if (kind != TSTUB_END_PLATE || e1_last > 0.0) Draw_Connection_Line(x_L, y0, x_R, y0);
     if (kind == TSTUB_END_PLATE_EXTENDED) Draw_Connection_Dimension(x_R, -1.2 * u, x_L, -1.2 * u, 2);
     if (kind != TSTUB_END_PLATE_EXTENDED) {
         // The web zone with the m lines and the toes of fillets or welds.
@@ -179,6 +184,7 @@ void Draw_Plan(const TStubFrame& fr, FILE* stream) {
         Draw_Connection_Line(x_L, y_t, x_R, y_t);
         Set_Connection_Pen(2);
     }
+    if (kind == TSTUB_COLUMN_FLANGE && e1_last > 0.0) Draw_Connection_Line(x_L, y_t, x_R, y_t);
     if (kind == TSTUB_END_PLATE_EXTENDED && rec.endPlateStiffener)
         TStub_Rectangle_Area(x_c - r / 2, y0, x_c + r / 2, y_t - 1.2 * r, kBeamColour);
 
@@ -188,8 +194,9 @@ void Draw_Plan(const TStubFrame& fr, FILE* stream) {
         if (rec.e1 > 0.1) Draw_Connection_Dimension(x_d, y0, x_d, y0 + rec.e1, 2);
         y1 = y0 + s.E;
     } else if (kind == TSTUB_END_PLATE) {
-        y1 = y0 + 2 * r + s.X;
+        y1 = y0 + beyond + s.X;
         if (next) Draw_Connection_Dimension(x_d, y0 + 2 * r, x_d, y0 + 2 * r + rec.m2, 2);
+        if (e1_last > 0.0) Draw_Connection_Dimension(x_d, y0, x_d, y1, 2);
     } else {
         Draw_Connection_Dimension(x_d, y0, x_d, y0 + rec.e1, 2);
         Draw_Connection_Dimension(x_L + e, -0.6 * u, x_L, -0.6 * u, 2);
@@ -222,8 +229,9 @@ void Draw_Plan(const TStubFrame& fr, FILE* stream) {
         xs[count++] = x1;
         if (!skip_right) xs[count++] = x4;
         if (w > 0.001) xs[count++] = x1 + w, xs[count++] = x4 - w;
+        // an end plate's row 1 is the one at the free end e1, drawn on top
         char number[16];
-        std::snprintf(number, sizeof number, "%d", i);
+        std::snprintf(number, sizeof number, "%d", kind == TSTUB_END_PLATE ? n + 1 - i : i);
         for (int k = 0; k < count; ++k) {
             Draw_Fastener_Plan_View(stream, u, xs[k], y, &rec.fastener, 0);
             if (n > 1 && in_bolts) {
@@ -239,6 +247,7 @@ void Draw_Plan(const TStubFrame& fr, FILE* stream) {
     }
     const double y_n = y1 + (n - 1) * p;
     if (kind == TSTUB_COLUMN_FLANGE && next) Draw_Connection_Dimension(x_d, y_n, x_d, y_n + rec.m2, 2);
+    if (kind == TSTUB_COLUMN_FLANGE && e1_last > 0.0) Draw_Connection_Dimension(x_d, y_n, x_d, y_n + e1_last, 2);
     if (kind == TSTUB_END_PLATE && rec.e1 > 0.1) Draw_Connection_Dimension(x_d, y_n, x_d, y_n + rec.e1, 2);
     if (kind == TSTUB_END_PLATE_EXTENDED) Draw_Connection_Dimension(x_d, y1, x_d, y1 + rec.mx, 2);
     // The T-stub's outline dash-dotted, and with one row the trace of the elevation's section.
@@ -279,11 +288,13 @@ int Calc_TStub_Figure_Sizes(const TStubRecord* rec, TStubFigureSizes* s) {
         if (four && rec->tWeb > 0.1) A_ext = rec->tWeb + 2 * s->r_extents;
     }
     s->A = four && rec->tWeb > 0.1 ? rec->tWeb + 2 * s->r : 2 * t_f;
+    // X beyond the last row: the stiffener or beam flange, else the second free end e1'
+    const double e1_last = Get_TStub_Second_Free_End(rec);
     if (kind == TSTUB_COLUMN_FLANGE) {
         s->E = rec->e1 >= 0.01 ? rec->e1 : 2 * s->D;
-        s->X = rec->nextToStiffener ? rec->m2 : s->E;
+        s->X = rec->nextToStiffener ? rec->m2 : e1_last > 0.0 ? e1_last : s->E;
     } else if (kind == TSTUB_END_PLATE) {
-        s->X = rec->nextToStiffener ? rec->m2 : 2 * s->D;
+        s->X = rec->nextToStiffener ? rec->m2 : e1_last > 0.0 ? e1_last : 2 * s->D;
         s->E = rec->e1 > 0.1 ? rec->e1 : s->X;
     }
     const double bolt = f.t_p + f.t_k, n = rec->rowCount;

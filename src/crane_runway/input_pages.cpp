@@ -339,8 +339,8 @@ void Build_Load_Introduction_Page(PositionRecord* record, int area, int x, int* 
                 Add_Text_to_View_Area(area, note_x, *y, "Quersteifen dienen als starre Lagerung des Blechfelds",
                                       GuiColours.font_small, CrColour_Of(on), 0);
             }
-            // a support, or another load on the bottom flange, stands over no free span
-            const bool no_span = !crane && (li->load_kind == LOAD_SUPPORT || (li->load_kind == LOAD_OTHER && bottom));
+            // a support stands over no free span; any other load may stand in the span on either flange
+            const bool no_span = !crane && li->load_kind == LOAD_SUPPORT;
             const int radio_top = *y;
             *y += radio_spacing;
             CrRadio(area, x + 20, *y, "Nachweis im Trägerfeld"_cp, 0, &li->check_location, CrFlag(enabled, !no_span));

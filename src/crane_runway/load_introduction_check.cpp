@@ -8,8 +8,11 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/base.h"
 #include "crane_runway/load_case_loop.h"
@@ -25,7 +28,8 @@ namespace {
 constexpr double kTol = 0.001;
 
 GoverningLocalCheck governing_check{};
-char failed_prerequisite[200] = "";
+std::vector<std::string> failed_prerequisites;  // in the order noted
+std::vector<GoverningLocalCheck> failed_checks;   // beyond 1 + tolerance, once per name and table
 
 
 void Flip_Rows(LoadRow* rows, int count) {
@@ -332,6 +336,20 @@ int Flip_Girder_For_Bottom_Load(PositionRecord* position) {
 }
 
 void Offer_Governing_Local_Check(const char* name, double U, int row, int uls) {
+    if (name != nullptr && (Is_Unbounded_Utilisation(U) ||
+                            Get_Utilisation_Verdict(U, Get_Check_Line_Tolerance()) == UTILISATION_EXCEEDED)) {
+        GoverningLocalCheck* kept = nullptr;
+        for (GoverningLocalCheck& f : failed_checks)
+            if (f.uls == uls && std::strcmp(f.name, name) == 0) kept = &f;
+        if (kept == nullptr) {
+            failed_checks.emplace_back();
+            kept = &failed_checks.back();
+            std::snprintf(kept->name, sizeof kept->name, "%s", name);
+            kept->uls = uls;
+            kept->U = -1.0;
+        }
+        if (U > kept->U) kept->U = U, kept->row = row;
+    }
     GoverningLocalCheck& g = governing_check;
     Raise_Negative_Wins(&g.U_limit_state[uls ? 1 : 0], U);
     if (name == nullptr || g.U < -kTol) return;
@@ -346,18 +364,36 @@ const GoverningLocalCheck* Get_Governing_Local_Check(void) { return &governing_c
 
 void Reset_Governing_Local_Check(void) {
     governing_check = GoverningLocalCheck{};
-    failed_prerequisite[0] = '\0';
+    failed_prerequisites.clear();
+    failed_checks.clear();
+}
+
+int Get_Failed_Local_Check_Count(void) { return static_cast<int>(failed_checks.size()); }
+
+const GoverningLocalCheck* Get_Failed_Local_Check_At(int i) {
+    return i >= 0 && i < Get_Failed_Local_Check_Count() ? &failed_checks[i] : nullptr;
 }
 
 void Note_Load_Introduction_Prerequisite(const char* format, ...) {
-    if (failed_prerequisite[0] != '\0' || format == nullptr) return;
+    if (format == nullptr) return;
+    char text[300];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(failed_prerequisite, sizeof failed_prerequisite, format, args);
+    std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
+    for (const std::string& kept : failed_prerequisites)
+        if (kept == text) return;
+    failed_prerequisites.emplace_back(text);
 }
 
-const char* Get_Load_Introduction_Prerequisite(void) { return failed_prerequisite; }
+const char* Get_Load_Introduction_Prerequisite(void) { return Get_Load_Introduction_Prerequisite_At(0); }
+
+int Get_Load_Introduction_Prerequisite_Count(void) { return static_cast<int>(failed_prerequisites.size()); }
+
+const char* Get_Load_Introduction_Prerequisite_At(int i) {
+    if (i < 0 || i >= Get_Load_Introduction_Prerequisite_Count()) return "";
+    return failed_prerequisites[i].c_str();
+}
 
 const char* Local_Stress_Check_Name(const LocalStressRecord* r) {
     if (r == nullptr) return "";

@@ -34,13 +34,21 @@ struct GoverningLocalCheck {
 };
 void Offer_Governing_Local_Check(const char* name, double U, int row, int uls);
 const GoverningLocalCheck* Get_Governing_Local_Check(void);
+// Every check offered with a utilisation beyond 1 + the check lines' tolerance, once per name
+// and table with its largest U and that combination, in the order first offered (reset with the
+// governing check): the end result names each.  Count, and the check i (0-based; null beyond).
+int Get_Failed_Local_Check_Count(void);
+const GoverningLocalCheck* Get_Failed_Local_Check_At(int i);
 void Reset_Governing_Local_Check(void);
-// The first precondition of the last Check_Load_Introduction that was not met (web slenderness
-// for shear buckling, section class), named with its two values in code page 850; empty when all
-// were met.  A check that notes one still computes; its end result fails.  Reset when a run
-// starts (with the governing check).
+// The preconditions of the last Check_Load_Introduction that were not met (web slenderness for
+// shear buckling, section class, a weld's minimum throat), each named with its values in code
+// page 850, in the order noted (a note of the same text again is ignored).  A check that notes
+// one still computes; its end result fails.  Reset when a run starts (with the governing check).
 void Note_Load_Introduction_Prerequisite(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The first note ("" when all were met), the count of notes and the note i (0-based; "" beyond).
 const char* Get_Load_Introduction_Prerequisite(void);
+int Get_Load_Introduction_Prerequisite_Count(void);
+const char* Get_Load_Introduction_Prerequisite_At(int i);
 // The name of the largest part of a local stress record's U_max (U_local, U_local_tau,
 // U_sigma_x, U_tau, U_v and the bottom-flange points U_pt).
 struct LocalStressRecord;

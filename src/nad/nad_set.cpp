@@ -6,6 +6,8 @@
 // neutral defaults in force and says so through Get_NAD_Name and Get_NAD_Load_Notices.
 #include "nad/nad_set.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +47,36 @@ int load_problems = 0;
 char notice_not_found[200];
 char notice_file[200];
 char notice_own[200];
+// The set asked for that could not be had (Get_NAD_Refusal): its name, the file tried, the reason.
+char refused_name[NAD_ACTIVE_NAME_MAX + 1];
+char refused_path[1024];
+const char* refused_reason = "";
+int refused_problem = 0;
+
+void Clear_Refusal(void) {
+    refused_name[0] = refused_path[0] = '\0';
+    refused_reason = "";
+    refused_problem = 0;
+}
+
+// Notes the set that could not be had; a file problem outweighs a set that was not found (the
+// set standing in for it could not be read either).
+void Note_Refusal(int problem, const char* name, const char* path, const char* reason) {
+    if (refused_problem != 0 && problem == NAD_PROBLEM_SET_NOT_FOUND) return;
+    refused_problem = problem;
+    std::snprintf(refused_name, sizeof refused_name, "%s", name != nullptr ? name : "");
+    std::snprintf(refused_path, sizeof refused_path, "%s", path != nullptr ? path : "");
+    refused_reason = reason;
+}
+
+// Why a set file could not be read, in the words of the messages.
+const char* File_Problem_Reason(int status, const char* path) {
+    if (status == NAD_SET_FILE_NEWER) return "stammt von einer neueren Programmversion";
+    if (status == NAD_SET_FILE_DAMAGED) return "ist beschädigt"_cp;
+    struct stat st;
+    if (path == nullptr || path[0] == '\0' || stat(path, &st) != 0) return "fehlt";
+    return "ist nicht lesbar";
+}
 
 // A copy of the name, cut to the 99 characters that names in files and positions hold and to
 // its first line.
@@ -105,7 +137,12 @@ NADSet* Prepared_Set(void) {
 
 void Tell_File_Problem(int status, const char* chosen, const char* path) {
     bool newer = status == NAD_SET_FILE_NEWER;
-    load_problems |= newer ? NAD_PROBLEM_FILE_NEWER : NAD_PROBLEM_FILE_UNREADABLE;
+    const int problem = newer ? NAD_PROBLEM_FILE_NEWER : NAD_PROBLEM_FILE_UNREADABLE;
+    load_problems |= problem;
+    const char* reason = File_Problem_Reason(status, path);
+    // The neutral values are the standard values: a position asking for those is computed.
+    const bool standard = std::strcmp(chosen, kStandard) == 0;
+    if (!standard) Note_Refusal(problem, chosen, path, reason);
     if (newer)
         std::snprintf(notice_file, sizeof notice_file,
                       "Die Datei des NAD \"%s\" stammt von einer neueren Programmversion, "
@@ -117,17 +154,20 @@ void Tell_File_Problem(int status, const char* chosen, const char* path) {
     if (Get_Batch_Refresh_Flag()) return;  // the print list tells it
     char first[160];
     std::snprintf(first, sizeof first, "Die Datei des nationalen Anhangs \"%s\"", chosen);
+    char third[96];
+    std::snprintf(third, sizeof third, "%s.", reason);
     Init_Message();
     Set_Message_Title(newer ? "!! ACHTUNG !!" : "Lesefehler");
     Fill_Message(first);
-    Fill_Message(path);
-    if (newer) {
-        Fill_Message("ist aktueller als die Programmversion.");
-        Fill_Message("Bitte aktualisieren Sie das Programm.");
+    Fill_Message(Path_For_Display(path).c_str());
+    Fill_Message(third);
+    if (newer) Fill_Message("Bitte aktualisieren Sie das Programm.");
+    if (standard) {
+        Fill_Message("Es gelten die EC-Standardparameter.");
     } else {
-        Fill_Message("kann nicht gelesen werden.");
+        Fill_Message("Mit anderen Werten wird nicht gerechnet: die Position");
+        Fill_Message("wird erst mit einem lesbaren nationalen Anhang berechnet.");
     }
-    Fill_Message("Es gelten die EC-Standardparameter.");
     Draw_Message();
 }
 
@@ -239,6 +279,7 @@ int Load_Active_NAD_Set(void) {
     load_problems = 0;
     own_set = 0;
     notice_not_found[0] = notice_file[0] = notice_own[0] = '\0';
+    Clear_Refusal();
     if (catalogue.count < 2) Keep_Shipped_Entries();
     if (active_name == nullptr) Set_Active_Name(kGermany);
     if (std::strcmp(active_name, OwnNADSetName) == 0 && Is_Own_Old_NAD_Current()) return Take_Own_Values();
@@ -254,6 +295,7 @@ int Load_Active_NAD_Set(void) {
     } else {
         if (NADTraceSwitch) std::printf("Can't find %s, taking Deutschland instead\n", Text_For_Terminal(active_name).c_str());
         load_problems |= NAD_PROBLEM_SET_NOT_FOUND;
+        Note_Refusal(NAD_PROBLEM_SET_NOT_FOUND, active_name, "", "ist auf diesem Rechner nicht vorhanden");
         std::snprintf(notice_not_found, sizeof notice_not_found,
                       "Das NAD \"%s\" kann nicht gefunden werden, es gilt das NAD \"Deutschland\"", active_name);
         Set_Active_Name(kGermany);
@@ -264,7 +306,7 @@ int Load_Active_NAD_Set(void) {
     first_use = 0;
     Set_NAD_Neutral_Defaults(&active_set);
     char path[1024];
-    int status = Load_NAD_Set_File_Status(file_number, base, &active_set, path, sizeof path);
+    int status = Load_NAD_Set_File_For_Checks(file_number, base, &active_set, path, sizeof path);
     if (status == NAD_SET_FILE_READ) {
         loaded_ok = 1;
         return 1;
@@ -315,6 +357,27 @@ int Get_NAD_Load_Notices(const char* texts[2]) {
     return n;
 }
 
+int Get_NAD_Refusal(const char** name, const char** path, const char** reason) {
+    Prepared_Set();
+    if (name != nullptr) *name = refused_name;
+    if (path != nullptr) *path = refused_path;
+    if (reason != nullptr) *reason = refused_reason;
+    return refused_problem;
+}
+
+const char* Get_NAD_Refusal_Text(void) {
+    static char text[NAD_ACTIVE_NAME_MAX + 1200];
+    const char *name = nullptr, *path = nullptr, *reason = nullptr;
+    const int problem = Get_NAD_Refusal(&name, &path, &reason);
+    if (problem == 0)
+        text[0] = '\0';
+    else if (path[0] == '\0')
+        std::snprintf(text, sizeof text, "Nationaler Anhang \"%s\" %s", name, reason);
+    else
+        std::snprintf(text, sizeof text, "Datei des nationalen Anhangs \"%s\" %s %s", name, path, reason);
+    return text;
+}
+
 int Is_Own_NAD_Set_Active(void) {
     Prepared_Set();
     return own_set;
@@ -336,6 +399,7 @@ void Reset_NAD_Module(void) {
     own_set = 0;
     load_problems = 0;
     notice_not_found[0] = notice_file[0] = notice_own[0] = '\0';
+    Clear_Refusal();
     label[0] = '\0';
     NADTraceSwitch = 0;
 }

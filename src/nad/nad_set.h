@@ -8,8 +8,9 @@
 //
 // When the chosen set's file cannot be read, the set holds the neutral defaults and the module
 // says so: the name and label become those of the neutral set, the user is told (a message box
-// outside the batch run) and Print_NAD_Load_Notice writes a line into the print list.  The name
-// the user chose is kept as the position's binding (Get_Active_NAD_Name).
+// outside the batch run) and Get_NAD_Refusal names the file, so that the callers compute nothing
+// with the stand-in values (only a position that asks for the standard values is computed with
+// them).  The name the user chose is kept as the position's binding (Get_Active_NAD_Name).
 #pragma once
 
 #include <cstdio>
@@ -121,6 +122,22 @@ int Show_NAD_Warning_Sheet(const char* requested_name, const char* active_name);
 // an old block come without any other problem).
 int Get_NAD_Load_Problems(void);
 int Get_NAD_Load_Notices(const char* texts[2]);
+
+// The set asked for (by the position, the job or the user) could not be had: its file is missing,
+// unreadable, damaged or of a newer program, or it is not in the catalogue of this computer.
+// Other values stand in for it, so nothing may be computed as if it held: returns the problem
+// (NAD_PROBLEM_FILE_UNREADABLE or NAD_PROBLEM_FILE_NEWER: the neutral values stand; else
+// NAD_PROBLEM_SET_NOT_FOUND: "Deutschland" stands) and gives the set's name (code page 850), the
+// file tried (bytes as given; "" when no file was tried) and the reason in code page 850
+// ("fehlt", "ist nicht lesbar", "ist beschädigt", "stammt von einer neueren Programmversion",
+// "ist auf diesem Rechner nicht vorhanden").  Returns 0 when the set was read, when own values of
+// an old position stand, and when "EC-Standardparameter" was asked for and its file could not
+// be read: the neutral values that stand in are the standard values.  Any output may be null.
+int Get_NAD_Refusal(const char** name, const char** path, const char** reason);
+// The refusal as one sentence without end mark, code page 850 with the path as given:
+// 'Datei des nationalen Anhangs "Deutschland" <path> fehlt'; "" when Get_NAD_Refusal gives 0.
+// One static text.
+const char* Get_NAD_Refusal_Text(void);
 
 // Read access for tests and tools.
 const NADSet* Get_Active_NAD_Set(void);

@@ -45,9 +45,9 @@ void Skip_Rest_Of_Line(FILE* stream) {
     }
 }
 
-}  // namespace
-
-int Read_NAD_Set_File(FILE* stream, NADSet* set) {
+// Reads the set file; *found gets the NAD_SECTION_* bits of the sections it holds.
+int Read_Set_File(FILE* stream, NADSet* set, int* found) {
+    *found = 0;
     if (stream == nullptr || set == nullptr) return NAD_SET_FILE_DAMAGED;
     int version = 0;
     if (std::fscanf(stream, "NAD/Version %d", &version) != 1) return NAD_SET_FILE_DAMAGED;
@@ -69,26 +69,35 @@ int Read_NAD_Set_File(FILE* stream, NADSet* set) {
     // Each section is found wherever it stands; a missing one leaves its record neutral.  The
     // readers of EN 1990, 1992, 1995 and 1996 give 0 (read), 1 (damaged) or 2 (newer).
     auto status_of = [](int r) { return r == 0 ? NAD_SET_FILE_READ : r == 2 ? NAD_SET_FILE_NEWER : NAD_SET_FILE_DAMAGED; };
-    if (Find_Keyword_Line("#EC0", stream, nullptr)) status = Worse(status, status_of(Read_NAD_EC0(stream, &set->ec0, 1)));
+    if (Find_Keyword_Line("#EC0", stream, nullptr)) {
+        *found |= NAD_SECTION_EC0;
+        status = Worse(status, status_of(Read_NAD_EC0(stream, &set->ec0, 1)));
+    }
     if (Find_Keyword_Line("#EC2", stream, nullptr)) {
+        *found |= NAD_SECTION_EC2;
         int r = Read_NAD_EC2(stream, &set->ec2);
         if (r == 0 && !Has_Valid_NAD_EC2_Factors(&set->ec2)) r = 1;  // a factor out of range is no value
         status = Worse(status, status_of(r));
     }
     if (Find_Keyword_Line("#EC3", stream, nullptr)) {
+        *found |= NAD_SECTION_EC3;
         int r = Read_NAD_EC3_Section(stream, &set->ec3);
         if (r == 0 && !Has_Valid_NAD_EC3_Factors(&set->ec3)) r = 1;  // likewise
         status = Worse(status, status_of(r));
     }
     if (Find_Keyword_Line("#EC5", stream, nullptr)) {
+        *found |= NAD_SECTION_EC5;
         int r = Read_NAD_EC5(stream, &set->ec5, 1);
         if (r == 0 && !Has_Valid_NAD_EC5_Factors(&set->ec5)) r = 1;
         status = Worse(status, status_of(r));
     }
     // A short masonry section stands for the neutral values of what it lacks; the set stays usable.
-    if (Find_Keyword_Line("#EC6", stream, nullptr) && Read_NAD_EC6(stream, &set->ec6) == 2)
-        status = Worse(status, NAD_SET_FILE_NEWER);
+    if (Find_Keyword_Line("#EC6", stream, nullptr)) {
+        *found |= NAD_SECTION_EC6;
+        if (Read_NAD_EC6(stream, &set->ec6) == 2) status = Worse(status, NAD_SET_FILE_NEWER);
+    }
     if (Find_Keyword_Line("#EC9", stream, nullptr)) {
+        *found |= NAD_SECTION_EC9;
         int r = Read_NAD_EC9(stream, &set->ec9);
         // Sets moved from the old single-file store carry an EN 1999 section that was never
         // filled (all zeros): such a section stands for the neutral values.  Any other factor
@@ -100,7 +109,9 @@ int Read_NAD_Set_File(FILE* stream, NADSet* set) {
     return status;
 }
 
-int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set, char* path, int size) {
+// Loads the set file; a file without one of the required sections (NAD_SECTION_* bits) is
+// damaged.
+int Load_Set_File(int file_number, const char* base_name, NADSet* set, char* path, int size, int required) {
     char own[1024];
     if (path == nullptr || size <= 0) {
         path = own;
@@ -109,7 +120,9 @@ int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set
     if (set == nullptr || !Build_Set_Path(file_number, base_name, path, size)) return NAD_SET_FILE_MISSING;
     FILE* file = Open_Read_Once_File(path);
     if (file == nullptr) return NAD_SET_FILE_MISSING;
-    int status = Read_NAD_Set_File(file, set);
+    int found = 0;
+    int status = Read_Set_File(file, set, &found);
+    if (status == NAD_SET_FILE_READ && (found & required) != required) status = NAD_SET_FILE_DAMAGED;
     if (status != NAD_SET_FILE_READ) {
         std::fclose(file);
         return status;
@@ -119,6 +132,21 @@ int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set
     Apply_NAD_Set_Flags(set);
     std::fclose(file);
     return NAD_SET_FILE_READ;
+}
+
+}  // namespace
+
+int Read_NAD_Set_File(FILE* stream, NADSet* set) {
+    int found = 0;
+    return Read_Set_File(stream, set, &found);
+}
+
+int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set, char* path, int size) {
+    return Load_Set_File(file_number, base_name, set, path, size, 0);
+}
+
+int Load_NAD_Set_File_For_Checks(int file_number, const char* base_name, NADSet* set, char* path, int size) {
+    return Load_Set_File(file_number, base_name, set, path, size, NAD_SECTIONS_OF_CHECKS);
 }
 
 int Load_NAD_Set_File(int file_number, const char* base_name, NADSet* set) {

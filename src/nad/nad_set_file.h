@@ -7,7 +7,10 @@
 //
 // Shipped sets lie in %DATA%/NAD/<base name>.NAD ("Standard", "Deutschland"), the user's own
 // sets in %DRAM%/NADS/<n>.NAD (n = 1, 2, ... without gaps).  The reader finds each section by its
-// keyword wherever it stands; a missing section leaves that record at its neutral defaults.
+// keyword wherever it stands; a missing section leaves that record at its neutral defaults.  The
+// set that the checks compute with must hold the sections they take values from
+// (Load_NAD_Set_File_For_Checks): every set file written has all six, and one without them (cut
+// off before them) would give the neutral values under the set's name.
 // This program reads set files; it writes none on its own roads.
 #pragma once
 
@@ -23,16 +26,32 @@ enum {
     NAD_SET_FILE_NEWER = 2,     // a section of a newer record version than this program knows
 };
 
+// The sections of a set file, as bits.
+enum {
+    NAD_SECTION_EC0 = 1,
+    NAD_SECTION_EC2 = 2,
+    NAD_SECTION_EC3 = 4,
+    NAD_SECTION_EC5 = 8,
+    NAD_SECTION_EC6 = 16,
+    NAD_SECTION_EC9 = 32,
+};
+// The sections whose values the checks of these programs take: the partial factors of steel
+// (EN 1993) and aluminium (EN 1999), and the concrete under a base plate (EN 1992-1-1 3.1.6).
+constexpr int NAD_SECTIONS_OF_CHECKS = NAD_SECTION_EC2 | NAD_SECTION_EC3 | NAD_SECTION_EC9;
+
 // Loads user set n (n > 0) or the shipped set of the base name (n = 0) into the set; 1 when the
 // file was read soundly, else 0 (the set may then hold partly read values: reset it).
 int Load_NAD_Set_File(int file_number, const char* base_name, NADSet* set);
 // The same, telling why a load failed (NAD_SET_FILE_*) and which path it tried (cut to size).
 int Load_NAD_Set_File_Status(int file_number, const char* base_name, NADSet* set, char* path, int size);
+// The same for the set that is computed with: a file without one of NAD_SECTIONS_OF_CHECKS is
+// NAD_SET_FILE_DAMAGED.
+int Load_NAD_Set_File_For_Checks(int file_number, const char* base_name, NADSet* set, char* path, int size);
 // Reads an open set file into the set: NAD_SET_FILE_READ, NAD_SET_FILE_DAMAGED (the first line
 // is not "NAD/Version <n>", the header lacks its number, a negative number or the flags word, the
 // name holds a line break, or a section is damaged: short, a switch outside its range, a partial
-// factor outside Is_NAD_Partial_Factor) or NAD_SET_FILE_NEWER.  The version number of the first
-// line is not checked.
+// factor outside Is_NAD_Partial_Factor) or NAD_SET_FILE_NEWER.  The version number of the first line
+// is not checked.
 int Read_NAD_Set_File(FILE* stream, NADSet* set);
 // Writes the file: version line, header (the name up to its first line break: names are one
 // line) and the sections of the parts a set holds here ("#EC0" to "#EC9"); 0 on success, 1 on a

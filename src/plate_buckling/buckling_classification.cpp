@@ -158,7 +158,7 @@ int Classify_Part(int swap, int kind, FILE* stream, double c_t, double f_y, doub
     // A plastic share apart from the elastic one gives the limits of classes 1 and 2 (a web
     // wholly in tension under the plastic distribution: no limit, held at 0.001).
     double u_12 = swap ? 1.0 - alpha_12 : alpha_12;
-    const bool plastic = std::fabs(u_12 - u) > 0.0005 && u_12 < 1.001;
+    const bool plastic = std::fabs(u_12 - u) > 0.0005 && u_12 < 1.001 && !(u_12 > 0.999 && u > 0.999);
     if (plastic) {
         u_12 = std::max(u_12, 0.001);
         double limit_12[3];
@@ -166,8 +166,13 @@ int Classify_Part(int swap, int kind, FILE* stream, double c_t, double f_y, doub
         limit[0] = limit_12[0];
         limit[1] = limit_12[1];
     }
-    // The limits are widened by the tolerance 0.001.
-    int cls = c_t <= limit[0] + 0.001 ? 1 : c_t <= limit[1] + 0.001 ? 2 : c_t <= limit[2] + 0.001 ? 3 : 4;
+    // The limits are widened by the tolerance 0.001.  The classes nest: a part beyond the class-3
+    // limit of its elastic stresses buckles before it yields, whatever the plastic distribution's
+    // limits of classes 1 and 2 allow (they can lie above it where the plastic axis leaves the part
+    // in tension while the elastic stresses compress it, e.g. a slender web under N with a small
+    // moment).
+    const bool within_3 = c_t <= limit[2] + 0.001;
+    int cls = !within_3 ? 4 : c_t <= limit[0] + 0.001 ? 1 : c_t <= limit[1] + 0.001 ? 2 : 3;
     if (print) {
         double lower = cls == 1 ? 0.0 : limit[cls - 2];
         double upper = cls == 4 ? c_t : limit[cls - 1];
@@ -183,7 +188,9 @@ int Classify_Part(int swap, int kind, FILE* stream, double c_t, double f_y, doub
         }
         if (lower > 0.001) Write_OLI_Line(stream, " %.2lf <", lower);
         Write_OLI_Line(stream, " c/t = %.2lf", c_t);
-        if (std::fabs(c_t - upper) > 0.001) {
+        // A part wholly in tension under the plastic distribution has no limit of class 1.
+        const bool unbounded = cls == 1 && plastic && u_12 <= 0.001;
+        if (std::fabs(c_t - upper) > 0.001 && !unbounded) {
             Write_OLI_Line(stream, " < %.2lf", upper);
             if (cls == 3 && kind != KIND_OUTSTAND && sigma_com_Ed > 0.001)
                 Write_OLI_Line(stream, " (╠╬\\com,Ed╬r = %.1lf N/mm²)"_cp, sigma_com_Ed);
@@ -221,10 +228,11 @@ double Get_Plate_Part_Class_3_Limit(int swap, int kind, double f_y, double alpha
 }
 
 int Classify_Panel_Plate(const PlateRecord* plate, int swap, int kind, double alpha, double sigma_com_Ed,
-                         double gamma_M0, FILE* stream, int level) {
+                         double gamma_M0, FILE* stream, int level, double plastic_alpha) {
     if (plate == nullptr || plate->thickness < 0.001) return 0;
-    return Classify_Plate_Part_For_Buckling(swap, kind, stream, plate->width / plate->thickness, plate->material.f_y,
-                                            alpha, sigma_com_Ed, gamma_M0, level, "");
+    return Classify_Part(swap, kind, stream, plate->width / plate->thickness, plate->material.f_y, alpha,
+                         plastic_alpha < 0.0 ? alpha : std::min(plastic_alpha, 1.0), sigma_com_Ed, gamma_M0, level,
+                         "");
 }
 
 int Classify_Section_For_Buckling(const ProfileRecord* profile, double N, double M_y, double M_z,

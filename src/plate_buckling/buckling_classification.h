@@ -25,9 +25,11 @@ int Classify_Plate_Part_For_Buckling(int swap, int kind, FILE* stream, double c_
 double Get_Plate_Part_Class_3_Limit(int swap, int kind, double f_y, double alpha, double sigma_com_Ed, double gamma_M0,
                                    std::string* formula, std::string* values);
 // The class of the plate (c/t = width/thickness, f_y of its material); 0 for a plate without
-// thickness.
+// thickness.  plastic_alpha, from 0 to 1: α of the plastic stress distribution, counted as alpha
+// is (swap turns both), which gives the limits of classes 1 and 2 (EN 1993-1-1 Table 5.2) while
+// alpha keeps the class-3 limit; negative: alpha serves all three.
 int Classify_Panel_Plate(const PlateRecord* plate, int swap, int kind, double alpha, double sigma_com_Ed,
-                         double gamma_M0, FILE* stream, int level);
+                         double gamma_M0, FILE* stream, int level, double plastic_alpha = -1.0);
 // Class of the girder profile under N, M_y (σ(z) = N/A + M_y/I_y (z - z_s), compression
 // positive) and M_z (only its size matters): the largest class of its parts; under N and M_y the
 // web's limits of classes 1 and 2 take α of the plastic distribution, its class-3 limit ψ of the

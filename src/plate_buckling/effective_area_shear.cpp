@@ -294,6 +294,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
         required = Check_Shear_Buckling_Required(&web, &web_group, b_1, b_2, 1, c.orthotropic[CALC_GROUP_WEB], s,
                                                  run.level, "w") != 0;
         record.group = &web_group;
+        record.stiffness_shown = 1;  // printed by the requirement check above
         record.adjacent_width_1 = b_1;
         record.adjacent_width_2 = b_2;
         if (required && print && run.level >= 2 && g.type != PROFILE_FLAT_BAR) {
@@ -308,22 +309,21 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
             Write_OLI_Line(s, "\n");
         }
     }
+    // A stiffened web none of whose panels needs the shear-buckling check (EN 1993-1-5 5.1(2))
+    // still carries V_Ed: its whole panel is verified as an unstiffened web is, with χ_w = η of
+    // its small λ_w (5.3), up to η f_yw h_w t_w/(3^½ γM1).  It used to end with "Nachweis nicht
+    // erforderlich" and no shear utilisation at all, whatever V_Ed.
+    if (stiffened && !required && !any_required) required = true;
     if (required) {
         V_b = Calc_Shear_Buckling_Resistance(&record, s, run.level);
         V_bw = V_bw_whole = record.V_bw_Rd_out;
         V_bf = record.V_bf_Rd_out;
         V_b_limit = record.V_b_Rd_limit_out;
-        any_required = true;
         undetermined |= V_b <= 0.001;
     }
     Shift_Run_Indent(print && stiffened, -0.3);
 
     if (stiffened) {
-        if (!any_required) {
-            if (print)
-                Write_OLI_Line(s, "%sNachweis nicht erforderlich\n", LinePrefixText);
-            return;
-        }
         for (int i = 0; i <= n; ++i) {
             Take_Minimum(&V_b, V_b_sub[i]);
             Take_Minimum(&V_bw, V_bw_sub[i]);

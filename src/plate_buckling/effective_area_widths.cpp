@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include "platform/platform.h"
 #include "plate_buckling/critical_stresses.h"
@@ -322,6 +324,70 @@ void Fill_Zone_Table(EffectiveAreaRun& run, int p, bool stiffened, double t, dou
     (p == CALC_GROUP_UPPER_FLANGE ? run.A_st1 : run.A_st2) = factor * A_st;
 }
 
+// Depth z_pl below the girder's top of the plastic neutral axis of the gross girder with its web
+// stiffeners under N (compression positive) and bending, the more compressed of the web's edge
+// stresses on its compressed side: EN 1993-1-1 Table 5.2 takes the limits of classes 1 and 2
+// from this distribution.  The bare girder's axis (Calc_Plastic_Web_Share) moves where each stiffener
+// place, at yield on its side, is balanced by the web: G(d) = 2 n_w t_w f_yw (d - d_0) +
+// sum(±S_i) = 0 with d the depth from the compressed edge, S_i = faces A_st f_y,st per web; an
+// axis that falls on a stiffener stays there.  false where the axis is not known here (flange
+// stiffeners, a section beyond flanges and webs).
+bool Web_Plastic_Axis(const EffectiveAreaRun& run, double N, double sigma_start, double sigma_end, double* z_pl) {
+    // A web under a uniform stress keeps it: the plastic share belongs to bending with N.
+    if (std::fabs(sigma_start - sigma_end) < 0.001) return false;
+    const bool top_compressed = sigma_start > sigma_end;
+    const PlateBucklingCalcRecord& c = *run.calc;
+    const ProfileRecord& g = c.girder;
+    if (c.groups[CALC_GROUP_UPPER_FLANGE].count > 0 || c.groups[CALC_GROUP_LOWER_FLANGE].count > 0) return false;
+    // The girder as given (its weld legs or root fillets with the web's ends, as its d_w counts
+    // them): the axis is a depth of the girder, whatever the working copy's plates.
+    double r_o = 0.0, r_u = 0.0, alpha = 0.0;
+    Get_Profile_Junction_Fillets(&g, &r_o, &r_u, nullptr, nullptr);
+    if (Calc_Plastic_Web_Share(&g, N, g.material.f_y, top_compressed ? 1 : 0, r_o, r_u, &alpha) < 0.0) return false;
+    const double start = top_compressed ? g.t_fo + r_o : g.t_fu + r_u;
+    double d = start + alpha * g.d_w;
+    const CalcStiffenerGroup& group = c.groups[CALC_GROUP_WEB];
+    const int n = std::min(group.count, static_cast<int>(BUCKLING_GROUP_MAX_STIFFENERS));
+    if (n > 0) {
+        const double webs = Has_Two_Webs(&g) ? 2.0 : 1.0;
+        const double rate = 2.0 * webs * g.t_w * Get_Profile_Plate_Yield_Strength(&g, g.t_w);
+        const double S = webs * Stiffener_Faces(&group) * group.stiffener.A * group.stiffener.material.f_y;
+        if (rate <= 0.001) return false;
+        std::vector<double> places;
+        double z = g.t_fo;
+        for (int i = 0; i < n; ++i) {
+            z += group.distance[i];
+            places.push_back(top_compressed ? z : g.h - z);
+        }
+        std::sort(places.begin(), places.end());
+        const double d_0 = d;
+        for (int k = 0; k <= n; ++k) {
+            // k places compressed, n - k in tension
+            const double lo = k == 0 ? -std::numeric_limits<double>::infinity() : places[k - 1];
+            const double hi = k == n ? std::numeric_limits<double>::infinity() : places[k];
+            const double root = d_0 - S * (2 * k - n) / rate;
+            if (root >= lo && root <= hi) {
+                d = root;
+                break;
+            }
+            const double before = rate * (hi - d_0) + S * (2 * k - n);  // G just above place k
+            if (k < n && before <= 0.0 && before + 2.0 * S >= 0.0) {
+                d = hi;
+                break;
+            }
+        }
+    }
+    d = std::clamp(d, start, start + g.d_w);  // beyond c the web is wholly compressed or in tension
+    *z_pl = top_compressed ? d : g.h - d;
+    return true;
+}
+
+// The share of a plate from z_a (its σ_1 edge) to z_b that lies between z_a and the plastic
+// neutral axis z_pl, 0 to 1.
+double Plastic_Share(double z_pl, double z_a, double z_b) {
+    return std::fabs(z_b - z_a) > 0.001 ? std::clamp((z_pl - z_a) / (z_b - z_a), 0.0, 1.0) : 0.0;
+}
+
 // Step 8: flange-induced buckling and transverse stiffeners, after the web.
 void Check_Web_Prerequisites(EffectiveAreaRun& run, double sigma_start, double sigma_end, FILE* stream) {
     const ProfileRecord& g = run.girder;
@@ -429,7 +495,12 @@ int Part_Zones(EffectiveAreaRun& run, int p, double N_p, double M_p, FILE* step_
             part.cr_method = c.coefficient_source;
             part.alpha_cr_known = alpha_cr;
             part.prerequisites_failed = 0;
+            // The sub-panels' classes 1 and 2 take the plastic distribution of the stiffened web.
+            double z_pl = 0.0;
+            part.plastic_known = p == CALC_GROUP_WEB && Web_Plastic_Axis(run, N_p, sigma_start, sigma_end, &z_pl);
+            if (part.plastic_known) part.plastic_alpha = Plastic_Share(z_pl, g.t_fo, h - g.t_fu);
             if (Check_Stiffened_Plate_Part(&part, step_stream, run.level) != 0) run.error = 1;
+            part.plastic_known = 0;
             if (part.prerequisites_failed) run.prerequisites = 1;
             if (!c.skip_prerequisites &&
                 Check_Stiffener_Torsional_Buckling(&group.stiffener, &plate, step_stream, run.level,
@@ -451,7 +522,17 @@ int Part_Zones(EffectiveAreaRun& run, int p, double N_p, double M_p, FILE* step_
             part.group.count = 0;
             part.cr_method = c.coefficient_source;
             part.alpha_cr_known = alpha_cr;
+            // The web's classes 1 and 2 take the plastic distribution (EN 1993-1-1 Table 5.2); its
+            // σ_1 edge is the more compressed one.
+            double z_pl = 0.0;
+            const bool top_first = sigma_start >= sigma_end;
+            part.plastic_known = p == CALC_GROUP_WEB && Web_Plastic_Axis(run, N_p, sigma_start, sigma_end, &z_pl);
+            if (part.plastic_known) {
+                const double z_top = g.t_fo + r_o, z_bottom = h - g.t_fu - r_u;
+                part.plastic_alpha = top_first ? Plastic_Share(z_pl, z_top, z_bottom) : Plastic_Share(z_pl, z_bottom, z_top);
+            }
             const double b_eff = Calc_Panel_Effective_Width(&part, step_stream, run.level);
+            part.plastic_known = 0;
             if (b_eff < 0.001) run.error = 1;
             SubpanelResultTable& r = SubpanelResults;
             r.b_eff[0] = b_eff;
@@ -521,6 +602,7 @@ int Prepare_Effective_Width_Pass(EffectiveAreaRun* run, double N_p, double M_p) 
     part.orthotropic_plate = 0;
     part.b_e1_out = part.b_t_eff_out = 0.0;
     part.prerequisites_failed = 0;
+    part.plastic_known = 0;
     return Reduce_Outstand_Flanges(*run, N_p, M_p);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "plate_buckling/calc_record.h"
 #include "plate_buckling/effective_area.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double kTol = 0.001;
 
-std::string failed_prerequisite;
+std::vector<std::string> failed_prerequisites;  // in the order noted, one per check
 
 bool Acts(double value) { return std::fabs(value) > kTol; }
 
@@ -150,18 +151,29 @@ int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRo
 }
 
 void Note_Failed_Prerequisite(const char* format, ...) {
-    if (!failed_prerequisite.empty() || format == nullptr) return;
+    if (format == nullptr) return;
     char text[400];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    failed_prerequisite = text;
+    const std::string note = text;
+    const std::string check = note.substr(0, note.find(": "));
+    for (const std::string& kept : failed_prerequisites)
+        if (kept.substr(0, kept.find(": ")) == check) return;
+    failed_prerequisites.push_back(note);
 }
 
-const char* Get_Failed_Prerequisite(void) { return failed_prerequisite.c_str(); }
+const char* Get_Failed_Prerequisite(void) { return Get_Failed_Prerequisite_At(0); }
 
-void Reset_Failed_Prerequisite(void) { failed_prerequisite.clear(); }
+int Get_Failed_Prerequisite_Count(void) { return static_cast<int>(failed_prerequisites.size()); }
+
+const char* Get_Failed_Prerequisite_At(int i) {
+    if (i < 0 || i >= Get_Failed_Prerequisite_Count()) return "";
+    return failed_prerequisites[i].c_str();
+}
+
+void Reset_Failed_Prerequisite(void) { failed_prerequisites.clear(); }
 
 int Check_Plate_Buckling_Load_Case(PositionRecord* position, const LoadRow* row, CheckResultRow* result,
                                    unsigned index, FILE* stream, int level, int sketches, int additional) {

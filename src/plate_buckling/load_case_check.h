@@ -26,13 +26,17 @@ int Check_Plate_Buckling_Load_Case(PositionRecord* position, const LoadRow* row,
 // transverse load within 0.001), -1 when a stiffener profile is faulty.
 int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRow* row, unsigned index,
                                     PlateBucklingCalcRecord* calc);
-// The first prerequisite that failed in the combination being checked, named with its two values
-// as the print list gives them ("Drillknicken der Längssteifen: I_T,st/I_p,st = ... < ..."):
-// the checks note it in printf style (code page 850; a later note is ignored until the reset),
-// Check_Plate_Buckling_Load_Case clears it when it starts, so after the call it belongs to that
-// combination ("" when none failed).
+// The prerequisites that failed in the combination being checked, each named with its values as
+// the print list gives them ("Drillknicken der Längssteifen: I_T,st/I_p,st = ... < ..."): the
+// checks note them in printf style (code page 850), in the order they fail; a note of a check
+// already noted (the same text up to its first ": ", e.g. a check repeated in a later iteration
+// step) is ignored until the reset.  Check_Plate_Buckling_Load_Case clears them when it starts,
+// so after the call they belong to that combination.
 void Note_Failed_Prerequisite(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The first note, "" when none failed; the count of notes and the note i (0-based; "" beyond).
 const char* Get_Failed_Prerequisite(void);
+int Get_Failed_Prerequisite_Count(void);
+const char* Get_Failed_Prerequisite_At(int i);
 void Reset_Failed_Prerequisite(void);
 // Update rule of a governing utilisation: g takes u when u is larger or u is below -0.001 (not
 // determinable); a g below -0.001 stays.

@@ -198,8 +198,9 @@ double Calc_Panel_Effective_Width(BucklingPanelRecord* record, FILE* stream, int
         Write_OLI_Line(stream, "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
                        LinePrefixText, b, plate->thickness, s1, s2);
     double sigma_com = record->classify_without_stress ? 0.0 : std::max(s1, s2);
+    // Classes 1 and 2 take α of the plastic distribution where the caller knows it.
     int cls = Classify_Panel_Plate(plate, edge_2, record->support_kind, alpha, sigma_com, record->gamma_M0, stream,
-                                   level);
+                                   level, record->plastic_known ? record->plastic_alpha : -1.0);
     double b_eff = b;
     if (cls == 4) {
         double rho = Calc_Panel_Reduction_Factor(plate, record->support_kind, record->column_check, s1, s2, b,

@@ -28,6 +28,9 @@ struct BucklingPanelRecord {
     double stiffener_edge_distance_2; // b_2, mm
     double stiffener_plate_width;     // plate strip belonging to the stiffener, mm
     double sigma_sl;                  // stress at the stiffener, N/mm²
+    int plastic_known;                // the plastic neutral axis is known: plastic_alpha holds
+    double plastic_alpha;             // share of the width from the σ_1 edge to the plastic neutral
+                                      // axis, 0 to 1 (EN 1993-1-1 Table 5.2, classes 1 and 2)
     BucklingStiffenerGroup group;     // the stiffeners of the panel
     int orthotropic_plate;            // Annex A.1 wanted; honoured for more than two stiffeners
     double sigma_cr_p_pair;           // σ_cr,p of a compressed pair buckling together; below 0.001: none

@@ -43,9 +43,12 @@ FlangeShare Flange_Values(const PlateRecord* flange, double area, double t_w, do
 }
 
 // k_τ of Calc_Shear_Buckling_Coefficient; depth is the index of the panel depth in the printed
-// formulas ("w" for the whole web, "wi" for a sub-panel between longitudinal stiffeners).
+// formulas ("w" for the whole web, "wi" for a sub-panel between longitudinal stiffeners).  With
+// stiffness_shown the stiffeners' minimum stiffness (and their co-acting width) is not printed:
+// the requirement check of the same panel printed it just before.
 double Shear_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1, double b2,
-                         int use_group_count, int plate_width_rule, FILE* stream, int level, const char* depth) {
+                         int use_group_count, int plate_width_rule, FILE* stream, int level, const char* depth,
+                         bool stiffness_shown = false) {
     if (!Usable_Web(web)) return 0.0;
     double t = web->thickness, h_w = web->width, a = web->length;
     double alpha = a / h_w;
@@ -80,7 +83,8 @@ double Shear_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* g
     // (A group without positions keeps the strips of the sub-panels b1, b2 handed over.)
     bool several = count > 1 && !rule && Calc_Group_Subpanel_Widths(group, h_w, t, subpanels) == count;
     for (int i = 0; several && i <= count; ++i) several = subpanels[i] > 0.001;
-    double I_sl = Check_Stiffener_Minimum_Stiffness(web, count, &group->stiffener, b1, b2, rule, stream, level, edges,
+    double I_sl = Check_Stiffener_Minimum_Stiffness(web, count, &group->stiffener, b1, b2, rule,
+                                                    stiffness_shown ? nullptr : stream, level, edges,
                                                     several ? subpanels : nullptr, Stiffener_Faces(group));
     double s = I_sl / (t * t * t * h_w);
     if (count <= 2 && alpha < 2.999) {
@@ -118,9 +122,10 @@ double Shear_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* g
 
 // τ_cr of Calc_Shear_Critical_Stress with the depth index of Shear_Coefficient.
 double Shear_Critical_Stress(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1, double b2,
-                             int plate_width_rule, FILE* stream, int level, const char* depth) {
+                             int plate_width_rule, FILE* stream, int level, const char* depth,
+                             bool stiffness_shown = false) {
     if (!Usable_Web(web)) return 0.0;
-    double k = Shear_Coefficient(web, group, b1, b2, 1, plate_width_rule, stream, level, depth);
+    double k = Shear_Coefficient(web, group, b1, b2, 1, plate_width_rule, stream, level, depth, stiffness_shown);
     double sigma_E = Calc_Euler_Stress(web, web->width);
     double tau_cr = k * sigma_E;
     if (stream != nullptr && level >= 1) {
@@ -297,7 +302,8 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
     switch (record->cr_method) {
     case 0:
         tau_cr = Shear_Critical_Stress(web, record->group, record->adjacent_width_1, record->adjacent_width_2,
-                                       record->plate_width_rule, stream, level, sub_panel ? "wi" : "w");
+                                       record->plate_width_rule, stream, level, sub_panel ? "wi" : "w",
+                                       record->stiffness_shown != 0);
         break;
     case 1:
     case 2: {

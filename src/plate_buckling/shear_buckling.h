@@ -32,6 +32,8 @@ struct ShearBucklingRecord {
     double V_bf_Rd_out;              // out: flange contribution, N (0 without flanges)
     double V_b_Rd_limit_out;         // out: η f_yw h_w t_w/(3^½ γM1) of all webs, N
     int sub_panel;                   // 1: web is a sub-panel of depth h_wi (gives λ_w only, 5.3(5))
+    int stiffness_shown;             // 1: the requirement check of these sub-panels printed the
+                                     // stiffeners' minimum stiffness; k_τ is printed without it
 };
 
 // 1 when h_w/t_w exceeds 72 ε/η (unstiffened) or 31 ε k_τ^½/η (stiffened) by more than 0.001,

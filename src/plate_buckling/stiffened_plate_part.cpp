@@ -174,6 +174,10 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
             part->plate = &sub;
             part->sigma_1 = sigma_e;
             part->sigma_2 = sigma_s;
+            // The plastic neutral axis of the whole plate, P from its start edge, as the share of
+            // this sub-panel from its σ_1 edge (at x + b_j, towards x).
+            if (input.plastic_known && b_j > 0.001)
+                part->plastic_alpha = std::clamp((x + b_j - input.plastic_alpha * b) / b_j, 0.0, 1.0);
             part->panel_width = b_j;
             part->cr_method = input.cr_method == 1 ? 1 : 0;
             part->alpha_cr_known = input.group.alpha_cr_panel[j];

@@ -172,6 +172,9 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
                                z_st > 0.001 ? I_st / z_st * 0.001 : 0.0, z_st);
                 Shift_Indent(-0.3);
             }
+            if (!stress_ok)
+                Note_Failed_Prerequisite("Spannung der Quersteife: ╠╬\\st╬r = %.2lf N/mm² > f╬\\y╬r/└╬\\M1╬r = %.2lf N/mm²"_cp,
+                                         sigma_st, f_d);
             if (print && !stress_ok) Write_Red_Message(stream, "maximale Spannung überschritten"_cp);
             // the stiffener's own deflection under the deviation forces, not beyond b/300
             bool deflection_ok = w_st <= w_el + 0.001;
@@ -179,6 +182,8 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
             if (stream != nullptr)
                 Write_OLI_Line(stream, "%sw╬\\st╬r = q%s(b/╔)╬/4╬r/(E%sI╬\\st╬r) = %.3lf mm  %s  w╬\\zul╬r = b/300 = %.2lf mm  %s╬r\n"_cp,
                                LinePrefixText, D, D, w_st, Sign(w_st, w_el), w_el, Verdict(deflection_ok));
+            if (!deflection_ok)
+                Note_Failed_Prerequisite("Durchbiegung der Quersteife: w╬\\st╬r = %.3lf mm > b/300 = %.2lf mm"_cp, w_st, w_el);
             if (print && !deflection_ok) Write_Red_Message(stream, "maximale Durchbiegung überschritten"_cp);
         }
     }

@@ -34,9 +34,14 @@ struct LineCursor {
     // The file that the buffer is refilled from (null: the bytes in memory are all there is).
     FILE* file = nullptr;
     std::string buffer;          // with a file: the bytes not yet taken (data points into it)
-    std::size_t file_bytes = 0;  // bytes read from the file so far (at most OLI_FILE_MAX_BYTES)
+    std::size_t file_bytes = 0;  // bytes read from the file so far (at most file_limit)
+    // A regular file is read to the size it had when it was opened, whatever that is (the
+    // stream holds only the lines it is working on); what is no regular file (a pipe, a device
+    // that never ends) is read up to OLI_FILE_MAX_BYTES.
+    std::size_t file_limit = OLI_FILE_MAX_BYTES;  // set when the stream opens the file
     bool file_end = false;
-    bool file_cut = false;       // the file is larger than OLI_FILE_MAX_BYTES
+    bool file_cut = false;       // the file is larger than file_limit
+    char last_byte = '\n';       // the last byte read from the file (a line end before any)
     bool file_failed = false;    // a read error
     bool pages_only = false;     // as OliStream::pages_only
     // The line end found last (a peeked line is taken without looking for its end again); null
@@ -59,9 +64,10 @@ struct LineCursor {
         pos = 0;
         char chunk[65536];
         while (!file_end) {
-            std::size_t want = std::min(sizeof chunk, static_cast<std::size_t>(OLI_FILE_MAX_BYTES) - file_bytes);
+            std::size_t want = std::min(sizeof chunk, file_limit - file_bytes);
             std::size_t n = want > 0 ? std::fread(chunk, 1, want, file) : 0;
             file_bytes += n;
+            if (n > 0) last_byte = chunk[n - 1];
             buffer.append(chunk, n);
             if (n < want || want == 0) {
                 file_end = true;
@@ -699,7 +705,28 @@ std::string Run_Date(const char* path) {
     return std::string();
 }
 
+std::size_t stream_limit = OLI_FILE_MAX_BYTES;  // Set_Oli_Stream_Limit
+
+// A list whose last line has no line end was cut off; said unless a block cut by the end of the
+// file said it already.
+void Note_Cut_Last_Line(char last_byte, std::vector<OliDiagnostic>* diagnostics) {
+    if (last_byte == '\n') return;
+    if (!diagnostics->empty() && diagnostics->back().message.find("abgeschnitten") != std::string::npos) return;
+    diagnostics->push_back(OliDiagnostic{0, "letzte Zeile ohne Zeilenende (Datei abgeschnitten)"});
+}
+
+// How far the stream reads the open file: a regular file to its size now (at least the limit,
+// so that a file grown since is still told), anything else (a pipe, a device that never ends)
+// to the limit.
+std::size_t Read_Limit_Of(FILE* f) {
+    struct stat st {};
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return stream_limit;
+    return std::max(static_cast<std::size_t>(st.st_size), stream_limit);
+}
+
 }  // namespace
+
+void Set_Oli_Stream_Limit(std::size_t bytes) { stream_limit = bytes > 0 ? bytes : OLI_FILE_MAX_BYTES; }
 
 struct OliStreamCursor {
     LineCursor cursor;
@@ -722,6 +749,7 @@ void Read_Oli_Document(const char* data, std::size_t size, OliDocument* d) {
     LineCursor c = Cursor_Of(data, size, nullptr, &d->diagnostics);
     while (Read_Item(c, d)) {
     }
+    Note_Cut_Last_Line(size > 0 ? data[size - 1] : '\n', &d->diagnostics);
 }
 
 std::string File_Error_Cause(int error_number) {
@@ -756,6 +784,7 @@ bool Open_Oli_Stream(const char* path, OliStream* s) {
     }
     s->run_date = Run_Date(path);
     s->cursor = new OliStreamCursor{Cursor_Of(nullptr, 0, f, &s->diagnostics), OliDocument{}, false};
+    s->cursor->cursor.file_limit = Read_Limit_Of(f);
     return true;
 }
 
@@ -771,7 +800,12 @@ bool Read_Oli_Stream_Blocks(OliStream* s, std::vector<OliBlock>* blocks) {
                 s->failed = true;
                 s->diagnostics.push_back(OliDiagnostic{0, "Datei nicht lesbar"});
             }
-            if (c.file_cut) s->diagnostics.push_back(OliDiagnostic{0, "Datei zu gross, nur der Anfang gelesen"});
+            if (c.file_cut)
+                s->diagnostics.push_back(OliDiagnostic{
+                    0, "Datei zu gross, nur der Anfang gelesen (was keine gewoehnliche Datei ist, wird bis " +
+                           std::to_string(stream_limit) + " Bytes gelesen)"});
+            else if (!c.file_failed)
+                Note_Cut_Last_Line(c.last_byte, &s->diagnostics);
             return false;
         }
     }
@@ -787,7 +821,9 @@ bool Rewind_Oli_Stream(OliStream* s) {
     s->diagnostics.clear();
     s->failed = false;
     std::rewind(f);
+    const std::size_t limit = sc->cursor.file_limit;
     sc->cursor = Cursor_Of(nullptr, 0, f, &s->diagnostics);
+    sc->cursor.file_limit = limit;
     sc->scratch.blocks.clear();
     sc->ended = false;
     return true;

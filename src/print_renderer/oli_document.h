@@ -12,7 +12,7 @@
 #include <vector>
 
 enum {
-    OLI_FILE_MAX_BYTES = 256 * 1024 * 1024,  // a larger file is read up to this size
+    OLI_FILE_MAX_BYTES = 256 * 1024 * 1024,  // what is no regular file is read up to this size
     OLI_LINE_MAX_BYTES = 64 * 1024,          // a longer line is cut (and noted)
     OLI_TAB_STOPS_MAX = 100,
     OLI_CAPTION_LINES_MAX = 10000,
@@ -126,7 +126,8 @@ OliParagraphFormat Oli_Default_Paragraph_Format(void);
 
 // Reads the print list held in the size bytes at data into *document (emptied first).
 void Read_Oli_Document(const char* data, std::size_t size, OliDocument* document);
-// Reads the print-list file (at most OLI_FILE_MAX_BYTES of it) and notes its date.  False, with
+// Reads the print-list file (a regular file whole, anything else up to its limit, as a stream
+// does) and notes its date.  False, with
 // a diagnostic of line 0, when the file cannot be opened or read.
 bool Read_Oli_File(const char* path, OliDocument* document);
 
@@ -155,4 +156,7 @@ bool Read_Oli_Stream_Blocks(OliStream* stream, std::vector<OliBlock>* blocks);
 bool Rewind_Oli_Stream(OliStream* stream);
 // Bytes read from the file so far.
 std::size_t Oli_Stream_Bytes(const OliStream* stream);
+// How much a stream opened from now on reads of what is no regular file (a pipe, a device);
+// a regular file is read whole, at whatever size.  0 restores OLI_FILE_MAX_BYTES (tests).
+void Set_Oli_Stream_Limit(std::size_t bytes);
 void Close_Oli_Stream(OliStream* stream);

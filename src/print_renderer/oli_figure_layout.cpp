@@ -226,10 +226,20 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
         b[0] = *std::min_element(xs, xs + 4), b[2] = *std::max_element(xs, xs + 4);
         b[1] = *std::min_element(ys, ys + 4), b[3] = *std::max_element(ys, ys + 4);
     };
+    // The gap inside a merged label of coinciding points ("12, 13"): the advance of ", " in its
+    // size; 0 for a text that holds none.
+    auto inner_gap = [&](const OliPageItem& it) {
+        if (it.text.find(", ") == std::string::npos) return 0.0;
+        OliFont font{0, it.size, it.size, 0.55 * it.size};
+        return Oli_Piece_Width(e, font, Oli_Plain_Style(), ", ");
+    };
     // The lines a box meets, and the figure's other texts it covers or runs into (a text closer
     // than a fifth of its size along the line reads as one with it: "50" just before "25" reads
     // "5025"); a text counts as much as two lines, since a number set over another is unreadable.
+    // A merged label keeps further off: a neighbour no further from it than the gap inside it
+    // reads as one more of its points ("12, 13 27"), so both keep the gap and a fifth more apart.
     const Label* moving = nullptr;
+    double moving_gap = 0.0;
     auto crossings = [&](double left, double top, double right, double bottom) {
         int n = 0;
         for (std::size_t i = figure_first; i < items.size(); ++i) {
@@ -239,7 +249,8 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
             if (it.text.find_first_not_of(' ') == std::string::npos) continue;
             double b[4];
             text_box(it, b);
-            const double reach = 0.2 * it.size;
+            const double gap = std::max(moving_gap, inner_gap(it));
+            const double reach = gap > 0.0 ? gap + 0.2 * it.size : 0.2 * it.size;
             if (b[0] - reach < right && left < b[2] + reach && b[1] < bottom && top < b[3]) n += 2;
         }
         return n;
@@ -247,6 +258,8 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
     for (const Label& l : labels) {
         moving = &l;
         if (l.end <= l.first || l.end > items.size()) continue;
+        moving_gap = 0.0;
+        for (std::size_t i = l.first; i < l.end; ++i) moving_gap = std::max(moving_gap, inner_gap(items[i]));
         double left = items[l.first].x, right = left, size = 0.0;
         const double baseline = items[l.first].y;
         for (std::size_t i = l.first; i < l.end; ++i) {
@@ -411,7 +424,7 @@ void Do_Command(OliLayoutEngine& e, const FigureMap& m, DrawState& s, std::vecto
 // (0.72 em up and 0.25 em down from the base line, along their advance at any angle), lines and
 // fills; left > right when there are none.
 struct DrawnBox {
-    double left = 1e9, right = -1e9, bottom = 0.0;
+    double left = 1e9, right = -1e9, top = 1e9, bottom = 0.0;
 };
 
 DrawnBox Drawn_Box(const OliLayoutEngine& e, std::size_t first) {
@@ -419,7 +432,8 @@ DrawnBox Drawn_Box(const OliLayoutEngine& e, std::size_t first) {
     if (e.counting || e.out == nullptr || static_cast<std::size_t>(e.page) >= e.out->pages.size()) return b;
     const std::vector<OliPageItem>& items = e.out->pages[static_cast<std::size_t>(e.page)].items;
     auto take = [&b](double x, double y) {
-        b.left = std::min(b.left, x), b.right = std::max(b.right, x), b.bottom = std::max(b.bottom, y);
+        b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
     };
     for (std::size_t i = first; i < items.size(); ++i) {
         const OliPageItem& it = items[i];
@@ -440,51 +454,28 @@ DrawnBox Drawn_Box(const OliLayoutEngine& e, std::size_t first) {
     return b;
 }
 
+// True for a window in print units (cm at scale 1).
+bool Print_Units(const OliFigure& f) { return f.mode == -1 || f.mode == 1 || f.mode == 3; }
+
 // The scale of a figure drawn in full: print units at 1, other windows fitted into 9 cm; never
 // wider than the column or taller than nine tenths of the body.
 double Full_Scale(const OliFigure& f, double width, double height, double column) {
-    double scale = f.mode == -1 || f.mode == 1 || f.mode == 3 ? 1.0 : std::min(9.0 / width, 9.0 / height);
+    double scale = Print_Units(f) ? 1.0 : std::min(9.0 / width, 9.0 / height);
     const double body = OLI_BODY_BOTTOM_CM - OLI_BODY_TOP_CM;
     return std::min({scale, column / width, body * 0.9 / height});
 }
 
-}  // namespace
+// How far below its window a figure drawn at its top reaches at most: its lettering, held up to
+// the least size, under the lowest line (a dimension under the bottom flange).  A figure ending
+// further above the page's foot than this is not drawn on trial.
+constexpr double kOverhangReach = 3.0;
 
-bool Oli_Figure_Moves_On(const OliLayoutEngine& e, const OliFigure& f) {
-    const double* w = f.window;
-    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
-    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return false;
-    double scale = Full_Scale(f, width, height, Oli_Column_Width(e));
-    const double captions = f.captions[0].size() * Oli_Font_Of_Class(4, false).line_height +
-                            f.captions[1].size() * Oli_Font_Of_Class(3, false).line_height;
-    const double room = OLI_BODY_BOTTOM_CM - e.y - captions;
-    if (height * scale > room && height * scale * kLeastScale <= room) scale = room / height;
-    return e.y + captions + height * scale > OLI_BODY_BOTTOM_CM + 1e-6 && e.y > OLI_BODY_TOP_CM + 1e-6;
-}
-
-void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
-    const double* w = f.window;
-    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
-    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return;
-    double scale = Full_Scale(f, width, height, Oli_Column_Width(e));
-
-    const OliFont above = Oli_Font_Of_Class(4, false), below = Oli_Font_Of_Class(3, false);
-    const double captions = f.captions[0].size() * above.line_height + f.captions[1].size() * below.line_height;
-    // A figure that does not fit the rest of the page is drawn smaller, down to kLeastScale of its
-    // size, before it moves to the next page.
-    const double room = OLI_BODY_BOTTOM_CM - e.y - captions;
-    if (height * scale > room && height * scale * kLeastScale <= room) scale = room / height;
-    Oli_Need_Space(e, captions + height * scale);
-    Oli_Set_Flowing_Lines(e, f.captions[0], above, OLI_ROLE_CAPTION);
-    if (e.y + height * scale > OLI_BODY_BOTTOM_CM + 1e-6) Oli_Next_Page(e);
-
-    const bool print_units = f.mode == -1 || f.mode == 1 || f.mode == 3;
-    FigureMap m{w[0], w[1], w[2], w[3], Oli_Column_Left(e), e.y, width * scale, height * scale, scale,
-                print_units ? scale : 1.0};
+// Draws the figure's commands into the window m on the engine's page from item first on, and
+// moves its point labels off its lines; returns the box of what it drew.
+DrawnBox Draw_Figure(OliLayoutEngine& e, const OliFigure& f, const FigureMap& m, std::size_t first) {
     DrawState s;
     std::vector<DrawState> saved;
     std::vector<Label> labels;
-    const std::size_t first = e.out->pages[static_cast<std::size_t>(e.page)].items.size();
     PlacedText last;
     // Counting the pages, what the figure draws does not matter, only whether it draws anything
     // on a page that holds nothing yet (a page of nothing is no page).
@@ -496,10 +487,109 @@ void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
     if (!labels.empty() && !e.counting)
         Move_Labels_Off_Lines(e, labels, first, OLI_TEXT_LEFT_CM, OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM, m.top,
                               m.top + m.height);
+    return Drawn_Box(e, first);
+}
+
+// How far what the figure draws at the scale reaches beyond the top and the foot of its window
+// (0 or more each): drawn on trial on a page of its own, in the engine's column.  Both passes over
+// a print list draw the trial alike, so they part their pages alike.
+struct Reach {
+    double above = 0.0, below = 0.0;
+};
+Reach Reach_Beyond_Window(const OliLayoutEngine& e, const OliFigure& f, double scale) {
+    const double* w = f.window;
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    OliLayout scratch;
+    scratch.pages.resize(1);
+    OliLayoutEngine t{};
+    t.metrics = e.metrics;
+    t.out = &scratch;
+    t.page = 0;
+    t.page_used.assign(1, false);
+    t.margin_left = e.margin_left, t.margin_right = e.margin_right;
+    t.symbols = e.symbols;
+    const FigureMap m{w[0], w[1], w[2], w[3], Oli_Column_Left(t), OLI_BODY_TOP_CM, width * scale, height * scale, scale,
+                      Print_Units(f) ? scale : 1.0};
+    const DrawnBox drawn = Draw_Figure(t, f, m, 0);
+    if (!(drawn.left < drawn.right)) return Reach{};
+    return Reach{std::max(0.0, m.top - drawn.top), std::max(0.0, drawn.bottom - (m.top + m.height))};
+}
+
+double Overhang_Below(const OliLayoutEngine& e, const OliFigure& f, double scale) {
+    return Reach_Beyond_Window(e, f, scale).below;
+}
+
+// How far a figure set at y moves down to keep what it draws above its window (a load's arrow
+// and its name over the section) out of the line of the chapter heading just above it, and a
+// tenth of a cm below that line.
+double Clearance_Under_Heading(const OliLayoutEngine& e, const OliFigure& f, double scale) {
+    constexpr double kBelowHeading = 0.1;
+    if (!e.heading_foot_set || e.heading_foot.page != e.page || e.heading_foot.y < e.y - kOverhangReach) return 0.0;
+    const double above = Reach_Beyond_Window(e, f, scale).above;
+    return above > 0.0 ? std::max(0.0, e.heading_foot.y + kBelowHeading - (e.y - above)) : 0.0;
+}
+
+// How a figure met at y is set: its scale, and the height that it takes with its captions and
+// what its lettering reaches below its window.
+struct FigurePlan {
+    double scale;
+    double needed;
+};
+
+// A figure that does not fit the rest of the page is drawn smaller, down to kLeastScale of its
+// size, before it moves to the next page; near the foot of a page the lettering below its
+// window counts, so that its caption below stays on its page.
+FigurePlan Plan_Figure(const OliLayoutEngine& e, const OliFigure& f, double width, double height) {
+    const double full = Full_Scale(f, width, height, Oli_Column_Width(e));
+    double scale = full;
+    const double captions = f.captions[0].size() * Oli_Font_Of_Class(4, false).line_height +
+                            f.captions[1].size() * Oli_Font_Of_Class(3, false).line_height;
+    const double room = OLI_BODY_BOTTOM_CM - e.y - captions;
+    if (height * scale > room && height * scale * kLeastScale <= room) scale = room / height;
+    double overhang = 0.0;
+    if (e.y > OLI_BODY_TOP_CM + 1e-6 && e.y + captions + height * scale + kOverhangReach > OLI_BODY_BOTTOM_CM) {
+        overhang = Overhang_Below(e, f, scale);
+        const double smaller = (room - overhang) / height;
+        if (height * scale + overhang > room + 1e-6 && smaller >= full * kLeastScale && smaller < scale) {
+            scale = smaller;
+            overhang = Overhang_Below(e, f, scale);
+        }
+    }
+    return FigurePlan{scale, Clearance_Under_Heading(e, f, scale) + captions + height * scale + overhang};
+}
+
+}  // namespace
+
+bool Oli_Figure_Moves_On(const OliLayoutEngine& e, const OliFigure& f) {
+    const double* w = f.window;
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return false;
+    const FigurePlan plan = Plan_Figure(e, f, width, height);
+    return e.y + plan.needed > OLI_BODY_BOTTOM_CM + 1e-6 && e.y > OLI_BODY_TOP_CM + 1e-6;
+}
+
+void Oli_Lay_Out_Figure(OliLayoutEngine& e, const OliFigure& f) {
+    const double* w = f.window;
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    if (!(width > 1e-9) || !(height > 1e-9) || !std::isfinite(width) || !std::isfinite(height)) return;
+    FigurePlan plan = Plan_Figure(e, f, width, height);
+    const int page_before = e.page;
+    Oli_Need_Space(e, plan.needed);
+    if (e.page != page_before) plan = Plan_Figure(e, f, width, height);
+    const double scale = plan.scale;
+
+    const OliFont above = Oli_Font_Of_Class(4, false), below = Oli_Font_Of_Class(3, false);
+    Oli_Set_Flowing_Lines(e, f.captions[0], above, OLI_ROLE_CAPTION);
+    if (e.y + height * scale > OLI_BODY_BOTTOM_CM + 1e-6) Oli_Next_Page(e);
+    Oli_Advance(e, Clearance_Under_Heading(e, f, scale));
+
+    const FigureMap m{w[0], w[1], w[2], w[3], Oli_Column_Left(e), e.y, width * scale, height * scale, scale,
+                      Print_Units(f) ? scale : 1.0};
+    const std::size_t first = e.out->pages[static_cast<std::size_t>(e.page)].items.size();
     // The figure reserves what it draws: its lettering keeps its least size when the drawing is
     // made smaller, so a dimension under the bottom flange may reach below the window.  What it
     // draws is occupied, so that no text set after it (also after a step back up) covers it.
-    const DrawnBox drawn = Drawn_Box(e, first);
+    const DrawnBox drawn = Draw_Figure(e, f, m, first);
     Oli_Advance(e, std::max(height * scale, drawn.bottom - m.top));
     if (drawn.left < drawn.right) Oli_Occupy(e, drawn.left, drawn.right, m.top, std::max(drawn.bottom, m.top + 0.01));
     Oli_Set_Flowing_Lines(e, f.captions[1], below, OLI_ROLE_CAPTION);

@@ -68,6 +68,8 @@ struct OliLayoutEngine {
     bool figure_top_set;                // a figure's top is remembered and not yet returned to
     bool record_lines;                  // the placed lines are kept in out->lines
     bool after_heading;                 // the last text set was a heading (a line kept with the next)
+    OliPagePlace heading_foot;          // the foot of the last chapter heading's line: no figure
+    bool heading_foot_set;              // set under it reaches up into it
     std::size_t block;                  // index of the block being set
     std::size_t stores;                 // places stored so far (#LAYOUT store)
     std::size_t slot_store[10];         // which of them each slot holds

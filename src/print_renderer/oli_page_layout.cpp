@@ -89,7 +89,8 @@ void Lay_Out_Paragraph(OliLayoutEngine& e, const OliParagraph& p, double keep_af
     }
     if (f.tab_interval > 0) o.interval = Clamp(Tab_Cm(f.tab_interval, f.tab_interval_kind, text_font), 0, width);
     if (!mono) {
-        Oli_Set_Text_Block(e, p.lines, font, o, OLI_ROLE_PARAGRAPH, f.font_class == 5, keep_after);
+        Oli_Set_Text_Block(e, p.lines, font, o, f.font_class == 5 ? OLI_ROLE_HEADING : OLI_ROLE_PARAGRAPH,
+                           f.font_class == 5, keep_after);
     } else {
         // Fixed columns: the widest line of the block decides the character width.
         int widest = 1;
@@ -111,6 +112,14 @@ void Lay_Out_Paragraph(OliLayoutEngine& e, const OliParagraph& p, double keep_af
         }
     }
     if (p.space_after > 0) Move_Y(e, Clamp(p.space_after, 0, kBodyHeight));
+}
+
+// True for an instruction that moves nothing on the page: the margins, the outline, the flags
+// and switches, a reserve (a page break at most) and the margin stack.
+bool Moves_Nothing(const OliInstruction& in) {
+    return in.kind == OLI_DO_MARGINS || in.kind == OLI_DO_BOOKMARK || in.kind == OLI_DO_FLAGS ||
+           in.kind == OLI_DO_LAYOUT || in.kind == OLI_DO_CONVERT || in.kind == OLI_DO_RESERVE ||
+           in.kind == OLI_DO_PUSH_MARGINS || in.kind == OLI_DO_POP_MARGINS || in.kind == OLI_DO_RESET_MAX_MARGIN;
 }
 
 // Where the text after the figure blocks[at] starts when that text may fill the page before the
@@ -138,11 +147,7 @@ std::size_t Text_After_Waiting_Figure(OliBlockWindow& blocks, std::size_t at, bo
                 return i;
             case OLI_BLOCK_INSTRUCTION: {
                 const OliInstruction& in = b.instruction;
-                if ((in.kind == OLI_DO_YPOS && (in.mode == 1 || in.mode == 4)) || in.kind == OLI_DO_MARGINS ||
-                    in.kind == OLI_DO_BOOKMARK || in.kind == OLI_DO_FLAGS || in.kind == OLI_DO_LAYOUT ||
-                    in.kind == OLI_DO_CONVERT || in.kind == OLI_DO_RESERVE || in.kind == OLI_DO_PUSH_MARGINS ||
-                    in.kind == OLI_DO_POP_MARGINS || in.kind == OLI_DO_RESET_MAX_MARGIN)
-                    continue;
+                if ((in.kind == OLI_DO_YPOS && (in.mode == 1 || in.mode == 4)) || Moves_Nothing(in)) continue;
                 return 0;
             }
             default:
@@ -246,6 +251,48 @@ double Following_Height(OliBlockWindow& blocks, std::size_t next, int depth) {
             }
             default:
                 return 0.0;
+        }
+    }
+    return 0.0;
+}
+
+// True for a paragraph that is a chapter heading alone: font class 5, every line a heading.
+bool Is_Chapter_Heading(const OliParagraph& p) {
+    return p.format.font_class == 5 && !p.lines.empty() &&
+           std::all_of(p.lines.begin(), p.lines.end(),
+                       [](const OliTextLine& l) { return l.text != "#NEWPAGE" && Oli_Keeps_With_Next(l, true); });
+}
+
+// The height of the list's closing chapter, from blocks[next] (after its heading) to the end, in a
+// column width cm wide: the list of the standards that a checking engineer reads as one.  0 where
+// the chapter is not the last, holds a figure, a table, a page break or a stored place, or takes
+// more than half a page (it then runs over the page like any text).  A line longer than the column
+// counts as the lines it is broken into at the width of a fixed-pitch character (the running
+// text's glyphs are narrower: the height is not short of what the lines take).
+double Closing_Chapter_Height(OliBlockWindow& blocks, std::size_t next, double width) {
+    constexpr std::size_t kMostBlocks = 64;
+    double height = 0.0;
+    for (std::size_t i = next; i < next + kMostBlocks; ++i) {
+        const OliBlock* b = Oli_Block_At(blocks, i);
+        if (b == nullptr) return height <= 0.5 * kBodyHeight ? height : 0.0;
+        if (b->kind == OLI_BLOCK_INSTRUCTION) {
+            const OliInstruction& in = b->instruction;
+            if (in.kind == OLI_DO_YPOS && in.mode == 1) {
+                height += Clamp(in.values[0], -2.0, 2.0);
+                continue;
+            }
+            if (Moves_Nothing(in)) continue;
+            return 0.0;
+        }
+        if (b->kind != OLI_BLOCK_PARAGRAPH || b->paragraph.format.font_class == 5) return 0.0;
+        const OliParagraph& p = b->paragraph;
+        const OliFont font = Oli_Font_Of_Class(p.format.font_class, false);
+        const double line = font.line_height * Clamp(p.format.line_spacing, 0.5, 5.0);
+        height += Clamp(p.format.space_before, 0, 2.0) + Clamp(p.space_after, 0, 2.0);
+        for (const OliTextLine& l : p.lines) {
+            if (l.text == "#NEWPAGE") return 0.0;
+            const double length = MT_String_Length(l.text.c_str()) * font.char_width;
+            height += line * std::max(1.0, std::ceil(length / std::max(width, 1.0)));
         }
     }
     return 0.0;
@@ -501,7 +548,15 @@ void Lay_Out_Blocks(OliLayoutEngine& e, OliBlockWindow& blocks, StreamPass* pass
         if (b == nullptr) break;
         e.block = i;
         switch (b->kind) {
-            case OLI_BLOCK_PARAGRAPH: Lay_Out_Paragraph(e, b->paragraph, Following_Height(blocks, i + 1, 0)); break;
+            case OLI_BLOCK_PARAGRAPH: {
+                // What follows a heading stands below it on its page; the closing chapter of the
+                // list (its standards) stands whole with its heading on one page.
+                double keep = Following_Height(blocks, i + 1, 0);
+                if (Is_Chapter_Heading(b->paragraph))
+                    keep = std::max(keep, Closing_Chapter_Height(blocks, i + 1, Oli_Column_Width(e)));
+                Lay_Out_Paragraph(e, b->paragraph, keep);
+                break;
+            }
             case OLI_BLOCK_TABLE: Oli_Lay_Out_Table(e, b->table); break;
             case OLI_BLOCK_FIGURE: Lay_Out_Or_Wait(e, blocks, i); break;
             case OLI_BLOCK_INSTRUCTION: Do_Instruction(e, b->instruction); break;

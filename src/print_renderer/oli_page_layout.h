@@ -63,6 +63,7 @@ enum OliRole {
     OLI_ROLE_TABLE_ROW,
     OLI_ROLE_TABLE_FRAME,
     OLI_ROLE_FIGURE,
+    OLI_ROLE_HEADING,         // chapter headings (font class 5): their line across the column
 };
 
 // One thing drawn on a page; coordinates in cm from the page's top left, y downwards.

@@ -568,6 +568,13 @@ int Render_Oli_File_To_Pdf(const char* print_list, const char* pdf, OliRenderRep
         report->error = unreadable;
         return -1;
     }
+    // Every print list begins with its contents line: an empty file is none (a list whose
+    // writing never began), and its PDF would be a framed empty page that looks complete.
+    if (bytes == 0) {
+        Close_Oli_Stream(&stream);
+        report->error = std::string("Druckliste leer (0 Bytes), kein PDF geschrieben: ") + print_list;
+        return -1;
+    }
     report->pages = counted.pages;
     PdfWriter writer;
     if (!Begin_Pdf(&writer, pdf, &report->error)) {
@@ -580,7 +587,10 @@ int Render_Oli_File_To_Pdf(const char* print_list, const char* pdf, OliRenderRep
     // The second reading must have met the same print list.
     const bool same = !stream.failed && drawn.pages == counted.pages && Oli_Stream_Bytes(&stream) == bytes;
     Close_Oli_Stream(&stream);
-    if (!same) report->error = "Druckliste beim Lesen veraendert oder nicht lesbar: " + std::string(print_list);
+    // A face that could not be read or embedded is named, not taken for a changed print list.
+    if (!same) report->error = !writer.document->Error().empty()
+                                   ? "PDF nicht erzeugt: " + writer.document->Error()
+                                   : "Druckliste beim Lesen veraendert oder nicht lesbar: " + std::string(print_list);
     return End_Pdf(&writer, drawn.outline, drawn.title, same, &report->error);
 }
 

@@ -322,6 +322,10 @@ void Emit(Flow& f) {
         Oli_Occupy(e, placed.front().x, x1, top, top + f.height);
     }
     Oli_Advance(e, f.height);
+    if (f.role == OLI_ROLE_HEADING) {
+        e.heading_foot = OliPagePlace{e.page, e.y};
+        e.heading_foot_set = true;
+    }
     std::size_t end = plain.find_last_not_of(' ');
     Oli_Record_Line(e, f.role, f.source_line, top, f.height, end == std::string::npos ? "" : plain.substr(0, end + 1),
                     false);
@@ -585,21 +589,47 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
         }
         Emit(g);
     };
-    // Line k goes on with the item of the line before it: a tabbed line whose first field is empty.
-    auto continues = [&](std::size_t k) {
+    // The first field of line k that holds anything (0 for an untabbed line).
+    auto first_field = [&](std::size_t k) {
         const TabbedLine& t = tabbed[k];
-        return lines[k].text != "#NEWPAGE" && t.starts.size() > 1 && t.widths[0] <= 1e-9 && !keeps[k];
+        std::size_t n = 0;
+        while (n + 1 < t.starts.size() && n < t.widths.size() && t.widths[n] <= 1e-9) ++n;
+        return n;
+    };
+    // Line k goes on with the item that line head opened: a tabbed line whose first field is
+    // empty and whose text starts in a later column than the head's.  The further checks of a
+    // notch point ("\t\t\tInteraktion ...") go on with their point; the next point's line
+    // ("\t22: y = ...", its label in the column of the first point's) opens an item of its own.
+    auto continues = [&](std::size_t head, std::size_t k) {
+        const TabbedLine& t = tabbed[k];
+        return lines[k].text != "#NEWPAGE" && t.starts.size() > 1 && t.widths[0] <= 1e-9 && !keeps[k] &&
+               first_field(k) > first_field(head);
     };
     // A short block (a standard's entry, a note of a few lines) is not split over two pages.
     if (!lines.empty() && lines.size() <= OLI_WHOLE_BLOCK_LINES &&
         std::none_of(lines.begin(), lines.end(), [](const OliTextLine& l) { return l.text == "#NEWPAGE"; }))
         Oli_Need_Space(e, static_cast<double>(lines.size()) * format.line_height);
+    std::size_t head = 0;  // the line that opened the item being set
+    // An item too long for one page is kept in parts: its lines whose text starts in the
+    // earliest column after the head's open a part each (under "Pkt." the points after the
+    // first: "\t21: y = ...", their further checks "\t\t\tInteraktion ..." with them).
+    constexpr std::size_t kNoPart = static_cast<std::size_t>(-1);
+    std::size_t part_field = kNoPart, item_end = 0;
+    std::size_t kept_end = 0;  // the end of the lines last kept on one page as an item or part
+    // The visual lines of the lines a to b (more than kWholeItemLines: stops counting).
+    auto visual_lines = [&](std::size_t a, std::size_t b) {
+        int visual = 0;
+        for (std::size_t k = a; k < b && visual <= kWholeItemLines; ++k) set(k, &visual);
+        return visual;
+    };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const OliTextLine& l = lines[i];
         if (l.text == "#NEWPAGE") {
             Oli_Break_Page(e);
             continue;
         }
+        const bool opens_item = i == 0 || !continues(head, i);
+        if (opens_item) head = i, part_field = kNoPart;
         // A heading or an introducing line stays with what follows it, a run of them with the
         // first line after the run.
         if (keeps[i] && (i == 0 || !keeps[i - 1])) {
@@ -610,21 +640,35 @@ void Oli_Set_Text_Block(OliLayoutEngine& e, const std::vector<OliTextLine>& line
         }
         // The last lines of a long block do not stand alone at the top of the next page (the tail
         // of the standards list on a last page of its own): they go over together with the
-        // lines before them.
-        if (lines.size() > OLI_WHOLE_BLOCK_LINES && i + kLastLinesTogether == lines.size() &&
+        // lines before them, unless they belong to an item kept on one page from above.
+        if (lines.size() > OLI_WHOLE_BLOCK_LINES && i + kLastLinesTogether == lines.size() && i >= kept_end &&
             std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(),
                          [](const OliTextLine& l) { return l.text == "#NEWPAGE"; }))
             Oli_Need_Space(e, kLastLinesTogether * format.line_height);
         // A line broken over several visual lines stands whole on one page, and so do the lines
         // of one item of a tabbed block: a line and the lines after it whose first field is
-        // empty (the further checks of a notch point under its first).
-        if (!keeps[i] && (i == 0 || !continues(i))) {
+        // empty (the further checks of a notch point under its first), or of one part of an
+        // item too long for that.
+        const bool opens_part = !opens_item && part_field != kNoPart && i < item_end && first_field(i) == part_field;
+        if (!keeps[i] && (opens_item || opens_part)) {
             std::size_t j = i + 1;
-            while (j < lines.size() && continues(j)) ++j;
-            int visual = 0;
-            for (std::size_t k = i; k < j && visual <= kWholeItemLines; ++k) set(k, &visual);
+            if (opens_item) {
+                while (j < lines.size() && continues(i, j)) ++j;
+                item_end = j;
+            } else {
+                while (j < item_end && first_field(j) > part_field) ++j;
+            }
+            int visual = visual_lines(i, j);
+            if (visual > kWholeItemLines && opens_item && j > i + 1) {
+                part_field = first_field(i + 1);
+                for (std::size_t k = i + 2; k < item_end; ++k) part_field = std::min(part_field, first_field(k));
+                j = i + 1;
+                while (j < item_end && first_field(j) > part_field) ++j;
+                visual = visual_lines(i, j);
+            }
             if (visual > kWholeItemLines) visual = 0, set(i, &visual);
             if (visual > 1) Oli_Need_Space(e, visual * format.line_height);
+            if (visual > 1 && j > i + 1) kept_end = j;
         }
         set(i, nullptr);
     }

@@ -353,7 +353,7 @@ int Classify_Profile(ProfileRecord* profile, double N, double M1, double M2, dou
 }
 
 double Calc_Plastic_Web_Share(const ProfileRecord* profile, double N, double f_y, int top_compressed, double r_o,
-                              double r_u) {
+                              double r_u, double* raw) {
     if (profile == nullptr || f_y <= 0.0) return -1.0;
     const ProfileRecord& p = *profile;
     if (p.t_w <= 0.001 || p.d_w <= 0.001 || p.A <= 0.0) return -1.0;
@@ -375,5 +375,6 @@ double Calc_Plastic_Web_Share(const ProfileRecord* profile, double N, double f_y
     const double F_bottom = flange_area(p.b_fu, p.t_fu) * own(p.t_fu) + web_end(r_u) * f_web;
     const double difference = top_compressed ? F_top - F_bottom : F_bottom - F_top;
     const double alpha = 0.5 + (N - difference) / (2.0 * webs * p.t_w * p.d_w * f_web);
+    if (raw != nullptr) *raw = alpha;
     return std::clamp(alpha, 0.0, 1.0);
 }

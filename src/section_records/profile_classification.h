@@ -40,6 +40,7 @@ int Classify_Profile(ProfileRecord* profile, double N, double M1, double M2, dou
 // than 2 % (longitudinal stiffeners, whose places the profile does not give): the plastic
 // neutral axis is then unknown here and the caller keeps the elastic share.  Each plate of a
 // welded profile yields at the strength of its own thickness (EN 1993-1-1 3.2.1), f_y standing for
-// the profile's: a caller's other f_y scales them all alike.
+// the profile's: a caller's other f_y scales them all alike.  raw, when given, receives α before
+// it is held to 0 .. 1 (beyond them the axis lies outside c; a caller adding further parts needs it).
 double Calc_Plastic_Web_Share(const ProfileRecord* profile, double N, double f_y, int top_compressed, double r_o,
-                              double r_u);
+                              double r_u, double* raw = nullptr);

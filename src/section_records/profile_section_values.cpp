@@ -62,6 +62,25 @@ bool Single_Rectangle(const ProfileRecord& p, const SectionStiffenerGroup* group
     return p.type == PROFILE_FLAT_BAR && groups == nullptr && zones == nullptr;
 }
 
+// The end correction of St. Venant's torsion constant of a welded T or angle on its own: the
+// engine's thin-walled sum over the plates' centre lines, sum l t³/3, takes every free plate end as
+// if the strip ran on; each free end of a plate t thick takes 0.105 t⁴ off (the series of the
+// rectangle, beta = 1/3 - 0.21 t/l, shared by its two ends).  The overlap of the centre lines at
+// the junction stays counted, standing in for the junction's extra stiffness: the result lies 1
+// to 3 % below the exact Prandtl solution of the sharp-cornered outline, where the bare sum lay 2
+// to 4 % above it (EN 1993-1-5 9.2.1(8) is on the unsafe side with a high I_T).  0 for other
+// profiles and for rolled ones (their fillets: the engine's value with the rolled factor).
+double Welded_Free_End_Correction(const ProfileRecord& p, const SectionStiffenerGroup* groups,
+                                  const IneffectiveZoneTable* zones) {
+    if (p.rolled || groups != nullptr || zones != nullptr) return 0.0;
+    auto end = [](double t) { return 0.105 * t * t * t * t; };
+    switch (p.type) {
+        case PROFILE_T: case PROFILE_HALF_I: return 2.0 * end(p.t_fo) + end(p.t_w);  // flange tips, web tip
+        case PROFILE_ANGLE: return end(p.t_fo) + end(p.t_w);                         // the two leg tips
+        default: return 0.0;
+    }
+}
+
 // 1 when a used stress point lies on no line.
 int Unassigned_Point(int point_count, const StressPoint* points) {
     for (int i = 0; i < point_count; ++i)
@@ -138,6 +157,7 @@ int Calc_Profile_Section_Values(ProfileRecord* profile, const SectionStiffenerGr
         // A flat bar is one solid rectangle: St. Venant's constant, not the engine's thin-walled
         // L t³/3 (6-11 % high for the flats of stiffeners, EN 1993-1-5 9.2.1(8)).
         if (Single_Rectangle(p, groups, zones)) p.I_T = Calc_Rectangle_Torsion_Values(p.t_w, p.h, nullptr);
+        if (p.I_T > 0.0) p.I_T = std::max(0.0, p.I_T - Welded_Free_End_Correction(p, groups, zones));
         p.I_w = Significant(e.I_w * 1e6);
         p.alpha = Significant(e.alpha * kDegrees);
         if (wanted) {

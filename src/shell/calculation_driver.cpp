@@ -41,16 +41,17 @@ struct Run {
     int in_plane;       // only N, My, Vz count
     int first_fail;     // 0-based, -1 none
     std::string failed; // " Lk 1, Lk 3"
-    std::vector<std::string> prerequisite_notes;  // per row: its first failed prerequisite, named
+    std::vector<std::vector<std::string>> prerequisite_notes;  // per row: its failed prerequisites, named
 };
 
-// Keeps the failed prerequisite that the plate-buckling check of row `index` noted.
+// Keeps the failed prerequisites that the plate-buckling check of row `index` noted.
 void Keep_Prerequisite_Note(Run& run, int index, const CheckResultRow* result) {
     if (result == nullptr || result->prerequisite_flags == 0 || index < 0) return;
-    const char* note = Get_Failed_Prerequisite();
-    if (note[0] == '\0') return;
+    if (Get_Failed_Prerequisite_Count() == 0) return;
     if (run.prerequisite_notes.size() <= static_cast<size_t>(index)) run.prerequisite_notes.resize(index + 1);
-    if (run.prerequisite_notes[index].empty()) run.prerequisite_notes[index] = note;
+    std::vector<std::string>& kept = run.prerequisite_notes[index];
+    kept.clear();
+    for (int i = 0; i < Get_Failed_Prerequisite_Count(); ++i) kept.push_back(Get_Failed_Prerequisite_At(i));
 }
 
 void Open_Chapter(FILE* s, bool row_bookmark, const char* text) {
@@ -530,7 +531,10 @@ void Fatigue_Result_Lines(const Run& run, const char* bold) {
     const double tolerance = r->print_settings.tolerance;
     const bool split = f.range_governing_point > 0 && f.interaction_point > 0 && r->max_utilisation >= -kTolerance;
     const double U = split ? f.max_range_utilisation : r->max_utilisation;
-    Write_OLI_Line(run.s, "max U = %.3lf%s\n", U, Get_Utilisation_Bound_Text(U, tolerance));
+    // no "ok" beside an interaction that fails
+    const bool fails = Get_Utilisation_Verdict(r->max_utilisation, tolerance) == UTILISATION_EXCEEDED;
+    const bool other = fails && Get_Utilisation_Verdict(U, tolerance) != UTILISATION_EXCEEDED;
+    Write_OLI_Line(run.s, "max U = %.3lf%s\n", U, other ? "" : Get_Utilisation_Bound_Text(U, tolerance));
     if (!split || f.max_interaction < 0.0005) return;
     Write_OLI_Line(run.s, "%s%sInteraktion", LinePrefixText, bold);
     if (r->force_count > 1) Write_OLI_Line(run.s, " [Pkt. %d]", f.interaction_point);
@@ -554,16 +558,51 @@ void Governing_Load_Introduction_Line(const Run& run) {
         Write_OLI_Line(run.s, " (U = %.3lf)\n", g->U);
 }
 
+// In fatigue every notch point other than the governing one whose check fails, with its U.
+void Failed_Notch_Points_Line(const Run& run) {
+    const PositionRecord* r = run.r;
+    const FatigueParameters& f = r->fatigue;
+    const double tolerance = r->print_settings.tolerance;
+    std::string points;
+    char one[48];
+    for (int i = 0; i < f.notch_point_count && i < NOTCH_POINT_SLOTS; ++i) {
+        const double u = f.notch_points[i].utilisation;
+        if (i + 1 == r->governing_row || Get_Utilisation_Verdict(u, tolerance) != UTILISATION_EXCEEDED) continue;
+        std::snprintf(one, sizeof one, "%sPkt. %d (U = %.3lf)", points.empty() ? "" : ", ", i + 1, u);
+        points += one;
+    }
+    if (!points.empty())
+        Write_OLI_Line(run.s, "%sebenfalls nicht erfüllt: %s\n"_cp, LinePrefixText, points.c_str());
+}
+
+// In load introduction every other check beyond its bound, with its combination, table and U.
+void Failed_Local_Checks_Lines(const Run& run) {
+    const GoverningLocalCheck* g = Get_Governing_Local_Check();
+    for (int i = 0; i < Get_Failed_Local_Check_Count(); ++i) {
+        const GoverningLocalCheck* f = Get_Failed_Local_Check_At(i);
+        if (g != nullptr && std::strcmp(f->name, g->name) == 0 && f->uls == g->uls) continue;
+        Write_OLI_Line(run.s, "%snicht erfüllt: %s"_cp, LinePrefixText, f->name);
+        if (f->row > 0) Write_OLI_Line(run.s, " in Lk %d", f->row);
+        Write_OLI_Line(run.s, " (%s)", f->uls ? "GZT" : "GZG");
+        if (Is_Unbounded_Utilisation(f->U))
+            Write_OLI_Line(run.s, " (Widerstand 0)\n");
+        else
+            Write_OLI_Line(run.s, " (U = %.3lf)\n", f->U);
+    }
+}
+
 // The check that governs a failed end result: in plate buckling the largest part of the
 // governing row's total (the same names as the result table's legend) with its combination.
 void Governing_Check_Line(Run& run) {
     const PositionRecord* r = run.r;
     if (r->fatigue_variant) {
         Governing_Fatigue_Check_Line(run);
+        Failed_Notch_Points_Line(run);
         return;
     }
     if (r->load_introduction_variant) {
         Governing_Load_Introduction_Line(run);
+        Failed_Local_Checks_Lines(run);
         return;
     }
     if (!r->plate_buckling_variant || r->force_results == nullptr) return;
@@ -581,7 +620,29 @@ void Governing_Check_Line(Run& run) {
     if (k < 0) return;
     Write_OLI_Line(run.s, "%smaßgebend: %s in Lk %d (%s = %.3lf)\n"_cp, LinePrefixText, kNames[k], row, kSymbols[k],
                    parts[k]);
+    // Every other check that fails in some combination, with those combinations and its largest U.
+    const double tolerance = r->print_settings.tolerance;
+    for (int i = 0; i < 5; ++i) {
+        if (i == k) continue;
+        std::string rows;
+        int worst = -1;
+        double largest = 0.0;
+        for (int j = 0; j < r->force_count; ++j) {
+            const CheckResultRow& x = r->force_results[j];
+            const double of_row[5] = {x.u_f, x.u_p, x.u_v, x.u_pvi, x.u_vfi};
+            const double u = of_row[i];
+            if (Get_Utilisation_Verdict(u, tolerance) != UTILISATION_EXCEEDED) continue;
+            rows += (rows.empty() ? "" : ", ") + std::to_string(j + 1);
+            if (u > largest) largest = u, worst = j + 1;
+        }
+        if (worst < 0) continue;
+        Write_OLI_Line(run.s, "%snicht erfüllt: %s in Lk %s (%s = %.3lf"_cp, LinePrefixText, kNames[i], rows.c_str(),
+                       kSymbols[i], largest);
+        if (rows.find(',') != std::string::npos) Write_OLI_Line(run.s, " in Lk %d", worst);
+        Write_OLI_Line(run.s, ")\n");
+    }
 }
+
 
 // The end result of a fatigue check stopped by a stress range beyond its limit of EN 1993-1-9
 // 8(1): the range furthest beyond it with its notch point, its limit, and the capacity not ensured.
@@ -600,22 +661,34 @@ void Exceeded_Range_Result(Run& run) {
     Add_OLI_Space_Before(0.3);
 }
 
-// The failed prerequisite of the governing row (of the only row with given stresses) named
-// with its two values, below the verdict on the prerequisites.
+// Every failed prerequisite named with its values, below the verdict on the prerequisites: in
+// plate buckling each distinct note of the rows with the rows that failed it ("in Lk 1, 3").
 void Failed_Prerequisite_Line(const Run& run) {
     const PositionRecord* r = run.r;
     if (r->load_introduction_variant) {
-        Write_OLI_Line(run.s, "%sVoraussetzung nicht erfüllt: %s\n"_cp, LinePrefixText,
-                       Get_Load_Introduction_Prerequisite());
+        for (int i = 0; i < Get_Load_Introduction_Prerequisite_Count(); ++i)
+            Write_OLI_Line(run.s, "%sVoraussetzung nicht erfüllt: %s\n"_cp, LinePrefixText,
+                           Get_Load_Introduction_Prerequisite_At(i));
         return;
     }
-    const int row = r->governing_prereq_row >= 1 ? r->governing_prereq_row : 1;
-    if (static_cast<size_t>(row) > run.prerequisite_notes.size()) return;
-    const std::string& note = run.prerequisite_notes[row - 1];
-    if (note.empty()) return;
-    Write_OLI_Line(run.s, "%sVoraussetzung nicht erfüllt"_cp, LinePrefixText);
-    if (r->force_count > 1) Write_OLI_Line(run.s, " in Lk %d", row);
-    Write_OLI_Line(run.s, ": %s\n", note.c_str());
+    std::vector<std::string> notes;
+    std::vector<std::string> rows;
+    for (size_t row = 0; row < run.prerequisite_notes.size(); ++row) {
+        for (const std::string& note : run.prerequisite_notes[row]) {
+            size_t k = 0;
+            while (k < notes.size() && notes[k] != note) ++k;
+            if (k == notes.size()) {
+                notes.push_back(note);
+                rows.emplace_back();
+            }
+            rows[k] += (rows[k].empty() ? "" : ", ") + std::to_string(row + 1);
+        }
+    }
+    for (size_t k = 0; k < notes.size(); ++k) {
+        Write_OLI_Line(run.s, "%sVoraussetzung nicht erfüllt"_cp, LinePrefixText);
+        if (r->force_count > 1) Write_OLI_Line(run.s, " in Lk %s", rows[k].c_str());
+        Write_OLI_Line(run.s, ": %s\n", notes[k].c_str());
+    }
 }
 
 // The closing line of a load introduction whose end result fails: the limit state that fails, the
@@ -699,7 +772,9 @@ void Final_Result(Run& run) {
             if (Is_Unbounded_Utilisation(U))  // a check without resistance: no value to print
                 Write_OLI_Line(s, "max U > 1 (Widerstand 0)  %s\n", Get_Verdict_Not_Ok());
             else
-                Write_OLI_Line(s, "max U = %.3lf%s\n", U, Get_Utilisation_Bound_Text(U, tolerance));
+                // no "ok" beside a failed precondition
+                Write_OLI_Line(s, "max U = %.3lf%s\n", U,
+                               prereq_failed && verdict != UTILISATION_EXCEEDED ? "" : Get_Utilisation_Bound_Text(U, tolerance));
         }
         // The load introduction names the check that governs also when it is met: its max U is
         // the largest of a dozen checks of different kinds (local stresses, patch loading, welds).
@@ -903,6 +978,28 @@ void Run_Checks(Run& run, int heading_row) {
     if (r->plate_buckling_variant) Detailed_Row(run, sketches, additional);
 }
 
+// The calculation refused for want of the national annex asked for: no result stands (the
+// variant's governing values cleared), the reason is the input error the pages show, and a
+// print list holds the heading line and the reason.
+void Refuse_Without_Annex(Run& run) {
+    PositionRecord* r = run.r;
+    if (r->plate_buckling_variant) Clear_Plate_Buckling_Max_Utilisation(r);
+    else if (r->fatigue_variant) Clear_Fatigue_Governing_Result(r);
+    else if (r->load_introduction_variant) Clear_Load_Introduction_Max_Utilisation(r);
+    r->check_error = 1;
+    const std::string reason = Path_For_Display(Get_NAD_Refusal_Text());
+    std::snprintf(r->input_error, sizeof r->input_error, "%s", reason.c_str());
+    if (run.s == nullptr) return;
+    OLI_setFlags(run.s, 0x380);
+    Write_OLI_Line(run.s, "Sonderprobleme nach Eurocode 3  ╬S"_cp);
+    if (Any_Variant(r)) Write_OLI_Line(run.s, "%s", Get_Standard_Short_Name(Variant_Code(r), 1, 0));
+    Write_OLI_Line(run.s, "\n");
+    Add_OLI_Space_Before(0.3);
+    Write_Red_Message(run.s, (reason + "; die Position wird ohne ihn nicht berechnet").c_str());
+    End_OLI_Paragraph(run.s);
+    Reset_OLI_Paragraph_Format();
+}
+
 }  // namespace
 
 void Write_Result_Table(PositionRecord* record, FILE* stream) {
@@ -931,6 +1028,16 @@ void Calculate_Position(PositionRecord* r, FILE* s, int heading_row) {
     r->max_utilisation = 0.0;
     if (application == 160 || application == 162 || application == 163) EC3_1_8_ConditionFlag = 0;
     Refresh_Partial_Factor_Set(&r->partial_factors);
+    // The national annex asked for could not be read: its stand-in values would give other
+    // partial factors under the position's name, so nothing is computed (a set that was not found
+    // was replaced by "Deutschland" with the user told, and is computed as that).
+    const int refusal = Get_NAD_Refusal(nullptr, nullptr, nullptr);
+    if (refusal == NAD_PROBLEM_FILE_UNREADABLE || refusal == NAD_PROBLEM_FILE_NEWER) {
+        Allocate_Results(r);
+        Refuse_Without_Annex(run);
+        ps.detail_level = saved_detail;
+        return;
+    }
     if (s != nullptr) Print_Heading_Block(run, ps.additional_information);
     Allocate_Results(r);
     // Every check line of the run judges its utilisation by the tolerance of the end result.

@@ -10,6 +10,7 @@
 
 #include "base/base.h"
 #include "connections/connections.h"
+#include "nad/nad.h"
 #include "platform/platform.h"
 #include "printlist/printlist.h"
 #include "section_checks/section_checks.h"
@@ -117,6 +118,15 @@ int Run_Connection_Program(int argc, char** argv) {
     Reset_Connection_Job(&job);
     if (const char* reason = Load_Connection_Job_For_Batch(path, &job)) {
         const std::string line = std::string(ConnectionProgramName) + ": Auftragsdatei " + path + " " + reason +
+                                 "; keine Druckliste geschrieben";
+        std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
+        Free_Connection_Job(&job);
+        return 0;
+    }
+    // The joints take their partial factors from the national annex "Deutschland": a set that
+    // cannot be read would let others stand in, so the job is refused before any window opens.
+    if (Get_NAD_Refusal(nullptr, nullptr, nullptr) != 0) {
+        const std::string line = std::string(ConnectionProgramName) + ": " + Get_NAD_Refusal_Text() +
                                  "; keine Druckliste geschrieben";
         std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
         Free_Connection_Job(&job);

@@ -4,7 +4,8 @@
 // Table-version history: 1 added the wheel position, 2 the rigid load-introduction length (2 and 3
 // carried the transverse-load switch of the plate-buckling check in its place), 3 the reference of
 // the forces, 4 the eccentricity and n_y, 5 the forces Vy, Mz, Mx, 6 the location of the check with
-// x_e, 7 the GZT table, 8 the ultimate crane loads.
+// x_e, 7 the GZT table, 8 the ultimate crane loads.  State: the row count of the last read that
+// was refused for its length (Get_Refused_Load_Table_Rows).
 #include "shell/load_tables.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "base/base.h"
 
 namespace {
+
+int RefusedRowCount = 0;  // rows of a table the last read refused, 0 when none
 
 // A row as a new table holds it: the name " " and no forces.
 void Blank_Row(LoadRow* row) {
@@ -183,13 +186,20 @@ int Write_Load_Tables(FILE* stream, PositionRecord* r) {
     return 0;
 }
 
+int Get_Refused_Load_Table_Rows(void) { return RefusedRowCount; }
+
 int Read_Load_Tables(FILE* stream, PositionRecord* r) {
+    RefusedRowCount = 0;
     if (stream == nullptr || r == nullptr) return 1;
     int v = 0;
     if (!Read_Int(stream, &v)) return 1;
     if (!Check_File_Version(v, LOAD_TABLE_VERSION, 0)) return 1;
     int n = 0;
-    if (!Read_Int(stream, &n) || n > LOAD_TABLE_ROWS_MAX) return 1;
+    if (!Read_Int(stream, &n)) return 1;
+    if (n > LOAD_TABLE_ROWS_MAX) {
+        RefusedRowCount = n;
+        return 1;
+    }
     std::vector<LoadRow> rows;
     if (!Read_Rows(stream, n, v > 4, &rows)) return 1;
     Init_Load_Tables(r, n);
@@ -197,7 +207,12 @@ int Read_Load_Tables(FILE* stream, PositionRecord* r) {
     if (!Read_Crane_Block(stream, r, v)) return 1;
     if (v > 6) {
         int m = 0, ignored = 0;
-        if (!Read_Int(stream, &m) || m > LOAD_TABLE_ROWS_MAX || !Read_Int(stream, &ignored)) return 1;
+        if (!Read_Int(stream, &m)) return 1;
+        if (m > LOAD_TABLE_ROWS_MAX) {
+            RefusedRowCount = m;
+            return 1;
+        }
+        if (!Read_Int(stream, &ignored)) return 1;
         std::vector<LoadRow> gzt;
         if (!Read_Rows(stream, m, true, &gzt)) return 1;
         Alloc_GZT_Load_Table(r, m);

@@ -40,6 +40,9 @@ int Write_Load_Tables(FILE* stream, PositionRecord* record);
 // characters or a force that is no finite number.  Rows are stored only as the file holds them:
 // no count reserves memory before its rows have been read.
 int Read_Load_Tables(FILE* stream, PositionRecord* record);
+// The row count of a table that the last Read_Load_Tables refused because it is above
+// LOAD_TABLE_ROWS_MAX; 0 when that read refused no table for its length.
+int Get_Refused_Load_Table_Rows(void);
 // 1 when the internal-force table (which 0) or the GZT table (which non-zero) has a loaded row:
 // the fatigue variant counts any row; plate buckling tests N, My and Vz only unless biaxial
 // loading with the reduced-stress method is chosen; other variants test all six forces.

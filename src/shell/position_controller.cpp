@@ -5,13 +5,17 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/base.h"
+#include "catalogues/catalogues.h"
 #include "nad/nad.h"
 #include "platform/platform.h"
 #include "section_records/section_records.h"
 #include "shell/calculation_driver.h"
 #include "shell/dialog_values.h"
 #include "shell/load_table_editor.h"
+#include "shell/load_tables.h"
 #include "shell/position_input_file.h"
 #include "shell/query_dialog.h"
 
@@ -29,17 +33,30 @@ namespace {
 
 char InputSuffix[16];
 
-const char* Read_Failure_Text(int code) {
+std::string Read_Failure_Text(int code) {
     switch (code) {
         case POSITION_INPUT_TOO_NEW: return "von einer neueren Programmversion geschrieben";
         case POSITION_INPUT_MISSING: return "fehlt";
-        case POSITION_INPUT_OUT_OF_RANGE: {
-            static std::string text;
-            text = std::string("enthält einen Wert außerhalb seines Bereichs: "_cp) + Position_Input_Out_Of_Range();
-            return text.c_str();
-        }
+        case POSITION_INPUT_TOO_MANY_ROWS:
+            return "hat eine Lasttabelle mit " + std::to_string(Get_Refused_Load_Table_Rows()) +
+                   " Zeilen; das Programm nimmt höchstens "_cp + std::to_string(LOAD_TABLE_ROWS_MAX);
+        case POSITION_INPUT_NUMBER_TOO_LARGE:
+            return std::string("enthält im Teil \""_cp) + Get_Refused_Position_Part() + "\" die Zahl " +
+                   Get_Refused_Position_Number() + "; die Eingabe nimmt Zahlen von -1e15 bis 1e15 (N, mm)"_cp;
+        case POSITION_INPUT_OUT_OF_RANGE:
+            return std::string("enthält einen Wert außerhalb seines Bereichs: "_cp) + Position_Input_Out_Of_Range();
         default: return "ist beschädigt"_cp;
     }
+}
+
+// The reason that the box "Lesefehler" adds below its first line ("" for none): the row limit and
+// the number of too many digits as the batch run says them; a value outside its field's range
+// named with its part and range.
+std::string Read_Failure_Box_Reason(int code) {
+    if (code == POSITION_INPUT_TOO_MANY_ROWS || code == POSITION_INPUT_NUMBER_TOO_LARGE)
+        return "Die Eingabedatei "_cp + Read_Failure_Text(code) + ".";
+    if (code == POSITION_INPUT_OUT_OF_RANGE) return Position_Input_Out_Of_Range();
+    return std::string();
 }
 
 // The national-annex section from the current file position: the old form, else the new one.
@@ -50,9 +67,8 @@ void Read_NAD_Section(FILE* stream) {
         Read_Position_NAD(stream);
 }
 
-// The box "Lesefehler": the first line (and the reason, when given), then the note that the
-// defaults follow.
-void Show_Read_Error_Box(const char* first_line, const char* reason = nullptr) {
+// The box "Lesefehler": the first line, then the note that the defaults follow.
+void Show_Read_Error_Box(const char* first_line, const char* reason) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message(first_line);
@@ -82,6 +98,9 @@ const char* Get_Position_Input_Suffix(void) { return InputSuffix; }
 int Load_Position_Input(void) {
     PositionRecord* r = &PositionRecordInstance;
     const bool batch = Get_Batch_Refresh_Flag() != 0;
+    // The profiles of the position are looked up from here on: reading checks the input (the
+    // girder's values), calculating the rest (a load carrier, stiffeners).
+    Clear_Profile_Table_Problem();
     FILE* stream = InputSuffix[0] != '\0' ? Open_Base_Path_File_Read_Once(InputSuffix) : nullptr;
     if (stream == nullptr) {
         // A position without input file: in the batch run there is nothing to calculate.
@@ -99,11 +118,19 @@ int Load_Position_Input(void) {
                 return 0;
             }
             Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp,
-                                code == POSITION_INPUT_OUT_OF_RANGE ? Position_Input_Out_Of_Range() : nullptr);
+                                Read_Failure_Box_Reason(code).c_str());
             Reset_Position_To_Defaults(r);
         }
         Read_NAD_Section(stream);
         std::fclose(stream);
+        // The national annex the position asks for could not be had: other partial factors would
+        // stand in for it, so the batch run computes nothing (the window tells it and refuses the
+        // calculation until a readable set is chosen).
+        if (batch && Get_NAD_Refusal(nullptr, nullptr, nullptr) != 0) {
+            const std::string line = std::string("stegblech: ") + Get_NAD_Refusal_Text() + "; keine Druckliste geschrieben";
+            std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
+            return 0;
+        }
     }
     if (!batch) Load_Dialog_Values(r);
     return 1;
@@ -119,6 +146,20 @@ int Build_Position_Print_List(void) {
     int written = 0;
     if (stream != nullptr) {
         Calculate_Position(r, stream, 0);
+        // A rolled profile of the position whose table could not be read has no values: the
+        // batch run names the table and keeps the earlier print list, as for a damaged input file.
+        const char *table = nullptr, *profile = nullptr;
+        const int problem = Get_Profile_Table_Problem(&table, &profile);
+        if (batch && problem != PROFILE_LOOKUP_FOUND) {
+            Discard_Whole_File(stream);
+            const std::string cause = problem == PROFILE_LOOKUP_BAD_TABLE      ? "ist beschädigt"_cp
+                                      : problem == PROFILE_LOOKUP_NO_TABLE && access(table, F_OK) == 0 ? "ist nicht lesbar"
+                                                                                                       : "fehlt";
+            const std::string line = std::string("stegblech: Profiltabelle ") + table + " " + cause + " (Profil " +
+                                     profile + "); keine Druckliste geschrieben";
+            std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
+            return -1;
+        }
         written = Close_Position_Print_List(stream);
     }
     if (!batch) Load_Dialog_Values(r);
@@ -229,7 +270,7 @@ int Import_Position_Data(void) {
     } else {
         ImportModeFlag = 1;
         if (Read_Position_Input_File(f, r) != POSITION_INPUT_READ) {
-            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp);
+            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp, nullptr);
             Reset_Position_To_Defaults(r);
         } else {
             Load_Dialog_Values(r);

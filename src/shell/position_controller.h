@@ -33,13 +33,16 @@ const char* Get_Position_Input_Suffix(void);
 // Loads base path + input suffix into the record, then the national-annex section of the file.
 // A missing file gives the state of a new position; interactively a read failure is reported in
 // the box "Lesefehler" and leaves the defaults of the variant.  In the batch run a missing,
-// damaged or newer file is not calculated: the reason goes to standard error and 0 is returned.
+// damaged or newer file, or one whose national-annex set cannot be had (Get_NAD_Refusal), is not
+// calculated: the reason goes to standard error and 0 is returned.
 // Returns 1 when the record may be calculated.
 int Load_Position_Input(void);
 // Opens the print list (16 cm reserved with the graphic switch, else 6 cm), calculates into it
 // and closes it.  1 when the print list was written whole; 0 when it could not be opened
-// (nothing is calculated then) or a write failed (the earlier print list stays as it was).  Outside the batch run the dialog values are committed before and brought
-// back after.
+// (nothing is calculated then) or a write failed (the earlier print list stays as it was); -1 in
+// the batch run when a rolled profile's table could not be read since Load_Position_Input (named
+// on standard error, the new print list discarded, the earlier one kept).  Outside the batch run the dialog values are
+// committed before and brought back after.
 int Build_Position_Print_List(void);
 // Calculates without print list (online mode) and marks the results as shown.
 void Run_Silent_Calculation(void);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/base.h"
 #include "nad/nad.h"
@@ -68,6 +69,58 @@ const char* Part_Name(int part) {
     }
 }
 
+// Where each part of the last read began in its file (-1: not reached).
+long PartStart[PART_COUNT];
+
+void Enter_Part(FILE* stream, int part) {
+    ReadPart = Part_Name(part);
+    PartStart[part] = std::ftell(stream);
+}
+
+// The number of the last read that was refused for its size, as the file holds it.
+std::string LargeNumber;
+
+// Every number of the record (the lines from start to end that hold numbers only) must be
+// printable: within +-POSITION_NUMBER_LIMIT.  False with LargeNumber and ReadPart (the part whose
+// lines hold it) for the first one beyond; the stream is left at end.
+bool Numbers_Printable(FILE* stream, long start, long end) {
+    if (start < 0 || end <= start || std::fseek(stream, start, SEEK_SET) != 0) return true;
+    std::string text(static_cast<std::size_t>(end - start), '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), stream));
+    std::clearerr(stream);
+    std::fseek(stream, end, SEEK_SET);
+    std::size_t line_start = 0;
+    while (line_start < text.size()) {
+        std::size_t line_end = text.find('\n', line_start);
+        if (line_end == std::string::npos) line_end = text.size();
+        const std::string line = text.substr(line_start, line_end - line_start);
+        // A line of numbers only: every word reads whole as a number (names and remarks do not).
+        std::vector<std::string> words;
+        bool numbers = true;
+        for (std::size_t at = line.find_first_not_of(" \t\r"); numbers && at != std::string::npos;
+             at = line.find_first_not_of(" \t\r", at)) {
+            const std::size_t word_end = std::min(line.find_first_of(" \t\r", at), line.size());
+            words.push_back(line.substr(at, word_end - at));
+            char* parsed = nullptr;
+            std::strtod(words.back().c_str(), &parsed);
+            numbers = parsed != nullptr && *parsed == '\0' && parsed != words.back().c_str();
+            at = word_end;
+        }
+        for (std::size_t i = 0; numbers && i < words.size(); ++i) {
+            if (std::fabs(std::strtod(words[i].c_str(), nullptr)) <= POSITION_NUMBER_LIMIT) continue;
+            LargeNumber = words[i].substr(0, 40);
+            const long offset = start + static_cast<long>(line_start);
+            int part = PART_HEAD;
+            for (int k = 0; k < PART_COUNT; ++k)
+                if (PartStart[k] >= 0 && PartStart[k] <= offset && PartStart[k] >= PartStart[part]) part = k;
+            ReadPart = Part_Name(part);
+            return false;
+        }
+        line_start = line_end + 1;
+    }
+    return true;
+}
+
 bool Read_Int(FILE* stream, int* value) { return std::fscanf(stream, "%d", value) == 1; }
 
 bool Read_Switch(FILE* stream, int* value) { return Read_Int(stream, value) && (*value == 0 || *value == 1); }
@@ -89,30 +142,30 @@ bool Read_Switches(FILE* stream, PositionRecord* r) {
 
 // Lines 4 to 12: the sections of the sub-records in file order.
 bool Read_Sections(FILE* stream, PositionRecord* r, int v) {
-    ReadPart = Part_Name(PART_PARTIAL_FACTORS);
+    Enter_Part(stream, PART_PARTIAL_FACTORS);
     if (Read_Partial_Factor_Set(stream, &r->partial_factors) != 0) return false;
-    ReadPart = Part_Name(PART_MATERIAL);
+    Enter_Part(stream, PART_MATERIAL);
     if (Read_Material_Record(stream, &r->girder_material) != 0) return false;
-    ReadPart = Part_Name(PART_RAIL);
+    Enter_Part(stream, PART_RAIL);
     if (Read_Rail_Record(stream, &r->rail, v) != 0) return false;
-    ReadPart = Part_Name(PART_PROFILE);
+    Enter_Part(stream, PART_PROFILE);
     if (Read_Profile_Record(stream, &r->girder_profile) != 0) return false;
-    ReadPart = Part_Name(PART_PLATE_BUCKLING);
+    Enter_Part(stream, PART_PLATE_BUCKLING);
     if (Read_Plate_Buckling_Parameters(stream, r, v) != 0) return false;
-    ReadPart = Part_Name(PART_FATIGUE);
+    Enter_Part(stream, PART_FATIGUE);
     if (v > 8 && Read_Fatigue_Parameters(stream, &r->fatigue, v) != 0) return false;
-    ReadPart = Part_Name(PART_LOAD_INTRODUCTION);
+    Enter_Part(stream, PART_LOAD_INTRODUCTION);
     if (v > 9 && Read_Load_Introduction_Parameters(stream, &r->load_introduction, v) != 0) return false;
-    ReadPart = Part_Name(PART_LOAD_TABLES);
+    Enter_Part(stream, PART_LOAD_TABLES);
     if (Read_Load_Tables(stream, r) != 0) return false;
-    ReadPart = Part_Name(PART_PRINT_SETTINGS);
+    Enter_Part(stream, PART_PRINT_SETTINGS);
     return Read_Print_Settings(stream, &r->print_settings) == 0;
 }
 
 // Lines 13 to 18; a file of an old version ends early (true) where its content ends.
 bool Read_Stiffeners(FILE* stream, PositionRecord* r, int v) {
     if (v <= 5) return true;
-    ReadPart = Part_Name(PART_STIFFENERS);
+    Enter_Part(stream, PART_STIFFENERS);
     if (!Read_Switch(stream, &r->longitudinal_stiffeners) || !Read_Switch(stream, &r->transverse_stiffeners))
         return false;
     for (StiffenerGroup& group : r->stiffener_groups) {
@@ -168,7 +221,9 @@ bool Ends_With_Line_End(FILE* stream) {
 int Read_Record(FILE* stream, PositionRecord* r, int* version) {
     Init_Position_Record_For_Reading(r);
     OutOfRange.clear();
-    ReadPart = Part_Name(PART_HEAD);
+    for (long& part_start : PartStart) part_start = -1;
+    const long record_start = std::ftell(stream);
+    Enter_Part(stream, PART_HEAD);
     int v = 0;
     if (!Read_Int(stream, &v)) return POSITION_INPUT_DAMAGED;
     *version = v;
@@ -181,7 +236,10 @@ int Read_Record(FILE* stream, PositionRecord* r, int* version) {
     if (v <= 9) Set_Profile_Default_HE280A(&r->load_introduction.load_carrier_profile);
     if (!Ends_With_Line_End(stream)) return POSITION_INPUT_DAMAGED;
     if (!Read_Switches(stream, r) || !Read_Sections(stream, r, v) || !Read_Stiffeners(stream, r, v))
-        return POSITION_INPUT_DAMAGED;
+        return ReadPart == Part_Name(PART_LOAD_TABLES) && Get_Refused_Load_Table_Rows() > 0
+                   ? POSITION_INPUT_TOO_MANY_ROWS
+                   : POSITION_INPUT_DAMAGED;
+    if (!Numbers_Printable(stream, record_start, std::ftell(stream))) return POSITION_INPUT_NUMBER_TOO_LARGE;
     ReadPart = "";
     OutOfRange = Position_Value_Out_Of_Range(r);
     if (!OutOfRange.empty()) return POSITION_INPUT_OUT_OF_RANGE;
@@ -358,6 +416,9 @@ int Write_Position_Input(FILE* stream, PositionRecord* r) {
     return Write_Record(stream, r, nullptr);
 }
 
+
+const char* Get_Refused_Position_Number(void) { return LargeNumber.c_str(); }
+const char* Get_Refused_Position_Part(void) { return ReadPart; }
 
 int Read_Position_Input(FILE* stream, PositionRecord* r) {
     if (r == nullptr) return POSITION_INPUT_DAMAGED;

@@ -32,11 +32,21 @@ enum {
                                    // (its last line has no line end)
     POSITION_INPUT_TOO_NEW = 2,    // written by a newer program (version refused)
     POSITION_INPUT_MISSING = 3,    // no stream: the file could not be opened
-    POSITION_INPUT_OUT_OF_RANGE = 4,  // a number lies outside the range of its page field
+    POSITION_INPUT_TOO_MANY_ROWS = 4,  // a load table of more than LOAD_TABLE_ROWS_MAX rows
+    POSITION_INPUT_NUMBER_TOO_LARGE = 5,  // a number beyond +-POSITION_NUMBER_LIMIT
+    POSITION_INPUT_OUT_OF_RANGE = 6,  // a number lies outside the range of its page field
 };
 
+// The largest magnitude of a number in the record (its units N, mm, N/mm²): 1e15 N mm is
+// 10^6 kNm, beyond any girder's forces, and every value derived from such inputs stays finite
+// and prints as digits.  The reader refuses a larger number (1e308 printed "inf" or 300 digits).
+constexpr double POSITION_NUMBER_LIMIT = 1e15;
+// After a read refused with POSITION_INPUT_NUMBER_TOO_LARGE: the number as the file holds it
+// and the part of the file that holds it ("Lasttabellen").
+const char* Get_Refused_Position_Number(void);
+const char* Get_Refused_Position_Part(void);
 // After a read refused with POSITION_INPUT_OUT_OF_RANGE: the value named with its part and the
-// range ("Lasttabellen: F_z,Ed = 1e+39 kN (erlaubt: zwischen 0 und 1000000 kN)", code page 850);
+// range ("Lasttabellen: F_z,Ed = 1e+09 kN (erlaubt: zwischen 0 und 1000000 kN)", code page 850);
 // else "".
 const char* Position_Input_Out_Of_Range(void);
 

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/base.h"
 #include "platform/platform.h"
 #include "printlist/printlist.h"
@@ -79,16 +82,40 @@ int Parse_Position_Header_File(const char* path) {
 
 int Read_Position_Header_File(const char* component_id, const char* header_suffix) {
     if (component_id == nullptr || header_suffix == nullptr) return 1;
-    // The environment names the header after the first four characters of the identifier (the
-    // identifier is UTF-8 as given: four characters, not four bytes).
+    // The environment names the header after the first four characters of the position's file
+    // name, in the position's folder (base "ab/P0017" reads "ab/P001_01.TXT"); the identifier is
+    // UTF-8 as given: four characters, not four bytes.
     const std::string id(component_id);
-    std::size_t end = 0;
+    const std::size_t slash = id.find_last_of('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t end = start;
     for (int characters = 0; characters < 4 && end < id.size(); ++characters) {
         ++end;
         while (end < id.size() && (static_cast<unsigned char>(id[end]) & 0xC0) == 0x80) ++end;
     }
     const std::string name = id.substr(0, end) + header_suffix;
+    if (access(name.c_str(), F_OK) != 0) {
+        const std::string line = "stegblech: Positionskopf " + name +
+                                 " fehlt; Position ohne Nummer und Titel";
+        std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
+    }
     return Parse_Position_Header_File(name.c_str());
+}
+
+void Tell_Unreadable_Version_File(const char* program) {
+    if (Read_Program_Version(Get_Module_Folder_Name()) != nullptr) return;
+    const char* exec = std::getenv("EXEC");
+    const std::string folder = exec != nullptr ? exec : "";
+    const std::string path = folder + "/" + Get_Module_Folder_Name() + "/VERSION";
+    struct stat st {};
+    std::string cause = "fehlt";
+    if (stat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        cause = "fehlt: EXEC nennt keinen Ordner, sondern eine Datei";
+    else if (stat(path.c_str(), &st) == 0)
+        cause = "ist nicht lesbar";
+    const std::string line = std::string(program) + ": Versionsdatei " + path + " " + cause +
+                             "; die Druckliste nennt keine Programmversion";
+    std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
 }
 
 void Init_Interactive_Screen(void) {
@@ -174,6 +201,7 @@ int Run_Program(int argc, char** argv) {
         return 0;
     }
     if (CurOb_Privat_Datapath() == nullptr) return 0;
+    Tell_Unreadable_Version_File("stegblech");
     Init_Stdio_And_Mouse_Wheel();
     Install_Section_Check_Methods();
     if (!Get_Batch_Refresh_Flag()) {
@@ -195,7 +223,9 @@ int Run_Program(int argc, char** argv) {
         return result;
     }
     if (!Load_Position_Input()) return 0;
-    return Finish_Batch_Run("stegblech", failures_before, Build_Position_Print_List());
+    const int written = Build_Position_Print_List();
+    if (written < 0) return 0;  // refused, the reason said
+    return Finish_Batch_Run("stegblech", failures_before, written);
 }
 
 int Finish_Batch_Run(const char* program, int failures_before, int written) {

@@ -21,8 +21,13 @@ void Init_Interactive_Screen(void);
 // and no file failed, else 0.
 int Finish_Batch_Run(const char* program, int failures_before, int written);
 
-// Reads the header file: the first four characters of the component identifier followed by the
-// header suffix, relative to the current directory.  Returns Parse_Position_Header_File's result.
+// The version heading of the print list comes from %EXEC%/<module folder>/VERSION: when that
+// file cannot be read (missing, EXEC a file or no folder), says so once on standard error after
+// the program's name (the print list then has no version heading).
+void Tell_Unreadable_Version_File(const char* program);
+// Reads the header file: in the folder of the component identifier (the base path), the first
+// four characters of its file-name part followed by the header suffix.  A file that is not there
+// is named on standard error.  Returns Parse_Position_Header_File's result.
 int Read_Position_Header_File(const char* component_id, const char* header_suffix);
 // Clears the position number and title, then reads them from the file: three lines or more
 // (line 1 skipped, line 2 the number, line 3 the title), or one line "number:title".  At most 6

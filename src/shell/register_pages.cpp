@@ -12,6 +12,7 @@
 #include "printlist/printlist.h"
 #include "crane_runway/crane_runway.h"
 #include "fasteners/fasteners.h"
+#include "nad/nad.h"
 #include "plate_buckling/plate_buckling.h"
 #include "section_records/section_records.h"
 #include "shell/girder_input.h"
@@ -111,7 +112,11 @@ int Force_Table_Page(int view, int x0, int y0, int table, int register_number) {
     const int table_rows = std::max(Get_Edit_Table_Row_Count(Get_Load_Table_Editor(table)), 1);
     const int single_y = table_y + 70 + (table_rows + 1) * LOAD_EDITOR_ROW_HEIGHT + 30;
     if (r->online_recalc && ResultsShownFlag) {
-        if (application != 160 && r->check_error && r->input_error[0] != '\0') {
+        // 160 shows its input errors beside the fields; a national annex that cannot be read has
+        // no field, so its reason stands where the utilisation would
+        const int annex = Get_NAD_Refusal(nullptr, nullptr, nullptr);
+        const bool annex_refused = annex == NAD_PROBLEM_FILE_UNREADABLE || annex == NAD_PROBLEM_FILE_NEWER;
+        if ((application != 160 || annex_refused) && r->check_error && r->input_error[0] != '\0') {
             Single_Reason(view, x0, single_y, r->input_error);
         } else if (register_number == 3 && application == 163) {
             Single_Utilisation(view, x0, single_y, "Ausnutzung", "GZT", r->load_introduction.U_uls_max, 0);

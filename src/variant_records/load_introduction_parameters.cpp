@@ -119,8 +119,12 @@ int Validate_Load_Introduction_Input(LoadIntroductionParameters* p, const LoadIn
     } else {
         p->ribs_full_height = 0;
     }
-    bool bottom_load = p->load_kind == LOAD_SUPPORT || (p->load_kind == LOAD_OTHER && pos->load_application_side == 1);
-    if (bottom_load && p->check_location == 0) p->check_location = 1;
+    // A support is never in the span: its reaction on the web is checked as load type (b) at an
+    // intermediate support (or (c) at the end).  Any other load keeps the location given, on
+    // either flange: a load in the span pushing on the bottom flange is resisted by the web's
+    // shear as on the top flange, type (a) of EN 1993-1-5 Figure 6.1 (k_F = 6 + 2 (h_w/a)², not
+    // 3.5 + 2 (h_w/a)², which needs a load opposite on the other flange).
+    if (p->load_kind == LOAD_SUPPORT && p->check_location == 0) p->check_location = 1;
     return 0;
 }
 

@@ -69,8 +69,8 @@ int Write_Load_Introduction_Parameters(FILE* stream, const LoadIntroductionParam
 int Read_Load_Introduction_Parameters(FILE* stream, LoadIntroductionParameters* parameters, int version);
 
 // Validation: no ribs on crane runways; a rib longer than the clear web height less the larger
-// fillet reaches over the full height; supports (and other loads on the bottom flange) are not
-// checked in the span.  Returns 0.
+// fillet reaches over the full height; supports are not checked in the span (location 0 becomes
+// 1), other loads keep their location on either flange.  Returns 0.
 int Validate_Load_Introduction_Input(LoadIntroductionParameters* parameters,
                                      const LoadIntroductionPositionFields* position);
 

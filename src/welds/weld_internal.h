@@ -33,7 +33,7 @@ bool Weld_Strength_Determinable(double f_u, double beta_w, double gamma_M2, bool
 void Write_Weld_Strength_Not_Determinable(FILE* stream, double f_u, double beta_w, double gamma_M2);
 
 // The utilisation rule: u = design / resistance with 1 < u < 1.001 taken as 1.  With a stream it
-// writes the line prefix, at level >= 1 the comparison text (may be null), "U_label = u  sign  1"
+// writes the line prefix, the comparison text (may be null; at every level), "U_label = u  sign  1"
 // and, unless the record suppresses verdicts, the verdict, both judged by the record's tolerance
 // as the job judges its result ("≤  1 + 5 % Toleranz  ok"); u_max takes u when greater and the
 // check's name (a static text) then becomes the governing check.  Returns u.

@@ -239,17 +239,17 @@ void Write_Summary(const WeldCheckRecord& r, FILE* stream, int level) {
             Write_OLI_Line(stream, "%s", LinePrefixText);
             Write_OLI_Line(stream, level == 1 ? "maximale Ausnutzung U╬\\max╬r"_cp : "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp);
             // a weld failed for another cause (statically ineffective length, packing-plate throat)
-            // gets no "ok" beside a utilisation below 1, but that cause
+            // gets no "ok" beside a utilisation below 1, but that cause with its values
             const bool other_cause = failed && Get_Utilisation_Verdict(r.u_max, r.tolerance) != UTILISATION_EXCEEDED;
             if (other_cause)
                 Write_OLI_Line(stream, " = %.3lf\n", r.u_max);
             else
                 Write_OLI_Line(stream, " = %.3lf%s\n", r.u_max, Get_Utilisation_Bound_Text(r.u_max, r.tolerance));
-            if (other_cause && r.l_eff < std::max(30.0, 6.0 * r.weld.throat) - kTolerance &&
-                (r.weld.weld_type == WELD_FILLET || (r.weld.weld_type == WELD_BUTT && !r.weld.full_penetration)))
-                Write_OLI_Line(stream, "%sNaht statisch nicht wirksam: l╬\\eff╬r = %.1lf mm < max(30 mm, 6%sa) %s\n"_cp,
-                               LinePrefixText, r.l_eff, MultiplyDotText, Get_Verdict_Failed_Marks());
             Write_Governing_Weld_Check(&r, stream);
+            const char* condition = Get_Weld_Failed_Condition(&r);
+            if (condition[0] != '\0')
+                Write_OLI_Line(stream, "%sVoraussetzung nicht erfüllt: %s %s\n"_cp, LinePrefixText, condition,
+                               Get_Verdict_Failed_Marks());
         }
         Add_OLI_Space_Before(0.3);
         if (failed)
@@ -267,6 +267,26 @@ void Write_Summary(const WeldCheckRecord& r, FILE* stream, int level) {
 bool Summary_Wanted(const WeldCheckRecord& r, FILE* stream) { return r.check_mode && r.summary && stream != nullptr; }
 
 }  // namespace
+
+const char* Get_Weld_Failed_Condition(const WeldCheckRecord* record) {
+    static char text[200];
+    text[0] = '\0';
+    if (record == nullptr || !(record->result_bits & WELD_RESULT_FAILED)) return text;
+    const WeldCheckRecord& r = *record;
+    const double a = r.weld.throat, l_min = std::max(30.0, 6.0 * a);
+    const bool length_rule = r.weld.weld_type == WELD_FILLET || (r.weld.weld_type == WELD_BUTT && !r.weld.full_penetration);
+    if (length_rule && r.l_eff > kTolerance && r.l_eff < l_min - kTolerance) {
+        std::snprintf(text, sizeof text,
+                      "wirksame Nahtlänge l╬\\eff╬r = %.1lf mm < max(30 mm; 6%sa = %.1lf mm) = %.1lf mm "_cp
+                      "(EN 1993-1-8 4.5.1(2))",
+                      r.l_eff, MultiplyDotText, 6.0 * a, l_min);
+    } else if (r.check_mode && r.packing_plate && r.a_erf > a + kTolerance &&
+               Get_Utilisation_Verdict(Round_Weld_Utilisation(a > kTolerance ? r.a_erf / a : 1000.0), r.tolerance) ==
+                   UTILISATION_EXCEEDED) {
+        std::snprintf(text, sizeof text, "Nahtdicke a = %.1lf mm < a╬\\erf╬r = %.1lf mm (Futterblech)"_cp, a, r.a_erf);
+    }
+    return text;
+}
 
 void Write_Governing_Weld_Check(const WeldCheckRecord* record, FILE* stream) {
     if (record == nullptr || stream == nullptr || record->governing_check == nullptr) return;

@@ -40,6 +40,10 @@ const char* const kDirectionalCheck2 =
     "richtungsbezogenes Verfahren: |╠╬\\s╬r| gegen 0.9╬/.╬rf╬\\u╬r/└╬\\M2╬r (EN 1993-1-8 4.5.3.2(6))"_cp;
 const char* const kButtCheck = "durchgeschweißte Stumpfnaht: F╬\\w,Ed╬r gegen F╬\\w,Rd╬r (EN 1993-1-8 4.7.1)"_cp;
 
+// The index of a utilisation: the caller's label, else the check's own (U_1, U_2 of the two
+// conditions of the directional method, U_w of a weld's force per length).
+const char* Index_Or(const char* label, const char* own) { return label != nullptr && label[0] != '\0' ? label : own; }
+
 void Write_Error(FILE* stream, const char* what) {
     Write_OLI_Line(stream, "%s╬HFehler╬r: %s < 0 %s\n"_cp, LinePrefixText, what, Get_Verdict_Failed_Marks());
 }
@@ -78,7 +82,7 @@ int Verify_Simplified(WeldCheckRecord& r, FILE* stream, int level, const char* l
     }
     if (r.f_w_rd < kTolerance) return Write_Not_Carried_Out(stream, "F╬\\w,Rd╬r"_cp, r.f_w_ed);
     Comparison c = Compare(kForceComparison, r.f_w_ed, r.f_w_rd, 0.001);
-    Write_Weld_Utilisation(r, r.f_w_ed, r.f_w_rd, stream, level, label, c.text, kSimplifiedCheck);
+    Write_Weld_Utilisation(r, r.f_w_ed, r.f_w_rd, stream, level, Index_Or(label, "w"), c.text, kSimplifiedCheck);
     return 0;
 }
 
@@ -123,9 +127,18 @@ int Verify_Directional(WeldCheckRecord& r, FILE* stream, int level, const char* 
         } else if (r.f_1wd < kTolerance) {
             error |= Write_Not_Carried_Out(stream, "f╬\\1w,d╬r"_cp, r.sigma_1_w_ed);
         } else {
-            Comparison c = Compare("╠╬\\1,w,Ed╬r = %.1lf N/mm²  %s  f╬\\1w,d╬r = %.1lf N/mm²  ê  "_cp, r.sigma_1_w_ed,
-                                   r.f_1wd, 1.0);
-            Write_Weld_Utilisation(r, r.sigma_1_w_ed, r.f_1wd, stream, level, label, c.text, kDirectionalCheck1);
+            // Below the detailed list the line says what σ_1,w,Ed is, in the short list with its stresses.
+            char lead[200] = "";
+            if (level <= 0)
+                std::snprintf(lead, sizeof lead, "√(╠╬\\s╬r² + 3%s(Í╬\\s╬r² + Í╬\\p╬r²)) = √(%.1lf² + 3%s(%.1lf² + %.1lf²)) = "_cp,
+                              MultiplyDotText, r.sigma_s, MultiplyDotText, r.tau_s, r.tau_p);
+            else if (level == 1)
+                std::snprintf(lead, sizeof lead, "√(╠╬\\s╬r² + 3%s(Í╬\\s╬r² + Í╬\\p╬r²)) = "_cp, MultiplyDotText);
+            char format[300];
+            std::snprintf(format, sizeof format, "╠╬\\1,w,Ed╬r = %s%%.1lf N/mm²  %%s  f╬\\1w,d╬r = %%.1lf N/mm²  ê  "_cp, lead);
+            Comparison c = Compare(format, r.sigma_1_w_ed, r.f_1wd, 1.0);
+            Write_Weld_Utilisation(r, r.sigma_1_w_ed, r.f_1wd, stream, level, Index_Or(label, "1"), c.text,
+                                   kDirectionalCheck1);
         }
     }
     // Condition 2: |sigma_perp| <= 0.9 f_u / gamma_M2.
@@ -154,9 +167,11 @@ int Verify_Directional(WeldCheckRecord& r, FILE* stream, int level, const char* 
         } else if (r.f_2wd < kTolerance) {
             error_2 = Write_Not_Carried_Out(stream, "f╬\\2w,d╬r"_cp, r.sigma_2_w_ed);
         } else {
-            Comparison c = Compare("╠╬\\2,w,Ed╬r = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²  ê  "_cp, r.sigma_2_w_ed,
-                                   r.f_2wd, 1.0);
-            Write_Weld_Utilisation(r, r.sigma_2_w_ed, r.f_2wd, stream, level, label, c.text, kDirectionalCheck2);
+            Comparison c = Compare(level <= 1 ? "╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²  ê  "_cp
+                                              : "╠╬\\2,w,Ed╬r = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²  ê  "_cp,
+                                   r.sigma_2_w_ed, r.f_2wd, 1.0);
+            Write_Weld_Utilisation(r, r.sigma_2_w_ed, r.f_2wd, stream, level, Index_Or(label, "2"), c.text,
+                                   kDirectionalCheck2);
         }
         error |= error_2;
     } else if (printing && level <= 0) {
@@ -235,7 +250,7 @@ int Verify_Full_Butt(WeldCheckRecord& r, double t_eff, FILE* stream, int level, 
             error = Write_Not_Carried_Out(stream, "F╬\\w,Rd╬r"_cp, r.f_w_ed);
         } else {
             Comparison c = Compare(kForceComparison, r.f_w_ed, r.f_w_rd, 0.001);
-            Write_Weld_Utilisation(r, r.f_w_ed, r.f_w_rd, stream, level, label, c.text, kButtCheck);
+            Write_Weld_Utilisation(r, r.f_w_ed, r.f_w_rd, stream, level, Index_Or(label, "w"), c.text, kButtCheck);
         }
     }
     return error;
@@ -250,12 +265,13 @@ const char* Weld_Utilisation_Sign(const WeldCheckRecord& r, double u) {
     return Get_Utilisation_Sign(u, r.tolerance);
 }
 
-double Write_Weld_Utilisation(WeldCheckRecord& r, double design, double resistance, FILE* stream, int level,
+double Write_Weld_Utilisation(WeldCheckRecord& r, double design, double resistance, FILE* stream, int /*level*/,
                               const char* label, const char* comparison, const char* check) {
     const double u = Round_Weld_Utilisation(design / resistance);
     if (stream != nullptr) {
         Write_OLI_Line(stream, "%s", LinePrefixText);
-        if (level >= 1 && comparison != nullptr) Write_OLI_Line(stream, "%s", comparison);
+        // the comparison at every level: a bare "U = 0.491" would not say what it compares
+        if (comparison != nullptr) Write_OLI_Line(stream, "%s", comparison);
         Write_OLI_Line(stream, "U╬\\%s╬r = %.3lf  %s  1"_cp, label == nullptr ? "" : label, u, Weld_Utilisation_Sign(r, u));
         if (!(r.options & WELD_OPTION_NO_VERDICTS)) Write_OLI_Line(stream, "%s", Get_Utilisation_Tail(u, r.tolerance));
         Write_OLI_Line(stream, "\n");

@@ -29,3 +29,9 @@ int Check_Weld_Resistance(WeldCheckRecord* record, FILE* stream, int level, int 
 // The line "maßgebend: <check> (U = <u_max>)" of the check that gave u_max when u_max exceeds
 // 1 + tolerance; nothing otherwise, without a governing check or with forces not determinable.
 void Write_Governing_Weld_Check(const WeldCheckRecord* record, FILE* stream);
+// The condition other than the utilisation that failed the weld, with its values, as the end
+// results name it (a static buffer, overwritten by the next call): a length statically
+// ineffective ("wirksame Nahtlänge l_eff = 20.0 mm < max(30 mm; 6·a = 24.0 mm) = 30.0 mm
+// (EN 1993-1-8 4.5.1(2))") or a throat below the one required beside a packing plate; "" when
+// the weld did not fail for such a condition.
+const char* Get_Weld_Failed_Condition(const WeldCheckRecord* record);

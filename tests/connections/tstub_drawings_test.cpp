@@ -135,6 +135,44 @@ TEST_F(TStubDrawing, PlanRowsEndsAndGivenLengths) {
     EXPECT_EQ(Draw(t, 10, TSTUB_ELEVATION_VIEW), "");
 }
 
+// A group that ends freely beyond its last row as well: the plate ends at e1' past it, its edge
+// drawn and e1' dimensioned.  t_f = 12, m = 30, e = 50: r = 5 in the figure, r' = 4 in the
+// extents, W_P = 2 (50 + 30) + 24 = 184; at 1:10 the rows are numbered 0.15 cm right of the
+// plate (x = 199), as in PlanRowsEndsAndGivenLengths.
+//   Column flange, two rows p = 70, e1 = 40, e1' = 45: E = 40, X = 45, H_P = 70 + 40 + 45 + 4 =
+//   159; the plate ends at e1' (no r beyond it): L = 155, y0 = 4, rows at 44 (row 1) and 114,
+//   the free ends at y = 4 and 159.
+//   End plate between the flanges, three rows p = 70, e1 = 40, e1' = 45: X = 45, E = 40, H_P =
+//   140 + 85 + 2 r' = 233; L = 225, y0 = 8; the rows drawn from y0 + X = 53 up (53, 123, 193)
+//   are rows 3, 2, 1 - row 1 is the one at e1, 40 below the plate's end at 233.
+TEST_F(TStubDrawing, PlanOfAGroupFreeAtBothEnds) {
+    TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 50, 30, 12);
+    t.rowCount = 2, t.p = 70, t.e1 = 40, t.e1Last = 45;
+    ConnectionFigure f = Read_Connection_Figure(Draw(t, 10, TSTUB_PLAN_VIEW), 0.01);
+    ASSERT_TRUE(f.found);
+    EXPECT_TRUE(f.Has_Polygon({{0, 4}, {0, 159}, {184, 159}, {184, 4}}));
+    EXPECT_TRUE(f.Has_Polygon(Hexagon(50, 44, 32.95 / 2)));
+    EXPECT_TRUE(f.Has_Polygon(Hexagon(50, 114, 32.95 / 2)));
+    EXPECT_TRUE(f.Has_Text_At("1", 199, 44));
+    EXPECT_TRUE(f.Has_Text_At("2", 199, 114));
+    EXPECT_TRUE(f.Has_Line(0, 4, 184, 4));
+    EXPECT_TRUE(f.Has_Line(0, 159, 184, 159));
+    for (const char* dimension : {"40", "70", "45"}) EXPECT_EQ(f.Count_Text(dimension), 1) << dimension;
+
+    t = TStub(TSTUB_END_PLATE, 50, 30, 12);
+    t.rowCount = 3, t.p = 70, t.e1 = 40, t.e1Last = 45;
+    f = Read_Connection_Figure(Draw(t, 10, TSTUB_PLAN_VIEW), 0.01);
+    ASSERT_TRUE(f.found);
+    EXPECT_TRUE(f.Has_Polygon({{0, 8}, {0, 233}, {184, 233}, {184, 8}}));
+    EXPECT_TRUE(f.Has_Text_At("3", 199, 53));
+    EXPECT_TRUE(f.Has_Text_At("2", 199, 123));
+    EXPECT_TRUE(f.Has_Text_At("1", 199, 193));
+    EXPECT_TRUE(f.Has_Line(0, 8, 184, 8));
+    EXPECT_TRUE(f.Has_Line(0, 233, 184, 233));
+    for (const char* dimension : {"40", "45"}) EXPECT_EQ(f.Count_Text(dimension), 1) << dimension;
+    EXPECT_EQ(f.Count_Text("70"), 2);
+}
+
 TEST_F(TStubDrawing, ExtendedEndPlate) {
     // Extended part: e_x = e1 = 40, m_x = 30, e = 50 to the side edges of a plate l_f = 200 wide,
     // t_f 20, m 30 (r = 5).  W_E = 2 t_f + 2 (e1 + mx) = 180, H_E = 66.5; W_P = l_f = 200, H_P =

@@ -105,6 +105,64 @@ TEST_F(TStubGeometry, TwoBoltRows) {
     }
 }
 
+// A group free at both ends (an angle cleat, a short splice or partial-depth end plate): six
+// rows of two bolts, p = 70, e = 40, m = 31, e1 = 40 to the free end before row 1 and e1' beyond
+// row 6.  EN 1993-1-8 Table 6.4, end rows as part of a group:
+//   e1 = 40: cp min(πm + p = 167.39, 2e1 + p = 150) = 150, nc min(2m + 0.625e + 0.5p = 122, e1 + 0.5p = 75) = 75
+//   e1' = 50: cp min(167.39, 170) = 167.39, nc min(122, 85) = 85
+//   no free end: cp πm + p = 167.39, nc 2m + 0.625e + 0.5p = 122
+//   the four inner rows: cp 2p = 140, nc p = 70
+// Rows alone (an end row nc min(4m + 1.25e = 174, 2m + 0.625e + e1 = 127 / 137), cp min(2πm =
+// 194.78, πm + 2e1 = 177.39 / 197.39); an inner row 174) sum to 950 and more: the group governs.
+//   e1' = 40: Σnc = 2 (e1 + p/2) + 4p = 75 + 280 + 75 = 430
+//   e1' = 50: Σnc = 75 + 280 + 85 = 440
+//   none:     Σnc = 75 + 280 + 122 = 477 (the last row's end without a free end)
+// The end plate between the flanges takes the same rows (Table 6.4's end rows with e1).  The run
+// of rows 4 to 6 (a group of its own, 6.2.7.2(7)): row 4 ends it without a free end (nc 122),
+// row 5 is inner (70), row 6 at e1' (75 / 85; without e1' 122).  A last row beside a stiffener
+// has no free end beyond it: there e1' plays no part.
+TEST_F(TStubGeometry, GroupFreeAtBothEnds) {
+    struct Case {
+        const char* name;
+        int kind;
+        double e1_last;
+        double leff;  // Σl_eff,1 = Σl_eff,2 of the group
+        double run;   // Σl_eff,nc of rows 4 to 6
+    } const cases[] = {
+        {"column flange, e1' = 40", TSTUB_COLUMN_FLANGE, 40.0, 430.0, 122.0 + 70.0 + 75.0},
+        {"column flange, e1' = 50", TSTUB_COLUMN_FLANGE, 50.0, 440.0, 122.0 + 70.0 + 85.0},
+        {"column flange, no second free end", TSTUB_COLUMN_FLANGE, 0.0, 477.0, 122.0 + 70.0 + 122.0},
+        {"end plate, e1' = 40", TSTUB_END_PLATE, 40.0, 430.0, 122.0 + 70.0 + 75.0},
+    };
+    for (const Case& c : cases) {
+        TStubRecord t = TStub(c.kind, 40.0, 31.0, 10.0);
+        t.rowCount = 6, t.rowsIndividually = 0, t.innerRow = 0, t.nextToStiffener = 0;
+        t.e1 = 40.0, t.e1Last = c.e1_last, t.p = 70.0;
+        Calc_TStub_Effective_Lengths(&t, c.kind, t.fastener.d_p, nullptr, 0, 0);
+        EXPECT_NEAR(t.leff1, c.leff, 1e-6) << c.name;
+        EXPECT_NEAR(t.leff2, c.leff, 1e-6) << c.name;
+        double leff1 = 0.0, leff2 = 0.0;
+        Calc_TStub_Row_Run_Lengths(&t, c.kind, 4, 6, &leff1, &leff2, nullptr, 0);
+        EXPECT_NEAR(leff2, c.run, 1e-6) << c.name;
+    }
+    // next to a stiffener (m2 = 30) the same group takes its stiffener row, e1' or not
+    double with_stiffener[2];
+    for (int i = 0; i < 2; ++i) {
+        TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+        t.rowCount = 6, t.rowsIndividually = 0, t.nextToStiffener = 1, t.m2 = 30.0;
+        t.e1 = 40.0, t.e1Last = i == 0 ? 0.0 : 40.0, t.p = 70.0;
+        Calc_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, t.fastener.d_p, nullptr, 0, 0);
+        with_stiffener[i] = t.leff2;
+    }
+    EXPECT_GT(with_stiffener[0], 0.0);
+    EXPECT_EQ(with_stiffener[1], with_stiffener[0]);
+    // e1' = 15 mm lies inside the washer radius d_p/2 = 18.5 of the M20: no lengths, as for e1
+    TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+    t.rowCount = 6, t.rowsIndividually = 0, t.e1 = 40.0, t.e1Last = 15.0, t.p = 70.0;
+    Calc_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, t.fastener.d_p, nullptr, 0, 0);
+    EXPECT_EQ(t.leff1, -1.0);
+}
+
 TEST_F(TStubGeometry, CircularPatternsOnly) {
     // a single end row with e1 = 60 and circular patterns only: l_eff,1 = l_eff,cp = 2πm = 188.50
     TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 50.0, 30.0, 20.0);

@@ -113,6 +113,45 @@ TEST_F(TStubPage, DefaultTStubPage) {
     Expect_Screen_Matches_Png("connections", "tstub_page", 0, 0, 1269, end + 10);
 }
 
+// The second free end e1' beyond the last row is offered for a group of two-bolt rows of a
+// column flange or an end plate between the flanges whose last row is not beside a stiffener
+// or the beam flange; the end plate's group has its own switch for that row.  The cleat of six
+// rows (e1 = e1' = 40, p = 70) as a picture.
+TEST_F(TStubPage, SecondFreeEndOfAGroup) {
+    const struct {
+        const char* name;
+        int kind, rows, next, given;
+        bool offered;
+    } cases[] = {
+        {"column flange group", TSTUB_COLUMN_FLANGE, 6, 0, 0, true},
+        {"column flange group beside a stiffener", TSTUB_COLUMN_FLANGE, 6, 1, 0, false},
+        {"column flange single row", TSTUB_COLUMN_FLANGE, 1, 0, 0, false},
+        {"end plate group", TSTUB_END_PLATE, 3, 0, 0, true},
+        {"end plate group beside the beam flange", TSTUB_END_PLATE, 3, 1, 0, false},
+        {"extended end plate", TSTUB_END_PLATE_EXTENDED, 1, 1, 0, false},
+        {"given lengths", TSTUB_COLUMN_FLANGE, 6, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        t->flangeKind = c.kind, t->rowCount = c.rows, t->nextToStiffener = c.next, t->givenLengths = c.given;
+        t->boltsPerRow = 2, t->rowsIndividually = 0, t->e1 = 40.0, t->e1Last = 40.0, t->p = 70.0;
+        Scale_TStub_Record_for_Dialog(t);
+        Build_Page();
+        EXPECT_EQ(Field_Of(&t->e1Last) != nullptr, c.offered) << c.name;
+        if (c.kind == TSTUB_END_PLATE)
+            EXPECT_NE(Item_Of(VIEW_ITEM_CHECK_BOX, &t->nextToStiffener), nullptr) << c.name;
+        Rescale_TStub_Record_from_Dialog(t);
+    }
+    Reset_Connection_Pages();
+    t->flangeKind = TSTUB_COLUMN_FLANGE, t->rowCount = 6, t->nextToStiffener = 0, t->givenLengths = 0;
+    t->e = 40.0, t->m = 31.0, t->e1 = 40.0, t->e1Last = 40.0, t->p = 70.0;
+    t->flange.thickness = 10.0;
+    t->loads[0] = 30000.0;
+    for (int i = 1; i < 6; ++i) t->loads[i] = 30000.0;
+    Scale_TStub_Record_for_Dialog(t);
+    const int end = Build_Page();
+    Expect_Screen_Matches_Png("connections", "tstub_page_second_free_end", 0, 0, 1269, end + 10);
+}
+
 // Sketches as pictures: an end plate with backing-free four bolts per row (w = 40, t_w = 12)
 // and an extended end plate computed as L-stub (e1 = 60, mx = 25: only the left bolt).
 TEST_F(TStubPage, SketchesOfOtherKinds) {

@@ -95,6 +95,35 @@ TEST_F(TStubPrint, EndPlateGroupWithLoads) {
               }));
 }
 
+// A group that ends freely beyond its last row as well (an angle cleat) names that second free
+// end after the first; beside a stiffener the last row has none, and the line is left out.
+TEST_F(TStubPrint, SecondFreeEndOfAGroup) {
+    TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+    t.rowCount = 6, t.p = 70.0, t.rowsIndividually = 0, t.e1 = 40.0, t.e1Last = 35.0;
+    Print_TStub_Input(&t, f(), 0);
+    EXPECT_EQ(Parameter_Lines(),
+              (std::vector<std::string>{
+                  "╬HNachweisparameter"_cp,
+                  "Nachweis des Stützenflanschs"_cp,
+                  "Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 2"_cp,
+                  "Anwendung von Verfahren 1",
+                  "Abstand der Schraubenachse zum Flanschrand der Stütze e = 40.0 mm"_cp,
+                  "Abstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = 40.0 mm"_cp,
+                  "Abstand der letzten Schraubenreihe (Reihe 6) zum zweiten freien Ende e╬\\1╬r' = 35.0 mm"_cp,
+                  "Abstand der Schraubenachse zum Steganschnitt der Stütze m = 31.0 mm"_cp,
+                  "Anzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = 6"_cp,
+                  "Abstand der Schraubenreihen voneinander p = 70.0 mm",
+                  "Schraubenreihen einzeln und als Gruppe betrachtet, der kleinere Wert ist maßgebend"_cp,
+                  "",
+              }));
+    t.nextToStiffener = 1, t.m2 = 30.0;
+    Print_TStub_Input(&t, f(), 0);
+    const std::vector<std::string> lines = Print_Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("zweiten freien Ende") != std::string::npos; }),
+              1);
+}
+
 TEST_F(TStubPrint, FourBoltsMethod2) {
     TStubRecord t = TStub(TSTUB_END_PLATE, 30.0, 30.0, 20.0);
     t.boltsPerRow = 4, t.fourBoltMethod = 2, t.wOuter = 40.0, t.innerRow = 1, t.nextToStiffener = 1, t.ih2 = 1;

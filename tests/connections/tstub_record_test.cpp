@@ -266,6 +266,65 @@ TEST_F(TStubRecordTest, FileRoundTrip) {
               " 1 0 50000.000000 40000.000000 30000.000000");
 }
 
+// Geometry 7 holds the second free end e1' beyond a group's last row; a file of geometry 6, which
+// had none, reads with e1' = 0 (the group's last row without a free end, as before).
+TEST_F(TStubRecordTest, SecondFreeEndInTheFile) {
+    TStubRecord t = Full_TStub();
+    t.e1Last = 35.0;
+    const std::string text = Written(t);
+    TStubRecord back;
+    Reset_TStub_Record(&back);
+    ASSERT_EQ(Read(text, &back), 0);
+    EXPECT_EQ(back.e1Last, 35.0);
+    // the same record as geometry 6 wrote it: the version 6 and no value after the two switches
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(at, end - at));
+    }
+    ASSERT_EQ(lines[1], " 7");
+    lines[1] = " 6";
+    ASSERT_EQ(lines[4].substr(lines[4].size() - 10), " 35.000000");
+    lines[4].erase(lines[4].size() - 10);
+    std::string old;
+    for (const auto& line : lines) old += line + "\n";
+    TStubRecord earlier;
+    Reset_TStub_Record(&earlier);
+    earlier.e1Last = 99.0;
+    ASSERT_EQ(Read(old, &earlier), 0);
+    EXPECT_EQ(earlier.e1Last, 0.0);
+    EXPECT_EQ(earlier.e1, back.e1);
+    EXPECT_EQ(earlier.freeTensionEdge, back.freeTensionEdge);
+}
+
+// e1' counts only beyond the last row of a group of two-bolt rows of a column flange or an end
+// plate between the flanges whose lengths are computed and whose last row is not beside the
+// stiffener (beam flange): elsewhere that row has no end of its own or no free end.
+TEST_F(TStubRecordTest, SecondFreeEndCountsBeyondAFreeLastRowOnly) {
+    const struct {
+        const char* name;
+        void (*change)(TStubRecord*);
+        double counted;
+    } cases[] = {
+        {"column flange group", [](TStubRecord*) {}, 40.0},
+        {"end plate group", [](TStubRecord* r) { r->flangeKind = TSTUB_END_PLATE; }, 40.0},
+        {"single row", [](TStubRecord* r) { r->rowCount = 1; }, 0.0},
+        {"last row beside the stiffener", [](TStubRecord* r) { r->nextToStiffener = 1; }, 0.0},
+        {"four bolts per row", [](TStubRecord* r) { r->flangeKind = TSTUB_END_PLATE, r->boltsPerRow = 4; }, 0.0},
+        {"extended end plate", [](TStubRecord* r) { r->flangeKind = TSTUB_END_PLATE_EXTENDED; }, 0.0},
+        {"given lengths", [](TStubRecord* r) { r->givenLengths = 1; }, 0.0},
+        {"none", [](TStubRecord* r) { r->e1Last = 0.0; }, 0.0},
+    };
+    for (const auto& c : cases) {
+        TStubRecord r;
+        Reset_TStub_Record(&r);
+        r.flangeKind = TSTUB_COLUMN_FLANGE, r.boltsPerRow = 2, r.rowCount = 3, r.e1Last = 40.0;
+        c.change(&r);
+        EXPECT_EQ(Get_TStub_Second_Free_End(&r), c.counted) << c.name;
+    }
+}
+
 TEST_F(TStubRecordTest, OlderAndFaultyFiles) {
     TStubRecord t = Full_TStub();
     t.flange.width = 140.0, t.flange.length = 0.0, t.rowCount = 1;
@@ -289,11 +348,12 @@ TEST_F(TStubRecordTest, OlderAndFaultyFiles) {
         std::string text;
     } refused[] = {
         {"newer record", With_Value(text, 0, 1, "9")},
-        {"newer geometry", With_Value(text, 1, 1, "7")},
+        {"newer geometry", With_Value(text, 1, 1, "8")},
         {"21 rows", With_Value(text, 3, 5, "21")},
         {"no rows", With_Value(text, 3, 5, "0")},
         {"short", text.substr(0, text.size() - 8)},
         {"not a number", With_Value(text, 3, 1, "nan")},
+        {"negative second free end", With_Value(text, 4, 10, "-5")},
     };
     for (const auto& c : refused) {
         TStubRecord r;

@@ -294,6 +294,45 @@ TEST_F(TStubTension, TheLastRowOfAGroupIsAnEndRow) {
     EXPECT_NEAR(t.resistance * 0.001, 416.09, 0.01);
 }
 
+// An angle cleat under tying as a T-stub free at both ends: six rows of two M20 8.8, p = 70,
+// e1 = e1' = 40, e = e_min = 40, m = 31, t_f = 10, f_y = 430 N/mm², γM0 = γM2 = 1.1, mode 1 with
+// e_w = d_w/4 = 37/4 = 9.25 (alternative procedure).
+//   Table 6.4, end rows as part of a group: l_eff,nc = min(2m + 0.625e + 0.5p = 122, e1 + 0.5p = 75)
+//   = 75 (cp min(πm + p = 167.39, 2e1 + p = 150) = 150); inner rows nc p = 70 (cp 2p = 140):
+//   Σl_eff,nc = 2 (e1 + p/2) + 4p = 430, Σl_eff,cp = 860; rows alone 2 × 127 + 4 × 174 = 950.
+//   M_pl,1,Rd = 0.25 × 430 × 10² × 430 / 1.1 = 4,202,273 Nmm; n = min(40, 1.25 × 31 = 38.75) = 38.75
+//   F_T,1,Rd = (8n - 2e_w) M_pl / (2mn - e_w (m + n)) = 291.5 × 4,202,273 / (2402.5 - 645.19)
+//            = 697.07 kN
+//   F_t,Rd = 0.9 × 800 × 245 / 1.1 = 160.36 kN, ΣF_t,Rd = 12 × 160.36 = 1924.36 kN;
+//   F_T,2,Rd = (2 × 4,202,273 + 38.75 × 1,924,364) / 69.75 = 1189.59 kN: mode 1 governs.
+// The last row taken without a free end beyond it (no e1'): nc 2m + 0.625e + 0.5p = 122,
+//   Σl_eff = 75 + 280 + 122 = 477, M_pl = 4,661,591 Nmm, F_T,1,Rd = 291.5 × 4,661,591 / 1757.31
+//   = 773.26 kN - 10.9 % more than the cleat carries.
+TEST_F(TStubTension, AGroupFreeAtBothEnds) {
+    factors.gamma_M0 = 1.1, factors.gamma_M2 = 1.1;
+    for (const double e1_last : {40.0, 0.0}) {
+        SCOPED_TRACE(e1_last);
+        TStubRecord t = TStub(TSTUB_COLUMN_FLANGE, 40.0, 31.0, 10.0);
+        Set_Material_Defaults(&t.flange.material);
+        t.flange.material.user_values = 1;
+        t.flange.material.f_y_1 = t.flange.material.f_y_2 = t.flange.material.f_y_3 = 430.0;
+        t.flange.material.f_u_1 = t.flange.material.f_u_2 = t.flange.material.f_u_3 = 430.0;
+        Check_Material_for_Thickness(&t.flange.material, 10.0, nullptr, 0, nullptr);
+        t.fastener = Bolt(6, 5);
+        t.rowCount = 6, t.rowsIndividually = 0, t.nextToStiffener = 0, t.innerRow = 0;
+        t.e1 = 40.0, t.e1Last = e1_last, t.p = 70.0, t.modeOneProcedure = 1;
+        Calc_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, t.fastener.d_p, f(), 2, 0);
+        EXPECT_NEAR(t.leff1, e1_last > 0.0 ? 430.0 : 477.0, 0.01);
+        t.eMin = 40.0, t.mUsed = 31.0;
+        EXPECT_EQ(Check_TStub_Flange_Tension(&t, nullptr, 0, 0), 0);
+        EXPECT_NEAR(t.resistance * 0.001, e1_last > 0.0 ? 697.07 : 773.26, 0.01);
+    }
+    // the list names the row at the second free end and its lengths with e1 = e1' (first run)
+    Expect_Lines_In_Order({"äußere Schraubenreihe am zweiten freien Ende (e╬\\1╬r = e╬\\1╬r')"_cp,
+                           "l╬\\eff,cp,a╬r = min(╔╬/.╬rm+p, 2╬/.╬re╬\\1╬r+p) = 150.0 mm"_cp,
+                           "l╬\\eff,nc,a╬r = min(2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp, e╬\\1╬r+0.5╬/.╬rp) = 75.0 mm"_cp});
+}
+
 TEST_F(TStubTension, FourBoltsMethod2) {
     // Four bolts per row, method 2, given Σl_eff = 200 (end plate), m = 30, e_min = 30, w = n_1 = 40:
     // n = min(1.25m, w + e_min) = 37.5, n_2 = min(e_min, 1.25m + n_1) = 30; M_pl = 0.25 × 200 × 400 × 235

@@ -193,7 +193,7 @@ void Build_Cleat_Bearing(ConnectionJobRecord* job) {
 // The same example, sheets 11 and 12 of 15 (p. 5-78, 5-79): tying resistance of the two 10 mm
 // S275 cleats in bending as an equivalent T-stub (EN 1993-1-8 Table 6.2, alternative mode 1 with
 // e_w), six rows of two bolts M20 8.8 as one group with both end rows at the cleat's ends:
-// e1 = 40, p = 70, m = 31, e = 40 mm.  The tying check takes f_u = 430 N/mm² and γMu = 1.1 where
+// e1 = 40 to the first row's end and e1' = 40 beyond the last row, p = 70, m = 31, e = 40 mm.  The tying check takes f_u = 430 N/mm² and γMu = 1.1 where
 // Table 6.2 has f_y and γM0, and γMu in the bolts' tension resistance: the cleat's strength is
 // entered as the user's value 430 N/mm² for the plastic moment, with the user's partial factors
 // γM0 = γM2 = 1.1.  F_Ed = 370 kN over 12 bolts.
@@ -207,7 +207,7 @@ void Build_Cleat_Tying(ConnectionJobRecord* job) {
     t.flangeKind = TSTUB_COLUMN_FLANGE;
     t.boltsPerRow = 2, t.rowCount = 6, t.rowsIndividually = 0;
     t.innerRow = 0, t.nextToStiffener = 0;
-    t.e = 40.0, t.m = 31.0, t.p = 70.0, t.e1 = 40.0, t.mx = 0.0;
+    t.e = 40.0, t.m = 31.0, t.p = 70.0, t.e1 = 40.0, t.e1Last = 40.0, t.mx = 0.0;
     Set_Plate(&t.flange, 10.0, 1);
     t.flange.material.user_values = 1;
     t.flange.material.f_y_1 = t.flange.material.f_u_1 = 430.0;
@@ -435,6 +435,22 @@ TEST_F(VerificationJobFiles, KeyResistancesAgreeWithTheHandWorking) {
         }
         Free_Connection_Job(&job);
     }
+}
+
+// The cleats under tying (Build_Cleat_Tying above) as the file holds them: free at both ends
+// (e1 = e1' = 40), Σl_eff = 2 (e1 + p/2) + 4p = 430 mm and, with e_w = 9.25, n = 38.75:
+// M_pl,1,Rd = 0.25 · 430 · 10² · 430 / 1.1 = 4.20227 kNm,
+// F_T,1,Rd = (8n − 2e_w) M_pl,1,Rd / (2mn − e_w (m + n)) = 291.5 · 4.20227e6 / 1757.31 = 697.07 kN.
+TEST_F(VerificationJobFiles, CleatUnderTyingIsFreeAtBothEnds) {
+    ConnectionJobRecord job;
+    Init_Connection_Job(&job);
+    Reset_Connection_Job(&job);
+    ASSERT_EQ(Load_Connection_Job_File(Verification_File("en1993-1-8_sbe-msb05_we4.4-cleat-tying").c_str(), &job), 0);
+    EXPECT_EQ(job.tensionTStub.e1Last, 40.0);
+    Calculate_Connection_Job(&job, nullptr);
+    EXPECT_NEAR(job.tensionTStub.leff1, 430.0, 1e-6);
+    EXPECT_NEAR(job.tensionTStub.resistance, 697070.0, 10.0);
+    Free_Connection_Job(&job);
 }
 
 // The base plate of the structville example, worked from EN 1992-1-1 3.1.6(1) (German annex

@@ -206,7 +206,8 @@ TEST_F(CraneRunwayPages, LoadIntroductionResultJudgedByTheJobsTolerance) {
 
 // The load-introduction page: a crane runway with the wheel on the bottom flange has no patch
 // loading or ribs; patch loading without transverse stiffeners at location 0 warns and keeps the
-// radios; a support as load carrier greys "Nachweis im Trägerfeld" out.
+// radios; a support as load carrier greys "Nachweis im Trägerfeld" out, another load on the bottom
+// flange does not.
 TEST_F(CraneRunwayPages, LoadIntroductionItems) {
     Open_Example(163);
     page = [this](int a, int* y) { Build_Load_Introduction_Page(&record, a, 30, y, 22, 18, 1240, 1); };
@@ -229,6 +230,12 @@ TEST_F(CraneRunwayPages, LoadIntroductionItems) {
     EXPECT_FALSE(Shows("Quersteifen erforderlich !"));
     EXPECT_TRUE(Active("Nachweis im Trägerfeld"_cp));
     EXPECT_TRUE(Shows("Nachweis am Trägerende"_cp));
+    // another load on the bottom flange may stand in the span
+    record.load_introduction.load_kind = LOAD_OTHER;
+    record.wheel_load_position = 1;
+    Build();
+    EXPECT_TRUE(Active("Nachweis im Trägerfeld"_cp));
+    record.wheel_load_position = 0;
     record.load_introduction.load_kind = LOAD_SUPPORT;
     Build();
     EXPECT_FALSE(Active("Nachweis im Trägerfeld"_cp));

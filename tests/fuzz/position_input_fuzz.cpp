@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int result = Read_Position_Input_File(stream, &r);
     std::fclose(stream);
     if (result != POSITION_INPUT_READ) {
-        FUZZ_CHECK(result == POSITION_INPUT_DAMAGED || result == POSITION_INPUT_TOO_NEW);
+        FUZZ_CHECK(result == POSITION_INPUT_DAMAGED || result == POSITION_INPUT_TOO_NEW ||
+                   result == POSITION_INPUT_TOO_MANY_ROWS || result == POSITION_INPUT_NUMBER_TOO_LARGE);
         FUZZ_CHECK(Text_Of(&r) == defaults);
         Free_Position_Record(&r);
         return 0;

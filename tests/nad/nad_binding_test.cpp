@@ -60,7 +60,7 @@ std::string Position_Section(void) {
 }  // namespace
 
 TEST_F(NadBinding, SectionNamesTheChosenSetAndReadsBack) {
-    Write_User_Set(1, "NAD/Version 1\n\n 20 \xAE" "Werk 2\xAF 0\n");
+    Write_User_Set(1, "NAD/Version 1\n\n 20 \xAE" "Werk 2\xAF 0\n" + Neutral_Sections());
     EXPECT_EQ(Select_NAD_By_Name("Werk 2"), 0);
     FILE* f = std::tmpfile();
     EXPECT_EQ(Write_Position_NAD(f), 0);
@@ -235,7 +235,7 @@ TEST_F(NadBinding, OldBlockValuesOutOfRangeTakeTheirFallbacks) {
 // no warning, and no old block found inside the name); the section is written with the name's
 // first line only.
 TEST_F(NadBinding, NameWithALineBreakIsNoName) {
-    Write_User_Set(1, "NAD/Version 1\n\n 20 \xAE" "Werk 2\xAF 0\n");
+    Write_User_Set(1, "NAD/Version 1\n\n 20 \xAE" "Werk 2\xAF 0\n" + Neutral_Sections());
     const std::string file = "22\nTEXT\n\n\nACTIV_NADNAME\n\xAEWerk 2\nACTIV_NAD_EC2\n\xAF\n";
     EXPECT_EQ(Read_From_Text(file, Read_Position_NAD), 1);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");

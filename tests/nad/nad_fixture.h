@@ -10,6 +10,7 @@
 #include "nad/display_options.h"
 #include "nad/nad_binding.h"
 #include "nad/nad_set.h"
+#include "nad/nad_set_file.h"
 #include "base/base.h"
 #include "platform/platform.h"
 #include "test_support.h"
@@ -37,6 +38,21 @@ protected:
 
     static std::string Shipped_Data() { return std::string(STEGBLECH_SOURCE_DIR) + "/data"; }
 
+public:
+    // The sections of the neutral set as the writer writes them ("\n\n#EC0\n" ... to the end), or
+    // only the one of the keyword given ("#EC2"): every set file written holds all six, and the set
+    // computed with must hold those of the checks, so a test's own set file takes them from here.
+    static std::string Neutral_Sections(const char* keyword = nullptr) {
+        NADSet set;
+        Set_NAD_Neutral_Defaults(&set);
+        const std::string all = Text_Written_By([&](FILE* f) { Write_NAD_Set_File(f, &set); });
+        std::size_t from = all.find("\n\n#EC0\n");
+        if (keyword != nullptr) from = all.find(std::string("\n\n") + keyword + "\n");
+        const std::size_t to = keyword != nullptr ? all.find("\n\n#EC", from + 2) : std::string::npos;
+        return all.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    }
+
+protected:
     // Writes user set n into the user folder.
     void Write_User_Set(int n, const std::string& content) {
         std::string folder = dram.path() + "/NADS";

@@ -126,7 +126,7 @@ TEST_F(NadPrint, BlockHeadsTheFiveTablesWithTheSetsName) {
               "#LAYOUT flags 0x380\n#LAYOUT margins 1 0 0\n#LAYOUT reserve 6\n" + Parameter_Heading_Text("Deutschland") +
                   kGerman_1_1 + kGerman_1_8 + kGerman_1_5 + kGerman_1_9 + kGerman_6);
 
-    Write_User_Set(1, "NAD/Version 1\n\n 20 \xAE" "Werk 2\xAF 0\n");
+    Write_User_Set(1, "NAD/Version 1\n\n 20 \xAE" "Werk 2\xAF 0\n" + Neutral_Sections());
     Select_NAD_By_Name("Werk 2");
     PrintListCapture user;
     Print_NAD_EC3_Tables(user.stream());

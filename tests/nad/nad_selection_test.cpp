@@ -151,7 +151,7 @@ TEST_F(NADSelection, AnOwnSetAsACopyOfDeutschlandLeavesTheShippedFileAlone) {
 }
 
 TEST_F(NADSelection, NamesThatCannotNameANewSet) {
-    Write_User_Set(1, "NAD/Version 1\n\n 18 \xAE" "Werk\xAF 1\n");
+    Write_User_Set(1, "NAD/Version 1\n\n 18 \xAE" "Werk\xAF 1\n" + Neutral_Sections());
     const std::string shipped = Shipped("Standard");
     const struct {
         const char* name;
@@ -235,8 +235,8 @@ TEST_F(NADSelection, ValuesButtonOpensTheEditorOnTheMarkedSet) {
 // The sheet with the two shipped sets (teal) and two own sets, the second marked and its long
 // name cut to 180 pixels; each row shows the flag of its set number (Germany 18, Europe 19).
 TEST_F(NADSelection, PictureOfTheSheet) {
-    Write_User_Set(1, "NAD/Version 1\n\n 18 \xAE" "Werk Nord\xAF 1\n");
-    Write_User_Set(2, "NAD/Version 1\n\n 19 \xAE" "Sehr langer Name eines NAD\xAF 0\n");
+    Write_User_Set(1, "NAD/Version 1\n\n 18 \xAE" "Werk Nord\xAF 1\n" + Neutral_Sections());
+    Write_User_Set(2, "NAD/Version 1\n\n 19 \xAE" "Sehr langer Name eines NAD\xAF 0\n" + Neutral_Sections());
     ASSERT_EQ(Select_NAD_By_Name("Sehr langer Name eines NAD"), 0);
     Screen_Clear(0x808080);
     InputThread sheet(Run_NAD_Selection_Sheet);
@@ -252,7 +252,7 @@ TEST_F(NADSelection, PictureOfTheSheet) {
 // the view (about 220 pixels high): the list opens scrolled so that its white frame shows.
 TEST_F(NADSelection, TheListOpensWithTheMarkedRowInView) {
     for (int n = 1; n <= 20; ++n)
-        Write_User_Set(n, "NAD/Version 1\n\n 18 \xAE" "Werk " + std::to_string(n) + "\xAF 1\n");
+        Write_User_Set(n, "NAD/Version 1\n\n 18 \xAE" "Werk " + std::to_string(n) + "\xAF 1\n" + Neutral_Sections());
     ASSERT_EQ(Select_NAD_By_Name("Werk 20"), 0);
     Screen_Clear(0x808080);
     Set_Input_Source_Attached(1);

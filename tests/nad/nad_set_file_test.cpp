@@ -163,6 +163,48 @@ TEST_F(NadSetFile, UnfilledAluminiumSectionOfAMovedSetGivesTheNeutralValues) {
     EXPECT_DOUBLE_EQ(set.ec3.general.gamma_M1, 1.1);
 }
 
+// The set that the checks compute with must hold the sections they take values from: a shipped
+// set cut off before one of them (at a line end, so that every section before the cut reads
+// whole) would give the neutral values under the set's name - gamma_M1 = 1.00 for the German
+// annex's 1.10 (NA to EN 1993-1-1 6.1), alpha_cc = 1.00 for 0.85 (NA to EN 1992-1-1 3.1.6).
+// Read as a set of the catalogue, such a file is read as far as it goes.
+TEST_F(NadSetFile, SetComputedWithHoldsTheSectionsOfTheChecks) {
+    const std::string whole = Read_File(Shipped_Data() + "/NAD/Deutschland.NAD");
+    const struct {
+        const char* cut_before;  // "" the whole file
+        int for_checks;
+    } cases[] = {
+        {"#EC0", NAD_SET_FILE_DAMAGED}, {"#EC2", NAD_SET_FILE_DAMAGED}, {"#EC3", NAD_SET_FILE_DAMAGED},
+        {"#EC5", NAD_SET_FILE_DAMAGED}, {"#EC6", NAD_SET_FILE_DAMAGED}, {"#EC9", NAD_SET_FILE_DAMAGED},
+        {"", NAD_SET_FILE_READ},
+    };
+    for (const auto& c : cases) {
+        const std::size_t at = c.cut_before[0] == '\0' ? whole.size() : whole.find(std::string("\n") + c.cut_before);
+        ASSERT_NE(at, std::string::npos) << c.cut_before;
+        Write_User_Set(1, whole.substr(0, at + 1));
+        NADSet set;
+        Set_NAD_Neutral_Defaults(&set);
+        EXPECT_EQ(Load_NAD_Set_File_Status(1, nullptr, &set, nullptr, 0), NAD_SET_FILE_READ) << c.cut_before;
+        Set_NAD_Neutral_Defaults(&set);
+        EXPECT_EQ(Load_NAD_Set_File_For_Checks(1, nullptr, &set, nullptr, 0), c.for_checks) << c.cut_before;
+        if (c.for_checks == NAD_SET_FILE_READ) {
+            EXPECT_DOUBLE_EQ(set.ec3.general.gamma_M1, 1.10);
+            EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 0.85);
+        }
+    }
+    // Sections of the parts these programs do not check (EN 1990, 1995, 1996) may be missing.
+    std::string without = whole;
+    for (const char* part : {"\n#EC0", "\n#EC5", "\n#EC6"}) {
+        const std::size_t from = without.find(part);
+        without.erase(from, without.find("\n#EC", from + 1) - from);
+    }
+    Write_User_Set(1, without);
+    NADSet set;
+    Set_NAD_Neutral_Defaults(&set);
+    EXPECT_EQ(Load_NAD_Set_File_For_Checks(1, nullptr, &set, nullptr, 0), NAD_SET_FILE_READ) << without;
+    EXPECT_DOUBLE_EQ(set.ec3.general.gamma_M1, 1.10);
+}
+
 // A set's name is kept whole up to the 99 characters that a position can name, so that a
 // position naming it finds it again and a store writes it back unchanged; a longer one is no
 // set's name and makes the file damaged.

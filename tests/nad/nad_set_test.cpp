@@ -16,8 +16,9 @@ namespace {
 using NadSet = NADFixture;
 
 std::string User_Set(int number, const std::string& name, double gamma_M1) {
-    return "NAD/Version 1\n\n " + std::to_string(number) + " \xAE" + name + "\xAF 0\n\n\n#EC3\n EC3-1 Parameter\n 0 1.0 " +
-           std::to_string(gamma_M1) + " 1.25\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n";
+    return "NAD/Version 1\n\n " + std::to_string(number) + " \xAE" + name + "\xAF 0\n" + NADFixture::Neutral_Sections("#EC2") +
+           "\n\n#EC3\n EC3-1 Parameter\n 0 1.0 " + std::to_string(gamma_M1) +
+           " 1.25\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n" + NADFixture::Neutral_Sections("#EC9");
 }
 
 // The flags word and the EN 1993-1-1 values that both kinds of set are checked for.
@@ -105,6 +106,8 @@ TEST_F(NadSet, NeutralSetComesFromStandardNad) {
     EXPECT_TRUE(Platform_Messages().empty()) << Shown();
 }
 
+// The box names the file and its fault, and that nothing is computed with other values (the
+// callers refuse the calculation while Get_NAD_Refusal names the set).
 TEST_F(NadSet, MissingSetFileGivesNeutralValuesUnderTheirOwnName) {
     TempFolder empty;
     setenv("DATA", empty.path().c_str(), 1);
@@ -115,7 +118,8 @@ TEST_F(NadSet, MissingSetFileGivesNeutralValuesUnderTheirOwnName) {
     EXPECT_EQ(Get_NAD_Load_Problems(), NAD_PROBLEM_FILE_UNREADABLE);
     Expect_Box_And_Notice("Lesefehler",
                           "Die Datei des nationalen Anhangs \"Deutschland\"\n" + empty.path() +
-                              "/NAD/Deutschland.NAD\nkann nicht gelesen werden.\nEs gelten die EC-Standardparameter.",
+                              "/NAD/Deutschland.NAD\nfehlt.\nMit anderen Werten wird nicht gerechnet: die Position\n"
+                              "wird erst mit einem lesbaren nationalen Anhang berechnet.",
                           "Die Datei des NAD \"Deutschland\" ist nicht lesbar, es gelten die EC-Standardparameter");
 }
 

@@ -154,6 +154,25 @@ TEST_F(BucklingClassification, WebClassesOneAndTwoTakeThePlasticShare) {
                     "c/t = 100.00 < 119.66 (╠╬\\com,Ed╬r = 149.2 N/mm²)"_cp));
 }
 
+// The classes nest: a web beyond the class-3 limit of its elastic stresses is class 4, though the
+// plastic distribution may leave it wholly in tension.  Welded I 1250, web 1200 × 5, flanges
+// 600 × 30 on top and 300 × 20 below, S355, N = 500 kN with M_y = -10 kNm (top compressed):
+// plastic α = 1/2 + (N - (A_fo - A_fu) f_y)/(2 t_w c f_y) = 0.5 + (0.5 - 4.26)/4.26 = -0.38, held
+// to 0 - the limits of classes 1 and 2 run to infinity - while the web, compressed by about
+// 17 N/mm² throughout, has c/t = 240 above 42ε·(355/17)^½ ≈ 157: class 4, not class 1.
+TEST_F(BucklingClassification, ClassesNestAboveThePlasticLimits) {
+    ProfileRecord g;
+    Reset_Profile_Record(&g);
+    g.type = PROFILE_I;
+    g.h = 1250, g.t_w = 5, g.b_fo = 600, g.t_fo = 30, g.b_fu = 300, g.t_fu = 20;
+    Set_Material_Defaults(&g.material);
+    g.material.grade = 2;
+    ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+    int top = 0, bottom = 0, web = 0;
+    EXPECT_EQ(Classify_Section_For_Buckling(&g, 500e3, -10e6, 0, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+    EXPECT_EQ(web, 4);
+}
+
 TEST_F(BucklingClassification, BiaxialBendingBarsAndTubes) {
     // With M_z the flanges of an I girder are outstands in uniform compression: c/t = 200/20 = 10
     // lies above 10ε = 8.14 and below 13.77ε = 11.20 (class 3), not an internal part of class 1.

@@ -101,6 +101,38 @@ TEST_F(EffectiveArea, WeldThroatsLeaveThePlateBucklingSection) {
     }
 }
 
+// The web's lines of classes 1 and 2 take α of the plastic stress distribution (EN 1993-1-1 Table
+// 5.2), the class-3 limit keeps ψ of the elastic one, ε = (235/355)^½ = 0.81362.
+//  IPE 450 S355 (t_w = 9.4, c = 378.8 mm, c/t = 40.30), N = 127 kN compression, M = 356 kNm: the
+//  plastic neutral axis of the doubly symmetric section, α = (1 + N/(f_y t_w c))/2 =
+//  (1 + 127 000/(355·9.4·378.8))/2 = (378.8 + 38.06)/757.6 = 0.5502, class 1 up to
+//  396ε/(13α - 1) = 322.19/6.1530 = 52.36 (the elastic α = 0.532 gave 54.44).
+//  Welded I 1550, web 1500 × 14, flanges 400 × 25, a flat 120 × 12 on one face 300 mm below the
+//  upper flange, M = 4000 kNm alone: the bare section's axis at mid-depth (775 mm from the top)
+//  moves up by the stiffener's force over the web's, 120·12·355/(2·14·355) = 51.43 mm, to
+//  z_pl = 723.57 mm (compressed: web 698.57·14 + 1440 = 11 220 mm² = tension web 801.43·14).
+//  Sub-panel 2 from the flat's face (25 + 306 = 331 mm) to the lower flange, b = 1194 mm,
+//  c/t = 85.29: α = (723.57 - 331)/1194 = 0.3288, class 1 up to 36ε/α = 89.09.
+TEST_F(EffectiveArea, WebClassesOneAndTwoTakeThePlasticShare) {
+    ProfileRecord ipe;
+    Reset_Profile_Record(&ipe);
+    ASSERT_EQ(Set_Rolled_Profile_by_Name(&ipe, "IPE450"), 0);
+    Make_S355(&ipe);
+    Girder_In_Panel(ipe, 3000);
+    calc->N_Ed = 127e3;
+    Load(356);
+    Run(1);
+    EXPECT_TRUE(Has_Line("Querschnittsklasse 1 für ║ = 0.550 (plastisch) und c/t = 40.30 < 52.36"_cp));
+
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 14, 400, 25);
+    Web_Stiffeners(1, Flat_Stiffener(120, 12), 300, 0);
+    Load(4000);
+    Run(1);
+    EXPECT_TRUE(Has_Line("Querschnittsklasse 1 für ║ = 0.329 (plastisch) und c/t = 85.29 < 89.09"_cp));
+}
+
 TEST_F(EffectiveArea, TensionLeavesThePlatesWhole) {
     // N = -5000 kN (tension) on the girder with a 12 mm web: σ = -5 000 000/38 000 = -131.6 N/mm²
     // everywhere, no plate buckles, the section stays whole and η1 = |N|/(f_y A/γM0) =
@@ -273,6 +305,24 @@ TEST_F(EffectiveArea, WorkedGirderUtilisations) {
     for (int i = 0; i < CALC_ETA_COUNT; ++i) EXPECT_NEAR(calc->eta[i], hand[i], tolerance[i]) << i;
     EXPECT_NEAR(calc->utilisation, 1.07607, 0.0003);
     EXPECT_EQ(calc->prerequisites_failed, 0);
+}
+
+TEST_F(EffectiveArea, StockyStiffenedWebStillCarriesItsShear) {
+    // Web 1500 × 25 of S355 (ε = 0.8136, η = 1.2) with a flat 250 × 25 at mid-depth, a = 3000,
+    // V_Ed = 10 000 kN alone.  No panel needs the shear-buckling check (EN 1993-1-5 5.1(2)): the
+    // sub-panels 737.5 mm, h_wi/t = 29.5 <= 72ε/η = 48.82; the whole web, h_w/t = 60 <=
+    // 31ε k_τ^½/η = 78.4 with k_τ = 5.34 + 4(1500/3000)² + 9 (1500/3000)² (I_sl/(t³ h_w))^¾ =
+    // 6.34 + 2.25·(1.174·10⁸/2.344·10⁷)^¾ = 13.9 (I_sl of the flat with 15εt of web each side).
+    // Such a web still carries V_Ed by 5.2: λ_w = (h_w/t)/(37.4 ε k_τ^½) <= 31/(37.4 η) < 0.83/η,
+    // χ_w = η, V_b,Rd = η f_yw h_w t_w/(3^½ γM1) = 1.2·355·1500·25/(1.7321·1.1) = 8384.60 kN (the
+    // flanges' share adds nothing beyond this limit): η3 = 10 000/8384.60 = 1.19265.  (It used to
+    // end with "Nachweis nicht erforderlich" and η3 = 0.)
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 25, 400, 25);
+    Web_Stiffeners(1, Flat_Stiffener(250, 25), 750, 0);
+    Load(0, 10000);
+    Run();
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 1.19265, 0.0002);
 }
 
 TEST_F(EffectiveArea, ShortProtocolLines) {
@@ -1215,6 +1265,42 @@ TEST_F(EffectiveArea, ShearBucklingOfTheWeakestSubpanel) {
     EXPECT_TRUE(Has_Line("Traglasten V╬\\bw,Rd,min╬r = 1272.0 kN,  V╬\\bf,Rd╬r = 98.8 kN (Gesamtfeld)"_cp));
     EXPECT_TRUE(Has_Line("V╬\\b,Rd,min╬r = V╬\\bw,Rd,min╬r + V╬\\bf,Rd╬r = 1370.7 kN"_cp));
     EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd,min╬r = 0.730  <  1  "_cp + OK));
+}
+
+TEST_F(EffectiveArea, ShearBucklingPrintsTheStiffenersMinimumStiffnessOnce) {
+    // The stiffened web of ShearBucklingOfTheWeakestSubpanel, V_Ed = 1000 kN: the whole panel's
+    // requirement check (5.1(2), 31 ε k_τ^½/η) and its resistance (5.2, 5.3 with the flanges'
+    // share) take the one k_τ of Annex A.3 with the one I_sl.  Its minimum-stiffness line was
+    // printed by both, once above the requirement and again under "Beitrag des Stegs"; it stands
+    // once.  EN 1993-1-5 A.3, 9.1(2): one flat 250 x 25 on one face, its footprint of 25 mm with
+    // the strip 15 ε t = 15 x 0.81362 x 8 = 97.634 mm on each side (the sub-panels of 1000 and
+    // 500 mm are wider): b_sl = 25 + 2 x 97.634 = 220.27 mm.  From the plate's face: flat A = 6250
+    // mm² at 8 + 125 = 133 mm, strip 1762.15 mm² at 4 mm, centroid z = (6250 x 133 + 1762.15 x 4)
+    // /8012.15 = 104.628 mm; I_sl = 25 x 250³/12 + 6250 x 28.372² + 220.27 x 8³/12 + 1762.15 x
+    // 100.628² = 3255.21 + 503.11 + 0.94 + 1784.35 = 5543.6 cm⁴; I_pl = 1500 x 8³/(12 (1 - 0.3²))
+    // = 7.033 cm⁴; I_sl/I_pl = 788.2 >= 25.
+    for (int level : {0, 1, 2}) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Thin_Stiffened_Web();
+        Load(0, 1000);
+        stream_at_0 = true;
+        Run(level);
+        int stiffness = 0;
+        for (const std::string& l : Print_Lines())
+            if (l.find("I╬\\sl╬r/I╬\\pl╬r = "_cp) != std::string::npos) {
+                ++stiffness;
+                EXPECT_NE(l.find("I╬\\sl╬r/I╬\\pl╬r = 788.2  >  25"_cp), std::string::npos) << level << ": " << l;
+                if (level > 0) {
+                    EXPECT_NE(l.find("I╬\\sl╬r = 5543.6"_cp), std::string::npos) << level << ": " << l;
+                }
+            }
+        EXPECT_EQ(stiffness, 1) << level;
+        // k_τ stays beside τ_cr: printed for the requirement and again for the resistance.
+        int coefficient = 0;
+        for (const std::string& l : Print_Lines()) coefficient += l.find("Schubbeulwert für a/h╬\\w╬r"_cp) == 0;
+        EXPECT_EQ(coefficient, level > 0 ? 2 : 0) << level;
+    }
 }
 
 TEST_F(EffectiveArea, UndeterminedPanelLeavesShearUnverified) {

@@ -467,6 +467,88 @@ TEST_F(OliPdf, UnreadablePrintListLeavesTheFormerPdf) {
     EXPECT_EQ(Read_File(pdf), former);
 }
 
+// A print list of no bytes is none (a list whose writing never began): no PDF, the reason named,
+// an earlier PDF kept (it was rendered as a framed empty page that looked complete).  A list
+// whose last line has no line end was cut: rendered with code 1 and the reason, as a list cut
+// inside a block is.
+TEST_F(OliPdf, EmptyOrCutPrintListIsNotTakenAsComplete) {
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    const std::string former = Read_File(pdf);
+    const std::string whole = Read_File(print_list);
+    Write_File(print_list, "");
+    int status = 0;
+    std::string err = Output_Of(std::string(STEGBLECH_PDF_PROGRAM) + " '" + print_list + "' 2>&1", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("Druckliste leer (0 Bytes), kein PDF geschrieben"), std::string::npos) << err;
+    EXPECT_EQ(Read_File(pdf), former);
+    ASSERT_EQ(whole.back(), '\n');
+    Write_File(print_list, whole.substr(0, whole.size() - 1));
+    err = Output_Of(std::string(STEGBLECH_PDF_PROGRAM) + " '" + print_list + "' 2>&1", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("letzte Zeile ohne Zeilenende (Datei abgeschnitten)"), std::string::npos) << err;
+}
+
+// A face whose outlines are damaged (loca entries pointing beyond glyf) is named with its fault;
+// the print list is not blamed, no PDF is written and the earlier one stays.  The damaged copy
+// stands in for the installed face only inside a private mount namespace of the renderer's run
+// (skipped where that cannot be had).
+TEST_F(OliPdf, DamagedFaceIsNamedNotTheList) {
+    const std::string face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!Exists(face)) GTEST_SKIP() << face << " is not installed";
+    if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "no private mount namespace";
+    std::string bytes = Read_File(face);
+    // the table directory: after 12 bytes, 16 per table (tag, checksum, offset, length)
+    const auto u32 = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+               static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+               static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+               static_cast<unsigned char>(bytes[at + 3]);
+    };
+    const int tables = static_cast<unsigned char>(bytes[4]) << 8 | static_cast<unsigned char>(bytes[5]);
+    bool damaged = false;
+    for (int i = 0; i < tables; ++i) {
+        const std::size_t entry = 12 + 16 * static_cast<std::size_t>(i);
+        if (bytes.compare(entry, 4, "loca") != 0) continue;
+        for (std::size_t at = u32(entry + 8) + 100; at < u32(entry + 8) + u32(entry + 12); at += 13) bytes[at] = '\xFF';
+        damaged = true;
+    }
+    ASSERT_TRUE(damaged);
+    const std::string copy = folder.file("damaged.ttf");
+    Write_File(copy, bytes);
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    const std::string former = Read_File(pdf);
+    int status = 0;
+    const std::string err = Output_Of("unshare -m sh -c \"mount --bind '" + copy + "' '" + face + "' && '" +
+                                          STEGBLECH_PDF_PROGRAM + "' '" + print_list + "'\" 2>&1",
+                                      &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("Schrift DejaVuSans nicht einzubetten"), std::string::npos) << err;
+    EXPECT_EQ(err.find("Druckliste beim Lesen"), std::string::npos) << err;
+    EXPECT_EQ(Read_File(pdf), former);
+}
+
+// A regular file is read whole at whatever size (the stream holds only the lines it works on):
+// only what is no regular file, a device that never ends, is held to the stream's limit.  With
+// the limit at 4 KB the sample list (larger) still renders every page without a word, while
+// /dev/zero is read to the limit and named too large.
+TEST_F(OliPdf, RegularPrintListIsReadWholeAtAnySize) {
+    OliRenderReport report;
+    ASSERT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    const int pages = report.pages;
+    ASSERT_GT(Read_File(print_list).size(), 4096u);
+    Set_Oli_Stream_Limit(4096);
+    EXPECT_EQ(Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report), 0) << report.error;
+    EXPECT_TRUE(report.diagnostics.empty());
+    EXPECT_EQ(report.pages, pages);
+    Render_Oli_File_To_Pdf("/dev/zero", folder.file("zero.pdf").c_str(), &report);
+    Set_Oli_Stream_Limit(0);
+    bool too_large = false;
+    for (const OliDiagnostic& d : report.diagnostics) too_large |= d.message.find("Datei zu gross") != std::string::npos;
+    EXPECT_TRUE(too_large);
+}
+
 // The program itself loads no drawing or font library and has none linked in (its batch run
 // never draws a PDF; preview and print go through the renderer program); the renderer program
 // has them (cairo and FreeType measure the texts and draw page images), loaded or (where their

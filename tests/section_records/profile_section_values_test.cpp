@@ -339,6 +339,36 @@ TEST_F(SectionValues, ClosedFormulasOfBars) {
     }
 }
 
+// St. Venant's I_T of welded T and angle stiffeners on their own (EN 1993-1-5 9.2.1(8)): the
+// thin-walled sum over the plates' centre lines, sum l t³/3, less 0.105 t⁴ at each free plate end
+// (beta = 1/3 - 0.21 t/l of the rectangle, half of it per end); the overlap at the junction stays
+// counted for the junction's extra stiffness.  The second method, the exact Prandtl stress function
+// of the sharp-cornered outline by finite differences (grid t/6 and t/12, extrapolated), gives the
+// value in brackets: the bare sum lay 2.2 to 3.8 % above it, the corrected one lies 1.2 to 2.9 %
+// below it (conservative for torsional buckling).  The Roark / El Darwish-Johnston formula with
+// its junction term lies 0.7 to 0.9 % above the exact value for the T's, so it is not taken.
+//   T 150 (web 10, flange 100 × 10): 100·10³/3 + 145·10³/3 = 81 666.7, - 3·1050 = 78 516.7 (79 780)
+//   T 120 (web 10, flange 80 × 12): 80·12³/3 + 114·10³/3 = 84 080.0, - 2·0.105·12⁴ - 1050 =
+//     78 675.4 (81 018)
+//   L 100 × 100 × 10: 2·95·10³/3 = 63 333.3, - 2·1050 = 61 233.3 (61 988)
+//   L 120 × 80 × 10: (115 + 75)·10³/3 = 63 333.3, - 2100 = 61 233.3 (61 988)
+TEST_F(SectionValues, WeldedTeeAndAngleTorsionConstants) {
+    const struct {
+        int type;
+        double h, t_w, b, t_f, I_T;
+    } cases[] = {
+        {PROFILE_T, 150, 10, 100, 10, 78516.7},
+        {PROFILE_T, 120, 10, 80, 12, 78675.4},
+        {PROFILE_ANGLE, 100, 10, 100, 10, 61233.3},
+        {PROFILE_ANGLE, 120, 10, 80, 10, 61233.3},
+    };
+    for (const auto& c : cases) {
+        ProfileRecord p = Parametric(c.type, c.h, c.t_w, c.b, c.t_f, c.b, c.t_f);
+        ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0) << c.type << " " << c.h;
+        EXPECT_NEAR(p.I_T, c.I_T, 0.1) << c.type << " " << c.h << " x " << c.b;
+    }
+}
+
 TEST_F(SectionValues, FailuresAreReported) {
     // A used point outside every line fails the call.
     ProfileRecord p = Parametric(PROFILE_I, 540, 10, 200, 20, 200, 20);

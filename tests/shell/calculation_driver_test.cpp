@@ -13,7 +13,9 @@
 #include "plate_buckling/plate_buckling.h"
 #include "printlist/printlist.h"
 #include "shell/calculation_driver_internal.h"
+#include "nad/nad.h"
 #include "shell/position_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -288,6 +290,9 @@ TEST_F(CalculationDriver, FailedEndResultNamesGoverningCheckOrPrerequisite) {
     std::string text = Print_List_Of([&](FILE* f) { Write_Final_Result(&record, f, 1, -1, ""); });
     EXPECT_TRUE(Has(text, "max U = 1.120  >  1  ")) << text;
     EXPECT_TRUE(Has(text, "ma\xE1gebend: Interaktion Platte/Schub in Lk 2 (U\xCE\\pvi\xCEr = 1.120)")) << text;
+    // U_v = 1.05 fails as well: named with its combination and value, U_p = 0.40 not.
+    EXPECT_TRUE(Has(text, "nicht erf\x81llt: Schubbeulen in Lk 2 (U\xCE\\v\xCEr = 1.050)\n")) << text;
+    EXPECT_FALSE(Has(text, "Plattenbeulen in Lk")) << text;
     EXPECT_FALSE(Has(text, "Fehler bei den Nachweisen"));
     Free_Position_Record(&record);
     record = PositionRecord{};
@@ -300,7 +305,8 @@ TEST_F(CalculationDriver, FailedEndResultNamesGoverningCheckOrPrerequisite) {
     record.force_results[0].prerequisite_flags = 1;
     record.plate_buckling.result_flags = 1;
     text = Print_List_Of([&](FILE* f) { Write_Final_Result(&record, f, 1, -1, ""); });
-    EXPECT_TRUE(Has(text, "max U = 0.600  <  1  ")) << text;
+    // no "ok" beside the failed prerequisite
+    EXPECT_TRUE(Has(text, "max U = 0.600\n")) << text;
     EXPECT_TRUE(Has(text, "Voraussetzungen:")) << text;
     EXPECT_TRUE(Has(text, "nicht\xCEr erf\x81llt")) << text;
     EXPECT_TRUE(Has(text, "(Voraussetzungen nicht erf\x81llt)")) << text;
@@ -339,3 +345,37 @@ TEST_F(CalculationDriver, ExceededPlateBucklingRowIsJudgedWithTolerance) {
 }
 
 }  // namespace
+
+// The window computes with the set the position names or not at all: when its file cannot be
+// read, the neutral values would give gamma_M1 = 1.00 for the German annex's 1.10 (NA to
+// EN 1993-1-1 6.1), so the calculation is refused - no governing value, the file named as the
+// reason the pages show, and a print list that holds only the heading and that reason.
+TEST_F(CalculationDriver, NationalAnnexThatCannotBeReadIsNotComputed) {
+    TempFolder data;
+    std::filesystem::copy(std::string(STEGBLECH_SOURCE_DIR) + "/data/NAD", data.file("NAD"));
+    std::filesystem::remove(data.file("NAD/Deutschland.NAD"));
+    setenv("DATA", data.path().c_str(), 1);
+    Reset_NAD_Module();
+    ASSERT_TRUE(Read_Example(160));
+    Calculate_Position(&record, nullptr, 0);
+    EXPECT_EQ(record.check_error, 1);
+    EXPECT_EQ(record.plate_buckling.max_utilisation, 0.0);
+    const std::string reason = "Datei des nationalen Anhangs \"Deutschland\" " + data.file("NAD/Deutschland.NAD") + " fehlt";
+    EXPECT_EQ(std::string(record.input_error), reason.substr(0, sizeof record.input_error - 1));
+    const std::string text = Print_List_Of([&](FILE* f) { Calculate_Position(&record, f, 0); });
+    EXPECT_TRUE(Has(text, "die Position wird ohne ihn nicht berechnet")) << text;
+    EXPECT_FALSE(Has(text, "Nachweis")) << text;
+    EXPECT_FALSE(Has(text, "EC-Standardparameter")) << text;
+    // A readable set chosen again: the position is computed.  Its governing check of the plate
+    // resistance is linear in 1/gamma_M1, so the German annex's utilisation is 1.10/1.00 times
+    // that of the standard values the file's absence would have put in its place.
+    setenv("DATA", (std::string(STEGBLECH_SOURCE_DIR) + "/data").c_str(), 1);
+    Select_NAD_By_Name("EC-Standardparameter");
+    Calculate_Position(&record, nullptr, 0);
+    const double standard = record.plate_buckling.max_utilisation;
+    Select_NAD_By_Name("Deutschland");
+    Calculate_Position(&record, nullptr, 0);
+    EXPECT_EQ(record.input_error[0], '\0');
+    ASSERT_GT(standard, 0.1);
+    EXPECT_NEAR(record.plate_buckling.max_utilisation / standard, 1.10, 1e-3);
+}

@@ -19,9 +19,10 @@ struct ConnectionRun {
     std::string err;
 };
 
-ConnectionRun Run_Connection(const TempFolder& folder, const std::string& arguments) {
+ConnectionRun Run_Connection(const TempFolder& folder, const std::string& arguments, const std::string& data = "") {
     const std::string err_file = folder.file("stderr.txt");
-    const std::string command = "cd '" + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY DATA='" + std::string(STEGBLECH_SOURCE_DIR) + "/data' " +
+    const std::string command = "cd '" + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY DATA='" +
+                                (data.empty() ? std::string(STEGBLECH_SOURCE_DIR) + "/data" : data) + "' " +
                                 STEGBLECH_CONNECTION_PROGRAM + " " + arguments + " >/dev/null 2>'" + err_file + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read_File(err_file)};
@@ -91,6 +92,30 @@ TEST(ConnectionProgram, RefusesUnreadableJobsWithoutPrintList) {
     }
     TempFolder folder;
     EXPECT_EQ(Run_Connection(folder, "").code, 0);  // the usage
+}
+
+// The joints take their partial factors from the national annex "Deutschland" (gamma_M2 = 1.25,
+// gamma_M3 of NA to EN 1993-1-8 2.2): a data folder whose set cannot be read would let the
+// standard values stand in, so the job is refused before any print list or window, naming the
+// file, and an earlier print list stays.
+TEST(ConnectionProgram, RefusesAJobWhoseNationalAnnexCannotBeRead) {
+    for (const char* arguments : {"end_plate.job -refresh", "end_plate.job"}) {
+        TempFolder folder;
+        Write_File(folder.file("end_plate.job"), Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/end_plate.job"));
+        Write_File(folder.file("end_plate.OLI"), "#CONTENTS\nfrueher\n");
+        const std::string data = folder.file("data");
+        std::filesystem::create_directories(data + "/NAD");
+        std::filesystem::copy(std::string(STEGBLECH_SOURCE_DIR) + "/data/NAD", data + "/NAD");
+        std::filesystem::remove(data + "/NAD/Deutschland.NAD");
+        const ConnectionRun run = Run_Connection(folder, arguments, data);
+        EXPECT_EQ(run.code, 0) << arguments;
+        EXPECT_NE(run.err.find("stegblech-connection: Datei des nationalen Anhangs \"Deutschland\" " + data +
+                               "/NAD/Deutschland.NAD fehlt; keine Druckliste geschrieben"),
+                  std::string::npos)
+            << arguments << ": " << run.err;
+        EXPECT_EQ(Read_File(folder.file("end_plate.OLI")), "#CONTENTS\nfrueher\n") << arguments;
+        EXPECT_FALSE(std::filesystem::exists(folder.file("end_plate.pdf"))) << arguments;
+    }
 }
 
 // Without -refresh the job is edited in the window: without a display the program says so, as

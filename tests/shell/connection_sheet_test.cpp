@@ -281,6 +281,41 @@ TEST_F(ConnectionSheet, FlangeLengthTypedOnTheExtendedPartIsKept) {
     Free_Connection_Job(&saved);
 }
 
+// The cleats under tying of the verification set as an older program saved them (T-stub
+// geometry 6: no second free end, the group's last row ends it without one): opened, the cleat's
+// second free end e1' = 40 typed on its page, computed again and saved as geometry 7.  With both
+// ends free Σl_eff = 2 (e1 + p/2) + 4p = 430 mm and F_T,Rd = F_T,1,Rd = 697.07 kN (worked in
+// TStubTension.AGroupFreeAtBothEnds): U = 370 / 697.07 = 0.531; before, Σl_eff = 477 mm,
+// F_T,Rd = 773.26 kN, U = 370 / 773.26 = 0.478.  The page after the change is the reviewed
+// picture that the window test under Xvfb (window_second_free_end_test.sh) compares too.
+TEST_F(ConnectionSheet, SecondFreeEndTypedOnTheCleat) {
+    std::string text =
+        Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/verification/en1993-1-8_sbe-msb05_we4.4-cleat-tying/joint.job");
+    ASSERT_FALSE(text.empty());
+    const std::size_t geometry = text.find("\n 8\n 7\n 0 0 0\n");
+    ASSERT_NE(geometry, std::string::npos);
+    text.replace(geometry, 7, "\n 8\n 6\n");
+    const std::size_t e1_last = text.find(" 0 0 40.000000\n", geometry);
+    ASSERT_NE(e1_last, std::string::npos);
+    text.replace(e1_last, 15, " 0 0\n");
+    const std::string cleat = folder.file("cleat.job");
+    Write_File(cleat, text);
+    ASSERT_NE(Set_Base_Path(folder.file("cleat").c_str()), nullptr);
+    Set_Print_List_Suffix(".OLI");
+    Show_Job_File(cleat);
+    TStubRecord& t = job.tensionTStub;
+    EXPECT_EQ(t.e1Last, 0.0);
+    EXPECT_NEAR(t.utilisation, 370.0 / 773.26, 0.0005);
+    Type_Into(&t.e1Last, "40");
+    EXPECT_NEAR(t.utilisation, 370.0 / 697.07, 0.0005);
+    Expect_Screen_Matches_Png("shell", "connection_cleat_second_free_end", 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
+    End(true);
+    EXPECT_EQ(Finish(), 1);
+    const std::string saved = Read_File(cleat);
+    EXPECT_NE(saved.find("\n 8\n 7\n 0 0 0\n 430.000000 430.000000 "), std::string::npos);
+    EXPECT_NE(saved.find(" 0 0 40.000000\n"), std::string::npos);
+}
+
 // The window of each example with the first page of every register: the tabs of the enabled
 // joint kinds only, the end button in the bar, the page with its sketch and result line.
 TEST_F(ConnectionSheet, RegistersOfTheExamples) {

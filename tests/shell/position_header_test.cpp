@@ -63,4 +63,34 @@ TEST(PositionHeader, NameFromFirstFourCharacters) {
     Reset_Position_Files();
 }
 
+// The four characters are those of the base path's file-name part, and the header lies in the
+// position's folder: base "ab/P0017" reads "ab/P001_01.TXT", not "ab/P_01.TXT" (the first four
+// characters of the whole path) nor a file of the current folder; an absolute base path reads
+// its own folder too.
+TEST(PositionHeader, NameFromTheFileNameInThePositionsFolder) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.file("ab"));
+    Write_File(folder.file("ab/P001_01.TXT"), "5:Stuetze\n");
+    Write_File(folder.file("ab/P_01.TXT"), "9:andere Position\n");
+    Write_File(folder.file("P001_01.TXT"), "7:Position des Ordners darueber\n");
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder.path());
+    const struct {
+        std::string base;
+        const char* what;
+    } cases[] = {
+        {"ab/P0017", "relative base path"},
+        {folder.file("ab/P0017"), "absolute base path"},
+        {"./ab/P001", "base path of four characters"},
+    };
+    for (const auto& c : cases) {
+        Reset_Position_Files();
+        EXPECT_EQ(Read_Position_Header_File(c.base.c_str(), "_01.TXT"), 0) << c.what;
+        EXPECT_STREQ(Get_Position_File_Names().number, "5") << c.what;
+        EXPECT_STREQ(Get_Position_File_Names().title, "Stuetze") << c.what;
+    }
+    std::filesystem::current_path(here);
+    Reset_Position_Files();
+}
+
 }  // namespace

@@ -22,7 +22,9 @@ inline std::string Without_Heading_Layout(const std::string& list) {
     const std::string tab = "\xCEt", number = "\xCE@";
     std::string out;
     std::size_t i = 0;
-    if (lines.size() >= 3 && lines[0] == "#LAYOUT reserve 16" && lines[1] == "#CONTENTS" && lines[2].empty()) i = 3;
+    // The contents line holds the position's header as the sheet read it from its folder's
+    // header file (the reviewed lists have none).
+    if (lines.size() >= 3 && lines[0] == "#LAYOUT reserve 16" && lines[1] == "#CONTENTS") i = 3;
     for (; i < lines.size(); ++i) {
         std::string line = lines[i];
         if (line.rfind("#LAYOUT margins ", 0) == 0) continue;

@@ -150,6 +150,7 @@ struct FigureText {
     std::string text;  // code page 850
     double shown_from = 0.0, shown_to = 0.0;  // along the base line, the part that shows: without
                                               // leading and trailing blanks (cm)
+    double inner_gap = 0.0;  // a merged label of coinciding points ("12, 13"): the advance of ", "
 };
 
 // Two boxes whose texts run one after the other, b placed next after a: the pieces of one text
@@ -167,7 +168,9 @@ bool Continues(const FigureText& a, const FigureText& b) {
 
 // Faults of the figure texts: a text over another (their boxes share more than half a point
 // along and 30 % of the lower one's height across) and two texts on one line that run together
-// (less than a fifth of their size apart, so that they read as one number).  Texts turned by
+// (less than a fifth of their size apart, so that they read as one number; beside a merged label
+// of coinciding points, no further apart than the gap inside it and a fifth of the size, so that
+// they read as one group: "12, 13" and "27" 3.1 pt apart read "12, 13 27").  Texts turned by
 // other than a quarter are left to the word check.
 std::vector<std::string> Figure_Text_Faults(const std::vector<FigureText>& texts) {
     std::vector<std::string> faults;
@@ -212,7 +215,8 @@ std::vector<std::string> Figure_Text_Faults(const std::vector<FigureText>& texts
             if (std::fabs(across) > size / 3) continue;
             const double start = (b.x - a.x) * a.ux + (b.y - a.y) * a.uy;
             const double gap = std::max(start - a.length, -(start + b.length));
-            if (gap < 0.2 * size && narrower > 0)
+            const double inner = std::max(a.inner_gap, b.inner_gap);
+            if (gap < (inner > 0.0 ? inner + 0.2 * size : 0.2 * size) && narrower > 0)
                 faults.push_back(where(a) + "\"" + a.text + "\" runs into \"" + b.text + "\"");
         }
     }
@@ -245,8 +249,12 @@ std::vector<FigureText> Figure_Texts_Of(const std::string& print_list, std::vect
                 return metrics.text_width(metrics.context, item.face, item.size, item.text.data(), count, item.symbols);
             };
             const std::size_t first = item.text.find_first_not_of(' '), last = item.text.find_last_not_of(' ');
+            const double inner = item.text.find(", ") == std::string::npos
+                                     ? 0.0
+                                     : metrics.text_width(metrics.context, item.face, item.size, ", ", 2, item.symbols);
             texts.push_back(FigureText{static_cast<int>(p) + 1, item.x, item.y, std::cos(item.angle), -std::sin(item.angle),
-                                       width(item.text.size()), item.size, item.text, width(first), width(last + 1)});
+                                       width(item.text.size()), item.size, item.text, width(first), width(last + 1),
+                                       inner});
         }
     return texts;
 }
@@ -338,7 +346,9 @@ ItemBox Box_Of(const OliPageItem& item, const OliFontMetrics& metrics) {
 // Faults of figures over the text around them: anything a figure draws (its lines, fills and
 // texts) that reaches into the box of a text of the list that is not the figure's (a paragraph,
 // a caption, a table) by more than kLineTouchCm both ways.  The text's own box is cut to its
-// glyphs that show (without trailing blanks).
+// glyphs that show (without trailing blanks).  A chapter heading owns its line across the text
+// area: a figure set beside it or under it may not reach into its height ("F_z,Ed" over "1.
+// Eingabeprotokoll", beside its last word).
 std::vector<std::string> Figure_Over_Text_Faults(const OliLayout& layout, const OliFontMetrics& metrics) {
     std::vector<std::string> faults;
     const double touch = 0.02;
@@ -351,6 +361,8 @@ std::vector<std::string> Figure_Over_Text_Faults(const OliLayout& layout, const 
             OliPageItem shown = item;
             shown.text.erase(shown.text.find_last_not_of(' ') + 1);
             texts.push_back(Box_Of(shown, metrics));
+            if (item.role == OLI_ROLE_HEADING)
+                texts.back().x0 = OLI_TEXT_LEFT_CM, texts.back().x1 = OLI_TEXT_LEFT_CM + OLI_TEXT_WIDTH_CM;
             owners.push_back(&item);
         }
         for (const OliPageItem& item : layout.pages[p].items) {
@@ -378,6 +390,28 @@ std::vector<std::string> Figure_Over_Text_Faults(const OliLayout& layout, const 
     return faults;
 }
 
+// Faults of captions parted from what they name: a caption line on a page that holds nothing of
+// a figure nor a table.  A figure set at the foot of a page left its caption below it ("Bild:
+// Effektiver Querschnitt ...") with the text after it at the head of the next page.
+std::vector<std::string> Caption_Faults(const OliLayout& layout) {
+    std::vector<std::string> faults;
+    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        const std::vector<OliPageItem>& items = layout.pages[p].items;
+        const bool named = std::any_of(items.begin(), items.end(), [](const OliPageItem& i) {
+            return i.role == OLI_ROLE_FIGURE || i.role == OLI_ROLE_TABLE_HEAD || i.role == OLI_ROLE_TABLE_ROW;
+        });
+        if (named) continue;
+        for (const OliPageItem& item : items)
+            if (item.kind == OLI_ITEM_TEXT && item.role == OLI_ROLE_CAPTION) {
+                char where[96];
+                std::snprintf(where, sizeof where, "page %zu at %.2f cm: caption \"", p + 1, item.y);
+                faults.push_back(where + item.text + "\" on a page without its figure");
+                break;
+            }
+    }
+    return faults;
+}
+
 // Renders the print list and returns the faults of its pages and of its figures' texts (over
 // each other and on lines of their figures); *words the number of words read.
 std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words) {
@@ -398,6 +432,7 @@ std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std
         const OliFontMetrics metrics = Oli_Face_Metrics();
         Lay_Out_Oli_Document(document, metrics, &layout);
         for (const std::string& f : Figure_Over_Text_Faults(layout, metrics)) faults.push_back(f);
+        for (const std::string& f : Caption_Faults(layout)) faults.push_back(f);
     }
     return faults;
 }
@@ -477,13 +512,42 @@ TEST(PrintListPages, CheckFindsFigureTextsOverAndRunningIntoEachOther) {
                      " 9 3.191 1 3.191 1 226 \xAE" "50\xAF\n 9 3.581 1 3.581 1 226 \xAE" "25\xAF\n"
                      " 9 6 1 6 1 225 \xAE" "80\xAF\n 9 7 1 7 1 225 \xAE" "90\xAF\n"
                      " 9 6 3 6 3 225 \xAE" "F\xCE\\z,Ed\xCEr\xAF\n"
-                     " 9 6 4 6 4 225 \xAE" "150\xAF\n 13 0.2\n 2 6.57 4 \xAE" "5\xAF\n -1\n");
+                     " 9 6 4 6 4 225 \xAE" "150\xAF\n 13 0.2\n 2 6.57 4 \xAE" "5\xAF\n"
+                     " 13 0.3\n 9 2 2 2 2 226 \xAE" "12, 13\xAF\n 9 2.777 2 2.777 2 226 \xAE" "27\xAF\n"
+                     " 9 2 4.5 2 4.5 226 \xAE" "8, 9\xAF\n 9 2.87 4.5 2.87 4.5 226 \xAE" "26\xAF\n -1\n");
+    // The merged label "12, 13" of coinciding points, centred at x = 2: 4 digits, a comma and a
+    // blank, (4 x 1303 + 2 x 651)/2048 x 0.3 = 0.954 cm, from 1.523 to 2.477 cm; the blank and
+    // comma inside it 2 x 651/2048 x 0.3 = 0.191 cm.  "27" (0.382 cm) centred at 2.777 cm starts
+    // 2.586 cm, 0.109 cm (3.1 pt) after it: more than a fifth of the size (0.06 cm), but less than
+    // the gap inside the label and that fifth (0.251 cm), so "12, 13 27" reads as one group.
+    // "8, 9" ((2 x 1303 + 2 x 651)/2048 x 0.3 = 0.572 cm, to 2.286 cm) and "26" from 2.679 cm
+    // stand 0.393 cm apart, clear.
     const std::vector<FigureText> texts = Figure_Texts_Of(list);
-    ASSERT_GE(texts.size(), 10u);
+    ASSERT_GE(texts.size(), 14u);
     const std::vector<std::string> faults = Figure_Text_Faults(texts);
-    ASSERT_EQ(faults.size(), 2u) << First_Faults(faults);
+    ASSERT_EQ(faults.size(), 3u) << First_Faults(faults);
     EXPECT_NE(faults[0].find("\"a5\" over \"33\""), std::string::npos) << faults[0];
     EXPECT_NE(faults[1].find("\"50\" runs into \"25\""), std::string::npos) << faults[1];
+    EXPECT_NE(faults[2].find("\"12, 13\" runs into \"27\""), std::string::npos) << faults[2];
+}
+
+// The labels of coinciding notch points are merged ("12, 13") and set beside their point like
+// any point label (left or right of it, level).  Beside a neighbour's label on the same line
+// they stood 3.1 pt apart, the gap inside "12, 13": the layout moves a label that comes closer
+// to a merged one than its inner gap and a fifth of the size.  Texts of 0.3 cm: "12, 13" set
+// right of its point (3, 2), 0.954 cm long, to 3.954; "27" right of its point at 4.063 cm, 0.109
+// cm after it (3.1 pt).  Laid out, no two labels run together.
+TEST(PrintListPages, MergedPointLabelsStandApartFromTheirNeighbours) {
+    TempFolder folder;
+    const std::string list = folder.file("LABELS.OLI");
+    Write_File(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 6 0 4\n"
+                     " 1 0 0.5 6 0.5\n 1 0 3.5 6 3.5\n"
+                     " 9 3 2 3 2 225 \xAE" "12, 13\xAF\n 9 4.063 2 4.063 2 225 \xAE" "27\xAF\n -1\n");
+    const std::vector<FigureText> texts = Figure_Texts_Of(list);
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_GT(texts[0].inner_gap, 0.19);
+    const std::vector<std::string> faults = Figure_Text_Faults(texts);
+    EXPECT_TRUE(faults.empty()) << First_Faults(faults);
 }
 
 TEST(PrintListPages, CheckFindsFigureTextsOnLinesOfTheirFigure) {
@@ -512,6 +576,30 @@ TEST(PrintListPages, CheckFindsFigureTextsOnLinesOfTheirFigure) {
     ASSERT_EQ(faults.size(), 2u) << First_Faults(faults);
     EXPECT_NE(faults[0].find("\"1\" on the line"), std::string::npos) << faults[0];
     EXPECT_NE(faults[1].find("\"40\" on the line"), std::string::npos) << faults[1];
+}
+
+// A chapter heading owns its line across the text area.  A page laid out by hand: the heading
+// "1. Eingabeprotokoll" (0.387 cm, its base line at 3.3 cm: its box from 3.3 - 0.72 x 0.387 =
+// 3.021 to 3.3 + 0.1 x 0.387 = 3.339 cm) and, 5 cm right of its end, a figure's "F" of 0.25 cm
+// on the base line 3.45 cm (from 3.27 cm): 0.069 cm (2 pt) into the heading's line.  A figure
+// text on 3.6 cm (from 3.42 cm) and a figure beside a paragraph line stay clear.
+TEST(PrintListPages, CheckFindsAFigureReachingIntoAChapterHeadingsLine) {
+    OliLayout layout;
+    layout.pages.resize(1);
+    auto text = [](int role, double x, double baseline, double size, const char* t) {
+        OliPageItem item{};
+        item.kind = OLI_ITEM_TEXT, item.role = role, item.x = x, item.y = baseline, item.size = size, item.text = t;
+        return item;
+    };
+    std::vector<OliPageItem>& items = layout.pages[0].items;
+    items.push_back(text(OLI_ROLE_HEADING, 2.5, 3.3, 0.387, "1. Eingabeprotokoll"));
+    items.push_back(text(OLI_ROLE_FIGURE, 12.0, 3.45, 0.25, "F"));
+    items.push_back(text(OLI_ROLE_FIGURE, 14.0, 3.6, 0.25, "G"));
+    items.push_back(text(OLI_ROLE_PARAGRAPH, 2.5, 8.3, 0.3, "Stahlsorte"));
+    items.push_back(text(OLI_ROLE_FIGURE, 12.0, 8.3, 0.25, "H"));
+    const std::vector<std::string> faults = Figure_Over_Text_Faults(layout, Oli_Face_Metrics());
+    ASSERT_EQ(faults.size(), 1u) << First_Faults(faults);
+    EXPECT_NE(faults[0].find("figure text \"F\" over the text \"1. Eingabeprotokoll\""), std::string::npos) << faults[0];
 }
 
 namespace {
@@ -811,6 +899,53 @@ void Ipn_Top_Load(PositionRecord* r) {
     r->F_z_Ed = 150e3;
 }
 
+// The example's web with one longitudinal stiffener (its first), its loads times the factor:
+// at 1.3 the shear of the combinations interacts with their moments (EN 1993-1-5 7.1).
+template <int Tenths>
+void One_Stiffener(PositionRecord* r) {
+    r->stiffener_groups[0].count = 1;
+    r->stiffener_groups[0].spacing = 0.0;
+    Scale_Rows(r->force_rows, r->force_count, Tenths / 10.0);
+}
+
+// The example's girder as a box of two webs with flanges 800 mm wide, shear lag over L_e =
+// 12 m (EN 1993-1-5 3.2).
+void Box_With_Shear_Lag(PositionRecord* r) {
+    r->girder_profile.type = PROFILE_BOX;
+    r->girder_profile.b_fo = r->girder_profile.b_fu = 800.0;
+    Check_Profile_Record(&r->girder_profile, nullptr, 0, "");
+    r->plate_buckling.shear_lag = 1;
+    r->plate_buckling.shear_lag_length = 12000.0;
+}
+
+// The example's girder without a crane rail under a load on its top flange (brought in by a
+// crossing girder, a welded plate 20 mm thick with welds a = 5 mm, or otherwise), ribs 120 x 20
+// under the load (the transverse stiffeners), welded with a = 5 and 4 mm.
+template <int Kind>
+void Ribs_Under_The_Load(PositionRecord* r) {
+    r->crane_runway = 0;
+    r->wheel_load_position = 0, r->s_s = 200;
+    r->load_introduction.load_kind = Kind;
+    r->load_introduction.t_p_or_b_eff = 20.0, r->load_introduction.a_w = 5.0;
+    r->load_introduction.with_ribs = 1;
+    r->transverse_stiffeners = 1;
+    r->transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 20, 0, 0, 0, 0);
+    r->transverse_weld_web = 5.0, r->transverse_weld_flange = 4.0;
+}
+
+// A welded crane-runway girder 800 x 12 with flanges 400 x 25 of crane class S3, every notch
+// point of the section checked.
+void Welded_Girder_S3(PositionRecord* r) {
+    ProfileRecord g = Make_Profile(PROFILE_I, 800, 12, 400, 25, 400, 25);
+    g.material = r->girder_profile.material;
+    g.a_o = g.a_u = 6;
+    Copy_Profile_Record(&g, &r->girder_profile);
+    Check_Profile_Record(&r->girder_profile, nullptr, 0, "");
+    r->rail.crane_class = 3;
+    r->fatigue.governing_points_only = 0;
+    Update_Fatigue_Notch_Points(r);
+}
+
 class PrintListPagesOfPositions : public PositionFixture {};
 class PrintListPagesOfConnectionJobs : public TStubFixture {};
 
@@ -928,6 +1063,22 @@ TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) 
         // -128.3 N/mm² with t at the wheel, 75 % of it in the sum: -96.2 N/mm².
         {"163 IPN 300 underslung, torque, level 2", 163, 2, Ipn_Underslung, "╠╬\\uy,Ed,ser╬r(0) = -96.2 N/mm²"_cp},
         {"163 IPN 300 load on the top flange, level 2", 163, 2, Ipn_Top_Load, "am Anschnitt"},
+        // Effective sections at the foot of a page kept their caption below them ("Bild:
+        // Effektiver Querschnitt ...") on the next page: one stiffener, a box with shear lag, a
+        // stiffened web in the interaction of shear and moment.
+        {"160 one stiffener, level 1", 160, 1, One_Stiffener<10>, "Bild: Effektiver Querschnitt"},
+        {"160 one stiffener, level 2", 160, 2, One_Stiffener<10>, "Bild: Effektiver Querschnitt"},
+        {"160 one stiffener, loads x 1.3, level 1", 160, 1, One_Stiffener<13>, "Bild: Effektiver Querschnitt"},
+        {"160 box with shear lag, level 1", 160, 1, Box_With_Shear_Lag, "Bild: Effektiver Querschnitt"},
+        // Ribs under the load: the section figure beside the input protocol starts at its heading.
+        {"163 ribs under a crossing girder", 163, 1, Ribs_Under_The_Load<LOAD_CROSSING_GIRDER>, "Rippen"},
+        {"163 ribs under a crossing girder, level 2", 163, 2, Ribs_Under_The_Load<LOAD_CROSSING_GIRDER>, "Rippen"},
+        {"163 ribs under a welded plate", 163, 1, Ribs_Under_The_Load<LOAD_WELDED_PLATE>, "Rippen"},
+        {"163 ribs under a welded plate, level 0", 163, 0, Ribs_Under_The_Load<LOAD_WELDED_PLATE>, "Rippen"},
+        {"163 ribs under another load", 163, 1, Ribs_Under_The_Load<LOAD_OTHER>, "Rippen"},
+        {"163 ribs under another load, level 2", 163, 2, Ribs_Under_The_Load<LOAD_OTHER>, "Rippen"},
+        {"162 welded girder, S3, every notch point", 162, 1, Welded_Girder_S3, "Interaktion"},
+        {"162 welded girder, S3, every notch point, level 2", 162, 2, Welded_Girder_S3, "Interaktion"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Read_Example(c.application)) << c.name;
@@ -1277,7 +1428,11 @@ std::vector<OliPlacedLine> Placed_Lines_Of(const std::string& text) {
 }
 
 // A notch point's checks as the fatigue check prints them on its four columns (stops 3, 6, 29,
-// 61): a failed range, one within a tolerance of 1.5 %, one fulfilled and the interaction.
+// 61): a failed range, one within a tolerance of 1.5 %, one fulfilled and the interaction.  The
+// first point of the list names them "Pkt." in the first column, the points after it stand with
+// their labels in the second ("\t21: y = ..."), their further checks in the fourth.  Points 20
+// and 11 to 18 with one check each come before point 21: read as one item with it (14 lines,
+// more than are kept on one page), point 21's lines were parted.
 std::string Notch_Point_Block(int filler_lines) {
     std::string text = "#SHOWPARA\n0x0\n4\n-1\n";
     for (int i = 0; i < filler_lines; ++i) text += " Zeile " + std::to_string(i + 1) + "\n";
@@ -1285,7 +1440,14 @@ std::string Notch_Point_Block(int filler_lines) {
     text += "#SHOWPARA\n0x40\n4\n0x0 4\n2 3\n2 6\n2 29\n2 61\n-1\n";
     text +=
         " Nachweis der Kerbspannungen:\n"_cp
-        " Pkt.╬t21: ╬ty = -150.0 mm, z = 0.0 mm╬t└╬\\Ff╬r╬/.╬rú╠╬\\E,2,z╬r = 53.5 N/mm²  ╬H>╬r  ú╠╬\\C,z╬r/└╬\\Mf╬r = "_cp
+        " Pkt.╬t20: ╬ty = -150.0 mm, z = 19.0 mm╬t└╬\\Ff╬r╬/.╬rú╠╬\\E,2,x╬r = 28.1 N/mm²  ╬H<╬r  ú╠╬\\C,x╬r/└╬\\Mf╬r = "_cp
+        "139.1 N/mm²  ╬tê  U╬\\ú╠x╬r = 0.202  ╬{C 1 40 140 255}╬Hok╬{C 768}╬r\n"_cp;
+    for (int point = 11; point <= 18; ++point)
+        text += " ╬t"_cp + std::to_string(point) +
+                ": ╬ty = 150.0 mm, z = 19.0 mm╬t└╬\\Ff╬r╬/.╬rú╠╬\\E,2,x╬r = 28.1 N/mm²  ╬H<╬r  ú╠╬\\C,x╬r/└╬\\Mf╬r = "_cp
+                "139.1 N/mm²  ╬tê  U╬\\ú╠x╬r = 0.202  ╬{C 1 40 140 255}╬Hok╬{C 768}╬r\n"_cp;
+    text +=
+        " ╬t21: ╬ty = -150.0 mm, z = 0.0 mm╬t└╬\\Ff╬r╬/.╬rú╠╬\\E,2,z╬r = 53.5 N/mm²  ╬H>╬r  ú╠╬\\C,z╬r/└╬\\Mf╬r = "_cp
         "34.8 N/mm²  ╬tê  U╬\\ú╠z╬r = 1.538  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}╬r\n"_cp
         " ╬t╬t╬t└╬\\Ff╬r╬/.╬rú╠╬\\E,2,x╬r = 133.7 N/mm²  ╬H<╬r  ú╠╬\\C,x╬r/└╬\\Mf╬r = 139.1 N/mm²  ╬tê  "_cp
         "U╬\\ú╠x╬r = 1.009  ╬H¾╬r  1 + 1,5 % Toleranz  ╬{C 1 40 140 255}╬Hok╬{C 768}╬r\n"_cp
@@ -1293,7 +1455,7 @@ std::string Notch_Point_Block(int filler_lines) {
         "╬{C 1 40 140 255}╬Hok╬{C 768}╬r\n"_cp
         " ╬t╬t╬tInteraktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\ú╠z╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 3.660  ╬H>╬r  1  ╬{C 1 230 0 0}╬Hnicht "_cp
         "ok !!╬{C 768}╬r\n"_cp
-        " Pkt.╬t22: ╬ty = 150.0 mm, z = 0.0 mm╬t└╬\\Ff╬r╬/.╬rú╠╬\\E,2,x╬r = 30.0 N/mm²  ╬H<╬r  ú╠╬\\C,x╬r/└╬\\Mf╬r = "_cp
+        " ╬t22: ╬ty = 150.0 mm, z = 0.0 mm╬t└╬\\Ff╬r╬/.╬rú╠╬\\E,2,x╬r = 30.0 N/mm²  ╬H<╬r  ú╠╬\\C,x╬r/└╬\\Mf╬r = "_cp
         "139.1 N/mm²  ╬tê  U╬\\ú╠x╬r = 0.216  ╬{C 1 40 140 255}╬Hok╬{C 768}╬r\n"_cp
         "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n"_cp;
     return text;
@@ -1308,14 +1470,14 @@ std::string Notch_Point_Block(int filler_lines) {
 // with the filler moving the point over the foot of page 1 line by line (68 lines of 0.38 cm
 // fill the body of 25.9 cm), all lines of point 21 share a page.
 TEST(PrintListPages, VerdictStaysOnTheLineOfItsUtilisationAndAPointsChecksOnOnePage) {
-    for (int filler = 0; filler <= 70; filler += (filler < 55 ? 55 : 1)) {
+    for (int filler = 0; filler <= 70; filler += (filler < 45 ? 45 : 1)) {
         const std::vector<OliPlacedLine> lines = Placed_Lines_Of(Notch_Point_Block(filler));
         int found = 0, point_page = -1;
         bool point = false;
         for (const OliPlacedLine& line : lines) {
             const std::string& t = line.text;
-            if (t.find("Pkt. 21") != std::string::npos || t.find("Pkt.") == 0) point = t.find("21") != std::string::npos;
-            if (t.find("Pkt. 22") != std::string::npos || t.find("22:") != std::string::npos) point = false;
+            if (t.find("21:") != std::string::npos) point = true;
+            if (t.find("22:") != std::string::npos) point = false;
             if (point) {
                 if (point_page < 0) point_page = line.page;
                 EXPECT_EQ(line.page, point_page) << filler << ": " << t;
@@ -1491,3 +1653,73 @@ TEST(PrintListPages, EndResultAndTheLastLinesOfABlockStayTogether) {
     }
 }
 
+
+// The list of the standards closes every list as a chapter of its own ("4. Vorschriften", its
+// entries of two to five lines).  Where the page before could take only its first entries, the
+// last page held 3 to 10 lines of it: the chapter now stands whole on one page with its heading.
+// The filler moves the chapter of the fatigue example's list over the foot of page 1 line by
+// line (68 lines of 0.38 cm fill the body of 25.9 cm; the chapter takes about 15 lines).
+TEST(PrintListPages, ClosingListOfStandardsStandsWholeOnOnePage) {
+    const std::string list = Read_File(STEGBLECH_SOURCE_DIR "/tests/shell/expected/example_162_level1.oli");
+    const std::size_t heading = list.rfind("#LAYOUT bookmark 0x0 \xCE@4. Vorschriften");
+    ASSERT_NE(heading, std::string::npos);
+    const std::size_t start = list.rfind("#LAYOUT reserve", list.rfind("#LAYOUT margins", heading));
+    ASSERT_NE(start, std::string::npos);
+    const std::string chapter = list.substr(start);
+    for (int filler = 40; filler <= 68; ++filler) {
+        std::string text = "#SHOWPARA\n0x0\n4\n-1\n";
+        for (int i = 0; i < filler; ++i) text += " Zeile " + std::to_string(i + 1) + "\n";
+        text += "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n" + chapter;
+        const std::vector<OliPlacedLine> lines = Placed_Lines_Of(text);
+        int heading_page = -1, entries = 0;
+        for (const OliPlacedLine& l : lines) {
+            if (l.text.find("Vorschriften") != std::string::npos) heading_page = l.page;
+            if (heading_page < 0 || l.text.find("EN 199") == std::string::npos) continue;
+            ++entries;
+            EXPECT_EQ(l.page, heading_page) << filler << ": " << l.text;
+        }
+        ASSERT_GE(heading_page, 0) << filler;
+        EXPECT_GE(entries, 8) << filler;
+    }
+}
+
+// A figure keeps its caption below it.  A figure in print units 16 x 10 cm (a section with its
+// dimension below its lowest line: the text "1500" set by its middle 0.6 print cm under the
+// window, at least 0.25 cm high) with its caption "Bild: ..." below it and the line after it,
+// moved over the foot of page 1 line by line by the filler (lines of 0.38 cm).  Where the rest of
+// the page takes the figure only smaller (from 6 cm of 10 on), it was drawn to end one caption
+// line above the foot, the dimension's text reaching 0.6 x share + 0.125 cm below it: the caption
+// stood alone at the head of the next page, before "Nachweis".  The figure is drawn smaller by
+// what it draws below its window, or set on the next page with its caption.
+TEST(PrintListPages, FigureKeepsItsCaptionBelowItAtTheFootOfAPage) {
+    const std::string figure = "#SHOWGRAFIC\n 0 0 0\n 1 0 0\n Bild: Querschnitt, Ma\xE1" "e in mm\n-1\n0 16 0 10\n"
+                               " 1 0 0 16 0\n 1 0 10 16 10\n 1 0 0 0 10\n 1 16 0 16 10\n"
+                               " 13 0.25\n 9 8 -0.6 8 -0.6 210 \xAE" "1500\xAF\n -1\n";
+    int smaller = 0;
+    for (int filler = 30; filler <= 60; ++filler) {
+        std::string text = "#SHOWPARA\n0x0\n4\n-1\n";
+        for (int i = 0; i < filler; ++i) text += " Zeile " + std::to_string(i + 1) + "\n";
+        text += "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n" + figure;
+        text += "#SHOWPARA\n0x0\n4\n-1\n Nachweis: N/N╬\\Rd╬r = 0.500  <  1  ok\n#END_OF_TEXT\n"_cp;
+        OliDocument document;
+        Read_Oli_Document(text.data(), text.size(), &document);
+        OliLayout layout;
+        Lay_Out_Oli_Document(document, Oli_Face_Metrics(), &layout);
+        const std::vector<std::string> faults = Caption_Faults(layout);
+        EXPECT_TRUE(faults.empty()) << filler << First_Faults(faults);
+        int caption_page = -1, figure_page = -1;
+        double figure_height = 0.0, top = 1e9, bottom = -1e9;
+        for (const OliPlacedLine& l : layout.lines)
+            if (l.text.find("Bild: Querschnitt") != std::string::npos) caption_page = l.page;
+        for (std::size_t p = 0; p < layout.pages.size(); ++p)
+            for (const OliPageItem& item : layout.pages[p].items)
+                if (item.role == OLI_ROLE_FIGURE && item.kind == OLI_ITEM_LINE) {
+                    figure_page = static_cast<int>(p);
+                    top = std::min({top, item.y, item.y1}), bottom = std::max({bottom, item.y, item.y1});
+                }
+        figure_height = bottom - top;
+        EXPECT_EQ(caption_page, figure_page) << filler;
+        smaller += figure_page == 0 && figure_height < 9.99;
+    }
+    EXPECT_GT(smaller, 0);  // the filler brought the figure to where it is drawn smaller
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "platform/platform.h"
 #include "test_support.h"
 
 namespace {
@@ -65,12 +66,15 @@ TEST(ProgramStart, MissingEnvironmentEndsAtOnceWithZero) {
 
 namespace {
 
-// Runs the batch calculation of position P001 (File-Id 1) in the folder; stderr into *err.
-int Run_Batch_In(const TempFolder& folder, int application, std::string* err) {
+// Runs the batch calculation of position P001 (File-Id 1) in the folder, with the shipped data
+// folder or the one named (and EXEC as shipped or named); stderr into *err.
+int Run_Batch_In(const TempFolder& folder, int application, std::string* err, const std::string& data = "",
+                 const std::string& exec = "") {
     const std::string source = STEGBLECH_SOURCE_DIR;
     const std::string command = "cd '" + folder.path() + "' && env STEGBLECH_APPLICATION=" +
-                                std::to_string(application) + " EXEC=" + source + "/data/exec DATA=" + source +
-                                "/data DRAM=" + folder.path() + " TEMP=" + folder.path() +
+                                std::to_string(application) + " EXEC='" + (exec.empty() ? source + "/data/exec" : exec) +
+                                "' DATA='" +
+                                (data.empty() ? source + "/data" : data) + "' DRAM=" + folder.path() + " TEMP=" + folder.path() +
                                 " STEGBLECH_PRIVATE_DATAPATH=" + folder.path() + " " + STEGBLECH_PROGRAM +
                                 " P001 0 1 1 -refresh >/dev/null 2>stderr.txt";
     const int status = std::system(command.c_str());
@@ -101,12 +105,30 @@ TEST(ProgramStart, BatchRunExitCodes) {
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return text.substr(0, text.find("\n\n\nACTIV_NADNAME") + 1);
     };
+    // A load table of more rows than the program takes is refused naming the limit (the count
+    // is read before the rows, so the rows need not follow).
+    auto with_row_count = [&](int rows) {
+        std::ifstream in(example(160));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find("\n 8\n 3\n");  // table version 8, three rows
+        EXPECT_NE(at, std::string::npos);
+        return text.replace(at, 7, "\n 8\n " + std::to_string(rows) + "\n");
+    };
+    // A number that no print could show (1e308 printed "inf" or 300 digits) is refused at
+    // reading, naming the part of the file and the range taken (1e15 N mm = 10^6 kNm).
+    auto with_number = [&](const std::string& written, const std::string& large) {
+        std::ifstream in(example(160));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find(written);
+        EXPECT_NE(at, std::string::npos) << written;
+        return text.replace(at, written.size(), large);
+    };
     struct Case {
         int application;
         std::string input;  // "example": the shipped example; "" no input file
         int code;
         bool print_list;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {160, "example", 1, true, ""},
         {160, "", 0, false, "fehlt"},
@@ -116,6 +138,10 @@ TEST(ProgramStart, BatchRunExitCodes) {
         {162, cut_inside_last_number(162), 0, false, "besch"},
         {163, cut_inside_last_number(163), 0, false, "besch"},
         {163, cut_before_the_annex(163), 0, false, "besch"},
+        {160, with_row_count(10001), 0, false, Text_For_Terminal("hat eine Lasttabelle mit 10001 Zeilen; das Programm nimmt höchstens 10000"_cp)},
+        {160, with_number(" 3200000000.000000 ", " 1e308 "), 0, false,
+         Text_For_Terminal("enthält im Teil \"Lasttabellen\" die Zahl 1e308; die Eingabe nimmt Zahlen von -1e15 bis 1e15 (N, mm)"_cp)},
+        {160, with_number(" 2500.000000\n\n\nACTIV", " -2e15\n\n\nACTIV"), 0, false, "im Teil \"Steifen\" die Zahl -2e15;"},
     };
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.application) + " " + c.input.substr(0, 20);
@@ -129,5 +155,187 @@ TEST(ProgramStart, BatchRunExitCodes) {
         EXPECT_EQ(Run_Batch_In(folder, c.application, &err), c.code) << what;
         EXPECT_EQ(std::filesystem::exists(folder.file("P001_01.OLI")), c.print_list) << what;
         EXPECT_NE(err.find(c.reason), std::string::npos) << what << ": " << err;
+    }
+}
+
+// A position whose national annex cannot be had is not computed: the stand-in values would be
+// other partial factors (EC-Standard gamma_M1 = 1.00 where the German annex, NA to EN 1993-1-1
+// 6.1, sets 1.10: the 160 example's N_Rd 11 204 kN for 10 186 kN), so the run ends as for a
+// damaged input file - code 0, the file and the reason on standard error, no print list, and the
+// earlier print list kept byte for byte.  Only a position that asks for the standard values is
+// computed with them.  Each case runs an example position against a copy of the data folder.
+TEST(ProgramStart, NationalAnnexThatCannotBeReadIsRefused) {
+    const std::string source = STEGBLECH_SOURCE_DIR;
+    auto with_set = [&](int application, const std::string& set) {
+        std::string text = Read_File(source + "/examples/" + std::to_string(application) + "/P001_01.INP");
+        const std::string shipped = "\xAE" "Deutschland" "\xAF";  // the name between the file's guillemets
+        const std::size_t at = text.rfind(shipped);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) text.replace(at, shipped.size(), "\xAE" + set + "\xAF");
+        return text;
+    };
+    enum Data { REMOVED, DAMAGED, FILE_AS_FOLDER, SHIPPED_DATA };
+    struct Case {
+        int application;
+        std::string set;  // the set the position names
+        Data data;        // what becomes of the set's file (Deutschland.NAD or Standard.NAD)
+        int code;
+        std::string said;  // on standard error ("" nothing of the annex)
+    } cases[] = {
+        {160, "Deutschland", REMOVED, 0, "/NAD/Deutschland.NAD fehlt; keine Druckliste geschrieben"},
+        {162, "Deutschland", REMOVED, 0, "/NAD/Deutschland.NAD fehlt"},
+        {163, "Deutschland", REMOVED, 0, "/NAD/Deutschland.NAD fehlt"},
+        {160, "Deutschland", DAMAGED, 0, Text_For_Terminal("/NAD/Deutschland.NAD ist beschädigt"_cp)},
+        {163, "Deutschland", FILE_AS_FOLDER, 0, "/NAD/Deutschland.NAD fehlt"},
+        {160, "Meins", SHIPPED_DATA, 0, "Nationaler Anhang \"Meins\" ist auf diesem Rechner nicht vorhanden"},
+        {160, "EC-Standardparameter", REMOVED, 1, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.application) + " " + c.set + " " + std::to_string(c.data);
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Beulfeld\n";
+        std::ofstream(folder.file("P001_01.INP"), std::ios::binary) << with_set(c.application, c.set);
+        const std::string earlier = "#CONTENTS\nfrueher\n";
+        std::ofstream(folder.file("P001_01.OLI"), std::ios::binary) << earlier;
+        std::string data = folder.file("data");
+        std::filesystem::create_directories(data + "/NAD");
+        std::filesystem::copy(source + "/data/NAD", data + "/NAD", std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(source + "/data/PROFIL", data + "/PROFIL");
+        const std::string set_file = data + "/NAD/" + (c.set == "EC-Standardparameter" ? "Standard" : "Deutschland") + ".NAD";
+        if (c.data == REMOVED) std::filesystem::remove(set_file);
+        if (c.data == DAMAGED) std::filesystem::resize_file(set_file, 40);  // cut inside its header
+        if (c.data == FILE_AS_FOLDER) {
+            data += "/PROFIL";  // DATA names a file
+        }
+        if (c.data == SHIPPED_DATA) data = source + "/data";
+        std::string err;
+        EXPECT_EQ(Run_Batch_In(folder, c.application, &err, data), c.code) << what;
+        if (c.said.empty()) {
+            EXPECT_EQ(err.find("Anhang"), std::string::npos) << what << ": " << err;
+        } else {
+            EXPECT_NE(err.find(c.said), std::string::npos) << what << ": " << err;
+        }
+        const std::string list = Read_File(folder.file("P001_01.OLI"));
+        if (c.code == 0) {
+            EXPECT_EQ(list, earlier) << what;
+        } else {
+            EXPECT_NE(list.find("NA: EC-Standardparameter"), std::string::npos) << what;
+        }
+    }
+}
+
+// Asking for the standard values, a position gets the same list with or without the file
+// Standard.NAD, byte for byte: the values that stand in for a set that cannot be read are the
+// standard values, so computing with them is computing what was asked for.
+TEST(ProgramStart, StandardValuesStandInOnlyForThemselves) {
+    const std::string source = STEGBLECH_SOURCE_DIR;
+    std::string text = Read_File(source + "/examples/160/P001_01.INP");
+    const std::string shipped = "\xAE" "Deutschland" "\xAF";
+    text.replace(text.rfind(shipped), shipped.size(), "\xAE" "EC-Standardparameter" "\xAF");
+    std::string lists[2];
+    for (int removed = 0; removed < 2; ++removed) {
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Beulfeld\n";
+        std::ofstream(folder.file("P001_01.INP"), std::ios::binary) << text;
+        const std::string data = folder.file("data");
+        std::filesystem::create_directories(data + "/NAD");
+        std::filesystem::copy(source + "/data/NAD", data + "/NAD", std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(source + "/data/PROFIL", data + "/PROFIL");
+        if (removed) std::filesystem::remove(data + "/NAD/Standard.NAD");
+        std::string err;
+        ASSERT_EQ(Run_Batch_In(folder, 160, &err, data), 1) << err;
+        lists[removed] = Read_File(folder.file("P001_01.OLI"));
+    }
+    EXPECT_NE(lists[0].find("NA: EC-Standardparameter"), std::string::npos);
+    EXPECT_EQ(lists[1], lists[0]);
+}
+
+// A position without its header file runs without number and title, and says so once.
+TEST(ProgramStart, MissingHeaderFileIsSaidOnce) {
+    TempFolder folder;
+    std::filesystem::copy_file(std::string(STEGBLECH_SOURCE_DIR) + "/examples/163/P001_01.INP", folder.file("P001_01.INP"));
+    std::string err;
+    EXPECT_EQ(Run_Batch_In(folder, 163, &err), 1) << err;
+    const std::string said = "stegblech: Positionskopf P001_01.TXT fehlt";
+    const std::size_t first = err.find(said);
+    EXPECT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find(said, first + 1), std::string::npos) << err;
+}
+
+// The print list's version heading comes from $EXEC/Y3-EC37n/VERSION: where that cannot be read
+// (EXEC naming a file, a folder without it) the list is written without the heading, and the
+// run says so once; the shipped folder gives the heading without a word.
+TEST(ProgramStart, VersionFileThatCannotBeReadIsSaid) {
+    TempFolder folder;
+    std::ofstream(folder.file("P001_01.TXT")) << "1:Lasteinleitung\n";
+    std::ofstream(folder.file("exec_file")) << "keine Programmordner\n";
+    std::filesystem::create_directories(folder.file("exec_empty"));
+    const struct {
+        std::string exec;  // "" the shipped folder
+        std::string said;  // "" nothing
+    } cases[] = {
+        {folder.file("exec_file"), "stegblech: Versionsdatei " + folder.file("exec_file") +
+                                       "/Y3-EC373/VERSION fehlt: EXEC nennt keinen Ordner, sondern eine Datei; "
+                                       "die Druckliste nennt keine Programmversion"},
+        {folder.file("exec_empty"), "stegblech: Versionsdatei " + folder.file("exec_empty") + "/Y3-EC373/VERSION fehlt;"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::copy_file(std::string(STEGBLECH_SOURCE_DIR) + "/examples/163/P001_01.INP", folder.file("P001_01.INP"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::string err;
+        EXPECT_EQ(Run_Batch_In(folder, 163, &err, "", c.exec), 1) << c.exec << ": " << err;
+        if (c.said.empty()) {
+            EXPECT_EQ(err.find("Versionsdatei"), std::string::npos) << err;
+        } else {
+            const std::size_t first = err.find(c.said);
+            EXPECT_NE(first, std::string::npos) << c.exec << ": " << err;
+            EXPECT_EQ(err.find("Versionsdatei", first + c.said.size()), std::string::npos) << err;
+        }
+        // the heading's table stands in the list only when the version was read
+        const std::string list = Read_File(folder.file("P001_01.OLI"));
+        EXPECT_EQ(list.find("Y3-EC3") != std::string::npos || list.find("Version") != std::string::npos, c.said.empty())
+            << c.exec;
+    }
+}
+
+// A position with a rolled profile needs the profile table DATA/PROFIL: without it (or with a
+// table that holds no whole record) the profile has no values, so the run is refused naming the
+// table and the profile, and the earlier print list stays.  The girder of 162 is looked up when
+// its input is read, the load carrier of 163 when it is computed.  The welded girder of 160 takes
+// nothing from the table and is computed.
+TEST(ProgramStart, ProfileTableThatCannotBeReadIsRefused) {
+    const std::string source = STEGBLECH_SOURCE_DIR;
+    const struct {
+        int application;
+        const char* table;  // the content of DATA/PROFIL; nullptr: no such file
+        int code;
+        std::string said;
+    } cases[] = {
+        {162, nullptr, 0, "/PROFIL fehlt (Profil HE400A); keine Druckliste geschrieben"},
+        {163, nullptr, 0, "/PROFIL fehlt (Profil HE300B); keine Druckliste geschrieben"},
+        {162, "HE400A    ", 0, Text_For_Terminal("/PROFIL ist beschädigt (Profil HE400A)"_cp)},
+        {160, nullptr, 1, ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Kranbahn\n";
+        std::filesystem::copy_file(source + "/examples/" + std::to_string(c.application) + "/P001_01.INP",
+                                   folder.file("P001_01.INP"));
+        const std::string earlier = "#CONTENTS\nfrueher\n";
+        std::ofstream(folder.file("P001_01.OLI"), std::ios::binary) << earlier;
+        const std::string data = folder.file("data");
+        std::filesystem::create_directories(data + "/NAD");
+        std::filesystem::copy(source + "/data/NAD", data + "/NAD", std::filesystem::copy_options::recursive);
+        if (c.table != nullptr) Write_File(data + "/PROFIL", c.table);
+        std::string err;
+        EXPECT_EQ(Run_Batch_In(folder, c.application, &err, data), c.code) << c.application << ": " << err;
+        if (c.said.empty()) {
+            EXPECT_EQ(err.find("Profiltabelle"), std::string::npos) << err;
+            EXPECT_NE(Read_File(folder.file("P001_01.OLI")), earlier);
+        } else {
+            EXPECT_NE(err.find("stegblech: Profiltabelle " + data + c.said), std::string::npos) << err;
+            EXPECT_EQ(Read_File(folder.file("P001_01.OLI")), earlier);
+        }
     }
 }

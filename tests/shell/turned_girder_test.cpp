@@ -3,8 +3,10 @@
 // flange - is the same girder: every utilisation of the checks must stay.  Positions: the shipped
 // example of plate buckling (160) and its test position, with raised loads, eight combinations,
 // thick flanges and a wheel load by both methods; the load introduction (163) of a load that is no
-// crane's wheel on a rolled girder (a welded girder with unequal flanges turned so differs, and is
-// left out here until that is understood).  A transverse load acts downwards on either
+// crane's wheel on a rolled girder, and of a load of the kind "Sonstiges" on a welded girder with
+// unequal flanges, turned with its forces (a crossing girder stands on the top flange whichever
+// way the girder is turned, so only a load that may sit on either flange turns with it).  A
+// transverse load acts downwards on either
 // flange: on the bottom flange it hangs and pulls the web (σ_oz a tension), where turned over it
 // would push; the same state of the web is the girder mirrored about its mid-depth with the
 // moment kept (σ_x and σ_oz both change their signs, the von Mises stress and patch loading
@@ -129,6 +131,29 @@ TEST_F(TurnedGirder, GivesTheSameUtilisations) {
         // The load introduction of a load that is no crane's wheel (on the other flange the girder
         // is turned over for the check).
         {"163 example without crane runway", example_163, 163, [](PositionRecord* r) { r->crane_runway = 0; }, true},
+        // Welded 300 x 11, flanges 300 x 19 (loaded) and 200 x 12, a = 5 mm, S235, load "Sonstiges"
+        // 150 kN over s_s = 264.2 mm in the span, no second load.  Turned over with its forces the
+        // load stands on the bottom flange, M_y and V_z reversed.  Patch loading both ways by
+        // EN 1993-1-5 6.4 type (a), the load resisted by the web's shear: h_w = 300 - 19 - 12 = 269,
+        // k_F = 6 + 2 (h_w/a)² = 6 (no transverse stiffeners), F_cr = 0.9·6·210 000·11³/269 = 5611.0
+        // kN; m_1 = 300/11 = 27.27, l_y = 264.2 + 2·19 (1 + √27.27) = 500.65 mm, F_y = 235·11·500.65
+        // = 1294.2 kN, λ_F = 0.480, χ_F = 1, F_Rd = 1294.2/1.1 = 1176.5 kN, η_2 = 0.127.  Turned, the
+        // bottom load was taken at an intermediate support, type (b): k_F = 3.5, F_cr = 3273.1 kN,
+        // λ_F = 0.629, χ_F = 0.795, η_2 = 0.160, and the interaction (η_2 + 0.8 η_1)/1.4 rose from
+        // 0.376 to 0.399.
+        {"163 welded girder, unequal flanges, other load", example_163, 163,
+         [](PositionRecord* r) {
+             r->crane_runway = 0;
+             r->load_introduction.load_kind = LOAD_OTHER;
+             r->a_R = 0.0;
+             ProfileRecord& g = r->girder_profile;
+             const MaterialRecord steel = g.material;
+             Reset_Profile_Record(&g);
+             g.type = PROFILE_I;
+             g.h = 300, g.t_w = 11, g.b_fo = 300, g.t_fo = 19, g.b_fu = 200, g.t_fu = 12, g.a_o = g.a_u = 5;
+             g.material = steel;
+             ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+         }},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Read_Position(c.path, c.application)) << c.name;

@@ -44,6 +44,7 @@ struct SweepViolation {
     std::string relation;      // name of the relation
     std::string detail;        // the values that break it
     std::string list = "";     // print list of the changed position that broke it (empty: the base's)
+    std::string list_before = "";  // continuity: the print list of the step before the jump
 };
 
 // Run-wide set-up: shipped data of the source tree, a private DRAM folder, no profile manager,
@@ -70,6 +71,27 @@ using SweepMaker = std::function<bool(PositionRecord*)>;
 std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMaker& make,
                                                   std::string* base_list = nullptr);
 
+// Continuity (sweep_continuity.cpp): each input of the position that make builds which the
+// sweep knows (ψ, girder height, a wheel pair's distance, a wheel's distance to the girder end)
+// swept in 25 steps; a utilisation jumping between two steps where no clause's switch lies is
+// reported.  *sweeps, when given, counts the inputs swept; quick leaves out positions whose
+// critical stresses come from the eigenvalue tool.
+std::vector<SweepViolation> Sweep_Check_Continuity(const SweepMaker& make, int* sweeps = nullptr, bool quick = false);
+
+// One step of a continuity sweep: the utilisations with their names and the print list; not
+// usable where the input was refused or a check could not be carried out.
+struct SweepSample {
+    bool usable = false;
+    std::vector<std::pair<std::string, double>> values;
+    std::string list;
+};
+// The jumps of the utilisations that at(x, level) gives for x from 0 to 1 (25 steps, a suspect
+// step halved six times; level 0 the case's own detail level, 2 the detailed list), each not made
+// by a clause of the known list reported as "continuity <input>" with the detailed print lists on
+// both sides.
+void Sweep_Find_Jumps(const std::string& input, const std::function<SweepSample(double, int)>& at,
+                      std::vector<SweepViolation>& out);
+
 // The record written as a position file (with its national-annex section); false when the write
 // fails.
 bool Sweep_Write_Position(PositionRecord* record, const std::string& path);
@@ -86,6 +108,9 @@ SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index);
 // Every relation of jobs checked on the job that make builds (from a job that Init_Connection_Job
 // made); its print list to *base_list when given.
 std::vector<SweepViolation> Sweep_Check_Job_Relations(const SweepJobMaker& make, std::string* base_list = nullptr);
+// Jobs: the end distance e_1 of a bolted joint swept from 1.45 d to 4.5 d (across the end
+// bolts' α_d = e_1/(3 d_0) and the limit 3 d_0 of EN 1993-1-8 Table 3.4).
+std::vector<SweepViolation> Sweep_Check_Job_Continuity(const SweepJobMaker& make, int* sweeps = nullptr);
 // A job file read (brought to normal form); false when it cannot be read or is refused.
 bool Sweep_Read_Job(const std::string& path, ConnectionJobRecord* job);
 // The job written as a job file; false when the write fails.

@@ -8,6 +8,8 @@
 //   loads*1.5   every force times 1.5: the maximum does not fall, a failed job does not pass.
 //   larger hole a joint in normal holes put into oversized holes is utilised no less.
 //   file        the job written and read again gives the same maximum.
+//   continuity  the end distance e_1 swept across the end bolts' rules: no jump in the maximum
+//               (Sweep_Find_Jumps of sweep_continuity.cpp).
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -228,6 +230,33 @@ std::vector<SweepViolation> Sweep_Check_Job_Relations(const SweepJobMaker& make,
             out.push_back({"file", "U_max " + Number(base.max) + " read back as " + (back.refused ? std::string("refused") : Number(back.max)), back.list});
     }
     std::remove(path);
+    return out;
+}
+
+std::vector<SweepViolation> Sweep_Check_Job_Continuity(const SweepJobMaker& make, int* sweeps) {
+    std::vector<SweepViolation> out;
+    ConnectionJobRecord probe;
+    Init_Connection_Job(&probe);
+    const bool bolted = make(&probe) && probe.boltedJointOn;
+    const double dia = 12.0 + 4.0 * (probe.boltedJoint.fastener.size_index - 3);
+    Free_Connection_Job(&probe);
+    if (!bolted || dia <= 0.0) return out;
+    if (sweeps != nullptr) ++*sweeps;
+    // e_1 of both plates from 1.45 d to 4.5 d: across α_d = e_1/(3 d_0) of the end bolts and its
+    // end at e_1 = 3 d_0 (EN 1993-1-8 Table 3.4), where the inner bolts' p_1/(3 d_0) - 1/4 or
+    // f_ub/f_u or 1 take over.
+    Sweep_Find_Jumps("e1", [&](double x, int level) {
+        SweepSample sample;
+        JobResult r;
+        Made(make, [&](ConnectionJobRecord* job) {
+            job->boltedJoint.e1_1 = job->boltedJoint.e1_2 = std::round(dia * (1.45 + 3.05 * x) * 10) / 10;
+            if (level > 0) job->printSettings.detail_level = level;
+        }, &r, nullptr);
+        sample.usable = !r.refused && r.verdict != SWEEP_VERDICT_UNDETERMINED && r.max >= 0;
+        sample.values = {{"U_max", r.max}};
+        sample.list = std::move(r.list);
+        return sample;
+    }, out);
     return out;
 }
 

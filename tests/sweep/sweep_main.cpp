@@ -66,19 +66,27 @@ int Replay(const std::string& dir) {
     for (const auto& name : names) {
         const std::string path = dir + "/" + name;
         if (name.compare(name.size() - 4, 4, ".job") == 0) {
-            broken += Report(name, Sweep_Check_Job_Relations([&](ConnectionJobRecord* job) {
+            const SweepJobMaker make = [&](ConnectionJobRecord* job) {
                 if (!Sweep_Read_Job(path, job)) return false;
                 job->printSettings.detail_level = 1;
                 return true;
-            }));
+            };
+            auto violations = Sweep_Check_Job_Relations(make);
+            if (name.find("continuity") != std::string::npos)
+                for (auto& v : Sweep_Check_Job_Continuity(make)) violations.push_back(std::move(v));
+            broken += Report(name, violations);
             continue;
         }
         const int application = std::atoi(name.substr(0, 3).c_str());
-        const auto violations = Sweep_Check_Relations(application, [&](PositionRecord* r) {
+        const SweepMaker make = [&](PositionRecord* r) {
             if (!Sweep_Read_Record(application, path, r)) return false;
             r->print_settings.detail_level = 1;
             return true;
-        });
+        };
+        auto violations = Sweep_Check_Relations(application, make);
+        // A position kept for a jump (its name says "continuity") sweeps its inputs again.
+        if (name.find("continuity") != std::string::npos)
+            for (auto& v : Sweep_Check_Continuity(make)) violations.push_back(std::move(v));
         broken += Report(name, violations);
     }
     std::printf("replayed %zu kept positions, %d broke a relation\n", names.size(), broken);
@@ -119,6 +127,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         const auto start = std::chrono::steady_clock::now();
         long index = 0, failed = 0;
+        int continuity_sweeps = 0;
         for (index = only >= 0 ? only : 0;; ++index) {
             if (only >= 0 && index > only) break;
             if (minutes > 0) {
@@ -132,11 +141,21 @@ int main(int argc, char** argv) {
             const SweepCase c = job_case ? SweepCase{} : Sweep_Generate(seed, index);
             const SweepJobCase j = job_case ? Sweep_Generate_Job(seed, index) : SweepJobCase{};
             std::string base_list;
-            const auto violations =
+            const SweepMaker make = [&](PositionRecord* r) { return Sweep_Build_Record(c, r); };
+            auto violations =
                 job_case ? Sweep_Check_Job_Relations(
                                [&](ConnectionJobRecord* job) { j.build(job); return true; }, &base_list)
-                         : Sweep_Check_Relations(
-                               c.application, [&](PositionRecord* r) { return Sweep_Build_Record(c, r); }, &base_list);
+                         : Sweep_Check_Relations(c.application, make, &base_list);
+            // Every 160th position and job (and a case run alone) also sweeps its inputs across
+            // the clauses' limits (some 25 to 40 calculations each).
+            // A run of a given count (the test run's) leaves out the eigenvalue tool's positions.
+            if (!job_case && (index % 160 == 0 || only >= 0))
+                for (auto& v : Sweep_Check_Continuity(make, &continuity_sweeps, minutes <= 0 && only < 0))
+                    violations.push_back(std::move(v));
+            if (job_case && (index % 160 == 3 || only >= 0))
+                for (auto& v : Sweep_Check_Job_Continuity([&](ConnectionJobRecord* job) { j.build(job); return true; },
+                                                          &continuity_sweeps))
+                    violations.push_back(std::move(v));
             if (violations.empty() && only < 0) continue;
             failed += !violations.empty();
             const std::string kind = job_case ? "job" : std::to_string(c.application);
@@ -156,8 +175,11 @@ int main(int argc, char** argv) {
                     Free_Position_Record(&r);
                 }
                 Write_Text(stem + ".OLI", base_list);
-                for (const auto& v : violations)
+                for (const auto& v : violations) {
                     if (!v.list.empty()) Write_Text(stem + "." + Relation_File_Name(v.relation) + ".OLI", v.list);
+                    if (!v.list_before.empty())
+                        Write_Text(stem + "." + Relation_File_Name(v.relation) + ".before.OLI", v.list_before);
+                }
                 if (FILE* f = std::fopen((stem + ".txt").c_str(), "w")) {
                     std::fprintf(f, "%s: %s\n", kind.c_str(), job_case ? j.description.c_str() : c.description.c_str());
                     for (const auto& v : violations) std::fprintf(f, "%s: %s\n", v.relation.c_str(), v.detail.c_str());
@@ -166,8 +188,8 @@ int main(int argc, char** argv) {
             }
             std::fflush(stdout);
         }
-        std::printf("sweep: seed %llu, %ld cases, %ld broke a relation\n", static_cast<unsigned long long>(seed),
-                    only >= 0 ? 1 : index, failed);
+        std::printf("sweep: seed %llu, %ld cases (%d inputs swept for continuity), %ld broke a relation\n",
+                    static_cast<unsigned long long>(seed), only >= 0 ? 1 : index, continuity_sweeps, failed);
         code = failed == 0 ? 0 : 1;
     }
     std::error_code ignored;

@@ -165,11 +165,14 @@ TEST_F(LoadIntroduction, RibValidation) {
     EXPECT_EQ(p.ribs_full_height, 0);
 }
 
+// A support is never in the span (location 0 becomes 1, type (b) of EN 1993-1-5 Figure 6.1); any
+// other load keeps its location on either flange: in the span it is resisted by the web's shear,
+// type (a), on the bottom flange as on the top.
 TEST_F(LoadIntroduction, CheckLocationOfSupports) {
     struct Case {
         int kind, side, location_in, location_out;
-    } cases[] = {{LOAD_SUPPORT, 0, 0, 1}, {LOAD_SUPPORT, 0, 2, 2}, {LOAD_OTHER, 1, 0, 1},
-                 {LOAD_OTHER, 0, 0, 0},   {LOAD_CROSSING_GIRDER, 1, 0, 0}};
+    } cases[] = {{LOAD_SUPPORT, 0, 0, 1}, {LOAD_SUPPORT, 0, 2, 2}, {LOAD_OTHER, 1, 0, 0},
+                 {LOAD_OTHER, 1, 1, 1},   {LOAD_OTHER, 0, 0, 0},   {LOAD_CROSSING_GIRDER, 1, 0, 0}};
     for (const auto& c : cases) {
         p.load_kind = c.kind, p.check_location = c.location_in;
         pos.load_application_side = c.side;

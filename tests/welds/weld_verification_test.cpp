@@ -177,9 +177,11 @@ TEST_F(WeldExample, DirectionalMethodAtLevelOne) {
         "F╬\\Ed╬r(Í╬\\p╬r) = 250.00 kN/m"_cp,
         "Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 106.1 N/mm², Í╬\\s╬r = 106.1 N/mm², Í╬\\p╬r = 50.0 N/mm²"_cp,
         "Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 453.3 N/mm²"_cp,
-        "╠╬\\1,w,Ed╬r = 229.1 N/mm²  <  f╬\\1w,d╬r = 453.3 N/mm²  ê  U╬\\w╬r = 0.505  <  1  "_cp + Ok(),
+        // σ_1,w,Ed = √(106.07² + 3·(106.07² + 50²)) = √52500 = 229.1 N/mm² (EN 1993-1-8 4.5.3.2(6))
+        "╠╬\\1,w,Ed╬r = √(╠╬\\s╬r² + 3╬/.╬r(Í╬\\s╬r² + Í╬\\p╬r²)) = 229.1 N/mm²  <  f╬\\1w,d╬r = 453.3 N/mm²  ê  "_cp
+        "U╬\\w╬r = 0.505  <  1  "_cp + Ok(),
         "Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 367.2 N/mm²"_cp,
-        "╠╬\\2,w,Ed╬r = 106.1 N/mm²  <  f╬\\2w,d╬r = 367.2 N/mm²  ê  U╬\\w╬r = 0.289  <  1  "_cp + Ok(),
+        "╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 106.1 N/mm²  <  f╬\\2w,d╬r = 367.2 N/mm²  ê  U╬\\w╬r = 0.289  <  1  "_cp + Ok(),
         "maximale Ausnutzung U╬\\max╬r = 0.505  <  1  "_cp + Ok(),
         "╬B"_cp + std::string(Get_Text_Check_Fulfilled()),
     };
@@ -200,12 +202,13 @@ TEST_F(WeldExample, SimplifiedMethodAndLevels) {
     EXPECT_EQ(lines[lines.size() - 3],
               "F╬\\w,Ed╬r = 790.57 kN/m  <  F╬\\w,Rd╬r = 1308.66 kN/m  ê  U╬\\w╬r = 0.604  <  1  "_cp + Ok());
 
-    // Level 0: the utilisation line without its comparison; level 2 adds headings and formulas.
+    // Level 0: the utilisation line with its comparison (a bare "U = 0.604" would not say what it
+    // compares); level 2 adds headings and formulas.
     r = Example(0);
     Check_Weld_Resistance(&r, f(), 0, 0, "w");
     lines = New_Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "U╬\\w╬r = 0.604  <  1  "_cp + Ok());
+    EXPECT_EQ(lines[0], "F╬\\w,Ed╬r = 790.57 kN/m  <  F╬\\w,Rd╬r = 1308.66 kN/m  ê  U╬\\w╬r = 0.604  <  1  "_cp + Ok());
     r = Example(0);
     Check_Weld_Resistance(&r, f(), 2, 0, "w");
     lines = New_Lines();
@@ -267,14 +270,17 @@ TEST_F(WeldCheck, PackingPlates) {
         std::string verdict;
         double a_erf;           // by hand
         const char* summary;
+        std::string condition;  // the failed condition named with its values before the closing line; "" none
     } cases[] = {
         // t_p = 3 < a_1: a_erf = (4.24 + 3) cos 45 = 5.12 mm > 4 mm
         {3, "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(┌/2) = 5.1 mm,  a╬\\1╬r = 4.2 mm"_cp,
          "Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 5.1 mm  "_cp + Not_Ok(), (3 / std::sqrt(0.5) + 3) * std::sqrt(0.5),
-         Get_Text_Capacity_Not_Ensured()},
+         Get_Text_Capacity_Not_Ensured(),
+         "Voraussetzung nicht erfüllt: Nahtdicke a = 4.0 mm < a╬\\erf╬r = 5.1 mm (Futterblech) "_cp +
+             std::string(Get_Verdict_Failed_Marks())},
         // t_p = 5 >= a_1: separate welds of 3 mm
         {5, "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x a╬\\erf╬r = 2 x 3.0 mm."_cp,
-         "Nahtdicke a = 4.0 mm  >  a╬\\erf╬r = 3.0 mm  "_cp + Ok(), 3.0, Get_Text_Check_Fulfilled()},
+         "Nahtdicke a = 4.0 mm  >  a╬\\erf╬r = 3.0 mm  "_cp + Ok(), 3.0, Get_Text_Check_Fulfilled(), ""},
     };
     for (const auto& c : cases) {
         WeldCheckRecord r = Fillet(4, 200, 0, 10, 10);
@@ -285,9 +291,11 @@ TEST_F(WeldCheck, PackingPlates) {
         EXPECT_NEAR(r.u_max, 0.6, 1e-9) << c.t_p;
         EXPECT_NEAR(r.a_erf, c.a_erf, 1e-9) << c.t_p;
         std::vector<std::string> lines = New_Lines();
-        ASSERT_GE(lines.size(), 4u) << c.t_p;
-        EXPECT_EQ(lines[lines.size() - 4], c.last_rule) << c.t_p;
-        EXPECT_EQ(lines[lines.size() - 3], c.verdict) << c.t_p;
+        const std::size_t named = c.condition.empty() ? 0 : 1;
+        ASSERT_GE(lines.size(), 4u + named) << c.t_p;
+        EXPECT_EQ(lines[lines.size() - 4 - named], c.last_rule) << c.t_p;
+        EXPECT_EQ(lines[lines.size() - 3 - named], c.verdict) << c.t_p;
+        if (named) EXPECT_EQ(lines[lines.size() - 2], c.condition) << c.t_p;
         EXPECT_EQ(lines.back(), "╬B"_cp + std::string(c.summary)) << c.t_p;
     }
 }
@@ -462,8 +470,9 @@ TEST_F(WeldCheck, UtilisationRuleAndSummaries) {
         double ratio;
         std::string line;
     } cases[] = {
-        {1.0005, "U╬\\w╬r = 1.000  ¾  1  "_cp + Ok()},
-        {1.002, "U╬\\w╬r = 1.002  >  1  "_cp + Not_Ok()},
+        // F_w,Rd = f_u/(√3·β_w·γ_M2)·a = 360/√3·4 = 831.38 kN/m (EN 1993-1-8 4.5.3.3); F_w,Ed = ratio·F_w,Rd
+        {1.0005, "F╬\\w,Ed╬r = 831.80 kN/m  >  F╬\\w,Rd╬r = 831.38 kN/m  ê  U╬\\w╬r = 1.000  ¾  1  "_cp + Ok()},
+        {1.002, "F╬\\w,Ed╬r = 833.05 kN/m  >  F╬\\w,Rd╬r = 831.38 kN/m  ê  U╬\\w╬r = 1.002  >  1  "_cp + Not_Ok()},
     };
     for (const auto& c : cases) {
         WeldCheckRecord r = Fillet(4, 200, 0, 10, 10);

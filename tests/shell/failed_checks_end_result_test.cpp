@@ -1,0 +1,165 @@
+// The end result names every check that failed, each with its values, and no "ok" maximum stands
+// beside a failure: plate buckling (every failed prerequisite of every combination), the load
+// introduction (every check beyond its bound), fatigue (every notch point beyond its bound) and
+// the connection program (a joint failed by a condition other than its utilisation).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "connections/connections.h"
+#include "platform/platform.h"
+#include "shell/end_result_check.h"
+#include "shell/position_fixture.h"
+#include "support/connection_example_jobs.h"
+
+namespace {
+
+class FailedChecksInTheEndResult : public PositionFixture {
+protected:
+    std::string End_Result(const std::string& text) {
+        const std::size_t at = text.rfind("Endergebnis");
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? "" : text.substr(at, text.find("\xCE@", at + 1) - at);
+    }
+    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    // The line of the text holding the part ("" none).
+    static std::string Line_With(const std::string& text, const std::string& part) {
+        const std::size_t at = text.find(part);
+        if (at == std::string::npos) return "";
+        const std::size_t begin = text.rfind('\n', at) + 1;
+        return text.substr(begin, text.find('\n', at) - begin);
+    }
+};
+
+}  // namespace
+
+// examples/160 (web 1550 × 12 S355, flanges 400 × 25, rigid end post, a = 2500) with its transverse
+// stiffeners made flats 270 × 10 (S355, f_y = 355):
+//   rigid end post, EN 1993-1-5 9.3.1: e = 0.1·h_w = 0.1·1500 = 150 mm,
+//     A_req = 4·h_w·t²/e = 4·1500·12²/150 = 5760 mm² = 57.60 cm² against 2·A_st = 2·270·10 =
+//     5400 mm² = 54.00 cm²: not met;
+//   torsional buckling, 9.2.1(8): I_p = t·h³/3 + h·t³/12 = 10·270³/3 + 270·10³/12 = 65 632 500 mm⁴,
+//     I_T = h·t³/3·(1 − 0.63·t/h) = 270·1000/3·(1 − 0.0233) = 87 900 mm⁴ (St. Venant's value
+//     differs in the third digit), I_T/I_p = 0.134 % against 5.3·f_y/E = 5.3·355/210000 = 0.896 %:
+//     not met.
+// Both fail in every combination; the end result names both with their values (it named the first
+// alone) and its maximum stands without "ok".
+TEST_F(FailedChecksInTheEndResult, PlateBucklingNamesEveryFailedPrerequisite) {
+    for (int level : {0, 1, 2}) {
+        ASSERT_TRUE(Read_Example(160));
+        record.transverse_profile.h = 270, record.transverse_profile.t_w = 10;
+        ASSERT_EQ(Check_Profile_Record(&record.transverse_profile, nullptr, 0, ""), 0);
+        record.print_settings.detail_level = level;
+        Reset_OLI_Heading_Writer();
+        const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+        const std::string result = End_Result(text);
+        EXPECT_TRUE(Has(result, "Voraussetzung nicht erfüllt in Lk 1, 2, 3: Drillknicken der Quersteife: "_cp
+                                "I╬\\T,st╬r/I╬\\p,st╬r = 0.13 % < 5.3╬/.╬rf╬\\y╬r/E = 0.90 %\n"_cp))
+            << level << result;
+        EXPECT_TRUE(Has(result, "Voraussetzung nicht erfüllt in Lk 1, 2, 3: starre Auflagersteife: 2╬/.╬rA╬\\st╬r = "_cp
+                                "54.00 cm² < 4╬/.╬rh╬\\w╬r╬/.╬rt²/e = 57.60 cm²\n"_cp))
+            << level << result;
+        const std::string max_line = Line_With(result, "max U = ");
+        EXPECT_FALSE(max_line.empty()) << level;
+        EXPECT_FALSE(Has(max_line, Get_Verdict_Ok())) << max_line;
+        EXPECT_TRUE(Has(result, "Tragfähigkeit nicht gewährleistet !!"_cp)) << level;
+        EXPECT_EQ(End_Result_Fault(text), "") << level;
+    }
+}
+
+// examples/163 (HE 300 B, S235, F_z,Ed = 150 kN) on a welded girder 600 × 10 with flanges 300 × 20
+// and a pair of ribs 100 × 12 whose flange welds have a = 3 mm: the German annex's minimum throat
+// for t_max = 20 mm is √t_max − 0.5 = √20 − 0.5 = 3.97 mm > 3.0 mm (EN 1993-1-8 4.5.2(2), NA-DE).
+// The end result names that precondition with its values and does not close with "Nachweis
+// erbracht".  The loads raised 5 times: F_z,Ed = 750 kN, the ribs' flange welds (directional
+// method, F = 375 kN per rib, b_1 = 80 mm): F_Ed(σ_s) = 375/(2·0.080) = 2343.75 kN/m,
+// σ_s = τ_s = 2343.75/(3·√2) = 552.4 N/mm², H = F·e_F/e_H = 375·60/560 = 40.18 kN, τ_p =
+// 40.18/(2·0.080)/3 = 83.7 N/mm², σ_1,w,Ed = √(552.4² + 3·(552.4² + 83.7²)) = 1110.9 N/mm² against
+// f_u/(β_w·γ_M2) = 360/(0.8·1.25) = 360: U = 3.086; condition 2 552.4/259.2 = 2.131 fails too, and
+// every failed check stands in the end result beside the one that governs.
+TEST_F(FailedChecksInTheEndResult, LoadIntroductionNamesEveryFailedCheck) {
+    for (double factor : {1.0, 5.0}) {
+        ASSERT_TRUE(Read_Example(163));
+        record.crane_runway = 0;
+        ProfileRecord& g = record.girder_profile;
+        const MaterialRecord material = g.material;
+        Reset_Profile_Record(&g);
+        g.type = PROFILE_I, g.rolled = 0;
+        g.h = 600, g.t_w = 10, g.b_fo = g.b_fu = 300, g.t_fo = g.t_fu = 20, g.a_o = g.a_u = 5;
+        g.material = material;
+        ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+        record.load_introduction.with_ribs = 1;
+        record.transverse_stiffeners = 1;
+        record.transverse_spacing = 1200;
+        record.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 100, 12, 0, 0, 0, 0);
+        ASSERT_EQ(Check_Profile_Record(&record.transverse_profile, nullptr, 0, ""), 0);
+        record.transverse_cutout = 20;
+        record.transverse_weld_flange = 3, record.transverse_weld_web = 5;
+        record.s_s = 100;
+        record.F_z_Ed_uls *= factor;
+        for (int level : {0, 1, 2}) {
+            record.print_settings.detail_level = level;
+            Reset_OLI_Heading_Writer();
+            const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+            const std::string result = End_Result(text);
+            EXPECT_TRUE(Has(result, "Voraussetzung nicht erfüllt: Bedingung nach EC 3-1-8: Nahtdicke a = 3.0 mm < "_cp
+                                    "a╬\\min╬r = 3.97 mm\n"_cp))
+                << factor << " " << level << result;
+            EXPECT_FALSE(Has(result, "Nachweis erbracht")) << factor << " " << level;
+            EXPECT_FALSE(Has(Line_With(result, "max U = "), Get_Verdict_Ok())) << factor << " " << level;
+            EXPECT_EQ(End_Result_Fault(text), "") << factor << " " << level;
+            // The welds' lines say what U is, with the stresses in the shorter lists.
+            if (factor == 1.0 && level < 2)
+                EXPECT_TRUE(Has(text, "╠╬\\1,w,Ed╬r = √(╠╬\\s╬r² + 3╬/.╬r(Í╬\\s╬r² + Í╬\\p╬r²)) = √(110.5² + 3╬/.╬r(110.5² + "_cp
+                                      "16.7²)) = 222.9 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\1╬r = 0.619"_cp))
+                    << level;
+            EXPECT_FALSE(Has(text, "U╬\\╬r ="_cp)) << factor << " " << level;
+            if (factor == 5.0) {
+                // every failed check beside the governing one, each with its U
+                int named = 0;
+                for (std::size_t at = result.find("nicht erfüllt: "_cp); at != std::string::npos;
+                     at = result.find("nicht erfüllt: "_cp, at + 1))
+                    ++named;
+                EXPECT_GE(named, 2) << result;
+                EXPECT_TRUE(Has(result, "maßgebend: "_cp)) << result;
+                EXPECT_TRUE(Has(result, "(U = "_cp)) << result;
+            }
+        }
+    }
+}
+
+// The connection job with a welded joint whose seams are 20 mm long (a = 4 mm): l_eff = 20 mm
+// is below max(30 mm; 6·a = 24 mm) = 30 mm (EN 1993-1-8 4.5.1(2)): statically ineffective, the
+// joint fails whatever its utilisation (N_Ed = 5 kN: U = 0.123).  The job's other joints stay below
+// 1 (the compressed T-stub's U = 0.926 is the maximum).  Neither the joint's own summary nor the
+// job's result prints an "ok" maximum beside that failure, and both name the condition with its
+// values.
+TEST_F(FailedChecksInTheEndResult, ConnectionJobNamesAWeldTooShort) {
+    ConnectionJobRecord job;
+    Init_Connection_Job(&job);
+    Set_Connection_Job_Defaults(&job);
+    job.boltedJoint.F_v_Ed = 30000.0, job.boltedJoint.F_t_Ed = 50000.0;
+    job.weldJoint.n_ed = 5000.0;
+    job.weldJoint.weld.weld_length = 20.0, job.weldJoint.weld.full_length = 1;
+    job.tensionTStub.loads[0] = 60000.0;
+    job.compressionTStub.compressionForce = 200000.0;
+    job.designForcesGiven = 1;
+    Connection_Example_Print_Settings(&job.printSettings);
+    const std::string text = Print_List_Of([&](FILE* s) { Calculate_Connection_Job(&job, s); });
+    Free_Connection_Job(&job);
+    const std::string condition =
+        "Voraussetzung nicht erfüllt: wirksame Nahtlänge l╬\\eff╬r = 20.0 mm < max(30 mm; 6╬/.╬ra = 24.0 mm) = "_cp
+        "30.0 mm (EN 1993-1-8 4.5.1(2))";
+    const std::size_t summary = text.find(condition);
+    ASSERT_NE(summary, std::string::npos) << text;
+    EXPECT_FALSE(Has(Line_With(text.substr(text.rfind("maximale Ausnutzung", summary)), "maximale Ausnutzung"), Get_Verdict_Ok()));
+    const std::size_t result = text.rfind("Ergebnis");
+    ASSERT_NE(result, std::string::npos);
+    const std::string chapter = text.substr(result);
+    EXPECT_TRUE(Has(chapter, condition + "\n")) << chapter;
+    EXPECT_TRUE(Has(chapter, "Fehler - Schweißverbindung"_cp)) << chapter;
+    const std::string max_line = Line_With(chapter, "Maximale Ausnutzung");
+    EXPECT_TRUE(Has(max_line, "= 0.926")) << max_line;
+    EXPECT_FALSE(Has(max_line, Get_Verdict_Ok())) << max_line;
+    EXPECT_TRUE(Has(chapter, "Tragfähigkeit nicht gewährleistet !!"_cp)) << chapter;
+}

@@ -1,0 +1,222 @@
+// Continuity: one input of a position swept in small steps across the limits of the clauses it
+// passes (ψ of the web across -1, c/t across the class limits, λ_w across 0.83/η, the distance
+// a_R of a wheel pair across l_y and h_w, a wheel's distance c to the girder end).  A utilisation
+// that jumps between two neighbouring steps is a fault unless the clause itself makes the jump;
+// such an intended jump is known by the text that the clause's switch adds to the print list,
+// listed below with the clause (and in docs/sweep.md).
+//
+// A step of a utilisation larger than 1 % of its largest value in the sweep (and 0.001) and
+// more than four times as large as both neighbouring steps is halved six times towards its
+// larger part; a change that keeps a quarter of its size in 1/64 of the step (and 0.5 % of the
+// largest value) is a jump.  A smooth curve or a kink shrinks with the step; a jump does not.
+// The sweep calculates at the position's detail level; the two sides of a jump again at level 2,
+// whose lists name every switch (and are written out with a reported jump).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "base/base.h"
+#include "sweep/sweep.h"
+
+namespace {
+
+constexpr int kSteps = 24;                 // 25 positions per sweep, more where a step is halved
+constexpr double kPlaceholder = -0.001;    // a utilisation below marks a check not carried out
+
+// A switch of a clause that makes a utilisation jump, known by a text that stands in the print
+// list on one side of the limit and not on the other (counted: a second sub-panel turning
+// class 4 counts too).
+struct IntendedJump {
+    const char* clause;
+    const char* marker;  // plain ASCII, the same in code page 850
+    const char* value;   // the utilisation it concerns (the end of its name); nullptr: any
+};
+
+const IntendedJump kIntended[] = {
+    // A class-3 plate element is fully effective; a class-4 one is reduced by ρ, which at the
+    // class-3 limit is below 1 (ψ = 1: λ_p = 42/(28.4·2) = 0.739, ρ = 0.950).
+    {"EN 1993-1-1 Tab. 5.2 / EN 1993-1-5 4.4(1)", "Querschnittsklasse 4", nullptr},
+    // Two loads closer than l_y are checked together on their centre distance; farther apart
+    // each alone.
+    {"EN 1993-1-5 6.3(2)", "die Lasten wirken einzeln", nullptr},
+    {"EN 1993-1-5 6.3(2) (Quersteife zwischen den Lasten)", "je Beulfeld eine Last", nullptr},
+    // k_τ of a web with one or two longitudinal stiffeners: (A.5) for a/h_w >= 3, the formula of
+    // A.3(3) below, which does not meet it there (13.49 against 10.56 for I_sl/(t³ h_w) = 16.2).
+    {"EN 1993-1-5 A.3(3)", "= 4.1 + (6.3+0.18", nullptr},
+    // The interaction of shear with bending is verified only where η3 > 0.5; below, its
+    // utilisation is reported as 0 (the total is continuous: at η3 = 0.5 the interaction gives
+    // η̄1 = M_Ed/M_pl,Rd <= η1).
+    {"EN 1993-1-5 7.1(1)", "Nachweis nicht erforderlich", "u_pvi"},
+};
+
+std::string Number(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
+int Count(const std::string& list, const std::string& marker) {
+    int n = 0;
+    for (std::size_t at = list.find(marker); at != std::string::npos; at = list.find(marker, at + 1)) ++n;
+    return n;
+}
+
+// The clause whose switch lies between the two lists for the utilisation of that name, or nullptr.
+const char* Intended_Between(const std::string& a, const std::string& b, const std::string& name) {
+    for (const IntendedJump& j : kIntended) {
+        const std::string value = j.value != nullptr ? j.value : "";
+        if (name.size() < value.size() || name.compare(name.size() - value.size(), value.size(), value) != 0) continue;
+        if (Count(a, j.marker) != Count(b, j.marker)) return j.clause;
+    }
+    return nullptr;
+}
+
+// One input of a position and how it is swept: x runs from 0 to 1.
+struct ContinuityInput {
+    const char* name;
+    bool (*applies)(const PositionRecord*);
+    void (*set)(PositionRecord*, double x);
+};
+
+bool Welded_I_160(const PositionRecord* r) {
+    const ProfileRecord& p = r->girder_profile;
+    return r->plate_buckling_variant && !r->crane_runway && !r->single_panel && p.source == PROFILE_PARAMETRIC &&
+           p.type == PROFILE_I;
+}
+
+double Yield(const PositionRecord* r) {
+    const double f_y = r->girder_profile.material.f_y_1;
+    return f_y > 0 ? f_y : 235.0;
+}
+
+// One combination of the record: N, V_z, M_y (N, N·mm).
+void One_Row(PositionRecord* r, double N, double V, double M) {
+    if (r->force_count < 1 || r->force_rows == nullptr) return;
+    r->force_count = 1;
+    LoadRow& row = r->force_rows[0];
+    row = LoadRow{};
+    std::snprintf(row.name, sizeof row.name, "LK 1");
+    row.N = std::round(N), row.Vz = std::round(V), row.My = std::round(M);
+}
+
+// 160, ψ of the web across -1: M_y at 0.3 of the elastic moment, N from compression to tension
+// (0.15 of the squash load), no wheel.
+void Set_Psi(PositionRecord* r, double x) {
+    const ProfileRecord& p = r->girder_profile;
+    const double A = p.b_fo * p.t_fo + p.b_fu * p.t_fu + p.h * p.t_w;
+    const double W = (p.b_fo * p.t_fo + p.b_fu * p.t_fu) / 2 * p.h + p.t_w * p.h * p.h / 6;
+    One_Row(r, (2.0 * x - 1.0) * 0.15 * A * Yield(r), 0.0, 0.3 * W * Yield(r));
+    r->plate_buckling.transverse_load = 0;
+}
+
+// 160, c/t of the web and its sub-panels across the class limits and λ_w across 0.83/η: the
+// girder 0.85 to 1.15 times as high under the same loads.
+void Set_Height(PositionRecord* r, double x) { r->girder_profile.h = std::round(r->girder_profile.h * (0.85 + 0.3 * x) * 10) / 10; }
+
+bool Wheel_160(const PositionRecord* r) { return Welded_I_160(r) && r->plate_buckling.transverse_load && r->F_z_Ed > 0; }
+
+// 160 and 163, a wheel pair's distance a_R across l_y and h_w: 0.1 to 3 girder heights.
+void Set_Pair_Distance(PositionRecord* r, double x) { r->a_R = std::round((0.1 + 2.9 * x) * r->girder_profile.h); }
+
+bool Load_Introduction(const PositionRecord* r) { return r->load_introduction_variant != 0; }
+
+// 163, the wheel at the girder end at c = 0 to 1.5 girder heights from it.
+void Set_End_Distance(PositionRecord* r, double x) {
+    r->load_introduction.check_location = 2;
+    r->load_introduction.end_distance = std::round(1.5 * x * r->girder_profile.h);
+}
+
+const ContinuityInput kInputs[] = {
+    {"psi", Welded_I_160, Set_Psi},
+    {"height", Welded_I_160, Set_Height},
+    {"a_R", Wheel_160, Set_Pair_Distance},
+    {"a_R", Load_Introduction, Set_Pair_Distance},
+    {"c", Load_Introduction, Set_End_Distance},
+};
+
+}  // namespace
+
+void Sweep_Find_Jumps(const std::string& input, const std::function<SweepSample(double, int)>& at,
+                      std::vector<SweepViolation>& out) {
+    std::vector<SweepSample> samples(kSteps + 1);
+    for (int i = 0; i <= kSteps; ++i) {
+        samples[i] = at(static_cast<double>(i) / kSteps, 0);
+        if (!samples[i].usable) return;  // an input the sweep pushed out of what the program accepts
+    }
+    std::map<std::string, std::vector<double>> series;
+    for (const SweepSample& sample : samples)
+        for (const auto& [name, v] : sample.values) series[name].push_back(v);
+    auto value = [](const SweepSample& sample, const std::string& name) {
+        for (const auto& [n, v] : sample.values)
+            if (n == name) return v;
+        return 0.0;
+    };
+    int named = 0;
+    for (const auto& [name, u] : series) {
+        if (static_cast<int>(u.size()) != kSteps + 1) continue;
+        if (*std::min_element(u.begin(), u.end()) < kPlaceholder) continue;
+        const double scale = *std::max_element(u.begin(), u.end());
+        const double floor = 0.005 * scale + 0.0005;
+        for (int i = 0; i < kSteps && named < 4; ++i) {
+            const double d = std::fabs(u[i + 1] - u[i]);
+            const double before = i > 0 ? std::fabs(u[i] - u[i - 1]) : 0.0;
+            const double after = i + 1 < kSteps ? std::fabs(u[i + 2] - u[i + 1]) : 0.0;
+            if (d <= 2.0 * floor || d <= 4.0 * std::max(before, after)) continue;
+            // Halve the step six times towards the larger change: a jump keeps its size in a step
+            // of 1/64, a kink or a steep but smooth stretch shrinks with it.
+            double lo = static_cast<double>(i) / kSteps, hi = static_cast<double>(i + 1) / kSteps;
+            SweepSample below = samples[i], above = samples[i + 1];
+            bool usable = true;
+            for (int k = 0; k < 6 && usable; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                SweepSample m = at(mid, 0);
+                usable = m.usable;
+                if (std::fabs(value(m, name) - value(below, name)) > std::fabs(value(above, name) - value(m, name)))
+                    hi = mid, above = std::move(m);
+                else
+                    lo = mid, below = std::move(m);
+            }
+            const double rest = std::fabs(value(above, name) - value(below, name));
+            if (!usable || rest <= 0.25 * d || rest <= floor) continue;
+            // The switches are told by the detailed lists (level 2) on either side.
+            const SweepSample detail_below = at(lo, 2), detail_above = at(hi, 2);
+            if (Intended_Between(detail_below.list, detail_above.list, name) != nullptr) continue;
+            ++named;
+            out.push_back({"continuity " + input,
+                           name + " jumps from " + Number(value(below, name)) + " to " + Number(value(above, name)) +
+                               " between x = " + Number(lo) + " and " + Number(hi),
+                           detail_above.list, detail_below.list});
+        }
+    }
+}
+
+std::vector<SweepViolation> Sweep_Check_Continuity(const SweepMaker& make, int* sweeps, bool quick) {
+    std::vector<SweepViolation> out;
+    PositionRecord probe{};
+    // Quick: no position whose critical stresses come from the eigenvalue tool (some seconds a step).
+    const bool made = make(&probe) && !(quick && probe.plate_buckling_variant && probe.plate_buckling.coefficient_source == 1);
+    std::vector<const ContinuityInput*> inputs;
+    for (const ContinuityInput& input : kInputs)
+        if (made && input.applies(&probe)) inputs.push_back(&input);
+    Free_Position_Record(&probe);
+    for (const ContinuityInput* input : inputs) {
+        if (sweeps != nullptr) ++*sweeps;
+        Sweep_Find_Jumps(input->name, [&](double x, int level) {
+            SweepSample sample;
+            PositionRecord r{};
+            if (make(&r)) {
+                input->set(&r, x);
+                if (level > 0) r.print_settings.detail_level = level;
+                SweepResult result = Sweep_Calculate(&r);
+                sample.usable = result.input_error.empty() && result.verdict != SWEEP_VERDICT_UNDETERMINED;
+                sample.values = std::move(result.values);
+                sample.list = std::move(result.list);
+            }
+            Free_Position_Record(&r);
+            return sample;
+        }, out);
+    }
+    return out;
+}
