@@ -12,10 +12,13 @@ namespace {
 
 // Why each range is what it is:
 // - A plate up to 250 mm: the thickest plates of EN 10025; a section up to 5 m wide and 10 m
-//   deep, a girder's length up to 100 m (10000 cm), shear lag over up to 500 m; a length of the
-//   load's path (s_s, n_y, a_R, x_e, a weld segment) up to 10 m.  A value typed in the wrong unit
+//   deep, a girder's length up to 100 m (10000 cm), shear lag over up to 500 m; a distance along
+//   the girder (a_R, x_e: a wheel anywhere on the girder) as long as the girder; a length of the
+//   load's path or across the section (s_s, n_y, b_eff, a weld segment) up to 10 m.  A value typed in the wrong unit
 //   (m for mm, N for kN) falls outside, and none within excludes a real girder.
 // - Loads up to 1 000 000 kN, far past any girder's web: 1e30 or a number of 60 digits is a slip.
+//   The section forces of a load row likewise, of either sign, and its moments up to
+//   10 000 000 kNm: ten times and more what the deepest plate girders carry.
 // - The rail: A 150, the largest standard crane rail, is 150 mm high on a 220 mm foot; 500 mm
 //   leaves room for flat bars and special rails.  Its worn section is no larger than a solid
 //   block 500 x 500 mm: A' <= 250 000 mm², I'_y <= 500 * 500³ / 12 = 5.208e9 mm⁴ (taken as
@@ -36,11 +39,13 @@ const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
     {{0.0, false, 250.0, false, false, "mm", nullptr}, 1.0},          // INPUT_OPTIONAL_DIMENSION
     {{0.0, true, 250.0, false, false, "mm", nullptr}, 1.0},           // INPUT_WELD_THROAT
     {{0.0, false, 10000.0, false, false, "mm", nullptr}, 1.0},        // INPUT_LENGTH_MM
-    {{0.0, false, 1000.0, false, false, "cm", nullptr}, 10.0},        // INPUT_LENGTH_CM
+    {{0.0, false, 10000.0, false, false, "cm", nullptr}, 10.0},       // INPUT_LENGTH_CM
     {{0.0, true, 10000.0, false, false, "cm", nullptr}, 10.0},        // INPUT_PANEL_LENGTH
     {{0.0, false, 10000.0, false, false, "cm", nullptr}, 10.0},       // INPUT_STIFFENER_SPACING
     {{0.0, true, 50000.0, false, false, "cm", nullptr}, 10.0},        // INPUT_SHEAR_LAG_LENGTH
     {{0.0, false, 1000000.0, false, false, "kN", nullptr}, 1000.0},   // INPUT_FORCE
+    {{0.0, false, 1000000.0, false, true, "kN", nullptr}, 1000.0},    // INPUT_SECTION_FORCE
+    {{0.0, false, 10000000.0, false, true, "kNm", nullptr}, 1e6},     // INPUT_SECTION_MOMENT
     {{0.0, false, 500.0, false, true, "mm", nullptr}, 1.0},           // INPUT_ECCENTRICITY
     {{0.0, true, 500.0, false, false, "mm", nullptr}, 1.0},           // INPUT_RAIL_DIMENSION
     {{30.0, false, 500.0, false, false, "mm", nullptr}, 1.0},         // INPUT_RAIL_WIDTH

@@ -19,11 +19,13 @@ enum InputField {
     INPUT_OPTIONAL_DIMENSION,    // an overhang, a radius, a weld throat that may be 0: 0 up to 250
     INPUT_WELD_THROAT,           // a weld that exists: above 0 up to 250
     INPUT_LENGTH_MM,             // a length along or across the girder: 0 up to 10000 mm
-    INPUT_LENGTH_CM,             // the same shown in cm: 0 up to 1000 cm
+    INPUT_LENGTH_CM,             // a distance along the girder in cm: 0 up to 10000 cm
     INPUT_PANEL_LENGTH,          // the length of a buckling panel: above 0 up to 10000 cm
     INPUT_STIFFENER_SPACING,     // the distance of transverse stiffeners: 0 up to 10000 cm
     INPUT_SHEAR_LAG_LENGTH,      // the length L_e of shear lag: above 0 up to 50000 cm
     INPUT_FORCE,                 // a wheel or transverse load: 0 up to 1000000 kN
+    INPUT_SECTION_FORCE,         // a section force of a load row: amount up to 1000000 kN
+    INPUT_SECTION_MOMENT,        // a section moment of a load row: amount up to 10000000 kNm
     INPUT_ECCENTRICITY,          // the eccentricity e_y of a wheel load: amount up to 500 mm
     INPUT_RAIL_DIMENSION,        // a rail's height, head or foot width: above 0 up to 500 mm
     INPUT_RAIL_WIDTH,            // a flat bar's or special rail's width: 30 up to 500 mm

@@ -428,24 +428,21 @@ int Create_Load_Table_Editor(int view_area, int top_y, int left_x, int right_x, 
 int Draw_Load_Table_Row(int, int area, int x, int y, void* record) {
     LoadEditorRow* r = static_cast<LoadEditorRow*>(record);
     const int font = 0x1000;
-    // Section forces of either sign up to 1000000 kN, moments up to 10000000 kNm: ten times and
-    // more what the deepest plate girders carry, so that no real load is refused and a slip such
-    // as 1e30 is.  The row's values as drawn are the good ones a refused entry returns to.
-    static const InputBounds force{0.0, false, 1000000.0, false, true, "kN", nullptr};
-    static const InputBounds moment{0.0, false, 10000000.0, false, true, "kNm", nullptr};
-    const auto field = [&](int dx, double* value, const InputBounds& bounds) {
+    // Section forces and moments held to the ranges that the reader of the input file holds the
+    // rows to as well; the row's values as drawn are the good ones a refused entry returns to.
+    const auto field = [&](int dx, double* value, int range) {
         Add_Float_Field_to_View_Area(area, x + dx, y + 10, value, "%8.2f", font, BLACK_CI, nullptr);
         Set_Item_Value_Callback(area, Keep_Input_In_Range);
-        Set_Input_Bounds(value, bounds);
+        Set_Input_Field(value, range);
     };
-    field(47, &r->N, force);
-    field(129, &r->My, moment);
-    field(211, &r->Vz, force);
+    field(47, &r->N, INPUT_SECTION_FORCE);
+    field(129, &r->My, INPUT_SECTION_MOMENT);
+    field(211, &r->Vz, INPUT_SECTION_FORCE);
     const bool six = LoadEditor.mode != LOAD_EDITOR_DETAILS;
     if (six) {
-        field(293, &r->Mz, moment);
-        field(375, &r->Vy, force);
-        field(457, &r->Mx, moment);
+        field(293, &r->Mz, INPUT_SECTION_MOMENT);
+        field(375, &r->Vy, INPUT_SECTION_FORCE);
+        field(457, &r->Mx, INPUT_SECTION_MOMENT);
     }
     Add_Text_Field_to_View_Area(area, x + (six ? 539 : 293), y + 10, r->name, font, BLACK_CI, nullptr);
     // beside the utilisation column of the online mode only the head of the name fits

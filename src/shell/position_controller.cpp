@@ -269,8 +269,9 @@ int Import_Position_Data(void) {
         PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
     } else {
         ImportModeFlag = 1;
-        if (Read_Position_Input_File(f, r) != POSITION_INPUT_READ) {
-            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp, nullptr);
+        const int code = Read_Position_Input_File(f, r);
+        if (code != POSITION_INPUT_READ) {
+            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp, Read_Failure_Box_Reason(code).c_str());
             Reset_Position_To_Defaults(r);
         } else {
             Load_Dialog_Values(r);

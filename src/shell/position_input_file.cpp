@@ -108,7 +108,15 @@ bool Numbers_Printable(FILE* stream, long start, long end) {
         }
         for (std::size_t i = 0; numbers && i < words.size(); ++i) {
             if (std::fabs(std::strtod(words[i].c_str(), nullptr)) <= POSITION_NUMBER_LIMIT) continue;
-            LargeNumber = words[i].substr(0, 40);
+            // named whole: as the file writes it, or in the short form where it has more digits
+            // than a line of the message holds (1e+43 for its 44 digits, never its first 40)
+            LargeNumber = words[i];
+            if (LargeNumber.size() > 24) {
+                const double large = std::strtod(words[i].c_str(), nullptr);
+                char text[32];
+                std::snprintf(text, sizeof text, "%.6g", large);
+                LargeNumber = std::isfinite(large) ? text : large > 0 ? "über 1e308"_cp : "unter -1e308"_cp;
+            }
             const long offset = start + static_cast<long>(line_start);
             int part = PART_HEAD;
             for (int k = 0; k < PART_COUNT; ++k)

@@ -124,6 +124,25 @@ std::vector<Checked> Values_Of(const PositionRecord* r) {
     list.push_back({loads, "e_y", INPUT_ECCENTRICITY, r->e_y, true});
     list.push_back({loads, "n_y", INPUT_LENGTH_MM, r->n_y, true});
     list.push_back({loads, "x_e", INPUT_LENGTH_CM, r->x_e, true});
+    // every row of both tables, named by its table and number as the page counts them
+    const struct {
+        const char* table;
+        int count;
+        const LoadRow* rows;
+    } tables[] = {{"Schnittgrößen"_cp, r->force_count, r->force_rows}, {"GZT", r->gzt_count, r->gzt_rows}};
+    for (const auto& t : tables) {
+        for (int i = 0; t.rows != nullptr && i < t.count; ++i) {
+            const LoadRow& row = t.rows[i];
+            const std::string at = std::string(" (") + t.table + ", Zeile " + std::to_string(i + 1) + ")";
+            for (const auto& v : {Checked{loads, "N" + at, INPUT_SECTION_FORCE, row.N, false},
+                                  Checked{loads, "V_z" + at, INPUT_SECTION_FORCE, row.Vz, false},
+                                  Checked{loads, "M_y" + at, INPUT_SECTION_MOMENT, row.My, false},
+                                  Checked{loads, "V_y" + at, INPUT_SECTION_FORCE, row.Vy, false},
+                                  Checked{loads, "M_z" + at, INPUT_SECTION_MOMENT, row.Mz, false},
+                                  Checked{loads, "M_x" + at, INPUT_SECTION_MOMENT, row.Mx, false}})
+                list.push_back(v);
+        }
+    }
 
     const char* stiffeners = "Steifen";
     for (const StiffenerGroup& group : r->stiffener_groups) {

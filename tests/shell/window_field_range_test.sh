@@ -25,7 +25,7 @@ start_main_sheet "$variant" "$work" "$work"
 case "$variant" in
   160) field=(226 146); typed=2100000; hint="höchstens 300000 N/mm²" ;;
   162) click 110 39  # the register "Ermüdung"
-       field=(348 168); typed=900; hint="vom Betrag höchstens 500 mm" ;;
+       field=(348 168); typed=900; hint="Betrag darf höchstens 500 mm" ;;
   *) echo "FAIL: no case for variant $variant"; exit 1 ;;
 esac
 click "${field[0]}" "${field[1]}"
