@@ -109,3 +109,12 @@ bool File_Value_In_Range(int field, double file_value, bool may_be_zero) {
     const bool below = r.upper_open ? amount < r.upper : amount <= r.upper + slack;
     return above && below;
 }
+
+std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value) {
+    if (File_Value_In_Range(field, file_value, false)) return std::string();
+    const InputFieldRange& range = Input_Field_Range(field);
+    const char* unit = range.bounds.unit != nullptr ? range.bounds.unit : "";
+    char value[64];
+    std::snprintf(value, sizeof value, "%.6g%s%s", file_value / range.file_scale, unit[0] != '\0' ? " " : "", unit);
+    return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + ")";
+}

@@ -61,3 +61,7 @@ std::string Input_Range_Text(const InputBounds& bounds);
 // True when the value of the file (in the file's units) lies in the field's range; with
 // may_be_zero a 0 is taken too (a field that the page does not show for the record's choices).
 bool File_Value_In_Range(int field, double file_value, bool may_be_zero);
+// "" when the value of the file (in the file's units) lies in the field's range; else the value
+// named in the page's units with the range, as the reader and the imports say it:
+// "M_y = -1.2e+07 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)" (code page 850).
+std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value);

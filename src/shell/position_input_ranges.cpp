@@ -164,13 +164,9 @@ std::vector<Checked> Values_Of(const PositionRecord* r) {
 std::string Position_Value_Out_Of_Range(const PositionRecord* r) {
     if (r == nullptr) return std::string();
     for (const Checked& c : Values_Of(r)) {
-        if (File_Value_In_Range(c.field, c.value, c.may_be_zero)) continue;
-        const InputFieldRange& range = Input_Field_Range(c.field);
-        const char* unit = range.bounds.unit != nullptr ? range.bounds.unit : "";
-        char value[64];
-        std::snprintf(value, sizeof value, "%.6g%s%s", c.value / range.file_scale, unit[0] != '\0' ? " " : "", unit);
-        return std::string(c.part) + ": " + c.name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) +
-               ")";
+        if (c.may_be_zero && c.value == 0.0) continue;
+        const std::string outside = Value_Out_Of_Range_Text(c.field, c.name, c.value);
+        if (!outside.empty()) return std::string(c.part) + ": " + outside;
     }
     return std::string();
 }
