@@ -9,7 +9,7 @@ table).  Each font is
 read in the PCF format (gzip-compressed) and every byte 0x00 to 0xFF of code page 850 is mapped
 to its glyph by its Unicode code point: bytes 0x20 to 0xFF by code page 850 itself, the bytes
 0x01 to 0x1F and 0x7F by the symbols the DOS screen shows for them (those of code page 437).
-Two bytes carry unit signs in every face (UNIT_SIGNS), and a fourth face, the symbol font, holds
+Five bytes carry unit and relation signs in every face (UNIT_SIGNS), and a fourth face, the symbol font, holds
 Greek letters and signs at the bytes the print list's symbol font uses; the small font, which
 writes the indices, holds the same Greek letters (INDEX_SIGNS).
 A byte whose glyph the font lacks stays blank.
@@ -33,8 +33,11 @@ FACES = [  # (name in the table, PCF file, its Greek: None, "symbol" or "index")
 ]
 
 # Signs every face draws in place of the code-page-850 character of the byte (characters that
-# this program's texts never use): the exponent 3 of "kg/m3" and the per-mille sign of strains.
-UNIT_SIGNS = {0xFA: 0x00B3, 0x89: 0x2030}
+# this program's texts never use): the exponent 3 of "kg/m3" and the per-mille sign of strains,
+# and the relations of the texts' conditions, which stand on the bytes of code page 437: "≥" on
+# 0xF2 (850: double low line), "≤" on 0xF3 (850: three quarters), "≈" on 0xF7 (850: cedilla), as
+# the print list and the terminal read them ("Blechdicke t_max ≥ 3 mm", "max t ≤ 40 mm").
+UNIT_SIGNS = {0xFA: 0x00B3, 0x89: 0x2030, 0xF2: 0x2265, 0xF3: 0x2264, 0xF7: 0x2248}
 
 # The symbol font (font code 0x1000): the Greek letters in the order of the Latin letters a to z
 # at the bytes 0xBA to 0xD3, and some further signs and capitals, as the print list's symbol

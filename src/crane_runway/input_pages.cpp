@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "section_records/section_records.h"
 #include "toolkit/toolkit.h"
 
 int CraneRunwayPageResultsShown = 0;
@@ -44,10 +45,6 @@ void CrRadio(int area, int x, int y, const char* label, int own, int* target, in
 void CrBox(int area, int x, int y, const char* label, int* flag, int* active, int font = -1) {
     Add_Check_Box_to_View_Area(area, x + 20, y, label, font < 0 ? GuiColours.font_normal : font, GuiColours.black,
                                flag, active);
-}
-void CrNonnegative(std::intptr_t value) {
-    double* v = reinterpret_cast<double*>(value);
-    if (v != nullptr && *v < 0.0) *v = 0.0;
 }
 
 bool CrResults_On_Screen(const PositionRecord* record, int enabled, double u) {
@@ -171,7 +168,8 @@ void Build_Gamma_Mf_Input(int area, int x, int* y, int line_height, int radio_sp
     // the national-annex value stands while the standard flag is set
     int* own = CrFlag(enabled, g.gamma_Mf_standard == 0);
     Add_Float_Field_to_View_Area(area, x + 340, *y, &g.gamma_Mf, "%6.2f", GuiColours.font_normal, GuiColours.black, own);
-    Set_Item_Value_Callback(area, CrNonnegative);
+    Set_Item_Value_Callback(area, Keep_Input_In_Range);
+    Set_Input_Field(&g.gamma_Mf, INPUT_PARTIAL_FACTOR);
     *y += line_height;
 }
 
@@ -264,7 +262,8 @@ void Build_Notch_Point_Page(PositionRecord* record, int area, int x, int* y, int
         for (int k = 0; k < 3; ++k) {
             Add_Float_Field_to_View_Area(area, col_field[k], *y, values[k], "%7.1f", GuiColours.font_normal, colour,
                                          fields);
-            Set_Item_Value_Callback(area, CrNonnegative);
+            Set_Item_Value_Callback(area, Keep_Input_In_Range);
+            Set_Input_Field(values[k], INPUT_FATIGUE_STRENGTH);
         }
         if (!f->governing_points_only)
             Add_Check_Box_to_View_Area(area, col_box + 20, *y, nullptr, GuiColours.font_normal, GuiColours.black,
@@ -353,7 +352,8 @@ void Build_Load_Introduction_Page(PositionRecord* record, int area, int x, int* 
                 Add_Symbol(x + 235, *y, "c", nullptr, on);
                 Add_Float_Field_to_View_Area(area, x + 260, *y, &li->end_distance, "%7.1f", GuiColours.font_normal,
                                              GuiColours.black, on);
-                Set_Item_Value_Callback(area, CrNonnegative);
+                Set_Item_Value_Callback(area, Keep_Input_In_Range);
+                Set_Input_Field(&li->end_distance, INPUT_LENGTH_MM);
                 CrText(area, x + 330, *y, "mm", on);
             }
             if (enabled) {

@@ -50,22 +50,16 @@ void PbField(const PbPageColumns& c, int y, const char* symbol, const char* inde
     if (unit != nullptr) PbText(c, c.unit_x, y, unit);
 }
 
-// The ranges of the page's lengths and forces (in the page's units).  A panel or a shear-lag
-// length is above 0 up to 100 m (10000 cm) or 500 m (50000 cm); the load-introduction length,
-// the distance of two single loads and the free girder end from 0 up to 10 m; a transverse
-// force up to 1000000 kN, far past any girder's web (it catches a slip such as 1e30).
-const InputBounds kPanelLength{0.0, true, 10000.0, false, false, "cm", nullptr};
-const InputBounds kShearLagLength{0.0, true, 50000.0, false, false, "cm", nullptr};
-const InputBounds kDistanceMm{0.0, false, 10000.0, false, false, "mm", nullptr};
-const InputBounds kDistanceCm{0.0, false, 1000.0, false, false, "cm", nullptr};
-const InputBounds kTransverseForce{0.0, false, 1000000.0, false, false, "kN", nullptr};
-
-// A number field held in its range: a value outside brings the hint and is not stored.
+// A number field held in the range of its field (section_records/input_ranges.h, shared with
+// the reader of the input file: a panel or a shear-lag length above 0 up to 100 m or 500 m, the
+// load-introduction length, the distance of two single loads and the free girder end from 0 up
+// to 10 m, a transverse force up to 1000000 kN): a value outside brings the hint and is not
+// stored.
 void PbRanged_Field(const PbPageColumns& c, int y, const char* symbol, const char* index, double* value,
-                    const char* format, const char* unit, const InputBounds& bounds,
+                    const char* format, const char* unit, int field,
                     ViewAreaValueCallback callback = Keep_Input_In_Range) {
     PbField(c, y, symbol, index, value, format, unit, callback);
-    Set_Input_Bounds(value, bounds);
+    Set_Input_Field(value, field);
 }
 
 // Radio buttons and check boxes: the button at x, its label 20 pixels to the right.
@@ -145,7 +139,7 @@ int PbCoefficient_Items(const PbPageColumns& c, PositionRecord* record, int y, i
         for (int i = 0; i < rows; ++i) {
             y += dy;
             if (rows == 3) PbText(c, x + 40, y, box_rows[i]);
-            PbField(c, y, "║"_cp, "cr", &p->given_alpha_cr[i], "%7.3f", nullptr, Plate_Page_Clamp_Nonnegative);
+            PbRanged_Field(c, y, "║"_cp, "cr", &p->given_alpha_cr[i], "%7.3f", nullptr, INPUT_AMPLIFIER);
         }
     }
     return y;
@@ -163,10 +157,10 @@ int PbTransverse_Load_Items(const PbPageColumns& c, PositionRecord* record, int 
     static const ViewAreaChoiceEntry sides[2] = {{0, "Einzellast oben "}, {0, "Einzellast unten"}};
     y += dy;
     Add_Choice_List_to_View_Area(c.area, x + 20, y, sides, c.font, 17, 2, &record->wheel_load_position, c.active);
-    PbRanged_Field(c, y, "F", "z,Ed", &record->F_z_Ed, "%7.2f", "kN", kTransverseForce, Plate_Page_Absolute_In_Range);
+    PbRanged_Field(c, y, "F", "z,Ed", &record->F_z_Ed, "%7.2f", "kN", INPUT_FORCE, Plate_Page_Absolute_In_Range);
     y += dy;
     PbText(c, x + 20, y, "starre Lasteinleitungslänge"_cp);
-    PbRanged_Field(c, y, "s", "s", &record->s_s, "%7.1f", "mm", kDistanceMm);
+    PbRanged_Field(c, y, "s", "s", &record->s_s, "%7.1f", "mm", INPUT_LENGTH_MM);
     const bool bottom = record->wheel_load_position == 1;
     const char* picture = bottom                ? "querlast_ss_u.bmp"
                           : record->a_R > 0.001 ? "querlast_ss_2o.bmp"
@@ -180,7 +174,7 @@ int PbTransverse_Load_Items(const PbPageColumns& c, PositionRecord* record, int 
     if (!given_stress_mode) {
         y += dy;
         PbText(c, x + 20, y, "Abstand zweier Einzellasten");
-        PbRanged_Field(c, y, "a", "R", &record->a_R, "%7.1f", "cm", kDistanceCm);
+        PbRanged_Field(c, y, "a", "R", &record->a_R, "%7.1f", "cm", INPUT_LENGTH_CM);
         y += dy;
         Add_Text_to_View_Area(c.area, c.symbol_x, y, "=0: nur eine Einzellast maßgebend"_cp, c.small, PbText_Colour(c), 0);
     }
@@ -215,14 +209,16 @@ int PbStress_Combination_Items(const PbPageColumns& c, PositionRecord* record, i
         PbBox(c, x + 15, y, "  ", &StressColumnFlags[i]);
         // a row whose box is off is grey and keeps its values out of the calculation
         int* row_active = Take_Item_Active_Flag(*c.active && StressColumnFlags[i] ? 1 : 0);
+        // each stress in the range of a stress; the shear and the transverse stress as amounts
         const auto row_field = [&](int column, double* value, ViewAreaValueCallback callback) {
             Add_Float_Field_to_View_Area(c.area, column, y, value, "%7.1f", c.font, c.text, row_active);
-            if (callback != nullptr) Set_Item_Value_Callback(c.area, callback);
+            Set_Item_Value_Callback(c.area, callback);
+            Set_Input_Field(value, INPUT_STRESS);
         };
-        row_field(col[0], &p->sigma_top[i], nullptr);
-        row_field(col[1], &p->sigma_bottom[i], nullptr);
-        row_field(col[2], &p->tau[i], Plate_Page_Clamp_Nonnegative);
-        if (z) row_field(col[3], &p->sigma_z[i], Plate_Page_Make_Absolute);
+        row_field(col[0], &p->sigma_top[i], Keep_Input_In_Range);
+        row_field(col[1], &p->sigma_bottom[i], Keep_Input_In_Range);
+        row_field(col[2], &p->tau[i], Plate_Page_Absolute_In_Range);
+        if (z) row_field(col[3], &p->sigma_z[i], Plate_Page_Absolute_In_Range);
     }
     return y;
 }
@@ -301,7 +297,7 @@ int* Build_Plate_Buckling_Page(PositionRecord* record, int area, int x, int* y, 
         PbText(c, x, yy, "Beulfeldlänge = Abstand der Quersteifen"_cp);
     } else {
         PbText(c, x, yy, "Beulfeldlänge"_cp);
-        PbRanged_Field(c, yy, "a", nullptr, &record->transverse_spacing, "%7.1f", "cm", kPanelLength);
+        PbRanged_Field(c, yy, "a", nullptr, &record->transverse_spacing, "%7.1f", "cm", INPUT_PANEL_LENGTH);
     }
 
     yy += dy + small_step;
@@ -322,7 +318,7 @@ int* Build_Plate_Buckling_Page(PositionRecord* record, int area, int x, int* y, 
     PbRadio(c, x + 20, yy, "Nachweis am freien Trägerende"_cp, 2, &p->check_location);
     if (p->check_location == 2) {
         yy += dy;
-        PbRanged_Field(c, yy, "c", nullptr, &p->free_edge_distance, "%7.1f", "mm", kDistanceMm);
+        PbRanged_Field(c, yy, "c", nullptr, &p->free_edge_distance, "%7.1f", "mm", INPUT_LENGTH_MM);
         Add_Bitmap_to_View_Area(area, "querlast_c.bmp", x + 40, yy - 12, x + 130, yy + 48, GuiColours.white);
         yy += 60 - dy;
     }
@@ -345,7 +341,7 @@ int* Build_Plate_Buckling_Page(PositionRecord* record, int area, int x, int* y, 
     if (p->shear_lag) {
         yy += dy;
         PbText(c, x + 20, yy, "mittragende Trägerlänge"_cp);
-        PbRanged_Field(c, yy, "L", "e", &p->shear_lag_length, "%7.1f", "cm", kShearLagLength);
+        PbRanged_Field(c, yy, "L", "e", &p->shear_lag_length, "%7.1f", "cm", INPUT_SHEAR_LAG_LENGTH);
         yy += dy;
         Add_Text_to_View_Area(area, c.symbol_x, yy, "Abstand der Momentennullpunkte", c.small, PbText_Colour(c), 0);
     }

@@ -10,6 +10,7 @@
 // (8 px per character), so that no caption runs into its symbol or field.
 
 #include "section_records/plate_input_blocks.h"
+#include "section_records/input_ranges.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,13 +47,10 @@ std::map<double*, double> GoodInputs;
 // address of its double.
 std::map<double*, InputBounds> InputRanges;
 
+// The dimension kinds are the first fields of the table of ranges, in their order.
 InputBounds Range_Of(int kind) {
-    switch (kind) {
-        case DIMENSION_THICKNESS: return {0.0, true, 250.0, false, false, "mm", nullptr};
-        case DIMENSION_WIDTH: return {0.0, true, 5000.0, false, false, "mm", nullptr};
-        case DIMENSION_DEPTH: return {0.0, true, 10000.0, false, false, "mm", nullptr};
-        default: return {0.0, false, 250.0, false, false, "mm", nullptr};
-    }
+    return Input_Field_Range(kind >= DIMENSION_THICKNESS && kind <= DIMENSION_DEPTH ? kind : INPUT_OPTIONAL_DIMENSION)
+        .bounds;
 }
 
 // A bound as the hint writes it: whole numbers without decimals, else one decimal.
@@ -103,14 +101,6 @@ void Symbol_With_Index(int area, int x, int y, const char* symbol, int index_dx,
     if (index != nullptr && index[0] != '\0') Add_Text_to_View_Area(area, x + index_dx, y + 2, index, Font_Small(), colour, 0);
 }
 
-// A number field whose entries must not be negative (or must stay within 0 .. 1).
-void Checked_Field(int area, int x, int y, double* value, const char* format, int colour, int* active,
-                   bool zero_to_one = false) {
-    Add_Float_Field_to_View_Area(area, x, y, value, format, Font_Normal(), colour, active);
-    Set_Item_Value_Callback(area, zero_to_one ? Keep_Input_Zero_To_One : Keep_Input_Nonnegative);
-    Remember_Good_Input(value);
-}
-
 // The steel list's texts and colours: green for the grades of general structural steel and
 // hollow sections, brown for the fine-grain and weather-resistant grades.
 void Fill_Steel_Choices(int editable) {
@@ -153,12 +143,19 @@ void Fill_Alu_Choices(int editable) {
     }
 }
 
+// A number field held in the range of its field (input_ranges.h).
+void Ranged_Field(int area, int x, int y, double* value, const char* format, int colour, int* active, int field) {
+    Add_Float_Field_to_View_Area(area, x, y, value, format, Font_Normal(), colour, active);
+    Set_Item_Value_Callback(area, Keep_Input_In_Range);
+    Set_Input_Field(value, field);
+}
+
 // One strength row of the grade block: caption at x + 20, symbol at s, field at s + 35.
 void Strength_Row(int area, int x, int s, int y, const char* caption, const char* symbol, const char* index,
                   double* value, int text_colour, int field_colour, int unit_colour, int* active) {
     Add_Text_to_View_Area(area, x + 20, y, caption, Font_Normal(), text_colour, 0);
     Symbol_With_Index(area, s, y, symbol, 6, index, text_colour);
-    Checked_Field(area, s + 35, y, value, "%6.1f", field_colour, active);
+    Ranged_Field(area, s + 35, y, value, "%6.1f", field_colour, active, INPUT_STRENGTH);
     Add_Text_to_View_Area(area, s + 100, y, "N/mm²"_cp, Font_Normal(), unit_colour, 0);
 }
 
@@ -257,21 +254,21 @@ int* Steel_Grade_Block(MaterialRecord* m, int area, int x, int* y, int line_step
     if (flags & 4) {
         Add_Text_to_View_Area(area, x + 20, *y, "E-Modul", Font_Normal(), text_colour, 0);
         Add_Text_to_View_Area(area, s, *y, "E", Font_Normal(), text_colour, 0);
-        Checked_Field(area, s + 19, *y, &m->E, "%8.1f", value_colour, block_active);
+        Ranged_Field(area, s + 19, *y, &m->E, "%8.1f", value_colour, block_active, INPUT_ELASTIC_MODULUS);
         Add_Text_to_View_Area(area, s + 100, *y, "N/mm²"_cp, Font_Normal(), unit_colour, 0);
         *y += line_step;
     }
     if (flags & 2) {
         Add_Text_to_View_Area(area, x + 20, *y, "Korrelationsbeiwert", Font_Normal(), text_colour, 0);
         Symbol_With_Index(area, s, *y, "╗"_cp, 8, "w", text_colour);
-        Checked_Field(area, s + 35, *y, &m->beta_w, "%6.2f", value_colour, block_active, true);
+        Ranged_Field(area, s + 35, *y, &m->beta_w, "%6.2f", value_colour, block_active, INPUT_CORRELATION_FACTOR);
         *y += line_step;
     }
     if (flags & 0x80) {
         Add_Text_to_View_Area(area, x + 20, *y, "Temperaturkoeffizient", Font_Normal(), text_colour, 0);
         Add_Text_to_View_Area(area, s + 10, *y, "║"_cp, Font_Normal(), text_colour, 0);
         Add_Text_to_View_Area(area, s + 18, *y + 2, "T", Font_Small(), text_colour, 0);
-        Checked_Field(area, s + 35, *y, &m->alpha_T, "%6.2f", value_colour, block_active);
+        Ranged_Field(area, s + 35, *y, &m->alpha_T, "%6.2f", value_colour, block_active, INPUT_THERMAL_COEFFICIENT);
         Add_Text_to_View_Area(area, s + 100, *y, "10   1/K", Font_Normal(), unit_colour, 0);
         Add_Text_to_View_Area(area, s + 116, *y - 6, "-5", Font_Small(), unit_colour, 0);
         *y += line_step;
@@ -376,12 +373,10 @@ int Add_Plate_Block_to_Register(PlateRecord* plate, int area, int x, int* y, int
             Add_Text_to_View_Area(area, x, *y, PlateCaptionMode == 0 ? long_caption : short_caption, Font_Normal(),
                                   text_colour, 0);
         Symbol_With_Index(area, x + c - 30, *y, symbol, index_dx, index_text, text_colour);
-        Checked_Field(area, x + c, *y, value, "%6.1f", text_colour, active);
-        if (value == &plate->thickness) {
-            // a plate has a thickness: above 0 up to 250 mm
-            Set_Item_Value_Callback(area, Keep_Input_In_Range);
-            Set_Input_Range(value, DIMENSION_THICKNESS);
-        }
+        // a plate has a thickness: above 0 up to 250 mm; its width and length may be 0 (a rib
+        // taken up to the flange's edge or from flange to flange)
+        Ranged_Field(area, x + c, *y, value, "%6.1f", text_colour, active,
+                     value == &plate->thickness ? INPUT_THICKNESS : INPUT_LENGTH_MM);
         Add_Text_to_View_Area(area, x + c + 65, *y, "mm", Font_Normal(), unit_colour, 0);
         *y += line_step;
     };
@@ -477,7 +472,7 @@ int* Add_Partial_Factor_Block_to_Register(PartialFactorSet* set, int area, int x
                 Add_Text_to_View_Area(area, x + w - 10, *y, leader.c_str(), Font_Normal(), GuiColours.dark_grey, 1);
         }
         Symbol_With_Index(area, x + w, *y, "└"_cp, 8, r.index, colour);
-        Checked_Field(area, x + v, *y, &(set->*r.factor), "%6.2f", colour, active);
+        Ranged_Field(area, x + v, *y, &(set->*r.factor), "%6.2f", colour, active, INPUT_PARTIAL_FACTOR);
         *y += line_step;
     }
     return y;

@@ -13,6 +13,7 @@
 #include "section_records/concrete_records.h"
 #include "section_records/ct_classification.h"
 #include "section_records/grade_pickers.h"
+#include "section_records/input_ranges.h"
 #include "section_records/default_profiles.h"
 #include "section_records/design_strengths.h"
 #include "section_records/material_grade_ids.h"

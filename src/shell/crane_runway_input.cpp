@@ -16,36 +16,23 @@
 
 namespace {
 
-// A number field of a block held in its range: a value outside is refused with the hint that
+// A number field of a block held in the range of its field (section_records/input_ranges.h,
+// shared with the reader of the input file): a value outside is refused with the hint that
 // names the range, and the field keeps the value it showed.
 void CriRanged_Field(const InputBlockColumns& c, int y, const char* label, const char* symbol, const char* index,
-                     double* value, const char* format, const char* unit, const InputBounds& bounds, int* active,
+                     double* value, const char* format, const char* unit, int field, int* active,
                      const char* remark = nullptr) {
     Item_Field_Row(c, y, label, symbol, index, value, format, unit, Keep_Input_In_Range, active, remark);
-    Set_Input_Bounds(value, bounds);
+    Set_Input_Field(value, field);
 }
 void CriRanged_Row(const InputBlockColumns& c, int y, const char* label, const char* symbol, const char* index,
-                   double* value, const InputBounds& bounds, int* active, const char* remark = nullptr) {
-    CriRanged_Field(c, y, label, symbol, index, value, "%6.1f", "mm", bounds, active, remark);
+                   double* value, int field, int* active, const char* remark = nullptr) {
+    CriRanged_Field(c, y, label, symbol, index, value, "%6.1f", "mm", field, active, remark);
 }
 
-// A plate or a weld that exists has a thickness or throat: above 0 up to 250 mm (the thickest
-// plates of EN 10025).
-const InputBounds CriPositiveThickness{0.0, true, 250.0, false, false, "mm", nullptr};
-// A length along or across the girder - a bearing length (0: a knife-edge support), the rigid
-// load-introduction length s_s, the wheel's distance n_y from the flange edge, a weld segment -
-// from 0 up to 10 m.
-const InputBounds CriLength{0.0, false, 10000.0, false, false, "mm", nullptr};
-// The same lengths where the page shows them in cm (the wheel spacing a_R, the wheel's distance
-// x_e from the girder end): 0 up to 1000 cm.
-const InputBounds CriLengthCm{0.0, false, 1000.0, false, false, "cm", nullptr};
-// The lateral horizontal load H_Ed acts as an amount on the rail head (EN 1993-6 5.7); 0 up to
-// 1 000 000 kN.
-const InputBounds CriHorizontalForce{0.0, false, 1000000.0, false, false, "kN", nullptr};
 // A vertical wheel or transverse load (F_z of the fatigue variant, F_z,Ed and F_z,Ed,ser of the
-// load introduction) is taken as its amount and, as the horizontal load, from 0 up to 1 000 000 kN:
-// a load beyond is a typing slip, refused with the hint before it reaches the checks or the file.
-const InputBounds CriVerticalForce{0.0, false, 1000000.0, false, false, "kN", nullptr};
+// load introduction) is taken as its amount, in the range of every load: a load beyond is a
+// typing slip, refused with the hint before it reaches the checks or the file.
 void Cri_Take_Vertical_Force(std::intptr_t value_address) {
     Input_Make_Absolute(value_address);
     Keep_Input_In_Range(value_address);
@@ -53,29 +40,8 @@ void Cri_Take_Vertical_Force(std::intptr_t value_address) {
 void CriVertical_Force_Row(const InputBlockColumns& c, int y, const char* index, double* value, int* active,
                            const char* remark) {
     Item_Field_Row(c, y, nullptr, "F", index, value, "%7.1f", "kN", Cri_Take_Vertical_Force, active, remark);
-    Set_Input_Bounds(value, CriVerticalForce);
+    Set_Input_Field(value, INPUT_FORCE);
 }
-// A rail that exists has its dimensions: above 0 up to 500 mm.  The largest standard crane rail,
-// A 150, is 150 mm high with a 150 mm head on a 220 mm foot; 500 mm leaves room for flat bars and
-// special rails and still catches a value typed in the wrong unit.
-const InputBounds CriRailDimension{0.0, true, 500.0, false, false, "mm", nullptr};
-// The worn section of a special rail is given as its values: each above 0 (a rail that exists has
-// them) and no larger than those of a solid block 500 x 500 mm, the bound of every rail dimension:
-//   A'   <= 500 * 500 = 250 000 mm²
-//   I'_y <= 500 * 500³ / 12 = 6.25e10 / 12 = 5.208e9 mm⁴, taken as 5.21e9
-//   I'_t <= k a⁴ of a square, k = 0.1406 (St. Venant, b/t = 1): 0.1406 * 6.25e10 = 8.79e9, taken as
-//           8.8e9 mm⁴
-// (the largest standard rail, A 150, has A = 19 140 mm², I_y = 4.37e7 mm⁴ and I_t = 3.01e7 mm⁴, far
-// inside; a value typed in cm⁴ where mm⁴ are asked is no error the bound can see).
-const InputBounds CriWornRailArea{0.0, true, 250000.0, false, false, "mm²"_cp, "Vollquerschnitt 500 × 500 mm"_cp};
-const InputBounds CriWornRailBending{0.0, true, 5.21e9, false, false, "mm^4", "Vollquerschnitt 500 × 500 mm"_cp};
-const InputBounds CriWornRailTorsion{0.0, true, 8.8e9, false, false, "mm^4", "Vollquerschnitt 500 × 500 mm"_cp};
-// The width of a flat bar or special rail: at least 30 mm (a narrower bar is raised to 30 as
-// ever), up to the 500 mm of every rail dimension.
-const InputBounds CriRailWidth{30.0, false, 500.0, false, false, "mm", nullptr};
-// A bolt of the rail clamps from the rail foot's edge: 0 up to 500 mm, the reach of the largest
-// rail.
-const InputBounds CriClampDistance{0.0, false, 500.0, false, false, "mm", nullptr};
 
 // Value callback of the flat-bar width: below 30 mm it becomes 30 mm, above 500 mm it is refused
 // with the range's hint.
@@ -140,14 +106,14 @@ void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int*
     }
     case LOAD_WELDED_PLATE:
         *y += dy;
-        CriRanged_Row(c, *y, "Blechdicke", "t", "p", &li->t_p_or_b_eff, CriPositiveThickness, on);
+        CriRanged_Row(c, *y, "Blechdicke", "t", "p", &li->t_p_or_b_eff, INPUT_WELD_THROAT, on);
         *y += dy;
         // the plate is welded on: its welds have a throat
-        CriRanged_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &li->a_w, CriPositiveThickness, on);
+        CriRanged_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &li->a_w, INPUT_WELD_THROAT, on);
         break;
     case LOAD_SUPPORT:
         *y += dy;
-        CriRanged_Row(c, *y, "wirksame Auflagerlänge"_cp, "b", "eff", &li->t_p_or_b_eff, CriLength, on);
+        CriRanged_Row(c, *y, "wirksame Auflagerlänge"_cp, "b", "eff", &li->t_p_or_b_eff, INPUT_LENGTH_MM, on);
         break;
     default:
         *y += dy;
@@ -156,7 +122,7 @@ void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int*
         break;
     }
     *y += dy;
-    CriRanged_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, CriLength, on);
+    CriRanged_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, INPUT_LENGTH_MM, on);
     static const char* const pictures[3] = {"querlast_ss_0f.bmp", "querlast_ss_1f.bmp", "querlast_ss_2f.bmp"};
     if (li->load_kind >= 0 && li->load_kind <= 2) CriPicture(c, pictures[li->load_kind], picture_y, 90);
 }
@@ -180,30 +146,30 @@ void CriRail_Items(PositionRecord* record, const InputBlockColumns& c, int* y, i
     CriPicture(c, flat ? "schiene_flach.bmp" : form_f ? "schiene_typ_f.bmp" : "schiene_typ_a.bmp", *y + dy, 90);
     if (form_a || form_f) {
         *y += dy;
-        CriRanged_Row(c, *y, "Kopfbreite", "b", "k", &rail->head_width, CriRailDimension, free_size);
+        CriRanged_Row(c, *y, "Kopfbreite", "b", "k", &rail->head_width, INPUT_RAIL_DIMENSION, free_size);
         *y += dy;
-        CriRanged_Row(c, *y, "Fußbreite"_cp, "b", "f", &rail->foot_width, CriRailDimension, free_size);
+        CriRanged_Row(c, *y, "Fußbreite"_cp, "b", "f", &rail->foot_width, INPUT_RAIL_DIMENSION, free_size);
     } else {
         // a flat bar or special rail: one width, the head as wide as the foot
         *y += dy;
         if (rail->foot_width < 30.0) rail->foot_width = 30.0;
         Item_Field_Row(c, *y, "Breite", "b", nullptr, &rail->foot_width, "%6.1f", "mm", CriKeep_Rail_Width, free_size);
-        Set_Input_Bounds(&rail->foot_width, CriRailWidth);
+        Set_Input_Field(&rail->foot_width, INPUT_RAIL_WIDTH);
         rail->head_width = rail->foot_width;
     }
     if (!special) {
         *y += dy;
-        CriRanged_Row(c, *y, "Höhe"_cp, "h", nullptr, &rail->height, CriRailDimension, free_size);
+        CriRanged_Row(c, *y, "Höhe"_cp, "h", nullptr, &rail->height, INPUT_RAIL_DIMENSION, free_size);
         *y += dy;
         Item_Text(c.area, c.x, *y, "Abnutzung", on);
         CriChoice(c.area, c.field_x, *y, CHOICE_RAIL_WEAR, 10, &rail->wear, on);
     }
     *y += dy;
-    CriRanged_Row(c, *y, "Höhe (abgenutzt)"_cp, "h'", nullptr, &rail->worn_height, CriRailDimension, worn);
+    CriRanged_Row(c, *y, "Höhe (abgenutzt)"_cp, "h'", nullptr, &rail->worn_height, INPUT_RAIL_DIMENSION, worn);
     if (!Application145Flag) {
         *y += dy;
         CriRanged_Field(c, *y, "Fläche (abgenutzt)"_cp, "A'", nullptr, &rail->area, "%8.1f", "mm²"_cp,
-                        CriWornRailArea, worn);
+                        INPUT_WORN_RAIL_AREA, worn);
         *y += dy;
         Item_Text(c.area, c.x, *y, "Trägheitsmomente (abgenutzt)"_cp, on);
         *y += dy;
@@ -211,14 +177,14 @@ void CriRail_Items(PositionRecord* record, const InputBlockColumns& c, int* y, i
         Add_Float_Field_to_View_Area(c.area, c.field_x, *y, &rail->I_y, "%10.1f", GuiColours.font_normal,
                                      GuiColours.black, worn);
         Set_Item_Value_Callback(c.area, Keep_Input_In_Range);
-        Set_Input_Bounds(&rail->I_y, CriWornRailBending);
+        Set_Input_Field(&rail->I_y, INPUT_WORN_RAIL_BENDING);
         Add_Symbol_With_Exponent(Unit_X(c, "%10.1f"), *y, "mm", nullptr, "4", worn);
         *y += dy;
         Add_Symbol(c.symbol_x, *y, "I'", "t", worn);
         Add_Float_Field_to_View_Area(c.area, c.field_x, *y, &rail->I_t, "%10.1f", GuiColours.font_normal,
                                      GuiColours.black, worn);
         Set_Item_Value_Callback(c.area, Keep_Input_In_Range);
-        Set_Input_Bounds(&rail->I_t, CriWornRailTorsion);
+        Set_Input_Field(&rail->I_t, INPUT_WORN_RAIL_TORSION);
         Add_Symbol_With_Exponent(Unit_X(c, "%10.1f"), *y, "mm", nullptr, "4", worn);
     }
 }
@@ -247,13 +213,13 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
         if (d.weld_flag) {
             *y += dy;
             // fillet welds chosen: they have a throat
-            CriRanged_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &rail->weld_throat, CriPositiveThickness, on);
+            CriRanged_Row(c, *y, "Schweißnahtdicke"_cp, "a", "w", &rail->weld_throat, INPUT_WELD_THROAT, on);
             *y += dy;
             Item_Radio(c.area, x + 20, *y, "durchlaufende Nähte"_cp, 0, &d.interrupted_flag, on);
             Item_Radio(c.area, x + 220, *y, "unterbrochene Nähte"_cp, 1, &d.interrupted_flag, on);
             if (d.interrupted_flag && record->load_introduction_variant) {
                 *y += dy;
-                CriRanged_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length, CriLength, on);
+                CriRanged_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length, INPUT_LENGTH_MM, on);
                 *y += dy;
                 Item_Radio(c.area, x + 20, *y, "gegenüberliegende Anordnung"_cp, 0, &d.staggered_flag, on);
                 Item_Radio(c.area, x + 220, *y, "versetzte Anordnung", 1, &d.staggered_flag, on);
@@ -270,7 +236,7 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
     *y += dy;
     Build_Fastener_Block(&rail->clamp_bolts, c.area, x, y, dy, enabled, 134);
     *y += dy;
-    CriRanged_Row(c, *y, "Abstand einer Schraube", "e", "s", &rail->bolt_edge_distance, CriClampDistance, on,
+    CriRanged_Row(c, *y, "Abstand einer Schraube", "e", "s", &rail->bolt_edge_distance, INPUT_CLAMP_DISTANCE, on,
                   "vom Schienenfußrand"_cp);
     if (rail->fastening == 2) {
         *y += dy;
@@ -296,14 +262,14 @@ void CriCheck_Location_Items(PositionRecord* record, const InputBlockColumns& c,
     Item_Radio(c.area, x, *y, "Rad am Trägerende (gestützter Unterflansch)"_cp, 3, &record->check_location, on);
     if (record->check_location == 3) {
         *y += dy;
-        CriRanged_Field(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", CriLengthCm, on,
+        CriRanged_Field(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", INPUT_LENGTH_CM, on,
                         "vom Trägerende"_cp);
     }
     *y += dy;
     Item_Radio(c.area, x, *y, "Rad am Trägerende (Prellbock)"_cp, 2, &record->check_location, on);
     if (record->check_location == 2) {
         *y += dy;
-        CriRanged_Field(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", CriLengthCm, on,
+        CriRanged_Field(c, *y, "Abstand des Rads", "x", "e", &record->x_e, "%7.1f", "cm", INPUT_LENGTH_CM, on,
                         "vom Prellbock");
     }
 }
@@ -448,7 +414,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
     // 4a. fatigue variant: a transverse load on a girder that is no crane runway
     if (fatigue && !crane) {
         *y += dy;
-        CriRanged_Field(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, "%7.1f", "mm", CriLength, on);
+        CriRanged_Field(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, "%7.1f", "mm", INPUT_LENGTH_MM, on);
         // the patch-load picture of the plate-buckling page, in its own proportions (91 x 61)
         CriPicture(c, "querlast_ss_o.bmp", *y, 90, 60);
         *y += dy;
@@ -462,7 +428,8 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
     const int picture_y = *y + dy;
     if (!bottom) {
         *y += dy;
-        Item_Field_Row(c, *y, "Exzentrizität"_cp, "e", "y", &record->e_y, "%6.1f", "mm", nullptr, on);
+        // either side of the web: the amount is held
+        CriRanged_Row(c, *y, "Exzentrizität"_cp, "e", "y", &record->e_y, INPUT_ECCENTRICITY, on);
         if (std::fabs(record->e_y) > 0.001 && CriNo_Transverse_Stiffeners(record)) {
             *y += dy;
             Item_Small(area, c.symbol_x, *y, "Quersteifen erforderlich !", *on ? GuiColours.error_red : GuiColours.inactive_silver);
@@ -473,7 +440,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
     } else {
         record->e_y = 0.0;
         *y += dy;
-        CriRanged_Field(c, *y, "Abstand der Räder"_cp, "n", "y", &record->n_y, "%7.1f", "mm", CriLength, on);
+        CriRanged_Field(c, *y, "Abstand der Räder"_cp, "n", "y", &record->n_y, "%7.1f", "mm", INPUT_LENGTH_MM, on);
         *y += dy;
         Item_Small(area, c.symbol_x, *y, "vom seitlichen Flanschrand", Item_Text_Colour(on));
     }
@@ -486,14 +453,14 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
         Item_Text(area, x, *y, "seitliche Horizontallast", on);
         if (uls) {
             *y += dy;
-            CriRanged_Field(c, *y, nullptr, "H", "Ed", &record->H_Ed_uls, "%7.1f", "kN", CriHorizontalForce, on,
+            CriRanged_Field(c, *y, nullptr, "H", "Ed", &record->H_Ed_uls, "%7.1f", "kN", INPUT_FORCE, on,
                             "(GZT)");
         } else {
             record->H_Ed_uls = 0.0;
         }
         if (sls) {
             *y += dy;
-            CriRanged_Field(c, *y, nullptr, "H", "Ed,ser", &record->H_Ed, "%7.1f", "kN", CriHorizontalForce, on,
+            CriRanged_Field(c, *y, nullptr, "H", "Ed,ser", &record->H_Ed, "%7.1f", "kN", INPUT_FORCE, on,
                             "(GZG)");
         } else {
             record->H_Ed = 0.0;
@@ -508,7 +475,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
     } else {
         *y += dy;
         const char* label = crane || record->a_R <= 0.001 ? "Abstand der Radachsen" : "Abstand zweier Einzellasten";
-        CriRanged_Field(c, *y, label, "a", "R", &record->a_R, "%7.1f", "cm", CriLengthCm, on);
+        CriRanged_Field(c, *y, label, "a", "R", &record->a_R, "%7.1f", "cm", INPUT_LENGTH_CM, on);
         if (record->a_R > 0.001) CriPicture(c, "querlast_2u.bmp", picture_y, 90);
         // 8. where the wheel stands
         CriCheck_Location_Items(record, c, y, dy, enabled);
@@ -556,7 +523,8 @@ void Build_Fatigue_Factor_Input(PositionRecord* record, int area, int x, int* y,
         Add_Symbol(c.symbol_x, *y, "┼"_cp, index, active);
         Add_Float_Field_to_View_Area(area, c.field_x, *y, value, "%6.3f", GuiColours.font_normal, GuiColours.black,
                                      active);
-        Set_Item_Value_Callback(area, Input_Clamp_Nonnegative);
+        Set_Item_Value_Callback(area, Keep_Input_In_Range);
+        Set_Input_Field(value, INPUT_DAMAGE_FACTOR);
         if (shown_class >= 0) {
             std::snprintf(note, sizeof note, "für Kranklasse S%d"_cp, shown_class);
             Item_Text(area, Unit_X(c, "%6.3f"), *y, note, on);

@@ -45,7 +45,8 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
         Item_Small(c.area, x + 20, *y, "    = 0:  Flansch - Flansch", GuiColours.value_blue);
         *y += dy;
         Item_Field_Row(c, *y, "Aussparung", "c", "st", &record->transverse_cutout, "%6.1f", "mm",
-                       Input_Clamp_Nonnegative, on);
+                       Keep_Input_In_Range, on);
+        Set_Input_Field(&record->transverse_cutout, INPUT_CUTOUT);
         *y += dy;
         char note[64];
         std::snprintf(note, sizeof note, "    = 0:  %.1lfx %s", 1.5,
@@ -60,11 +61,11 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
         // to 250 mm
         Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "st,f", &record->transverse_weld_flange, "%6.1f", "mm",
                        Keep_Input_In_Range, on, "am Flansch");
-        Set_Input_Bounds(&record->transverse_weld_flange, InputBounds{0.0, false, 250.0, false, false, "mm", nullptr});
+        Set_Input_Field(&record->transverse_weld_flange, INPUT_OPTIONAL_DIMENSION);
         *y += dy;
         Item_Field_Row(c, *y, nullptr, "a", "st,w", &record->transverse_weld_web, "%6.1f", "mm", Keep_Input_In_Range,
                        on, "am Steg");
-        Set_Input_Bounds(&record->transverse_weld_web, InputBounds{0.0, true, 250.0, false, false, "mm", nullptr});
+        Set_Input_Field(&record->transverse_weld_web, INPUT_WELD_THROAT);
         *y += dy;
         Add_Symbol(c.symbol_x, *y, "a", "st,f", on);
         Item_Small(c.area, c.symbol_x + 20, *y, "      = 0:  nicht an die Flansche geschweißt"_cp, GuiColours.value_blue);
@@ -79,7 +80,8 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
         if (record->fatigue_variant) {
             *y += dy;
             Item_Field_Row(c, *y, "Aussparung", "c", "st,q", &record->transverse_cutout, "%6.1f", "mm",
-                           Input_Clamp_Nonnegative, on);
+                           Keep_Input_In_Range, on);
+            Set_Input_Field(&record->transverse_cutout, INPUT_CUTOUT);
             if (record->transverse_cutout > 0.1) {
                 *y += dy;
                 Item_Small(c.area, c.symbol_x, *y,
@@ -93,11 +95,10 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
     }
     *y += dy;
     Item_Field_Row(c, *y, "Abstand der Quersteifen", "a", nullptr, &record->transverse_spacing, "%7.1f", "cm",
-                   record->plate_buckling_variant ? Keep_Input_In_Range : Input_Clamp_Nonnegative, on,
-                   record->plate_buckling_variant ? nullptr : "nur Kranbahnträger"_cp);
-    // the length of the buckling panel: above 0 up to 100 m
-    if (record->plate_buckling_variant)
-        Set_Input_Bounds(&record->transverse_spacing, InputBounds{0.0, true, 10000.0, false, false, "cm", nullptr});
+                   Keep_Input_In_Range, on, record->plate_buckling_variant ? nullptr : "nur Kranbahnträger"_cp);
+    // in plate buckling the length of the buckling panel: above 0 up to 100 m
+    Set_Input_Field(&record->transverse_spacing,
+                    record->plate_buckling_variant ? INPUT_PANEL_LENGTH : INPUT_STIFFENER_SPACING);
 }
 
 // Where the stiffeners of a group may stand, in mm from the edge its distances are measured
@@ -140,15 +141,16 @@ void GiGroup_Items(PositionRecord* record, int g, const char* heading, const Inp
         const bool sized = upper > lower;
         const char* within = g == GROUP_WEB ? "die Steife liegt im Steg" : "die Steife liegt im Flansch";
         Item_Field_Row(c, *y, count > 1.1 ? "Abstand der ersten Steife" : "Abstand der Steife", "d", "st,0",
-                       &group->first_distance, "%6.1f", "mm", sized ? Keep_Input_In_Range : Input_Clamp_Nonnegative,
-                       on);
+                       &group->first_distance, "%6.1f", "mm", Keep_Input_In_Range, on);
+        // before the plate is sized, the range of every length on the girder (the reader's)
         if (sized) Set_Input_Bounds(&group->first_distance, InputBounds{lower, true, upper, true, false, "mm", within});
+        else Set_Input_Field(&group->first_distance, INPUT_LENGTH_MM);
         *y += dy;
         Item_Small(c.area, c.symbol_x, *y, from, Item_Text_Colour(on));
         if (count > 1.1) {
             *y += dy;
             Item_Field_Row(c, *y, "Abstand der Steifen", "d", "st", &group->spacing, "%6.1f", "mm",
-                           sized ? Keep_Input_In_Range : Input_Clamp_Nonnegative, on, "voneinander");
+                           Keep_Input_In_Range, on, "voneinander");
             if (sized) {
                 // the last of n stiffeners at d_st,0 + (n - 1) d_st stays before the far edge; with
                 // d_st,0 not yet inside, the spacing is held within the plate's depth alone
@@ -156,6 +158,8 @@ void GiGroup_Items(PositionRecord* record, int g, const char* heading, const Inp
                 const double room = first > lower && first < upper ? upper - first : upper - lower;
                 Set_Input_Bounds(&group->spacing, InputBounds{0.0, true, room / (count - 1.0), true, false, "mm",
                                                               within});
+            } else {
+                Set_Input_Field(&group->spacing, INPUT_LENGTH_MM);
             }
         }
         *y += dy;
@@ -168,7 +172,7 @@ void GiGroup_Items(PositionRecord* record, int g, const char* heading, const Inp
             *y += dy;
             Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "st", &group->extra_length, "%6.1f", "mm",
                            Keep_Input_In_Range, on);
-            Set_Input_Bounds(&group->extra_length, InputBounds{0.0, true, 250.0, false, false, "mm", nullptr});
+            Set_Input_Field(&group->extra_length, INPUT_WELD_THROAT);
         }
     }
 }

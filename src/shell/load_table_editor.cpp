@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/base.h"
@@ -123,6 +124,35 @@ void Report_Refused_Load_Rows(int refused) {
     PrintMessage(text);
 }
 
+// The first force or moment of an imported row outside the range its cell takes, named with that
+// range ("M_y = 1e+30 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)"); "" when all lie inside.
+std::string Load_Row_Out_Of_Range(const LoadEditorRow& row) {
+    const struct {
+        const char* name;
+        double value;  // kN or kNm
+        int field;
+    } values[] = {{"N", row.N, INPUT_SECTION_FORCE},   {"M_y", row.My, INPUT_SECTION_MOMENT},
+                  {"V_z", row.Vz, INPUT_SECTION_FORCE}, {"M_z", row.Mz, INPUT_SECTION_MOMENT},
+                  {"V_y", row.Vy, INPUT_SECTION_FORCE}, {"M_x", row.Mx, INPUT_SECTION_MOMENT}};
+    for (const auto& v : values) {
+        const std::string outside =
+            Value_Out_Of_Range_Text(v.field, v.name, v.value * Input_Field_Range(v.field).file_scale);
+        if (!outside.empty()) return outside;
+    }
+    return std::string();
+}
+
+// Rows of an import that the table did not take: beyond its limit (full) or with a value
+// outside its cell's range (outside, the first such value named in first_outside).
+void Report_Refused_Imported_Rows(int full, int outside, const std::string& first_outside) {
+    Report_Refused_Load_Rows(full);
+    if (outside <= 0) return;
+    const std::string text = std::to_string(outside) +
+                             " Lastkombinationen wurden nicht übernommen:\nein Wert liegt außerhalb seines Bereichs, "_cp +
+                             first_outside + ".";
+    PrintMessage(text.c_str());
+}
+
 void Load_Note_Lines(int area, int x, int* y, const std::vector<const char*>& lines) {
     for (const char* line : lines) {
         Add_Text_to_View_Area(area, x, *y, line, 0x1000, BLACK_CI, 0);
@@ -177,13 +207,19 @@ void Import_Load_Rows_From_Member() {
     for (void* r = Get_First_Edit_Table_Row(LoadEditor.current); r != nullptr; r = Get_Next_Edit_Table_Row(LoadEditor.current))
         rows.push_back(static_cast<LoadEditorRow*>(r));
     std::size_t walk = 0;
-    int refused = 0;
+    int refused = 0, outside_count = 0;
+    std::string first_outside;
     for (int i = 0; i < count; ++i) {
         LoadEditorRow row{};
         std::snprintf(row.name, sizeof row.name, "%s", imported[static_cast<std::size_t>(i)].name);
         Pad_Load_Name(row.name);
         const double* v = imported[static_cast<std::size_t>(i)].values;
         row.N = v[0], row.My = v[1], row.Vz = v[2], row.Mz = v[3], row.Vy = v[4], row.Mx = v[5];
+        const std::string outside = Load_Row_Out_Of_Range(row);
+        if (!outside.empty()) {
+            if (outside_count++ == 0) first_outside = outside;
+            continue;
+        }
         if (walk < rows.size() && Load_Row_Is_Blank(rows[walk])) {
             *rows[walk++] = row;
         } else {
@@ -191,7 +227,7 @@ void Import_Load_Rows_From_Member() {
             if (!Append_Load_Row(LoadEditor.current, &row)) ++refused;
         }
     }
-    Report_Refused_Load_Rows(refused);
+    Report_Refused_Imported_Rows(refused, outside_count, first_outside);
 }
 
 // The text-file import: records of the block "#S" appended with their names.
@@ -209,16 +245,22 @@ void Import_Load_Rows_From_Text_File() {
         PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
         return;
     }
-    int refused = 0;
+    int refused = 0, outside_count = 0;
+    std::string first_outside;
     for (int i = 0; i < m; ++i) {
         LoadEditorRow row{};
         std::snprintf(row.name, sizeof row.name, "%s", &names[static_cast<std::size_t>(i) * kLoadNameSlot]);
         Pad_Load_Name(row.name);
         double* columns[6] = {&row.N, &row.My, &row.Vz, &row.Mz, &row.Vy, &row.Mx};
         for (int k = 0; k < f; ++k) *columns[k] = values[static_cast<std::size_t>(i) * f + k];
-        if (!Append_Load_Row(LoadEditor.current, &row)) ++refused;
+        const std::string outside = Load_Row_Out_Of_Range(row);
+        if (!outside.empty()) {
+            if (outside_count++ == 0) first_outside = outside;
+        } else if (!Append_Load_Row(LoadEditor.current, &row)) {
+            ++refused;
+        }
     }
-    Report_Refused_Load_Rows(refused);
+    Report_Refused_Imported_Rows(refused, outside_count, first_outside);
 }
 
 void Clear_Current_Load_Table() {
@@ -428,24 +470,21 @@ int Create_Load_Table_Editor(int view_area, int top_y, int left_x, int right_x, 
 int Draw_Load_Table_Row(int, int area, int x, int y, void* record) {
     LoadEditorRow* r = static_cast<LoadEditorRow*>(record);
     const int font = 0x1000;
-    // Section forces of either sign up to 1000000 kN, moments up to 10000000 kNm: ten times and
-    // more what the deepest plate girders carry, so that no real load is refused and a slip such
-    // as 1e30 is.  The row's values as drawn are the good ones a refused entry returns to.
-    static const InputBounds force{0.0, false, 1000000.0, false, true, "kN", nullptr};
-    static const InputBounds moment{0.0, false, 10000000.0, false, true, "kNm", nullptr};
-    const auto field = [&](int dx, double* value, const InputBounds& bounds) {
+    // Section forces and moments held to the ranges that the reader of the input file holds the
+    // rows to as well; the row's values as drawn are the good ones a refused entry returns to.
+    const auto field = [&](int dx, double* value, int range) {
         Add_Float_Field_to_View_Area(area, x + dx, y + 10, value, "%8.2f", font, BLACK_CI, nullptr);
         Set_Item_Value_Callback(area, Keep_Input_In_Range);
-        Set_Input_Bounds(value, bounds);
+        Set_Input_Field(value, range);
     };
-    field(47, &r->N, force);
-    field(129, &r->My, moment);
-    field(211, &r->Vz, force);
+    field(47, &r->N, INPUT_SECTION_FORCE);
+    field(129, &r->My, INPUT_SECTION_MOMENT);
+    field(211, &r->Vz, INPUT_SECTION_FORCE);
     const bool six = LoadEditor.mode != LOAD_EDITOR_DETAILS;
     if (six) {
-        field(293, &r->Mz, moment);
-        field(375, &r->Vy, force);
-        field(457, &r->Mx, moment);
+        field(293, &r->Mz, INPUT_SECTION_MOMENT);
+        field(375, &r->Vy, INPUT_SECTION_FORCE);
+        field(457, &r->Mx, INPUT_SECTION_MOMENT);
     }
     Add_Text_Field_to_View_Area(area, x + (six ? 539 : 293), y + 10, r->name, font, BLACK_CI, nullptr);
     // beside the utilisation column of the online mode only the head of the name fits

@@ -43,8 +43,20 @@ std::string Read_Failure_Text(int code) {
         case POSITION_INPUT_NUMBER_TOO_LARGE:
             return std::string("enthält im Teil \""_cp) + Get_Refused_Position_Part() + "\" die Zahl " +
                    Get_Refused_Position_Number() + "; die Eingabe nimmt Zahlen von -1e15 bis 1e15 (N, mm)"_cp;
+        case POSITION_INPUT_OUT_OF_RANGE:
+            return std::string("enthält einen Wert außerhalb seines Bereichs: "_cp) + Position_Input_Out_Of_Range();
         default: return "ist beschädigt"_cp;
     }
+}
+
+// The reason that the box "Lesefehler" adds below its first line ("" for none): the row limit and
+// the number of too many digits as the batch run says them; a value outside its field's range
+// named with its part and range.
+std::string Read_Failure_Box_Reason(int code) {
+    if (code == POSITION_INPUT_TOO_MANY_ROWS || code == POSITION_INPUT_NUMBER_TOO_LARGE)
+        return "Die Eingabedatei "_cp + Read_Failure_Text(code) + ".";
+    if (code == POSITION_INPUT_OUT_OF_RANGE) return Position_Input_Out_Of_Range();
+    return std::string();
 }
 
 // The national-annex section from the current file position: the old form, else the new one.
@@ -60,7 +72,7 @@ void Show_Read_Error_Box(const char* first_line, const char* reason) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message(first_line);
-    if (reason != nullptr) Fill_Message(reason);
+    if (reason != nullptr && reason[0] != '\0') Fill_Message(reason);
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
     Draw_Message();
@@ -106,8 +118,7 @@ int Load_Position_Input(void) {
                 return 0;
             }
             Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp,
-                                code == POSITION_INPUT_TOO_MANY_ROWS || code == POSITION_INPUT_NUMBER_TOO_LARGE ? ("Die Eingabedatei "_cp + Read_Failure_Text(code) + ".").c_str()
-                                                                     : nullptr);
+                                Read_Failure_Box_Reason(code).c_str());
             Reset_Position_To_Defaults(r);
         }
         Read_NAD_Section(stream);
@@ -258,8 +269,9 @@ int Import_Position_Data(void) {
         PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
     } else {
         ImportModeFlag = 1;
-        if (Read_Position_Input_File(f, r) != POSITION_INPUT_READ) {
-            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp, nullptr);
+        const int code = Read_Position_Input_File(f, r);
+        if (code != POSITION_INPUT_READ) {
+            Show_Read_Error_Box("Die Daten können nicht gelesen werden!"_cp, Read_Failure_Box_Reason(code).c_str());
             Reset_Position_To_Defaults(r);
         } else {
             Load_Dialog_Values(r);

@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "shell/input_validation.h"
 #include "shell/load_tables.h"
+#include "shell/position_input_ranges.h"
 #include "shell/position_record_access.h"
 
 int ImportModeFlag = 0;
@@ -29,6 +30,9 @@ namespace {
 
 // The part of the file that the last read was reading when it stopped (for the save's check).
 const char* ReadPart = "";
+// The value of the last read that lay outside its field's range, named with the range (empty:
+// none).
+std::string OutOfRange;
 
 // The parts of the file in the order the writer writes them, named as the reader names them
 // when it stops in one.
@@ -104,7 +108,15 @@ bool Numbers_Printable(FILE* stream, long start, long end) {
         }
         for (std::size_t i = 0; numbers && i < words.size(); ++i) {
             if (std::fabs(std::strtod(words[i].c_str(), nullptr)) <= POSITION_NUMBER_LIMIT) continue;
-            LargeNumber = words[i].substr(0, 40);
+            // named whole: as the file writes it, or in the short form where it has more digits
+            // than a line of the message holds (1e+43 for its 44 digits, never its first 40)
+            LargeNumber = words[i];
+            if (LargeNumber.size() > 24) {
+                const double large = std::strtod(words[i].c_str(), nullptr);
+                char text[32];
+                std::snprintf(text, sizeof text, "%.6g", large);
+                LargeNumber = std::isfinite(large) ? text : large > 0 ? "über 1e308"_cp : "unter -1e308"_cp;
+            }
             const long offset = start + static_cast<long>(line_start);
             int part = PART_HEAD;
             for (int k = 0; k < PART_COUNT; ++k)
@@ -216,6 +228,7 @@ bool Ends_With_Line_End(FILE* stream) {
 // carrier (18 on).  A read that fails leaves the record to the callers' defaults.
 int Read_Record(FILE* stream, PositionRecord* r, int* version) {
     Init_Position_Record_For_Reading(r);
+    OutOfRange.clear();
     for (long& part_start : PartStart) part_start = -1;
     const long record_start = std::ftell(stream);
     Enter_Part(stream, PART_HEAD);
@@ -236,6 +249,8 @@ int Read_Record(FILE* stream, PositionRecord* r, int* version) {
                    : POSITION_INPUT_DAMAGED;
     if (!Numbers_Printable(stream, record_start, std::ftell(stream))) return POSITION_INPUT_NUMBER_TOO_LARGE;
     ReadPart = "";
+    OutOfRange = Position_Value_Out_Of_Range(r);
+    if (!OutOfRange.empty()) return POSITION_INPUT_OUT_OF_RANGE;
     Update_Old_Content(r, v);
     Check_Position_Input(r, nullptr, 0, 0);
     return POSITION_INPUT_READ;
@@ -384,7 +399,7 @@ const char* Position_Save_Fault(PositionRecord* r, int* refused) {
     const int read = Read_Position_Input_File(in, &back);
     std::fclose(in);
     if (read != POSITION_INPUT_READ) {
-        part = ReadPart[0] != '\0' ? ReadPart : Part_Name(PART_NAD);
+        part = !OutOfRange.empty() ? OutOfRange.c_str() : ReadPart[0] != '\0' ? ReadPart : Part_Name(PART_NAD);
         if (refused != nullptr) *refused = 1;
     } else {
         std::string second;
@@ -401,6 +416,8 @@ const char* Position_Save_Fault(PositionRecord* r, int* refused) {
     Free_Position_Record(&back);
     return part;
 }
+
+const char* Position_Input_Out_Of_Range(void) { return OutOfRange.c_str(); }
 
 int Write_Position_Input(FILE* stream, PositionRecord* r) {
     if (stream == nullptr || r == nullptr) return 1;

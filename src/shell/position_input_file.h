@@ -34,6 +34,7 @@ enum {
     POSITION_INPUT_MISSING = 3,    // no stream: the file could not be opened
     POSITION_INPUT_TOO_MANY_ROWS = 4,  // a load table of more than LOAD_TABLE_ROWS_MAX rows
     POSITION_INPUT_NUMBER_TOO_LARGE = 5,  // a number beyond +-POSITION_NUMBER_LIMIT
+    POSITION_INPUT_OUT_OF_RANGE = 6,  // a number lies outside the range of its page field
 };
 
 // The largest magnitude of a number in the record (its units N, mm, N/mm²): 1e15 N mm is
@@ -44,6 +45,10 @@ constexpr double POSITION_NUMBER_LIMIT = 1e15;
 // and the part of the file that holds it ("Lasttabellen").
 const char* Get_Refused_Position_Number(void);
 const char* Get_Refused_Position_Part(void);
+// After a read refused with POSITION_INPUT_OUT_OF_RANGE: the value named with its part and the
+// range ("Lasttabellen: F_z,Ed = 1e+09 kN (erlaubt: zwischen 0 und 1000000 kN)", code page 850);
+// else "".
+const char* Position_Input_Out_Of_Range(void);
 
 // 1 while position data are imported from the export file: the version check then speaks of an
 // import file.  Never cleared once set.

@@ -29,8 +29,8 @@ int Light_Yellow() { return Nearest_RGB_Color(255, 255, 196); }
 int Brown() { return Nearest_RGB_Color(128, 64, 0); }
 
 // A single utilisation on its own row below the load table: the label, "U" with its subscript,
-// "=" and the value with its verdict.  The verdict is drawn in the bold symbol face, whose byte
-// 0xF3 is the sign "≤" (the plain face has "¾" there).
+// "=" and the value with its verdict.  The verdict is drawn in the bold symbol face (byte 0xF3,
+// the sign "≤", is drawn so by every face).
 void Single_Utilisation(int view, int x0, int y, const char* label, const char* subscript, double u, int show_small) {
     char text[64];
     int rgb = 0;

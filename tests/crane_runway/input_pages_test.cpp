@@ -241,8 +241,9 @@ TEST_F(CraneRunwayPages, LoadIntroductionItems) {
     EXPECT_FALSE(Active("Nachweis im Trägerfeld"_cp));
     Click_Label("Nachweis am Trägerende"_cp);
     EXPECT_EQ(record.load_introduction.check_location, 2);
+    // a negative distance is refused with the range's hint; the field keeps its value
     Type_Into(&record.load_introduction.end_distance, "-40");
-    EXPECT_DOUBLE_EQ(record.load_introduction.end_distance, 0.0);
+    EXPECT_DOUBLE_EQ(record.load_introduction.end_distance, 100.0);
 }
 
 }  // namespace

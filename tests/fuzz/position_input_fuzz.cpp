@@ -114,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(stream);
     if (result != POSITION_INPUT_READ) {
         FUZZ_CHECK(result == POSITION_INPUT_DAMAGED || result == POSITION_INPUT_TOO_NEW ||
-                   result == POSITION_INPUT_TOO_MANY_ROWS || result == POSITION_INPUT_NUMBER_TOO_LARGE);
+                   result == POSITION_INPUT_TOO_MANY_ROWS || result == POSITION_INPUT_NUMBER_TOO_LARGE ||
+                   result == POSITION_INPUT_OUT_OF_RANGE);
         FUZZ_CHECK(Text_Of(&r) == defaults);
         Free_Position_Record(&r);
         return 0;

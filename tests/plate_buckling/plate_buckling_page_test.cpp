@@ -80,7 +80,7 @@ TEST_F(PlateBucklingPage, TypedValuesReachTheRecordInItsUnits) {
 
 // The lengths and forces of the page are held in their ranges: the panel length a above 0 up
 // to 10000 cm (100 m), the shear-lag length L_e above 0 up to 50000 cm, s_s and c from 0 up to
-// 10000 mm, a_R from 0 up to 1000 cm, F_z,Ed up to 1000000 kN (its sign dropped: the side is
+// 10000 mm, a_R from 0 up to 10000 cm, F_z,Ed up to 1000000 kN (its sign dropped: the side is
 // chosen apart).  A value outside brings the hint naming the range and is not stored.
 TEST_F(PlateBucklingPage, LengthsAndForcesOutsideTheirRangeAreRefusedWithAHint) {
     Load_Example(160);
@@ -120,7 +120,7 @@ TEST_F(PlateBucklingPage, LengthsAndForcesOutsideTheirRangeAreRefusedWithAHint) 
         {&record.F_z_Ed, "-1500", 1500.0, nullptr},
         {&record.s_s, "20000", 50.0, "zwischen 0 und 10000 mm"_cp},
         {&record.s_s, "0", 0.0, nullptr},
-        {&record.a_R, "1e30", 100.0, "zwischen 0 und 1000 cm"_cp},
+        {&record.a_R, "1e30", 100.0, "zwischen 0 und 10000 cm"_cp},
         {&p.free_edge_distance, "-1", 30.0, "Ein negativer Wert ist hier nicht zulässig"_cp},
         {&p.free_edge_distance, "10001", 30.0, "zwischen 0 und 10000 mm"_cp},
     };

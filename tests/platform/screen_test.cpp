@@ -308,7 +308,8 @@ TEST_F(ScreenTest, PngHoldsTheFramebuffer) {
 // The terminal names each byte of a message as the message box draws it (the symbol face): a
 // byte whose glyph there differs from the normal face's - a Greek letter or sign in place of the
 // code-page-850 character - is given its sign on the terminal, every other byte its code-page-850
-// character.  The unit signs ³ on 0xFA and ‰ on 0x89 are drawn so by every face.
+// character.  The unit signs ³ on 0xFA and ‰ on 0x89 and the relations ≥ on 0xF2, ≤ on 0xF3 and
+// ≈ on 0xF7 are drawn so by every face.
 TEST(ScreenFont, TerminalTextNamesWhatTheMessageBoxDraws) {
     const int height = kScreenFont_Symbol.height;
     ASSERT_EQ(height, kScreenFont_Normal.height);
@@ -316,9 +317,53 @@ TEST(ScreenFont, TerminalTextNamesWhatTheMessageBoxDraws) {
         bool same = true;
         for (int row = 0; row < height; ++row)
             same = same && kScreenFont_Symbol.rows[byte * height + row] == kScreenFont_Normal.rows[byte * height + row];
-        const bool unit_sign = byte == 0xFA || byte == 0x89;
+        const bool unit_sign = byte == 0xFA || byte == 0x89 || byte == 0xF2 || byte == 0xF3 || byte == 0xF7;
         const char text[2] = {static_cast<char>(byte), '\0'};
         const bool as_code_page = Text_For_Terminal(text) == Cp850_To_Utf8(text);
         EXPECT_EQ(as_code_page, same && !unit_sign) << std::hex << byte;
+    }
+}
+
+// The texts write the relations of their conditions on the bytes of code page 437 - "≥" on 0xF2,
+// "≤" on 0xF3, "≈" on 0xF7 ("Blechdicke t_max ≥ 3 mm", "max t ≤ 40 mm") - where code page 850
+// has "‗", "¾" and the cedilla.  Every face, not only the symbol face of the message box, draws
+// the relation: ≤ is ≥ mirrored (up to a shift of whole columns; "‗" mirrored is itself, "¾"
+// is not its mirror image), both are drawn over three or more rows above the base line (the
+// angle; "‗" is two bars at the base line), and "≈" stands wholly above the base line (the
+// cedilla hangs below it).
+TEST(ScreenFont, EveryFaceDrawsTheRelationsOfTheTexts) {
+    const struct {
+        const char* name;
+        const ScreenFontFace& face;
+    } faces[] = {{"small", kScreenFont_Small},   {"normal", kScreenFont_Normal}, {"large", kScreenFont_Large},
+                 {"symbol", kScreenFont_Symbol}, {"narrow", kScreenFont_Narrow}};
+    for (const auto& f : faces) {
+        const ScreenFontFace& face = f.face;
+        auto row = [&](int byte, int r) { return face.rows[byte * face.height + r]; };
+        // the columns of a row, counted from the left, as a bit set over the cell's width
+        auto columns = [&](unsigned short bits, bool mirrored) {
+            unsigned set = 0;
+            for (int c = 0; c < face.width; ++c)
+                if (bits & (0x8000 >> c)) set |= 1u << (mirrored ? face.width - 1 - c : c);
+            return set;
+        };
+        bool mirror = false;
+        for (int shift = -face.width; shift <= face.width && !mirror; ++shift) {
+            mirror = true;
+            for (int r = 0; r < face.height && mirror; ++r) {
+                const unsigned ge = columns(row(0xF2, r), true), le = columns(row(0xF3, r), false);
+                mirror = (shift >= 0 ? ge << shift : ge >> -shift) == le;
+            }
+        }
+        EXPECT_TRUE(mirror) << f.name << ": 0xF3 is not 0xF2 mirrored";
+        for (int byte : {0xF2, 0xF3}) {
+            int rows_above = 0;
+            for (int r = 0; r < face.ascent; ++r) rows_above += row(byte, r) != 0 ? 1 : 0;
+            EXPECT_GE(rows_above, 3) << f.name << " " << std::hex << byte;
+        }
+        int ink_above = 0, ink_below = 0;
+        for (int r = 0; r < face.height; ++r) (r < face.ascent ? ink_above : ink_below) += row(0xF7, r) != 0 ? 1 : 0;
+        EXPECT_GE(ink_above, 2) << f.name << ": 0xF7";
+        EXPECT_EQ(ink_below, 0) << f.name << ": 0xF7";
     }
 }

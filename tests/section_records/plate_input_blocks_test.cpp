@@ -267,7 +267,7 @@ TEST_F(PlateInputBlocks, RefusedEntriesKeepTheLastGoodValue) {
     EXPECT_DOUBLE_EQ(plate.material.beta_w, 0.8);
     ASSERT_EQ(Get_Message_List_Count(list), 2);
     EXPECT_NE(std::string(Get_Message_List_Line(list, 0)).find("negativ"), std::string::npos);
-    EXPECT_NE(std::string(Get_Message_List_Line(list, 1)).find("zwischen 0 und 1"), std::string::npos);
+    EXPECT_NE(std::string(Get_Message_List_Line(list, 1)).find("größer als 0 und höchstens 1"_cp), std::string::npos);
     Close_Message_List(list);
     Set_Message_Output_Mode(MESSAGE_MODE_WINDOW);
 }

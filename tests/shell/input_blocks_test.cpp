@@ -228,7 +228,8 @@ TEST_F(InputBlocks, PlatesAndWeldThroatsOfTheLoadIntroductionStayInTheirRanges) 
 // The lengths, horizontal loads and rail dimensions of the crane-runway pages and the weld of a
 // longitudinal stiffener of the fatigue check are held in their ranges; a value just inside each
 // bound is taken, one just outside brings the hint naming the range and the field keeps its value.
-//   lengths s_s (163 and 162), n_y, l_w: 0 .. 10000 mm; a_R, x_e (shown in cm): 0 .. 1000 cm
+//   lengths s_s (163 and 162), n_y, l_w: 0 .. 10000 mm; a_R, x_e (shown in cm): 0 .. 10000 cm, a wheel anywhere on a
+//   girder of up to 100 m
 //   H_Ed (GZT, GZG): an amount 0 .. 1 000 000 kN, a negative one refused
 //   rail: h, h' above 0 up to 500 mm (A 150, the largest standard rail: 150 high, foot 220);
 //         the worn section of a special rail above 0 and at most that of a solid block 500 x 500 mm:
@@ -280,7 +281,7 @@ TEST_F(InputBlocks, LengthsLoadsAndRailDimensionsOfTheCraneRunwayPagesStayInThei
         Build();
     };
     const char* const length = "zwischen 0 und 10000 mm";
-    const char* const length_cm = "zwischen 0 und 1000 cm";
+    const char* const length_cm = "zwischen 0 und 10000 cm";
     const char* const force = "zwischen 0 und 1000000 kN";
     const char* const negative = "Ein negativer Wert ist hier nicht zulässig"_cp;
     const char* const rail_size = "größer als 0 und höchstens 500 mm"_cp;
@@ -329,13 +330,13 @@ TEST_F(InputBlocks, LengthsLoadsAndRailDimensionsOfTheCraneRunwayPagesStayInThei
         {TOP_CLAMPED_163, &rail.bolt_edge_distance, "501", 40.0, "zwischen 0 und 500 mm"},
         {BOTTOM_163, &record.n_y, "10000", 10000.0, nullptr},
         {BOTTOM_163, &record.n_y, "10000.5", 40.0, length},
-        {BOTTOM_163, &record.a_R, "1000", 1000.0, nullptr},
-        {BOTTOM_163, &record.a_R, "1000.5", 350.0, length_cm},
+        {BOTTOM_163, &record.a_R, "10000", 10000.0, nullptr},
+        {BOTTOM_163, &record.a_R, "10000.5", 350.0, length_cm},
         {BOTTOM_163, &record.a_R, "-1", 350.0, negative},
-        {BOTTOM_163, &record.x_e, "1000.5", 35.0, length_cm},
+        {BOTTOM_163, &record.x_e, "10000.5", 35.0, length_cm},
         {BOTTOM_163, &record.x_e, "0", 0.0, nullptr},
-        {BUFFER_163, &record.x_e, "1001", 35.0, length_cm},
-        {BUFFER_163, &record.x_e, "1000", 1000.0, nullptr},
+        {BUFFER_163, &record.x_e, "10001", 35.0, length_cm},
+        {BUFFER_163, &record.x_e, "10000", 10000.0, nullptr},
         {STIFFENER_162, &record.stiffener_groups[0].extra_length, "0", 4.0, weld},
         {STIFFENER_162, &record.stiffener_groups[0].extra_length, "250.5", 4.0, weld},
         {STIFFENER_162, &record.stiffener_groups[0].extra_length, "250", 250.0, nullptr},

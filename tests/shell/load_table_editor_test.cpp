@@ -386,6 +386,11 @@ TEST_F(LoadTableEditor, TextFileBlockIsAppendedWithItsNames) {
          {"Eine Bezeichnung, die mehr als vierzig Z", "Lk2"}, {1.5, 2, 3}, nullptr},
         {"no block", "1 2 3 Lk1\n", {}, {}, "Es wurden keine Schnittgr\x94\xE1" "enkombinationen eingelesen.\nBitte \x81"
                                              "berpr\x81" "fen Sie das Dateiformat."},
+        // a row with a value its cell would refuse (1e30 kNm for M_y, beyond 10 000 000 kNm) is
+        // left out and named; the others are appended
+        {"a moment beyond the range of its cell", "#S\n1 1e30 3 Lk1\n4 5 6 Lk2\n", {"Lk2"}, {4, 5, 6},
+         "1 Lastkombinationen wurden nicht übernommen:\nein Wert liegt außerhalb seines Bereichs, "_cp
+         "M_y = 1e+30 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)."_cp},
     };
     for (const Case& c : cases) {
         Reset_Platform();

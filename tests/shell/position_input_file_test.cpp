@@ -242,6 +242,100 @@ TEST_F(PositionFile, RoundTripGivesTheValidatedRecord) {
     }
 }
 
+// Every number of the file is held to the range of the page field that shows it: a file with a
+// value outside is refused, as the page refuses it when it is typed, and the reason names the
+// value with its field and the range in the page's words.  The file's units are N and mm; the
+// page's kN, kNm and cm: the limit of a load, 1 000 000 kN, is 1e9 N, that of a row's moment,
+// 10 000 000 kNm, is 1e13 N mm.  A number beyond 1e15 is refused before any field is looked at,
+// named whole in its short form (1e43 N written with its 44 digits is "1e+43", never the first
+// 40 of them).
+TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
+    const struct {
+        const char* name;
+        int application;
+        void (*spoil)(PositionRecord*);
+        int code;
+        const char* reason;  // the range's reason, or the large number's
+    } cases[] = {
+        {"F_z,Ed of 44 digits", 163, [](PositionRecord* r) { r->F_z_Ed_uls = 1e43; },
+         POSITION_INPUT_NUMBER_TOO_LARGE, "1e+43"},
+        // 1e12 N / 1000 = 1e9 kN, a thousand times the limit
+        {"F_z,Ed of 13 digits", 163, [](PositionRecord* r) { r->F_z_Ed_uls = 1e12; },
+         POSITION_INPUT_OUT_OF_RANGE, "Lasttabellen: F_z,Ed = 1e+09 kN (erlaubt: zwischen 0 und 1000000 kN)"},
+        // 1 000 001 kN: the last six decimals of the file are not taken for the bound
+        {"F_z,Ed,ser just beyond", 163, [](PositionRecord* r) { r->F_z_Ed = 1.000001e9; },
+         POSITION_INPUT_OUT_OF_RANGE, "Lasttabellen: F_z,Ed,ser = 1e+06 kN (erlaubt: zwischen 0 und 1000000 kN)"},
+        {"F_z of the fatigue check", 162, [](PositionRecord* r) { r->F_z_Ed = -3e9; },
+         POSITION_INPUT_OUT_OF_RANGE, "Lasttabellen: F_z = 3e+06 kN (erlaubt: zwischen 0 und 1000000 kN)"},
+        // -1.2e13 N mm / 1e6 = -1.2e7 kNm
+        {"moment of a row", 160, [](PositionRecord* r) { r->force_rows[0].My = -1.2e13; },
+         POSITION_INPUT_OUT_OF_RANGE,
+         "Lasttabellen: M_y (Schnittgrößen, Zeile 1) = -1.2e+07 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)"_cp},
+        {"normal force of a GZT row", 163, [](PositionRecord* r) { r->gzt_rows[0].N = 2e9; },
+         POSITION_INPUT_OUT_OF_RANGE,
+         "Lasttabellen: N (GZT, Zeile 1) = 2e+06 kN (erlaubt: vom Betrag höchstens 1000000 kN)"_cp},
+        {"flange width", 160, [](PositionRecord* r) { r->girder_profile.b_fo = 6000.0; },
+         POSITION_INPUT_OUT_OF_RANGE,
+         "Trägerquerschnitt: b_fo = 6000 mm (erlaubt: größer als 0 und höchstens 5000 mm)"_cp},
+        {"web thickness of the welded girder", 160, [](PositionRecord* r) { r->girder_profile.t_w = -12.0; },
+         POSITION_INPUT_OUT_OF_RANGE, "Trägerquerschnitt: t_w = -12 mm (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        {"E a zero too many", 160, [](PositionRecord* r) { r->girder_material.E = 2100000.0; },
+         POSITION_INPUT_OUT_OF_RANGE,
+         "Werkstoff des Trägers: E = 2.1e+06 N/mm² (erlaubt: größer als 0 und höchstens 300000 N/mm²)"_cp},
+        // 1.5e6 mm = 150000 cm = 1.5 km
+        {"wheel spacing beyond any girder", 163, [](PositionRecord* r) { r->a_R = 1.5e6; },
+         POSITION_INPUT_OUT_OF_RANGE, "Lasttabellen: a_R = 150000 cm (erlaubt: zwischen 0 und 10000 cm)"},
+        {"eccentricity", 162, [](PositionRecord* r) { r->e_y = -600.0; },
+         POSITION_INPUT_OUT_OF_RANGE, "Lasttabellen: e_y = -600 mm (erlaubt: vom Betrag höchstens 500 mm)"_cp},
+        {"damage factor", 162, [](PositionRecord* r) { r->fatigue.lambda_sigma = 3.0; },
+         POSITION_INPUT_OUT_OF_RANGE, "Ermüdungsparameter: ┼_╠ = 3 (erlaubt: zwischen 0 und 2)"_cp},
+        {"panel length", 160, [](PositionRecord* r) { r->transverse_spacing = 150000.0; },
+         POSITION_INPUT_OUT_OF_RANGE, "Steifen: a = 15000 cm (erlaubt: zwischen 0 und 10000 cm)"},
+    };
+    for (const auto& c : cases) {
+        Defaults(c.application);
+        c.spoil(&record);
+        const std::string text = File_Text(&record);
+        PositionRecord back{};
+        EXPECT_EQ(Read_Position_Text(text, &back), c.code) << c.name;
+        const std::string reason = c.code == POSITION_INPUT_OUT_OF_RANGE ? Position_Input_Out_Of_Range()
+                                                                           : Get_Refused_Position_Number();
+        EXPECT_EQ(reason, std::string(c.reason)) << c.name;
+        Free_Position_Record(&back);
+    }
+}
+
+// A number is written whole, however large its field lets it be: the largest loads (1 000 000 kN
+// = 1e9 N), the largest moment of a row (10 000 000 kNm = 1e13 N mm, 14 digits before the point)
+// and the largest worn rail section (I'_t = 8.8e9 mm⁴) are written with all their digits, read
+// back equal and written again the same (within the one unit of the sixth decimal that a length
+// derived from a catalogue's float may move).
+TEST_F(PositionFile, TheLargestValuesAreWrittenWhole) {
+    Defaults(163);
+    record.F_z_Ed = record.F_z_Ed_uls = 1e9;
+    record.H_Ed = record.H_Ed_uls = 1e9;
+    record.force_rows[0].N = -1e9;
+    record.force_rows[0].My = 1e13;
+    record.gzt_rows[0].Mx = -1e13;
+    record.rail.kind = RAIL_SPECIAL;
+    record.rail.I_t = 8.8e9;
+    const std::string text = File_Text(&record);
+    for (const char* whole : {" 1000000000.000000 ", " -1000000000.000000 ", " 10000000000000.000000",
+                              " -10000000000000.000000", " 8800000000.000000"})
+        EXPECT_NE(text.find(whole), std::string::npos) << whole;
+    PositionRecord back{};
+    ASSERT_EQ(Read_Position_Text(text, &back), POSITION_INPUT_READ) << Position_Input_Out_Of_Range();
+    EXPECT_EQ(back.F_z_Ed, 1e9);
+    EXPECT_EQ(back.F_z_Ed_uls, 1e9);
+    EXPECT_EQ(back.H_Ed_uls, 1e9);
+    EXPECT_EQ(back.force_rows[0].N, -1e9);
+    EXPECT_EQ(back.force_rows[0].My, 1e13);
+    EXPECT_EQ(back.gzt_rows[0].Mx, -1e13);
+    EXPECT_EQ(back.rail.I_t, 8.8e9);
+    EXPECT_EQ(First_Record_Text_Difference(text, File_Text(&back)), std::string::npos);
+    Free_Position_Record(&back);
+}
+
 // " -1" stands for a position without data: the defaults of the variant, and a successful read.
 TEST_F(PositionFile, MinusOneGivesTheVariantDefaults) {
     for (int application : {160, 162, 163}) {

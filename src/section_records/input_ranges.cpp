@@ -1,0 +1,120 @@
+// The table of the number fields' ranges that the position's pages and its file reader share.
+//
+// State: none (the table is constant).
+#include "section_records/input_ranges.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/platform.h"
+
+namespace {
+
+// Why each range is what it is:
+// - A plate up to 250 mm: the thickest plates of EN 10025; a section up to 5 m wide and 10 m
+//   deep, a girder's length up to 100 m (10000 cm), shear lag over up to 500 m; a distance along
+//   the girder (a_R, x_e: a wheel anywhere on the girder) as long as the girder; a length of the
+//   load's path or across the section (s_s, n_y, b_eff, a weld segment) up to 10 m.  A value typed in the wrong unit
+//   (m for mm, N for kN) falls outside, and none within excludes a real girder.
+// - Loads up to 1 000 000 kN, far past any girder's web: 1e30 or a number of 60 digits is a slip.
+//   The section forces of a load row likewise, of either sign, and its moments up to
+//   10 000 000 kNm: ten times and more what the deepest plate girders carry.
+// - The rail: A 150, the largest standard crane rail, is 150 mm high on a 220 mm foot; 500 mm
+//   leaves room for flat bars and special rails.  Its worn section is no larger than a solid
+//   block 500 x 500 mm: A' <= 250 000 mm², I'_y <= 500 * 500³ / 12 = 5.208e9 mm⁴ (taken as
+//   5.21e9), I'_t <= 0.1406 * 500⁴ = 8.79e9 mm⁴ (St. Venant, square; taken as 8.8e9).
+// - e_y: EN 1993-6 5.7.1(2) takes a quarter of the rail head's width; 500 mm is the rail's bound.
+// - Strengths up to 1500 N/mm² (S960 reaches f_u = 980, bolts 12.9 f_ub = 1200), E up to 300000
+//   (steel 210000, aluminium 70000), beta_w of EN 1993-1-8 Table 4.1 between 0.8 and 1 (any
+//   value above 0 up to 1 may be given), alpha_T 1.2e-5 (steel) and 2.3e-5 (aluminium).
+// - lambda of EN 1993-6 Table 9.3 lies between 0.198 (S0) and 1.0 (S9); 2 leaves room for own
+//   spectra.  gamma_Mf of EN 1993-1-9 Table 3.1 lies between 1.0 and 1.35, the gamma_M of
+//   EN 1993-1-1 and -1-8 between 1.0 and 1.25.  Fatigue strengths:
+//   the highest detail category is 160 N/mm², its amplitude at 2e6 cycles and beyond far below
+//   1000.
+const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
+    {{0.0, true, 250.0, false, false, "mm", nullptr}, 1.0},           // INPUT_THICKNESS
+    {{0.0, true, 5000.0, false, false, "mm", nullptr}, 1.0},          // INPUT_WIDTH
+    {{0.0, true, 10000.0, false, false, "mm", nullptr}, 1.0},         // INPUT_DEPTH
+    {{0.0, false, 250.0, false, false, "mm", nullptr}, 1.0},          // INPUT_OPTIONAL_DIMENSION
+    {{0.0, true, 250.0, false, false, "mm", nullptr}, 1.0},           // INPUT_WELD_THROAT
+    {{0.0, false, 10000.0, false, false, "mm", nullptr}, 1.0},        // INPUT_LENGTH_MM
+    {{0.0, false, 10000.0, false, false, "cm", nullptr}, 10.0},       // INPUT_LENGTH_CM
+    {{0.0, true, 10000.0, false, false, "cm", nullptr}, 10.0},        // INPUT_PANEL_LENGTH
+    {{0.0, false, 10000.0, false, false, "cm", nullptr}, 10.0},       // INPUT_STIFFENER_SPACING
+    {{0.0, true, 50000.0, false, false, "cm", nullptr}, 10.0},        // INPUT_SHEAR_LAG_LENGTH
+    {{0.0, false, 1000000.0, false, false, "kN", nullptr}, 1000.0},   // INPUT_FORCE
+    {{0.0, false, 1000000.0, false, true, "kN", nullptr}, 1000.0},    // INPUT_SECTION_FORCE
+    {{0.0, false, 10000000.0, false, true, "kNm", nullptr}, 1e6},     // INPUT_SECTION_MOMENT
+    {{0.0, false, 500.0, false, true, "mm", nullptr}, 1.0},           // INPUT_ECCENTRICITY
+    {{0.0, true, 500.0, false, false, "mm", nullptr}, 1.0},           // INPUT_RAIL_DIMENSION
+    {{30.0, false, 500.0, false, false, "mm", nullptr}, 1.0},         // INPUT_RAIL_WIDTH
+    {{0.0, true, 250000.0, false, false, "mm²"_cp, "Vollquerschnitt 500 × 500 mm"_cp}, 1.0},
+    {{0.0, true, 5.21e9, false, false, "mm^4", "Vollquerschnitt 500 × 500 mm"_cp}, 1.0},
+    {{0.0, true, 8.8e9, false, false, "mm^4", "Vollquerschnitt 500 × 500 mm"_cp}, 1.0},
+    {{0.0, false, 500.0, false, false, "mm", nullptr}, 1.0},          // INPUT_CLAMP_DISTANCE
+    {{0.0, false, 250.0, false, false, "mm", nullptr}, 1.0},          // INPUT_CUTOUT
+    {{0.0, true, 1500.0, false, false, "N/mm²"_cp, nullptr}, 1.0},    // INPUT_STRENGTH
+    {{0.0, true, 300000.0, false, false, "N/mm²"_cp, nullptr}, 1.0},  // INPUT_ELASTIC_MODULUS
+    {{0.0, true, 1.0, false, false, "", nullptr}, 1.0},               // INPUT_CORRELATION_FACTOR
+    {{0.0, false, 10.0, false, false, "1e-5/K", nullptr}, 1.0},       // INPUT_THERMAL_COEFFICIENT
+    {{0.0, false, 2.0, false, false, "", nullptr}, 1.0},              // INPUT_DAMAGE_FACTOR
+    {{0.0, true, 5.0, false, false, "", nullptr}, 1.0},               // INPUT_PARTIAL_FACTOR
+    {{0.0, false, 1000.0, false, false, "N/mm²"_cp, nullptr}, 1.0},   // INPUT_FATIGUE_STRENGTH
+    {{0.0, false, 10000.0, false, false, "", nullptr}, 1.0},          // INPUT_AMPLIFIER
+    {{0.0, false, 10000.0, false, true, "N/mm²"_cp, nullptr}, 1.0},   // INPUT_STRESS
+};
+
+// A bound as the texts write it: whole numbers without decimals, else as short as exact.
+std::string Bound_Text(double bound) {
+    char text[48];
+    if (bound == std::floor(bound) && std::fabs(bound) < 1e15)
+        std::snprintf(text, sizeof text, "%.0f", bound);
+    else
+        std::snprintf(text, sizeof text, "%g", bound);
+    return text;
+}
+
+}  // namespace
+
+const InputFieldRange& Input_Field_Range(int field) {
+    return kRanges[field >= 0 && field < INPUT_FIELD_COUNT ? field : INPUT_THICKNESS];
+}
+
+void Set_Input_Field(double* value, int field) { Set_Input_Bounds(value, Input_Field_Range(field).bounds); }
+
+std::string Input_Range_Text(const InputBounds& r) {
+    const std::string unit = r.unit != nullptr && r.unit[0] != '\0' ? std::string(" ") + r.unit : std::string();
+    const std::string upper = Bound_Text(r.upper) + unit, lower = Bound_Text(r.lower);
+    std::string text;
+    if (r.magnitude)
+        text = "vom Betrag höchstens "_cp + upper;
+    else if (r.lower_open)
+        text = "größer als "_cp + lower + (r.upper_open ? " und kleiner als " : " und höchstens "_cp) + upper;
+    else
+        text = "zwischen " + lower + " und " + upper;
+    if (r.note != nullptr) text += std::string(" (") + r.note + ")";
+    return text;
+}
+
+bool File_Value_In_Range(int field, double file_value, bool may_be_zero) {
+    const InputFieldRange& f = Input_Field_Range(field);
+    if (!std::isfinite(file_value)) return false;
+    if (may_be_zero && file_value == 0.0) return true;
+    const InputBounds& r = f.bounds;
+    const double v = file_value / f.file_scale, amount = r.magnitude ? std::fabs(v) : v;
+    // the file holds six decimals of its own unit: a bound is met within half a unit of the last
+    const double slack = 5e-7 / f.file_scale;
+    const bool above = r.lower_open ? amount > r.lower : amount >= r.lower - slack;
+    const bool below = r.upper_open ? amount < r.upper : amount <= r.upper + slack;
+    return above && below;
+}
+
+std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value) {
+    if (File_Value_In_Range(field, file_value, false)) return std::string();
+    const InputFieldRange& range = Input_Field_Range(field);
+    const char* unit = range.bounds.unit != nullptr ? range.bounds.unit : "";
+    char value[64];
+    std::snprintf(value, sizeof value, "%.6g%s%s", file_value / range.file_scale, unit[0] != '\0' ? " " : "", unit);
+    return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + ")";
+}

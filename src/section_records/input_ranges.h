@@ -1,0 +1,67 @@
+// The ranges of the number fields of the position's pages, in one table that the pages and the
+// reader of the input file share: a page holds each field to its entry (Keep_Input_In_Range
+// answers a value outside with the hint that names the range), and the reader refuses a file
+// whose value lies outside, naming the field and the range in the same words.
+//
+// Each range is given in the page's units; file_scale turns a value of the page into the file's
+// (1000 for kN shown of N stored, 10 for cm shown of mm stored).
+#pragma once
+
+#include <string>
+
+#include "section_records/plate_input_blocks.h"
+
+enum InputField {
+    // Section dimensions in mm (the kinds of DimensionKind, in that order).
+    INPUT_THICKNESS,             // a plate's thickness: above 0 up to 250
+    INPUT_WIDTH,                 // a width or length of a section: above 0 up to 5000
+    INPUT_DEPTH,                 // a depth: above 0 up to 10000
+    INPUT_OPTIONAL_DIMENSION,    // an overhang, a radius, a weld throat that may be 0: 0 up to 250
+    INPUT_WELD_THROAT,           // a weld that exists: above 0 up to 250
+    INPUT_LENGTH_MM,             // a length along or across the girder: 0 up to 10000 mm
+    INPUT_LENGTH_CM,             // a distance along the girder in cm: 0 up to 10000 cm
+    INPUT_PANEL_LENGTH,          // the length of a buckling panel: above 0 up to 10000 cm
+    INPUT_STIFFENER_SPACING,     // the distance of transverse stiffeners: 0 up to 10000 cm
+    INPUT_SHEAR_LAG_LENGTH,      // the length L_e of shear lag: above 0 up to 50000 cm
+    INPUT_FORCE,                 // a wheel or transverse load: 0 up to 1000000 kN
+    INPUT_SECTION_FORCE,         // a section force of a load row: amount up to 1000000 kN
+    INPUT_SECTION_MOMENT,        // a section moment of a load row: amount up to 10000000 kNm
+    INPUT_ECCENTRICITY,          // the eccentricity e_y of a wheel load: amount up to 500 mm
+    INPUT_RAIL_DIMENSION,        // a rail's height, head or foot width: above 0 up to 500 mm
+    INPUT_RAIL_WIDTH,            // a flat bar's or special rail's width: 30 up to 500 mm
+    INPUT_WORN_RAIL_AREA,        // the worn section of a special rail: the values of a solid
+    INPUT_WORN_RAIL_BENDING,     // block 500 x 500 mm at most
+    INPUT_WORN_RAIL_TORSION,
+    INPUT_CLAMP_DISTANCE,        // a clamp bolt from the rail foot's edge: 0 up to 500 mm
+    INPUT_CUTOUT,                // the cut-out of a transverse stiffener: 0 up to 250 mm
+    INPUT_STRENGTH,              // f_y, f_u of a grade given by hand: above 0 up to 1500 N/mm²
+    INPUT_ELASTIC_MODULUS,       // E: above 0 up to 300000 N/mm²
+    INPUT_CORRELATION_FACTOR,    // beta_w: above 0 up to 1
+    INPUT_THERMAL_COEFFICIENT,   // alpha_T in 1e-5/K: 0 up to 10
+    INPUT_DAMAGE_FACTOR,         // a damage-equivalence factor lambda: 0 up to 2
+    INPUT_PARTIAL_FACTOR,        // a partial factor gamma_M, gamma_Mf: above 0 up to 5
+    INPUT_FATIGUE_STRENGTH,      // a notch point's fatigue strength: 0 up to 1000 N/mm²
+    INPUT_AMPLIFIER,             // a given alpha_cr: 0 up to 10000
+    INPUT_STRESS,                // a given stress: amount up to 10000 N/mm²
+    INPUT_FIELD_COUNT
+};
+
+struct InputFieldRange {
+    InputBounds bounds;   // in the page's units
+    double file_scale;    // file value = page value * file_scale
+};
+
+// The entry of a field (INPUT_THICKNESS for a number outside the table).
+const InputFieldRange& Input_Field_Range(int field);
+// Gives the page's number field of the double the field's range (Set_Input_Bounds).
+void Set_Input_Field(double* value, int field);
+// The range as the hint and the reader name it: "größer als 0 und höchstens 5000 mm",
+// "zwischen 0 und 1000000 kN", "vom Betrag höchstens 500 mm"; with the note in brackets.
+std::string Input_Range_Text(const InputBounds& bounds);
+// True when the value of the file (in the file's units) lies in the field's range; with
+// may_be_zero a 0 is taken too (a field that the page does not show for the record's choices).
+bool File_Value_In_Range(int field, double file_value, bool may_be_zero);
+// "" when the value of the file (in the file's units) lies in the field's range; else the value
+// named in the page's units with the range, as the reader and the imports say it:
+// "M_y = -1.2e+07 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)" (code page 850).
+std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value);

@@ -1,0 +1,172 @@
+// The numbers of a position read from its input file, each held to the range of the page field
+// that shows it (section_records/input_ranges.h): the list below names each value with its
+// field, in the file's units.
+//
+// State: none.
+#include "shell/position_input_ranges.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/platform.h"
+#include "section_records/section_records.h"
+
+namespace {
+
+struct Checked {
+    const char* part;  // the part of the file, as the reader names it
+    std::string name;  // the value's symbol
+    int field;
+    double value;      // in the file's units
+    bool may_be_zero;  // a field the page does not show for the record's choices
+};
+
+void Add_Profile(std::vector<Checked>& list, const char* part, const ProfileRecord& p) {
+    const struct {
+        const char* name;
+        int field;
+        double value;
+    } dimensions[] = {
+        {"h", INPUT_DEPTH, p.h},           {"t_w", INPUT_THICKNESS, p.t_w},
+        {"b_fo", INPUT_WIDTH, p.b_fo},     {"t_fo", INPUT_THICKNESS, p.t_fo},
+        {"b_fu", INPUT_WIDTH, p.b_fu},     {"t_fu", INPUT_THICKNESS, p.t_fu},
+        {"b_üo"_cp, INPUT_OPTIONAL_DIMENSION, p.b_ueo}, {"b_üu"_cp, INPUT_OPTIONAL_DIMENSION, p.b_ueu},
+        {"r_o", INPUT_OPTIONAL_DIMENSION, p.r_o},       {"r_u", INPUT_OPTIONAL_DIMENSION, p.r_u},
+        {"a_o", INPUT_OPTIONAL_DIMENSION, p.a_o},       {"a_u", INPUT_OPTIONAL_DIMENSION, p.a_u},
+    };
+    // a dimension the profile's type does not use stays 0
+    for (const auto& d : dimensions) list.push_back({part, d.name, d.field, d.value, true});
+}
+
+void Add_Material(std::vector<Checked>& list, const char* part, const MaterialRecord& m) {
+    const struct {
+        const char* name;
+        int field;
+        double value;
+    } values[] = {
+        {"f_y", INPUT_STRENGTH, m.f_y_1},     {"f_u", INPUT_STRENGTH, m.f_u_1},
+        {"f_y,80", INPUT_STRENGTH, m.f_y_2},  {"f_u,80", INPUT_STRENGTH, m.f_u_2},
+        {"f_y,ý"_cp, INPUT_STRENGTH, m.f_y_3}, {"f_u,ý"_cp, INPUT_STRENGTH, m.f_u_3},
+        {"E", INPUT_ELASTIC_MODULUS, m.E},    {"╗_w"_cp, INPUT_CORRELATION_FACTOR, m.beta_w},
+        {"║_T"_cp, INPUT_THERMAL_COEFFICIENT, m.alpha_T},
+    };
+    for (const auto& v : values) list.push_back({part, v.name, v.field, v.value, true});
+}
+
+std::vector<Checked> Values_Of(const PositionRecord* r) {
+    std::vector<Checked> list;
+    const char* factors = "Teilsicherheitsbeiwerte";
+    const PartialFactorSet& g = r->partial_factors;
+    for (const auto& f : {std::pair{"└_M0"_cp, g.gamma_M0}, std::pair{"└_M1"_cp, g.gamma_M1},
+                          std::pair{"└_M2"_cp, g.gamma_M2}, std::pair{"└_M,ser"_cp, g.gamma_M_ser}})
+        list.push_back({factors, f.first, INPUT_PARTIAL_FACTOR, f.second, true});
+    Add_Material(list, "Werkstoff des Trägers"_cp, r->girder_material);
+    Add_Profile(list, "Trägerquerschnitt"_cp, r->girder_profile);
+
+    const char* rail = "Kranschiene";
+    const RailRecord& s = r->rail;
+    list.push_back({rail, "b_k", INPUT_RAIL_DIMENSION, s.head_width, true});
+    list.push_back({rail, "b_r", INPUT_RAIL_DIMENSION, s.foot_width, true});
+    list.push_back({rail, "h", INPUT_RAIL_DIMENSION, s.height, true});
+    list.push_back({rail, "h'", INPUT_RAIL_DIMENSION, s.worn_height, true});
+    list.push_back({rail, "A'", INPUT_WORN_RAIL_AREA, s.area, true});
+    list.push_back({rail, "I'_y", INPUT_WORN_RAIL_BENDING, s.I_y, true});
+    list.push_back({rail, "I'_t", INPUT_WORN_RAIL_TORSION, s.I_t, true});
+    list.push_back({rail, "a_w", INPUT_OPTIONAL_DIMENSION, s.weld_throat, true});
+    list.push_back({rail, "l_w", INPUT_LENGTH_MM, s.weld_segment_length, true});
+    list.push_back({rail, "e_s", INPUT_CLAMP_DISTANCE, s.bolt_edge_distance, true});
+
+    const char* buckling = "Beulparameter";
+    const PlateBucklingParameters& p = r->plate_buckling;
+    list.push_back({buckling, "L_e", INPUT_SHEAR_LAG_LENGTH, p.shear_lag_length, true});
+    list.push_back({buckling, "c", INPUT_LENGTH_MM, p.free_edge_distance, true});
+    for (int i = 0; i < 3; ++i) list.push_back({buckling, "║_cr"_cp, INPUT_AMPLIFIER, p.given_alpha_cr[i], true});
+    for (int i = 0; i < PLATE_BUCKLING_STRESS_COMBINATIONS; ++i) {
+        list.push_back({buckling, "╠_Ed,o"_cp, INPUT_STRESS, p.sigma_top[i], true});
+        list.push_back({buckling, "╠_Ed,u"_cp, INPUT_STRESS, p.sigma_bottom[i], true});
+        list.push_back({buckling, "Í_Ed"_cp, INPUT_STRESS, p.tau[i], true});
+        list.push_back({buckling, "╠_Ed,z"_cp, INPUT_STRESS, p.sigma_z[i], true});
+    }
+
+    const char* fatigue = "Ermüdungsparameter"_cp;
+    const FatigueParameters& f = r->fatigue;
+    list.push_back({fatigue, "┼_╠"_cp, INPUT_DAMAGE_FACTOR, f.lambda_sigma, true});
+    list.push_back({fatigue, "┼_Í"_cp, INPUT_DAMAGE_FACTOR, f.lambda_tau, true});
+    list.push_back({fatigue, "┼_╠+"_cp, INPUT_DAMAGE_FACTOR, f.lambda_sigma_plus, true});
+    list.push_back({fatigue, "┼_Í+"_cp, INPUT_DAMAGE_FACTOR, f.lambda_tau_plus, true});
+    list.push_back({fatigue, "└_Mf"_cp, INPUT_PARTIAL_FACTOR, f.gamma_mf_settings.gamma_Mf, true});
+    for (const NotchPoint& n : f.notch_points) {
+        list.push_back({fatigue, "ú╠_x,Rd"_cp, INPUT_FATIGUE_STRENGTH, n.delta_sigma_x_Rd, true});
+        list.push_back({fatigue, "úÍ_Rd"_cp, INPUT_FATIGUE_STRENGTH, n.delta_tau_Rd, true});
+        list.push_back({fatigue, "ú╠_z,Rd"_cp, INPUT_FATIGUE_STRENGTH, n.delta_sigma_z_Rd, true});
+    }
+
+    const char* intro = "Parameter der Lasteinleitung";
+    const LoadIntroductionParameters& li = r->load_introduction;
+    const bool plate = li.load_kind == LOAD_WELDED_PLATE, support = li.load_kind == LOAD_SUPPORT;
+    // one value for the plate's thickness or the bearing length, by the kind of load
+    if (support) list.push_back({intro, "b_eff", INPUT_LENGTH_MM, li.t_p_or_b_eff, true});
+    if (plate) list.push_back({intro, "t_p", INPUT_THICKNESS, li.t_p_or_b_eff, true});
+    list.push_back({intro, "a_w", INPUT_WELD_THROAT, li.a_w, true});
+    list.push_back({intro, "c", INPUT_LENGTH_MM, li.end_distance, true});
+    Add_Profile(list, intro, li.load_carrier_profile);
+
+    // the loads are taken as their amounts, as the pages take them
+    const char* loads = "Lasttabellen";
+    const char* vertical = r->load_introduction_variant ? "F_z,Ed,ser" : r->plate_buckling_variant ? "F_z,Ed" : "F_z";
+    list.push_back({loads, vertical, INPUT_FORCE, std::fabs(r->F_z_Ed), true});
+    list.push_back({loads, "F_z,Ed", INPUT_FORCE, std::fabs(r->F_z_Ed_uls), true});
+    list.push_back({loads, "H_Ed,ser", INPUT_FORCE, std::fabs(r->H_Ed), true});
+    list.push_back({loads, "H_Ed", INPUT_FORCE, std::fabs(r->H_Ed_uls), true});
+    list.push_back({loads, "a_R", INPUT_LENGTH_CM, r->a_R, true});
+    list.push_back({loads, "s_s", INPUT_LENGTH_MM, r->s_s, true});
+    list.push_back({loads, "e_y", INPUT_ECCENTRICITY, r->e_y, true});
+    list.push_back({loads, "n_y", INPUT_LENGTH_MM, r->n_y, true});
+    list.push_back({loads, "x_e", INPUT_LENGTH_CM, r->x_e, true});
+    // every row of both tables, named by its table and number as the page counts them
+    const struct {
+        const char* table;
+        int count;
+        const LoadRow* rows;
+    } tables[] = {{"Schnittgrößen"_cp, r->force_count, r->force_rows}, {"GZT", r->gzt_count, r->gzt_rows}};
+    for (const auto& t : tables) {
+        for (int i = 0; t.rows != nullptr && i < t.count; ++i) {
+            const LoadRow& row = t.rows[i];
+            const std::string at = std::string(" (") + t.table + ", Zeile " + std::to_string(i + 1) + ")";
+            for (const auto& v : {Checked{loads, "N" + at, INPUT_SECTION_FORCE, row.N, false},
+                                  Checked{loads, "V_z" + at, INPUT_SECTION_FORCE, row.Vz, false},
+                                  Checked{loads, "M_y" + at, INPUT_SECTION_MOMENT, row.My, false},
+                                  Checked{loads, "V_y" + at, INPUT_SECTION_FORCE, row.Vy, false},
+                                  Checked{loads, "M_z" + at, INPUT_SECTION_MOMENT, row.Mz, false},
+                                  Checked{loads, "M_x" + at, INPUT_SECTION_MOMENT, row.Mx, false}})
+                list.push_back(v);
+        }
+    }
+
+    const char* stiffeners = "Steifen";
+    for (const StiffenerGroup& group : r->stiffener_groups) {
+        list.push_back({stiffeners, "d_st,0", INPUT_LENGTH_MM, group.first_distance, true});
+        list.push_back({stiffeners, "d_st", INPUT_LENGTH_MM, group.spacing, true});
+        if (r->fatigue_variant) list.push_back({stiffeners, "a_st", INPUT_WELD_THROAT, group.extra_length, true});
+        Add_Profile(list, stiffeners, group.profile);
+    }
+    Add_Profile(list, stiffeners, r->transverse_profile);
+    list.push_back({stiffeners, "c_st", INPUT_CUTOUT, r->transverse_cutout, true});
+    list.push_back({stiffeners, "a_st,w", INPUT_WELD_THROAT, r->transverse_weld_web, true});
+    list.push_back({stiffeners, "a_st,f", INPUT_OPTIONAL_DIMENSION, r->transverse_weld_flange, true});
+    list.push_back({stiffeners, "a", INPUT_STIFFENER_SPACING, r->transverse_spacing, true});
+    return list;
+}
+
+}  // namespace
+
+std::string Position_Value_Out_Of_Range(const PositionRecord* r) {
+    if (r == nullptr) return std::string();
+    for (const Checked& c : Values_Of(r)) {
+        if (c.may_be_zero && c.value == 0.0) continue;
+        const std::string outside = Value_Out_Of_Range_Text(c.field, c.name, c.value);
+        if (!outside.empty()) return std::string(c.part) + ": " + outside;
+    }
+    return std::string();
+}
