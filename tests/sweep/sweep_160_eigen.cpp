@@ -5,8 +5,9 @@
 //   ψ = 1         k_σ = min over m of (m/α + α/m)² (α = a/h_w), the exact buckling coefficient
 //                 of the simply supported plate; the tool's Ritz value lies above the exact one
 //                 by its convergence tolerance (0.25 % a refinement): 0.999 <= k/k_exact <= 1.01.
-//   ψ < 1         EN 1993-1-5 Table 4.1 gives the smallest k_σ over all lengths (8.2/(1.05 + ψ),
-//                 7.81 - 6.29ψ + 9.78ψ², 23.9 at ψ = -1), fitted to the exact minima within
+//   ψ < 1         (0, -1 and one between) EN 1993-1-5 Table 4.1 gives the smallest k_σ over all
+//                 lengths (8.2/(1.05 + ψ), 7.81 - 6.29ψ + 9.78ψ², 23.9 at ψ = -1), fitted to the
+//                 exact minima within
 //                 about 1 %: no panel buckles below it, k >= 0.98 k_Table; a panel of a >= 2 h_w
 //                 (at least two half-waves of the longest, ψ = 1) lies within the waviness of
 //                 the minimum above it, k <= 1.06 k_Table (ψ = 1: 4 + 1/(m(m+1)) <= 4.17).
@@ -60,11 +61,12 @@ void Sweep_Check_160_Eigen(const SweepMaker& make, std::vector<SweepViolation>& 
     if (!applies) return;
     const double b = g.h - g.t_fo - g.t_fu, t = g.t_w, alpha = a / b;
     if (b < 10.0 * t || alpha < 0.3 || alpha > 8.0) return;
-    // One load state per case, drawn from its dimensions: ψ = 1, 0.5, 0, -0.5, -1 or shear.
-    static const double kStates[] = {1.0, 0.5, 0.0, -0.5, -1.0, 2.0};
+    // One load state per case, drawn from its dimensions: ψ = 1, -1, 0, a ψ between -1 and 1, or
+    // shear.
     const int pick = static_cast<int>(std::fmod(std::round(g.h) * 7.0 + std::round(a) * 3.0 + t, 6.0));
-    const double psi = kStates[pick];
-    const bool shear = psi > 1.5;
+    const double between = std::fmod(std::round(a) * 0.618034 + std::round(g.h) * 0.414214, 1.0);
+    const double psi = pick == 0 ? 1.0 : pick == 1 ? -1.0 : pick == 2 ? 0.0 : std::round((2.0 * between - 1.0) * 100) / 100;
+    const bool shear = pick == 5;
 
     PlateRecord plate;
     Reset_Plate_Record(&plate);

@@ -156,7 +156,10 @@ void Sweep_Apply_160_Shapes(const Sweep160Shapes& s, PositionRecord* r) {
     // stiffeners leave room for; their levels scaled to the girder's height.
     StiffenerGroup& web = r->stiffener_groups[0];
     const double outstand = s.girder == 1 ? 0.25 * g.h : std::max(0.5 * (std::min(g.b_fo, g.b_fu) - g.t_w) - 5.0, 40.0);
-    const double t_q = std::min(s.transverse_t, std::round(0.5 * outstand));
+    // a flat of h/t <= 10 mostly meets torsional buckling (I_T/I_p = t²/h² >= 5.3 f_y/E, EN
+    // 1993-1-5 9.2.1(8)), so that not every position fails on it
+    double t_q = std::min(s.transverse_t, std::round(0.5 * outstand));
+    if (s.transverse_type == PROFILE_FLAT_BAR) t_q = std::max(t_q, std::ceil(outstand / 10.0));
     Set_Stiffener(&r->transverse_profile, s.transverse_type, outstand, t_q, 0.6, material);
     if (r->longitudinal_stiffeners && web.count > 0) {
         const double clear = outstand - (s.transverse_type == PROFILE_FLAT_BAR ? 0.0 : t_q) - 5.0;
