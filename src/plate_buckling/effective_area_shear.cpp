@@ -324,6 +324,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     Shift_Run_Indent(print && stiffened, -0.3);
 
     if (stiffened) {
+        const double V_b_whole = V_b;
         for (int i = 0; i <= n; ++i) {
             Take_Minimum(&V_b, V_b_sub[i]);
             Take_Minimum(&V_bw, V_bw_sub[i]);
@@ -334,13 +335,18 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
         }
         // EN 1993-1-5 5.2(1), 5.3(5): the web's share takes χ_w of its most slender panel over the
         // whole depth h_w; the flanges' share V_bf,Rd of the whole panel adds to it whichever
-        // panel governs, up to η f_yw h_w t_w/(3^½ γM1).
-        const bool panel_governs = V_bf > 0.001 && V_bw > 0.001 && V_bw < V_bw_whole - 0.001;
+        // panel governs, up to η f_yw h_w t_w/(3^½ γM1).  Where the whole panel's V_bw,Rd is the
+        // smallest, its V_bw,Rd + V_bf,Rd stands: a sub-panel's resistance, which carries no
+        // flanges' share, does not undercut it (it did by up to V_bf,Rd).
+        const bool sub_panel_governs = V_bw < V_bw_whole - 0.001;
+        const bool panel_governs = V_bf > 0.001 && V_bw > 0.001 && sub_panel_governs;
         bool capped = false;
         if (panel_governs) {
             V_b = V_bw + V_bf;
             capped = V_b_limit > 0.001 && V_b > V_b_limit;
             if (capped) V_b = V_b_limit;
+        } else if (!sub_panel_governs && V_bw_whole > 0.001 && V_b_whole > 0.001) {
+            V_b = V_b_whole;
         }
         if (undetermined) V_b = V_bw = 0.0;
         if (print && panel_governs && !undetermined) {

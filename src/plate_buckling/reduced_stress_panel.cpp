@@ -738,6 +738,17 @@ double Check_Panel_By_Reduced_Stresses(ReducedStressPanelRecord* record, FILE* s
     const double sx_Rd = rho_x * p.f_y / record->gamma_M1;
     const double sz_Rd = rho_z * p.f_y / record->gamma_M1;
     const double t_Rd = chi_w * p.f_y * kInvSqrt3 / record->gamma_M1;
+    // A shear stress the panel cannot carry (χ_w = 0: no end post at the support, λ_w >= 0.83/η)
+    // fails it, as V_b,Rd = 0 fails the effective-area method; (10.5) without its shear term
+    // would verify the panel on its direct stresses alone.
+    if (Acts(p.tau) && !(t_Rd > kTol)) {
+        if (stream != nullptr) {
+            Write_OLI_Line(stream, "%s", LinePrefixText);
+            if (level >= 1) Write_OLI_Line(stream, "Nachweis: ");
+            Write_OLI_Line(stream, "Í╬\\Ed╬r/Í╬\\Rd╬r mit Í╬\\Rd╬r = 0  %s\n"_cp, Get_Verdict_Not_Ok());
+        }
+        return -1.0;
+    }
     if (!(sx_Rd > kTol) && !(sz_Rd > kTol) && !(t_Rd > kTol)) return 0.0;
     // EN 1993-1-5 10(5): V = ρ_x·ρ_z where σ_x,Ed and σ_z,Ed are both compression, otherwise V = 1
     // (σ_Ed' of the sum is a compression; a tensile edge takes V = 1 below).

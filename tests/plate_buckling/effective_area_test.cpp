@@ -1267,6 +1267,40 @@ TEST_F(EffectiveArea, ShearBucklingOfTheWeakestSubpanel) {
     EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd,min╬r = 0.730  <  1  "_cp + OK));
 }
 
+TEST_F(EffectiveArea, WholePanelGoverningShearKeepsTheFlangesShare) {
+    // The web of ShearBucklingOfTheWeakestSubpanel (1500 × 8, flanges 400 × 25, a = 3000, rigid end
+    // post) with its flat 250 × 25 at 800 mm: sub-panels of 800 and 700 mm.  Here the whole panel
+    // is the most slender (EN 1993-1-5 5.3(5)), so V_b,Rd = V_bw,Rd + V_bf,Rd of the whole panel
+    // (5.2(1)); a sub-panel, which carries no flanges' share, must not undercut it:
+    //   whole panel, A.3(3) for a/h_w = 2 < 3: I_sl/(t³ h_w) = 5543.6·10⁴/(512·1500) = 72.182,
+    //     k_τ = 4.1 + (6.3 + 0.18·72.182)/2² + 2.2·72.182^⅓ = 4.1 + 4.8232 + 9.1601 = 18.083,
+    //     τ_cr = 18.083·189 800 (8/1500)² = 18.083·5.3988 = 97.627, λ_w = 0.76 (355/97.627)^½
+    //     = 1.44925, χ_w = 1.37/(0.7 + 1.44925) = 0.63743, V_bw,Rd = 0.63743·2235.92 = 1425.25 kN;
+    //   sub-panel 800: k_τ = 5.34 + 4 (800/3000)² = 5.6244, τ_cr = 5.6244·18.980 = 106.752,
+    //     λ_w = 1.38593, χ_w = 0.65678, V_bw,Rd = 1468.51 kN (700 mm: 1595.48 kN);
+    //   V_bf,Rd = 98.794 kN (c = 816.67 mm, M_Ed = 0): V_b,Rd = 1425.25 + 98.79 = 1524.04 kN,
+    //   η3 = 1000/1524.04 = 0.65615.  (The sub-panel's 1468.51 kN without V_bf gave 0.68096:
+    //   a jump of 8 % where the stiffener moves the governing panel.)
+    // Where a sub-panel governs and the flanges carry no share (M_Ed = 6000 kNm >= M_f,Rd =
+    // 5413.75 kNm, V_bf,Rd = 0), the sub-panel's V_bw,Rd alone stands: the web of
+    // ShearBucklingOfTheWeakestSubpanel (flat at 1000 mm), V_b,Rd = 1271.95 kN, η3 = 0.78619.
+    Clear_List();
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Thin_Stiffened_Web();
+    Load(6000, 1000);
+    Run(1);
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.78619, 0.0002);
+    Clear_List();
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 8, 400, 25);
+    Web_Stiffeners(1, Flat_Stiffener(250, 25), 800, 0);
+    Load(0, 1000);
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_FULFILLED);
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.65615, 0.0002);
+    EXPECT_TRUE(Has_Line("Traglasten V╬\\b,Rd,min╬r = 1524.0 kN,  V╬\\bw,Rd,min╬r = 1425.2 kN"_cp));
+}
+
 TEST_F(EffectiveArea, ShearBucklingPrintsTheStiffenersMinimumStiffnessOnce) {
     // The stiffened web of ShearBucklingOfTheWeakestSubpanel, V_Ed = 1000 kN: the whole panel's
     // requirement check (5.1(2), 31 ε k_τ^½/η) and its resistance (5.2, 5.3 with the flanges'

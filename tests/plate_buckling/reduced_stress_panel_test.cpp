@@ -372,4 +372,31 @@ TEST_F(ReducedStressPanel, SmallStressesKeepTheirUtilisation) {
     }
 }
 
+// Shear in a panel at a support without an end post: χ_w = 0 from λ_w = 0.83/η on (the
+// program's reading of EN 1993-1-5 Table 5.1, which gives χ_w for rigid and non-rigid end posts
+// only), so the panel cannot carry τ_Ed and fails, as V_b,Rd = 0 fails the effective-area
+// method.  (10.5) without its shear term verified it on σ alone.
+//   σ 100/100 with τ 100, EN formulas: α_cr,x = 0.75920 (k_σ = 4), α_cr,τ = 1.20333 (k_τ = 6.34),
+//   (10.6) with ψ = 1: 1/α_cr = 0.5/0.7592 + ((0.5/0.7592)² + 1/1.20333²)^½ = 0.65858 + 1.06035,
+//   α_cr = 0.58176; α_ult = 355/(100² + 3·100²)^½ = 1.775, λ_w = (1.775/0.58176)^½ = 1.7467
+//   >= 0.83/1.2 = 0.6917: χ_w = 0, U = -1 (not determinable, the position fails).
+//   τ 100 alone with α_cr given 20: α_ult = 355/(√3·100) = 2.04959, λ_w = (2.04959/20)^½ = 0.32013
+//   < 0.6917: χ_w = η = 1.2 with or without an end post, τ_Rd = 1.2·355/(√3·1.1) = 223.592,
+//   U = 100/223.592 = 0.447243.
+TEST_F(ReducedStressPanel, ShearWithoutEndPostFailsOnceChiWIsZero) {
+    r.support_stiffener = 0;
+    r.sigma_1 = r.sigma_2 = 100;
+    r.tau_Ed = 100;
+    EXPECT_EQ(Check(1), -1.0);
+    EXPECT_TRUE(Has_Line("Nachweis: Í╬\\Ed╬r/Í╬\\Rd╬r mit Í╬\\Rd╬r = 0  "_cp + NOT_OK)) << ::testing::PrintToString(lines);
+    EXPECT_EQ(Check_Panel_By_Reduced_Stresses(&r, nullptr, 0), -1.0);
+    r.sigma_1 = r.sigma_2 = 0;
+    r.cr_method = 2;
+    r.alpha_cr_known = 20;
+    for (int end_post : {0, 1, 2}) {
+        r.support_stiffener = end_post;
+        EXPECT_NEAR(Check(1), 0.447243, 2e-6) << end_post;
+    }
+}
+
 }  // namespace

@@ -63,6 +63,34 @@ SweepResult Sweep_Calculate(PositionRecord* record);
 // The case number index of the run with that seed: a position of one of the three variants.
 SweepCase Sweep_Generate(std::uint64_t seed, long index);
 
+// 160 beyond the welded I girder with flats (sweep_160_shapes.cpp): the girder (0 the welded I
+// girder as drawn, 1 a box of two webs, 2 a catalogue profile), the shapes of the web's
+// longitudinal and of the transverse stiffeners, a box's flange stiffeners, shear lag and the
+// check location with its end post.  Drawn from a stream of its own (seed).
+struct Sweep160Shapes {
+    int girder = 0;
+    const char* catalogue = "";
+    int stiffener_type = PROFILE_FLAT_BAR;
+    double stiffener_ratio = 0.5;          // an outstanding leg or flange against the height
+    int transverse_type = PROFILE_FLAT_BAR;
+    double transverse_t = 10.0;
+    double overhang = 0.0;                 // a box's flange overhang against its width
+    double box_width = 0.5;                // a box's width against its height
+    double box_slope = 0.0;                // (b_fu - b_fo)/h of a box with sloped webs
+    int flange_stiffeners[2] = {0, 0};     // a box's top and bottom flange
+    int flange_type = PROFILE_FLAT_BAR;
+    bool shear_lag = false;
+    double shear_lag_length = 5.0;         // L_e against the girder's height
+    int check_location = 0;                // 0 span, 1 intermediate support, 2 free end
+    int support_stiffener = 0;             // 0 none, 1 rigid, 2 non-rigid end post
+    double free_edge = 0.0;                // c at a free end against the girder's height
+};
+Sweep160Shapes Sweep_Draw_160_Shapes(std::uint64_t seed);
+std::string Sweep_Describe_160_Shapes(const Sweep160Shapes& s);
+// Applies the shapes to a record whose welded I girder and web stiffeners (flats) the 160
+// generator set: girder, stiffener shapes and levels, transverse stiffener, shear lag, location.
+void Sweep_Apply_160_Shapes(const Sweep160Shapes& s, PositionRecord* r);
+
 // Makes the case's record anew (a record is never copied as a value): false when it cannot.
 using SweepMaker = std::function<bool(PositionRecord*)>;
 
@@ -70,6 +98,16 @@ using SweepMaker = std::function<bool(PositionRecord*)>;
 // The print list of the position itself goes to *base_list when given.
 std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMaker& make,
                                                   std::string* base_list = nullptr);
+
+// 160 (sweep_160_monotone.cpp): the position that make builds with a thinner web, a weaker grade
+// and a larger γ_M1: no utilisation of base (its own result) falls, a failed position does not
+// pass.
+void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, std::vector<SweepViolation>& out);
+
+// 160 (sweep_160_eigen.cpp): the eigenvalue tool's buckling coefficient of the web panel of a
+// position without longitudinal stiffeners against the closed formulas (ψ = 1 exact, Table 4.1,
+// k_τ of A.3), each with its stated tolerance.
+void Sweep_Check_160_Eigen(const SweepMaker& make, std::vector<SweepViolation>& out);
 
 // Continuity (sweep_continuity.cpp): each input of the position that make builds which the
 // sweep knows (ψ, girder height, a wheel pair's distance, a wheel's distance to the girder end)
@@ -91,6 +129,9 @@ struct SweepSample {
 // both sides.
 void Sweep_Find_Jumps(const std::string& input, const std::function<SweepSample(double, int)>& at,
                       std::vector<SweepViolation>& out);
+
+// A number as the sweep's reports give it (six significant digits).
+std::string Sweep_Number(double v);
 
 // The record written as a position file (with its national-annex section); false when the write
 // fails.

@@ -35,6 +35,8 @@ struct IntendedJump {
     // true: the jump is the clause's only where the list with more markers has the higher
     // utilisation (the side of the switch that the clause makes the safer one).
     bool marker_side_higher = false;
+    // A text that both lists must hold for the row to apply (the method it belongs to); nullptr: any.
+    const char* context = nullptr;
 };
 
 const IntendedJump kIntended[] = {
@@ -60,12 +62,17 @@ const IntendedJump kIntended[] = {
     // compression zone is the clauses'; a rise is reported.
     {"EN 1993-1-5 4.5.3(3) / 4.5.4(1)", "cr,c,sl", nullptr, true},
     // Patch loading of a longitudinally stiffened web: k_F with the stiffener (6.6) and the German
-    // annex's F_cr = F_cr,1·F_cr,2/(F_cr,1 + F_cr,2) with its χ_F curve hold for b_1/h_w <= 0.3
-    // only; beyond, the web is taken unstiffened with χ_F = 0.5/λ_F (6.3).  Either side can be
-    // the lower: the annex's F_cr lies below F_cr,1 and can lie below the unstiffened web's
-    // (web 2546 × 8, a = 5321, b_1 = 766: 138.5 kN against
-    // 0.9·6.46·210 000·8³/2546 = 245.4 kN), its χ_F curve above 0.5/λ_F.
-    {"EN 1993-1-5 6.4(3) / NA", "Steifen werden nicht ber", nullptr},
+    // annex's F_cr,1/F_cr,2 with its χ_F curve hold for b_1/h_w <= 0.3 only; beyond, the web is
+    // taken unstiffened with χ_F = 0.5/λ_F (6.3), lower than the annex's curve.  Only the rise on
+    // leaving that range is the clauses'; a fall is reported.
+    {"EN 1993-1-5 6.4(3) / NA", "Steifen werden nicht ber", nullptr, true},
+    // The reduced-stress method takes σ_cr,z of the same k_F (10(5)) but no χ_F: within the range
+    // the annex's F_cr = F_cr,1·F_cr,2/(F_cr,1 + F_cr,2) holds, which the loaded sub-panel's
+    // F_cr,2 (k_F,2 of b_1) can hold below the unstiffened web's k_F = 6 + 2(h_w/a)² taken
+    // beyond it (k_F 3.66 against 6.93 for b_1 = 682 mm, h_w = 2266 mm, a = 3322 mm): the
+    // utilisation may fall as well as rise on leaving the range.
+    {"EN 1993-1-5 6.4(3) / NA, 10(5)", "Steifen werden nicht ber", nullptr, false,
+     "Methode der reduzierten Spannungen"},
     // Shear buckling of a web or sub-panel is verified only beyond h_w/t = 72ε/η (31ε√k_τ/η when
     // stiffened); at that limit the closed k_τ of rigid edges gives λ̄_w = 0.83/η and χ_w = η,
     // but where τ_cr comes from the eigenvalue tool, which takes the stiffeners' own stiffness,
@@ -93,6 +100,7 @@ const char* Intended_Between(const std::string& a, const std::string& b, const s
     for (const IntendedJump& j : kIntended) {
         const std::string value = j.value != nullptr ? j.value : "";
         if (name.size() < value.size() || name.compare(name.size() - value.size(), value.size(), value) != 0) continue;
+        if (j.context != nullptr && (Count(a, j.context) == 0 || Count(b, j.context) == 0)) continue;
         const int n_a = Count(a, j.marker), n_b = Count(b, j.marker);
         if (n_a == n_b) continue;
         if (j.marker_side_higher && (n_a > n_b ? u_a < u_b : u_b < u_a)) continue;
@@ -143,6 +151,28 @@ void Set_Psi(PositionRecord* r, double x) {
 // girder 0.85 to 1.15 times as high under the same loads.
 void Set_Height(PositionRecord* r, double x) { r->girder_profile.h = std::round(r->girder_profile.h * (0.85 + 0.3 * x) * 10) / 10; }
 
+// 160, the plate slendernesses λ̄_p across their limits (ρ = 1 up to 0.5 + √(0.085 - 0.055ψ),
+// EN 1993-1-5 4.4(2); χ_w = η up to 0.83/η, Table 5.1; h_w/t_w across 72ε/η, 5.1(2)): the web
+// 0.6 to 1.5 times as thick, or the yield strength of girder and stiffeners 0.6 to 1.3 times
+// the grade's (the user's strengths, at most 460 N/mm², where η of the annex changes).
+void Set_Web_Thickness(PositionRecord* r, double x) {
+    r->girder_profile.t_w = std::round(r->girder_profile.t_w * (0.6 + 0.9 * x) * 10) / 10;
+}
+
+void Scale_Strength(MaterialRecord* m, double k) {
+    if (m->f_y_1 <= 0) return;
+    m->user_values = 1;
+    for (double* f_y : {&m->f_y_1, &m->f_y_2, &m->f_y_3}) *f_y = std::min(std::round(*f_y * k * 10) / 10, 460.0);
+    for (double* f_u : {&m->f_u_1, &m->f_u_2, &m->f_u_3}) *f_u = std::max(*f_u, 510.0);
+}
+
+void Set_Yield(PositionRecord* r, double x) {
+    const double k = 0.6 + 0.7 * x;
+    Scale_Strength(&r->girder_profile.material, k);
+    for (StiffenerGroup& g : r->stiffener_groups) Scale_Strength(&g.profile.material, k);
+    Scale_Strength(&r->transverse_profile.material, k);
+}
+
 bool Wheel_160(const PositionRecord* r) { return Welded_I_160(r) && r->plate_buckling.transverse_load && r->F_z_Ed > 0; }
 
 // 160 and 163, a wheel pair's distance a_R across l_y and h_w: 0.1 to 3 girder heights.
@@ -159,6 +189,8 @@ void Set_End_Distance(PositionRecord* r, double x) {
 const ContinuityInput kInputs[] = {
     {"psi", Welded_I_160, Set_Psi},
     {"height", Welded_I_160, Set_Height},
+    {"t_w", Welded_I_160, Set_Web_Thickness},
+    {"f_y", Welded_I_160, Set_Yield},
     {"a_R", Wheel_160, Set_Pair_Distance},
     {"a_R", Load_Introduction, Set_Pair_Distance},
     {"c", Load_Introduction, Set_End_Distance},

@@ -113,6 +113,7 @@ SweepCase Plate_Buckling_Case(Draw& d) {
     const double a_R = d.Chance(0.5) ? 0.0 : d.Mm(150, 2500);
     const int wheel_side = d.Int(0, 1);
     const unsigned row_seed = static_cast<unsigned>(d.engine());
+    const Sweep160Shapes shapes = Sweep_Draw_160_Shapes(d.engine());
     char text[256];
     std::snprintf(text, sizeof text,
                   "welded web %.0f x %.0f, flanges %.0f x %.0f / %.0f x %.0f, grade %d, %d flats %.0f x %.0f "
@@ -122,7 +123,7 @@ SweepCase Plate_Buckling_Case(Draw& d) {
                   tool, rows, scale, wheel ? 1 : 0, F_share, s_s, a_R, wheel_side);
     SweepCase c;
     c.application = 160;
-    c.description = text;
+    c.description = std::string(text) + "; " + Sweep_Describe_160_Shapes(shapes);
     c.build = [=](PositionRecord* r) {
         Draw rd{std::mt19937_64(row_seed)};
         Set_Grade(&r->girder_profile.material, grade);
@@ -142,12 +143,18 @@ SweepCase Plate_Buckling_Case(Draw& d) {
         r->plate_buckling.method = method;
         r->plate_buckling.coefficient_source = tool;
         r->plate_buckling.given_stresses = 0;
+        Sweep_Apply_160_Shapes(shapes, r);
         const double f_y = r->girder_profile.material.f_y_1 > 0 ? r->girder_profile.material.f_y_1 : 235.0;
-        const double A = 2 * 0.5 * (b_fo * t_fo + b_fu * t_fu) + h * t_w;
-        const double W = (b_fo * t_fo + b_fu * t_fu) / 2 * h + t_w * h * h / 6;
-        Set_Rows(r, rd, rows, scale * A * f_y, scale * h * t_w * f_y / std::sqrt(3.0), scale * W * f_y, false);
+        // the reference forces of the girder the shapes made (a box: two webs, its flanges with
+        // their overhangs)
+        const ProfileRecord& p = r->girder_profile;
+        const double webs = p.type == PROFILE_BOX ? 2.0 : 1.0;
+        const double F_o = (p.b_fo + 2.0 * p.b_ueo) * p.t_fo, F_u = (p.b_fu + 2.0 * p.b_ueu) * p.t_fu;
+        const double A = F_o + F_u + webs * p.h * p.t_w;
+        const double W = (F_o + F_u) / 2 * p.h + webs * p.t_w * p.h * p.h / 6;
+        Set_Rows(r, rd, rows, scale * A * f_y, scale * webs * p.h * p.t_w * f_y / std::sqrt(3.0), scale * W * f_y, false);
         r->plate_buckling.transverse_load = wheel;
-        r->F_z_Ed = wheel ? std::round(F_share * scale * 0.5 * t_w * t_w * 210000.0 * t_w / h * 6.0) : 0.0;
+        r->F_z_Ed = wheel ? std::round(F_share * scale * 0.5 * p.t_w * p.t_w * 210000.0 * p.t_w / p.h * 6.0) : 0.0;
         r->s_s = s_s;
         r->a_R = a_R;
         r->wheel_load_position = wheel_side;

@@ -17,6 +17,9 @@
 //               measured from the other edge, one-sided stiffeners on the other face, M_y, V_z,
 //               M_z and V_y reversed, a wheel load on the other flange): the same utilisations.
 //   mirrored    160: one-sided stiffeners on the other face with M_z and V_y reversed: the same.
+//   monotone    160: a thinner web, a weaker grade, a larger γ_M1 (sweep_160_monotone.cpp).
+//   eigenvalue tool  160: its k of an unstiffened web panel against the closed formulas
+//               (sweep_160_eigen.cpp).
 //   class+1     162: the next higher crane class does not lower a notch point's utilisation (the
 //               damage-equivalence factors λ of EN 1993-6 Table 9.1 grow with the class).
 #include <algorithm>
@@ -135,11 +138,16 @@ void Same_Values(const SweepResult& base, const SweepResult& other, double relat
     for (std::size_t i = first; i < out.size(); ++i) out[i].list = other.list;
 }
 
-// 160: a welded I girder without flange stiffeners, whose turned copy the record can hold.
+// 160: a welded I girder without flange stiffeners, whose turned copy the record can hold.  An
+// angle stiffener is not: the record keeps the direction of its outstanding leg, which turning
+// the girder over reverses (the stiffener's centroid moves along the web by about half the leg,
+// and with it the girder's section values).
 bool Can_Turn(const PositionRecord* r) {
     const ProfileRecord& p = r->girder_profile;
+    const bool angles = r->longitudinal_stiffeners && r->stiffener_groups[0].count > 0 &&
+                        Is_Profile_Type_of_Family(PROFILE_ANGLE, r->stiffener_groups[0].profile.type);
     return r->plate_buckling_variant && !r->single_panel && !r->crane_runway && p.source == PROFILE_PARAMETRIC &&
-           p.type == PROFILE_I && r->stiffener_groups[1].count == 0 && r->stiffener_groups[2].count == 0;
+           p.type == PROFILE_I && r->stiffener_groups[1].count == 0 && r->stiffener_groups[2].count == 0 && !angles;
 }
 
 void Other_Face(StiffenerGroup& g) {
@@ -298,6 +306,10 @@ std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMa
             Reverse_Lateral(r);
         }, &mirrored, nullptr);
         Same_Values(base, mirrored, 1e-6, "mirrored", nullptr, out);
+    }
+    if (application == 160) {
+        Sweep_Check_160_Monotone(make, base, out);
+        Sweep_Check_160_Eigen(make, out);
     }
     return out;
 }

@@ -136,6 +136,12 @@ SweepResult Sweep_Calculate(PositionRecord* record) {
     return result;
 }
 
+std::string Sweep_Number(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
 bool Sweep_Write_Position(PositionRecord* record, const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "w");
     if (f == nullptr) return false;

@@ -1,0 +1,118 @@
+// 160: a weaker girder never carries more.  Each change below (one per position) only lowers a
+// resistance of EN 1993-1-5 (or leaves it), so no utilisation of the position may fall and a
+// position that failed may not pass:
+//
+//   thinner web   t_w - 2 mm (a parametric girder; the web alone, flanges and stiffeners kept):
+//                 every plate slenderness grows, every area and W_eff shrinks.
+//   weaker grade  S235 instead of a higher grade, girder and stiffeners, at the same
+//                 thicknesses: f_y falls, and the resistances fall with it (ρ·λ̄_p² = λ̄_p -
+//                 0.055(3 + ψ) grows with λ̄_p ∝ √f_y, so ρ·f_y falls; likewise χ_w·f_y with
+//                 χ_w = 0.83/λ̄_w and χ_F·f_y with χ_F = 0.5/λ̄_F).
+//   larger γ_M1   γ_M1 × 1.25 (the factors entered by the user, the others kept): every
+//                 resistance divided by γ_M1 falls, the others stay.
+//
+// Where a clause itself breaks one of them, it is narrowed below with that clause named: the
+// prerequisites whose limits relax with f_y or t_w.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "base/base.h"
+#include "sweep/sweep.h"
+
+namespace {
+
+constexpr double kPlaceholder = -0.001;  // a utilisation below marks a check not carried out
+
+struct Weakening {
+    const char* name;
+    bool (*applies)(const PositionRecord*);
+    void (*change)(PositionRecord*);
+};
+
+bool Parametric_Girder(const PositionRecord* r) {
+    return r->plate_buckling_variant && !r->single_panel && r->girder_profile.source == PROFILE_PARAMETRIC &&
+           r->girder_profile.t_w > 6.0;
+}
+
+void Thinner_Web(PositionRecord* r) { r->girder_profile.t_w -= 2.0; }
+
+bool Above_S235(const PositionRecord* r) {
+    return r->plate_buckling_variant && r->girder_profile.material.kind == 0 &&
+           !r->girder_profile.material.user_values && r->girder_profile.material.grade != 0;
+}
+
+void To_S235(MaterialRecord* m) {
+    Reset_Material_Record(m);
+    m->kind = 0;
+    m->grade = 0;
+    Check_Material_for_Thickness(m, 0.0, nullptr, 0, nullptr);
+}
+
+void Weaker_Grade(PositionRecord* r) {
+    To_S235(&r->girder_profile.material);
+    for (StiffenerGroup& g : r->stiffener_groups) To_S235(&g.profile.material);
+    To_S235(&r->transverse_profile.material);
+}
+
+bool Any_160(const PositionRecord* r) { return r->plate_buckling_variant && r->partial_factors.gamma_M1 > 0.5; }
+
+void Larger_Gamma_M1(PositionRecord* r) {
+    r->partial_factors.mode = 0;
+    r->partial_factors.gamma_M1 *= 1.25;
+}
+
+const Weakening kWeakenings[] = {
+    {"thinner web", Parametric_Girder, Thinner_Web},
+    {"weaker grade", Above_S235, Weaker_Grade},
+    {"larger gamma_M1", Any_160, Larger_Gamma_M1},
+};
+
+}  // namespace
+
+void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, std::vector<SweepViolation>& out) {
+    if (!base.input_error.empty() || base.verdict == SWEEP_VERDICT_UNDETERMINED) return;
+    // One weakening per position, drawn from its dimensions (a run's time stays that of its
+    // cases; the three take turns across them).
+    PositionRecord probe{};
+    const bool probed = make(&probe);
+    const double h = probe.girder_profile.h, a = probe.transverse_spacing, t = probe.girder_profile.t_w;
+    Free_Position_Record(&probe);
+    if (!probed) return;
+    const int turn = static_cast<int>(std::fmod(std::round(h) * 5.0 + std::round(a) * 11.0 + std::round(t), 3.0));
+    {
+        const Weakening& w = kWeakenings[turn];
+        PositionRecord r{};
+        const bool made = make(&r) && w.applies(&r);
+        SweepResult weaker;
+        if (made) {
+            w.change(&r);
+            weaker = Sweep_Calculate(&r);
+        }
+        Free_Position_Record(&r);
+        // An input the weaker girder breaks (a stiffener no longer fitting) is refused, and a
+        // check it cannot carry out fails it: no utilisations to compare.
+        if (!made || !weaker.input_error.empty() || weaker.verdict == SWEEP_VERDICT_UNDETERMINED) return;
+        const std::map<std::string, double> theirs(weaker.values.begin(), weaker.values.end());
+        const std::string tag = std::string("monotone ") + w.name;
+        const std::size_t first = out.size();
+        int named = 0;
+        for (const auto& [name, v] : base.values) {
+            const auto it = theirs.find(name);
+            if (it == theirs.end() || v < kPlaceholder || it->second < kPlaceholder) continue;
+            if (it->second < v - 1e-4 * std::max(1.0, v) && named++ < 4)
+                out.push_back({tag, name + ": " + Sweep_Number(v) + " falls to " + Sweep_Number(it->second)});
+        }
+        // A position failed only on a prerequisite may pass: their limits relax with f_y and t_w
+        // by the clauses themselves (torsional buckling of stiffeners I_T/I_p >= 5.3 f_y/E,
+        // EN 1993-1-5 9.2.1(8); flange-induced buckling h_w/t_w <= k E/f_yf (A_w/A_fc)^½, 8(1);
+        // a rigid end post 2 A_st >= 4 h_w t_w²/e, 9.3.1).  One failed on a utilisation may not.
+        bool failed_by_utilisation = false;
+        for (const auto& [name, v] : base.values) failed_by_utilisation |= v > 1.0005;
+        if (base.verdict == SWEEP_VERDICT_FAILED && weaker.verdict == SWEEP_VERDICT_OK && failed_by_utilisation)
+            out.push_back({tag, "failed, but verified with the weaker girder"});
+        for (std::size_t i = first; i < out.size(); ++i) out[i].list = weaker.list;
+    }
+}
