@@ -206,8 +206,7 @@ int Check_TStub_Input(TStubRecord* r, FILE* stream, int message_flag, int prefix
     if (r->givenLengths) r->flangeKind = four ? TSTUB_END_PLATE : TSTUB_COLUMN_FLANGE;
     if (four && !r->givenLengths && r->flangeKind == TSTUB_COLUMN_FLANGE)
         Copy_Material_Record(&r->flange.material, &r->second.material);
-    r->lengthUsed = r->flange.length;
-    if (four && r->fourBoltMethod == 1) r->lengthUsed = r->second.length, r->bp = r->flange.length;
+    Set_TStub_Used_Lengths(r);
 
     if (prefix_flag) {
         BoxPrefix = "Äquivalenter T-Stummel (Zug)\n"_cp;

@@ -157,6 +157,8 @@ void Sweep_Find_Jumps(const std::string& input, const std::function<SweepSample(
     for (const auto& [name, u] : series) {
         if (static_cast<int>(u.size()) != kSteps + 1) continue;
         if (*std::min_element(u.begin(), u.end()) < kPlaceholder) continue;
+        // A zero resistance (an infinite utilisation) somewhere on the way: no size to compare.
+        if (std::any_of(u.begin(), u.end(), [](double v) { return !std::isfinite(v); })) continue;
         const double scale = *std::max_element(u.begin(), u.end());
         const double floor = 0.005 * scale + 0.0005;
         for (int i = 0; i < kSteps && named < 4; ++i) {
