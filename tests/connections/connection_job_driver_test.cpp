@@ -485,3 +485,23 @@ TEST_F(ConnectionJobDriver, FourBoltRowTakesTheBeamFlangeWidthAtItsFirstRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A T-stub without a bolt row has nothing to compute: the job that holds one is refused by its
+// normal form with the reason, and a run of it (an edited job) stops at the input check instead
+// of taking it as one row.
+TEST_F(ConnectionJobDriver, TStubWithoutBoltRowsIsRefused) {
+    job.boltedJointOn = job.weldJointOn = job.compressionTStubOn = 0;
+    job.tensionTStub.rowCount = 0;
+    EXPECT_EQ(Bring_Connection_Job_To_Normal_Form(&job), 1);
+    ASSERT_NE(Get_Connection_Job_Refusal(), nullptr);
+    EXPECT_STREQ(Get_Connection_Job_Refusal(), "T-Stummel mit Zugbeanspruchung: 0 Schraubenreihen sind nicht vorgesehen (1 bis 20)");
+    job.tensionTStub.rowCount = 0;
+    const std::string text = Printed_Run();
+    EXPECT_TRUE(Holds(text, "Anzahl der Schraubenreihen n╬\\b╬r = 0: vorgesehen sind 1 bis 20"_cp)) << text;
+    EXPECT_FALSE(Holds(text, "Nachweis erbracht")) << text;
+    EXPECT_LT(job.maxUtilisation, 0.0);
+}
+
+}  // namespace

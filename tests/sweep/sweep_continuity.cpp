@@ -49,6 +49,10 @@ const IntendedJump kIntended[] = {
     // utilisation is reported as 0 (the total is continuous: at η3 = 0.5 the interaction gives
     // η̄1 = M_Ed/M_pl,Rd <= η1).
     {"EN 1993-1-5 7.1(1)", "Nachweis nicht erforderlich", "u_pvi"},
+    // 163, an underslung crane's wheel on the bottom flange: a neighbouring wheel closer than
+    // 1.5 b_fu superposes its local bending stresses, taken as twice those of one wheel; farther
+    // apart each wheel alone.
+    {"EN 1993-6 6.7 (Radabstand < 1.5 b)", "Spannungen werden überlagert"_cp, nullptr},
 };
 
 std::string Number(double v) {

@@ -18,7 +18,8 @@
 //               4 (1 - π/4) r² of A and that area's second moment of I_y (Fillet_Share).  The
 //               checks at the junction are not compared: a load spreads through a rolled fillet
 //               over (4 - 2√2) r, through a weld over 2√2 a (EN 1993-1-5 6.3, Figure 6.2), and
-//               the stress at the web's root stands below the fillet, at the weld's toe.  162 is
+//               the stress at the web's root stands below the fillet, at the weld's toe; with
+//               ribs, which reach the flange when they end within the fillet, neither.  162 is
 //               not compared: a rolled girder's junction has no weld, its notch points other
 //               detail categories (EN 1993-1-9 Tables 8.1 and 8.2).
 #include <algorithm>
@@ -331,6 +332,10 @@ void Sweep_Check_Crane_Relations(int application, const SweepMaker& make, std::v
     PositionRecord probe{};
     const bool made = make(&probe);
     ProfileRecord girder{};
+    // Ribs count as reaching the flange where they end within the junction's fillet (r of the
+    // rolled girder, a·√2 of the welded one): whether the web needs the check of EN 1993-1-5 6
+    // at all hangs on the fillet there.
+    const bool ribs = made && probe.load_introduction.with_ribs && probe.transverse_stiffeners;
     if (made) {
         Copy_Profile_Record(&probe.girder_profile, &girder);
         Check_Profile_Record(&girder, nullptr, 0, "");
@@ -350,7 +355,7 @@ void Sweep_Check_Crane_Relations(int application, const SweepMaker& make, std::v
 
     // 163: the rolled girder against the welded girder of its plates (weld legs a·√2 = r).
     double slope = 0.0;
-    if (application != 163 || girder.source != PROFILE_ROLLED || Get_Rolled_Flange_Taper(&girder, &slope, nullptr) ||
+    if (application != 163 || ribs || girder.source != PROFILE_ROLLED || Get_Rolled_Flange_Taper(&girder, &slope, nullptr) ||
         girder.r_o <= 0.0)
         return;
     const SweepResult rolled = Result_Of(make, nullptr);
