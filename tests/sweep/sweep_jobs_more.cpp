@@ -16,7 +16,9 @@
 //               times, the job utilised no less.  A T-stub is compared only where both flanges
 //               develop prying forces or both do not: L_b* = 8.8 m³ A_s n_b/(Σl_eff,1 t_f³) of
 //               EN 1993-1-8 Table 6.2 grows as t_f shrinks and can bring back the modes 1 and 2
-//               with prying, whose resistance exceeds that of mode 1-2 without.
+//               with prying, whose resistance exceeds that of mode 1-2 without.  A weld shorter
+//               than max(30 mm, 6 a) is not compared: a smaller throat can meet the minimum
+//               length of EN 1993-1-8 4.5.1(2) that the larger one broke.
 //   weaker      the next weaker grade of the plates never raises a resistance.  Welds only among
 //               S235, S275 and S355: with β_w = 1.0 for S420 and S460 (EN 1993-1-8 Table 4.1)
 //               f_u/β_w of those grades lies below that of S355.
@@ -266,7 +268,12 @@ void Sweep_Check_Job_Relations_More(const SweepJobMaker& make, const SweepJobRes
         job->tensionTStub.flange.thickness = std::round(0.8 * job->tensionTStub.flange.thickness);
         job->compressionTStub.plate.thickness = std::round(0.8 * job->compressionTStub.plate.thickness);
     });
-    if (thinner.made && !(tstub && Without_Prying(base.list) != Without_Prying(thinner.result.list)))
+    // A weld shorter than max(30 mm, 6 a) is not counted (EN 1993-1-8 4.5.1(2)): a smaller throat
+    // can meet the rule that the larger one broke.
+    const double l_eff = w.weld.full_length ? w.weld.weld_length : w.weld.weld_length - 2.0 * w.weld.throat;
+    const bool short_weld = weld && (w.weld.weld_type == WELD_FILLET || w.weld.weld_type == WELD_BUTT) &&
+                            l_eff < std::max(30.0, 6.0 * w.weld.throat) + 0.01;
+    if (thinner.made && !short_weld && !(tstub && Without_Prying(base.list) != Without_Prying(thinner.result.list)))
         No_Fall("thinner", base, thinner.result, out);
 
     // The next weaker grade of every plate.
