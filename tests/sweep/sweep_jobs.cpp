@@ -149,11 +149,13 @@ SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index) {
     const double p1 = std::round(dia * d.Real(2.2, 4.0)), p2 = std::round(dia * d.Real(2.4, 4.0));
     const double scale = std::pow(10.0, d.Real(-1.5, 0.3));
     const double F_v = std::round(scale * dia * dia * 400.0), F_t = d.Chance(0.5) ? std::round(scale * dia * dia * 300.0) : 0.0;
+    const int plate_grade = d.Int(0, 2);  // S235, S275, S355
     char text[256];
     std::snprintf(text, sizeof text,
                   "bolt size %d class %d, hole %d, categories %d/%d, slip-resistant %d, thread %d, %d shear planes, "
-                  "t = %.0f/%.0f, e1 %.0f e2 %.0f p1 %.0f p2 %.0f, F_v %.0f F_t %.0f",
-                  size, property_class, hole, shear, tension, slip, thread, planes, t1, t2, e1, e2, p1, p2, F_v, F_t);
+                  "t = %.0f/%.0f (grade %d), e1 %.0f e2 %.0f p1 %.0f p2 %.0f, F_v %.0f F_t %.0f",
+                  size, property_class, hole, shear, tension, slip, thread, planes, t1, t2, plate_grade, e1, e2, p1, p2,
+                  F_v, F_t);
     SweepJobCase c;
     c.description = text;
     c.build = [=](ConnectionJobRecord* job) {
@@ -169,6 +171,8 @@ SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index) {
         b.joint_flags = thread ? JOINT_THREAD_IN_SHEAR_PLANE : 0;
         b.shear_planes = planes;
         b.plate1.thickness = t1, b.plate2.thickness = t2;
+        Sweep_Set_Grade(&b.plate1.material, plate_grade);
+        Sweep_Set_Grade(&b.plate2.material, plate_grade);
         b.e1_1 = e1, b.e1_2 = e1, b.e2 = e2, b.p1 = p1, b.p2 = p2;
         b.check_shear = b.check_bearing = 1;
         b.check_slip = slip;

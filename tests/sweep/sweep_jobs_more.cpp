@@ -240,8 +240,7 @@ void Sweep_Check_Job_Relations_More(const SweepJobMaker& make, const SweepJobRes
         Free_Connection_Job(&probe);
         return;
     }
-    const bool bolted = probe.boltedJointOn, weld = probe.weldJointOn, tstub = probe.tensionTStubOn,
-               compressed = probe.compressionTStubOn;
+    const bool weld = probe.weldJointOn, tstub = probe.tensionTStubOn, compressed = probe.compressionTStubOn;
     const WeldCheckRecord w = probe.weldJoint;
     const int tstub_rows = probe.tensionTStub.rowCount;
     const int grade = weld ? w.plate2.material.grade
@@ -310,5 +309,4 @@ void Sweep_Check_Job_Relations_More(const SweepJobMaker& make, const SweepJobRes
             out.push_back({"halves", "U_max " + Number(base.max) + " on l_w against " + Number(doubled.result.max) +
                                          " on 2 l_w under twice the forces", doubled.result.list});
     }
-    (void)bolted;
 }
