@@ -75,6 +75,7 @@ void Prepare_Tension_TStub(TStubRecord* t, FILE* stream, int level) {
     // kind stays in the job.
     const bool width_used = t->flangeKind == TSTUB_END_PLATE_EXTENDED || (t->boltsPerRow == 4 && t->fourBoltMethod == 1);
     t->bp = width_used ? t->flange.length : 0.0;
+    Set_TStub_Used_Lengths(t);
     if (!t->givenLengths) {
         if (t->rowCount == 1) t->rowsIndividually = 1;
         Calc_TStub_Effective_Lengths(t, t->flangeKind, t->fastener.d_p, stream, level, 0);

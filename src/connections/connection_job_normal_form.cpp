@@ -106,6 +106,8 @@ bool TStub_Has_One_Reading(const TStubRecord* t) {
     // 0: a file of a layout before the bolts per row were stored; the check takes two.
     if (t->boltsPerRow != 0 && t->boltsPerRow != 2 && t->boltsPerRow != 4)
         return Refuse("%s: %d Schrauben je Reihe sind nicht vorgesehen (2 oder 4)", what, t->boltsPerRow);
+    if (t->rowCount < 1 || t->rowCount > TSTUB_MAX_ROWS)
+        return Refuse("%s: %d Schraubenreihen sind nicht vorgesehen (1 bis %d)", what, t->rowCount, TSTUB_MAX_ROWS);
     if (t->boltsPerRow == 4 && (t->fourBoltMethod < 0 || t->fourBoltMethod > 2))
         return Refuse("%s: Verfahren %d für 4 Schrauben je Reihe ist unbekannt"_cp, what, t->fourBoltMethod);
     if (t->modeOneProcedure != 0 && t->modeOneProcedure != 1)

@@ -207,8 +207,7 @@ int Check_TStub_Input(TStubRecord* r, FILE* stream, int message_flag, int prefix
     if (r->givenLengths) r->flangeKind = four ? TSTUB_END_PLATE : TSTUB_COLUMN_FLANGE;
     if (four && !r->givenLengths && r->flangeKind == TSTUB_COLUMN_FLANGE)
         Copy_Material_Record(&r->flange.material, &r->second.material);
-    r->lengthUsed = r->flange.length;
-    if (four && r->fourBoltMethod == 1) r->lengthUsed = r->second.length, r->bp = r->flange.length;
+    Set_TStub_Used_Lengths(r);
 
     if (prefix_flag) {
         BoxPrefix = "Äquivalenter T-Stummel (Zug)\n"_cp;
@@ -223,6 +222,16 @@ int Check_TStub_Input(TStubRecord* r, FILE* stream, int message_flag, int prefix
     // last check): completed quietly here, checked with its messages below.
     Check_Fastener_Record(&r->fastener, nullptr, 0);
     int error = Check_TStub_Bolt_Positions(r, r->flangeKind, r->fastener.d_p, stream, message_flag) != 0;
+    // A T-stub without a bolt row (or beyond the rows that carry loads) has no resistance to
+    // compute; the check would otherwise take it as one row.
+    if (r->rowCount < 1 || r->rowCount > TSTUB_MAX_ROWS) {
+        error = 1;
+        Show_Flagged_Message(message_flag, "%sAnzahl der Schraubenreihen nb = %d: vorgesehen sind 1 bis %d", box,
+                             r->rowCount, TSTUB_MAX_ROWS);
+        if (stream != nullptr)
+            Write_OLI_Line(stream, "%s%sAnzahl der Schraubenreihen n╬\\b╬r = %d: vorgesehen sind 1 bis %d\n"_cp, LinePrefixText,
+                           print, r->rowCount, TSTUB_MAX_ROWS);
+    }
 
     const bool second_bad = r->boltsPerRow == 4 && r->fourBoltMethod == 1 &&
                             (r->second.length < 0.1 || (r->flangeKind == TSTUB_END_PLATE_EXTENDED && r->aWeld < 0.1));

@@ -79,6 +79,12 @@ void Link_TStub_Record(TStubRecord* r, int commonMaterial, int designForcesGiven
     r->ultimateVariant = 0, r->weldMethod = 1, r->reserved = 0.0;
 }
 
+void Set_TStub_Used_Lengths(TStubRecord* r) {
+    if (r == nullptr) return;
+    r->lengthUsed = r->flange.length;
+    if (r->boltsPerRow == 4 && r->fourBoltMethod == 1) r->lengthUsed = r->second.length, r->bp = r->flange.length;
+}
+
 int Is_TStub_L_Stub(const TStubRecord* r) {
     if (r == nullptr || !r->lStub) return 0;
     return (r->givenLengths || r->flangeKind == TSTUB_END_PLATE_EXTENDED) ? 1 : 0;

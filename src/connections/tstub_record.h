@@ -113,6 +113,11 @@ void Set_TStub_Defaults(TStubRecord* record);
 // job's partial factors (not owned), ultimateVariant 0, weldMethod 1, reserved 0.
 void Link_TStub_Record(TStubRecord* record, int commonMaterial, int designForcesGiven,
                        const PartialFactorSet* partialFactors);
+// The lengths that the four-bolt rules take from the plates: lengthUsed, the flange length (for
+// rows of four bolts by method 1 the second plate's length b_st, with the end plate's width b_p
+// = the flange length).  The input check sets them; a calculation sets them before it works out
+// the effective lengths, so that no value of an earlier input stays in them.
+void Set_TStub_Used_Lengths(TStubRecord* record);
 // 1 when lStub is set and the lengths are given or the flange is an extended end plate.
 int Is_TStub_L_Stub(const TStubRecord* record);
 // e1' where it counts: a group of two-bolt rows of a column flange or an end plate between the

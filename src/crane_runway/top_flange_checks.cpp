@@ -163,13 +163,13 @@ double Ribs(TopCheck& c, double F, bool store, double* U_R) {
         else if (s != nullptr && c.level >= 1)
             Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = %.3lf  %s  1%s\n"_cp, LinePrefixText,
                            *U_R, Get_Check_Line_Sign(*U_R), Get_Check_Line_Tail(*U_R));
-        Raise_Negative_Wins(&li.U_local_max, *U_R);
-        Offer_Governing_Local_Check("Rippen U╬\\R╬r"_cp, *U_R, 0, store ? 1 : 0);
     } else {
-        // Overloaded ribs carry F/U_ribs; the web keeps the rest and is checked for it, so
-        // U_R > 1 here is no failure and gets no verdict.
+        // Overloaded ribs carry F/U_ribs, their resistance; the web keeps the rest and is checked
+        // for it, so U_R > 1 here is no failure.  The ribs then work at U_R = 1, which enters the
+        // maximum as it does below 1: a larger load never shows a smaller utilisation.
         const double F_ribs = F / U;
         F_web = F * (1.0 - 1.0 / U) + F_rest;
+        *U_R = 1.0;
         if (s != nullptr && c.level >= 1) {
             Write_OLI_Line(s, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r = %.3lf  >  1\n"_cp,
                            LinePrefixText, U);
@@ -179,6 +179,10 @@ double Ribs(TopCheck& c, double F, bool store, double* U_R) {
             if (std::fabs(F_rest) > 1.0) Write_OLI_Line(s, "%.1lf+%.1lf = ", F_rest * 0.001, F * (1.0 - 1.0 / U) * 0.001);
             Write_OLI_Line(s, "%.1lf kN.\n", F_web * 0.001);
         }
+    }
+    if (*U_R > 0.0) {
+        Raise_Negative_Wins(&li.U_local_max, *U_R);
+        Offer_Governing_Local_Check("Rippen U╬\\R╬r"_cp, *U_R, 0, store ? 1 : 0);
     }
     if (s != nullptr && c.level >= 1) Add_OLI_Space_Before(0.3);
     return F_web;

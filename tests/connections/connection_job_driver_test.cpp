@@ -453,3 +453,55 @@ TEST_F(ConnectionJobDriver, NationalAnnexChapterPrintsWhatTheChecksUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extended part of an end plate with four bolts per row, method 1: the effective length of
+// the row takes the beam tension flange's width b_st = 313 mm and the end plate's width b_p =
+// l_f = 723 mm, l_eff = min(0.5 b_p, 0.5 b_st + 0.8 √2 a_st) = min(361.5, 156.5 + 0.8 x 1.4142 x
+// 6) = 163.29 mm; M_pl,Rd = 0.25 x 163.29 x 20² x 460 / 1.0 = 7.51 kNm (S460 N/NL, t 20 mm).  A
+// job whose T-stub has not been through an input check (lengthUsed 0, as a generated or edited
+// record may hold it) gives that at its first run, not 0.5 x 0 + 6.79 = 6.8 mm.
+TEST_F(ConnectionJobDriver, FourBoltRowTakesTheBeamFlangeWidthAtItsFirstRun) {
+    job.boltedJointOn = job.weldJointOn = job.compressionTStubOn = 0;
+    job.printSettings.detail_level = 2;
+    TStubRecord& t = job.tensionTStub;
+    t.flangeKind = TSTUB_END_PLATE_EXTENDED;
+    t.boltsPerRow = 4, t.fourBoltMethod = 1, t.rowCount = 1;
+    t.e = 92, t.e1 = 105, t.mx = 39, t.wOuter = 113, t.aWeld = 6, t.tWeb = 12;
+    t.flange.thickness = 20, t.flange.length = 723;
+    t.second.thickness = 12, t.second.length = 313;
+    for (PlateRecord* p : {&t.flange, &t.second}) {
+        Set_Material_Defaults(&p->material);
+        p->material.grade = 7;  // S460 N/NL
+        Check_Material_for_Thickness(&p->material, 0.0, nullptr, 0, nullptr);
+    }
+    t.fastener.size_index = 10, t.fastener.class_index = 2;  // M30 5.6
+    t.loads[0] = 12600;
+    t.lengthUsed = 0.0, t.bp = 0.0;
+    const std::string text = Printed_Run();
+    EXPECT_TRUE(Holds(text, "min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 163.3 mm"_cp)) << text;
+    EXPECT_TRUE(Holds(text, "= 7.51 kNm"_cp)) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// A T-stub without a bolt row has nothing to compute: the job that holds one is refused by its
+// normal form with the reason, and a run of it (an edited job) stops at the input check instead
+// of taking it as one row.
+TEST_F(ConnectionJobDriver, TStubWithoutBoltRowsIsRefused) {
+    job.boltedJointOn = job.weldJointOn = job.compressionTStubOn = 0;
+    job.tensionTStub.rowCount = 0;
+    EXPECT_EQ(Bring_Connection_Job_To_Normal_Form(&job), 1);
+    ASSERT_NE(Get_Connection_Job_Refusal(), nullptr);
+    EXPECT_STREQ(Get_Connection_Job_Refusal(), "T-Stummel mit Zugbeanspruchung: 0 Schraubenreihen sind nicht vorgesehen (1 bis 20)");
+    job.tensionTStub.rowCount = 0;
+    const std::string text = Printed_Run();
+    EXPECT_TRUE(Holds(text, "Anzahl der Schraubenreihen n╬\\b╬r = 0: vorgesehen sind 1 bis 20"_cp)) << text;
+    EXPECT_FALSE(Holds(text, "Nachweis erbracht")) << text;
+    EXPECT_LT(job.maxUtilisation, 0.0);
+}
+
+}  // namespace

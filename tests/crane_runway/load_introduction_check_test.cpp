@@ -438,7 +438,10 @@ namespace {
 // (2 x 80 x 5) = 46.88 N/mm², condition 1 (309.36² + 3 (309.36² + 46.88²))^½ = 624.02 against
 // 510 / (0.9 x 1.25) = 453.33 (S355, EN 1993-1-1 Table 3.1): U_R = 1.3765.  The ribs carry
 // F / U_R = 508.5 kN, the web the rest, 191.5 kN, on s_w = s_s + 2 t_f = 100 + 40 = 140 mm:
-// sigma_oz = 191.5e3 / (10 x 140) = 136.8 N/mm², U 0.3853.
+// sigma_oz = 191.5e3 / (10 x 140) = 136.8 N/mm², U 0.3853.  The ribs then work at their
+// resistance, U_R = 1, and that is the position's largest local utilisation.  Half the load,
+// 350 kN, the ribs carry alone at U_R = 1.3765 / 2 = 0.6883 (the weld stresses are linear in F):
+// the maximum grows with the load, 0.6883 to 1, never falls to the web's 0.3853.
 TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
     PositionRecord& p = position;
     ProfileRecord g = Welded_Girder(600, 10, 300, 20, 5);
@@ -453,12 +456,25 @@ TEST_F(LoadIntroductionCheck, OverloadedRibsLeaveTheRestToTheWeb) {
     p.transverse_weld_flange = p.transverse_weld_web = 5;
     p.s_s = 100;
     p.F_z_Ed_uls = 700000;
-    ASSERT_EQ(Check_Load_Introduction(&p, nullptr, 0), 0);
+    p.print_settings.detail_level = 1;
+    ASSERT_EQ(Check_Load_Introduction(&p, f(), 1), 0);
+    std::string text;
+    for (const std::string& line : Take_Lines()) text += line + "\n";
     const double q = 350000.0 / (2.0 * 80.0), sigma = q / (5.0 * std::sqrt(2.0)), tau_par = 37500.0 / (2.0 * 80.0 * 5.0);
     const double U_R = std::sqrt(sigma * sigma + 3.0 * (sigma * sigma + tau_par * tau_par)) / (510.0 / (0.9 * 1.25));
     EXPECT_NEAR(p.load_introduction.U_ribs, U_R, 0.002);
     const double F_web = 700000.0 * (1.0 - 1.0 / U_R);
-    EXPECT_NEAR(p.load_introduction.U_local_max, F_web / (10.0 * 140.0) / 355.0, 0.002);
+    char web[64];
+    std::snprintf(web, sizeof web, "U = %.3f", F_web / (10.0 * 140.0) / 355.0);  // 0.385
+    EXPECT_NE(text.find(web), std::string::npos) << text;
+    EXPECT_NE(text.find("F╬\\R╬r = 508.5 kN"_cp), std::string::npos) << text;
+    EXPECT_NEAR(p.load_introduction.U_local_max, 1.0, 1e-9);
+
+    p.F_z_Ed_uls = 350000;
+    p.load_introduction.U_local_max = 0.0;
+    ASSERT_EQ(Check_Load_Introduction(&p, nullptr, 0), 0);
+    EXPECT_NEAR(p.load_introduction.U_ribs, U_R / 2.0, 0.002);
+    EXPECT_NEAR(p.load_introduction.U_local_max, U_R / 2.0, 0.002);
 }
 
 // The same ribs at the girder end (c = 0, s_s = 100): the pair stands in the middle of the load,

@@ -6,6 +6,7 @@
 // case is written out as a position file with the relations it broke (sweep_main.cpp).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -90,6 +91,31 @@ std::string Sweep_Describe_160_Shapes(const Sweep160Shapes& s);
 // Applies the shapes to a record whose welded I girder and web stiffeners (flats) the 160
 // generator set: girder, stiffener shapes and levels, transverse stiffener, shear lag, location.
 void Sweep_Apply_160_Shapes(const Sweep160Shapes& s, PositionRecord* r);
+// The draws of a generator from its own random stream.
+struct SweepDraw {
+    std::mt19937_64 engine;
+    double Real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(engine); }
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
+    bool Chance(double p) { return Real(0.0, 1.0) < p; }
+    // A length rounded to whole millimetres (as an engineer enters it).
+    double Mm(double low, double high) { return std::round(Real(low, high)); }
+};
+
+// Girder helpers of the generators (sweep_generate.cpp): a grade of the list of the input pages
+// (0 S235 .. 7 S460 N/NL) with its strengths, a catalogue profile looked up by name (its
+// material kept), a welded I girder of the given plates (its material kept), and n load rows
+// drawn around the reference forces (N and N·mm) into the force table or, with gzt, the
+// ultimate table.
+void Sweep_Set_Grade(MaterialRecord* m, int grade);
+void Sweep_Set_Catalogue_Profile(ProfileRecord* p, const char* name, int type);
+void Sweep_Set_Welded_Girder(ProfileRecord* p, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu);
+void Sweep_Set_Rows(PositionRecord* r, SweepDraw& d, int n, double N_ref, double V_ref, double M_ref, bool gzt);
+
+// 162 and 163 (sweep_crane_more.cpp): crane-runway girders welded, rolled with parallel or
+// sloped flanges, channels and boxes (which these variants refuse), the wheel on either flange,
+// every rail, wear and fastening, crane classes S0-S9; 163 also the other transverse loads with
+// or without ribs, in the span, at a support and at the girder end.
+SweepCase Sweep_Generate_Crane(int application, SweepDraw& d);
 
 // Makes the case's record anew (a record is never copied as a value): false when it cannot.
 using SweepMaker = std::function<bool(PositionRecord*)>;
@@ -108,6 +134,10 @@ void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, s
 // position without longitudinal stiffeners against the closed formulas (ψ = 1 exact, Table 4.1,
 // k_τ of A.3), each with its stated tolerance.
 void Sweep_Check_160_Eigen(const SweepMaker& make, std::vector<SweepViolation>& out);
+// The relations of those positions beyond the common ones: a girder the variant cannot take is
+// refused with a German message naming the reason; a rolled girder agrees with the welded girder
+// of its plates within the share of its root fillets.
+void Sweep_Check_Crane_Relations(int application, const SweepMaker& make, std::vector<SweepViolation>& out);
 
 // Continuity (sweep_continuity.cpp): each input of the position that make builds which the
 // sweep knows (ψ, girder height, a wheel pair's distance, a wheel's distance to the girder end)
@@ -146,6 +176,29 @@ using SweepJobMaker = std::function<bool(ConnectionJobRecord*)>;
 
 // The job case number index of the run with that seed.
 SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index);
+// The default job (Set_Connection_Job_Defaults) with the one joint kind that on names switched
+// on, the short print list.
+void Sweep_Job_With_One_Joint(ConnectionJobRecord* job, int ConnectionJobRecord::*on);
+// A welded joint, a T-stub in tension or a base plate / compressed T-stub drawn from d
+// (sweep_jobs_more.cpp).
+SweepJobCase Sweep_Generate_Job_More(SweepDraw& d);
+
+// What one calculation of a job gave: its largest utilisation, print list and verdict; refused
+// when the normal form refused it (Get_Connection_Job_Refusal names why).
+struct SweepJobResult {
+    double max = 0.0;
+    std::string list;
+    int verdict = SWEEP_VERDICT_NONE;
+    bool refused = false;
+};
+// The job that make builds and change (when given) changes, calculated into *result; false when
+// it cannot be made.
+bool Sweep_Calculate_Job(const SweepJobMaker& make, const std::function<void(ConnectionJobRecord*)>& change,
+                         SweepJobResult* result);
+// The relations of welded joints, T-stubs and base plates, and the monotone ones of every job
+// (thinner plate, weaker grade, larger γ_M2), on the job that make builds whose result is base.
+void Sweep_Check_Job_Relations_More(const SweepJobMaker& make, const SweepJobResult& base,
+                                    std::vector<SweepViolation>& out);
 // Every relation of jobs checked on the job that make builds (from a job that Init_Connection_Job
 // made); its print list to *base_list when given.
 std::vector<SweepViolation> Sweep_Check_Job_Relations(const SweepJobMaker& make, std::string* base_list = nullptr);

@@ -79,6 +79,10 @@ const IntendedJump kIntended[] = {
     // λ̄_w of the sub-panel lies higher (0.878 against 0.684 for h_wi/t = 60 in S235) and χ_w
     // below η.  Only the rise on entering the verification is the clause's; a fall is reported.
     {"EN 1993-1-5 5.1(2)", "genauer Nachweis", nullptr, true},
+    // 163, an underslung crane's wheel on the bottom flange: a neighbouring wheel closer than
+    // 1.5 b_fu superposes its local bending stresses, taken as twice those of one wheel; farther
+    // apart each wheel alone.
+    {"EN 1993-6 6.7 (Radabstand < 1.5 b)", "Spannungen werden überlagert"_cp, nullptr},
 };
 
 std::string Number(double v) {
@@ -217,6 +221,8 @@ void Sweep_Find_Jumps(const std::string& input, const std::function<SweepSample(
     for (const auto& [name, u] : series) {
         if (static_cast<int>(u.size()) != kSteps + 1) continue;
         if (*std::min_element(u.begin(), u.end()) < kPlaceholder) continue;
+        // A zero resistance (an infinite utilisation) somewhere on the way: no size to compare.
+        if (std::any_of(u.begin(), u.end(), [](double v) { return !std::isfinite(v); })) continue;
         const double scale = *std::max_element(u.begin(), u.end());
         const double floor = 0.005 * scale + 0.0005;
         for (int i = 0; i < kSteps && named < 4; ++i) {

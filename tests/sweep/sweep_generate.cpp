@@ -162,72 +162,25 @@ SweepCase Plate_Buckling_Case(Draw& d) {
     return c;
 }
 
-// 162: catalogue girders of every I family with a rail, crane classes S0 to S9, wheel loads and
-// eccentricities, on the top flange.
-SweepCase Fatigue_Case(Draw& d) {
-    static const char* const kProfiles[] = {"HE300A", "HE400A", "HE500A", "HE300B", "HE400B", "HE600B",
-                                            "IPE400", "IPE500", "IPE600", "HE400M"};
-    const char* name = d.Pick(kProfiles);
-    const int crane_class = d.Int(0, 9);
-    const double F = d.Mm(5e3, 2e5);
-    const double e_y = std::round(d.Real(0.0, 0.5) * 50.0 * 10.0) / 10.0;
-    const int rows = d.Int(2, 4);  // the fatigue variant's table holds two rows at least
-    const double M_ref = d.Real(20e6, 400e6), V_ref = d.Real(20e3, 400e3);
-    const unsigned row_seed = static_cast<unsigned>(d.engine());
-    char text[256];
-    std::snprintf(text, sizeof text, "%s, S%d, F_z = %.0f N, e_y = %.1f mm, %d rows, M %.0f, V %.0f", name,
-                  crane_class, F, e_y, rows, M_ref, V_ref);
-    SweepCase c;
-    c.application = 162;
-    c.description = text;
-    c.build = [=](PositionRecord* r) {
-        Draw rd{std::mt19937_64(row_seed)};
-        Set_Catalogue_Profile(&r->girder_profile, name, std::strncmp(name, "IPE", 3) == 0 ? PROFILE_I : PROFILE_H);
-        r->fatigue.notch_point_count = 0;
-        r->rail.crane_class = crane_class;
-        r->F_z_Ed = F;
-        r->e_y = e_y;
-        Set_Rows(r, rd, rows, 0.0, V_ref, M_ref, false);
-    };
-    return c;
-}
-
-// 163: catalogue girders under a crane wheel or a pair, in the span or near the end, loads from
-// tiny to failing.
-SweepCase Load_Introduction_Case(Draw& d) {
-    static const char* const kProfiles[] = {"HE200A", "HE300A", "HE300B", "HE400A", "HE500B", "IPE300",
-                                            "IPE450", "IPE600", "HE300M"};
-    const char* name = d.Pick(kProfiles);
-    const double scale = std::pow(10.0, d.Real(-1.3, 0.5));
-    const double F = std::round(scale * 110000.0);
-    const double a_R = d.Chance(0.5) ? 0.0 : d.Mm(150, 3000);
-    const int grade = d.Pick(kGrades);
-    const int rows = d.Int(1, 3);
-    const unsigned row_seed = static_cast<unsigned>(d.engine());
-    char text[256];
-    std::snprintf(text, sizeof text, "%s, grade %d, F_z,Ed = %.0f N, a_R = %.0f, %d rows", name, grade, F, a_R, rows);
-    SweepCase c;
-    c.application = 163;
-    c.description = text;
-    c.build = [=](PositionRecord* r) {
-        Draw rd{std::mt19937_64(row_seed)};
-        Set_Grade(&r->girder_profile.material, grade);
-        Set_Catalogue_Profile(&r->girder_profile, name, std::strncmp(name, "IPE", 3) == 0 ? PROFILE_I : PROFILE_H);
-        r->F_z_Ed = std::round(F / 1.35);
-        r->F_z_Ed_uls = F;
-        r->a_R = a_R;
-        Set_Rows(r, rd, rows, 0.0, scale * 100e3, scale * 100e6, true);
-    };
-    return c;
-}
-
 }  // namespace
 
 SweepCase Sweep_Generate(std::uint64_t seed, long index) {
     Draw d{std::mt19937_64(seed * 1000003u + static_cast<std::uint64_t>(index))};
+    SweepDraw crane{std::mt19937_64(seed * 1000003u + static_cast<std::uint64_t>(index))};
     switch (index % 3) {
         case 0: return Plate_Buckling_Case(d);
-        case 1: return Fatigue_Case(d);
-        default: return Load_Introduction_Case(d);
+        case 1: return Sweep_Generate_Crane(162, crane);
+        default: return Sweep_Generate_Crane(163, crane);
     }
+}
+
+void Sweep_Set_Grade(MaterialRecord* m, int grade) { Set_Grade(m, grade); }
+void Sweep_Set_Catalogue_Profile(ProfileRecord* p, const char* name, int type) { Set_Catalogue_Profile(p, name, type); }
+void Sweep_Set_Welded_Girder(ProfileRecord* p, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu) {
+    Set_Welded_Girder(p, h, t_w, b_fo, t_fo, b_fu, t_fu);
+}
+void Sweep_Set_Rows(PositionRecord* r, SweepDraw& d, int n, double N_ref, double V_ref, double M_ref, bool gzt) {
+    Draw own{d.engine};
+    Set_Rows(r, own, n, N_ref, V_ref, M_ref, gzt);
+    d.engine = own.engine;
 }

@@ -22,13 +22,7 @@
 
 namespace {
 
-struct Draw {
-    std::mt19937_64 engine;
-    double Real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(engine); }
-    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
-    bool Chance(double p) { return Real(0.0, 1.0) < p; }
-    double Mm(double low, double high) { return std::round(Real(low, high)); }
-};
+using Draw = SweepDraw;
 
 std::string Read_All(FILE* f) {
     std::string text;
@@ -39,12 +33,7 @@ std::string Read_All(FILE* f) {
     return text;
 }
 
-struct JobResult {
-    double max = 0.0;
-    std::string list;
-    int verdict = SWEEP_VERDICT_NONE;
-    bool refused = false;
-};
+using JobResult = SweepJobResult;
 
 // A job's end result: the last of its closing words (a job of one joint closes that joint's
 // chapter with them, a job of several its chapter "Ergebnis").
@@ -118,13 +107,35 @@ void Complete(const JobResult& r, double tolerance_percent, const char* which, s
 void Scale_Forces(ConnectionJobRecord* job, double k) {
     BoltedJointRecord& b = job->boltedJoint;
     b.F_v_Ed *= k, b.F_v_Ed_ser *= k, b.sum_F_v_Ed *= k, b.F_t_Ed *= k, b.F_t_Ed_ser *= k, b.V_eff_Ed *= k, b.N_Ed *= k;
+    WeldCheckRecord& w = job->weldJoint;
+    w.n_ed *= k, w.mp_ed *= k, w.ms_ed *= k, w.vp_ed *= k, w.vs_ed *= k;
+    w.f_sigma_s *= k, w.f_tau_s *= k, w.f_tau_p *= k, w.sigma_s *= k, w.tau_s *= k, w.tau_p *= k;
+    w.f_w_ed_input *= k, w.sigma_w_ed *= k;
+    for (double& load : job->tensionTStub.loads) load *= k;
+    job->compressionTStub.compressionForce *= k;
 }
 
 }  // namespace
 
+void Sweep_Job_With_One_Joint(ConnectionJobRecord* job, int ConnectionJobRecord::*on) {
+    Set_Connection_Job_Defaults(job);
+    job->boltedJointOn = job->weldJointOn = job->tensionTStubOn = job->compressionTStubOn = 0;
+    job->*on = 1;
+    job->printSettings.detail_level = 1;
+}
+
+bool Sweep_Calculate_Job(const SweepJobMaker& make, const std::function<void(ConnectionJobRecord*)>& change,
+                         SweepJobResult* result) {
+    return Made(make, change, result, nullptr);
+}
+
 SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index) {
+    // Half the jobs a bolted joint, the others a welded joint, a T-stub or a base plate, each
+    // drawn from a stream of its own.
+    SweepDraw kind{std::mt19937_64(seed * 3000017u + static_cast<std::uint64_t>(index))};
+    if (kind.Chance(0.5)) return Sweep_Generate_Job_More(kind);
     Draw d{std::mt19937_64(seed * 2000003u + static_cast<std::uint64_t>(index))};
-    const int size = d.Int(3, 11);        // M12 .. M36
+    const int size = d.Int(4, 11);        // M12 .. M36
     const int property_class = d.Int(0, 9);  // 4.6 .. 10.9, stainless 50, 70, 80
     const int hole = d.Int(0, 5);
     const int shear = d.Int(1, 3);
@@ -133,23 +144,22 @@ SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index) {
     const int thread = d.Chance(0.5);
     const int planes = d.Int(1, 2);
     const double t1 = d.Mm(6, 30), t2 = d.Mm(6, 30);
-    const double dia = 12.0 + 4.0 * (size - 3);
+    const double dia = Get_Bolt_Diameter(size, 20.0);
     const double e1 = std::round(dia * d.Real(1.2, 3.0)), e2 = std::round(dia * d.Real(1.2, 2.5));
     const double p1 = std::round(dia * d.Real(2.2, 4.0)), p2 = std::round(dia * d.Real(2.4, 4.0));
     const double scale = std::pow(10.0, d.Real(-1.5, 0.3));
     const double F_v = std::round(scale * dia * dia * 400.0), F_t = d.Chance(0.5) ? std::round(scale * dia * dia * 300.0) : 0.0;
+    const int plate_grade = d.Int(0, 2);  // S235, S275, S355
     char text[256];
     std::snprintf(text, sizeof text,
                   "bolt size %d class %d, hole %d, categories %d/%d, slip-resistant %d, thread %d, %d shear planes, "
-                  "t = %.0f/%.0f, e1 %.0f e2 %.0f p1 %.0f p2 %.0f, F_v %.0f F_t %.0f",
-                  size, property_class, hole, shear, tension, slip, thread, planes, t1, t2, e1, e2, p1, p2, F_v, F_t);
+                  "t = %.0f/%.0f (grade %d), e1 %.0f e2 %.0f p1 %.0f p2 %.0f, F_v %.0f F_t %.0f",
+                  size, property_class, hole, shear, tension, slip, thread, planes, t1, t2, plate_grade, e1, e2, p1, p2,
+                  F_v, F_t);
     SweepJobCase c;
     c.description = text;
     c.build = [=](ConnectionJobRecord* job) {
-        Set_Connection_Job_Defaults(job);
-        job->weldJointOn = job->tensionTStubOn = job->compressionTStubOn = 0;
-        job->boltedJointOn = 1;
-        job->printSettings.detail_level = 1;
+        Sweep_Job_With_One_Joint(job, &ConnectionJobRecord::boltedJointOn);
         BoltedJointRecord& b = job->boltedJoint;
         b.fastener.size_index = size;
         b.fastener.class_index = property_class;
@@ -161,6 +171,8 @@ SweepJobCase Sweep_Generate_Job(std::uint64_t seed, long index) {
         b.joint_flags = thread ? JOINT_THREAD_IN_SHEAR_PLANE : 0;
         b.shear_planes = planes;
         b.plate1.thickness = t1, b.plate2.thickness = t2;
+        Sweep_Set_Grade(&b.plate1.material, plate_grade);
+        Sweep_Set_Grade(&b.plate2.material, plate_grade);
         b.e1_1 = e1, b.e1_2 = e1, b.e2 = e2, b.p1 = p1, b.p2 = p2;
         b.check_shear = b.check_bearing = 1;
         b.check_slip = slip;
@@ -230,6 +242,7 @@ std::vector<SweepViolation> Sweep_Check_Job_Relations(const SweepJobMaker& make,
             out.push_back({"file", "U_max " + Number(base.max) + " read back as " + (back.refused ? std::string("refused") : Number(back.max)), back.list});
     }
     std::remove(path);
+    Sweep_Check_Job_Relations_More(make, base, out);
     return out;
 }
 
@@ -238,7 +251,7 @@ std::vector<SweepViolation> Sweep_Check_Job_Continuity(const SweepJobMaker& make
     ConnectionJobRecord probe;
     Init_Connection_Job(&probe);
     const bool bolted = make(&probe) && probe.boltedJointOn;
-    const double dia = 12.0 + 4.0 * (probe.boltedJoint.fastener.size_index - 3);
+    const double dia = Get_Bolt_Diameter(probe.boltedJoint.fastener.size_index, 0.0);
     Free_Connection_Job(&probe);
     if (!bolted || dia <= 0.0) return out;
     if (sweeps != nullptr) ++*sweeps;

@@ -61,10 +61,18 @@ bool Prints_Non_Finite(const std::string& list) {
     return false;
 }
 
+// A resistance that a clause makes 0 gives an infinite utilisation, which the list prints as
+// "Widerstand 0" and fails: the bottom flange under an underslung crane's wheel, F_z,Rd of
+// EN 1993-6 6.7 eq. (6.2) times [1 - (σ_f,Ed/(f_y/γ_M0))²], once the flange's own stress reaches
+// f_y/γ_M0.
+bool Zero_Resistance(const SweepResult& r, double v) {
+    return v > 0 && std::isinf(v) && r.verdict == SWEEP_VERDICT_FAILED && r.list.find("Widerstand 0") != std::string::npos;
+}
+
 void Complete(const SweepResult& r, double tolerance_percent, const char* which, std::vector<SweepViolation>& out) {
     const std::string tag = std::string("complete") + which;
     for (const auto& [name, v] : r.values)
-        if (!std::isfinite(v)) out.push_back({tag, name + " = " + Number(v)});
+        if (!std::isfinite(v) && !Zero_Resistance(r, v)) out.push_back({tag, name + " = " + Number(v)});
     if (Prints_Non_Finite(r.list)) out.push_back({tag, "the list prints nan or inf"});
     if (!r.input_error.empty()) {
         if (r.verdict == SWEEP_VERDICT_OK) out.push_back({tag, "verified despite the input error " + r.input_error});
@@ -77,6 +85,11 @@ void Complete(const SweepResult& r, double tolerance_percent, const char* which,
     if (r.verdict != SWEEP_VERDICT_OK) return;
     const double bound = 1.0 + std::max(0.0, tolerance_percent) / 100.0 + 0.0005;
     for (const auto& [name, v] : r.values) {
+        // 163: U_Rippen is the ribs' utilisation under the whole load; above 1 they carry only
+        // their resistance (at U_R = 1) and the web the rest, at -1 (torsional buckling of a flat
+        // rib not excluded, EN 1993-1-5 9.2.1(8)) the web carries all.  The checks that decide are
+        // those of the web with its share and U_R itself, in U_lokal.
+        if (name == "U_Rippen") continue;
         if (v < kPlaceholder) out.push_back({tag, "verified, but " + name + " could not be determined (" + Number(v) + ")"});
         else if (v > bound) out.push_back({tag, "verified, but " + name + " = " + Number(v)});
     }
@@ -115,6 +128,7 @@ std::string Reversed_Name(const std::string& name, int force_count, int gzt_coun
 }
 
 bool Close(double a, double b, double relative) {
+    if (a == b) return true;  // also two infinite utilisations of a zero resistance
     return std::fabs(a - b) <= relative * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 
@@ -311,5 +325,6 @@ std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMa
         Sweep_Check_160_Monotone(make, base, out);
         Sweep_Check_160_Eigen(make, out);
     }
+    Sweep_Check_Crane_Relations(application, make, out);
     return out;
 }

@@ -50,6 +50,7 @@ int Verdict_Of(const std::string& list) {
     const std::string tail = list.substr(at);
     if (tail.find("Tragfähigkeit nicht ermittelbar"_cp) != std::string::npos) return SWEEP_VERDICT_UNDETERMINED;
     if (tail.find("Tragfähigkeit nicht gewährleistet"_cp) != std::string::npos) return SWEEP_VERDICT_FAILED;
+    if (tail.find("Gebrauchstauglichkeit nicht gewährleistet"_cp) != std::string::npos) return SWEEP_VERDICT_FAILED;
     if (tail.find("Nachweis erbracht") != std::string::npos) return SWEEP_VERDICT_OK;
     return SWEEP_VERDICT_NONE;
 }
