@@ -28,14 +28,18 @@ PanelStress Panel_Stress(double sigma_1, double sigma_2, int classify_without_st
     return p;
 }
 
+// "Beulfeld: b, t, σ_1, σ_2" of a panel's class line.
+void Write_Panel_Line(FILE* stream, const PlateRecord* plate, double sigma_1, double sigma_2) {
+    Write_OLI_Line(stream, "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
+                   LinePrefixText, plate->width, plate->thickness, sigma_1, sigma_2);
+}
+
 }  // namespace
 
 int Is_Panel_Class_4(const PlateRecord* plate, int support_kind, double sigma_1, double sigma_2,
                      int classify_without_stress, double gamma_M0, FILE* stream, int level) {
     if (plate == nullptr) return 0;
-    if (stream != nullptr && level >= 2)
-        Write_OLI_Line(stream, "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
-                       LinePrefixText, plate->width, plate->thickness, sigma_1, sigma_2);
+    if (stream != nullptr && level >= 2) Write_Panel_Line(stream, plate, sigma_1, sigma_2);
     PanelStress p = Panel_Stress(sigma_1, sigma_2, classify_without_stress);
     return Classify_Panel_Plate(plate, p.edge_2, support_kind, p.alpha, p.sigma_com, gamma_M0, stream, level) == 4;
 }
@@ -80,6 +84,19 @@ std::string Describe_Panel_Class_3_Limit(const PlateRecord* plate, int support_k
     std::string described = text;
     if (!values.empty()) described += " (" + values + ")";
     return described;
+}
+
+int Is_Closed_Stiffener_Wall_Class_4(const PlateRecord* plate, const char* name, double sigma_1, double sigma_2,
+                                     int classify_without_stress, double gamma_M0, FILE* stream, int level) {
+    if (plate == nullptr) return 0;
+    const int class_4 = Is_Panel_Class_4(plate, 1, sigma_1, sigma_2, classify_without_stress, gamma_M0, nullptr, 0);
+    if (stream == nullptr || level < 2) return class_4;
+    Write_Panel_Line(stream, plate, sigma_1, sigma_2);
+    const std::string limit =
+        Describe_Panel_Class_3_Limit(plate, 1, sigma_1, sigma_2, classify_without_stress, gamma_M0);
+    Write_OLI_Line(stream, "%s%s: %s  ê  %s\n"_cp, LinePrefixText, name, limit.empty() ? "Zugblech" : limit.c_str(),
+                   class_4 ? "Querschnittsklasse 4" : "Querschnittsklasse ¾ 3"_cp);
+    return class_4;
 }
 
 int Check_Flange_Induced_Buckling(const PlateRecord* plate, int support_kind, double A_other, double sigma_1,

@@ -39,6 +39,13 @@ inline double Closed_Stiffener_Wall_Stress(double sigma_e, double sigma_f, doubl
 // ("<=" when the part is not of class 4); empty for a part wholly in tension.
 std::string Describe_Panel_Class_3_Limit(const PlateRecord* plate, int support_kind, double sigma_1, double sigma_2,
                                          int classify_without_stress, double gamma_M0);
+// 1 when a wall of a closed stiffener (its plate, name, and the stresses at its two edges) is of
+// class 4, i.e. its local buckling is not excluded; else 0.  Only the class-3 limit of its elastic
+// ψ decides (EN 1993-1-1 Table 5.2): the limits of classes 1 and 2 are never used for a wall, so
+// at level 2 and above the lines say "Beulfeld: ..." and "<name>: c/t = ... ¾ <limit> (ψ = ...)"
+// with "Klasse 4" or "Klasse ¾ 3" rather than a class of the elastic α.
+int Is_Closed_Stiffener_Wall_Class_4(const PlateRecord* plate, const char* name, double sigma_1, double sigma_2,
+                                     int classify_without_stress, double gamma_M0, FILE* stream, int level);
 // 0 when b/t <= k (E/f_y) (A_p/A_other)^½ (divided by (1 + b E/(3 r f_y))^½ for a radius r above
 // 0.01 mm), k = 0.55 for the elastic moment resistance that the checks use, whatever the plate's
 // class; 1 when the limit is exceeded or the plate cannot be classified.  0 without a line when A_other < 0.001.  mirrored: the plate is a

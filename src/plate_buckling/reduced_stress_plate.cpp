@@ -38,7 +38,8 @@ void Write_Not_Needed(FILE* s, double sigma_a, double sigma_b) {
 bool Closed_Stiffener_Class_4(const ReducedStressPlateRecord& r, PlateRecord* local, double w, double sigma_e,
                               double sigma_f, FILE* stream, int level, std::string* failed) {
     FILE* detail = level >= 2 ? stream : nullptr;
-    // Each wall is classed by the stresses at its own two edges (EN 1993-1-1 Table 5.2).
+    // Each wall is classed by the stresses at its own two edges (EN 1993-1-1 Table 5.2): its
+    // class-3 limit of the elastic ψ alone decides, as in the effective-area method.
     ClosedStiffenerWall walls[CLOSED_STIFFENER_WALLS];
     Get_Closed_Stiffener_Walls(r.stiffeners.stiffener, r.plate->thickness, w, walls);
     bool class_4 = false;
@@ -48,7 +49,7 @@ bool Closed_Stiffener_Class_4(const ReducedStressPlateRecord& r, PlateRecord* lo
         local->length = r.plate->length;
         const double s_1 = Closed_Stiffener_Wall_Stress(sigma_e, sigma_f, w, wall.to);
         const double s_2 = Closed_Stiffener_Wall_Stress(sigma_e, sigma_f, w, wall.from);
-        if (Is_Panel_Class_4(local, 1, s_1, s_2, 1, r.gamma_M0, detail, level) == 0) continue;
+        if (Is_Closed_Stiffener_Wall_Class_4(local, wall.name, s_1, s_2, 1, r.gamma_M0, detail, level) == 0) continue;
         if (!class_4) *failed = std::string(wall.name) + ": " + Describe_Panel_Class_3_Limit(local, 1, s_1, s_2, 1, r.gamma_M0);
         class_4 = true;
     }

@@ -50,7 +50,9 @@ void Check_Closed_Stiffener_Parts(PlatePartRecord* part, int k, double t, double
     FILE* part_stream = detail ? stream : nullptr;
     // The walls that close the cell with the plate, each with its thickness and width; every wall
     // is examined so that the protocol shows all three.
-    // Each wall is classed by the stresses at its own two edges (EN 1993-1-1 Table 5.2).
+    // Each wall is classed by the stresses at its own two edges (EN 1993-1-1 Table 5.2); only
+    // whether it is of class 4 counts, so the elastic ψ and the class-3 limit are printed, not the
+    // limits of classes 1 and 2 (the web's panels take those from the plastic distribution).
     ClosedStiffenerWall walls[CLOSED_STIFFENER_WALLS];
     Get_Closed_Stiffener_Walls(s, t, w, walls);
     int class_4 = 0;
@@ -63,12 +65,12 @@ void Check_Closed_Stiffener_Parts(PlatePartRecord* part, int k, double t, double
         plate.width = wall.width;
         const double s_1 = Closed_Stiffener_Wall_Stress(sigma_e, sigma_f, w, wall.to);
         const double s_2 = Closed_Stiffener_Wall_Stress(sigma_e, sigma_f, w, wall.from);
-        if (!Is_Panel_Class_4(&plate, part->support_kind, s_1, s_2, part->classify_without_stress, part->gamma_M0,
-                              part_stream, level))
+        if (!Is_Closed_Stiffener_Wall_Class_4(&plate, wall.name, s_1, s_2, part->classify_without_stress,
+                                              part->gamma_M0, part_stream, level))
             continue;
         if (!class_4)
             failed = std::string(wall.name) + ": " +
-                     Describe_Panel_Class_3_Limit(&plate, part->support_kind, s_1, s_2,
+                     Describe_Panel_Class_3_Limit(&plate, 1, s_1, s_2,
                                                   part->classify_without_stress, part->gamma_M0);
         class_4 = 1;
     }

@@ -31,6 +31,16 @@ protected:
         for (int j = 0; j <= n; ++j) part.group.panel_number[j] = j + 1;
     }
 
+    // Web 1800 × 10 of S355, a = 3000, σ_top to σ_bottom, classed without σ_com,Ed, with one
+    // trapezoid (foot 300, flange 120, height 180, walls and flange 4.5) centred at 780 mm.
+    void Set_Up_Trapezoid_Web(double sigma_top, double sigma_bottom) {
+        Set_Up_Part(3000, 1, sigma_top, sigma_bottom);
+        plate = Plate(10, 3000, 1800);
+        part.classify_without_stress = 1;
+        part.group.distance[0] = 780;
+        part.group.stiffener = Trapezoid_Stiffener(300, 120, 180, 4.5);
+    }
+
     // Web 1500 × t, panel length a, with two flat bars h × t_bar at distances d_0 and d_1.
     void Set_Up_Pair(double t, double a, double sigma_1, double sigma_2, double h, double t_bar, double d_0,
                      double d_1) {
@@ -383,11 +393,7 @@ TEST_F(StiffenedPlatePart, ClosedStiffenerWallsTakeTheStressesAtTheirOwnEdges) {
     //   plate between the webs 299.97/10 = 30.0 (limit 53.95), flange 117.22/4.5 = 26.0 (ψ = 0.344,
     //   limit 43.62): class 3.
     // With the foot's ψ = -0.111 for every wall the webs got the limit 53.95 and passed.
-    Set_Up_Part(3000, 1, 300, -300);
-    plate = Plate(10, 3000, 1800);
-    part.classify_without_stress = 1;
-    part.group.distance[0] = 780;
-    part.group.stiffener = Trapezoid_Stiffener(300, 120, 180, 4.5);
+    Set_Up_Trapezoid_Web(300, -300);
     Reset_Failed_Prerequisite();
     Check_Stiffened_Plate_Part(&part, f(), 1);
     EXPECT_EQ(part.prerequisites_failed, 1);
@@ -397,14 +403,30 @@ TEST_F(StiffenedPlatePart, ClosedStiffenerWallsTakeTheStressesAtTheirOwnEdges) {
     // 34.17; the webs (45.40) fail, web 1 named first.
     Clear_List();
     Reset_Failed_Prerequisite();
-    Set_Up_Part(3000, 1, 300, 300);
-    plate = Plate(10, 3000, 1800);
-    part.classify_without_stress = 1;
-    part.group.distance[0] = 780;
-    part.group.stiffener = Trapezoid_Stiffener(300, 120, 180, 4.5);
+    Set_Up_Trapezoid_Web(300, 300);
     Check_Stiffened_Plate_Part(&part, f(), 1);
     EXPECT_EQ(std::string(Get_Failed_Prerequisite()),
               "lokales Beulen der geschlossenen Steife 1, Steg 1: c/t = 45.40 > 42¥ = 34.17"_cp);
+}
+
+// The wall lines at level 2 of the stiffener above (σ +300 / -300): only the class-3 limit of the
+// elastic ψ decides whether a wall's local buckling is excluded, so each wall prints its c/t
+// against that limit, not a class of the elastic α (the web's panels take α of the plastic
+// distribution for classes 1 and 2).  Web 2 (σ 20.464 … -9.995, ψ = -0.488): 42ε/(0.67 + 0.33ψ)
+// = 34.172/0.50882 = 67.16 >= 45.40; with the elastic α = 20.464/30.459 = 0.672 the old line read
+// "Querschnittsklasse 2 für α = 0.672 und 41.66 < c/t = 45.40 < 47.98" (396ε/(13α - 1),
+// 456ε/(13α - 1)), limits that no check uses.
+TEST_F(StiffenedPlatePart, ClosedStiffenerWallLinesShowTheClass3LimitTheyAreCheckedAgainst) {
+    Set_Up_Trapezoid_Web(300, -300);
+    Reset_Failed_Prerequisite();
+    Check_Stiffened_Plate_Part(&part, f(), 2);
+    const std::vector<std::string> lines = Print_Lines();
+    auto has = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+    EXPECT_TRUE(has("Steg 1: c/t = 45.40 > 42¥/(0.67+0.33Ê) = 38.47 (Ê = 0.66)  ê  Querschnittsklasse 4"_cp));
+    EXPECT_TRUE(has("Steg 2: c/t = 45.40 ¾ 42¥/(0.67+0.33Ê) = 67.16 (Ê = -0.49)  ê  Querschnittsklasse ¾ 3"_cp));
+    for (const std::string& line : lines)
+        if (line.starts_with("Steg ") || line.starts_with("Gurt") || line.starts_with("Blech zwischen"))
+            EXPECT_EQ(line.find("║ ="_cp), std::string::npos) << line;
 }
 
 TEST_F(StiffenedPlatePart, ColumnLikeBehaviourOnlyBelowAspectRatioOne) {
