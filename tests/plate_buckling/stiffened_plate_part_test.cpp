@@ -424,9 +424,11 @@ TEST_F(StiffenedPlatePart, ClosedStiffenerWallLinesShowTheClass3LimitTheyAreChec
     auto has = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
     EXPECT_TRUE(has("Steg 1: c/t = 45.40 > 42¥/(0.67+0.33Ê) = 38.47 (Ê = 0.66)  ê  Querschnittsklasse 4"_cp));
     EXPECT_TRUE(has("Steg 2: c/t = 45.40 ¾ 42¥/(0.67+0.33Ê) = 67.16 (Ê = -0.49)  ê  Querschnittsklasse ¾ 3"_cp));
-    for (const std::string& line : lines)
-        if (line.starts_with("Steg ") || line.starts_with("Gurt") || line.starts_with("Blech zwischen"))
+    for (const std::string& line : lines) {
+        if (line.starts_with("Steg ") || line.starts_with("Gurt") || line.starts_with("Blech zwischen")) {
             EXPECT_EQ(line.find("║ ="_cp), std::string::npos) << line;
+        }
+    }
 }
 
 TEST_F(StiffenedPlatePart, ColumnLikeBehaviourOnlyBelowAspectRatioOne) {

@@ -264,7 +264,7 @@ TEST_F(EndResultOfStoppedChecks, RibWeldBelowItsMinimumThroatFailsTheRibsAndTheE
             EXPECT_EQ(total == std::string::npos, level == 0) << c.t_f << " " << level;
             const std::string total_line = total == std::string::npos ? "" : text.substr(total, text.find('\n', total) - total);
             if (c.broken != nullptr) {
-                if (c.t_f < 25 && level > 0) EXPECT_NE(total_line.find("= 0.618,"), std::string::npos) << total_line;
+                if (c.t_f < 25 && level > 0) { EXPECT_NE(total_line.find("= 0.618,"), std::string::npos) << total_line; }
                 if (level > 0) {
                     EXPECT_NE(total_line.find(std::string("Bedingung nach EC 3-1-8 nicht erfüllt: "_cp) + c.broken),
                               std::string::npos) << total_line;
@@ -277,7 +277,7 @@ TEST_F(EndResultOfStoppedChecks, RibWeldBelowItsMinimumThroatFailsTheRibsAndTheE
                 EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet !!"_cp, chapter), std::string::npos) << level;
                 EXPECT_EQ(text.find("Nachweis erbracht", chapter), std::string::npos) << level;
             } else {
-                if (level > 0) EXPECT_NE(total_line.find("  <  1"), std::string::npos) << total_line;
+                if (level > 0) { EXPECT_NE(total_line.find("  <  1"), std::string::npos) << total_line; }
                 EXPECT_EQ(total_line.find("EC 3-1-8"), std::string::npos) << total_line;
                 EXPECT_EQ(text.find("Voraussetzung nicht erfüllt"_cp, chapter), std::string::npos) << level;
                 EXPECT_EQ(text.find("nicht gewährleistet"_cp, chapter), std::string::npos) << level;

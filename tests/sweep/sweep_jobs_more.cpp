@@ -253,7 +253,7 @@ void Sweep_Check_Job_Relations_More(const SweepJobMaker& make, const SweepJobRes
     const bool bad_angle = weld && w.weld.weld_type == WELD_FILLET &&
                            (w.weld.opening_angle < 60.0 - 0.01 || w.weld.opening_angle > 120.0 + 0.01);
     if (bad_angle && (base.verdict == SWEEP_VERDICT_OK || (!base.refused && !Contains(base.list, "Öffnungswinkel"_cp))))
-        out.push_back({"refused", "a fillet weld opening at " + Number(w.weld.opening_angle) + "° was computed", base.list});
+        out.push_back({"refused", "a fillet weld opening at " + Number(w.weld.opening_angle) + " degrees was computed", base.list});
     if (tstub && tstub_rows < 1 && !base.refused)
         out.push_back({"refused", "a T-stub without a bolt row was computed", base.list});
     if (bad_angle || (tstub && tstub_rows < 1) || base.refused) return;
