@@ -86,7 +86,10 @@ int Check_Welds(PositionRecord* position, const RailFasteningLoads& L, FILE* s, 
     }
     const double l_w = rail.weld_segment_length;
     const double k = (l_w > kTol && L.s_s > kTol) ? L.s_s / std::min(l_w, L.s_s) : 0.0;
-    const int weld_level = std::max(level, 1) - 1;
+    // The weld check prints one step more than the load introduction around it: at level 1 the
+    // forces on the throat and the stresses, at level 2 their formulas with the weld length, so
+    // that U_w can be retraced from F_z,Ed and H_Ed.
+    const int weld_level = level;
     const int connection = rail.connection;
     if (s != nullptr) {
         End_OLI_Paragraph(s);
@@ -140,6 +143,14 @@ int Check_Welds(PositionRecord* position, const RailFasteningLoads& L, FILE* s, 
                 Write_OLI_Line(s, ",  V╬\\Ed╬r = −H╬\\Ed╬r/2 = %.1lf kN"_cp, V_weld * 0.001);
         }
         Write_OLI_Line(s, "\n");
+        // Level 2 prints the length and the forces per length in the weld check itself.
+        if (level == 1) {
+            Write_OLI_Line(s, "%sNahtlänge je Naht l╬\\w╬r = s╬\\s╬r = %.1lf mm,  a = %.1lf mm:  F╬\\N,Ed╬r = |N╬\\Ed╬r|/l╬\\w╬r = %.2lf kN/m"_cp,
+                           LinePrefixText, L.s_s, a, std::fabs(N_weld) / L.s_s);
+            if (std::fabs(V_weld) > kTol)
+                Write_OLI_Line(s, ",  F╬\\Vs,Ed╬r = |V╬\\Ed╬r|/l╬\\w╬r = %.2lf kN/m"_cp, std::fabs(V_weld) / L.s_s);
+            Write_OLI_Line(s, "\n");
+        }
     }
     int error = Check_Weld_Line_Group(&group, a, g.t_fo, L.s_s, &g.material, s, weld_level) != 0 ? 1 : 0;
     Raise(&position->load_introduction, group.max_utilisation);

@@ -305,8 +305,12 @@ bool Web_Part(TopCheck& c, bool uls) {
     if (F_web > kTol) Load_Alone(c, F, F_web, uls);
     c.rec.check_mode = 0;
     if (!forces) return true;
-    Combinations_Header(c, uls ? "Spannungen am Steganschnitt" : "Spannungen an der Stegoberkante",
-                        uls && std::fabs(P.F_z_Ed_uls - F_web) > 0.1 ? "reduzierte " : "", F_web, true);
+    // The shortest list prints of the combinations only the web root's maximum beside patch
+    // loading or ribs: without it the sub-heading would stand over nothing.
+    const bool loop_lines = c.level >= 1 || (uls && (li.check_patch_loading || U_R > kTol));
+    if (loop_lines)
+        Combinations_Header(c, uls ? "Spannungen am Steganschnitt" : "Spannungen an der Stegoberkante",
+                            uls && std::fabs(P.F_z_Ed_uls - F_web) > 0.1 ? "reduzierte " : "", F_web, true);
     const bool plain_girder = !P.crane_runway && !li.with_ribs;
     if (uls && plain_girder && F_web > kTol) {
         const ProfileRecord& g = c.prof;
@@ -415,7 +419,9 @@ int Check_Crane_Runway_Local_Effects(PositionRecord* position, FILE* stream, int
     if (li.check_sls) {
         bool done = true;
         FILE* const kept = c.s;
-        if (P.crane_runway) {
+        // A crane runway without a serviceability wheel load and without serviceability forces
+        // has nothing to check there: no chapter stands over nothing.
+        if (P.crane_runway && (P.F_z_Ed > kTol || Load_Row_Table_Has_Forces(&P, false))) {
             Print_Serviceability_Part(kept, [&](FILE* part) {
                 c.s = part;
                 done = Web_Part(c, false);

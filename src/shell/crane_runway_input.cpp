@@ -469,9 +469,15 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
         record->H_Ed = record->H_Ed_uls = 0.0;
     }
 
-    // 7. picture and wheel spacing
+    // 7. picture and wheel spacing.  The wheels of a crane come in pairs on either flange: the
+    // patch-loading check of the top flange takes their distance as that of the bottom flange
+    // does (EN 1993-1-5 6.3(2)), so the page asks for it on both.
     if (!bottom) {
         CriPicture(c, "querlast_o.bmp", picture_y, 90);
+        if (crane && load_intro) {
+            *y += dy;
+            CriRanged_Field(c, *y, "Abstand der Radachsen", "a", "R", &record->a_R, "%7.1f", "cm", CriLengthCm, on);
+        }
     } else {
         *y += dy;
         const char* label = crane || record->a_R <= 0.001 ? "Abstand der Radachsen" : "Abstand zweier Einzellasten";

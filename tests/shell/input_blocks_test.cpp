@@ -395,6 +395,33 @@ TEST_F(InputBlocks, WheelLoadOnTheBottomFlange) {
     EXPECT_DOUBLE_EQ(record.x_e, 350.0);
 }
 
+// The wheels of a crane stand in pairs on either flange, and the patch-loading check of the top
+// flange takes their distance a_R as that of an underslung crane does (EN 1993-1-5 6.3(2)): the
+// page asks for it on both flanges, in cm ("Abstand der Radachsen", 120 cm -> 1200 mm).  A
+// girder that is no crane runway keeps its single load on the top flange.
+TEST_F(InputBlocks, CraneWheelDistanceIsAskedOnEitherFlange) {
+    for (int bottom : {0, 1}) {
+        Load_Example(163);
+        Record_To_Dialog(&record);
+        record.crane_runway = 1;
+        record.wheel_load_position = bottom;
+        Use_Crane_Page();
+        Build();
+        ASSERT_NE(Field_Of(&record.a_R), nullptr) << bottom;
+        EXPECT_TRUE(Shows("Abstand der Radachsen")) << bottom;
+        Type_Into(&record.a_R, "120");
+        Dialog_To_Record(&record);
+        EXPECT_DOUBLE_EQ(record.a_R, 1200.0) << bottom;
+    }
+    Load_Example(163);
+    Record_To_Dialog(&record);
+    record.crane_runway = 0;
+    record.wheel_load_position = 0;
+    Use_Crane_Page();
+    Build();
+    EXPECT_EQ(Field_Of(&record.a_R), nullptr);
+}
+
 // Horizontal loads follow their vertical loads: both vertical loads 0 hide both and set them to
 // 0; a serviceability load of 0 beside an ultimate one hides and clears H_Ed alone.
 TEST_F(InputBlocks, HorizontalLoadsFollowTheVerticalLoads) {
