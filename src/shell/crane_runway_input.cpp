@@ -476,7 +476,7 @@ void Build_Crane_Runway_Load_Input(PositionRecord* record, int area, int x, int*
         CriPicture(c, "querlast_o.bmp", picture_y, 90);
         if (crane && load_intro) {
             *y += dy;
-            CriRanged_Field(c, *y, "Abstand der Radachsen", "a", "R", &record->a_R, "%7.1f", "cm", CriLengthCm, on);
+            CriRanged_Field(c, *y, "Abstand der Radachsen", "a", "R", &record->a_R, "%7.1f", "cm", INPUT_LENGTH_CM, on);
         }
     } else {
         *y += dy;
