@@ -94,8 +94,9 @@ TEST_F(RailWeldPrintList, EveryChapterIsNumberedOnceAndHasItsLines) {
                 ++sub_count;
                 EXPECT_EQ(sub, static_cast<int>(sub_count)) << name << ": " << h.number;
                 EXPECT_GT(h.lines_below, 0) << name << ": " << h.number << " " << h.title;
-                if (sub_count <= expected.size())
+                if (sub_count <= expected.size()) {
                     EXPECT_EQ(h.title.rfind(expected[sub_count - 1], 0), 0u) << name << ": " << h.title;
+                }
             }
             EXPECT_EQ(sub_count, expected.size()) << name;
         }
