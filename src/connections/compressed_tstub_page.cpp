@@ -99,15 +99,14 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
     // computed), the column plate's thickness above 0 up to 250 mm and its width up to 5000 mm
     Row(area, x, yl, "Beton-/Mörteldruckfestigkeit"_cp, "f", "ck", 216, &r->fck, "%6.1f", "N/mm²"_cp, true, s,
         Keep_Input_In_Range);
-    Set_Input_Bounds(&r->fck, InputBounds{5.0, false, 90.0, false, false, "N/mm²"_cp, "bis C90/105"});
+    Set_Input_Field(&r->fck, INPUT_CONCRETE_STRENGTH);
     yl += step;
-    const InputBounds projection{0.0, false, 5000.0, false, false, "mm", nullptr};
     Row(area, x, yl, "zusätzliches Ausbreitungsmaß"_cp, "c", "1", kSub, &r->c1, "%6.1f", "mm", false, s,
         Keep_Input_In_Range);
-    Set_Input_Bounds(&r->c1, projection);
+    Set_Input_Field(&r->c1, INPUT_PROJECTION);
     yl += step;
     Row(area, x, yl, nullptr, "c", "2", kSub, &r->c2, "%6.1f", "mm", false, s, Keep_Input_In_Range);
-    Set_Input_Bounds(&r->c2, projection);
+    Set_Input_Field(&r->c2, INPUT_PROJECTION);
     Add_Page_Small(area, x + 335, yl, "= 0: wird berechnet", GuiColours.hint_brown);
     yl += step;
     Row(area, x, yl, "Dicke des Stützenblechs"_cp, "t", "s", 216, &r->tColumnPlate, "%6.1f", "mm", false, s,

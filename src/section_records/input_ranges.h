@@ -26,6 +26,9 @@ enum InputField {
     INPUT_FORCE,                 // a wheel or transverse load: 0 up to 1000000 kN
     INPUT_SECTION_FORCE,         // a section force of a load row: amount up to 1000000 kN
     INPUT_SECTION_MOMENT,        // a section moment of a load row: amount up to 10000000 kNm
+    INPUT_JOINT_MOMENT,          // a moment on a joint (N m in the file): amount up to 10000000 kNm
+    INPUT_CONCRETE_STRENGTH,     // f_ck of concrete or grout: 5 up to 90 N/mm² (up to C90/105)
+    INPUT_PROJECTION,            // a projection of a base plate: 0 up to 5000 mm
     INPUT_ECCENTRICITY,          // the eccentricity e_y of a wheel load: amount up to 500 mm
     INPUT_RAIL_DIMENSION,        // a rail's height, head or foot width: above 0 up to 500 mm
     INPUT_RAIL_WIDTH,            // a flat bar's or special rail's width: 30 up to 500 mm
