@@ -118,10 +118,10 @@ int Pin_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabled) {
         Add_Page_Bold(c.area, c.x, y, "Belastung je Bolzen", s.caption);
         y += step;
         const PageSlot f = Take_Page_Slot(enabled);
-        Number_Row(c, y, "Zugkraft im GZT", 0, "F", "Ed", Forces(r, 0), "kN", f, Input_Make_Absolute);
+        Number_Row(c, y, "Zugkraft im GZT", 0, "F", "Ed", Forces(r, 0), "kN", f, Keep_Input_Amount_In_Range);
         y += step;
         const PageSlot g = Take_Page_Slot(enabled, r->fastener.pin_replaceable != 0);
-        Number_Row(c, y, "Zugkraft im GZG", 0, "F", "Ed,ser", Forces(r, 1), "kN", g, Input_Make_Absolute);
+        Number_Row(c, y, "Zugkraft im GZG", 0, "F", "Ed,ser", Forces(r, 1), "kN", g, Keep_Input_Amount_In_Range);
         y += step;
     }
     return y;
@@ -211,16 +211,16 @@ int Fastener_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabl
         const PageSlot f = Take_Page_Slot(enabled, cat > 0);
         Add_Page_Bold(c.area, c.x, y, kind == FASTENER_RIVET ? "Belastung je Niet" : "Belastung je Schraube", f.caption);
         y += step;
-        Number_Row(c, y, "Abscherkraft im GZT", 0, "F", "v,Ed", Forces(r, 0), "kN", f, Input_Make_Absolute);
+        Number_Row(c, y, "Abscherkraft im GZT", 0, "F", "v,Ed", Forces(r, 0), "kN", f, Keep_Input_Amount_In_Range);
         y += step;
         if (!anchor) {
             const PageSlot b = Take_Page_Slot(enabled, cat == SHEAR_CATEGORY_B);
             Number_Row(c, y, "Abscherkraft im GZG", 0, "F", "v,Ed,ser", Forces(r, 1), "kN", b,
-                       Input_Make_Absolute);
+                       Keep_Input_Amount_In_Range);
             y += step;
             const PageSlot n = Take_Page_Slot(enabled, cat == SHEAR_CATEGORY_C);
             Number_Row(c, y, "Summe aller Abscherkräfte"_cp, 0, "▓ F"_cp, "v,Ed", Forces(r, 2), "kN", n,
-                       Input_Make_Absolute, "%6.1f", kValue, kSymbol + 26);
+                       Keep_Input_Amount_In_Range, "%6.1f", kValue, kSymbol + 26);
             // under the sum (a note beside the unit column would run over the column line)
             Add_Text_to_View_Area(c.area, c.x + 20, y + 18, "Nachweis des Querschnittsversagens (Netto)",
                                   GuiColours.font_normal, GuiColours.hint_brown, 0);
@@ -259,13 +259,13 @@ int Tension_Rows(BoltedJointRecord* r, int area, int x, int y, int step, int sub
             y += step;
             Add_Page_Caption(area, x + 492, y, "Zugkraft", t);
             Add_Page_Symbol(area, x + 742, y, "F", "t,Ed", 8, t);
-            Add_Page_Number(area, x + 802, y, Forces(r, 3), "%6.1f", t, Input_Make_Absolute);
+            Add_Page_Number(area, x + 802, y, Forces(r, 3), "%6.1f", t, Keep_Input_Amount_In_Range);
             Add_Page_Unit(area, x + 867, y, "kN", t);
             y += step;
             const PageSlot g = Take_Page_Slot(enabled, r->tension_category > 0 && r->shear_category == SHEAR_CATEGORY_B);
             Add_Page_Caption(area, x + 492, y, "Zugkraft im GZG", g);
             Add_Page_Symbol_Fitted(area, x + 742, y, "F", "t,Ed,ser", 8, x + 802, g);
-            Add_Page_Number(area, x + 802, y, Forces(r, 4), "%6.1f", g, Input_Make_Absolute);
+            Add_Page_Number(area, x + 802, y, Forces(r, 4), "%6.1f", g, Keep_Input_Amount_In_Range);
             Add_Page_Unit(area, x + 867, y, "kN", g);
             y += step;
         }
@@ -370,6 +370,8 @@ int Build_Bolted_Joint_Page(BoltedJointRecord* r, int area, int x, int* y, int s
                             int enabled) {
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     Build_Choices();
+    // the forces (kN while the page is up) held to the range the job's reader holds them to
+    for (int i = 0; i < 7; ++i) Set_Input_Field(Forces(r, i), INPUT_SECTION_FORCE);
     const int kind = r->fastener.kind;
     const int top = *y;
     const PageSlot page = Take_Page_Slot(enabled);

@@ -65,6 +65,7 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     const int top = *y;
     const bool flange = r->c2 >= 0.1;
+    Set_Input_Field(&r->compressionForce, INPUT_SECTION_FORCE);
     const PageSlot s = Take_Page_Slot(enabled);
     // top: the sketch left, the plate right
     // the sketch in the size its drawing fits it to: the page lays out before the sketch draws
@@ -128,7 +129,7 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
         yr2 += step;
         Add_Page_Caption_Fitted(area, x + 492, yr2, x + 692, "Bemessungswert der Druckkraft", f);
         Add_Page_Symbol(area, x + 692, yr2, "F", "c,Ed", 8, f);
-        Add_Page_Number(area, x + 742, yr2, &r->compressionForce, "%6.1f", f, Input_Make_Absolute);
+        Add_Page_Number(area, x + 742, yr2, &r->compressionForce, "%6.1f", f, Keep_Input_Amount_In_Range);
         Add_Page_Unit(area, x + 807, yr2, "kN", f);
         const int force_row = yr2;
         yr2 += step;

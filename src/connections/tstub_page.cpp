@@ -119,6 +119,7 @@ void Rescale_TStub_Record_from_Dialog(TStubRecord* r) {
 int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_step, int right_edge, int enabled) {
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     Fill_Choices();
+    for (double& load : r->loads) Set_Input_Field(&load, INPUT_SECTION_FORCE);
     const int top = *y, K = r->flangeKind;
     const bool G = r->givenLengths != 0, B4 = FourBolts != 0;
     const double n = RowCount;
@@ -381,7 +382,7 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
                 Add_Page_Caption(area, x + 669, yr2, labels[i], f);
             }
             Add_Page_Symbol(area, x + 742, yr2, "F", "t,Ed", 8, f);
-            Add_Page_Number(area, x + 792, yr2, &r->loads[i], "%6.1f", f, Input_Make_Absolute);
+            Add_Page_Number(area, x + 792, yr2, &r->loads[i], "%6.1f", f, Keep_Input_Amount_In_Range);
             Add_Page_Unit(area, x + 857, yr2, "kN", f);
             Add_Page_Small(area, x + 492, yr2 + 12, "je Schraube", f.caption);
             yr2 += 12 + step;

@@ -124,3 +124,9 @@ std::string Value_Out_Of_Range_Text(int field, const std::string& name, double f
     std::snprintf(value, sizeof value, "%.6g%s%s", file_value / range.file_scale, unit[0] != '\0' ? " " : "", unit);
     return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + ")";
 }
+
+void Keep_Input_Amount_In_Range(std::intptr_t value_address) {
+    double* value = reinterpret_cast<double*>(value_address);
+    if (value != nullptr) *value = std::fabs(*value);
+    Keep_Input_In_Range(value_address);
+}

@@ -68,3 +68,6 @@ bool File_Value_In_Range(int field, double file_value, bool may_be_zero);
 // named in the page's units with the range, as the reader and the imports say it:
 // "M_y = -1.2e+07 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)" (code page 850).
 std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value);
+// Value callback of a field whose sign the page drops (a force given by its amount): the typed
+// value's amount, then held to the field's range as Keep_Input_In_Range holds it.
+void Keep_Input_Amount_In_Range(std::intptr_t value_address);
