@@ -66,7 +66,7 @@ int Length_Row(int area, int x, int y, int step, const char* caption, const char
                int sub_x, double* value, const char* note, const PageSlot& s) {
     Add_Page_Caption_Fitted(area, x + 20, y, x + kSymbol, caption, s);
     Add_Page_Symbol(area, x + kSymbol, y, symbol, sub, sub_x - kSymbol, s);
-    Add_Page_Number(area, x + kValue, y, value, "%6.1f", s, Input_Clamp_Nonnegative);
+    Add_Page_Number(area, x + kValue, y, value, "%6.1f", s, Keep_Input_Nonnegative_In_Range);
     Add_Page_Unit(area, x + kUnit, y, "mm", s);
     if (note == nullptr) return y + step;
     Add_Page_Small(area, x + 20, y + 12, note, s.caption);
@@ -120,6 +120,11 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     Fill_Choices();
     for (double& load : r->loads) Set_Input_Field(&load, INPUT_SECTION_FORCE);
+    // the lengths as the job's reader holds them: distances up to 10 m, the weld and the web up
+    // to 250 mm
+    for (double* d : {&r->e, &r->p, &r->m, &r->m2, &r->e1, &r->e1Last, &r->mx, &r->w, &r->bp, &r->wOuter})
+        Set_Input_Field(d, INPUT_LENGTH_MM);
+    for (double* t : {&r->aWeld, &r->tWeb}) Set_Input_Field(t, INPUT_OPTIONAL_DIMENSION);
     const int top = *y, K = r->flangeKind;
     const bool G = r->givenLengths != 0, B4 = FourBolts != 0;
     const double n = RowCount;
@@ -313,7 +318,7 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
     if (row7) {
         Add_Page_Caption_Fitted(area, x + 20, yb, x + kSymbol, "Schraubenabstand (Endreihe)", d);
         Add_Page_Symbol(area, x + kSymbol, yb, "e", "1", kSub - kSymbol, d);
-        Add_Page_Number(area, x + kValue, yb, &r->e1, "%6.1f", d, Input_Clamp_Nonnegative);
+        Add_Page_Number(area, x + kValue, yb, &r->e1, "%6.1f", d, Keep_Input_Nonnegative_In_Range);
         Add_Page_Unit(area, x + kUnit, yb, "mm", d);
         // the note's cells (10 px above its base line) begin below the field's frame (5 px below
         // the row's base line)
@@ -342,7 +347,7 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         if (R > 1 && K != TSTUB_END_PLATE_EXTENDED && !B4 && !r->nextToStiffener) {
             Add_Page_Caption_Fitted(area, x + 20, yb, x + kSymbol, "Schraubenabstand (2. Ende)", d);
             Add_Page_Symbol(area, x + kSymbol, yb, "e", "1'", kSub - kSymbol, d);
-            Add_Page_Number(area, x + kValue, yb, &r->e1Last, "%6.1f", d, Input_Clamp_Nonnegative);
+            Add_Page_Number(area, x + kValue, yb, &r->e1Last, "%6.1f", d, Keep_Input_Nonnegative_In_Range);
             Add_Page_Unit(area, x + kUnit, yb, "mm", d);
             Add_Page_Small(area, x + 20, yb + 16, "zum zweiten freien Ende hinter der letzten Reihe", d.caption);
             Add_Page_Small(area, x + 20, yb + 28, "e1' = 0: kein zweites freies Ende vorhanden", d.caption);

@@ -71,3 +71,6 @@ std::string Value_Out_Of_Range_Text(int field, const std::string& name, double f
 // Value callback of a field whose sign the page drops (a force given by its amount): the typed
 // value's amount, then held to the field's range as Keep_Input_In_Range holds it.
 void Keep_Input_Amount_In_Range(std::intptr_t value_address);
+// Value callback of a length that the page sets to 0 when typed negative (a distance the joint
+// does not use), held to the field's range above.
+void Keep_Input_Nonnegative_In_Range(std::intptr_t value_address);

@@ -136,6 +136,23 @@ TEST_F(BoltedJointPage, ForcesBeyondTheirRangeAreRefusedWithAHint) {
     }
 }
 
+// The distances are held to the range the job's reader holds them to, 0 up to 10000 mm: 20 m
+// typed for e_2 (30 mm) brings the hint and e_2 stays 30 mm; a negative distance still stands
+// for "not used" and is set to 0.
+TEST_F(BoltedJointPage, DistancesBeyondTheirRangeAreRefusedWithAHint) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    const std::size_t shown = Platform_Messages().size();
+    Type_Into(&b->e2, "20000");
+    EXPECT_DOUBLE_EQ(b->e2, 30.0);
+    ASSERT_EQ(Platform_Messages().size(), shown + 1);
+    EXPECT_NE(Platform_Messages().back().text.find("zwischen 0 und 10000 mm"), std::string::npos)
+        << Platform_Messages().back().text;
+    Build_Page();
+    Type_Into(&b->p1, "-70");
+    EXPECT_DOUBLE_EQ(b->p1, 0.0);
+}
+
 // Choosing the shear category "--" greys every parameter row; the list itself stays active.
 // Choosing category C brings the slip class and the net area into play.
 TEST_F(BoltedJointPage, ShearCategoryDecidesWhichRowsAreActive) {
