@@ -109,19 +109,19 @@ int Pin_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabled) {
         r->e1_2 = r->e1_1;
         Add_Page_Caption(c.area, c.x, y, "Abstand der Bolzenachse", s);
         Add_Page_Caption(c.area, c.x + 155, y, "vom Zugrand", s);
-        Number_Row(c, y, nullptr, 0, "e", "1", &r->e1_1, "mm", s, Input_Clamp_Nonnegative);
+        Number_Row(c, y, nullptr, 0, "e", "1", &r->e1_1, "mm", s, Keep_Input_Nonnegative_In_Range);
         y += step;
-        Number_Row(c, y, "zum seitl. Rand", 155, "e", "2", &r->e2, "mm", s, Input_Clamp_Nonnegative);
+        Number_Row(c, y, "zum seitl. Rand", 155, "e", "2", &r->e2, "mm", s, Keep_Input_Nonnegative_In_Range);
         y += step;
     }
     if (r->forces_given) {
         Add_Page_Bold(c.area, c.x, y, "Belastung je Bolzen", s.caption);
         y += step;
         const PageSlot f = Take_Page_Slot(enabled);
-        Number_Row(c, y, "Zugkraft im GZT", 0, "F", "Ed", Forces(r, 0), "kN", f, Input_Make_Absolute);
+        Number_Row(c, y, "Zugkraft im GZT", 0, "F", "Ed", Forces(r, 0), "kN", f, Keep_Input_Amount_In_Range);
         y += step;
         const PageSlot g = Take_Page_Slot(enabled, r->fastener.pin_replaceable != 0);
-        Number_Row(c, y, "Zugkraft im GZG", 0, "F", "Ed,ser", Forces(r, 1), "kN", g, Input_Make_Absolute);
+        Number_Row(c, y, "Zugkraft im GZG", 0, "F", "Ed,ser", Forces(r, 1), "kN", g, Keep_Input_Amount_In_Range);
         y += step;
     }
     return y;
@@ -162,13 +162,13 @@ int Fastener_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabl
     }
     Add_Page_Caption(c.area, c.x, y, "in Kraftrichtung:", k);
     y += step;
-    Number_Row(c, y, "Randabstand (Blech 1)", 20, "e", "1,1", &r->e1_1, "mm", k, Input_Clamp_Nonnegative);
+    Number_Row(c, y, "Randabstand (Blech 1)", 20, "e", "1,1", &r->e1_1, "mm", k, Keep_Input_Nonnegative_In_Range);
     y += step;
     if (!anchor) {
-        Number_Row(c, y, "Randabstand (Blech 2)", 20, "e", "1,2", &r->e1_2, "mm", k, Input_Clamp_Nonnegative);
+        Number_Row(c, y, "Randabstand (Blech 2)", 20, "e", "1,2", &r->e1_2, "mm", k, Keep_Input_Nonnegative_In_Range);
         y += step;
     }
-    Number_Row(c, y, "Lochabstand", 20, "p", "1", &r->p1, "mm", k, Input_Clamp_Nonnegative);
+    Number_Row(c, y, "Lochabstand", 20, "p", "1", &r->p1, "mm", k, Keep_Input_Nonnegative_In_Range);
     y += step;
     if (!anchor) {
         const PageSlot l = Take_Page_Slot(enabled, cat > 0 && r->p1 > 0.001);
@@ -176,7 +176,7 @@ int Fastener_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabl
         Add_Check_Box_to_View_Area(c.area, c.x + 40 + PAGE_BOX_LABEL_OFFSET, y, "langer Anschluss", GuiColours.font_normal, l.caption,
                                    &LongJointSwitch, l.active);
         if (LongJointSwitch == 1)
-            Number_Row(c, y, nullptr, 0, "L", "j", &r->L_j, "mm", l, Input_Clamp_Nonnegative);
+            Number_Row(c, y, nullptr, 0, "L", "j", &r->L_j, "mm", l, Keep_Input_Nonnegative_In_Range);
         y += step;
         const PageSlot o = Take_Page_Slot(enabled, cat > 0 && r->shear_planes == 1 && r->p1 < 0.001);
         // the long label keeps left of the column line
@@ -188,9 +188,9 @@ int Fastener_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabl
     const PageSlot q = Take_Page_Slot(enabled, cat > 0);
     Add_Page_Caption(c.area, c.x, y, "quer zur Kraftrichtung:", q);
     y += step;
-    Number_Row(c, y, "Randabstand", 20, "e", "2", &r->e2, "mm", q, Input_Clamp_Nonnegative);
+    Number_Row(c, y, "Randabstand", 20, "e", "2", &r->e2, "mm", q, Keep_Input_Nonnegative_In_Range);
     y += step;
-    Number_Row(c, y, "Lochabstand", 20, "p", "2", &r->p2, "mm", q, Input_Clamp_Nonnegative);
+    Number_Row(c, y, "Lochabstand", 20, "p", "2", &r->p2, "mm", q, Keep_Input_Nonnegative_In_Range);
     y += step;
     if (slip_kind) {
         const PageSlot g = Take_Page_Slot(enabled, cat == SHEAR_CATEGORY_B || cat == SHEAR_CATEGORY_C);
@@ -211,16 +211,16 @@ int Fastener_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabl
         const PageSlot f = Take_Page_Slot(enabled, cat > 0);
         Add_Page_Bold(c.area, c.x, y, kind == FASTENER_RIVET ? "Belastung je Niet" : "Belastung je Schraube", f.caption);
         y += step;
-        Number_Row(c, y, "Abscherkraft im GZT", 0, "F", "v,Ed", Forces(r, 0), "kN", f, Input_Make_Absolute);
+        Number_Row(c, y, "Abscherkraft im GZT", 0, "F", "v,Ed", Forces(r, 0), "kN", f, Keep_Input_Amount_In_Range);
         y += step;
         if (!anchor) {
             const PageSlot b = Take_Page_Slot(enabled, cat == SHEAR_CATEGORY_B);
             Number_Row(c, y, "Abscherkraft im GZG", 0, "F", "v,Ed,ser", Forces(r, 1), "kN", b,
-                       Input_Make_Absolute);
+                       Keep_Input_Amount_In_Range);
             y += step;
             const PageSlot n = Take_Page_Slot(enabled, cat == SHEAR_CATEGORY_C);
             Number_Row(c, y, "Summe aller Abscherkräfte"_cp, 0, "▓ F"_cp, "v,Ed", Forces(r, 2), "kN", n,
-                       Input_Make_Absolute, "%6.1f", kValue, kSymbol + 26);
+                       Keep_Input_Amount_In_Range, "%6.1f", kValue, kSymbol + 26);
             // under the sum (a note beside the unit column would run over the column line)
             Add_Text_to_View_Area(c.area, c.x + 20, y + 18, "Nachweis des Querschnittsversagens (Netto)",
                                   GuiColours.font_normal, GuiColours.hint_brown, 0);
@@ -259,13 +259,13 @@ int Tension_Rows(BoltedJointRecord* r, int area, int x, int y, int step, int sub
             y += step;
             Add_Page_Caption(area, x + 492, y, "Zugkraft", t);
             Add_Page_Symbol(area, x + 742, y, "F", "t,Ed", 8, t);
-            Add_Page_Number(area, x + 802, y, Forces(r, 3), "%6.1f", t, Input_Make_Absolute);
+            Add_Page_Number(area, x + 802, y, Forces(r, 3), "%6.1f", t, Keep_Input_Amount_In_Range);
             Add_Page_Unit(area, x + 867, y, "kN", t);
             y += step;
             const PageSlot g = Take_Page_Slot(enabled, r->tension_category > 0 && r->shear_category == SHEAR_CATEGORY_B);
             Add_Page_Caption(area, x + 492, y, "Zugkraft im GZG", g);
             Add_Page_Symbol_Fitted(area, x + 742, y, "F", "t,Ed,ser", 8, x + 802, g);
-            Add_Page_Number(area, x + 802, y, Forces(r, 4), "%6.1f", g, Input_Make_Absolute);
+            Add_Page_Number(area, x + 802, y, Forces(r, 4), "%6.1f", g, Keep_Input_Amount_In_Range);
             Add_Page_Unit(area, x + 867, y, "kN", g);
             y += step;
         }
@@ -370,6 +370,9 @@ int Build_Bolted_Joint_Page(BoltedJointRecord* r, int area, int x, int* y, int s
                             int enabled) {
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     Build_Choices();
+    // the forces (kN while the page is up) held to the range the job's reader holds them to
+    for (int i = 0; i < 7; ++i) Set_Input_Field(Forces(r, i), INPUT_SECTION_FORCE);
+    for (double* d : {&r->e1_1, &r->e1_2, &r->e2, &r->p1, &r->p2, &r->L_j}) Set_Input_Field(d, INPUT_LENGTH_MM);
     const int kind = r->fastener.kind;
     const int top = *y;
     const PageSlot page = Take_Page_Slot(enabled);

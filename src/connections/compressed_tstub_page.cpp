@@ -65,6 +65,7 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     const int top = *y;
     const bool flange = r->c2 >= 0.1;
+    Set_Input_Field(&r->compressionForce, INPUT_SECTION_FORCE);
     const PageSlot s = Take_Page_Slot(enabled);
     // top: the sketch left, the plate right
     // the sketch in the size its drawing fits it to: the page lays out before the sketch draws
@@ -99,15 +100,14 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
     // computed), the column plate's thickness above 0 up to 250 mm and its width up to 5000 mm
     Row(area, x, yl, "Beton-/Mörteldruckfestigkeit"_cp, "f", "ck", 216, &r->fck, "%6.1f", "N/mm²"_cp, true, s,
         Keep_Input_In_Range);
-    Set_Input_Bounds(&r->fck, InputBounds{5.0, false, 90.0, false, false, "N/mm²"_cp, "bis C90/105"});
+    Set_Input_Field(&r->fck, INPUT_CONCRETE_STRENGTH);
     yl += step;
-    const InputBounds projection{0.0, false, 5000.0, false, false, "mm", nullptr};
     Row(area, x, yl, "zusätzliches Ausbreitungsmaß"_cp, "c", "1", kSub, &r->c1, "%6.1f", "mm", false, s,
         Keep_Input_In_Range);
-    Set_Input_Bounds(&r->c1, projection);
+    Set_Input_Field(&r->c1, INPUT_PROJECTION);
     yl += step;
     Row(area, x, yl, nullptr, "c", "2", kSub, &r->c2, "%6.1f", "mm", false, s, Keep_Input_In_Range);
-    Set_Input_Bounds(&r->c2, projection);
+    Set_Input_Field(&r->c2, INPUT_PROJECTION);
     Add_Page_Small(area, x + 335, yl, "= 0: wird berechnet", GuiColours.hint_brown);
     yl += step;
     Row(area, x, yl, "Dicke des Stützenblechs"_cp, "t", "s", 216, &r->tColumnPlate, "%6.1f", "mm", false, s,
@@ -129,7 +129,7 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
         yr2 += step;
         Add_Page_Caption_Fitted(area, x + 492, yr2, x + 692, "Bemessungswert der Druckkraft", f);
         Add_Page_Symbol(area, x + 692, yr2, "F", "c,Ed", 8, f);
-        Add_Page_Number(area, x + 742, yr2, &r->compressionForce, "%6.1f", f, Input_Make_Absolute);
+        Add_Page_Number(area, x + 742, yr2, &r->compressionForce, "%6.1f", f, Keep_Input_Amount_In_Range);
         Add_Page_Unit(area, x + 807, yr2, "kN", f);
         const int force_row = yr2;
         yr2 += step;

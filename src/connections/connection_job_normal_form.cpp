@@ -7,11 +7,15 @@
 // fitted, countersunk or threaded-hole bolt, an anchor bolt, a rivet or a pin in anything but a
 // normal hole; an injection bolt in a slotted hole), a countersunk bolt of stainless steel or with
 // an HV set of a preloadable class, a fitted bolt of own dimensions, and the switches of the
-// T-stub in tension outside their choices.  Changed with a note: the slip resistance of a bolt
+// T-stub in tension outside their choices, and a number of an enabled joint outside the range
+// that its page field takes (section_records/input_ranges.h).  Changed with a note: the slip resistance of a bolt
 // that cannot be preloaded (EN 1993-1-8 3.1.2(2): only classes 8.8 and 10.9 in HV sets), and with
 // it a long slotted hole, which belongs to slip-resistant connections only.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 
 #include "base/base.h"
 #include "connections/connection_job.h"
@@ -39,6 +43,79 @@ bool Refuse(const char* format, ...) {
     std::vsnprintf(RefusalText, sizeof RefusalText, format, arguments);
     va_end(arguments);
     return false;
+}
+
+// A number of a joint in the file's units and the field whose range holds it.
+struct JobValue {
+    const char* name;
+    double value;
+    int field;
+};
+
+// The first number of an enabled joint outside the range of its page field, named with its part
+// and the range; "" when all lie inside.  A switched-off joint is neither shown nor computed, and
+// the values its page does not use for the joint's kind stand at 0 (a distance) or are computed
+// (effective lengths): those are not held to a range.
+std::string Job_Value_Out_Of_Range(const ConnectionJobRecord& job) {
+    auto first_outside = [](const char* part, std::initializer_list<JobValue> values) {
+        for (const JobValue& v : values) {
+            if (v.value == 0.0) continue;
+            const std::string outside = Value_Out_Of_Range_Text(v.field, v.name, v.value);
+            if (!outside.empty()) return std::string(part) + ": " + outside;
+        }
+        return std::string();
+    };
+    std::string outside;
+    if (job.boltedJointOn) {
+        const BoltedJointRecord& b = job.boltedJoint;
+        outside = first_outside(
+            "Schraubenverbindung",
+            {{"e_1,1", b.e1_1, INPUT_LENGTH_MM},          {"e_1,2", b.e1_2, INPUT_LENGTH_MM},
+             {"e_2", b.e2, INPUT_LENGTH_MM},              {"p_1", b.p1, INPUT_LENGTH_MM},
+             {"p_2", b.p2, INPUT_LENGTH_MM},              {"L_j", b.L_j, INPUT_LENGTH_MM},
+             {"t_F", b.t_filler, INPUT_OPTIONAL_DIMENSION}, {"út"_cp, b.pin_gap, INPUT_OPTIONAL_DIMENSION},
+             {"F_v,Ed", b.F_v_Ed, INPUT_SECTION_FORCE},   {"F_v,Ed,ser", b.F_v_Ed_ser, INPUT_SECTION_FORCE},
+             {"▓F_v,Ed"_cp, b.sum_F_v_Ed, INPUT_SECTION_FORCE}, {"F_t,Ed", b.F_t_Ed, INPUT_SECTION_FORCE},
+             {"F_t,Ed,ser", b.F_t_Ed_ser, INPUT_SECTION_FORCE}, {"V_eff,Ed", b.V_eff_Ed, INPUT_SECTION_FORCE},
+             {"N_Ed", b.N_Ed, INPUT_SECTION_FORCE},       {"M_Ed", b.pin_extra_value, INPUT_JOINT_MOMENT}});
+    }
+    if (outside.empty() && job.weldJointOn) {
+        const WeldCheckRecord& w = job.weldJoint;
+        outside = first_outside("Schweißnaht"_cp,
+                                {{"t_p", w.packing_thickness, INPUT_OPTIONAL_DIMENSION},
+                                 {"N_Ed", w.n_ed, INPUT_SECTION_FORCE},
+                                 {"M_ç,Ed"_cp, w.ms_ed, INPUT_JOINT_MOMENT},
+                                 {"M_å,Ed"_cp, w.mp_ed, INPUT_JOINT_MOMENT},
+                                 {"V_å,Ed"_cp, w.vp_ed, INPUT_SECTION_FORCE},
+                                 {"V_ç,Ed"_cp, w.vs_ed, INPUT_SECTION_FORCE},
+                                 {"╠_ç"_cp, w.sigma_s, INPUT_STRESS},
+                                 {"Í_ç"_cp, w.tau_s, INPUT_STRESS},
+                                 {"Í_å"_cp, w.tau_p, INPUT_STRESS}});
+    }
+    if (outside.empty() && job.tensionTStubOn) {
+        const TStubRecord& t = job.tensionTStub;
+        outside = first_outside("T-Stummel (Zug)",
+                                {{"e", t.e, INPUT_LENGTH_MM},        {"p", t.p, INPUT_LENGTH_MM},
+                                 {"m", t.m, INPUT_LENGTH_MM},        {"m_2", t.m2, INPUT_LENGTH_MM},
+                                 {"e_1", t.e1, INPUT_LENGTH_MM},     {"e_1'", t.e1Last, INPUT_LENGTH_MM},
+                                 {"m_x", t.mx, INPUT_LENGTH_MM},     {"b_p", t.bp, INPUT_LENGTH_MM},
+                                 {"w", t.wOuter, INPUT_LENGTH_MM},   {"a_st", t.aWeld, INPUT_OPTIONAL_DIMENSION},
+                                 {"t_bp", t.tBacking, INPUT_OPTIONAL_DIMENSION},
+                                 {"t_w", t.tWeb, INPUT_OPTIONAL_DIMENSION}});
+        for (int i = 0; outside.empty() && i < std::min(t.rowCount, static_cast<int>(TSTUB_MAX_ROWS)); ++i) {
+            const std::string name = "F_t,Ed (Reihe " + std::to_string(i + 1) + ")";
+            outside = first_outside("T-Stummel (Zug)", {{name.c_str(), t.loads[i], INPUT_SECTION_FORCE}});
+        }
+    }
+    if (outside.empty() && job.compressionTStubOn) {
+        const CompressedTStubRecord& c = job.compressionTStub;
+        outside = first_outside("T-Stummel (Druck)",
+                                {{"f_ck", c.fck, INPUT_CONCRETE_STRENGTH}, {"c_1", c.c1, INPUT_PROJECTION},
+                                 {"c_2", c.c2, INPUT_PROJECTION},          {"t_s", c.tColumnPlate, INPUT_THICKNESS},
+                                 {"b_s", c.bColumnPlate, INPUT_WIDTH},
+                                 {"F_c,Ed", c.compressionForce, INPUT_SECTION_FORCE}});
+    }
+    return outside;
 }
 
 bool Preloadable_Strength(const FastenerRecord* f) {
@@ -144,6 +221,9 @@ void Write_Preload_Reason(FILE* stream, const FastenerRecord* f) {
 int Bring_Connection_Job_To_Normal_Form(ConnectionJobRecord* job) {
     RefusalText[0] = '\0';
     if (job == nullptr) return 1;
+    // a value the job's pages would refuse is refused as typed there, naming the part and range
+    const std::string outside = Job_Value_Out_Of_Range(*job);
+    if (!outside.empty()) return Refuse("Wert außerhalb seines Bereichs: %s"_cp, outside.c_str()), 1;
     job->boltNotes = job->tensionBoltNotes = 0;
     // the web welds are not checked for a T-stub of a job file (the T-stub reader says so too;
     // the default job of a negative version holds a T-stub that was not read)

@@ -68,7 +68,7 @@ int Length_Row(int area, int x, int y, int step, const char* caption, const char
                int sub_x, double* value, const char* note, const PageSlot& s) {
     Add_Page_Caption_Fitted(area, x + 20, y, x + kSymbol, caption, s);
     Add_Page_Symbol(area, x + kSymbol, y, symbol, sub, sub_x - kSymbol, s);
-    Add_Page_Number(area, x + kValue, y, value, "%6.1f", s, Input_Clamp_Nonnegative);
+    Add_Page_Number(area, x + kValue, y, value, "%6.1f", s, Keep_Input_Nonnegative_In_Range);
     Add_Page_Unit(area, x + kUnit, y, "mm", s);
     if (note == nullptr) return y + step;
     // the field's frame begins 7 px left of its text
@@ -123,6 +123,12 @@ void Rescale_TStub_Record_from_Dialog(TStubRecord* r) {
 int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_step, int right_edge, int enabled) {
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     Fill_Choices();
+    for (double& load : r->loads) Set_Input_Field(&load, INPUT_SECTION_FORCE);
+    // the lengths as the job's reader holds them: distances up to 10 m, the weld and the web up
+    // to 250 mm
+    for (double* d : {&r->e, &r->p, &r->m, &r->m2, &r->e1, &r->e1Last, &r->mx, &r->w, &r->bp, &r->wOuter})
+        Set_Input_Field(d, INPUT_LENGTH_MM);
+    for (double* t : {&r->aWeld, &r->tWeb}) Set_Input_Field(t, INPUT_OPTIONAL_DIMENSION);
     const int top = *y, K = r->flangeKind;
     const bool G = r->givenLengths != 0, B4 = FourBolts != 0;
     const double n = RowCount;
@@ -319,7 +325,7 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
     if (row7) {
         Add_Page_Caption_Fitted(area, x + 20, yb, x + kSymbol, "Schraubenabstand (Endreihe)", d);
         Add_Page_Symbol(area, x + kSymbol, yb, "e", "1", kSub - kSymbol, d);
-        Add_Page_Number(area, x + kValue, yb, &r->e1, "%6.1f", d, Input_Clamp_Nonnegative);
+        Add_Page_Number(area, x + kValue, yb, &r->e1, "%6.1f", d, Keep_Input_Nonnegative_In_Range);
         Add_Page_Unit(area, x + kUnit, yb, "mm", d);
         // the note's cells (10 px above its base line) begin below the field's frame (5 px below
         // the row's base line)
@@ -351,7 +357,7 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         if ((group_end || single_end) && !r->nextToStiffener) {
             Add_Page_Caption_Fitted(area, x + 20, yb, x + kSymbol, "Schraubenabstand (2. Ende)", d);
             Add_Page_Symbol(area, x + kSymbol, yb, "e", "1'", kSub - kSymbol, d);
-            Add_Page_Number(area, x + kValue, yb, &r->e1Last, "%6.1f", d, Input_Clamp_Nonnegative);
+            Add_Page_Number(area, x + kValue, yb, &r->e1Last, "%6.1f", d, Keep_Input_Nonnegative_In_Range);
             Add_Page_Unit(area, x + kUnit, yb, "mm", d);
             Add_Page_Small(area, x + 20, yb + 16,
                            R > 1 ? "zum zweiten freien Ende hinter der letzten Reihe" : "zum zweiten freien Ende des Stützenflanschs"_cp,
@@ -388,7 +394,7 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         for (int i = 0; i < std::min(R, static_cast<int>(TSTUB_MAX_ROWS)); ++i) {
             Add_Page_Caption_Fitted(area, x + 492, yr2, x + 742, "Bemessungswert der Zugkraft", f);
             Add_Page_Symbol(area, x + 742, yr2, "F", "t,Ed", 8, f);
-            Add_Page_Number(area, x + 792, yr2, &r->loads[i], "%6.1f", f, Input_Make_Absolute);
+            Add_Page_Number(area, x + 792, yr2, &r->loads[i], "%6.1f", f, Keep_Input_Amount_In_Range);
             Add_Page_Unit(area, x + 857, yr2, "kN", f);
             // a group names the row in the note below, clear of the symbol column
             static char notes[TSTUB_MAX_ROWS][32];

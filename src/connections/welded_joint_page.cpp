@@ -100,7 +100,11 @@ int Parameter_Rows(WeldCheckRecord* r, int area, int x, int y, int step, int sub
         for (const Row& row : rows) {
             if (hole && !row.all) continue;
             y += step;
-            Force_Row(area, x, y, row.caption, row.symbol, row.sub, row.sub_x, row.value, row.unit, v);
+            // of either sign, held to the range the job's reader holds them to
+            Force_Row(area, x, y, row.caption, row.symbol, row.sub, row.sub_x, row.value, row.unit, v,
+                      Keep_Input_In_Range);
+            Set_Input_Field(row.value, row.value == &r->ms_ed || row.value == &r->mp_ed ? INPUT_JOINT_MOMENT
+                                                                                        : INPUT_SECTION_FORCE);
         }
         y += step;
     }
@@ -178,7 +182,8 @@ int Parameter_Rows(WeldCheckRecord* r, int area, int x, int y, int step, int sub
             const char* notes[3] = {"senkrecht zur Nahtfläche"_cp, "in der Nahtfläche"_cp, "in der Nahtfläche"_cp};
             for (int i = 0; i < 3; ++i) {
                 y += i == 0 ? step : 12 + step - 5;
-                Force_Row(area, x, y, captions[i], symbols[i], subs[i], 288, values[i], "N/mm²"_cp, u);
+                Force_Row(area, x, y, captions[i], symbols[i], subs[i], 288, values[i], "N/mm²"_cp, u, Keep_Input_In_Range);
+                Set_Input_Field(values[i], INPUT_STRESS);
                 Add_Page_Small(area, x + 20, y + 12, notes[i], u.caption);
             }
             y += 12;

@@ -18,7 +18,10 @@ namespace {
 //   (m for mm, N for kN) falls outside, and none within excludes a real girder.
 // - Loads up to 1 000 000 kN, far past any girder's web: 1e30 or a number of 60 digits is a slip.
 //   The section forces of a load row likewise, of either sign, and its moments up to
-//   10 000 000 kNm: ten times and more what the deepest plate girders carry.
+//   10 000 000 kNm: ten times and more what the deepest plate girders carry; the forces and
+//   moments on a joint of the connection program the same.
+// - Concrete and grout of EN 1992-1-1 Table 3.1 from C12/15 (5 leaves room for grout) up to
+//   C90/105; a base plate's projection up to 5 m.
 // - The rail: A 150, the largest standard crane rail, is 150 mm high on a 220 mm foot; 500 mm
 //   leaves room for flat bars and special rails.  Its worn section is no larger than a solid
 //   block 500 x 500 mm: A' <= 250 000 mm², I'_y <= 500 * 500³ / 12 = 5.208e9 mm⁴ (taken as
@@ -46,6 +49,9 @@ const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
     {{0.0, false, 1000000.0, false, false, "kN", nullptr}, 1000.0},   // INPUT_FORCE
     {{0.0, false, 1000000.0, false, true, "kN", nullptr}, 1000.0},    // INPUT_SECTION_FORCE
     {{0.0, false, 10000000.0, false, true, "kNm", nullptr}, 1e6},     // INPUT_SECTION_MOMENT
+    {{0.0, false, 10000000.0, false, true, "kNm", nullptr}, 1000.0},  // INPUT_JOINT_MOMENT
+    {{5.0, false, 90.0, false, false, "N/mm²"_cp, "bis C90/105"}, 1.0},  // INPUT_CONCRETE_STRENGTH
+    {{0.0, false, 5000.0, false, false, "mm", nullptr}, 1.0},         // INPUT_PROJECTION
     {{0.0, false, 500.0, false, true, "mm", nullptr}, 1.0},           // INPUT_ECCENTRICITY
     {{0.0, true, 500.0, false, false, "mm", nullptr}, 1.0},           // INPUT_RAIL_DIMENSION
     {{30.0, false, 500.0, false, false, "mm", nullptr}, 1.0},         // INPUT_RAIL_WIDTH
@@ -117,4 +123,16 @@ std::string Value_Out_Of_Range_Text(int field, const std::string& name, double f
     char value[64];
     std::snprintf(value, sizeof value, "%.6g%s%s", file_value / range.file_scale, unit[0] != '\0' ? " " : "", unit);
     return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + ")";
+}
+
+void Keep_Input_Amount_In_Range(std::intptr_t value_address) {
+    double* value = reinterpret_cast<double*>(value_address);
+    if (value != nullptr) *value = std::fabs(*value);
+    Keep_Input_In_Range(value_address);
+}
+
+void Keep_Input_Nonnegative_In_Range(std::intptr_t value_address) {
+    double* value = reinterpret_cast<double*>(value_address);
+    if (value != nullptr && *value < 0.0) *value = 0.0;
+    Keep_Input_In_Range(value_address);
 }

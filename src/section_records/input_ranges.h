@@ -26,6 +26,9 @@ enum InputField {
     INPUT_FORCE,                 // a wheel or transverse load: 0 up to 1000000 kN
     INPUT_SECTION_FORCE,         // a section force of a load row: amount up to 1000000 kN
     INPUT_SECTION_MOMENT,        // a section moment of a load row: amount up to 10000000 kNm
+    INPUT_JOINT_MOMENT,          // a moment on a joint (N m in the file): amount up to 10000000 kNm
+    INPUT_CONCRETE_STRENGTH,     // f_ck of concrete or grout: 5 up to 90 N/mm² (up to C90/105)
+    INPUT_PROJECTION,            // a projection of a base plate: 0 up to 5000 mm
     INPUT_ECCENTRICITY,          // the eccentricity e_y of a wheel load: amount up to 500 mm
     INPUT_RAIL_DIMENSION,        // a rail's height, head or foot width: above 0 up to 500 mm
     INPUT_RAIL_WIDTH,            // a flat bar's or special rail's width: 30 up to 500 mm
@@ -65,3 +68,9 @@ bool File_Value_In_Range(int field, double file_value, bool may_be_zero);
 // named in the page's units with the range, as the reader and the imports say it:
 // "M_y = -1.2e+07 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)" (code page 850).
 std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value);
+// Value callback of a field whose sign the page drops (a force given by its amount): the typed
+// value's amount, then held to the field's range as Keep_Input_In_Range holds it.
+void Keep_Input_Amount_In_Range(std::intptr_t value_address);
+// Value callback of a length that the page sets to 0 when typed negative (a distance the joint
+// does not use), held to the field's range above.
+void Keep_Input_Nonnegative_In_Range(std::intptr_t value_address);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "connection_page_fixture.h"
 #include "connections/connection_page_frame.h"
@@ -103,6 +104,53 @@ TEST_F(BoltedJointPage, RefusedTextKeepsTheLastGoodValue) {
     Build_Page();
     Type_Into(&b->e2, "abc");
     EXPECT_DOUBLE_EQ(b->e2, 30.0);
+}
+
+// The forces of the joint pages are held to the range that the job's reader holds them to: an
+// amount up to 1 000 000 kN (a negative one is taken by its amount, as before); 2 000 000 kN or a
+// number of 60 digits (the field takes its first 40: 1e39 kN) brings the hint naming the range
+// and the field keeps its value.
+TEST_F(BoltedJointPage, ForcesBeyondTheirRangeAreRefusedWithAHint) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    const std::string sixty = "1" + std::string(59, '0');
+    const struct {
+        const char* typed;
+        double kept;  // kN
+        bool hint;
+    } cases[] = {
+        {"1000000", 1000000.0, false},
+        {"-2000000", 1000000.0, true},
+        {sixty.c_str(), 1000000.0, true},
+        {"-25", 25.0, false},
+    };
+    for (const auto& c : cases) {
+        const std::size_t shown = Platform_Messages().size();
+        EXPECT_EQ(Type_Into(&b->F_v_Ed, c.typed), 1) << c.typed;
+        EXPECT_DOUBLE_EQ(b->F_v_Ed, c.kept) << c.typed;
+        ASSERT_EQ(Platform_Messages().size(), shown + (c.hint ? 1 : 0)) << c.typed;
+        if (c.hint)
+            EXPECT_NE(Platform_Messages().back().text.find("höchstens 1000000 kN"_cp), std::string::npos)
+                << Platform_Messages().back().text;
+        Build_Page();
+    }
+}
+
+// The distances are held to the range the job's reader holds them to, 0 up to 10000 mm: 20 m
+// typed for e_2 (30 mm) brings the hint and e_2 stays 30 mm; a negative distance still stands
+// for "not used" and is set to 0.
+TEST_F(BoltedJointPage, DistancesBeyondTheirRangeAreRefusedWithAHint) {
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    const std::size_t shown = Platform_Messages().size();
+    Type_Into(&b->e2, "20000");
+    EXPECT_DOUBLE_EQ(b->e2, 30.0);
+    ASSERT_EQ(Platform_Messages().size(), shown + 1);
+    EXPECT_NE(Platform_Messages().back().text.find("zwischen 0 und 10000 mm"), std::string::npos)
+        << Platform_Messages().back().text;
+    Build_Page();
+    Type_Into(&b->p1, "-70");
+    EXPECT_DOUBLE_EQ(b->p1, 0.0);
 }
 
 // Choosing the shear category "--" greys every parameter row; the list itself stays active.

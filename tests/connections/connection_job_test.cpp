@@ -110,6 +110,68 @@ TEST_F(ConnectionJob, FileRoundTrip) {
     Free_Connection_Job(&back);
 }
 
+// Every number of an enabled joint is held to the range that its page field takes: a job file
+// with a value outside is refused (nothing computed, the caller's job kept), naming the part, the
+// value in the page's unit and the range.  The file's units are N, N m and mm; the page's kN and
+// kNm: 1 000 000 kN is 1e9 N, 10 000 000 kNm is 1e10 N m.  The largest values inside are taken
+// and come back whole; a switched-off joint is not looked at.
+TEST_F(ConnectionJob, ValuesOutsideTheRangesOfTheirFieldsAreRefused) {
+    const struct {
+        const char* name;
+        void (*spoil)(ConnectionJobRecord*);
+        const char* refusal;  // null: read
+    } cases[] = {
+        // 2e9 N / 1000 = 2e6 kN
+        {"shear force of a bolt", [](ConnectionJobRecord* j) { j->boltedJoint.F_v_Ed = 2e9; },
+         "Wert außerhalb seines Bereichs: Schraubenverbindung: F_v,Ed = 2e+06 kN (erlaubt: vom Betrag höchstens "_cp
+         "1000000 kN)"_cp},
+        {"end distance in m", [](ConnectionJobRecord* j) { j->boltedJoint.e1_1 = 50000.0; },
+         "Wert außerhalb seines Bereichs: Schraubenverbindung: e_1,1 = 50000 mm (erlaubt: zwischen 0 und 10000 "_cp
+         "mm)"_cp},
+        // -3e10 N m / 1000 = -3e7 kNm
+        {"moment on the weld", [](ConnectionJobRecord* j) { j->weldJoint.mp_ed = -3e10; },
+         "Wert außerhalb seines Bereichs: Schweißnaht: M_å,Ed = -3e+07 kNm (erlaubt: vom Betrag höchstens "_cp
+         "10000000 kNm)"_cp},
+        {"load of a T-stub row", [](ConnectionJobRecord* j) { j->tensionTStub.loads[0] = 1.5e9; },
+         "Wert außerhalb seines Bereichs: T-Stummel (Zug): F_t,Ed (Reihe 1) = 1.5e+06 kN (erlaubt: vom Betrag "_cp
+         "höchstens 1000000 kN)"_cp},
+        {"concrete beyond C90/105", [](ConnectionJobRecord* j) { j->compressionTStub.fck = 120.0; },
+         "Wert außerhalb seines Bereichs: T-Stummel (Druck): f_ck = 120 N/mm² (erlaubt: zwischen 5 und 90 "_cp
+         "N/mm² (bis C90/105))"_cp},
+        {"the largest values", [](ConnectionJobRecord* j) {
+             j->boltedJoint.F_v_Ed = 1e9, j->weldJoint.mp_ed = -1e10, j->tensionTStub.loads[0] = 1e9;
+             j->compressionTStub.compressionForce = 1e9;
+         }, nullptr},
+        {"a switched-off joint", [](ConnectionJobRecord* j) {
+             j->weldJointOn = 0, j->weldJoint.mp_ed = -3e10;
+         }, nullptr},
+    };
+    for (const auto& c : cases) {
+        ConnectionJobRecord spoilt;
+        Init_Connection_Job(&spoilt);
+        Set_Connection_Job_Defaults(&spoilt);
+        c.spoil(&spoilt);
+        const std::string text = Written(spoilt);
+        ConnectionJobRecord back;
+        Init_Connection_Job(&back);
+        Set_Connection_Job_Defaults(&back);
+        const int read = Read(text, &back);
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(read, 1) << c.name;
+            ASSERT_NE(Get_Connection_Job_Refusal(), nullptr) << c.name;
+            EXPECT_EQ(std::string(Get_Connection_Job_Refusal()), c.refusal) << c.name;
+            EXPECT_EQ(back.boltedJoint.F_v_Ed, job.boltedJoint.F_v_Ed) << c.name << ": the job was changed";
+        } else {
+            EXPECT_EQ(read, 0) << c.name << ": " << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+            EXPECT_EQ(back.boltedJoint.F_v_Ed, spoilt.boltedJoint.F_v_Ed) << c.name;
+            EXPECT_EQ(back.weldJoint.mp_ed, spoilt.weldJoint.mp_ed) << c.name;
+            EXPECT_EQ(back.tensionTStub.loads[0], spoilt.tensionTStub.loads[0]) << c.name;
+        }
+        Free_Connection_Job(&back);
+        Free_Connection_Job(&spoilt);
+    }
+}
+
 TEST_F(ConnectionJob, OlderVersionsAndTheDefaultRequest) {
     // a negative version asks for the default job
     ConnectionJobRecord r;
