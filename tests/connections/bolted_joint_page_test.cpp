@@ -129,9 +129,10 @@ TEST_F(BoltedJointPage, ForcesBeyondTheirRangeAreRefusedWithAHint) {
         EXPECT_EQ(Type_Into(&b->F_v_Ed, c.typed), 1) << c.typed;
         EXPECT_DOUBLE_EQ(b->F_v_Ed, c.kept) << c.typed;
         ASSERT_EQ(Platform_Messages().size(), shown + (c.hint ? 1 : 0)) << c.typed;
-        if (c.hint)
+        if (c.hint) {
             EXPECT_NE(Platform_Messages().back().text.find("höchstens 1000000 kN"_cp), std::string::npos)
                 << Platform_Messages().back().text;
+        }
         Build_Page();
     }
 }
