@@ -1301,6 +1301,36 @@ TEST_F(EffectiveArea, WholePanelGoverningShearKeepsTheFlangesShare) {
     EXPECT_TRUE(Has_Line("Traglasten V╬\\b,Rd,min╬r = 1524.0 kN,  V╬\\bw,Rd,min╬r = 1425.2 kN"_cp));
 }
 
+TEST_F(EffectiveArea, WithoutEndPostTheFlangesShareDoesNotStandAlone) {
+    // The worked girder (web 1500 × 10, flanges 400 × 25, a = 3000) at a support without an end
+    // post, V_Ed = 50 kN, M_Ed = 0: k_τ = 5.34 + 4 (1500/3000)² = 6.34, τ_cr = 6.34·189 800
+    // (10/1500)² = 53.481, λ_w = 0.76 (355/53.481)^½ = 1.95806 >= 0.83/1.2, so χ_w = 0 (the program's
+    // reading of Table 5.1 without an end post) and V_bw,Rd = 0.  The flanges' share of 5.4(1),
+    // c = 3000 (0.25 + 1.6·400·25²/(10·1500²)) = 803.33 mm, V_bf,Rd = 400·25²·355/(803.33·1.1)
+    // = 100.43 kN, anchors in the web's panel and does not carry V_Ed alone: V_b,Rd = 0, the check
+    // cannot be carried out (it passed with η3 = 50/100.43 = 0.498).  With a rigid end post
+    // χ_w = 1.37/(0.7 + 1.95806) = 0.51541, V_bw,Rd = 0.51541·355·1500·10/(√3·1.1) = 0.51541·2794.90
+    // = 1440.53 kN, V_b,Rd = 1440.53 + 100.43 = 1540.96 kN (below lim = 1.2·2794.90 = 3353.88 kN),
+    // η3 = 50/1540.96 = 0.032447.
+    for (const int end_post : {0, 1}) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->support_stiffener = end_post;
+        Load(0, 50);
+        Run(1);
+        if (end_post == 0) {
+            EXPECT_LT(calc->eta[ETA_SHEAR_BUCKLING], 0.0);
+            EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd╬r mit V╬\\b,Rd╬r = 0  "_cp + NOT_OK))
+                << ::testing::PrintToString(Print_Lines());
+            EXPECT_TRUE(Has_Line("Bemessungswert der Beanspruchbarkeit V╬\\b,Rd╬r = V╬\\bw,Rd╬r = 0.0 kN  (V╬\\bf,Rd╬r "
+                                 "entfällt mit V╬\\bw,Rd╬r = 0)"_cp));
+        } else {
+            EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.032447, 0.00002);
+        }
+    }
+}
+
 TEST_F(EffectiveArea, ShearBucklingPrintsTheStiffenersMinimumStiffnessOnce) {
     // The stiffened web of ShearBucklingOfTheWeakestSubpanel, V_Ed = 1000 kN: the whole panel's
     // requirement check (5.1(2), 31 ε k_τ^½/η) and its resistance (5.2, 5.3 with the flanges'
