@@ -79,6 +79,10 @@ const IntendedJump kIntended[] = {
     // η3 = 0.569, M_Ed/M_pl,Rd = 0.213, η1 = 0.537).  Known by the heading of the partial case's
     // detailed lines.
     {"EN 1993-1-5 7.1(4), (5)", "Ausnutzung aus Plattenbeulen:", nullptr},
+    // The M-V criterion holds for η̄1 >= M_f,Rd/M_pl,Rd only (7.1(1)); below, the flanges carry
+    // M_Ed.  At the limit it is 1 - (1 - η̄1)(1 - (2η3 - 1)²), which lies above η3 where the
+    // shear alone fails (η3 = 1.356, η̄1 = 0.328: 2.299, then 1.667 of the next check).
+    {"EN 1993-1-5 7.1(1) (eta1 < eta1,lim)", "da Ausnutzung aus Plattenbeulen", nullptr},
 };
 
 std::string Number(double v) {
