@@ -1331,6 +1331,35 @@ TEST_F(EffectiveArea, WithoutEndPostTheFlangesShareDoesNotStandAlone) {
     }
 }
 
+TEST_F(EffectiveArea, SubpanelNeedingTheCheckKeepsTheFlangesShare) {
+    // Web 1000 × 10 (flanges 400 × 25, S355, a = 1000, rigid end post) with a flat 200 × 20 at
+    // 600 mm: only the sub-panel of 600 mm needs the shear-buckling check (EN 1993-1-5 5.1(2)),
+    // the whole panel does not, yet its flanges' share adds to the sub-panel's V_bw,Rd (5.2(1),
+    // 5.3(5)); it was left out, so that a thinner web, whose whole panel needed the check, carried
+    // more.
+    //   sub-panel 600: 60 > 72 ε/η = 48.82; k_τ = 5.34 + 4 (600/1000)² = 6.78, τ_cr = 6.78·189 800
+    //     (10/600)² = 357.45, λ_w = 0.76 (355/357.45)^½ = 0.75739 >= 0.83/1.2, χ_w = 0.83/0.75739
+    //     = 1.09587, V_bw,Rd = 1.09587·355·1000·10/(√3·1.1) = 1.09587·1863.27 = 2041.9 kN;
+    //     sub-panel 400: 40 <= 48.82;
+    //   whole panel: b_sl = 20 + 2·15·0.81362·10 = 264.09 mm; from the plate's face the flat 4000 mm²
+    //     at 110 mm, the strip 2640.9 mm² at 5 mm, centroid 68.245 mm; I_sl = 20·200³/12 + 4000·41.755²
+    //     + 264.09·10³/12 + 2640.9·63.245² = 3089.2 cm⁴, I_sl/(t³ h_w) = 30.892, A.3(3) for a/h_w = 1:
+    //     k_τ = 4.1 + 6.3 + 0.18·30.892 + 2.2·30.892^⅓ = 22.86, 31 ε √k_τ/η = 100.50 >= 100: no check;
+    //   V_bf,Rd: c = 1000 (0.25 + 1.6·400·25²/(10·1000²)) = 290 mm, 400·25²·355/(290·1.1) = 278.2 kN;
+    //   V_b,Rd = 2041.9 + 278.2 = 2320.1 > lim = 1.2·1863.27 = 2235.92 kN: η3 = 1000/2235.92 = 0.44724
+    //   (the sub-panel alone gave 1000/2041.9 = 0.48974).
+    Clear_List();
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Worked_Girder();
+    calc->girder = Welded_I(1050, 10, 400, 25);
+    calc->panel_length = 1000;
+    Web_Stiffeners(1, Flat_Stiffener(200, 20), 600, 0);
+    Load(0, 1000);
+    Run(1);
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.44724, 0.00002);
+    EXPECT_TRUE(Has_Line("Traglasten V╬\\bw,Rd,min╬r = 2041.9 kN,  V╬\\bf,Rd╬r = 278.2 kN (Gesamtfeld)"_cp));
+}
+
 TEST_F(EffectiveArea, ShearBucklingPrintsTheStiffenersMinimumStiffnessOnce) {
     // The stiffened web of ShearBucklingOfTheWeakestSubpanel, V_Ed = 1000 kN: the whole panel's
     // requirement check (5.1(2), 31 ε k_τ^½/η) and its resistance (5.2, 5.3 with the flanges'
