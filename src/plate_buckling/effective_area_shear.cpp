@@ -313,7 +313,10 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     // still carries V_Ed: its whole panel is verified as an unstiffened web is, with χ_w = η of
     // its small λ_w (5.3), up to η f_yw h_w t_w/(3^½ γM1).  It used to end with "Nachweis nicht
     // erforderlich" and no shear utilisation at all, whatever V_Ed.
-    if (stiffened && !required && !any_required) required = true;
+    // Where only a sub-panel needs it, the whole panel is verified too: its flanges' share
+    // V_bf,Rd adds to the sub-panel's V_bw,Rd (5.2(1), 5.3(5)); without it a thinner web, whose
+    // whole panel then needed the check, carried more.
+    if (stiffened && !required) required = true;
     if (required) {
         V_b = Calc_Shear_Buckling_Resistance(&record, s, run.level);
         V_bw = V_bw_whole = record.V_bw_Rd_out;

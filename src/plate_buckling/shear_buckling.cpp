@@ -366,6 +366,11 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
     }
     if (print && flange_part) Shift_Indent(-0.3);
 
+    // Without an end post the web carries no shear beyond λ_w = 0.83/η (χ_w = 0): the flanges'
+    // share, which anchors in the web's panel, does not stand alone (it verified the web on
+    // V_bf,Rd, as the reduced-stress method verified it on σ alone).
+    const bool flanges_dropped = V_bw <= 0.001 && V_bf > 1.0;
+    if (V_bw <= 0.001) V_bf = 0.0;
     double V_b = V_bw + V_bf;
     double eta = Get_Shear_Buckling_Eta();
     double lim = eta * webs * plastic;
@@ -377,6 +382,7 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
         Write_OLI_Line(stream, "%sBemessungswert der Beanspruchbarkeit V╬\\b,Rd╬r = V╬\\bw,Rd╬r"_cp, LinePrefixText);
         if (V_bf > 1.0) Write_OLI_Line(stream, " + V╬\\bf,Rd╬r"_cp);
         Write_OLI_Line(stream, " = %.1lf kN", V_b * 0.001);
+        if (flanges_dropped) Write_OLI_Line(stream, "  (V╬\\bf,Rd╬r entfällt mit V╬\\bw,Rd╬r = 0)"_cp);
         if (level == 1 && V_b <= lim + 0.001) {
             Write_OLI_Line(stream, "\n");
         } else {

@@ -1301,6 +1301,65 @@ TEST_F(EffectiveArea, WholePanelGoverningShearKeepsTheFlangesShare) {
     EXPECT_TRUE(Has_Line("Traglasten V╬\\b,Rd,min╬r = 1524.0 kN,  V╬\\bw,Rd,min╬r = 1425.2 kN"_cp));
 }
 
+TEST_F(EffectiveArea, WithoutEndPostTheFlangesShareDoesNotStandAlone) {
+    // The worked girder (web 1500 × 10, flanges 400 × 25, a = 3000) at a support without an end
+    // post, V_Ed = 50 kN, M_Ed = 0: k_τ = 5.34 + 4 (1500/3000)² = 6.34, τ_cr = 6.34·189 800
+    // (10/1500)² = 53.481, λ_w = 0.76 (355/53.481)^½ = 1.95806 >= 0.83/1.2, so χ_w = 0 (the program's
+    // reading of Table 5.1 without an end post) and V_bw,Rd = 0.  The flanges' share of 5.4(1),
+    // c = 3000 (0.25 + 1.6·400·25²/(10·1500²)) = 803.33 mm, V_bf,Rd = 400·25²·355/(803.33·1.1)
+    // = 100.43 kN, anchors in the web's panel and does not carry V_Ed alone: V_b,Rd = 0, the check
+    // cannot be carried out (it passed with η3 = 50/100.43 = 0.498).  With a rigid end post
+    // χ_w = 1.37/(0.7 + 1.95806) = 0.51541, V_bw,Rd = 0.51541·355·1500·10/(√3·1.1) = 0.51541·2794.90
+    // = 1440.53 kN, V_b,Rd = 1440.53 + 100.43 = 1540.96 kN (below lim = 1.2·2794.90 = 3353.88 kN),
+    // η3 = 50/1540.96 = 0.032447.
+    for (const int end_post : {0, 1}) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->support_stiffener = end_post;
+        Load(0, 50);
+        Run(1);
+        if (end_post == 0) {
+            EXPECT_LT(calc->eta[ETA_SHEAR_BUCKLING], 0.0);
+            EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd╬r mit V╬\\b,Rd╬r = 0  "_cp + NOT_OK))
+                << ::testing::PrintToString(Print_Lines());
+            EXPECT_TRUE(Has_Line("Bemessungswert der Beanspruchbarkeit V╬\\b,Rd╬r = V╬\\bw,Rd╬r = 0.0 kN  (V╬\\bf,Rd╬r "
+                                 "entfällt mit V╬\\bw,Rd╬r = 0)"_cp));
+        } else {
+            EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.032447, 0.00002);
+        }
+    }
+}
+
+TEST_F(EffectiveArea, SubpanelNeedingTheCheckKeepsTheFlangesShare) {
+    // Web 1000 × 10 (flanges 400 × 25, S355, a = 1000, rigid end post) with a flat 200 × 20 at
+    // 600 mm: only the sub-panel of 600 mm needs the shear-buckling check (EN 1993-1-5 5.1(2)),
+    // the whole panel does not, yet its flanges' share adds to the sub-panel's V_bw,Rd (5.2(1),
+    // 5.3(5)); it was left out, so that a thinner web, whose whole panel needed the check, carried
+    // more.
+    //   sub-panel 600: 60 > 72 ε/η = 48.82; k_τ = 5.34 + 4 (600/1000)² = 6.78, τ_cr = 6.78·189 800
+    //     (10/600)² = 357.45, λ_w = 0.76 (355/357.45)^½ = 0.75739 >= 0.83/1.2, χ_w = 0.83/0.75739
+    //     = 1.09587, V_bw,Rd = 1.09587·355·1000·10/(√3·1.1) = 1.09587·1863.27 = 2041.9 kN;
+    //     sub-panel 400: 40 <= 48.82;
+    //   whole panel: b_sl = 20 + 2·15·0.81362·10 = 264.09 mm; from the plate's face the flat 4000 mm²
+    //     at 110 mm, the strip 2640.9 mm² at 5 mm, centroid 68.245 mm; I_sl = 20·200³/12 + 4000·41.755²
+    //     + 264.09·10³/12 + 2640.9·63.245² = 3089.2 cm⁴, I_sl/(t³ h_w) = 30.892, A.3(3) for a/h_w = 1:
+    //     k_τ = 4.1 + 6.3 + 0.18·30.892 + 2.2·30.892^⅓ = 22.86, 31 ε √k_τ/η = 100.50 >= 100: no check;
+    //   V_bf,Rd: c = 1000 (0.25 + 1.6·400·25²/(10·1000²)) = 290 mm, 400·25²·355/(290·1.1) = 278.2 kN;
+    //   V_b,Rd = 2041.9 + 278.2 = 2320.1 > lim = 1.2·1863.27 = 2235.92 kN: η3 = 1000/2235.92 = 0.44724
+    //   (the sub-panel alone gave 1000/2041.9 = 0.48974).
+    Clear_List();
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Worked_Girder();
+    calc->girder = Welded_I(1050, 10, 400, 25);
+    calc->panel_length = 1000;
+    Web_Stiffeners(1, Flat_Stiffener(200, 20), 600, 0);
+    Load(0, 1000);
+    Run(1);
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.44724, 0.00002);
+    EXPECT_TRUE(Has_Line("Traglasten V╬\\bw,Rd,min╬r = 2041.9 kN,  V╬\\bf,Rd╬r = 278.2 kN (Gesamtfeld)"_cp));
+}
+
 TEST_F(EffectiveArea, ShearBucklingPrintsTheStiffenersMinimumStiffnessOnce) {
     // The stiffened web of ShearBucklingOfTheWeakestSubpanel, V_Ed = 1000 kN: the whole panel's
     // requirement check (5.1(2), 31 ε k_τ^½/η) and its resistance (5.2, 5.3 with the flanges'

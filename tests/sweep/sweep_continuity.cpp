@@ -83,6 +83,16 @@ const IntendedJump kIntended[] = {
     // 1.5 b_fu superposes its local bending stresses, taken as twice those of one wheel; farther
     // apart each wheel alone.
     {"EN 1993-6 6.7 (Radabstand < 1.5 b)", "Spannungen werden überlagert"_cp, nullptr},
+    // The M-V interaction of a web entirely in compression takes η̄1 = η1 of 4.6 with
+    // M_f,Rd = 0 (7.1(4), (5)); with a tensile part η̄1 = M_Ed/M_pl,Rd and M_f,Rd of 5.4(2): the
+    // interaction jumps where the web's edge stress crosses zero (0.229 against 0.556 for
+    // η3 = 0.569, M_Ed/M_pl,Rd = 0.213, η1 = 0.537).  Known by the heading of the partial case's
+    // detailed lines.
+    {"EN 1993-1-5 7.1(4), (5)", "Ausnutzung aus Plattenbeulen:", nullptr},
+    // The M-V criterion holds for η̄1 >= M_f,Rd/M_pl,Rd only (7.1(1)); below, the flanges carry
+    // M_Ed.  At the limit it is 1 - (1 - η̄1)(1 - (2η3 - 1)²), which lies above η3 where the
+    // shear alone fails (η3 = 1.356, η̄1 = 0.328: 2.299, then 1.667 of the next check).
+    {"EN 1993-1-5 7.1(1) (eta1 < eta1,lim)", "da Ausnutzung aus Plattenbeulen", nullptr},
 };
 
 std::string Number(double v) {
@@ -160,7 +170,8 @@ void Set_Height(PositionRecord* r, double x) { r->girder_profile.h = std::round(
 // 0.6 to 1.5 times as thick, or the yield strength of girder and stiffeners 0.6 to 1.3 times
 // the grade's (the user's strengths, at most 460 N/mm², where η of the annex changes).
 void Set_Web_Thickness(PositionRecord* r, double x) {
-    r->girder_profile.t_w = std::round(r->girder_profile.t_w * (0.6 + 0.9 * x) * 10) / 10;
+    // to a thousandth of a millimetre: a tenth is 1 % of a 10 mm web, as large as a halved step
+    r->girder_profile.t_w = std::round(r->girder_profile.t_w * (0.6 + 0.9 * x) * 1000) / 1000;
 }
 
 void Scale_Strength(MaterialRecord* m, double k) {
