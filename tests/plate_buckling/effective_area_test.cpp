@@ -1323,8 +1323,8 @@ TEST_F(EffectiveArea, WithoutEndPostTheFlangesShareDoesNotStandAlone) {
             EXPECT_LT(calc->eta[ETA_SHEAR_BUCKLING], 0.0);
             EXPECT_TRUE(Has_Line("Nachweis: V╬\\Ed╬r/V╬\\b,Rd╬r mit V╬\\b,Rd╬r = 0  "_cp + NOT_OK))
                 << ::testing::PrintToString(Print_Lines());
-            EXPECT_TRUE(Has_Line("Bemessungswert der Beanspruchbarkeit V╬\\b,Rd╬r = V╬\\bw,Rd╬r = 0.0 kN  (V╬\\bf,Rd╬r "
-                                 "entfällt mit V╬\\bw,Rd╬r = 0)"_cp));
+            EXPECT_TRUE(Has_Line(std::string("Bemessungswert der Beanspruchbarkeit V╬\\b,Rd╬r = V╬\\bw,Rd╬r = 0.0 kN  "_cp) +
+                                 "(V╬\\bf,Rd╬r entfällt mit V╬\\bw,Rd╬r = 0)"_cp));
         } else {
             EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.032447, 0.00002);
         }
