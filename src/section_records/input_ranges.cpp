@@ -11,7 +11,8 @@
 namespace {
 
 // Why each range is what it is:
-// - A plate up to 250 mm: the thickest plates of EN 10025; a section up to 5 m wide and 10 m
+// - A plate up to 250 mm: the thickest plates of EN 10025; a section up to 5 m wide (a box's
+//   flange overhang too, which may be 0) and 10 m
 //   deep, a girder's length up to 100 m (10000 cm), shear lag over up to 500 m; a distance along
 //   the girder (a_R, x_e: a wheel anywhere on the girder) as long as the girder; a length of the
 //   load's path or across the section (s_s, n_y, b_eff, a weld segment) up to 10 m.  A value typed in the wrong unit
@@ -69,6 +70,7 @@ const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
     {{0.0, false, 1000.0, false, false, "N/mm²"_cp, nullptr}, 1.0},   // INPUT_FATIGUE_STRENGTH
     {{0.0, false, 10000.0, false, false, "", nullptr}, 1.0},          // INPUT_AMPLIFIER
     {{0.0, false, 10000.0, false, true, "N/mm²"_cp, nullptr}, 1.0},   // INPUT_STRESS
+    {{0.0, false, 5000.0, false, false, "mm", nullptr}, 1.0},         // INPUT_OVERHANG
 };
 
 // A bound as the texts write it: whole numbers without decimals, else as short as exact.

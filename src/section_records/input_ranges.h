@@ -16,7 +16,7 @@ enum InputField {
     INPUT_THICKNESS,             // a plate's thickness: above 0 up to 250
     INPUT_WIDTH,                 // a width or length of a section: above 0 up to 5000
     INPUT_DEPTH,                 // a depth: above 0 up to 10000
-    INPUT_OPTIONAL_DIMENSION,    // an overhang, a radius, a weld throat that may be 0: 0 up to 250
+    INPUT_OPTIONAL_DIMENSION,    // a radius, a weld throat that may be 0: 0 up to 250
     INPUT_WELD_THROAT,           // a weld that exists: above 0 up to 250
     INPUT_LENGTH_MM,             // a length along or across the girder: 0 up to 10000 mm
     INPUT_LENGTH_CM,             // a distance along the girder in cm: 0 up to 10000 cm
@@ -46,6 +46,7 @@ enum InputField {
     INPUT_FATIGUE_STRENGTH,      // a notch point's fatigue strength: 0 up to 1000 N/mm²
     INPUT_AMPLIFIER,             // a given alpha_cr: 0 up to 10000
     INPUT_STRESS,                // a given stress: amount up to 10000 N/mm²
+    INPUT_OVERHANG,              // a flange's overhang beyond a box's web: 0 up to 5000 mm
     INPUT_FIELD_COUNT
 };
 

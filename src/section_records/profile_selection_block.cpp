@@ -19,6 +19,7 @@
 #include "base/base.h"
 #include "catalogues/catalogues.h"
 #include "platform/platform.h"
+#include "section_records/input_ranges.h"
 #include "section_records/plate_input_blocks.h"
 #include "section_records/profile_check.h"
 #include "section_records/rolled_profiles.h"
@@ -73,13 +74,13 @@ struct ProfileBlockLine {
 };
 
 // The range of a dimension line, by its symbol: t a thickness, b and l widths and lengths, h and d
-// depths and diameters; an overhang b_ü may be 0.
-int Dimension_Kind_Of(const ProfileBlockLine& d) {
+// depths and diameters; an overhang b_ü is a width that may be 0.
+int Dimension_Field_Of(const ProfileBlockLine& d) {
     const char* overhang = "ü"_cp;
-    if (d.symbol[0] == 't') return DIMENSION_THICKNESS;
-    if (d.symbol[0] == 'b' && d.index[0] == overhang[0]) return DIMENSION_OPTIONAL;
-    if (d.symbol[0] == 'b' || d.symbol[0] == 'l') return DIMENSION_WIDTH;
-    return DIMENSION_DEPTH;
+    if (d.symbol[0] == 't') return INPUT_THICKNESS;
+    if (d.symbol[0] == 'b' && d.index[0] == overhang[0]) return INPUT_OVERHANG;
+    if (d.symbol[0] == 'b' || d.symbol[0] == 'l') return INPUT_WIDTH;
+    return INPUT_DEPTH;
 }
 
 // The dimension lines of a parametric type (labels, symbols, the fields they write).
@@ -487,7 +488,7 @@ int Add_Profile_Block_to_Register(ProfileRecord* r, int area, int left, int* y, 
             if (d.index[0] != '\0') Add_Text_to_View_Area(area, S + 7, *y + 2, d.index, GuiColours.font_small, text_colour, 0);
             Add_Float_Field_to_View_Area(area, S + 35, *y, d.value, "%6.1f", font, text_colour, active);
             Set_Item_Value_Callback(area, Keep_Input_In_Range);
-            Set_Input_Range(d.value, Dimension_Kind_Of(d));
+            Set_Input_Field(d.value, Dimension_Field_Of(d));
             Add_Text_to_View_Area(area, S + 100, *y, "mm", font, unit_colour, 0);
             *y += line_step;
         }

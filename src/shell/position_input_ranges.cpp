@@ -31,7 +31,7 @@ void Add_Profile(std::vector<Checked>& list, const char* part, const ProfileReco
         {"h", INPUT_DEPTH, p.h},           {"t_w", INPUT_THICKNESS, p.t_w},
         {"b_fo", INPUT_WIDTH, p.b_fo},     {"t_fo", INPUT_THICKNESS, p.t_fo},
         {"b_fu", INPUT_WIDTH, p.b_fu},     {"t_fu", INPUT_THICKNESS, p.t_fu},
-        {"b_üo"_cp, INPUT_OPTIONAL_DIMENSION, p.b_ueo}, {"b_üu"_cp, INPUT_OPTIONAL_DIMENSION, p.b_ueu},
+        {"b_üo"_cp, INPUT_OVERHANG, p.b_ueo},           {"b_üu"_cp, INPUT_OVERHANG, p.b_ueu},
         {"r_o", INPUT_OPTIONAL_DIMENSION, p.r_o},       {"r_u", INPUT_OPTIONAL_DIMENSION, p.r_u},
         {"a_o", INPUT_OPTIONAL_DIMENSION, p.a_o},       {"a_u", INPUT_OPTIONAL_DIMENSION, p.a_u},
     };

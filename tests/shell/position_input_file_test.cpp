@@ -291,6 +291,9 @@ TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
          POSITION_INPUT_OUT_OF_RANGE, "Ermüdungsparameter: ┼_╠ = 3 (erlaubt: zwischen 0 und 2)"_cp},
         {"panel length", 160, [](PositionRecord* r) { r->transverse_spacing = 150000.0; },
          POSITION_INPUT_OUT_OF_RANGE, "Steifen: a = 15000 cm (erlaubt: zwischen 0 und 10000 cm)"},
+        // a box's flange overhang is a width that may be 0
+        {"overhang beyond any flange", 160, [](PositionRecord* r) { r->girder_profile.b_ueo = 6000.0; },
+         POSITION_INPUT_OUT_OF_RANGE, "Trägerquerschnitt: b_üo = 6000 mm (erlaubt: zwischen 0 und 5000 mm)"_cp},
     };
     for (const auto& c : cases) {
         Defaults(c.application);
@@ -301,6 +304,22 @@ TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
         const std::string reason = c.code == POSITION_INPUT_OUT_OF_RANGE ? Position_Input_Out_Of_Range()
                                                                            : Get_Refused_Position_Number();
         EXPECT_EQ(reason, std::string(c.reason)) << c.name;
+        Free_Position_Record(&back);
+    }
+}
+
+// A box girder's flange overhangs as wide as real boxes have them are read back: a flange of
+// 2000 mm on webs 1400 mm apart overhangs 283 mm on either side (the overhang was held to the
+// 250 mm of a weld throat or radius, and such a position, computed and saved, could not be read).
+TEST_F(PositionFile, BoxFlangeOverhangsAreWidths) {
+    for (const double overhang : {0.0, 283.0, 5000.0}) {
+        Defaults(160);
+        record.girder_profile.b_ueo = overhang;
+        record.girder_profile.b_ueu = overhang;
+        const std::string text = File_Text(&record);
+        PositionRecord back{};
+        EXPECT_EQ(Read_Position_Text(text, &back), POSITION_INPUT_READ) << overhang << " " << Position_Input_Out_Of_Range();
+        EXPECT_DOUBLE_EQ(back.girder_profile.b_ueo, overhang);
         Free_Position_Record(&back);
     }
 }
