@@ -47,6 +47,9 @@ const IntendedJump kIntended[] = {
     // each alone.
     {"EN 1993-1-5 6.3(2)", "die Lasten wirken einzeln", nullptr},
     {"EN 1993-1-5 6.3(2) (Quersteife zwischen den Lasten)", "je Beulfeld eine Last", nullptr},
+    // 160: two loads farther apart than the panel length a have a transverse stiffener between
+    // them; each panel carries one.
+    {"EN 1993-1-5 6.3(2) (a_R > a)", "Doppellast wird nicht untersucht", nullptr},
     // k_τ of a web with one or two longitudinal stiffeners: (A.5) for a/h_w >= 3, the formula of
     // A.3(3) below, which does not meet it there (13.49 against 10.56 for I_sl/(t³ h_w) = 16.2).
     {"EN 1993-1-5 A.3(3)", "= 4.1 + (6.3+0.18", nullptr},
