@@ -36,8 +36,12 @@ protected:
     void Open(const std::string& name, const std::string& text = "") {
         example = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/" + name);
         ASSERT_FALSE(example.empty());
+        Open_Text(name, text.empty() ? example : text);
+    }
+    // The text written into the folder under its name (path), loaded and shown.
+    void Open_Text(const std::string& name, const std::string& text) {
         path = folder.file(name);
-        Write_File(path, text.empty() ? example : text);
+        Write_File(path, text);
         const std::string stem = path.substr(0, path.size() - 4);
         ASSERT_NE(Set_Base_Path(stem.c_str()), nullptr);
         Set_Print_List_Suffix(".OLI");
@@ -298,11 +302,7 @@ TEST_F(ConnectionSheet, SecondFreeEndTypedOnTheCleat) {
     const std::size_t e1_last = text.find(" 0 0 40.000000\n", geometry);
     ASSERT_NE(e1_last, std::string::npos);
     text.replace(e1_last, 15, " 0 0\n");
-    const std::string cleat = folder.file("cleat.job");
-    Write_File(cleat, text);
-    ASSERT_NE(Set_Base_Path(folder.file("cleat").c_str()), nullptr);
-    Set_Print_List_Suffix(".OLI");
-    Show_Job_File(cleat);
+    Open_Text("cleat.job", text);
     TStubRecord& t = job.tensionTStub;
     EXPECT_EQ(t.e1Last, 0.0);
     EXPECT_NEAR(t.utilisation, 370.0 / 773.26, 0.0005);
@@ -311,7 +311,7 @@ TEST_F(ConnectionSheet, SecondFreeEndTypedOnTheCleat) {
     Expect_Screen_Matches_Png("shell", "connection_cleat_second_free_end", 0, 0, Get_NPIXEL_X() - 1, Get_NPIXEL_Y() - 1);
     End(true);
     EXPECT_EQ(Finish(), 1);
-    const std::string saved = Read_File(cleat);
+    const std::string saved = Read_File(path);
     EXPECT_NE(saved.find("\n 8\n 7\n 0 0 0\n 430.000000 430.000000 "), std::string::npos);
     EXPECT_NE(saved.find(" 0 0 40.000000\n"), std::string::npos);
 }
@@ -334,11 +334,7 @@ TEST_F(ConnectionSheet, SecondFreeEndTypedOnASingleRow) {
     replace("\n 0 2 0.000000 430.000000 0.000000 2 0.000000 0 0 40.000000\n",
             "\n 1 2 0.000000 430.000000 0.000000 2 0.000000 0 0 0.000000\n");
     replace(" 0 1 30833.333333 30833.333333 30833.333333 30833.333333 30833.333333 30833.333333\n", " 0 1 60000.000000\n");
-    const std::string cleat = folder.file("cleat.job");
-    Write_File(cleat, text);
-    ASSERT_NE(Set_Base_Path(folder.file("cleat").c_str()), nullptr);
-    Set_Print_List_Suffix(".OLI");
-    Show_Job_File(cleat);
+    Open_Text("cleat.job", text);
     TStubRecord& t = job.tensionTStub;
     EXPECT_EQ(t.rowCount, 1);
     EXPECT_NEAR(t.utilisation, 120.0 / 205.88, 0.0005);
@@ -346,7 +342,7 @@ TEST_F(ConnectionSheet, SecondFreeEndTypedOnASingleRow) {
     EXPECT_NEAR(t.utilisation, 120.0 / 129.69, 0.0005);
     End(true);
     EXPECT_EQ(Finish(), 1);
-    const std::string saved = Read_File(cleat);
+    const std::string saved = Read_File(path);
     EXPECT_NE(saved.find("\n 80.000000 80.000000 40.000000 40.000000 1 "), std::string::npos);
     EXPECT_NE(saved.find("\n 1 2 0.000000 430.000000 0.000000 2 0.000000 0 0 40.000000\n"), std::string::npos);
 }
