@@ -298,9 +298,7 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
         record.adjacent_width_1 = b_1;
         record.adjacent_width_2 = b_2;
         if (required && print && run.level >= 2 && g.type != PROFILE_FLAT_BAR) {
-            Write_OLI_Line(s, "%swirksame Flächen der Flansche ohne durch angrenzende Plattenbauteile gestützte "_cp
-                              "Querschnittsteile\n"_cp,
-                           LinePrefixText);
+            Write_OLI_Line(s, "%swirksame Flächen der Flansche (ohne ihre unwirksamen Zonen)\n"_cp, LinePrefixText);
             Write_OLI_Line(s, "%s  A╬\\f1╬r = %.2lf cm² mit b╬\\f1╬r = %.1lf mm"_cp, LinePrefixText, record.A_f1 * 0.01,
                            run.b_f1);
             if (run.A_st1 > 0.001) Write_OLI_Line(s, ", A╬\\st1╬r = %.2lf cm²"_cp, run.A_st1 * 0.01);

@@ -308,12 +308,14 @@ void Fill_Zone_Table(EffectiveAreaRun& run, int p, bool stiffened, double t, dou
     }
     if (web || !Has_Two_Webs(&g)) return;
 
-    // The flange without the parts supported by the webs and without its ineffective zones.
+    // The effective flange (EN 1993-1-5 5.4(1), (2) and 7.1(1) take M_f,Rd of the effective areas
+    // of the flanges): the flange less its ineffective zones.  The effective parts b_e1, b_e2 beside
+    // the webs belong to it; without them a class-4 flange kept only the webs' thicknesses
+    // (2 t_w), M_f,Rd fell to a few per cent of that of the class-3 flange, V_bf,Rd to 0 and the
+    // interaction of 7.1 vanished for a weaker steel whose flange stayed class 3.
     double b_f = p == CALC_GROUP_UPPER_FLANGE ? g.b_fo : g.b_fu;
-    if (zone.width[0] > 0.001) b_f -= zone.width[0] + r.b_start[0];
-    for (int i = 1; i <= n; ++i)
+    for (int i = 0; i <= n; ++i)
         if (zone.width[i] > 0.001) b_f -= zone.width[i];
-    if (zone.width[n] > 0.001) b_f -= r.b_end[n];
     for (int i = 0; i < n; ++i) b_f -= zone.inner_width[i];
     double A_st = 0.0;
     for (int i = 0; i < n; ++i)

@@ -1517,6 +1517,49 @@ TEST_F(Interaction, ShearWithBendingAndAxialForce) {
     }
 }
 
+TEST_F(EffectiveArea, BoxFlangeOfClassFourKeepsItsEffectiveWidthsInTheFlangesMoment) {
+    // EN 1993-1-5 7.1(1), 5.4(1), (2): M_f,Rd is the plastic moment of the effective areas of the
+    // flanges.  Box 1000 high, webs 976 × 10 at the edges of flanges 600 × 12, S355, a = 3000 mm,
+    // rigid end post, M_Ed = 3000 kNm compressing the upper flange, V_Ed = 1800 kN, by hand:
+    //   upper flange between the webs b = 580, ψ = 1, k_σ = 4: σ_cr = 4·189 800 (12/580)² = 324.98,
+    //   λ_p = 1.04516, ρ = (λ_p - 0.22)/λ_p² = 0.75539, zone (1 - ρ) 580 = 141.87 mm (class 4 under
+    //   σ_com,Ed of about 300 N/mm²); A_f1 = 12 (600 - 141.87) = 5497.5 mm² (the effective parts
+    //   b_e1 = b_e2 = 219.06 mm beside the webs stay), A_f2 = 7200 mm² in tension;
+    //   M_f,Rd = 5497.5·355·(976 + 12) = 1928.2 kNm (the webs' 2·10 mm alone gave 84.2 kNm);
+    //   M_pl,Rd of the effective section: A = 5497.5 + 7200 + 19 520 = 32 217.5 mm², the plastic
+    //   axis 530.56 mm below the upper flange in the webs, W_pl = 5497.5·536.56 + 20·530.56²/2 +
+    //   20·445.44²/2 + 7200·451.44 = 1.099 92·10⁷ mm³, M_pl,Rd = 3904.7 kNm, M_f,Rd/M_pl,Rd = 0.49381;
+    //   shear (5.2, 5.3): k_τ = 5.34 + 4 (976/3000)² = 5.7634, τ_cr = 114.83, λ_w = 0.76
+    //   (355/114.83)^½ = 1.33626, χ_w = 1.37/(0.7 + λ_w) = 0.67280, V_bw,Rd = 2·χ_w·355·976·10/
+    //   (√3·1.1) = 2447.05 kN, η̄3 = 1800/2447.05 = 0.73558;
+    //   η̄1 = 3000/3904.7 = 0.76830: 0.76830 + 0.50619 (2·0.73558 - 1)² = 0.88067 (0.98551 with the
+    //   webs' 20 mm; a weaker steel whose flange stayed class 3 kept the whole flange).
+    // With a flat 100 × 10 on the webs 400 mm below the upper flange the flanges' share in shear
+    // takes the same effective flange: A_f1 = 54.98 cm², b_f1 = 458.1 mm (it took 2.40 cm²).
+    struct Case {
+        bool stiffened;
+        const char* line;
+    } cases[] = {
+        {false, ",  M╬\\f,Rd╬r = 1928.2 kNm"_cp},
+        {true, "  A╬\\f1╬r = 54.98 cm² mit b╬\\f1╬r = 458.1 mm,  A╬\\f2╬r = 72.00 cm² mit b╬\\f2╬r = 600.0 mm"_cp},
+    };
+    for (const Case& c : cases) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->girder = Welded_Box(1000, 10, 600, 12);
+        if (c.stiffened) Web_Stiffeners(1, Flat_Stiffener(100, 10), 400, 0);
+        Load(3000, 1800);
+        Run(c.stiffened ? 2 : 1);
+        if (!c.stiffened) {
+            EXPECT_NEAR(calc->eta[ETA_SHEAR_INTERACTION], 0.88067, 0.0003);
+        }
+        bool found = false;
+        for (const std::string& l : Print_Lines()) found |= l.find(c.line) != std::string::npos;
+        EXPECT_TRUE(found) << (c.stiffened ? "stiffened" : "unstiffened");
+    }
+}
+
 TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
     // (η2 + 0.8 η1)/1.4 <= 1 of 7.2(1) when the loaded flange is compressed; with shear
     // η2 + [η̄3 (1 - F_Ed/(2 V_Ed))]^1.6 <= 1 with η̄3 = V_Ed/V_bw,Rd, skipped when F_Ed > 2 V_Ed.
