@@ -163,6 +163,9 @@ void Sweep_Find_Jumps(const std::string& input, const std::function<SweepSample(
 // A number as the sweep's reports give it (six significant digits).
 std::string Sweep_Number(double v);
 
+// How often marker stands in text.
+int Sweep_Count(const std::string& text, const std::string& marker);
+
 // The record written as a position file (with its national-annex section); false when the write
 // fails.
 bool Sweep_Write_Position(PositionRecord* record, const std::string& path);

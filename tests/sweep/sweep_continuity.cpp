@@ -104,12 +104,6 @@ std::string Number(double v) {
     return text;
 }
 
-int Count(const std::string& list, const std::string& marker) {
-    int n = 0;
-    for (std::size_t at = list.find(marker); at != std::string::npos; at = list.find(marker, at + 1)) ++n;
-    return n;
-}
-
 // The clause whose switch lies between the two lists for the utilisation of that name (u_a and
 // u_b on either side), or nullptr.
 const char* Intended_Between(const std::string& a, const std::string& b, const std::string& name, double u_a,
@@ -117,8 +111,8 @@ const char* Intended_Between(const std::string& a, const std::string& b, const s
     for (const IntendedJump& j : kIntended) {
         const std::string value = j.value != nullptr ? j.value : "";
         if (name.size() < value.size() || name.compare(name.size() - value.size(), value.size(), value) != 0) continue;
-        if (j.context != nullptr && (Count(a, j.context) == 0 || Count(b, j.context) == 0)) continue;
-        const int n_a = Count(a, j.marker), n_b = Count(b, j.marker);
+        if (j.context != nullptr && (Sweep_Count(a, j.context) == 0 || Sweep_Count(b, j.context) == 0)) continue;
+        const int n_a = Sweep_Count(a, j.marker), n_b = Sweep_Count(b, j.marker);
         if (n_a == n_b) continue;
         if (j.marker_side_higher && (n_a > n_b ? u_a < u_b : u_b < u_a)) continue;
         return j.clause;

@@ -143,6 +143,12 @@ std::string Sweep_Number(double v) {
     return text;
 }
 
+int Sweep_Count(const std::string& text, const std::string& marker) {
+    int n = 0;
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) ++n;
+    return n;
+}
+
 bool Sweep_Write_Position(PositionRecord* record, const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "w");
     if (f == nullptr) return false;
