@@ -263,18 +263,13 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     PlateRecord web = Girder_Plate(g, g.t_w, h_w, a), flange_1, flange_2;
     Reset_Plate_Record(&flange_1);
     Reset_Plate_Record(&flange_2);
+    // M_f,Rd of 5.4(2) takes the effective flanges, whether the web is stiffened or not (a box
+    // girder's compressed class-4 flange took its gross width beside an unstiffened web).
     if (g.type != PROFILE_FLAT_BAR) {
-        if (stiffened) {
-            flange_1 = Girder_Plate(g, g.t_fo, run.b_f1, 0.0);
-            flange_2 = Girder_Plate(g, g.t_fu, run.b_f2, 0.0);
-            record.A_f1 = g.t_fo * run.b_f1 + run.A_st1;
-            record.A_f2 = g.t_fu * run.b_f2 + run.A_st2;
-        } else {
-            flange_1 = Girder_Plate(g, g.t_fo, g.b_fo, 0.0);
-            flange_2 = Girder_Plate(g, g.t_fu, g.b_fu, 0.0);
-            record.A_f1 = run.A_st_flange[0] + g.t_fo * g.b_fo;
-            record.A_f2 = run.A_st_flange[1] + g.t_fu * g.b_fu;
-        }
+        flange_1 = Girder_Plate(g, g.t_fo, run.b_f1, 0.0);
+        flange_2 = Girder_Plate(g, g.t_fu, run.b_f2, 0.0);
+        record.A_f1 = g.t_fo * run.b_f1 + run.A_st1;
+        record.A_f2 = g.t_fu * run.b_f2 + run.A_st2;
     }
     record.web = &web;
     record.flange_1 = &flange_1;

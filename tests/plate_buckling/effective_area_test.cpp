@@ -1536,27 +1536,36 @@ TEST_F(EffectiveArea, BoxFlangeOfClassFourKeepsItsEffectiveWidthsInTheFlangesMom
     //   webs' 20 mm; a weaker steel whose flange stayed class 3 kept the whole flange).
     // With a flat 100 × 10 on the webs 400 mm below the upper flange the flanges' share in shear
     // takes the same effective flange: A_f1 = 54.98 cm², b_f1 = 458.1 mm (it took 2.40 cm²).
+    // The flanges' share beside an unstiffened web (5.4(1)) as well: flanges 600 × 10, M_Ed =
+    // 1200 kNm (σ_com,Ed = 1200·10⁶·495/4.5090·10⁹ = 131.7 > 355 (34.17/58)² = 123.2 N/mm²: class 4),
+    //   λ_p = (355/(4·189 800 (10/580)²))^½ = 1.25419, ρ = 0.65747, zone 198.67 mm, A_f1 =
+    //   10·401.33 = 4013.3 mm², M_f,Rd = 4013.3·355·990 = 1410.47 kNm (gross 2108.70 kNm);
+    //   b_f = min(401.33, 10 + 30·0.81362·10 = 254.08), c = 3000 (0.25 + 1.6·254.08·10²/(10·980²))
+    //   = 762.70 mm, V_bf,Rd = 254.08·10²·355/(762.70·1.1)·(1 - (1200/1410.47)²) = 2.97 kN (with
+    //   the gross flange 7.27 kN).
     struct Case {
+        double t_f, M;
         bool stiffened;
         const char* line;
     } cases[] = {
-        {false, ",  M╬\\f,Rd╬r = 1928.2 kNm"_cp},
-        {true, "  A╬\\f1╬r = 54.98 cm² mit b╬\\f1╬r = 458.1 mm,  A╬\\f2╬r = 72.00 cm² mit b╬\\f2╬r = 600.0 mm"_cp},
+        {12, 3000, false, ",  M╬\\f,Rd╬r = 1928.2 kNm"_cp},
+        {12, 3000, true, "  A╬\\f1╬r = 54.98 cm² mit b╬\\f1╬r = 458.1 mm,  A╬\\f2╬r = 72.00 cm² mit b╬\\f2╬r = 600.0 mm"_cp},
+        {10, 1200, false, "(1−(M╬\\Ed╬r/M╬\\f,Rd╬r)²) = 2.97 kN"_cp},
     };
     for (const Case& c : cases) {
         Clear_List();
         Reset_Plate_Buckling_Calc_Record(calc.get());
         Worked_Girder();
-        calc->girder = Welded_Box(1000, 10, 600, 12);
+        calc->girder = Welded_Box(1000, 10, 600, c.t_f);
         if (c.stiffened) Web_Stiffeners(1, Flat_Stiffener(100, 10), 400, 0);
-        Load(3000, 1800);
+        Load(c.M, 1800);
         Run(c.stiffened ? 2 : 1);
-        if (!c.stiffened) {
+        if (c.M == 3000 && !c.stiffened) {
             EXPECT_NEAR(calc->eta[ETA_SHEAR_INTERACTION], 0.88067, 0.0003);
         }
         bool found = false;
         for (const std::string& l : Print_Lines()) found |= l.find(c.line) != std::string::npos;
-        EXPECT_TRUE(found) << (c.stiffened ? "stiffened" : "unstiffened");
+        EXPECT_TRUE(found) << c.t_f << " " << c.M << (c.stiffened ? " stiffened" : "");
     }
 }
 
