@@ -80,12 +80,18 @@ const GradeStrengths kGradeStrengths[STEEL_GRADE_LIST_COUNT] = {
     {355, 470, 0, 0, 0.9},        // S355 MH/MLH
     {420, 500, 0, 0, 1.0},        // S420 MH/MLH
     {460, 530, 0, 0, 1.0},        // S460 MH/MLH
-    // stainless steels of EN 1993-1-4 Table 2.1 (one range)
-    {210, 520, 0, 0, 1.0},        // 1.4301
-    {220, 520, 0, 0, 1.0},        // 1.4401
-    {200, 500, 0, 0, 1.0},        // 1.4571
-    {240, 450, 0, 0, 1.0},        // 1.4003
-    {450, 650, 0, 0, 1.0},        // 1.4462
+    // stainless steels of EN 1993-1-4 Table 2.1, column P (hot rolled plate, the product a welded
+    // girder is made of), one range up to the column's thickness limit: 75 mm for the austenitic
+    // and duplex grades, 25 mm for the ferritic 1.4003.  The thinner product forms of the table
+    // (C cold rolled strip, H hot rolled strip) hold equal or higher strengths, so the plate's
+    // values are safe for them; bars and sections (B) are not what a web or flange is made of.
+    // The values are those of EN 10088-2 for hot rolled plate (sources in docs/limits.md); beta_w =
+    // 1.0 for all stainless steels (EN 1993-1-4, welded connections).
+    {210, 520, 0, 0, 1.0, 75, 75},    // 1.4301
+    {220, 520, 0, 0, 1.0, 75, 75},    // 1.4401
+    {220, 520, 0, 0, 1.0, 75, 75},    // 1.4571
+    {250, 450, 0, 0, 1.0, 25, 25},    // 1.4003
+    {460, 640, 0, 0, 1.0, 75, 75},    // 1.4462
     // quenched and tempered steels of EN 10025-6 beyond Table 3.1
     {500, 580, 450, 580, 0.9},    // S500 Q/QL/QL1
     {550, 600, 500, 600, 0.95},   // S550 Q/QL/QL1
@@ -119,6 +125,9 @@ const int kLibraryIds[STEEL_GRADE_LIST_COUNT] = {
 const double kRangeLimit1 = 40.001;
 const double kRangeLimit2 = 80.001;
 const double kShearModulusFactor = 0.3846153846153846;  // 1 / 2.6: G = E / (2 (1 + 0.3))
+// E of the stainless steels, EN 1993-1-4 2.1.3(1); their G = E / 2.6 = 76 923 N/mm², the clause's
+// 76 900 rounded.
+const double kStainlessModulus = 200000.0;
 
 char name_buffers[10][20];
 int next_name_buffer = 0;
@@ -265,7 +274,7 @@ int Complete_List_Steel(MaterialRecord* m, double t) {
         m->f_y_2 = m->f_y_3 = s.f_y_80;
         m->f_u_2 = m->f_u_3 = s.f_u_80;
         m->beta_w = s.beta_w;
-        m->E = 210000.0;
+        m->E = Is_Stainless_Steel_Grade(m->grade) ? kStainlessModulus : 210000.0;
     }
     m->alpha_T = 1.2;
     // The German annex to EN 1993-1-8 sets beta_w for S420 and S460 (NDP 4.5.3.2(6)).

@@ -51,8 +51,9 @@ int Reset_Material_Record(MaterialRecord* material);
 // Reset, then completion for t = 0 without stream or message; returns that result.
 int Set_Material_Defaults(MaterialRecord* material);
 // Completes and checks the record for plate thickness t (mm): f_y, f_u of the thickness range,
-// the tabulated values of the kind, G and nu.  Errors go to the print list (stream non-null)
-// and to message boxes (message_flag non-zero), each preceded by text (null: "").  Returns 1
+// the tabulated values of the kind (E 210000, the stainless grades of the list 200000), G and nu.
+// Errors go to the print list (stream non-null) and to message boxes (message_flag non-zero),
+// each preceded by text (null: "").  Returns 1
 // when an error was reported or an invalid grade index was replaced, else 0.  A thickness for
 // which the grade has no strengths is reported as outside the grade's range.
 int Check_Material_for_Thickness(MaterialRecord* material, double t, FILE* stream, int message_flag,
@@ -60,7 +61,8 @@ int Check_Material_for_Thickness(MaterialRecord* material, double t, FILE* strea
 // The thickness range of the record's strengths that t (mm) lies in: 0 the first, 1 the second,
 // 2 beyond the last.  A grade of the list counts by its product standard's limits (EN 10149-2:
 // t <= 8 and 8 < t <= 20 mm for S650MC and S700MC, t <= 20 mm for the other steels for cold
-// forming), every other record by EN 1993-1-1 Table 3.1 (t <= 40, 40 < t <= 80 mm).
+// forming, t <= 75 mm for the stainless steels, 25 mm for 1.4003), every other record by
+// EN 1993-1-1 Table 3.1 (t <= 40, 40 < t <= 80 mm).
 int Get_Material_Thickness_Range(const MaterialRecord* material, double t);
 // The text of that range for the print list ("t ¾ 40 mm", "8 < t ¾ 20 mm", "t > 80 mm"), code page 850.
 std::string Get_Material_Range_Text(const MaterialRecord* material, int range);

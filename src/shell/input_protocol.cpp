@@ -400,11 +400,22 @@ ThicknessRanges Used_Thickness_Ranges(const PositionRecord* r) {
     return ranges;
 }
 
+// The girder's material as the checks take it: completed from its grade, for a grade of the list
+// the row's strengths and E, never the values an older file holds for it (a batch run prints
+// without the window's completion: a 1.4462 saved with 450 N/mm² and E = 210000 was printed so,
+// while the checks took 460 and 200000).
+MaterialRecord Completed_Girder_Material(const PositionRecord* r) {
+    MaterialRecord m;
+    Copy_Material_Record(&r->girder_material, &m);
+    Check_Material_for_Thickness(&m, 0.0, nullptr, 0, "");
+    return m;
+}
+
 }  // namespace
 
 int Count_Material_Value_Lines(const PositionRecord* r) {
     if (r == nullptr || r->girder_material.kind == 2) return 0;
-    const MaterialRecord& m = r->girder_material;
+    const MaterialRecord m = Completed_Girder_Material(r);
     const ThicknessRanges ranges = Used_Thickness_Ranges(r);
     const double f_y[3] = {m.f_y_1, m.f_y_2, m.f_y_3};
     int n = 1;  // E and G
@@ -413,9 +424,8 @@ int Count_Material_Value_Lines(const PositionRecord* r) {
 }
 
 void Print_Material_Values(const PositionRecord* r, FILE* s) {
-    if (r == nullptr || s == nullptr) return;
-    const MaterialRecord& m = r->girder_material;
-    if (m.kind == 2) return;
+    if (r == nullptr || s == nullptr || r->girder_material.kind == 2) return;
+    const MaterialRecord m = Completed_Girder_Material(r);
     // Each range of EN 1993-1-1 Table 3.1 printed when a plate of the girder or a stiffener lies
     // in it; where the plates lie in more than one, each line names the plates that take it.
     const ThicknessRanges ranges = Used_Thickness_Ranges(r);

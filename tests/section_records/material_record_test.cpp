@@ -226,6 +226,65 @@ TEST_F(Material, SteelsForColdFormingTakeTheirProductStandardsRanges) {
     EXPECT_EQ(Boxes()[0], "Gurt: Dicke t = 25.0 mm außerhalb des Dickenbereichs der Stahlgüte S700 MC"_cp);
 }
 
+// The stainless grades take column P (hot rolled plate) of EN 1993-1-4 Table 2.1, nominal f_y /
+// f_u: 1.4301 210 / 520, 1.4401 220 / 520, 1.4571 220 / 520, 1.4462 460 / 640, each up to t = 75
+// mm; the ferritic 1.4003 250 / 450 up to 25 mm (the same values as EN 10088-2 for hot rolled
+// plate, e.g. 1.4003: 280 / 450 up to 13.5 mm as strip, 250 / 450 as plate of 13.5 to 25 mm).
+// A thicker plate is refused.  The list held 1.4462 with 650 (bars B: unsafe by 10 N/mm², 1.6 %),
+// 1.4571 with 200 / 500 (bars B) and 1.4003 240 / 450 up to 40 mm.  E = 200 000 N/mm² (EN
+// 1993-1-4 2.1.3), so G = E / (2 (1 + 0.3)) = 76 923 N/mm² (the clause's 76 900); the program gave
+// 210 000, 5 % too stiff for every critical stress.  beta_w = 1.0 for every stainless steel.
+TEST_F(Material, StainlessSteelsTakeTheHotRolledPlateOfTable21) {
+    const struct {
+        const char* name;
+        double t_max, f_y, f_u;  // Table 2.1, column P
+    } rows[] = {
+        {"1.4301", 75, 210, 520}, {"1.4401", 75, 220, 520}, {"1.4571", 75, 220, 520},
+        {"1.4003", 25, 250, 450}, {"1.4462", 75, 460, 640},
+    };
+    for (const auto& row : rows) {
+        int grade = -1;
+        for (int i = 0; i < STEEL_GRADE_LIST_COUNT; ++i)
+            if (std::string(Get_Steel_Grade_List_Name(0, i)) == row.name) grade = i;
+        ASSERT_GE(grade, 0) << row.name;
+        EXPECT_TRUE(Is_Stainless_Steel_Grade(grade)) << row.name;
+        for (const double t : {3.0, 12.0, row.t_max, row.t_max + 0.0005, row.t_max + 0.01, 80.0}) {
+            const bool covered = t < row.t_max + 0.001;
+            MaterialRecord m = List_Steel(grade);
+            EXPECT_EQ(Check_Material_for_Thickness(&m, t, nullptr, 0, ""), covered ? 0 : 1) << row.name << " t = " << t;
+            if (!covered) continue;
+            EXPECT_DOUBLE_EQ(m.f_y, row.f_y) << row.name << " t = " << t;
+            EXPECT_DOUBLE_EQ(m.f_u, row.f_u) << row.name << " t = " << t;
+            EXPECT_DOUBLE_EQ(m.E, 200000.0) << row.name;
+            EXPECT_NEAR(m.G, 76923.08, 0.01) << row.name;
+            EXPECT_DOUBLE_EQ(m.beta_w, 1.0) << row.name;
+            // a plate of a member takes the same
+            MaterialRecord member = List_Steel(grade);
+            Check_Material_for_Thickness(&member, 4.0, nullptr, 0, "");
+            EXPECT_DOUBLE_EQ(Get_Plate_Yield_Strength(&member, t), row.f_y) << row.name << " t = " << t;
+        }
+    }
+    // back to a carbon steel: E = 210 000 again
+    MaterialRecord m = List_Steel(30);
+    Check_Material_for_Thickness(&m, 10.0, nullptr, 0, "");
+    m.grade = 2;
+    Check_Material_for_Thickness(&m, 10.0, nullptr, 0, "");
+    EXPECT_DOUBLE_EQ(m.E, 210000.0);
+
+    m = List_Steel(29);  // 1.4003
+    EXPECT_EQ(Check_Material_for_Thickness(&m, 30.0, f(), 1, "Steg: "), 1);
+    EXPECT_EQ(Check_Material_for_Thickness(&m, 20.0, nullptr, 0, ""), 0);
+    Print_Material_Record(&m, f(), 4, 1, "", 20.0);
+    const std::vector<std::string> lines = Print_Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Steg: Dicke t = 30.0 mm außerhalb des Dickenbereichs der Stahlgüte 1.4003  "_cp + Not_Ok());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "char. Streckgrenze f╬\\y╬r = 250.0 N/mm² für t ¾ 25 mm (EN 1993-1-4 Tab. 2.1)"_cp),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Elastizitätsmodul E╬\\╬r = 200000.0 N/mm²"_cp), lines.end());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], "Steg: Dicke t = 30.0 mm außerhalb des Dickenbereichs der Stahlgüte 1.4003"_cp);
+}
+
 TEST_F(Material, UserStrengths) {
     MaterialRecord m = List_Steel(0);
     m.user_values = 1;
