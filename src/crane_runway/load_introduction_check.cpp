@@ -197,9 +197,8 @@ Eta1 Calc_Patch_Interaction_Eta1(PositionRecord* position) {
 }
 
 // Web panel under the transverse force (EN 1993-1-5 section 6) and the interaction with the
-// longitudinal stresses (7.2).  flipped: the girder was turned over for a load on its bottom
-// flange.
-void Check_Patch(PositionRecord* position, FILE* s, int level, int flipped) {
+// longitudinal stresses (7.2).
+void Check_Patch(PositionRecord* position, FILE* s, int level) {
     PositionRecord& P = *position;
     LoadIntroductionParameters& li = P.load_introduction;
     const ProfileRecord& g = P.girder_profile;
@@ -239,10 +238,11 @@ void Check_Patch(PositionRecord* position, FILE* s, int level, int flipped) {
     patch.f_yf = Get_Profile_Plate_Yield_Strength(&g, g.t_fo);  // m_1 of EN 1993-1-5 6.5(3)
     patch.s_s = P.s_s;
     patch.c = li.end_distance;
-    // Two wheels of a crane, or two single loads a_R apart on the bottom flange (the page asks for
-    // their distance there): Check_Web_Patch_Loading checks their total where they act together,
-    // on either flange alike (EN 1993-1-5 6.3(2)).
-    patch.s_s_double = P.crane_runway || flipped ? P.a_R : 0.0;
+    // Two wheels of a crane, or two single loads of the kind "Sonstiges" a_R apart (the page asks
+    // for their distance on either flange; a_R = 0 is one load): Check_Web_Patch_Loading checks
+    // their total where they act together, on either flange alike (EN 1993-1-5 6.3(2)).  A
+    // crossing girder, a welded-on plate and a support are one load each.
+    patch.s_s_double = P.crane_runway || li.load_kind == LOAD_OTHER ? P.a_R : 0.0;
     patch.F_Ed = P.F_z_Ed_uls;
     patch.gamma_M1 = P.partial_factors.gamma_M1;
     patch.group = nullptr;
@@ -449,7 +449,7 @@ int Check_Load_Introduction(PositionRecord* position, FILE* stream, int level) {
     }
     const bool full_ribs = P.transverse_stiffeners && li.with_ribs && li.ribs_full_height;
     if (li.check_patch_loading && P.wheel_load_position == 0 && P.F_z_Ed_uls > kTol && !full_ribs)
-        Check_Patch(position, stream, level, flipped);
+        Check_Patch(position, stream, level);
     Raise_Negative_Wins(&P.max_utilisation, li.U_local_max);
     if (flipped) {
         Flip_Girder_For_Bottom_Load(position);

@@ -123,6 +123,14 @@ void CriLoad_Kind_Items(PositionRecord* record, const InputBlockColumns& c, int*
     }
     *y += dy;
     CriRanged_Row(c, *y, "starre Lasteinleitungslänge"_cp, "s", "s", &record->s_s, INPUT_LENGTH_MM, on);
+    if (li->load_kind == LOAD_OTHER) {
+        // Two such loads a_R apart, on either flange: the patch-loading check takes their total
+        // where they act together (EN 1993-1-5 6.3(2)); 0 is one load.
+        *y += dy;
+        CriRanged_Field(c, *y, "Abstand zweier Einzellasten", "a", "R", &record->a_R, "%7.1f", "cm", INPUT_LENGTH_CM, on);
+        *y += dy;
+        Item_Small(c.area, c.symbol_x, *y, "=0: nur eine Einzellast maßgebend"_cp, Item_Text_Colour(on));
+    }
     static const char* const pictures[3] = {"querlast_ss_0f.bmp", "querlast_ss_1f.bmp", "querlast_ss_2f.bmp"};
     if (li->load_kind >= 0 && li->load_kind <= 2) CriPicture(c, pictures[li->load_kind], picture_y, 90);
 }

@@ -304,13 +304,13 @@ void Print_Location(const PositionRecord* r, FILE* s) {
             default: Write_OLI_Line(s, "am Trägerende bei c = %.1lf mm"_cp, r->load_introduction.end_distance); break;
         }
         Write_OLI_Line(s, "\n");
-        // The patch-loading check of a crane runway, and of two single loads on the bottom flange,
-        // verifies the pair too where the loads act together: the distance it takes stands with
-        // the inputs.
+        // The patch-loading check of a crane runway, and of two single loads of the kind
+        // "Sonstiges" on either flange, verifies the pair too where the loads act together: the
+        // distance it takes stands with the inputs.
         if (r->crane_runway && r->a_R > 0.01)
             Write_OLI_Line(s, "%sAbstand der Radachsen a╬\\R╬r = %.1lf cm (Doppellast beim Querlastbeulen)\n"_cp,
                            LinePrefixText, r->a_R * 0.1);
-        else if (r->wheel_load_position == 1 && r->a_R > 0.01)
+        else if (r->load_introduction.load_kind == LOAD_OTHER && r->a_R > 0.01)
             Write_OLI_Line(s, "%sAbstand zweier Einzellasten a╬\\R╬r = %.1lf cm (Doppellast beim Querlastbeulen)\n"_cp,
                            LinePrefixText, r->a_R * 0.1);
     }

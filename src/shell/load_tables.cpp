@@ -4,8 +4,11 @@
 // Table-version history: 1 added the wheel position, 2 the rigid load-introduction length (2 and 3
 // carried the transverse-load switch of the plate-buckling check in its place), 3 the reference of
 // the forces, 4 the eccentricity and n_y, 5 the forces Vy, Mz, Mx, 6 the location of the check with
-// x_e, 7 the GZT table, 8 the ultimate crane loads.  State: the row count of the last read that
-// was refused for its length (Get_Refused_Load_Table_Rows).
+// x_e, 7 the GZT table, 8 the ultimate crane loads, 9 no new item but a_R of two single loads of
+// the kind "Sonstiges" on either flange (0: one load; up to 8 such a load on the top flange of a
+// girder that is no crane runway was one load whatever a_R held, and the position reader sets a_R
+// of such a table to 0; a program that knows only 8 refuses the table).  State: the row count of
+// the last read that was refused for its length (Get_Refused_Load_Table_Rows).
 #include "shell/load_tables.h"
 
 #include <algorithm>
@@ -188,12 +191,13 @@ int Write_Load_Tables(FILE* stream, PositionRecord* r) {
 
 int Get_Refused_Load_Table_Rows(void) { return RefusedRowCount; }
 
-int Read_Load_Tables(FILE* stream, PositionRecord* r) {
+int Read_Load_Tables(FILE* stream, PositionRecord* r, int* table_version) {
     RefusedRowCount = 0;
     if (stream == nullptr || r == nullptr) return 1;
     int v = 0;
     if (!Read_Int(stream, &v)) return 1;
     if (!Check_File_Version(v, LOAD_TABLE_VERSION, 0)) return 1;
+    if (table_version != nullptr) *table_version = v;
     int n = 0;
     if (!Read_Int(stream, &n)) return 1;
     if (n > LOAD_TABLE_ROWS_MAX) {

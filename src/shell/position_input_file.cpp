@@ -148,8 +148,9 @@ bool Read_Switches(FILE* stream, PositionRecord* r) {
     return true;
 }
 
-// Lines 4 to 12: the sections of the sub-records in file order.
-bool Read_Sections(FILE* stream, PositionRecord* r, int v) {
+// Lines 4 to 12: the sections of the sub-records in file order; *table_version gets the version of
+// the load tables.
+bool Read_Sections(FILE* stream, PositionRecord* r, int v, int* table_version) {
     Enter_Part(stream, PART_PARTIAL_FACTORS);
     if (Read_Partial_Factor_Set(stream, &r->partial_factors) != 0) return false;
     Enter_Part(stream, PART_MATERIAL);
@@ -165,7 +166,7 @@ bool Read_Sections(FILE* stream, PositionRecord* r, int v) {
     Enter_Part(stream, PART_LOAD_INTRODUCTION);
     if (v > 9 && Read_Load_Introduction_Parameters(stream, &r->load_introduction, v) != 0) return false;
     Enter_Part(stream, PART_LOAD_TABLES);
-    if (Read_Load_Tables(stream, r) != 0) return false;
+    if (Read_Load_Tables(stream, r, table_version) != 0) return false;
     Enter_Part(stream, PART_PRINT_SETTINGS);
     return Read_Print_Settings(stream, &r->print_settings) == 0;
 }
@@ -192,8 +193,8 @@ bool Read_Stiffeners(FILE* stream, PositionRecord* r, int v) {
     return Read_Real(stream, &r->transverse_spacing);
 }
 
-// Content of old versions brought up to date.
-void Update_Old_Content(PositionRecord* r, int v) {
+// Content of old versions (v of the file, table_version of its load tables) brought up to date.
+void Update_Old_Content(PositionRecord* r, int v, int table_version) {
     if (v <= 14) {
         // Before version 15 the rail knew no wear choice: fatigue assumed 12.5 %, the other
         // checks 25 % (EN 1993-6 5.6.2), and a flat bar kept only its worn height.
@@ -206,6 +207,14 @@ void Update_Old_Content(PositionRecord* r, int v) {
     } else if (v == 18) {
         if (r->load_introduction_variant && !r->crane_runway) r->load_introduction.check_sls = 0;
     }
+    // Load tables before version 9 computed a load of the kind "Sonstiges" on the top flange of a
+    // girder that is no crane runway as one load, whatever a_R held (1500 mm unless set, never
+    // shown): it stays one load.  On the bottom flange they checked the pair at a_R, which stays
+    // and is now shown on the page and in the input protocol.
+    const LoadIntroductionParameters& li = r->load_introduction;
+    if (table_version <= 8 && r->load_introduction_variant && !r->crane_runway && li.load_kind == LOAD_OTHER &&
+        r->wheel_load_position == 0)
+        r->a_R = 0.0;
 }
 
 // The writer ends every line of the file with a line end, so a file of data whose last byte is
@@ -232,7 +241,7 @@ int Read_Record(FILE* stream, PositionRecord* r, int* version) {
     for (long& part_start : PartStart) part_start = -1;
     const long record_start = std::ftell(stream);
     Enter_Part(stream, PART_HEAD);
-    int v = 0;
+    int v = 0, table_version = LOAD_TABLE_VERSION;
     if (!Read_Int(stream, &v)) return POSITION_INPUT_DAMAGED;
     *version = v;
     if (v < 0) {
@@ -243,7 +252,7 @@ int Read_Record(FILE* stream, PositionRecord* r, int* version) {
     if (!Check_File_Version(v, POSITION_INPUT_VERSION, ImportModeFlag)) return POSITION_INPUT_TOO_NEW;
     if (v <= 9) Set_Profile_Default_HE280A(&r->load_introduction.load_carrier_profile);
     if (!Ends_With_Line_End(stream)) return POSITION_INPUT_DAMAGED;
-    if (!Read_Switches(stream, r) || !Read_Sections(stream, r, v) || !Read_Stiffeners(stream, r, v))
+    if (!Read_Switches(stream, r) || !Read_Sections(stream, r, v, &table_version) || !Read_Stiffeners(stream, r, v))
         return ReadPart == Part_Name(PART_LOAD_TABLES) && Get_Refused_Load_Table_Rows() > 0
                    ? POSITION_INPUT_TOO_MANY_ROWS
                    : POSITION_INPUT_DAMAGED;
@@ -251,7 +260,7 @@ int Read_Record(FILE* stream, PositionRecord* r, int* version) {
     ReadPart = "";
     OutOfRange = Position_Value_Out_Of_Range(r);
     if (!OutOfRange.empty()) return POSITION_INPUT_OUT_OF_RANGE;
-    Update_Old_Content(r, v);
+    Update_Old_Content(r, v, table_version);
     Check_Position_Input(r, nullptr, 0, 0);
     return POSITION_INPUT_READ;
 }

@@ -659,6 +659,75 @@ TEST_F(LoadIntroductionCheck, WheelPairIsCheckedWhereOneWheelsLoadedLengthReache
     }
 }
 
+// Two single loads of the kind "Sonstiges" on a girder that is no crane runway are checked as a
+// crane's wheels are (EN 1993-1-5 6.3(2)), on the top flange as on the bottom flange of the girder
+// turned upside down.  Welded I 600 x 8, loaded flange 250 x 15, the other 200 x 12, S235,
+// γ_M1 1.1, no transverse stiffeners (a unbounded, k_F = 6, type a), h_w = 600 - 15 - 12 = 573 mm,
+// s_s = 100 mm, F_z,Ed = 120 kN per load, the German annex's m_2 = 0 (6.5(1)):
+//   F_cr = 0.9·6·210000·8³/573 = 1013.28 kN (6.4(1));  m_1 = 235·250/(235·8) = 31.25 (6.5(1)),
+//   2 t_f (1 + √m_1) = 30·6.5902 = 197.71 mm (6.5(2));
+//   one load: l_y = 100 + 197.71 = 297.71 mm, F_y = 235·8·297.71 = 559.69 kN, λ_F = √(559.69/1013.28)
+//     = 0.7432, χ_F = 0.5/0.7432 = 0.6728 (6.4), L_eff = 200.28 mm, F_Rd = 235·200.28·8/1.1
+//     = 342.31 kN, η_2 = 120/342.31 = 0.3506;
+//   the pair at a_R = 250 mm < l_y: s_s = 250, l_y = 447.71 mm, F_y = 841.69 kN, λ_F = 0.9114,
+//     χ_F = 0.5486, L_eff = 245.61 mm, F_Rd = 419.77 kN, η_2 = 240/419.77 = 0.5717;
+//   a_R = 400 mm >= l_y: each load alone, 0.3506, with the line saying why; a_R = 0: one load.
+// The flange that does not carry the loads differs, so a check that took it gives other values.
+TEST_F(LoadIntroductionCheck, TwoSingleLoadsOfAGirderWithoutCraneAlikeOnEitherFlange) {
+    PositionRecord& p = position;
+    p.crane_runway = 0;
+    p.load_introduction.load_kind = LOAD_OTHER;
+    p.load_introduction.check_uls = 0;
+    p.load_introduction.check_patch_loading = 1;
+    p.load_introduction.check_location = 0;
+    p.transverse_stiffeners = 0;
+    p.s_s = 100;
+    p.F_z_Ed_uls = 120000;
+    const struct {
+        double a_R, eta2;
+        bool pair, alone;
+    } cases[] = {
+        {0, 120.0 / 342.31, false, false},
+        {250, 240.0 / 419.77, true, false},
+        {400, 120.0 / 342.31, false, true},
+    };
+    for (int bottom : {0, 1}) {
+        ProfileRecord g = Welded_Girder(600, 8, 250, 15);
+        if (bottom) {
+            g.b_fo = 200, g.t_fo = 12;  // upside down: the loaded flange below
+        } else {
+            g.b_fu = 200, g.t_fu = 12;
+        }
+        Reset_Material_Record(&g.material);  // S235
+        Check_Material_for_Thickness(&g.material, 15.0, nullptr, 0, "");
+        ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+        Copy_Profile_Record(&g, &p.girder_profile);
+        p.wheel_load_position = bottom;
+        for (const auto& c : cases) {
+            p.a_R = c.a_R;
+            ASSERT_EQ(Check_Load_Introduction(&p, f(), 2), 0) << bottom << " " << c.a_R;
+            std::string text;
+            for (const std::string& line : Take_Lines()) text += line + "\n";
+            EXPECT_NEAR(p.load_introduction.U_patch, c.eta2, 0.0005) << bottom << " " << c.a_R << "\n" << text;
+            EXPECT_EQ(text.find("Doppellast 2"_cp) != std::string::npos, c.pair) << bottom << " " << c.a_R << "\n" << text;
+            char alone[200];
+            std::snprintf(alone, sizeof alone,
+                          "Doppellast: a╬\\R╬r = %.1f mm ‗ l╬\\y╬r = 297.7 mm  ê  die Lasten wirken einzeln"_cp, c.a_R);
+            EXPECT_EQ(text.find(alone) != std::string::npos, c.alone) << bottom << " " << c.a_R << "\n" << text;
+            EXPECT_EQ(p.wheel_load_position, bottom) << "the girder is turned back";
+            EXPECT_DOUBLE_EQ(p.girder_profile.b_fu, bottom ? 250.0 : 200.0);
+        }
+    }
+    // A support on the bottom flange is one reaction, whatever a_R holds.
+    p.load_introduction.load_kind = LOAD_SUPPORT;
+    p.load_introduction.check_location = 1;
+    p.a_R = 250;
+    ASSERT_EQ(Check_Load_Introduction(&p, f(), 2), 0);
+    std::string text;
+    for (const std::string& line : Take_Lines()) text += line + "\n";
+    EXPECT_EQ(text.find("Doppellast"), std::string::npos) << text;
+}
+
 // An underslung crane on IPN 300 (S235, rolled with 14 % sloped flanges), M_y = 80 kNm, wheel
 // n = 25 mm from the flange edge, l_eff = 200 mm, F = 50 kN.  The girder takes the values of its
 // rolled outline (worked apart from the program by Green's theorem over the polygon with the

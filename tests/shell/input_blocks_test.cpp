@@ -422,6 +422,39 @@ TEST_F(InputBlocks, CraneWheelDistanceIsAskedOnEitherFlange) {
     EXPECT_EQ(Field_Of(&record.a_R), nullptr);
 }
 
+// Two single loads of the kind "Sonstiges" on a girder that is no crane runway are checked as a
+// pair where they act together (EN 1993-1-5 6.3(2)) on either flange: the page asks for their
+// distance a_R on both, in cm ("Abstand zweier Einzellasten", 25 cm -> 250 mm, 0 for one load).
+// The other kinds of load are one load each and ask for none.
+TEST_F(InputBlocks, DistanceOfTwoSingleLoadsIsAskedOnEitherFlange) {
+    for (int bottom : {0, 1}) {
+        Defaults(163);
+        record.load_introduction.load_kind = LOAD_OTHER;
+        record.wheel_load_position = bottom;
+        record.s_s = 100.0;
+        Record_To_Dialog(&record);
+        Apply_Input_Page_Values(&record, 0);
+        Use_Crane_Page();
+        Build();
+        ASSERT_NE(Field_Of(&record.a_R), nullptr) << bottom;
+        EXPECT_TRUE(Shows("Abstand zweier Einzellasten")) << bottom;
+        EXPECT_TRUE(Shows("=0: nur eine Einzellast maßgebend"_cp)) << bottom;
+        Type_Into(&record.a_R, "25");
+        Dialog_To_Record(&record);
+        EXPECT_DOUBLE_EQ(record.a_R, 250.0) << bottom;
+        EXPECT_EQ(record.wheel_load_position, bottom);
+        if (bottom) Expect_Page("shell", "two_single_loads_bottom_163");
+    }
+    for (int kind : {LOAD_CROSSING_GIRDER, LOAD_WELDED_PLATE, LOAD_SUPPORT}) {
+        Defaults(163);
+        record.load_introduction.load_kind = kind;
+        Record_To_Dialog(&record);
+        Use_Crane_Page();
+        Build();
+        EXPECT_EQ(Field_Of(&record.a_R), nullptr) << kind;
+    }
+}
+
 // Horizontal loads follow their vertical loads: both vertical loads 0 hide both and set them to
 // 0; a serviceability load of 0 beside an ultimate one hides and clears H_Ed alone.
 TEST_F(InputBlocks, HorizontalLoadsFollowTheVerticalLoads) {

@@ -113,6 +113,33 @@ TEST_F(InputProtocol, WheelSpacingOfThePatchLoadingCheckOnTheTopFlange) {
     }
 }
 
+// Two single loads of the kind "Sonstiges" of a girder that is no crane runway: the patch-loading
+// check verifies their pair at a_R on either flange, so the input protocol names a_R on both (250
+// mm is 25.0 cm); one load (a_R = 0), or a support, which is one load, names none.
+TEST_F(InputProtocol, DistanceOfTwoSingleLoadsOnEitherFlange) {
+    const struct {
+        int kind, bottom;
+        double a_R;
+        bool shown;
+    } cases[] = {
+        {LOAD_OTHER, 0, 250.0, true}, {LOAD_OTHER, 1, 250.0, true}, {LOAD_OTHER, 0, 0.0, false},
+        {LOAD_SUPPORT, 1, 250.0, false},
+    };
+    const std::string line = "Abstand zweier Einzellasten a\xCE\\R\xCEr = 25.0 cm (Doppellast beim Querlastbeulen)\n";
+    for (const auto& c : cases) {
+        PositionRecord& r = Defaults(163);
+        r.crane_runway = 0;
+        r.load_introduction.load_kind = c.kind;
+        r.load_introduction.check_patch_loading = 1;
+        r.wheel_load_position = c.bottom;
+        r.a_R = c.a_R;
+        const std::string text = Print_List_Of([&](FILE* f) { Print_Input_Protocol(&r, f, 1, 0); });
+        EXPECT_EQ(Has(text, line), c.shown) << c.kind << " " << c.bottom << " " << c.a_R;
+        Free_Position_Record(&r);
+        r = PositionRecord{};
+    }
+}
+
 // The sign line names the sense of M_z wherever the list's tables carry it: M_z > 0 puts the
 // right edge of the section as drawn (y pointing to the left) in tension (the stresses of the
 // section take that sense: LocalStressPoints.PositiveMzStretchesTheRightEdge).

@@ -156,6 +156,11 @@ TEST_F(LoadTables, VersionRules) {
         {163,
          Section(8, std::string(" 1\n") + kRow6 + " 100 10 900 0 40 7 1 25 2 1 300\n 1 0\n b 0 0 9 0 0 0\n 150 20\n"),
          6e6, 0, 40, 7, 25, 300, 1, 0, 1, 9, 150},
+        // version 9: no new item (a_R of two single loads on either flange, see
+        // PositionFile.OlderLoadTablesKeepTheirSingleLoadOnTheTopFlange).
+        {163,
+         Section(9, std::string(" 1\n") + kRow6 + " 100 10 900 0 40 7 1 25 2 1 300\n 1 0\n b 0 0 9 0 0 0\n 150 20\n"),
+         6e6, 0, 40, 7, 25, 300, 1, 0, 1, 9, 150},
         // version 9999 (a marker of foreign writers) passes the version check.
         {160,
          Section(9999, std::string(" 1\n") + kRow6 + " 100 10 900 0 40 7 1 25 2 1 300\n 0 0\n 150 20\n"), 6e6, 0, 40, 7,
@@ -205,7 +210,7 @@ TEST_F(LoadTables, ReadErrors) {
         const char* what;
         std::string text;
     } cases[] = {
-        {"version 9", Section(9, std::string(" 1\n") + kRow6 + crane + " 0 0\n 0 0\n")},
+        {"version 10", Section(10, std::string(" 1\n") + kRow6 + crane + " 0 0\n 0 0\n")},
         {"no count", Section(8, "")},
         {"row cut short", Section(8, " 1\n a 1 2 3 4 5\n")},
         {"a word for a force", Section(8, " 1\n a 1 2 x 4 5 6\n")},

@@ -744,6 +744,40 @@ TEST_F(PositionFile, VersionRules) {
     }
 }
 
+// Two single loads of the kind "Sonstiges" of a girder that is no crane runway: up to load-table
+// version 8 a load on the top flange was one load whatever a_R held (the page did not ask for it;
+// 1500 mm unless set), on the bottom flange the pair at a_R was checked.  An older file reads as
+// it computed: a_R 0 (one load) on the top flange, a_R kept on the bottom flange; a table of
+// version 9 keeps a_R on either flange, as do the other load kinds and a crane runway.
+TEST_F(PositionFile, OlderLoadTablesKeepTheirSingleLoadOnTheTopFlange) {
+    const struct {
+        int table_version, crane, kind, bottom;
+        double a_R;  // mm after reading
+    } cases[] = {
+        {8, 0, LOAD_OTHER, 0, 0.0},    {8, 0, LOAD_OTHER, 1, 250.0},          {9, 0, LOAD_OTHER, 0, 250.0},
+        {9, 0, LOAD_OTHER, 1, 250.0},  {8, 0, LOAD_WELDED_PLATE, 0, 250.0},   {8, 1, LOAD_OTHER, 0, 250.0},
+    };
+    for (const auto& c : cases) {
+        Defaults(163);
+        record.crane_runway = c.crane;
+        record.load_introduction.load_kind = c.kind;
+        record.wheel_load_position = c.bottom;
+        record.s_s = 100.0;
+        record.a_R = 250.0;
+        std::string text = File_Text(&record);
+        const std::string table = Text_Written_By([&](FILE* f) { Write_Load_Tables(f, &record); });
+        const std::size_t at = text.find(table);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(table.rfind(" 9\n", 0), 0u) << table;
+        text.replace(at, 3, " " + std::to_string(c.table_version) + "\n");
+        PositionRecord back{};
+        ASSERT_EQ(Read_Position_Text(text, &back), POSITION_INPUT_READ) << c.table_version << " " << c.bottom;
+        EXPECT_DOUBLE_EQ(back.a_R, c.a_R) << c.table_version << " " << c.crane << " " << c.kind << " " << c.bottom;
+        EXPECT_EQ(back.wheel_load_position, c.bottom);
+        Free_Position_Record(&back);
+    }
+}
+
 // ---- Save ----
 
 class PositionSave : public PositionFixture {

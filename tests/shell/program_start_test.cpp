@@ -110,9 +110,9 @@ TEST(ProgramStart, BatchRunExitCodes) {
     auto with_row_count = [&](int rows) {
         std::ifstream in(example(160));
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::size_t at = text.find("\n 8\n 3\n");  // table version 8, three rows
+        const std::size_t at = text.find("\n 9\n 3\n");  // table version 9, three rows
         EXPECT_NE(at, std::string::npos);
-        return text.replace(at, 7, "\n 8\n " + std::to_string(rows) + "\n");
+        return text.replace(at, 7, "\n 9\n " + std::to_string(rows) + "\n");
     };
     // A number that no print could show (1e308 printed "inf" or 300 digits) is refused at
     // reading, naming the part of the file and the range taken (1e15 N mm = 10^6 kNm).
