@@ -193,11 +193,16 @@ void Fill_Web_Patch_Record(const EffectiveAreaRun& run, int source, PlateRecord*
     r.t_f = bottom ? g.t_fu : g.t_fo;
     r.b_f = bottom ? g.b_fu : g.b_fo;
     r.f_yf = Get_Profile_Plate_Yield_Strength(&g, r.t_f);
-    // A box girder's flange counts with 15 ε t_f on each side of the web (EN 1993-1-5 6.5(3)), ε of
-    // the loaded flange's own yield strength.
-    if (Has_Two_Webs(&g))
-        r.b_f = std::min(r.b_f, 30.0 * Calc_Epsilon_Factor(Get_Profile_Plate_Yield_Strength(&g, r.t_f), 0.0, nullptr) *
-                                         r.t_f + g.t_w);
+    // A web of a box girder (or hollow section) counts the flange with at most 15 ε t_f on each side
+    // of it (EN 1993-1-5 6.5(3)), ε of the loaded flange's own yield strength, and with no more than
+    // there is: the overhang beyond the web outside, the clear width to the other web inside.  Each
+    // web is verified for the whole load (Check_Plate_Buckling_Geometry says so).
+    if (Has_Two_Webs(&g)) {
+        const double side = 15.0 * Calc_Epsilon_Factor(r.f_yf, 0.0, nullptr) * r.t_f;
+        const double overhang = g.type == PROFILE_BOX ? std::max(bottom ? g.b_ueu : g.b_ueo, 0.0) : 0.0;
+        const double inside = std::max(r.b_f - 2.0 * g.t_w, 0.0);
+        r.b_f = g.t_w + std::min(overhang, side) + std::min(inside, side);
+    }
     r.s_s = c.s_s;
     r.c = c.end_distance;
     r.s_s_double = c.a_R;

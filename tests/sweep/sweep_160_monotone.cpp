@@ -12,7 +12,8 @@
 //                 resistance divided by γ_M1 falls, the others stay.
 //
 // Where a clause itself breaks one of them, it is narrowed below with that clause named: the
-// prerequisites whose limits relax with f_y or t_w.
+// prerequisites whose limits relax with f_y or t_w, and a wheel pair that the thinner web no
+// longer takes together (EN 1993-1-5 6.3(2)).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +39,27 @@ bool Parametric_Girder(const PositionRecord* r) {
 }
 
 void Thinner_Web(PositionRecord* r) { r->girder_profile.t_w -= 2.0; }
+
+// The line of a wheel pair whose loads act each alone (EN 1993-1-5 6.3(2)), plain ASCII.
+constexpr const char* kLoadsAlone = "die Lasten wirken einzeln";
+
+int Count(const std::string& list, const char* marker) {
+    int n = 0;
+    for (std::size_t at = list.find(marker); at != std::string::npos; at = list.find(marker, at + 1)) ++n;
+    return n;
+}
+
+SweepResult Without_Pair(const SweepMaker& make, const Weakening* w) {
+    PositionRecord r{};
+    SweepResult result;
+    if (make(&r)) {
+        if (w != nullptr) w->change(&r);
+        r.a_R = 0.0;
+        result = Sweep_Calculate(&r);
+    }
+    Free_Position_Record(&r);
+    return result;
+}
 
 bool Above_S235(const PositionRecord* r) {
     return r->plate_buckling_variant && r->girder_profile.material.kind == 0 &&
@@ -95,11 +117,26 @@ void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, s
         // An input the weaker girder breaks (a stiffener no longer fitting) is refused, and a
         // check it cannot carry out fails it: no utilisations to compare.
         if (!made || !weaker.input_error.empty() || weaker.verdict == SWEEP_VERDICT_UNDETERMINED) return;
+        // Two wheels closer than one load's effective loaded length l_y are verified together too
+        // (EN 1993-1-5 6.3(2)); l_y = l_e + t_f √m_1 or s_s + 2 t_f (1 + √m_1) of 6.5 shrinks
+        // with the web (l_e ∝ t_w², m_1 ∝ 1/t_w), so a thinner web may take the loads each alone,
+        // and the pair's utilisation leaves the list with the line saying so.  Then both girders
+        // are compared with one wheel each: every other check must still hold the relation.
+        const SweepResult* mine = &base;
+        SweepResult base_single;
+        if (Count(weaker.list, kLoadsAlone) > Count(base.list, kLoadsAlone)) {
+            base_single = Without_Pair(make, nullptr);
+            weaker = Without_Pair(make, &w);
+            if (!base_single.input_error.empty() || base_single.verdict == SWEEP_VERDICT_UNDETERMINED ||
+                !weaker.input_error.empty() || weaker.verdict == SWEEP_VERDICT_UNDETERMINED)
+                return;
+            mine = &base_single;
+        }
         const std::map<std::string, double> theirs(weaker.values.begin(), weaker.values.end());
         const std::string tag = std::string("monotone ") + w.name;
         const std::size_t first = out.size();
         int named = 0;
-        for (const auto& [name, v] : base.values) {
+        for (const auto& [name, v] : mine->values) {
             const auto it = theirs.find(name);
             if (it == theirs.end() || v < kPlaceholder || it->second < kPlaceholder) continue;
             if (it->second < v - 1e-4 * std::max(1.0, v) && named++ < 4)
@@ -110,8 +147,8 @@ void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, s
         // EN 1993-1-5 9.2.1(8); flange-induced buckling h_w/t_w <= k E/f_yf (A_w/A_fc)^½, 8(1);
         // a rigid end post 2 A_st >= 4 h_w t_w²/e, 9.3.1).  One failed on a utilisation may not.
         bool failed_by_utilisation = false;
-        for (const auto& [name, v] : base.values) failed_by_utilisation |= v > 1.0005;
-        if (base.verdict == SWEEP_VERDICT_FAILED && weaker.verdict == SWEEP_VERDICT_OK && failed_by_utilisation)
+        for (const auto& [name, v] : mine->values) failed_by_utilisation |= v > 1.0005;
+        if (mine->verdict == SWEEP_VERDICT_FAILED && weaker.verdict == SWEEP_VERDICT_OK && failed_by_utilisation)
             out.push_back({tag, "failed, but verified with the weaker girder"});
         for (std::size_t i = first; i < out.size(); ++i) out[i].list = weaker.list;
     }
