@@ -112,11 +112,13 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
         run.error = 1;
     else if (eta_2 > c.eta[ETA_PATCH_LOADING])
         c.eta[ETA_PATCH_LOADING] = eta_2;
-    if (c.eta[ETA_PATCH_LOADING] <= 0.001) return;
+    // The interactions of 7.2 wherever the load was verified and bending or shear acts, however
+    // small η1 or η2: a tiny one cannot govern, but an interaction left out reads as "not checked".
+    if (c.eta[ETA_PATCH_LOADING] <= 0.0) return;
 
     const double eta2 = c.eta[ETA_PATCH_LOADING], eta1 = c.eta[ETA_PLATE_BUCKLING];
     const bool with_shear = run.V > 0.001 && run.V_bw_Rd_min > 0.001;
-    if ((eta1 > 0.001 || with_shear) && s != nullptr) {
+    if ((eta1 > 0.0 || with_shear) && s != nullptr) {
         const char* title = "Interaktion zwischen Querlast, Biegung und/oder Schub";
         if (run.level >= 1) Add_OLI_Space_Before(0.3);
         Write_OLI_Line(s, "%s", LinePrefixText);
@@ -136,7 +138,7 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
                                            Stiffened_Plate_Name(&g, CALC_GROUP_WEB)))
         run.prerequisites = 1;
 
-    if (eta1 > 0.001) {
+    if (eta1 > 0.0) {
         const double sigma_N = g.A > 0.001 ? run.N / g.A : 0.0, k = g.I_y > 0.001 ? run.M / g.I_y : 0.0;
         const double z = bottom ? g.h - g.t_fu : g.t_fo;
         if (sigma_N + k * (z - g.z_s) > 0.001) {
