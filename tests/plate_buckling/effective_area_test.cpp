@@ -1110,7 +1110,9 @@ TEST_F(EffectiveArea, APairOnTheLowerFlangeIsCheckedAsOnTheUpper) {
 TEST_F(EffectiveArea, EachWebOfABoxIsVerifiedForTheWholeTransverseLoad) {
     const struct {
         double overhang, eta2;
-    } cases[] = {{0, 0.46737}, {100, 0.44923}};
+        const char *width, *parts;  // the printed flange width of m_1 and its parts
+    } cases[] = {{0, 0.46737, " = 254.1 mm", " = 244.1 mm, b╬\\ü╬r = 0.0 mm, b╬\\i╬r = 580.0 mm"_cp},
+                 {100, 0.44923, " = 354.1 mm", " = 244.1 mm, b╬\\ü╬r = 100.0 mm, b╬\\i╬r = 580.0 mm"_cp}};
     for (const auto& c : cases) {
         Reset_Plate_Buckling_Calc_Record(calc.get());
         ProfileRecord box = Welded_Box(1000, 10, 600, 20);
@@ -1124,8 +1126,13 @@ TEST_F(EffectiveArea, EachWebOfABoxIsVerifiedForTheWholeTransverseLoad) {
         EXPECT_NEAR(calc->utilisation, c.eta2, 0.0001) << c.overhang;
         EXPECT_TRUE(Has_Line("Querlastbeulen: Träger mit zwei Stegen, jeder Steg wird für die ganze Querlast nachgewiesen"_cp))
             << c.overhang;
-        for (const std::string& l : Print_Lines())
-            EXPECT_EQ(l.find("nicht berechnet"), std::string::npos) << l;
+        std::string text;
+        for (const std::string& l : Print_Lines()) text += l + "\n";
+        EXPECT_EQ(text.find("nicht berechnet"), std::string::npos) << text;
+        const std::string width = "Gurtbreite je Steg b╬\\f╬r = t╬\\w╬r + min(b╬\\ü╬r, 15"_cp + D + "¥"_cp + D +
+                                  "t╬\\f╬r) + min(b╬\\i╬r, 15"_cp + D + "¥"_cp + D + "t╬\\f╬r)"_cp + c.width;
+        EXPECT_NE(text.find(width), std::string::npos) << text;
+        EXPECT_NE(text.find("mit 15" + D + "¥"_cp + D + "t╬\\f╬r"_cp + c.parts), std::string::npos) << text;
     }
 }
 
