@@ -267,7 +267,10 @@ void Check_Patch(PositionRecord* position, FILE* s, int level) {
     Raise_Negative_Wins(&li.U_local_max, eta2);
     const Eta1 governing = Calc_Patch_Interaction_Eta1(position);
     const double eta1 = governing.value;
-    if (eta2 > kTol && eta1 > kTol) {
+    // EN 1993-1-5 7.2(1) wherever a longitudinal stress acts with the transverse load, however
+    // small: a tiny η1 cannot govern, but an interaction left out reads as "not checked" (and a
+    // threshold made a rolled girder print nothing where the welded one of its plates did).
+    if (eta2 > 0.0 && eta1 > 0.0) {
         const double sum = eta2 + 0.8 * eta1;
         li.U_interaction = sum / 1.4;
         Offer_Governing_Local_Check("Interaktion Querlast/Biegung", li.U_interaction, governing.row + 1, 1);

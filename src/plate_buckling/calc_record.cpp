@@ -44,6 +44,10 @@ void Write_Failed(FILE* stream, const char* text) {
     if (stream != nullptr) Write_OLI_Line(stream, text, LinePrefixText, Get_Verdict_Failed_Marks());
 }
 
+void Write_Text(FILE* stream, const char* text) {
+    if (stream != nullptr) Write_OLI_Line(stream, text, LinePrefixText);
+}
+
 void Write_Warning(FILE* stream, const char* text) {
     if (stream != nullptr) Write_OLI_Line(stream, text, LinePrefixText, Get_Verdict_Warning_Marks());
 }
@@ -127,16 +131,9 @@ int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream,
     }
 
     const bool box = girder.type == PROFILE_BOX;
-    if (girder.type == PROFILE_RHS) {
-        if (std::fabs(record->F_z_Ed) > 0.001) {
-            Write_Failed(stream, "%sQuerlastbeulen: Träger mit zwei Stegen können nicht berechnet werden %s\n"_cp);
-            record->F_z_Ed = 0.0;
-        }
-        return 0;
-    }
-
     int result = 0;
-    if (K > 0) {
+    // A hollow section's walls carry no stiffeners of the model: no stiffener geometry to check.
+    if (K > 0 && girder.type != PROFILE_RHS) {
         const int budget = (box ? 92 : 95) / K;
         int m = 0;
         const int last = box ? CALC_GROUP_LOWER_FLANGE : CALC_GROUP_WEB;
@@ -158,23 +155,25 @@ int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream,
     }
 
     if (std::fabs(record->F_z_Ed) > 0.001) {
-        if (box) {
-            Write_Failed(stream, "%sQuerlastbeulen: Träger mit zwei Stegen können nicht berechnet werden %s\n"_cp);
-            record->F_z_Ed = 0.0;
-        } else {
-            if (record->s_s > record->panel_length + 0.001) {
-                Write_Warning(stream, "%sQuerlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst %s\n"_cp);
-                record->s_s = record->panel_length;
-            }
-            // Two loads in one panel (EN 1993-1-5 6.3(2)): each load, and their total 2F where the
-            // loads stand closely spaced (Decide_Load_Pair: the loaded length l_y of one reaches
-            // the other); the checks say which.  A second load beyond the panel is carried apart
-            // by the transverse stiffener.
-            if (record->a_R > 0.1 && record->a_R > record->panel_length + 0.001) {
-                Write_Warning(stream, "%sQuerlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast "_cp
-                                      "wird nicht untersucht %s\n"_cp);
-                record->a_R = 0.0;
-            }
+        // A girder of two webs (box, hollow section): EN 1993-1-5 section 6 verifies each web, the
+        // flange counted with at most 15 ε t_f on each side of it (6.5(3)).  Where across the flange
+        // the load stands is not entered, and a rail commonly stands over one web: each web is
+        // verified for the whole load, which covers any share.
+        if (box || girder.type == PROFILE_RHS)
+            Write_Text(stream, "%sQuerlastbeulen: Träger mit zwei Stegen, jeder Steg wird für die ganze Querlast "_cp
+                               "nachgewiesen\n"_cp);
+        if (record->s_s > record->panel_length + 0.001) {
+            Write_Warning(stream, "%sQuerlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst %s\n"_cp);
+            record->s_s = record->panel_length;
+        }
+        // Two loads in one panel (EN 1993-1-5 6.3(2)): each load, and their total 2F where the
+        // loads stand closely spaced (Decide_Load_Pair: the loaded length l_y of one reaches
+        // the other); the checks say which.  A second load beyond the panel is carried apart
+        // by the transverse stiffener.
+        if (record->a_R > 0.1 && record->a_R > record->panel_length + 0.001) {
+            Write_Warning(stream, "%sQuerlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast "_cp
+                                  "wird nicht untersucht %s\n"_cp);
+            record->a_R = 0.0;
         }
     }
     return result;

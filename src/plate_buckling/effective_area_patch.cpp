@@ -67,6 +67,26 @@ double Loaded_Length(EffectiveAreaRun& run) {
     return l_eff;
 }
 
+// The loaded flange as one web of a box girder or hollow section counts it for m_1 (EN 1993-1-5
+// 6.5(3)): at most 15 ε t_f on each side of the web, ε of the flange's yield strength f_yf, and
+// no more than there is - the overhang beyond the web outside, the clear width to the other web
+// inside.
+struct WebFlange {
+    double limit;     // 15 ε t_f
+    double outside;   // the overhang (0 for a hollow section)
+    double inside;    // the clear width between the webs
+    double width;     // t_w + min(outside, limit) + min(inside, limit)
+};
+WebFlange Two_Web_Flange(const ProfileRecord& g, bool bottom, double f_yf) {
+    WebFlange f{};
+    const double t_f = bottom ? g.t_fu : g.t_fo;
+    f.limit = 15.0 * Calc_Epsilon_Factor(f_yf, 0.0, nullptr) * t_f;
+    f.outside = g.type == PROFILE_BOX ? std::max(bottom ? g.b_ueu : g.b_ueo, 0.0) : 0.0;
+    f.inside = std::max((bottom ? g.b_fu : g.b_fo) - 2.0 * g.t_w, 0.0);
+    f.width = g.t_w + std::min(f.outside, f.limit) + std::min(f.inside, f.limit);
+    return f;
+}
+
 void Write_Interaction_Title(const EffectiveAreaRun& run, const char* title) {
     FILE* s = run.stream;
     Write_OLI_Line(s, "%s", LinePrefixText);
@@ -107,16 +127,30 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
     CalcStiffenerGroup& web_group = c.groups[CALC_GROUP_WEB];
     Fill_Web_Patch_Record(run, source, &web, &record);
     record.tool_load_length = l_eff;
+    if (print && Has_Two_Webs(&g)) {
+        // The flange width of m_1 for each web, so that l_y can be retraced.
+        const WebFlange f = Two_Web_Flange(g, bottom, record.f_yf);
+        const char* D = MultiplyDotText;
+        const bool box = g.type == PROFILE_BOX;
+        Write_OLI_Line(s, "%sGurtbreite je Steg b╬\\f╬r = t╬\\w╬r"_cp, LinePrefixText);
+        if (box) Write_OLI_Line(s, " + min(b╬\\ü╬r, 15%s¥%st╬\\f╬r)"_cp, D, D);
+        Write_OLI_Line(s, " + min(b╬\\i╬r, 15%s¥%st╬\\f╬r) = %.1lf mm\n"_cp, D, D, f.width);
+        Write_OLI_Line(s, "%s  mit 15%s¥%st╬\\f╬r = %.1lf mm"_cp, LinePrefixText, D, D, f.limit);
+        if (box) Write_OLI_Line(s, ", b╬\\ü╬r = %.1lf mm"_cp, f.outside);
+        Write_OLI_Line(s, ", b╬\\i╬r = %.1lf mm (lichte Weite zwischen den Stegen)\n"_cp, f.inside);
+    }
     const double eta_2 = Check_Web_Patch_Loading(&record, s, run.level);
     if (eta_2 < -0.001)
         run.error = 1;
     else if (eta_2 > c.eta[ETA_PATCH_LOADING])
         c.eta[ETA_PATCH_LOADING] = eta_2;
-    if (c.eta[ETA_PATCH_LOADING] <= 0.001) return;
+    // The interactions of 7.2 wherever the load was verified and bending or shear acts, however
+    // small η1 or η2: a tiny one cannot govern, but an interaction left out reads as "not checked".
+    if (c.eta[ETA_PATCH_LOADING] <= 0.0) return;
 
     const double eta2 = c.eta[ETA_PATCH_LOADING], eta1 = c.eta[ETA_PLATE_BUCKLING];
     const bool with_shear = run.V > 0.001 && run.V_bw_Rd_min > 0.001;
-    if ((eta1 > 0.001 || with_shear) && s != nullptr) {
+    if ((eta1 > 0.0 || with_shear) && s != nullptr) {
         const char* title = "Interaktion zwischen Querlast, Biegung und/oder Schub";
         if (run.level >= 1) Add_OLI_Space_Before(0.3);
         Write_OLI_Line(s, "%s", LinePrefixText);
@@ -136,7 +170,7 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
                                            Stiffened_Plate_Name(&g, CALC_GROUP_WEB)))
         run.prerequisites = 1;
 
-    if (eta1 > 0.001) {
+    if (eta1 > 0.0) {
         const double sigma_N = g.A > 0.001 ? run.N / g.A : 0.0, k = g.I_y > 0.001 ? run.M / g.I_y : 0.0;
         const double z = bottom ? g.h - g.t_fu : g.t_fo;
         if (sigma_N + k * (z - g.z_s) > 0.001) {
@@ -193,11 +227,11 @@ void Fill_Web_Patch_Record(const EffectiveAreaRun& run, int source, PlateRecord*
     r.t_f = bottom ? g.t_fu : g.t_fo;
     r.b_f = bottom ? g.b_fu : g.b_fo;
     r.f_yf = Get_Profile_Plate_Yield_Strength(&g, r.t_f);
-    // A box girder's flange counts with 15 ε t_f on each side of the web (EN 1993-1-5 6.5(3)), ε of
-    // the loaded flange's own yield strength.
-    if (Has_Two_Webs(&g))
-        r.b_f = std::min(r.b_f, 30.0 * Calc_Epsilon_Factor(Get_Profile_Plate_Yield_Strength(&g, r.t_f), 0.0, nullptr) *
-                                         r.t_f + g.t_w);
+    // A web of a box girder (or hollow section) counts the flange with at most 15 ε t_f on each side
+    // of it (EN 1993-1-5 6.5(3)), ε of the loaded flange's own yield strength, and with no more than
+    // there is: the overhang beyond the web outside, the clear width to the other web inside.  Each
+    // web is verified for the whole load (Check_Plate_Buckling_Geometry says so).
+    if (Has_Two_Webs(&g)) r.b_f = Two_Web_Flange(g, bottom, r.f_yf).width;
     r.s_s = c.s_s;
     r.c = c.end_distance;
     r.s_s_double = c.a_R;

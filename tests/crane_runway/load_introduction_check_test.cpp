@@ -603,6 +603,42 @@ TEST_F(LoadIntroductionCheck, PatchLoadingInteractionTakesEta1OfTheSection) {
     EXPECT_NE(text.find("(╬uLk 2╬r)"_cp), std::string::npos) << text;
 }
 
+// The interaction of patch loading with bending (EN 1993-1-5 7.2(1)) is verified wherever a
+// longitudinal stress acts, however small: a tiny η1 cannot make it govern, but a 0 in its place
+// would read as "not checked", and a threshold made the rolled girder print nothing where the
+// welded one of its plates printed the check.  HEB 400, S355, γM0 1.0, W_y = 57680 cm⁴/200 mm =
+// 2884 cm³:
+//   M_y 0.8 kNm:  η1 = 0.8e6/(355·2884e3) = 0.00078139 (below the old 0.001), interaction
+//                 (η2 + 0.8·0.00078139)/1.4 printed for Lk 1;
+//   no N, no M:   nothing acts with the transverse load, no interaction (7.2 is not called for).
+TEST_F(LoadIntroductionCheck, PatchLoadingInteractionIsPrintedForATinyMoment) {
+    const struct {
+        double M_y, eta1;
+    } cases[] = {{0.8e6, 0.8e6 / (355.0 * 2884e3)}, {0.0, 0.0}};
+    for (const auto& c : cases) {
+        PositionRecord& p = position;
+        p.load_introduction.check_patch_loading = 1;
+        p.load_introduction.check_location = 0;
+        p.transverse_stiffeners = 1;
+        p.transverse_spacing = 3000;
+        for (int i = 0; i < 2; ++i) p.gzt_rows[i].N = p.gzt_rows[i].My = p.gzt_rows[i].Mz = 0.0;
+        p.gzt_rows[0].My = c.M_y;
+        p.load_introduction.U_interaction = 0.0;
+        ASSERT_EQ(Check_Load_Introduction(&p, f(), 1), 0) << c.M_y;
+        std::string text;
+        for (const std::string& line : Take_Lines()) text += line + "\n";
+        const double eta2 = p.load_introduction.U_patch;
+        ASSERT_GT(eta2, 0.0);
+        if (c.eta1 > 0.0) {
+            EXPECT_NEAR(p.load_introduction.U_interaction, (eta2 + 0.8 * c.eta1) / 1.4, 1e-5) << text;
+            EXPECT_NE(text.find("M╬\\y,Ed╬r/M╬\\y,Rd╬r = 0.001 (╬uLk 1╬r)"_cp), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(p.load_introduction.U_interaction, 0.0);
+            EXPECT_EQ(text.find("ohne Platten-/Schubbeulen"), std::string::npos) << text;
+        }
+    }
+}
+
 // A wheel pair on a crane runway (EN 1993-1-5 6.3): the total 2 F is checked where the wheels stand
 // closely spaced, i.e. where the effective loaded length l_y of one wheel reaches the other
 // (a_R < l_y); its stiff bearing length is the distance a_R of the wheels, never less than one

@@ -114,12 +114,13 @@ TEST_F(CalcRecord, StiffenersInsideThePanelAndApart) {
 }
 
 TEST_F(CalcRecord, TransverseLoadCorrections) {
+    const char* kTwoWebs = "Querlastbeulen: Träger mit zwei Stegen, jeder Steg wird für die ganze Querlast nachgewiesen"_cp;
     struct Case {
         int type;           // girder type
         double s_s, a_R;    // a = 2000, h_w = 1000
         double F_after, s_s_after, a_R_after;
         const char* line;
-        bool failed;        // red marks (else purple)
+        int marks;          // 0 purple, 1 red, 2 none (a note)
     } cases[] = {
         {PROFILE_I, 2500, 0, 1e5, 2000, 0, "Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst "_cp, false},
         {PROFILE_I, 100, 2100, 1e5, 100, 0,
@@ -131,14 +132,17 @@ TEST_F(CalcRecord, TransverseLoadCorrections) {
         {PROFILE_I, 600, 500, 1e5, 600, 500, nullptr, false},
         {PROFILE_I, 100, 0.1, 1e5, 100, 0.1, nullptr, false},  // a_R of 0.1 is no double load
         {PROFILE_I, 100, 500, 1e5, 100, 500, nullptr, false},
-        {PROFILE_RHS, 100, 0, 0, 100, 0, "Querlastbeulen: Träger mit zwei Stegen können nicht berechnet werden "_cp, true},
+        // Two webs: the load is kept and each web verified for all of it (EN 1993-1-5 6, 6.5(3)),
+        // with the pair's data corrected as for one web.
+        {PROFILE_RHS, 100, 0, 1e5, 100, 0, kTwoWebs, 2},
+        {PROFILE_BOX, 100, 500, 1e5, 100, 500, kTwoWebs, 2},
     };
     for (const Case& c : cases) {
         Clear_List();
         Reset_Plate_Buckling_Calc_Record(calc.get());
         calc->girder = Welded_I(1040, 10, 300, 20);
-        if (c.type == PROFILE_RHS) {
-            calc->girder.type = PROFILE_RHS;
+        if (c.type != PROFILE_I) {
+            calc->girder.type = c.type;
             calc->girder.b_fo = 300;
             Make_S355(&calc->girder);
         }
@@ -151,7 +155,7 @@ TEST_F(CalcRecord, TransverseLoadCorrections) {
         EXPECT_EQ(calc->s_s, c.s_s_after) << c.s_s << " " << c.a_R;
         EXPECT_EQ(calc->a_R, c.a_R_after) << c.s_s << " " << c.a_R;
         std::vector<std::string> expected;
-        if (c.line != nullptr) expected.push_back(std::string(c.line) + (c.failed ? FAILED : WARN));
+        if (c.line != nullptr) expected.push_back(std::string(c.line) + (c.marks == 2 ? "" : c.marks ? FAILED : WARN));
         EXPECT_EQ(Print_Lines(), expected) << c.s_s << " " << c.a_R;
     }
 }

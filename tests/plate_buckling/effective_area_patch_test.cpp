@@ -274,6 +274,50 @@ TEST_F(EffectiveArea, APairOnTheLowerFlangeIsCheckedAsOnTheUpper) {
     EXPECT_NEAR(U_reduced[1], U_reduced[0], 1e-9);
 }
 
+// A box girder under a wheel: each web is verified for patch loading (EN 1993-1-5 section 6) and
+// takes the whole load (its place across the box is not entered; a rail stands over a web), the
+// flange counted with at most 15 ε t_f on each side of the web and no more than there is
+// (6.5(3)): the overhang outside, the clear width to the other web inside.  Box 1000 high, webs
+// 10 mm at the edges of flanges 600 × 20, S355, a = 2000 mm, F_z,Ed = 300 kN over s_s = 200 mm
+// in the span, the German set (m_2 = 0), γ_M1 = 1.1:
+//   h_w = 960 mm, k_F = 6 + 2 (960/2000)² = 6.4608, F_cr = 0.9·6.4608·210 000·10³/960 = 1271.97 kN;
+//   15 ε t_f = 15·0.81362·20 = 244.08 mm; inside min(600 − 20, 244.08) = 244.08 mm.
+//   no overhang:  b_f = 10 + 0 + 244.08 = 254.08, m_1 = 25.408, l_y = 200 + 2·20 (1 + √25.408)
+//     = 441.63 mm, F_y = 355·10·441.63 = 1567.78 kN, λ_F = 1.11021, χ_F = 0.5/λ_F = 0.45037,
+//     F_Rd = 355·0.45037·441.63·10/1.1 = 641.89 kN, η2 = 300/641.89 = 0.46737
+//     (the whole flange 600, or 30 ε t_f + t_w = 498.17 taken before, gave 0.42980);
+//   overhangs 100 mm:  b_f = 10 + 100 + 244.08 = 354.08, m_1 = 35.408, l_y = 478.02 mm,
+//     F_y = 1696.97 kN, λ_F = 1.15504, χ_F = 0.43288, F_Rd = 667.81 kN, η2 = 0.44923.
+// The list says that each web takes the whole load and refuses nothing.
+TEST_F(EffectiveArea, EachWebOfABoxIsVerifiedForTheWholeTransverseLoad) {
+    const struct {
+        double overhang, eta2;
+        const char *width, *parts;  // the printed flange width of m_1 and its parts
+    } cases[] = {{0, 0.46737, " = 254.1 mm", " = 244.1 mm, b╬\\ü╬r = 0.0 mm, b╬\\i╬r = 580.0 mm"_cp},
+                 {100, 0.44923, " = 354.1 mm", " = 244.1 mm, b╬\\ü╬r = 100.0 mm, b╬\\i╬r = 580.0 mm"_cp}};
+    for (const auto& c : cases) {
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        ProfileRecord box = Welded_Box(1000, 10, 600, 20);
+        box.b_ueo = box.b_ueu = c.overhang;
+        Make_S355(&box);
+        Girder_In_Panel(box, 2000);
+        Load(0, 0, 300);
+        Clear_List();
+        EXPECT_EQ(Run(1), 0) << c.overhang;
+        EXPECT_NEAR(calc->eta[ETA_PATCH_LOADING], c.eta2, 0.0001) << c.overhang;
+        EXPECT_NEAR(calc->utilisation, c.eta2, 0.0001) << c.overhang;
+        EXPECT_TRUE(Has_Line("Querlastbeulen: Träger mit zwei Stegen, jeder Steg wird für die ganze Querlast nachgewiesen"_cp))
+            << c.overhang;
+        std::string text;
+        for (const std::string& l : Print_Lines()) text += l + "\n";
+        EXPECT_EQ(text.find("nicht berechnet"), std::string::npos) << text;
+        const std::string width = "Gurtbreite je Steg b╬\\f╬r = t╬\\w╬r + min(b╬\\ü╬r, 15"_cp + D + "¥"_cp + D +
+                                  "t╬\\f╬r) + min(b╬\\i╬r, 15"_cp + D + "¥"_cp + D + "t╬\\f╬r)"_cp + c.width;
+        EXPECT_NE(text.find(width), std::string::npos) << text;
+        EXPECT_NE(text.find("mit 15" + D + "¥"_cp + D + "t╬\\f╬r"_cp + c.parts), std::string::npos) << text;
+    }
+}
+
 TEST_F(EffectiveArea, TheEigenvalueToolsLoadLengthIsHeldToTheWebDepth) {
     // Worked girder (h_w = 1550 - 2·25 = 1500 mm, a = 3000), M = 2000 kNm, F_z,Ed = 200 kN on the
     // upper flange, buckling coefficients from the eigenvalue tool for combined loading under the

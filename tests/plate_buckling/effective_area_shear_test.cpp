@@ -385,6 +385,10 @@ TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
     } cases[] = {
         // η1 = 6000/9271.63 = 0.64714 (no shear): (0.48832 + 0.8·0.64714)/1.4 = 0.71859.
         {"compressed flange", 6000, 0, 0, 400, 400 / 819.14, 0.71859, 0.0, 0.71859},
+        // A tiny η1 = 6/9271.63 = 0.00064713 (uniform compression: the same effective area) is
+        // still an interaction that 7.2(1) calls for: (0.48832 + 0.8·0.00064713)/1.4 = 0.34917,
+        // printed, not left out as 0.
+        {"tiny eta1", 6, 0, 0, 400, 400 / 819.14, 0.34917, 0.0, 400 / 819.14},
         // (723.2/819.14 + 0.8·0.64714)/1.4 = 1.00042 lies within 0.001 of 1 and counts as 1.
         {"rounded to 1", 6000, 0, 0, 723.2, 723.2 / 819.14, 1.0, 0.0, 1.0},
         // The lower flange is compressed: no interaction with bending; U = η1 = 6000/6609.16 (the

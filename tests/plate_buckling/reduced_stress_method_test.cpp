@@ -344,6 +344,32 @@ TEST_F(ReducedStressMethod, CriticalLoadFactorFromTheEigenvalueTool) {
     EXPECT_NEAR(calc->utilisation, 0.74594, 0.003);
 }
 
+// A box under a wheel pair: the reduced-stress method checks the web under the whole load as patch
+// loading does (each web may carry all of it), no refusal.  Box 1000 high, webs 10 at the edges
+// of flanges 600 × 20, S355, a = 2000, F_z,Ed = 300 kN over s_s = 200 on the upper flange:
+//   the web's σ_z = 300 000/((200 + 2·20)·10) = 125.0 N/mm² over l_eff = 240 mm;
+//   one load's l_y (EN 1993-1-5 6.5, type (a), m_2 = 0): the flange counts 15 ε t_f = 244.08 mm
+//   inside the web, nothing outside (no overhang), m_1 = 254.08/10 = 25.408, l_y = 200 + 2·20
+//   (1 + √25.408) = 441.6 mm; a_R = 480 mm lies beyond it, so the loads act each alone (6.3(2))
+//   (the whole flange width in m_1 gave l_y = 522.3 mm and took them together).
+TEST_F(ReducedStressMethod, BoxWebCarriesTheWholeTransverseLoad) {
+    Girder(PROFILE_BOX, 1000, 10, 600, 20, 600, 20);
+    calc->F_z_Ed = 300e3;
+    calc->s_s = 200;
+    calc->a_R = 480;
+    Clear_List();
+    EXPECT_EQ(Run(2), PLATE_BUCKLING_FULFILLED);
+    std::string text;
+    for (const std::string& l : Print_Lines()) text += l + "\n";
+    EXPECT_NE(text.find("Querlastbeulen: Träger mit zwei Stegen, jeder Steg wird für die ganze Querlast nachgewiesen"_cp),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("╠╬\\z,Ed╬r = 125.0 N/mm², l╬\\eff╬r = 240.0 mm"_cp), std::string::npos) << text;
+    EXPECT_NE(text.find("a╬\\R╬r = 480.0 mm ‗ l╬\\y╬r = 441.6 mm  ê  die Lasten wirken einzeln"_cp), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("nicht berechnet"), std::string::npos) << text;
+    EXPECT_GT(calc->utilisation, 0.0);
+}
+
 TEST_F(ReducedStressMethod, BoxGirderCornerStressesUnderBiaxialBending) {
     // Box 1000 high, webs 10 thick at the outer edges of flanges 600 × 20, N = 1000 kN (compression),
     // M_z = 100 kNm: A = 2·600·20 + 2·960·10 = 43 200 mm², σ_N = 23.15 N/mm²;
