@@ -47,6 +47,10 @@ enum InputField {
     INPUT_AMPLIFIER,             // a given alpha_cr: 0 up to 10000
     INPUT_STRESS,                // a given stress: amount up to 10000 N/mm²
     INPUT_OVERHANG,              // a flange's overhang beyond a box's web: 0 up to 5000 mm
+    INPUT_NET_AREA,              // a bolted joint's net area A_net: 0 up to 25000 cm² (mm² in the file)
+    INPUT_WELD_FORCE_PER_LENGTH, // a force per length of a weld: amount up to 2500000 kN/m (N/m in the file)
+    INPUT_JOINT_COEFFICIENT,     // the joint coefficient beta_j of a base plate: above 0 up to 1
+    INPUT_SPREAD_RATIO,          // the spread ratio A_c1/A_c0 under a base plate: 1 up to 10000
     INPUT_FIELD_COUNT
 };
 

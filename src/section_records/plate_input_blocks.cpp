@@ -71,23 +71,24 @@ bool Inside(const InputBounds& r, double typed) {
 
 // The hint for a value outside r; kept is the value the field keeps.
 void Hint_Outside(const InputBounds& r, double typed, double kept) {
-    const std::string upper = Bound_Text(r.upper), lower = Bound_Text(r.lower);
-    const char* unit = r.unit != nullptr ? r.unit : "";
+    // a bound without a unit (a factor) stands without the blank before the unit
+    const std::string unit = r.unit != nullptr && r.unit[0] != '\0' ? std::string(" ") + r.unit : std::string();
+    const std::string upper = Bound_Text(r.upper) + unit, lower = Bound_Text(r.lower);
     const std::string note = r.note != nullptr ? std::string(" (") + r.note + ")" : std::string();
     if (r.magnitude) {
-        Emit_Hint_Message("Der Betrag darf höchstens %s %s sein%s; der Wert %.2f bleibt"_cp, upper.c_str(), unit,
-                          note.c_str(), kept);
+        Emit_Hint_Message("Der Betrag darf höchstens %s sein%s; der Wert %.2f bleibt"_cp, upper.c_str(), note.c_str(),
+                          kept);
     } else if (typed < 0.0 && r.lower >= 0.0) {
         Emit_Hint_Message("Ein negativer Wert ist hier nicht zulässig; der Wert %.2f bleibt"_cp, kept);
     } else if (r.upper_open) {
-        Emit_Hint_Message("Der Wert muss größer als %s und kleiner als %s %s sein%s; der Wert %.2f bleibt"_cp,
-                          lower.c_str(), upper.c_str(), unit, note.c_str(), kept);
+        Emit_Hint_Message("Der Wert muss größer als %s und kleiner als %s sein%s; der Wert %.2f bleibt"_cp,
+                          lower.c_str(), upper.c_str(), note.c_str(), kept);
     } else if (r.lower_open) {
-        Emit_Hint_Message("Der Wert muss größer als %s und höchstens %s %s sein%s; der Wert %.2f bleibt"_cp,
-                          lower.c_str(), upper.c_str(), unit, note.c_str(), kept);
+        Emit_Hint_Message("Der Wert muss größer als %s und höchstens %s sein%s; der Wert %.2f bleibt"_cp,
+                          lower.c_str(), upper.c_str(), note.c_str(), kept);
     } else {
-        Emit_Hint_Message("Der Wert muss zwischen %s und %s %s liegen%s; der Wert %.2f bleibt"_cp, lower.c_str(),
-                          upper.c_str(), unit, note.c_str(), kept);
+        Emit_Hint_Message("Der Wert muss zwischen %s und %s liegen%s; der Wert %.2f bleibt"_cp, lower.c_str(),
+                          upper.c_str(), note.c_str(), kept);
     }
 }
 
