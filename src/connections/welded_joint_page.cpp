@@ -125,8 +125,13 @@ int Parameter_Rows(WeldCheckRecord* r, int area, int x, int y, int step, int sub
     // the range of the job's reader, up to 2500000 kN/m; given as the force over the effective
     // length (Scale_Weld_Check_Record_for_Dialog), up to that times l_w,eff
     InputBounds per_length = Input_Field_Range(INPUT_WELD_FORCE_PER_LENGTH).bounds;
-    if (!Per_Length(r)) per_length.upper *= Effective_Length(r) * 0.001, per_length.unit = "kN";
-    for (double* f : {&r->f_sigma_s, &r->f_tau_s, &r->f_tau_p, &r->f_w_ed_input}) Set_Input_Bounds(f, per_length);
+    double file_scale = Input_Field_Range(INPUT_WELD_FORCE_PER_LENGTH).file_scale;  // N/m of kN/m
+    if (!Per_Length(r)) {
+        const double L = Effective_Length(r);
+        per_length.upper *= L * 0.001, per_length.unit = "kN", file_scale = L > 0.0 ? 1e6 / L : 1.0;
+    }
+    for (double* f : {&r->f_sigma_s, &r->f_tau_s, &r->f_tau_p, &r->f_w_ed_input})
+        Set_Input_Bounds(f, per_length, file_scale);
     if (given && mode1) {
         const PageSlot q = Take_Page_Slot(enabled);
         if (!directional) {

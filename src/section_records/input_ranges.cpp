@@ -102,7 +102,10 @@ const InputFieldRange& Input_Field_Range(int field) {
     return kRanges[field >= 0 && field < INPUT_FIELD_COUNT ? field : INPUT_THICKNESS];
 }
 
-void Set_Input_Field(double* value, int field) { Set_Input_Bounds(value, Input_Field_Range(field).bounds); }
+void Set_Input_Field(double* value, int field) {
+    const InputFieldRange& range = Input_Field_Range(field);
+    Set_Input_Bounds(value, range.bounds, range.file_scale);
+}
 
 std::string Input_Range_Text(const InputBounds& r) {
     const std::string unit = r.unit != nullptr && r.unit[0] != '\0' ? std::string(" ") + r.unit : std::string();
@@ -118,7 +121,12 @@ std::string Input_Range_Text(const InputBounds& r) {
     return text;
 }
 
-bool File_Value_In_Range(int field, double file_value, bool may_be_zero) {
+namespace {
+
+// A number other than 0 that the file writes as 0.
+bool Written_As_Zero(double file_value) { return file_value != 0.0 && std::fabs(file_value) < FILE_NUMBER_RESOLUTION; }
+
+bool Within_Bounds(int field, double file_value, bool may_be_zero) {
     const InputFieldRange& f = Input_Field_Range(field);
     if (!std::isfinite(file_value)) return false;
     if (may_be_zero && file_value == 0.0) return true;
@@ -131,13 +139,24 @@ bool File_Value_In_Range(int field, double file_value, bool may_be_zero) {
     return above && below;
 }
 
+}  // namespace
+
+bool File_Value_In_Range(int field, double file_value, bool may_be_zero) {
+    return !Written_As_Zero(file_value) && Within_Bounds(field, file_value, may_be_zero);
+}
+
 std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value) {
     if (File_Value_In_Range(field, file_value, false)) return std::string();
     const InputFieldRange& range = Input_Field_Range(field);
     const char* unit = range.bounds.unit != nullptr ? range.bounds.unit : "";
-    char value[64];
-    std::snprintf(value, sizeof value, "%.6g%s%s", file_value / range.file_scale, unit[0] != '\0' ? " " : "", unit);
-    return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + ")";
+    const char* blank = unit[0] != '\0' ? " " : "";
+    char value[64], smallest[96] = "";
+    std::snprintf(value, sizeof value, "%.6g%s%s", file_value / range.file_scale, blank, unit);
+    // inside the range but of an amount that the file writes as 0
+    if (Within_Bounds(field, file_value, false))
+        std::snprintf(smallest, sizeof smallest, "; ein Betrag unter %g%s%s ist in der Datei 0",
+                      FILE_NUMBER_RESOLUTION / range.file_scale, blank, unit);
+    return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + smallest + ")";
 }
 
 void Keep_Input_Amount_In_Range(std::intptr_t value_address) {

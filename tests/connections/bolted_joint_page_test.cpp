@@ -189,6 +189,21 @@ TEST_F(BoltedJointPage, NetAreaFillerGapAndDepthBeyondTheirRangeAreRefusedWithAH
                  [&] { Build_Page(); });
 }
 
+// A number the file would write as 0 is not taken: the page holds forces in kN of a file in N,
+// whose smallest amount other than 0 is 0.000001 N = 1e-9 kN; the filler in mm of a file in mm,
+// 1e-6 mm.  1e-10 kN and 1e-7 mm bring the hint naming that amount and the field keeps its value;
+// 1e-9 kN and 0.000001 mm are taken.
+TEST_F(BoltedJointPage, ANumberTheFileWouldWriteAs0IsRefusedWithAHint) {
+    b->filler_present = 1, b->t_filler = 4.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&b->F_v_Ed, "0.0000000001", 50.0, "Ein Betrag unter 1e-09 kN wird in der Datei als 0 geschrieben"},
+                  {&b->F_v_Ed, "0.000000001", 1e-9, nullptr},
+                  {&b->t_filler, "0.0000001", 4.0, "Ein Betrag unter 1e-06 mm wird in der Datei als 0 geschrieben"},
+                  {&b->t_filler, "0.000001", 1e-6, nullptr}},
+                 [&] { Build_Page(); });
+}
+
 // Choosing the shear category "--" greys every parameter row; the list itself stays active.
 // Choosing category C brings the slip class and the net area into play.
 TEST_F(BoltedJointPage, ShearCategoryDecidesWhichRowsAreActive) {

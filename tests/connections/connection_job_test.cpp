@@ -243,6 +243,36 @@ TEST_F(ConnectionJob, PlatesAreasWeldForcesAndBasePlateValuesOutsideTheirRangesA
     }
 }
 
+// A number is written with six decimals of its unit: a plate of t_1 = 0.000001 mm comes back as it
+// was written, one of 1e-7 mm would be written as 0.000000 and is refused where a file holds it
+// (written by hand), naming the smallest amount the file holds other than 0.
+TEST_F(ConnectionJob, ANumberTheFileWouldWriteAs0IsRefused) {
+    ConnectionJobRecord marked;
+    Init_Connection_Job(&marked);
+    Set_Connection_Job_Defaults(&marked);
+    marked.boltedJoint.plate1.thickness = 1e-6;
+    ConnectionJobRecord back;
+    Init_Connection_Job(&back);
+    Set_Connection_Job_Defaults(&back);
+    ASSERT_EQ(Read(Written(marked), &back), 0) << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+    EXPECT_EQ(back.boltedJoint.plate1.thickness, 1e-6);
+
+    marked.boltedJoint.plate1.thickness = 12.345678;
+    std::string text = Written(marked);
+    const std::size_t at = text.find(" 12.345678");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(text.find(" 12.345678", at + 1), std::string::npos);
+    text.replace(at, 10, " 1e-07");
+    EXPECT_EQ(Read(text, &back), 1);
+    ASSERT_NE(Get_Connection_Job_Refusal(), nullptr);
+    EXPECT_EQ(std::string(Get_Connection_Job_Refusal()),
+              "Wert außerhalb seines Bereichs: Schraubenverbindung: t_1 = 1e-07 mm (erlaubt: größer als 0 und "_cp
+              "höchstens 250 mm; ein Betrag unter 1e-06 mm ist in der Datei 0)"_cp);
+    EXPECT_EQ(back.boltedJoint.plate1.thickness, 1e-6);
+    Free_Connection_Job(&back);
+    Free_Connection_Job(&marked);
+}
+
 TEST_F(ConnectionJob, OlderVersionsAndTheDefaultRequest) {
     // a negative version asks for the default job
     ConnectionJobRecord r;
