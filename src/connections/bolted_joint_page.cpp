@@ -94,7 +94,9 @@ int Anchor_Bolt_Rows(FastenerRecord* f, const Row& c, int y, int step, const Pag
     y += step;
     Add_Page_Caption(c.area, c.x, y, "Verankerungstiefe", s);
     Add_Page_Symbol(c.area, c.x + 155, y, "l", "e", 8, s);
-    Add_Page_Number(c.area, c.x + 215, y, &f->l_e, "%6.1f", s, Input_Clamp_Nonnegative);
+    // up to 10000 mm as the job's reader holds it; a negative depth becomes 0
+    Add_Page_Number(c.area, c.x + 215, y, &f->l_e, "%6.1f", s, Keep_Input_Nonnegative_In_Range);
+    Set_Input_Field(&f->l_e, INPUT_LENGTH_MM);
     Add_Page_Unit(c.area, c.x + 280, y, "mm", s);
     return y + step;
 }
@@ -102,8 +104,10 @@ int Anchor_Bolt_Rows(FastenerRecord* f, const Row& c, int y, int step, const Pag
 // Left column of a pin joint; returns the column's end.
 int Pin_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabled) {
     const PageSlot s = Take_Page_Slot(enabled);
+    // up to 250 mm as the job's reader holds it; a negative gap becomes 0
     Number_Row(c, y, "Lochspiel zw. den Anschlussblechen", 0, "út"_cp, "", &r->pin_gap, "mm", s,
-               Input_Clamp_Nonnegative);
+               Keep_Input_Nonnegative_In_Range);
+    Set_Input_Field(&r->pin_gap, INPUT_OPTIONAL_DIMENSION);
     y += step;
     if (r->pin_geometry_option > 0) {
         r->e1_2 = r->e1_1;
@@ -200,7 +204,7 @@ int Fastener_Rows(BoltedJointRecord* r, const Row& c, int y, int step, int enabl
         y += step;
         const PageSlot n = Take_Page_Slot(enabled, cat == SHEAR_CATEGORY_C);
         Number_Row(c, y, "Nettoquerschnitt im kritischen Schnitt", 0, "A", "net", &r->A_net, "cm²"_cp, n,
-                   Input_Clamp_Nonnegative, "%8.3f", 294, 260);
+                   Keep_Input_Nonnegative_In_Range, "%8.3f", 294, 260);
         y += step;
     }
     const PageSlot u = Take_Page_Slot(enabled, cat > 0);
@@ -370,9 +374,13 @@ int Build_Bolted_Joint_Page(BoltedJointRecord* r, int area, int x, int* y, int s
                             int enabled) {
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     Build_Choices();
-    // the forces (kN while the page is up) held to the range the job's reader holds them to
+    // the forces (kN while the page is up), the distances, the net area (cm² while the page is up)
+    // and the filler held to the ranges the job's reader holds them to; a negative distance, area
+    // or filler stands for "not used" and becomes 0
     for (int i = 0; i < 7; ++i) Set_Input_Field(Forces(r, i), INPUT_SECTION_FORCE);
     for (double* d : {&r->e1_1, &r->e1_2, &r->e2, &r->p1, &r->p2, &r->L_j}) Set_Input_Field(d, INPUT_LENGTH_MM);
+    Set_Input_Field(&r->A_net, INPUT_NET_AREA);
+    Set_Input_Field(&r->t_filler, INPUT_OPTIONAL_DIMENSION);
     const int kind = r->fastener.kind;
     const int top = *y;
     const PageSlot page = Take_Page_Slot(enabled);
@@ -415,8 +423,7 @@ int Build_Bolted_Joint_Page(BoltedJointRecord* r, int area, int x, int* y, int s
                 // in the columns of the plate blocks above
                 const int bc = bx + c;
                 Add_Page_Symbol(area, bc + PAGE_PLATE_SYMBOL_DX, yr, "t", "p", 8, f);
-                Add_Page_Number(area, bc, yr, &r->t_filler, "%6.1f", f,
-                                Input_Clamp_Nonnegative);
+                Add_Page_Number(area, bc, yr, &r->t_filler, "%6.1f", f, Keep_Input_Nonnegative_In_Range);
                 Add_Page_Unit(area, bc + PAGE_PLATE_UNIT_DX, yr, "mm", f);
             }
             yr += step;

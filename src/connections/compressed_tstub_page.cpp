@@ -87,11 +87,15 @@ int Build_Compressed_TStub_Page(CompressedTStubRecord* r, int area, int x, int* 
     const int yn = end + step;
     Add_Page_Bold(area, x, yn, "Nachweisparameter", s.caption);
     int yl = yn + step;
+    // beta_j above 0 up to 1 (0 typed: 2/3), A_c1/A_c0 from 1 (below: 1) up to 10000, the
+    // ranges of the job's reader
     Row(area, x, yl, "Anschlussbeiwert", "╗"_cp, "j", kSub, &r->betaJ, "%6.4f", "", true, s,
         Clamp_Input_Joint_Coefficient_Callback);
+    Set_Input_Field(&r->betaJ, INPUT_JOINT_COEFFICIENT);
     yl += step;
     Row(area, x, yl, "Lastausbreitungsfaktor", "A   /A", "c1", 177, &r->spreadRatio, "%6.3f", "", true, s,
-        Input_Clamp_At_Least_One, 167);
+        Keep_Spread_Ratio_In_Range, 167);
+    Set_Input_Field(&r->spreadRatio, INPUT_SPREAD_RATIO);
     Add_Page_Small(area, x + 215, yl + 2, "c0", s.caption);  // behind the second "A" of the screen font
     yl += step;
     // each value held in its range (a value outside brings the hint naming it and is not taken):

@@ -56,19 +56,47 @@ struct JobValue {
 // and the range; "" when all lie inside.  A switched-off joint is neither shown nor computed, and
 // the values its page does not use for the joint's kind stand at 0 (a distance) or are computed
 // (effective lengths): those are not held to a range.
+std::string First_Outside(const char* part, std::initializer_list<JobValue> values) {
+    for (const JobValue& v : values) {
+        if (v.value == 0.0) continue;
+        const std::string outside = Value_Out_Of_Range_Text(v.field, v.name, v.value);
+        if (!outside.empty()) return std::string(part) + ": " + outside;
+    }
+    return std::string();
+}
+
+// A plate of a joint, the index of its symbols on the page ("1": t_1, b_1, l_1) and the
+// dimensions its page asks (PLATE_HAS_THICKNESS, _WIDTH, _LENGTH); the others are computed or
+// not used.
+struct JobPlate {
+    const PlateRecord* plate;
+    const char* index;
+    int asked;
+};
+
+// The first dimension of the plates outside the range of the plate block's fields: a thickness
+// above 0 up to 250 mm, a width or length up to 10000 mm (0: a dimension not given).
+std::string Plates_Out_Of_Range(const char* part, std::initializer_list<JobPlate> plates) {
+    for (const JobPlate& p : plates) {
+        const std::string t = std::string("t_") + p.index, b = std::string("b_") + p.index,
+                          l = std::string("l_") + p.index;
+        const auto asked = [&](int dimension, double value) { return (p.asked & dimension) ? value : 0.0; };
+        const std::string outside =
+            First_Outside(part, {{t.c_str(), asked(PLATE_HAS_THICKNESS, p.plate->thickness), INPUT_THICKNESS},
+                                 {b.c_str(), asked(PLATE_HAS_WIDTH, p.plate->width), INPUT_LENGTH_MM},
+                                 {l.c_str(), asked(PLATE_HAS_LENGTH, p.plate->length), INPUT_LENGTH_MM}});
+        if (!outside.empty()) return outside;
+    }
+    return std::string();
+}
+
 std::string Job_Value_Out_Of_Range(const ConnectionJobRecord& job) {
-    auto first_outside = [](const char* part, std::initializer_list<JobValue> values) {
-        for (const JobValue& v : values) {
-            if (v.value == 0.0) continue;
-            const std::string outside = Value_Out_Of_Range_Text(v.field, v.name, v.value);
-            if (!outside.empty()) return std::string(part) + ": " + outside;
-        }
-        return std::string();
-    };
     std::string outside;
     if (job.boltedJointOn) {
         const BoltedJointRecord& b = job.boltedJoint;
-        outside = first_outside(
+        // an anchor bolt's embedment depth, a bolt's thread engagement in a threaded hole
+        const bool anchor = b.fastener.kind == FASTENER_ANCHOR_BOLT;
+        outside = First_Outside(
             "Schraubenverbindung",
             {{"e_1,1", b.e1_1, INPUT_LENGTH_MM},          {"e_1,2", b.e1_2, INPUT_LENGTH_MM},
              {"e_2", b.e2, INPUT_LENGTH_MM},              {"p_1", b.p1, INPUT_LENGTH_MM},
@@ -77,11 +105,17 @@ std::string Job_Value_Out_Of_Range(const ConnectionJobRecord& job) {
              {"F_v,Ed", b.F_v_Ed, INPUT_SECTION_FORCE},   {"F_v,Ed,ser", b.F_v_Ed_ser, INPUT_SECTION_FORCE},
              {"▓F_v,Ed"_cp, b.sum_F_v_Ed, INPUT_SECTION_FORCE}, {"F_t,Ed", b.F_t_Ed, INPUT_SECTION_FORCE},
              {"F_t,Ed,ser", b.F_t_Ed_ser, INPUT_SECTION_FORCE}, {"V_eff,Ed", b.V_eff_Ed, INPUT_SECTION_FORCE},
-             {"N_Ed", b.N_Ed, INPUT_SECTION_FORCE},       {"M_Ed", b.pin_extra_value, INPUT_JOINT_MOMENT}});
+             {"N_Ed", b.N_Ed, INPUT_SECTION_FORCE},       {"M_Ed", b.pin_extra_value, INPUT_JOINT_MOMENT},
+             {"A_net", b.A_net, INPUT_NET_AREA},          {anchor ? "l_e" : "úe"_cp, b.fastener.l_e, INPUT_LENGTH_MM}});
+        // the page asks the plates' thicknesses (an anchor bolt's no plate: its concrete section
+        // is computed)
+        if (outside.empty() && !anchor)
+            outside = Plates_Out_Of_Range("Schraubenverbindung", {{&b.plate1, "1", PLATE_HAS_THICKNESS},
+                                                                  {&b.plate2, "2", PLATE_HAS_THICKNESS}});
     }
     if (outside.empty() && job.weldJointOn) {
         const WeldCheckRecord& w = job.weldJoint;
-        outside = first_outside("Schweißnaht"_cp,
+        outside = First_Outside("Schweißnaht"_cp,
                                 {{"t_p", w.packing_thickness, INPUT_OPTIONAL_DIMENSION},
                                  {"N_Ed", w.n_ed, INPUT_SECTION_FORCE},
                                  {"M_ç,Ed"_cp, w.ms_ed, INPUT_JOINT_MOMENT},
@@ -91,29 +125,53 @@ std::string Job_Value_Out_Of_Range(const ConnectionJobRecord& job) {
                                  {"╠_ç"_cp, w.sigma_s, INPUT_STRESS},
                                  {"Í_ç"_cp, w.tau_s, INPUT_STRESS},
                                  {"Í_å"_cp, w.tau_p, INPUT_STRESS}});
+        // given per length, the weld's forces are the job's; else they are computed from the forces
+        // or stresses (N/m in the file)
+        if (outside.empty() && w.input_mode == WELD_INPUT_FORCES_PER_LENGTH)
+            outside = First_Outside("Schweißnaht"_cp, {{"F_w,Ed", w.f_w_ed_input, INPUT_WELD_FORCE_PER_LENGTH},
+                                                      {"F_Ed(╠_ç)"_cp, w.f_sigma_s, INPUT_WELD_FORCE_PER_LENGTH},
+                                                      {"F_Ed(Í_ç)"_cp, w.f_tau_s, INPUT_WELD_FORCE_PER_LENGTH},
+                                                      {"F_Ed(Í_å)"_cp, w.f_tau_p, INPUT_WELD_FORCE_PER_LENGTH}});
+        if (outside.empty())
+            outside = Plates_Out_Of_Range("Schweißnaht"_cp, {{&w.plate1, "1", PLATE_HAS_THICKNESS},
+                                                             {&w.plate2, "2", PLATE_HAS_THICKNESS}});
     }
     if (outside.empty() && job.tensionTStubOn) {
         const TStubRecord& t = job.tensionTStub;
-        outside = first_outside("T-Stummel (Zug)",
+        outside = First_Outside("T-Stummel (Zug)",
                                 {{"e", t.e, INPUT_LENGTH_MM},        {"p", t.p, INPUT_LENGTH_MM},
                                  {"m", t.m, INPUT_LENGTH_MM},        {"m_2", t.m2, INPUT_LENGTH_MM},
                                  {"e_1", t.e1, INPUT_LENGTH_MM},     {"e_1'", t.e1Last, INPUT_LENGTH_MM},
                                  {"m_x", t.mx, INPUT_LENGTH_MM},     {"b_p", t.bp, INPUT_LENGTH_MM},
                                  {"w", t.wOuter, INPUT_LENGTH_MM},   {"a_st", t.aWeld, INPUT_OPTIONAL_DIMENSION},
                                  {"t_bp", t.tBacking, INPUT_OPTIONAL_DIMENSION},
-                                 {"t_w", t.tWeb, INPUT_OPTIONAL_DIMENSION}});
+                                 {"t_w", t.tWeb, INPUT_OPTIONAL_DIMENSION},
+                                 {"úe"_cp, t.fastener.l_e, INPUT_LENGTH_MM}});
+        // the effective lengths are the job's when given, else computed
+        if (outside.empty() && t.givenLengths)
+            outside = First_Outside("T-Stummel (Zug)",
+                                    {{"▓l_eff,1"_cp, t.leff1, INPUT_LENGTH_MM}, {"▓l_eff,2"_cp, t.leff2, INPUT_LENGTH_MM}});
+        if (outside.empty())
+            outside = Plates_Out_Of_Range("T-Stummel (Zug)",
+                                          {{&t.flange, "f", PLATE_HAS_THICKNESS | PLATE_HAS_LENGTH},
+                                           {&t.second, "st", PLATE_HAS_THICKNESS | PLATE_HAS_LENGTH}});
         for (int i = 0; outside.empty() && i < std::min(t.rowCount, static_cast<int>(TSTUB_MAX_ROWS)); ++i) {
             const std::string name = "F_t,Ed (Reihe " + std::to_string(i + 1) + ")";
-            outside = first_outside("T-Stummel (Zug)", {{name.c_str(), t.loads[i], INPUT_SECTION_FORCE}});
+            outside = First_Outside("T-Stummel (Zug)", {{name.c_str(), t.loads[i], INPUT_SECTION_FORCE}});
         }
     }
     if (outside.empty() && job.compressionTStubOn) {
         const CompressedTStubRecord& c = job.compressionTStub;
-        outside = first_outside("T-Stummel (Druck)",
+        outside = First_Outside("T-Stummel (Druck)",
                                 {{"f_ck", c.fck, INPUT_CONCRETE_STRENGTH}, {"c_1", c.c1, INPUT_PROJECTION},
                                  {"c_2", c.c2, INPUT_PROJECTION},          {"t_s", c.tColumnPlate, INPUT_THICKNESS},
                                  {"b_s", c.bColumnPlate, INPUT_WIDTH},
-                                 {"F_c,Ed", c.compressionForce, INPUT_SECTION_FORCE}});
+                                 {"F_c,Ed", c.compressionForce, INPUT_SECTION_FORCE},
+                                 {"╗_j"_cp, c.betaJ, INPUT_JOINT_COEFFICIENT},
+                                 {"A_c1/A_c0", c.spreadRatio, INPUT_SPREAD_RATIO}});
+        if (outside.empty())
+            outside = Plates_Out_Of_Range("T-Stummel (Druck)", {{&c.plate, c.c2 < 0.1 ? "p" : "f",
+                                                                 PLATE_HAS_THICKNESS | PLATE_HAS_WIDTH | PLATE_HAS_LENGTH}});
     }
     return outside;
 }

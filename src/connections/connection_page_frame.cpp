@@ -27,6 +27,11 @@ void Clamp_Input_Joint_Coefficient(double* value) {
 }
 void Clamp_Input_Joint_Coefficient_Callback(std::intptr_t value_address) {
     Clamp_Input_Joint_Coefficient(reinterpret_cast<double*>(value_address));
+    Keep_Input_In_Range(value_address);
+}
+void Keep_Spread_Ratio_In_Range(std::intptr_t value_address) {
+    Clamp_Input_At_Least_One(reinterpret_cast<double*>(value_address));
+    Keep_Input_In_Range(value_address);
 }
 void Clamp_Input_One_To_Twenty(double* value) {
     if (value == nullptr) return;

@@ -36,7 +36,10 @@ void Reset_Connection_Pages(void);
 // ---- Value corrections (the edited double in place; view-area callbacks take its address) ----
 // A joint coefficient below 0.01 becomes 2/3 (EN 1993-1-8, 6.2.5(7)).
 void Clamp_Input_Joint_Coefficient(double* value);
+// The same, then held to its field's range (Keep_Input_In_Range): above 1 brings the hint.
 void Clamp_Input_Joint_Coefficient_Callback(std::intptr_t value_address);
+// A spread ratio A_c1/A_c0 below 1 becomes 1, then held to its field's range as above.
+void Keep_Spread_Ratio_In_Range(std::intptr_t value_address);
 // Number of bolt rows within 1 .. 20.
 void Clamp_Input_One_To_Twenty(double* value);
 void Clamp_Input_One_To_Twenty_Callback(std::intptr_t value_address);

@@ -124,11 +124,12 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
     if (r == nullptr || y == nullptr) return y != nullptr ? *y : 0;
     Fill_Choices();
     for (double& load : r->loads) Set_Input_Field(&load, INPUT_SECTION_FORCE);
-    // the lengths as the job's reader holds them: distances up to 10 m, the weld and the web up
-    // to 250 mm
-    for (double* d : {&r->e, &r->p, &r->m, &r->m2, &r->e1, &r->e1Last, &r->mx, &r->w, &r->bp, &r->wOuter})
+    // the lengths as the job's reader holds them: distances and the given effective lengths up to
+    // 10 m, the weld, the web and the backing plates up to 250 mm
+    for (double* d :
+         {&r->e, &r->p, &r->m, &r->m2, &r->e1, &r->e1Last, &r->mx, &r->w, &r->bp, &r->wOuter, &r->leff1, &r->leff2})
         Set_Input_Field(d, INPUT_LENGTH_MM);
-    for (double* t : {&r->aWeld, &r->tWeb}) Set_Input_Field(t, INPUT_OPTIONAL_DIMENSION);
+    for (double* t : {&r->aWeld, &r->tWeb, &r->tBacking}) Set_Input_Field(t, INPUT_OPTIONAL_DIMENSION);
     const int top = *y, K = r->flangeKind;
     const bool G = r->givenLengths != 0, B4 = FourBolts != 0;
     const double n = RowCount;
@@ -156,8 +157,7 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
             const int bc = x + 492 + PAGE_PLATE_VALUE_COLUMN;
             Add_Page_Caption(area, x + 627, yr, "mit", f);
             Add_Page_Symbol(area, bc + PAGE_PLATE_SYMBOL_DX, yr, "t", "p", 8, f);
-            Add_Page_Number(area, bc, yr, &r->tBacking, "%6.1f", f,
-                            Input_Clamp_Nonnegative);
+            Add_Page_Number(area, bc, yr, &r->tBacking, "%6.1f", f, Keep_Input_Nonnegative_In_Range);
             Add_Page_Unit(area, bc + PAGE_PLATE_UNIT_DX, yr, "mm", f);
         }
         yr += step;
@@ -195,12 +195,12 @@ int Build_TStub_Page(TStubRecord* r, int area, int x, int* y, int step, int sub_
         const PageSlot l = Take_Page_Slot(enabled);
         Add_Page_Caption(area, x + 20, yb, "für Modus 1"_cp, l);
         Add_Page_Symbol(area, x + 160, yb, "▓ l"_cp, "eff,1", 18, l);
-        Add_Page_Number(area, x + kValue, yb, &r->leff1, "%6.1f", l, Input_Clamp_Nonnegative);
+        Add_Page_Number(area, x + kValue, yb, &r->leff1, "%6.1f", l, Keep_Input_Nonnegative_In_Range);
         Add_Page_Unit(area, x + kUnit, yb, "mm", l);
         yb += step;
         Add_Page_Caption(area, x + 20, yb, "für Modus 2"_cp, l);
         Add_Page_Symbol(area, x + 160, yb, "▓ l"_cp, "eff,2", 18, l);
-        Add_Page_Number(area, x + kValue, yb, &r->leff2, "%6.1f", l, Input_Clamp_Nonnegative);
+        Add_Page_Number(area, x + kValue, yb, &r->leff2, "%6.1f", l, Keep_Input_Nonnegative_In_Range);
         Add_Page_Unit(area, x + kUnit, yb, "mm", l);
         yb += step;
         Add_Check_Box_to_View_Area(area, x + 40 + PAGE_BOX_LABEL_OFFSET, yb,

@@ -118,19 +118,29 @@ int Parameter_Rows(WeldCheckRecord* r, int area, int x, int y, int step, int sub
                                   GuiColours.font_normal, GuiColours.black, WELD_INPUT_FORCES_PER_LENGTH,
                                   &r->input_mode, p.active);
     const bool mode1 = r->input_mode == WELD_INPUT_FORCES_PER_LENGTH;
-    if (two_sided) {
-        // behind the radio's caption (it is wider in the screen font than the symbol column allows)
-        if (mode1 && !directional) Add_Page_Small(area, x + 20, y + 12, "(je Naht)", GuiColours.hint_brown);
-        else Add_Page_Small(area, x + 368, y, "(je Naht)", GuiColours.hint_brown);
-    }
+    // behind the radio's caption (it is wider in the screen font than the symbol column allows)
+    if (two_sided) Add_Page_Small(area, x + 368, y, "(je Naht)", GuiColours.hint_brown);
     const bool per_length_unit = r->weld.weld_length <= 0.1 || hole;
     const char* unit = per_length_unit ? "kN/m" : "kN";
+    // the range of the job's reader, up to 2500000 kN/m; given as the force over the effective
+    // length (Scale_Weld_Check_Record_for_Dialog), up to that times l_w,eff
+    InputBounds per_length = Input_Field_Range(INPUT_WELD_FORCE_PER_LENGTH).bounds;
+    double file_scale = Input_Field_Range(INPUT_WELD_FORCE_PER_LENGTH).file_scale;  // N/m of kN/m
+    if (!Per_Length(r)) {
+        const double L = Effective_Length(r);
+        per_length.upper *= L * 0.001, per_length.unit = "kN", file_scale = L > 0.0 ? 1e6 / L : 1.0;
+    }
+    for (double* f : {&r->f_sigma_s, &r->f_tau_s, &r->f_tau_p, &r->f_w_ed_input})
+        Set_Input_Bounds(f, per_length, file_scale);
     if (given && mode1) {
         const PageSlot q = Take_Page_Slot(enabled);
         if (!directional) {
-            Force_Row(area, x, y, nullptr, "F", "w,Ed", 288, &r->f_w_ed_input, unit, q, Input_Make_Absolute);
+            // on a line of its own, as the directional forces: the radio's caption reaches into the
+            // symbol column (and took the clicks meant for the field)
+            y += step;
+            Force_Row(area, x, y, nullptr, "F", "w,Ed", 288, &r->f_w_ed_input, unit, q, Keep_Input_Amount_In_Range);
             if (per_length_unit)
-                Add_Page_Small(area, x + 20, y + 12 + (two_sided ? 12 : 0),
+                Add_Page_Small(area, x + 20, y + 12,
                                two_sided ? "bezogen auf die gesamte wirksame Nahtlänge"_cp
                                          : "bezogen auf die wirksame Nahtlänge"_cp,
                                q.caption);
@@ -149,7 +159,8 @@ int Parameter_Rows(WeldCheckRecord* r, int area, int x, int y, int step, int sub
                                        "Kraft parallel zur Nahtachse"};
             for (int i = 0; i < 3; ++i) {
                 y += i == 0 ? step : 12 + step - 5;
-                Force_Row(area, x, y, captions[i], rows[i].symbol, rows[i].sub, 299, rows[i].value, unit, q);
+                Force_Row(area, x, y, captions[i], rows[i].symbol, rows[i].sub, 299, rows[i].value, unit, q,
+                          Keep_Input_In_Range);
                 Add_Page_Small(area, x + 20, y + 12, rows[i].note, q.caption);
             }
         }

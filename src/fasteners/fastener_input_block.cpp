@@ -427,8 +427,10 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
                                        thread_active);
             if (f->threaded_hole) {
                 const int X = L + std::max(155, 20 + Fastener_Text_Width("Bohrloch mit Gewinde", font) + 14);
-                Fastener_Value_Line(k, *y, 0, nullptr, X, "úe"_cp, "", X + 35, &f->l_e, "%6.1f", Keep_Input_Nonnegative,
-                                    X + 100, "mm", k.active);
+                // up to 10000 mm as the connection job's reader holds it; a negative depth becomes 0
+                Fastener_Value_Line(k, *y, 0, nullptr, X, "úe"_cp, "", X + 35, &f->l_e, "%6.1f",
+                                    Keep_Input_Nonnegative_In_Range, X + 100, "mm", k.active);
+                Set_Input_Field(&f->l_e, INPUT_LENGTH_MM);
                 Add_Text_to_View_Area(area, X, *y + 14, "Einschraubtiefe", k.small, GuiColours.hint_brown, 0);
                 *y += 14;
             }

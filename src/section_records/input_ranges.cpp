@@ -36,6 +36,15 @@ namespace {
 //   EN 1993-1-1 and -1-8 between 1.0 and 1.25.  Fatigue strengths:
 //   the highest detail category is 160 N/mm², its amplitude at 2e6 cycles and beyond far below
 //   1000.
+// - The connection program: a bolted joint's net area A_net no larger than the section of the
+//   thickest and widest plate the pages take, 250 mm x 10000 mm = 25000 cm² (0: no net-section
+//   check); a weld's force per length no larger than the largest stress on the thickest throat,
+//   10000 N/mm² x 250 mm = 2500000 N/mm = 2500000 kN/m; the joint coefficient beta_j of
+//   EN 1993-1-8 6.2.5(7) (2/3 for a grout of the usual strength and thickness) above 0 and not
+//   above 1, as no grout raises the concrete's bearing strength; the spread ratio A_c1/A_c0 of
+//   EN 1992-1-1 6.7 at least 1 (A_c1 encloses A_c0), and beyond 9 the check caps
+//   sqrt(A_c1/A_c0) at 3 ((6.63)): up to 10000, a plate of 100 x 100 mm on a footing of
+//   10 m x 10 m.
 const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
     {{0.0, true, 250.0, false, false, "mm", nullptr}, 1.0},           // INPUT_THICKNESS
     {{0.0, true, 5000.0, false, false, "mm", nullptr}, 1.0},          // INPUT_WIDTH
@@ -71,6 +80,10 @@ const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
     {{0.0, false, 10000.0, false, false, "", nullptr}, 1.0},          // INPUT_AMPLIFIER
     {{0.0, false, 10000.0, false, true, "N/mm²"_cp, nullptr}, 1.0},   // INPUT_STRESS
     {{0.0, false, 5000.0, false, false, "mm", nullptr}, 1.0},         // INPUT_OVERHANG
+    {{0.0, false, 25000.0, false, false, "cm²"_cp, nullptr}, 100.0},   // INPUT_NET_AREA
+    {{0.0, false, 2500000.0, false, true, "kN/m", nullptr}, 1000.0},  // INPUT_WELD_FORCE_PER_LENGTH
+    {{0.0, true, 1.0, false, false, "", nullptr}, 1.0},               // INPUT_JOINT_COEFFICIENT
+    {{1.0, false, 10000.0, false, false, "", nullptr}, 1.0},          // INPUT_SPREAD_RATIO
 };
 
 // A bound as the texts write it: whole numbers without decimals, else as short as exact.
@@ -89,7 +102,10 @@ const InputFieldRange& Input_Field_Range(int field) {
     return kRanges[field >= 0 && field < INPUT_FIELD_COUNT ? field : INPUT_THICKNESS];
 }
 
-void Set_Input_Field(double* value, int field) { Set_Input_Bounds(value, Input_Field_Range(field).bounds); }
+void Set_Input_Field(double* value, int field) {
+    const InputFieldRange& range = Input_Field_Range(field);
+    Set_Input_Bounds(value, range.bounds, range.file_scale);
+}
 
 std::string Input_Range_Text(const InputBounds& r) {
     const std::string unit = r.unit != nullptr && r.unit[0] != '\0' ? std::string(" ") + r.unit : std::string();
@@ -105,7 +121,12 @@ std::string Input_Range_Text(const InputBounds& r) {
     return text;
 }
 
-bool File_Value_In_Range(int field, double file_value, bool may_be_zero) {
+namespace {
+
+// A number other than 0 that the file writes as 0.
+bool Written_As_Zero(double file_value) { return file_value != 0.0 && std::fabs(file_value) < FILE_NUMBER_RESOLUTION; }
+
+bool Within_Bounds(int field, double file_value, bool may_be_zero) {
     const InputFieldRange& f = Input_Field_Range(field);
     if (!std::isfinite(file_value)) return false;
     if (may_be_zero && file_value == 0.0) return true;
@@ -118,13 +139,24 @@ bool File_Value_In_Range(int field, double file_value, bool may_be_zero) {
     return above && below;
 }
 
+}  // namespace
+
+bool File_Value_In_Range(int field, double file_value, bool may_be_zero) {
+    return !Written_As_Zero(file_value) && Within_Bounds(field, file_value, may_be_zero);
+}
+
 std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value) {
     if (File_Value_In_Range(field, file_value, false)) return std::string();
     const InputFieldRange& range = Input_Field_Range(field);
     const char* unit = range.bounds.unit != nullptr ? range.bounds.unit : "";
-    char value[64];
-    std::snprintf(value, sizeof value, "%.6g%s%s", file_value / range.file_scale, unit[0] != '\0' ? " " : "", unit);
-    return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + ")";
+    const char* blank = unit[0] != '\0' ? " " : "";
+    char value[64], smallest[96] = "";
+    std::snprintf(value, sizeof value, "%.6g%s%s", file_value / range.file_scale, blank, unit);
+    // inside the range but of an amount that the file writes as 0
+    if (Within_Bounds(field, file_value, false))
+        std::snprintf(smallest, sizeof smallest, "; ein Betrag unter %g%s%s ist in der Datei 0",
+                      FILE_NUMBER_RESOLUTION / range.file_scale, blank, unit);
+    return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + smallest + ")";
 }
 
 void Keep_Input_Amount_In_Range(std::intptr_t value_address) {

@@ -47,6 +47,10 @@ enum InputField {
     INPUT_AMPLIFIER,             // a given alpha_cr: 0 up to 10000
     INPUT_STRESS,                // a given stress: amount up to 10000 N/mm²
     INPUT_OVERHANG,              // a flange's overhang beyond a box's web: 0 up to 5000 mm
+    INPUT_NET_AREA,              // a bolted joint's net area A_net: 0 up to 25000 cm² (mm² in the file)
+    INPUT_WELD_FORCE_PER_LENGTH, // a force per length of a weld: amount up to 2500000 kN/m (N/m in the file)
+    INPUT_JOINT_COEFFICIENT,     // the joint coefficient beta_j of a base plate: above 0 up to 1
+    INPUT_SPREAD_RATIO,          // the spread ratio A_c1/A_c0 under a base plate: 1 up to 10000
     INPUT_FIELD_COUNT
 };
 
@@ -57,17 +61,21 @@ struct InputFieldRange {
 
 // The entry of a field (INPUT_THICKNESS for a number outside the table).
 const InputFieldRange& Input_Field_Range(int field);
-// Gives the page's number field of the double the field's range (Set_Input_Bounds).
+// Gives the page's number field of the double the field's range and file scale (Set_Input_Bounds).
 void Set_Input_Field(double* value, int field);
 // The range as the hint and the reader name it: "größer als 0 und höchstens 5000 mm",
 // "zwischen 0 und 1000000 kN", "vom Betrag höchstens 500 mm"; with the note in brackets.
 std::string Input_Range_Text(const InputBounds& bounds);
 // True when the value of the file (in the file's units) lies in the field's range; with
 // may_be_zero a 0 is taken too (a field that the page does not show for the record's choices).
+// A value other than 0 whose amount the file writes as 0 (below FILE_NUMBER_RESOLUTION) is
+// outside every range.
 bool File_Value_In_Range(int field, double file_value, bool may_be_zero);
 // "" when the value of the file (in the file's units) lies in the field's range; else the value
 // named in the page's units with the range, as the reader and the imports say it:
-// "M_y = -1.2e+07 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)" (code page 850).
+// "M_y = -1.2e+07 kNm (erlaubt: vom Betrag höchstens 10000000 kNm)", "t_w = 1e-07 mm (erlaubt:
+// größer als 0 und höchstens 250 mm; ein Betrag unter 1e-06 mm ist in der Datei 0)" (code page
+// 850).
 std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value);
 // Value callback of a field whose sign the page drops (a force given by its amount): the typed
 // value's amount, then held to the field's range as Keep_Input_In_Range holds it.

@@ -43,9 +43,14 @@ ViewAreaChoiceEntry AluChoices[2][ALU_GRADE_CHOICE_COUNT];
 
 // Last good value of each number field shown by a block, by the address of its double.
 std::map<double*, double> GoodInputs;
-// The range of each number field given one by Set_Input_Range or Set_Input_Bounds, by the
-// address of its double.
-std::map<double*, InputBounds> InputRanges;
+// The range of each number field given one by Set_Input_Range or Set_Input_Bounds, with the
+// smallest amount other than 0 that its file holds in the field's unit, by the address of its
+// double.
+struct FieldRange {
+    InputBounds bounds;
+    double resolution;
+};
+std::map<double*, FieldRange> InputRanges;
 
 // The dimension kinds are the first fields of the table of ranges, in their order.
 InputBounds Range_Of(int kind) {
@@ -71,24 +76,39 @@ bool Inside(const InputBounds& r, double typed) {
 
 // The hint for a value outside r; kept is the value the field keeps.
 void Hint_Outside(const InputBounds& r, double typed, double kept) {
-    const std::string upper = Bound_Text(r.upper), lower = Bound_Text(r.lower);
-    const char* unit = r.unit != nullptr ? r.unit : "";
+    // a bound without a unit (a factor) stands without the blank before the unit
+    const std::string unit = r.unit != nullptr && r.unit[0] != '\0' ? std::string(" ") + r.unit : std::string();
+    const std::string upper = Bound_Text(r.upper) + unit, lower = Bound_Text(r.lower);
     const std::string note = r.note != nullptr ? std::string(" (") + r.note + ")" : std::string();
     if (r.magnitude) {
-        Emit_Hint_Message("Der Betrag darf höchstens %s %s sein%s; der Wert %.2f bleibt"_cp, upper.c_str(), unit,
-                          note.c_str(), kept);
+        Emit_Hint_Message("Der Betrag darf höchstens %s sein%s; der Wert %.2f bleibt"_cp, upper.c_str(), note.c_str(),
+                          kept);
     } else if (typed < 0.0 && r.lower >= 0.0) {
         Emit_Hint_Message("Ein negativer Wert ist hier nicht zulässig; der Wert %.2f bleibt"_cp, kept);
     } else if (r.upper_open) {
-        Emit_Hint_Message("Der Wert muss größer als %s und kleiner als %s %s sein%s; der Wert %.2f bleibt"_cp,
-                          lower.c_str(), upper.c_str(), unit, note.c_str(), kept);
+        Emit_Hint_Message("Der Wert muss größer als %s und kleiner als %s sein%s; der Wert %.2f bleibt"_cp,
+                          lower.c_str(), upper.c_str(), note.c_str(), kept);
     } else if (r.lower_open) {
-        Emit_Hint_Message("Der Wert muss größer als %s und höchstens %s %s sein%s; der Wert %.2f bleibt"_cp,
-                          lower.c_str(), upper.c_str(), unit, note.c_str(), kept);
+        Emit_Hint_Message("Der Wert muss größer als %s und höchstens %s sein%s; der Wert %.2f bleibt"_cp,
+                          lower.c_str(), upper.c_str(), note.c_str(), kept);
     } else {
-        Emit_Hint_Message("Der Wert muss zwischen %s und %s %s liegen%s; der Wert %.2f bleibt"_cp, lower.c_str(),
-                          upper.c_str(), unit, note.c_str(), kept);
+        Emit_Hint_Message("Der Wert muss zwischen %s und %s liegen%s; der Wert %.2f bleibt"_cp, lower.c_str(),
+                          upper.c_str(), note.c_str(), kept);
     }
+}
+
+// A number other than 0 whose amount lies below resolution (the file's smallest amount in the
+// field's unit) would be written as 0: answered with the hint naming that amount, and the field's
+// last good value comes back.  False, nothing changed, for any other value.
+bool Refused_As_Written_Zero(double* value, double resolution, const char* unit) {
+    if (*value == 0.0 || !(std::fabs(*value) < resolution)) return false;
+    const auto good = GoodInputs.find(value);
+    *value = good != GoodInputs.end() ? good->second : 0.0;
+    const bool named = unit != nullptr && unit[0] != '\0';
+    Emit_Hint_Message("Ein Betrag unter %g%s%s wird in der Datei als 0 geschrieben und ist hier nicht zulässig; der "_cp
+                      "Wert %.2f bleibt"_cp,
+                      resolution, named ? " " : "", named ? unit : "", *value);
+    return true;
 }
 
 int Font_Normal() { return GuiColours.font_normal; }
@@ -298,6 +318,8 @@ void Keep_Input_Nonnegative(std::intptr_t value_address) {
         Emit_Hint_Message("Ein negativer Wert ist hier nicht zulässig; der Wert %.2f bleibt"_cp, *value);
         return;
     }
+    // shown in the file's unit
+    if (Refused_As_Written_Zero(value, FILE_NUMBER_RESOLUTION, nullptr)) return;
     GoodInputs[value] = *value;
 }
 
@@ -319,9 +341,9 @@ void Remember_Good_Input(double* value) {
 
 void Set_Input_Range(double* value, int kind) { Set_Input_Bounds(value, Range_Of(kind)); }
 
-void Set_Input_Bounds(double* value, const InputBounds& bounds) {
+void Set_Input_Bounds(double* value, const InputBounds& bounds, double file_scale) {
     if (value == nullptr) return;
-    InputRanges[value] = bounds;
+    InputRanges[value] = {bounds, FILE_NUMBER_RESOLUTION / (file_scale > 0.0 ? file_scale : 1.0)};
     GoodInputs[value] = *value;
 }
 
@@ -333,10 +355,10 @@ void Keep_Input_In_Range(std::intptr_t value_address) {
         Keep_Input_Nonnegative(value_address);
         return;
     }
-    const InputBounds& r = range->second;
+    const InputBounds& r = range->second.bounds;
     const double typed = *value;
     if (Inside(r, typed)) {
-        GoodInputs[value] = typed;
+        if (!Refused_As_Written_Zero(value, range->second.resolution, r.unit)) GoodInputs[value] = typed;
         return;
     }
     const auto good = GoodInputs.find(value);

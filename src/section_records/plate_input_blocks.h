@@ -60,8 +60,9 @@ const char* Get_Grade_Library_Choice_Text(int i);
 void Reset_Plate_Input_Blocks(void);
 
 // Value callbacks of the number fields (the address of the double as one machine word): a value
-// below 0 (above 1) is answered with a hint and replaced by the field's last good value, or by 0
-// (1) when the field has none.
+// below 0 (above 1), and for Keep_Input_Nonnegative one other than 0 that the file would write as
+// 0 (of an amount below FILE_NUMBER_RESOLUTION), is answered with a hint and replaced by the
+// field's last good value, or by 0 (1) when the field has none.
 void Keep_Input_Nonnegative(std::intptr_t value_address);
 void Keep_Input_Zero_To_One(std::intptr_t value_address);
 // Remembers the value now shown by a number field of a block as its last good value.
@@ -85,14 +86,20 @@ struct InputBounds {
     const char* note;
 };
 
+// The smallest amount other than 0 that a file holds of a number, in the file's unit: one unit of
+// the sixth decimal that "%lf" writes.  A number of a smaller amount would be written as 0.
+constexpr double FILE_NUMBER_RESOLUTION = 1e-6;
+
 // Gives the number field of the double (its value now shown taken as good) the range of kind:
 // Keep_Input_In_Range then holds it there.
 void Set_Input_Range(double* value, int kind);
 // The same with a range of the caller's (which may follow other values of the record: a
-// stiffener within the web); a later call for the same double replaces it.
-void Set_Input_Bounds(double* value, const InputBounds& bounds);
+// stiffener within the web); a later call for the same double replaces it.  The field shows the
+// value in the file's unit; with file_scale the file holds the shown value times file_scale.
+void Set_Input_Bounds(double* value, const InputBounds& bounds, double file_scale = 1.0);
 // Value callback of a field with a range: a value outside it (0 where the quantity must be
-// positive, a negative value, a value past the upper end) is answered with a hint that names
-// the range, and the field's last good value comes back; nothing else changes.  A field without
-// a range is kept non-negative.
+// positive, a negative value, a value past the upper end), or one other than 0 whose amount the
+// file would write as 0 (below FILE_NUMBER_RESOLUTION in the file's unit), is answered with a
+// hint that names the range or that amount, and the field's last good value comes back; nothing
+// else changes.  A field without a range is kept non-negative.
 void Keep_Input_In_Range(std::intptr_t value_address);

@@ -154,6 +154,56 @@ TEST_F(BoltedJointPage, DistancesBeyondTheirRangeAreRefusedWithAHint) {
     EXPECT_DOUBLE_EQ(b->p1, 0.0);
 }
 
+// The net area, the filler, the pin's gap and the anchor's embedment depth are held to the ranges
+// the job's reader holds them to.  A_net (cm² on the page) from 0 up to 25000 cm², the section
+// of a plate 250 mm x 10000 mm: 30000 brings the hint and 12.5 cm² is taken, 1250 mm² in the
+// record.  The filler t_p and the pin's gap from 0 up to 250 mm (a negative value stands for "not
+// used" and becomes 0 as before), the anchor's l_e up to 10000 mm.
+TEST_F(BoltedJointPage, NetAreaFillerGapAndDepthBeyondTheirRangeAreRefusedWithAHint) {
+    b->shear_category = SHEAR_CATEGORY_C;
+    b->A_net = 1000.0;
+    b->filler_present = 1, b->t_filler = 4.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    ASSERT_DOUBLE_EQ(b->A_net, 10.0);
+    Expect_Typed({{&b->A_net, "30000", 10.0, "zwischen 0 und 25000 cm²"_cp},
+                  {&b->A_net, "12.5", 12.5, nullptr},
+                  {&b->t_filler, "300", 4.0, "zwischen 0 und 250 mm"},
+                  {&b->t_filler, "-4", 0.0, nullptr}},
+                 [&] { Build_Page(); });
+    Rescale_Bolted_Joint_from_Dialog(b);
+    EXPECT_NEAR(b->A_net, 1250.0, 1e-9);
+
+    b->fastener.kind = FASTENER_PIN, b->pin_gap = 2.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&b->pin_gap, "1e30", 2.0, "zwischen 0 und 250 mm"}, {&b->pin_gap, "3", 3.0, nullptr}},
+                 [&] { Build_Page(); });
+    Rescale_Bolted_Joint_from_Dialog(b);
+
+    b->fastener.kind = FASTENER_ANCHOR_BOLT, b->fastener.l_e = 300.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&b->fastener.l_e, "20000", 300.0, "zwischen 0 und 10000 mm"},
+                  {&b->fastener.l_e, "500", 500.0, nullptr}},
+                 [&] { Build_Page(); });
+}
+
+// A number the file would write as 0 is not taken: the page holds forces in kN of a file in N,
+// whose smallest amount other than 0 is 0.000001 N = 1e-9 kN; the filler in mm of a file in mm,
+// 1e-6 mm.  1e-10 kN and 1e-7 mm bring the hint naming that amount and the field keeps its value;
+// 1e-9 kN and 0.000001 mm are taken.
+TEST_F(BoltedJointPage, ANumberTheFileWouldWriteAs0IsRefusedWithAHint) {
+    b->filler_present = 1, b->t_filler = 4.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&b->F_v_Ed, "0.0000000001", 50.0, "Ein Betrag unter 1e-09 kN wird in der Datei als 0 geschrieben"},
+                  {&b->F_v_Ed, "0.000000001", 1e-9, nullptr},
+                  {&b->t_filler, "0.0000001", 4.0, "Ein Betrag unter 1e-06 mm wird in der Datei als 0 geschrieben"},
+                  {&b->t_filler, "0.000001", 1e-6, nullptr}},
+                 [&] { Build_Page(); });
+}
+
 // Choosing the shear category "--" greys every parameter row; the list itself stays active.
 // Choosing category C brings the slip class and the net area into play.
 TEST_F(BoltedJointPage, ShearCategoryDecidesWhichRowsAreActive) {

@@ -111,50 +111,40 @@ TEST_F(CompressedTStubPage, ResultLineJudgedByTheJobsTolerance) {
 // 5 N/mm² the check asks up to 90 N/mm² (C90/105); the projections c1, c2 from 0 up to 5000 mm
 // (c2 = 0: computed); the column plate t_s above 0 up to 250 mm, b_s above 0 up to 5000 mm.
 TEST_F(CompressedTStubPage, ValuesOutsideTheirRangeAreRefusedWithAHint) {
-    const auto hints = [] {
-        std::vector<std::string> texts;
-        for (const PlatformMessage& m : Platform_Messages())
-            if (m.text.find("HINWEIS") != std::string::npos) texts.push_back(m.text);
-        return texts;
-    };
     Scale_Compressed_TStub_for_Dialog(c);
     Build_Page();
     ASSERT_DOUBLE_EQ(c->fck, 20.0);
     ASSERT_DOUBLE_EQ(c->c1, 40.0);
     ASSERT_DOUBLE_EQ(c->tColumnPlate, 10.0);
     ASSERT_DOUBLE_EQ(c->bColumnPlate, 250.0);
-    const struct {
-        double* field;
-        const char* typed;
-        double kept;
-        const char* hint;  // part of the hint, null: none
-    } cases[] = {
-        {&c->fck, "4", 20.0, "zwischen 5 und 90 N/mm² liegen (bis C90/105)"_cp},
-        {&c->fck, "1e30", 20.0, "zwischen 5 und 90 N/mm²"_cp},
-        {&c->fck, "90", 90.0, nullptr},
-        {&c->c1, "-40", 40.0, "Ein negativer Wert ist hier nicht zulässig"_cp},
-        {&c->c1, "6000", 40.0, "zwischen 0 und 5000 mm"},
-        {&c->c1, "60", 60.0, nullptr},
-        {&c->c2, "0", 0.0, nullptr},
-        {&c->tColumnPlate, "0", 10.0, "größer als 0 und höchstens 250 mm"_cp},
-        {&c->tColumnPlate, "251", 10.0, "größer als 0 und höchstens 250 mm"_cp},
-        {&c->tColumnPlate, "12", 12.0, nullptr},
-        {&c->bColumnPlate, "0", 250.0, "größer als 0 und höchstens 5000 mm"_cp},
-        {&c->bColumnPlate, "200", 200.0, nullptr},
-    };
-    for (const auto& k : cases) {
-        const std::size_t shown = hints().size();
-        EXPECT_EQ(Type_Into(k.field, k.typed), 1) << k.typed;
-        EXPECT_DOUBLE_EQ(*k.field, k.kept) << k.typed;
-        const std::vector<std::string> now = hints();
-        if (k.hint != nullptr) {
-            ASSERT_EQ(now.size(), shown + 1) << k.typed << ": no hint";
-            EXPECT_NE(now.back().find(k.hint), std::string::npos) << k.typed << ": " << now.back();
-        } else {
-            EXPECT_EQ(now.size(), shown) << k.typed;
-        }
-        Build_Page();
-    }
+    Expect_Typed({{&c->fck, "4", 20.0, "zwischen 5 und 90 N/mm² liegen (bis C90/105)"_cp},
+                  {&c->fck, "1e30", 20.0, "zwischen 5 und 90 N/mm²"_cp},
+                  {&c->fck, "90", 90.0, nullptr},
+                  {&c->c1, "-40", 40.0, "Ein negativer Wert ist hier nicht zulässig"_cp},
+                  {&c->c1, "6000", 40.0, "zwischen 0 und 5000 mm"},
+                  {&c->c1, "60", 60.0, nullptr},
+                  {&c->c2, "0", 0.0, nullptr},
+                  {&c->tColumnPlate, "0", 10.0, "größer als 0 und höchstens 250 mm"_cp},
+                  {&c->tColumnPlate, "251", 10.0, "größer als 0 und höchstens 250 mm"_cp},
+                  {&c->tColumnPlate, "12", 12.0, nullptr},
+                  {&c->bColumnPlate, "0", 250.0, "größer als 0 und höchstens 5000 mm"_cp},
+                  {&c->bColumnPlate, "200", 200.0, nullptr}},
+                 [&] { Build_Page(); });
+}
+
+// beta_j and A_c1/A_c0 are held to the ranges of the job's reader after their corrections:
+// beta_j above 0 up to 1 (0 still becomes 2/3, 1.5 brings the hint and 2/3 stays), A_c1/A_c0 from
+// 1 (0.5 still becomes 1) up to 10000 (20000 brings the hint; 12 is taken, the check caps
+// sqrt(12) = 3.46 at 3 by EN 1992-1-1 (6.63)).
+TEST_F(CompressedTStubPage, JointCoefficientAndSpreadRatioHeldToTheirRanges) {
+    Build_Page();
+    Expect_Typed({{&c->betaJ, "1.5", 2.0 / 3.0, "größer als 0 und höchstens 1 sein"_cp},
+                  {&c->betaJ, "0", 2.0 / 3.0, nullptr},
+                  {&c->betaJ, "1", 1.0, nullptr},
+                  {&c->spreadRatio, "20000", 1.0, "zwischen 1 und 10000"},
+                  {&c->spreadRatio, "0.5", 1.0, nullptr},
+                  {&c->spreadRatio, "12", 12.0, nullptr}},
+                 [&] { Build_Page(); });
 }
 
 // c2 below 0.1 mm is a base plate: its length and the column plate's width are asked for;

@@ -172,6 +172,107 @@ TEST_F(ConnectionJob, ValuesOutsideTheRangesOfTheirFieldsAreRefused) {
     }
 }
 
+// The plates' own dimensions, the net area, the weld's forces per length, beta_j, the spread ratio
+// and the given effective lengths of the T-stub are held to the ranges of their page fields too.
+// A plate is above 0 up to 250 mm thick, up to 10000 mm wide and long; A_net up to
+// 250 mm x 10000 mm = 2.5e6 mm² = 25000 cm² (3e6 mm² = 30000 cm² is refused); a force per length
+// up to 10000 N/mm² on a 250 mm throat = 2.5e6 N/mm = 2.5e9 N/m = 2 500 000 kN/m (-3e9 N/m =
+// -3e6 kN/m is refused); beta_j above 0 up to 1; A_c1/A_c0 from 1 up to 10000 (12 is read: the
+// check caps sqrt(12) = 3.46 at 3).  Values the job's checks compute are not held: the forces per
+// length of a weld given by its section forces, the effective lengths of a T-stub not given.
+TEST_F(ConnectionJob, PlatesAreasWeldForcesAndBasePlateValuesOutsideTheirRangesAreRefused) {
+    const std::string refused = "Wert außerhalb seines Bereichs: "_cp;
+    const struct {
+        const char* name;
+        void (*spoil)(ConnectionJobRecord*);
+        std::string refusal;  // "": read
+    } cases[] = {
+        {"bolted plate in cm", [](ConnectionJobRecord* j) { j->boltedJoint.plate1.thickness = 300.0; },
+         refused + "Schraubenverbindung: t_1 = 300 mm (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        {"weld plate in cm", [](ConnectionJobRecord* j) { j->weldJoint.plate2.thickness = 400.0; },
+         refused + "Schweißnaht: t_2 = 400 mm (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        {"T-stub flange of 20 m", [](ConnectionJobRecord* j) { j->tensionTStub.flange.length = 20000.0; },
+         refused + "T-Stummel (Zug): l_f = 20000 mm (erlaubt: zwischen 0 und 10000 mm)"},
+        {"base plate of 12 m", [](ConnectionJobRecord* j) { j->compressionTStub.plate.width = 12000.0; },
+         refused + "T-Stummel (Druck): b_p = 12000 mm (erlaubt: zwischen 0 und 10000 mm)"},
+        {"net area", [](ConnectionJobRecord* j) { j->boltedJoint.A_net = 3e6; },
+         refused + "Schraubenverbindung: A_net = 30000 cm² (erlaubt: zwischen 0 und 25000 cm²)"_cp},
+        {"weld force per length given", [](ConnectionJobRecord* j) {
+             j->weldJoint.input_mode = WELD_INPUT_FORCES_PER_LENGTH, j->weldJoint.f_tau_p = -3e9;
+         }, refused + "Schweißnaht: F_Ed(Í_å) = -3e+06 kN/m (erlaubt: vom Betrag höchstens 2500000 kN/m)"_cp},
+        {"weld force per length computed", [](ConnectionJobRecord* j) {
+             j->weldJoint.input_mode = WELD_INPUT_FORCES, j->weldJoint.f_tau_p = -3e9;
+         }, ""},
+        {"beta_j", [](ConnectionJobRecord* j) { j->compressionTStub.betaJ = 1.5; },
+         refused + "T-Stummel (Druck): ╗_j = 1.5 (erlaubt: größer als 0 und höchstens 1)"_cp},
+        {"spread ratio below 1", [](ConnectionJobRecord* j) { j->compressionTStub.spreadRatio = 0.5; },
+         refused + "T-Stummel (Druck): A_c1/A_c0 = 0.5 (erlaubt: zwischen 1 und 10000)"},
+        {"spread ratio capped", [](ConnectionJobRecord* j) { j->compressionTStub.spreadRatio = 12.0; }, ""},
+        {"given effective length", [](ConnectionJobRecord* j) {
+             j->tensionTStub.givenLengths = 1, j->tensionTStub.leff1 = 150.0, j->tensionTStub.leff2 = 15000.0;
+         }, refused + "T-Stummel (Zug): ▓l_eff,2 = 15000 mm (erlaubt: zwischen 0 und 10000 mm)"_cp},
+        {"computed effective length", [](ConnectionJobRecord* j) { j->tensionTStub.leff2 = 15000.0; }, ""},
+        {"the largest values", [](ConnectionJobRecord* j) {
+             j->boltedJoint.plate1.thickness = 250.0, j->boltedJoint.A_net = 2.5e6;
+             j->weldJoint.input_mode = WELD_INPUT_FORCES_PER_LENGTH, j->weldJoint.f_w_ed_input = 2.5e9;
+             j->compressionTStub.betaJ = 1.0, j->compressionTStub.spreadRatio = 10000.0;
+             j->compressionTStub.plate.length = 10000.0;
+         }, ""},
+    };
+    for (const auto& c : cases) {
+        ConnectionJobRecord spoilt;
+        Init_Connection_Job(&spoilt);
+        Set_Connection_Job_Defaults(&spoilt);
+        c.spoil(&spoilt);
+        ConnectionJobRecord back;
+        Init_Connection_Job(&back);
+        Set_Connection_Job_Defaults(&back);
+        const int read = Read(Written(spoilt), &back);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(read, 1) << c.name;
+            ASSERT_NE(Get_Connection_Job_Refusal(), nullptr) << c.name;
+            EXPECT_EQ(std::string(Get_Connection_Job_Refusal()), c.refusal) << c.name;
+            EXPECT_EQ(back.boltedJoint.plate1.thickness, job.boltedJoint.plate1.thickness) << c.name;
+        } else {
+            EXPECT_EQ(read, 0) << c.name << ": " << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+            EXPECT_EQ(back.boltedJoint.A_net, spoilt.boltedJoint.A_net) << c.name;
+            EXPECT_EQ(back.compressionTStub.spreadRatio, spoilt.compressionTStub.spreadRatio) << c.name;
+        }
+        Free_Connection_Job(&back);
+        Free_Connection_Job(&spoilt);
+    }
+}
+
+// A number is written with six decimals of its unit: a plate of t_1 = 0.000001 mm comes back as it
+// was written, one of 1e-7 mm would be written as 0.000000 and is refused where a file holds it
+// (written by hand), naming the smallest amount the file holds other than 0.
+TEST_F(ConnectionJob, ANumberTheFileWouldWriteAs0IsRefused) {
+    ConnectionJobRecord marked;
+    Init_Connection_Job(&marked);
+    Set_Connection_Job_Defaults(&marked);
+    marked.boltedJoint.plate1.thickness = 1e-6;
+    ConnectionJobRecord back;
+    Init_Connection_Job(&back);
+    Set_Connection_Job_Defaults(&back);
+    ASSERT_EQ(Read(Written(marked), &back), 0) << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+    EXPECT_EQ(back.boltedJoint.plate1.thickness, 1e-6);
+
+    marked.boltedJoint.plate1.thickness = 12.345678;
+    std::string text = Written(marked);
+    const std::size_t at = text.find(" 12.345678");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(text.find(" 12.345678", at + 1), std::string::npos);
+    text.replace(at, 10, " 1e-07");
+    EXPECT_EQ(Read(text, &back), 1);
+    ASSERT_NE(Get_Connection_Job_Refusal(), nullptr);
+    EXPECT_EQ(std::string(Get_Connection_Job_Refusal()),
+              "Wert außerhalb seines Bereichs: Schraubenverbindung: t_1 = 1e-07 mm (erlaubt: größer als 0 und "_cp
+              "höchstens 250 mm; ein Betrag unter 1e-06 mm ist in der Datei 0)"_cp);
+    EXPECT_EQ(back.boltedJoint.plate1.thickness, 1e-6);
+    Free_Connection_Job(&back);
+    Free_Connection_Job(&marked);
+}
+
 TEST_F(ConnectionJob, OlderVersionsAndTheDefaultRequest) {
     // a negative version asks for the default job
     ConnectionJobRecord r;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "support/screen_png.h"
@@ -186,6 +187,41 @@ protected:
         const int result = page.Finish();
         Reset_Input_Events();
         return result;
+    }
+
+    // The hints shown so far ("HINWEIS" boxes), oldest first.
+    static std::vector<std::string> Hints() {
+        std::vector<std::string> texts;
+        for (const PlatformMessage& m : Platform_Messages())
+            if (m.text.find("HINWEIS") != std::string::npos) texts.push_back(m.text);
+        return texts;
+    }
+
+    // Types each case into its field and expects the value kept and, where the case names one, a
+    // new hint that holds its text (none otherwise); the page is built again after each.
+    struct TypedCase {
+        double* field;
+        const char* typed;
+        double kept;
+        const char* hint;  // part of the hint, null: none
+    };
+    template <typename BuildPage>
+    void Expect_Typed(std::initializer_list<TypedCase> cases, BuildPage build_page) {
+        for (const TypedCase& k : cases) {
+            const std::size_t shown = Hints().size();
+            EXPECT_EQ(Type_Into(k.field, k.typed), 1) << k.typed;
+            EXPECT_DOUBLE_EQ(*k.field, k.kept) << k.typed;
+            const std::vector<std::string> now = Hints();
+            if (k.hint != nullptr) {
+                EXPECT_EQ(now.size(), shown + 1) << k.typed << ": no hint";
+                if (now.size() == shown + 1) {
+                    EXPECT_NE(now.back().find(k.hint), std::string::npos) << k.typed << ": " << now.back();
+                }
+            } else {
+                EXPECT_EQ(now.size(), shown) << k.typed << ": " << (now.empty() ? "" : now.back());
+            }
+            build_page();
+        }
     }
 
     // Opens the drop-down of the int and takes its entry (rows of 13 px below the field).

@@ -77,6 +77,23 @@ TEST_F(TStubPage, RowsByNumberOfRowsAndGivenLengths) {
     EXPECT_EQ(Field_Of(&t->loads[1]), nullptr);
 }
 
+// The given effective lengths and the backing plates are held to the ranges the job's reader
+// holds them to: Σl_eff from 0 up to 10000 mm (20000 brings the hint and 230 mm stays; a negative
+// length becomes 0 as before), t_bp from 0 up to 250 mm.
+TEST_F(TStubPage, GivenLengthsAndBackingPlatesBeyondTheirRangeAreRefusedWithAHint) {
+    t->flangeKind = TSTUB_COLUMN_FLANGE;
+    t->givenLengths = 1, t->leff1 = 230.0, t->leff2 = 260.0;
+    t->backingPlates = 1, t->tBacking = 10.0;
+    Scale_TStub_Record_for_Dialog(t);
+    Build_Page();
+    Expect_Typed({{&t->leff1, "20000", 230.0, "zwischen 0 und 10000 mm"},
+                  {&t->leff2, "-5", 0.0, nullptr},
+                  {&t->leff2, "10000", 10000.0, nullptr},
+                  {&t->tBacking, "300", 10.0, "zwischen 0 und 250 mm"},
+                  {&t->tBacking, "12", 12.0, nullptr}},
+                 [&] { Build_Page(); });
+}
+
 // An end plate with a single end row has no end distance: e1 and mx become 0.
 TEST_F(TStubPage, EndPlateWithOneEndRowHasNoEndDistance) {
     t->flangeKind = TSTUB_END_PLATE;

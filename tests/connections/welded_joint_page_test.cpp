@@ -151,6 +151,37 @@ TEST_F(WeldedJointPage, PackingPlateThicknessAboveZero) {
     }
 }
 
+// The forces per length of the weld plane are held to the range of the job's reader: up to
+// 10000 N/mm² on a 250 mm throat = 2 500 000 kN/m.  A weld without a length edits F_w,Ed in kN/m:
+// 3 000 000 brings the hint and 1.5 kN/m stays, -2 500 000 is taken as its amount.  A fillet weld
+// over its full length l_w = 130 mm (l_eff = 130 mm) edits the directional forces as totals over
+// l_eff: at most 2 500 000 kN/m * 0.130 m = 325 000 kN of either sign; -325 000 kN goes back as
+// -325 000 kN / 0.130 m = -2 500 000 kN/m = -2.5e9 N/m.
+TEST_F(WeldedJointPage, ForcesPerLengthBeyondTheirRangeAreRefusedWithAHint) {
+    w->options = 0;
+    w->input_mode = WELD_INPUT_FORCES_PER_LENGTH;
+    w->weld.weld_length = 0.0, w->f_w_ed_input = 1500.0;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    ASSERT_DOUBLE_EQ(w->f_w_ed_input, 1.5);
+    ASSERT_EQ(Field_Active(&w->f_w_ed_input), 1);
+    Expect_Typed({{&w->f_w_ed_input, "3000000", 1.5, "höchstens 2500000 kN/m"_cp},
+                  {&w->f_w_ed_input, "-2500000", 2500000.0, nullptr}},
+                 [&] { Build_Page(); });
+
+    w->options = WELD_OPTION_DIRECTIONAL;
+    w->weld.weld_type = WELD_FILLET, w->weld.full_length = 1, w->weld.weld_length = 130.0;
+    w->f_tau_p = 1000.0;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    ASSERT_NEAR(w->f_tau_p, 0.130, 1e-12);
+    Expect_Typed({{&w->f_tau_p, "400000", 0.130, "höchstens 325000 kN"_cp},
+                  {&w->f_tau_p, "-325000", -325000.0, nullptr}},
+                 [&] { Build_Page(); });
+    Rescale_Weld_Check_Record_from_Dialog(w);
+    EXPECT_NEAR(w->f_tau_p, -2.5e9, 1e-3);
+}
+
 // The default fillet weld (a = 4 mm, two-sided, 90°, t1 = 10, t2 = 16):
 // c = 1/cos 45° = 1.414, leg G = a c = 5.66 mm, P = t2 = 16 mm, M = max(1.2 G, 1.5 t1) = 15 mm,
 // H = t1 + M = 25 mm, W = 2 M + P = 46 mm.  In 738 x 200 px: sy = 180/25 = 7.2 < sx = 15.6,

@@ -639,6 +639,20 @@ TEST_F(InputBlocks, GirderDimensionsOutsideTheirRangeAreRefusedWithAHint) {
     }
 }
 
+// A thickness of 1e-7 mm lies above 0 but would be written as 0.000000 - a web that is not
+// there: the page refuses it with the hint naming the smallest amount the file holds, 0.000001 mm,
+// which is taken.
+TEST_F(InputBlocks, ANumberTheFileWouldWriteAs0IsRefusedWithAHint) {
+    Load_Example(160);
+    Record_To_Dialog(&record);
+    Use_Girder_Page();
+    Build();
+    const double t_w = record.girder_profile.t_w;
+    Expect_Typed(&record.girder_profile.t_w, "0.0000001", t_w,
+                 "Ein Betrag unter 1e-06 mm wird in der Datei als 0 geschrieben"_cp, "1e-7");
+    Expect_Typed(&record.girder_profile.t_w, "0.000001", 1e-6, nullptr, "1e-6");
+}
+
 // Longitudinal stiffeners stand within the web.  The girder of example 160 (h 1550 mm, flanges
 // t_f 25 mm) has its web from 25 to 1550 - 25 = 1525 mm below the top of the girder, where
 // d_st,0 is measured: 0, 25 (on the flange's face) and 1525 are refused, 300 taken.  With two

@@ -355,6 +355,51 @@ TEST_F(PositionFile, TheLargestValuesAreWrittenWhole) {
     Free_Position_Record(&back);
 }
 
+// A number is written with six decimals of its unit ("%lf"): the smallest amount other than 0 that
+// the file holds is 0.000001.  The smallest values come back as they were written (e_y =
+// 0.000001 mm, F_z,Ed = 0.000001 N, a row's M_y = -0.000001 N mm).  A smaller amount would be
+// written as 0 - t_w = 1e-7 mm as "0.000000", a web that is not there - and so is no value of any
+// field: the reader refuses it where a file holds it (written by hand as "1e-07"), naming the
+// amount in the page's unit (1e-6 N = 1e-9 kN), as the page refuses it typed.
+TEST_F(PositionFile, ANumberTheFileWouldWriteAs0IsRefused) {
+    Defaults(163);
+    record.e_y = 1e-6, record.F_z_Ed_uls = 1e-6, record.force_rows[0].My = -1e-6;
+    const std::string smallest = File_Text(&record);
+    PositionRecord back{};
+    ASSERT_EQ(Read_Position_Text(smallest, &back), POSITION_INPUT_READ) << Position_Input_Out_Of_Range();
+    EXPECT_EQ(back.e_y, 1e-6);
+    EXPECT_EQ(back.F_z_Ed_uls, 1e-6);
+    EXPECT_EQ(back.force_rows[0].My, -1e-6);
+    Free_Position_Record(&back);
+
+    const struct {
+        const char* name;
+        int application;
+        void (*mark)(PositionRecord*);  // sets the value to 12.345678 in the file's unit
+        const char* reason;
+    } cases[] = {
+        {"web of 1e-7 mm", 160, [](PositionRecord* r) { r->girder_profile.t_w = 12.345678; },
+         "Trägerquerschnitt: t_w = 1e-07 mm (erlaubt: größer als 0 und höchstens 250 mm; ein Betrag unter 1e-06 mm "_cp
+         "ist in der Datei 0)"},
+        {"wheel load of 1e-7 N", 163, [](PositionRecord* r) { r->F_z_Ed_uls = 12.345678; },
+         "Lasttabellen: F_z,Ed = 1e-10 kN (erlaubt: zwischen 0 und 1000000 kN; ein Betrag unter 1e-09 kN ist in der "
+         "Datei 0)"},
+    };
+    for (const auto& c : cases) {
+        Defaults(c.application);
+        c.mark(&record);
+        std::string text = File_Text(&record);
+        const std::size_t at = text.find(" 12.345678");
+        ASSERT_NE(at, std::string::npos) << c.name;
+        ASSERT_EQ(text.find(" 12.345678", at + 1), std::string::npos) << c.name;
+        text.replace(at, 10, " 1e-07");
+        PositionRecord refused{};
+        EXPECT_EQ(Read_Position_Text(text, &refused), POSITION_INPUT_OUT_OF_RANGE) << c.name;
+        EXPECT_EQ(std::string(Position_Input_Out_Of_Range()), c.reason) << c.name;
+        Free_Position_Record(&refused);
+    }
+}
+
 // " -1" stands for a position without data: the defaults of the variant, and a successful read.
 TEST_F(PositionFile, MinusOneGivesTheVariantDefaults) {
     for (int application : {160, 162, 163}) {

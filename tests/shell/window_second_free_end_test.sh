@@ -27,11 +27,7 @@ open(sys.argv[2], 'w', encoding='latin-1').write(text)
 PY
 start_xvfb
 
-cd "$work"
-ASAN_OPTIONS=detect_leaks=0 STEGBLECH_IDLE_FILE="$work/idle" STEGBLECH_SCALE=1 \
-  EXEC="$source/data/exec" DATA="$source/data" TEMP="$work" "$program" cleat.job >"$work/out" 2>&1 &
-program_pid=$!
-wait_for_window '^Anschluss cleat' "$program_pid" "$work/out"
+start_connection_job cleat.job
 reviewed="$source/tests/shell/expected/connection_cleat_second_free_end.png"
 
 # e1' (0.0 mm) at (251, 607): its editor opened, 40 typed in place of 0.0 and taken with Enter

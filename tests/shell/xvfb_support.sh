@@ -112,6 +112,17 @@ start_main_sheet() {
   wait_for_screen main-sheet || { echo "FAIL: the window does not show the main sheet"; exit 1; }
 }
 
+# start_connection_job <job>: the connection program ($program) in a window for the job of $work
+# (scale 1, its idle count in $work/idle), its output in $work/out; returns once the window of
+# the job ("Anschluss <name>") is up.  Sets program_pid.
+start_connection_job() {
+  cd "$work"
+  ASAN_OPTIONS=detect_leaks=0 STEGBLECH_IDLE_FILE="$work/idle" STEGBLECH_SCALE=1 \
+    EXEC="$source/data/exec" DATA="$source/data" TEMP="$work" "$program" "$1" >"$work/out" 2>&1 &
+  program_pid=$!
+  wait_for_window "^Anschluss ${1%.job}" "$program_pid" "$work/out"
+}
+
 # click <x> <y>: the pointer moved there (the page tracks it), then pressed; each step once the
 # program has handled the one before.
 click() {
