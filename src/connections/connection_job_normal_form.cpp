@@ -115,18 +115,21 @@ std::string Job_Value_Out_Of_Range(const ConnectionJobRecord& job) {
     }
     if (outside.empty() && job.weldJointOn) {
         const WeldCheckRecord& w = job.weldJoint;
-        outside = First_Outside("Schweißnaht"_cp,
-                                {{"t_p", w.packing_thickness, INPUT_OPTIONAL_DIMENSION},
-                                 {"N_Ed", w.n_ed, INPUT_SECTION_FORCE},
-                                 {"M_ç,Ed"_cp, w.ms_ed, INPUT_JOINT_MOMENT},
-                                 {"M_å,Ed"_cp, w.mp_ed, INPUT_JOINT_MOMENT},
-                                 {"V_å,Ed"_cp, w.vp_ed, INPUT_SECTION_FORCE},
-                                 {"V_ç,Ed"_cp, w.vs_ed, INPUT_SECTION_FORCE},
-                                 {"╠_ç"_cp, w.sigma_s, INPUT_STRESS},
-                                 {"Í_ç"_cp, w.tau_s, INPUT_STRESS},
-                                 {"Í_å"_cp, w.tau_p, INPUT_STRESS}});
-        // given per length, the weld's forces are the job's; else they are computed from the forces
-        // or stresses (N/m in the file)
+        outside = First_Outside("Schweißnaht"_cp, {{"t_p", w.packing_thickness, INPUT_OPTIONAL_DIMENSION}});
+        // Only what the job gives is held to a range: the forces, the stresses or the forces per
+        // length, by the weld's input; the others are computed from them (a stress of
+        // F cos 90° = 6e-17 F is no value typed, and lies below the smallest amount of the file).
+        if (outside.empty() && w.input_mode == WELD_INPUT_FORCES)
+            outside = First_Outside("Schweißnaht"_cp, {{"N_Ed", w.n_ed, INPUT_SECTION_FORCE},
+                                                      {"M_ç,Ed"_cp, w.ms_ed, INPUT_JOINT_MOMENT},
+                                                      {"M_å,Ed"_cp, w.mp_ed, INPUT_JOINT_MOMENT},
+                                                      {"V_å,Ed"_cp, w.vp_ed, INPUT_SECTION_FORCE},
+                                                      {"V_ç,Ed"_cp, w.vs_ed, INPUT_SECTION_FORCE}});
+        if (outside.empty() && w.input_mode == WELD_INPUT_STRESSES)
+            outside = First_Outside("Schweißnaht"_cp, {{"╠_ç"_cp, w.sigma_s, INPUT_STRESS},
+                                                      {"Í_ç"_cp, w.tau_s, INPUT_STRESS},
+                                                      {"Í_å"_cp, w.tau_p, INPUT_STRESS}});
+        // (N/m in the file)
         if (outside.empty() && w.input_mode == WELD_INPUT_FORCES_PER_LENGTH)
             outside = First_Outside("Schweißnaht"_cp, {{"F_w,Ed", w.f_w_ed_input, INPUT_WELD_FORCE_PER_LENGTH},
                                                       {"F_Ed(╠_ç)"_cp, w.f_sigma_s, INPUT_WELD_FORCE_PER_LENGTH},

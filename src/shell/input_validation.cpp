@@ -684,11 +684,14 @@ bool Crane_Runway_Length(Validation& v) {
     const ProfileRecord& g = r->girder_profile;
     if (v.stream != nullptr && v.level > 0)
         Write_Sub_Heading(v.stream, v.level, "wirksame Lasteinleitungslänge aus der Kranbahn"_cp);
-    if (r->wheel_load_position == 0)
-        r->s_s = Calc_Rail_Web_Effective_Length(&g, &r->rail, v.stream, v.level) - 2.0 * g.t_fo;
-    else
-        r->s_s = Calc_Bottom_Flange_Effective_Length(&g, r->check_location, r->n_y, r->a_R, r->x_e, v.stream, v.level);
-    return r->s_s >= -kTolerance;
+    const double s_s =
+        r->wheel_load_position == 0
+            ? Calc_Rail_Web_Effective_Length(&g, &r->rail, v.stream, v.level) - 2.0 * g.t_fo
+            : Calc_Bottom_Flange_Effective_Length(&g, r->check_location, r->n_y, r->a_R, r->x_e, v.stream, v.level);
+    // a length that cannot be determined (-1) is no length: the record, which the file keeps,
+    // holds 0, so that the position saved with its message reads back
+    r->s_s = std::max(s_s, 0.0);
+    return s_s >= -kTolerance;
 }
 
 // Step 9.

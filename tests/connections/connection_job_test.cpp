@@ -203,6 +203,20 @@ TEST_F(ConnectionJob, PlatesAreasWeldForcesAndBasePlateValuesOutsideTheirRangesA
         {"weld force per length computed", [](ConnectionJobRecord* j) {
              j->weldJoint.input_mode = WELD_INPUT_FORCES, j->weldJoint.f_tau_p = -3e9;
          }, ""},
+        // A butt weld at 90° under N and V_p given by the section forces: reading the job computes
+        // its throat stresses, τ_ç of F cos 90° = 6e-17 F included (8.75e-15 N/mm²), which is no
+        // value of the job and must not refuse it (found by the sweep's file relation).
+        {"weld stresses computed from the forces", [](ConnectionJobRecord* j) {
+             j->weldJointOn = 1;
+             WeldCheckRecord& w = j->weldJoint;
+             w.weld.weld_type = WELD_BUTT, w.weld.throat = 4.0, w.weld.weld_length = 82.0;
+             w.weld.opening_angle = 90.0, w.weld.full_length = 1, w.side = 1;
+             w.options = WELD_OPTION_DIRECTIONAL | WELD_OPTION_ONE_SIDED;
+             w.input_mode = WELD_INPUT_FORCES, w.n_ed = 46889.0, w.vp_ed = 2037.0;
+         }, ""},
+        {"weld stress given", [](ConnectionJobRecord* j) {
+             j->weldJoint.input_mode = WELD_INPUT_STRESSES, j->weldJoint.tau_s = 2e4;
+         }, refused + "Schweißnaht: Í_ç = 20000 N/mm² (erlaubt: vom Betrag höchstens 10000 N/mm²)"_cp},
         {"beta_j", [](ConnectionJobRecord* j) { j->compressionTStub.betaJ = 1.5; },
          refused + "T-Stummel (Druck): ╗_j = 1.5 (erlaubt: größer als 0 und höchstens 1)"_cp},
         {"spread ratio below 1", [](ConnectionJobRecord* j) { j->compressionTStub.spreadRatio = 0.5; },
@@ -235,6 +249,9 @@ TEST_F(ConnectionJob, PlatesAreasWeldForcesAndBasePlateValuesOutsideTheirRangesA
             EXPECT_EQ(back.boltedJoint.plate1.thickness, job.boltedJoint.plate1.thickness) << c.name;
         } else {
             EXPECT_EQ(read, 0) << c.name << ": " << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+            // the job as read (and computed once, quietly) is computed again on request
+            EXPECT_EQ(Bring_Connection_Job_To_Normal_Form(&back), 0)
+                << c.name << ": " << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
             EXPECT_EQ(back.boltedJoint.A_net, spoilt.boltedJoint.A_net) << c.name;
             EXPECT_EQ(back.compressionTStub.spreadRatio, spoilt.compressionTStub.spreadRatio) << c.name;
         }
