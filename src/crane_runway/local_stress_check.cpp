@@ -35,6 +35,20 @@ void Write_Result(FILE* s, double value, const char* allowed_label, double allow
                    U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
 }
 
+// True where a second load stands closer than the length over which each spreads.
+bool Local_Spreads_Overlap(const LocalStressRecord* r) {
+    return r->pair_distance > kTol && r->pair_load > kTol && r->pair_distance < r->load_length - kTol;
+}
+
+// The line that says why sigma_oz takes both loads: a_R against the spread length, the overlap.
+void Write_Overlapping_Spreads(const LocalStressRecord* r, FILE* s) {
+    const char* length = r->web_top_edge ? "l╬\\eff╬r"_cp : "s╬\\w╬r"_cp;
+    Write_OLI_Line(s, "%szweite Last im Abstand a╬\\R╬r = %.1lf mm < %s = %.1lf mm:\n"_cp, LinePrefixText,
+                   r->pair_distance, length, r->load_length);
+    Write_OLI_Line(s, "%sLastausbreitungen überlagern sich auf %s − a╬\\R╬r = %.1lf mm, dort ╠╬\\oz,Ed╬r aus beiden Lasten (EN 1993-6 5.7.1)\n"_cp,
+                   LinePrefixText, length, r->load_length - r->pair_distance);
+}
+
 const char* const kSigmaRd = "╠╬\\Rd╬r"_cp;
 const char* const kTauRd = "Í╬\\Rd╬r"_cp;
 
@@ -45,8 +59,12 @@ int Check_Top_Flange(LocalStressRecord* r, FILE* s, int level) {
     const char* label = cantilever ? "y" : "z";
     const char* D = MultiplyDotText;
     double sigma_o = 0.0, tau_o = 0.0, sigma_T = 0.0, q = 0.0, M = 0.0, W = 0.0, l = 0.0, t_root = p.t_fo;
+    // A second load a_R < load_length away spreads over the same web strip: EN 1993-6 5.7.1(2)
+    // spreads each uniformly over its own length, so where the two lengths overlap the stresses
+    // of both add (in the overlap -(F_1 + F_2)/(t_w l)).
+    const bool pair = !cantilever && Local_Spreads_Overlap(r);
     if (!cantilever) {
-        sigma_o = -r->F_z_Ed / (p.t_w * r->load_length);
+        sigma_o = -(r->F_z_Ed + (pair ? r->pair_load : 0.0)) / (p.t_w * r->load_length);
         tau_o = r->with_local_shear ? 0.2 * sigma_o : 0.0;
         sigma_T = r->sigma_T_Ed;
     } else {
@@ -63,15 +81,20 @@ int Check_Top_Flange(LocalStressRecord* r, FILE* s, int level) {
     }
     const bool print = s != nullptr;
     if (r->check_mode != 0) {
+        if (print && pair) Write_Overlapping_Spreads(r, s);
         const double sigma_loc = std::fabs(sigma_T) + std::fabs(sigma_o);
         r->U_local = Utilisation(sigma_loc, r->sigma_Rd);
         if (print && level >= 2) {
             if (!cantilever) {
                 const char* length = r->web_top_edge ? "l╬\\eff╬r"_cp : "s╬\\w╬r"_cp;
-                Write_OLI_Line(s, "%slokale Normalspannung ╠╬\\oz,Ed╬r = −F╬\\z,Ed╬r/(t╬\\w╬r%s%s) = %.1lf N/mm²"_cp,
-                               LinePrefixText, D, length, sigma_o);
-                Write_OLI_Line(s, ",  F╬\\z,Ed╬r = %.1lf kN,  %s = %.1lf mm\n"_cp, r->F_z_Ed * 0.001, length,
-                               r->load_length);
+                Write_OLI_Line(s, "%slokale Normalspannung ╠╬\\oz,Ed╬r = %s/(t╬\\w╬r%s%s) = %.1lf N/mm²"_cp,
+                               LinePrefixText, pair ? "−(F╬\\z,Ed╬r+F╬\\z,2,Ed╬r)"_cp : "−F╬\\z,Ed╬r"_cp, D, length,
+                               sigma_o);
+                // The pair's line would run past the margin: its loads go on a line of their own.
+                if (pair) Write_OLI_Line(s, "\n%s   ", LinePrefixText);
+                Write_OLI_Line(s, pair ? "F╬\\z,Ed╬r = %.1lf kN,  "_cp : ",  F╬\\z,Ed╬r = %.1lf kN,  "_cp, r->F_z_Ed * 0.001);
+                if (pair) Write_OLI_Line(s, "F╬\\z,2,Ed╬r = %.1lf kN,  "_cp, r->pair_load * 0.001);
+                Write_OLI_Line(s, "%s = %.1lf mm\n", length, r->load_length);
             } else {
                 // q = F/s_s' downwards, the cantilever's moment at its root M = -q l²/2; W per
                 // metre of flange with t at the root, named t: on a sloped flange (IPN) it is not

@@ -33,6 +33,9 @@ struct LocalStressRecord {
     int flange_cantilever;       // top flange: 1 cantilever model instead of the web junction
     int web_top_edge;            // top flange: 1 the local stress at the top edge of the web, over
                                  // load_length = l_eff (EN 1993-6 5.7.1); 0 at the web root, over s_w
+    double pair_distance;        // top flange, web junction: a_R of a second load beside F_z_Ed (0 none)
+    double pair_load;            // that second load; where a_R < load_length the two spreads of
+                                 // EN 1993-6 5.7.1(2) overlap and sigma_oz takes both loads
     // Results of the last call.
     double U_local, U_local_tau, U_sigma_x, U_tau, U_v;
     double U_pt[3];

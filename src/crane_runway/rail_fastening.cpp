@@ -127,13 +127,24 @@ int Check_Welds(PositionRecord* position, const RailFasteningLoads& L, FILE* s, 
     group.directional_method = 1;
     // Each of the two welds carries F/2 and its share of H.  The group verifies one weld of a
     // two-sided pair and halves N for it, so the pair's total -F goes in.
-    const double N_weld = -F / 2.0;
+    // A second wheel a_R < s_s away loads the same weld length: the uniform spreads over s_s of
+    // both wheels overlap (EN 1993-6 5.7.1(2)) and the welds there carry both wheel loads.
+    const double a_R = position->a_R;
+    const bool pair = a_R > kTol && a_R < L.s_s - kTol;
+    const double N_weld = -(pair ? 2.0 : 1.0) * F / 2.0;
     double V_weld = connection == 2 ? -k * H / 2.0 : connection == 3 ? -k * H : -H / 2.0;
     group.n_ed = 2.0 * N_weld;
     group.vy_ed = V_weld;
     const char* D = MultiplyDotText;
     if (s != nullptr && output) {
-        Write_OLI_Line(s, "%sN╬\\Ed╬r = −F╬\\z,Ed╬r/2 = %.1lf kN"_cp, LinePrefixText, N_weld * 0.001);
+        if (pair) {
+            Write_OLI_Line(s, "%szweites Rad im Abstand a╬\\R╬r = %.1lf mm < s╬\\s╬r = %.1lf mm: Lastausbreitungen überlagern sich,\n"_cp,
+                           LinePrefixText, a_R, L.s_s);
+            Write_OLI_Line(s, "%sdie Nähte tragen dort beide Radlasten (EN 1993-6 5.7.1)\n"_cp, LinePrefixText);
+            Write_OLI_Line(s, "%sN╬\\Ed╬r = −2%sF╬\\z,Ed╬r/2 = %.1lf kN"_cp, LinePrefixText, MultiplyDotText, N_weld * 0.001);
+        } else {
+            Write_OLI_Line(s, "%sN╬\\Ed╬r = −F╬\\z,Ed╬r/2 = %.1lf kN"_cp, LinePrefixText, N_weld * 0.001);
+        }
         if (std::fabs(V_weld) > kTol) {
             if (connection == 2)
                 Write_OLI_Line(s, ",  V╬\\Ed╬r = −%.2lf%sH╬\\Ed╬r/2 = %.1lf kN"_cp, k, D, V_weld * 0.001);

@@ -297,6 +297,11 @@ bool Web_Part(TopCheck& c, bool uls) {
     // EN 1993-6 5.7.1 gives sigma_oz = F / (l_eff t_w).
     c.rec.web_top_edge = uls ? 0 : 1;
     c.rec.load_length = uls ? c.s_w : c.l_eff;
+    // Two wheels a_R apart (two single loads of the kind "Sonstiges"): where a_R is shorter than
+    // the spread length the second load's stress adds to the first one's (EN 1993-6 5.7.1(2)),
+    // with its full value: ribs under one load leave the other one's to the web.
+    c.rec.pair_distance = P.crane_runway || li.load_kind == LOAD_OTHER ? P.a_R : 0.0;
+    c.rec.pair_load = F;
     double F_web = F, U_R = 0.0;
     c.U_alone = 0.0;
     const bool ribs = li.with_ribs && P.transverse_stiffeners;

@@ -407,6 +407,32 @@ TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
     EXPECT_EQ(p.load_introduction.U_local_max, 0.0);
 }
 
+// The same welds under two wheels a_R apart: where a_R < s_s = 300 mm the spreads of both wheels
+// over s_s overlap (EN 1993-6 5.7.1(2)) and each weld there carries 2 x 75 = 150 kN, 500 N/mm:
+// sigma_perp = tau_perp = 500/(5 sqrt 2) = 70.71 N/mm², (70.71² + 3 x 70.71²)^½ = 141.42 N/mm²,
+// U = 141.42/453.33 = 0.3120; at a_R = 300 (the spreads touch) and 1500 mm each wheel alone, 0.1560.
+TEST_F(LoadIntroductionCheck, RailWeldsUnderOverlappingSpreadsCarryBothWheels) {
+    PositionRecord& p = position;
+    p.rail = Rail_A(1, 1, 1);
+    p.rail.weld_throat = 5;
+    const double f_1wd = 510.0 / (p.girder_profile.material.beta_w * 1.25);
+    const struct {
+        double a_R, U;
+    } cases[] = {{250.0, 141.42 / f_1wd}, {300.0, 70.71 / f_1wd}, {1500.0, 70.71 / f_1wd}};
+    for (const auto& c : cases) {
+        p.a_R = c.a_R;
+        p.load_introduction.U_local_max = 0.0;
+        RailFasteningLoads loads{0.0, 0.0, 150000, 0.0, 300};
+        ASSERT_EQ(Check_Rail_Fastening(&p, &loads, f(), 1, 1), 0);
+        std::string text;
+        for (const std::string& line : Take_Lines()) text += line + "\n";
+        EXPECT_NEAR(p.load_introduction.U_local_max, c.U, 0.002) << c.a_R << "\n" << text;
+        EXPECT_EQ(text.find("zweites Rad im Abstand a╬\\R╬r = 250.0 mm < s╬\\s╬r = 300.0 mm"_cp) != std::string::npos,
+                  c.a_R < 300.0)
+            << text;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -691,6 +717,63 @@ TEST_F(LoadIntroductionCheck, WheelPairIsCheckedWhereOneWheelsLoadedLengthReache
             std::snprintf(alone, sizeof alone,
                           "Doppellast: a╬\\R╬r = %.1f mm ‗ l╬\\y╬r = 498.4 mm  ê  die Lasten wirken einzeln"_cp, c.a_R);
             EXPECT_NE(text.find(alone), std::string::npos) << text;
+        }
+    }
+}
+
+// Two wheels (two single loads) whose spreads overlap: EN 1993-6 5.7.1(2) spreads each wheel load
+// uniformly over its own length, so where a_R is shorter than that length the web strip between
+// the wheels carries both.  HE 300 B as welded plates h 300, t_w 11, flanges 300 x 19, S235
+// (f_y 235 for t <= 40 mm), gamma_M0 = gamma_M,ser = 1.0, s_s = 318.2 mm: at the web root
+// s_w = s_s + 2 t_f = 318.2 + 38 = 356.2 mm (no root radius), at the top edge l_eff the same.
+//   one wheel, F = 150 kN:  sigma_oz = 150000/(11 x 356.2) = 38.28 N/mm², U = 38.28/235 = 0.1629;
+//   a_R = 250 mm < 356.2 mm: the spreads overlap over 356.2 - 250 = 106.2 mm, there
+//     sigma_oz = 2 x 150000/(11 x 356.2) = 76.57 N/mm², U = 76.57/235 = 0.3258
+//     (tau_o = 0.2 x 76.57 = 15.31 N/mm², U = 15.31/(235/3^½) = 0.1129 does not govern);
+//   a_R = 356.2 (the spreads just touch) or 1500 mm: one wheel, 0.1629;
+//   serviceability, F = 100 kN, a_R = 250: 2 x 100000/(11 x 356.2) = 51.04 N/mm², U = 0.2172;
+//   two single loads of the kind "Sonstiges" (no local shear), on either flange, alike; a_R = 0 is
+//   one load.
+TEST_F(LoadIntroductionCheck, OverlappingSpreadsOfTwoWheelsAddTheirLocalStresses) {
+    PositionRecord& p = position;
+    ProfileRecord g = Welded_Girder(300, 11, 300, 19, 5);
+    Reset_Material_Record(&g.material);  // S235
+    Check_Material_for_Thickness(&g.material, 19.0, nullptr, 0, "");
+    ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+    Copy_Profile_Record(&g, &p.girder_profile);
+    p.s_s = 318.2;
+    const struct {
+        int crane, bottom, uls;
+        double a_R, F, sigma;
+        bool pair;
+    } cases[] = {
+        {1, 0, 1, 250.0, 150.0, 76.57, true},   {1, 0, 1, 356.2, 150.0, 38.28, false},
+        {1, 0, 1, 1500.0, 150.0, 38.28, false}, {1, 0, 0, 250.0, 100.0, 51.04, true},
+        {0, 0, 1, 250.0, 150.0, 76.57, true},   {0, 1, 1, 250.0, 150.0, 76.57, true},
+        {0, 0, 1, 0.0, 150.0, 38.28, false},
+    };
+    for (const auto& c : cases) {
+        p.crane_runway = c.crane;
+        p.load_introduction.load_kind = c.crane ? p.load_introduction.load_kind : LOAD_OTHER;
+        p.wheel_load_position = c.bottom;
+        p.load_introduction.check_uls = c.uls;
+        p.load_introduction.check_sls = !c.uls;
+        p.F_z_Ed_uls = c.uls ? c.F * 1000 : 0.0;
+        p.F_z_Ed = c.uls ? 0.0 : c.F * 1000;
+        p.a_R = c.a_R;
+        ASSERT_EQ(Check_Load_Introduction(&p, f(), 2), 0) << c.crane << c.uls << " " << c.a_R;
+        std::string text;
+        for (const std::string& line : Take_Lines()) text += line + "\n";
+        EXPECT_NEAR(p.load_introduction.U_local_max, c.sigma / 235.0, 0.0005) << c.crane << c.bottom << c.uls << " "
+                                                                               << c.a_R << "\n" << text;
+        char line[200];
+        std::snprintf(line, sizeof line, "zweite Last im Abstand a╬\\R╬r = %.1f mm < %s = 356.2 mm:"_cp, c.a_R,
+                      c.uls ? "s╬\\w╬r"_cp : "l╬\\eff╬r"_cp);
+        EXPECT_EQ(text.find(line) != std::string::npos, c.pair) << c.a_R << "\n" << text;
+        if (c.pair) {
+            EXPECT_NE(text.find("überlagern sich auf"_cp), std::string::npos) << text;
+            std::snprintf(line, sizeof line, ") = %.1f N/mm²"_cp, -c.sigma);
+            EXPECT_NE(text.find(line), std::string::npos) << text;
         }
     }
 }
