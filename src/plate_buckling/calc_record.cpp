@@ -80,6 +80,31 @@ int Check_Group_Geometry(CalcStiffenerGroup* group, double L, double t, int budg
     return result;
 }
 
+// The transverse load of the panel: its bearing length held to the panel and a second load beyond
+// the panel left to its own panel (EN 1993-1-5 6.3(2)).  A girder of two webs (box, hollow section)
+// is checked with the whole load on each web, on the safe side, and the list says so: the
+// load's checks run for it as for an I girder.  Returns 0.
+int Check_Transverse_Load(PlateBucklingCalcRecord* record, bool two_webs, FILE* stream) {
+    if (std::fabs(record->F_z_Ed) <= 0.001) return 0;
+    if (two_webs && stream != nullptr)
+        Write_OLI_Line(stream, "%sQuerlastbeulen: Träger mit zwei Stegen, jeder Steg mit der ganzen Querlast "_cp
+                               "F╬\\z,Ed╬r nachgewiesen (sichere Seite)\n"_cp,
+                       LinePrefixText);
+    if (record->s_s > record->panel_length + 0.001) {
+        Write_Warning(stream, "%sQuerlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst %s\n"_cp);
+        record->s_s = record->panel_length;
+    }
+    // Two loads in one panel (EN 1993-1-5 6.3(2)): each load, and their total 2F where the loads
+    // stand closely spaced (Decide_Load_Pair: the loaded length l_y of one reaches the other); the
+    // checks say which.  A second load beyond the panel is carried apart by the transverse stiffener.
+    if (record->a_R > 0.1 && record->a_R > record->panel_length + 0.001) {
+        Write_Warning(stream, "%sQuerlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast "_cp
+                              "wird nicht untersucht %s\n"_cp);
+        record->a_R = 0.0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int Check_Calc_Profile(int slot, ProfileRecord* record, FILE* stream, int message_flag, const char* text) {
@@ -127,13 +152,7 @@ int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream,
     }
 
     const bool box = girder.type == PROFILE_BOX;
-    if (girder.type == PROFILE_RHS) {
-        if (std::fabs(record->F_z_Ed) > 0.001) {
-            Write_Failed(stream, "%sQuerlastbeulen: Träger mit zwei Stegen können nicht berechnet werden %s\n"_cp);
-            record->F_z_Ed = 0.0;
-        }
-        return 0;
-    }
+    if (girder.type == PROFILE_RHS) return Check_Transverse_Load(record, true, stream);
 
     int result = 0;
     if (K > 0) {
@@ -157,27 +176,7 @@ int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream,
         }
     }
 
-    if (std::fabs(record->F_z_Ed) > 0.001) {
-        if (box) {
-            Write_Failed(stream, "%sQuerlastbeulen: Träger mit zwei Stegen können nicht berechnet werden %s\n"_cp);
-            record->F_z_Ed = 0.0;
-        } else {
-            if (record->s_s > record->panel_length + 0.001) {
-                Write_Warning(stream, "%sQuerlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst %s\n"_cp);
-                record->s_s = record->panel_length;
-            }
-            // Two loads in one panel (EN 1993-1-5 6.3(2)): each load, and their total 2F where the
-            // loads stand closely spaced (Decide_Load_Pair: the loaded length l_y of one reaches
-            // the other); the checks say which.  A second load beyond the panel is carried apart
-            // by the transverse stiffener.
-            if (record->a_R > 0.1 && record->a_R > record->panel_length + 0.001) {
-                Write_Warning(stream, "%sQuerlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast "_cp
-                                      "wird nicht untersucht %s\n"_cp);
-                record->a_R = 0.0;
-            }
-        }
-    }
-    return result;
+    return result | Check_Transverse_Load(record, box, stream);
 }
 
 void Copy_Groups_to_Section_Tables(const CalcStiffenerGroup* groups, const CalcZoneTable* zones,

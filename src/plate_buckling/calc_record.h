@@ -132,8 +132,9 @@ void Reset_Kept_Calc_Profile_Checks(void);
 // The geometry check that both methods run first: the girder and the stiffener profiles
 // (Check_Profile_Record), the number of stiffeners the section model can take (the count of a
 // group is lowered, with a message box when message_flag is set), stiffeners inside the panel
-// and not overlapping, and transverse-load data that cannot be checked (F_z_Ed, s_s, a_R are
-// corrected with a note).  0 when the geometry is usable, 1 otherwise.
+// and not overlapping, and transverse-load data that cannot be checked as given (s_s, a_R are
+// corrected with a note; a girder of two webs takes the whole load on each web, noted).  0 when
+// the geometry is usable, 1 otherwise.
 int Check_Plate_Buckling_Geometry(PlateBucklingCalcRecord* record, FILE* stream, int message_flag);
 // Copies the stiffener groups (count, profile, distances, sub-panel numbers, side) and, when
 // zones is given, the zone widths and centres of the sub-panels 0 … n of the record into the

@@ -114,6 +114,8 @@ TEST_F(CalcRecord, StiffenersInsideThePanelAndApart) {
 }
 
 TEST_F(CalcRecord, TransverseLoadCorrections) {
+    static const char* const kTwoWebs =
+        "Querlastbeulen: Träger mit zwei Stegen, jeder Steg mit der ganzen Querlast F╬\\z,Ed╬r nachgewiesen (sichere Seite)"_cp;
     struct Case {
         int type;           // girder type
         double s_s, a_R;    // a = 2000, h_w = 1000
@@ -131,14 +133,18 @@ TEST_F(CalcRecord, TransverseLoadCorrections) {
         {PROFILE_I, 600, 500, 1e5, 600, 500, nullptr, false},
         {PROFILE_I, 100, 0.1, 1e5, 100, 0.1, nullptr, false},  // a_R of 0.1 is no double load
         {PROFILE_I, 100, 500, 1e5, 100, 500, nullptr, false},
-        {PROFILE_RHS, 100, 0, 0, 100, 0, "Querlastbeulen: Träger mit zwei Stegen können nicht berechnet werden "_cp, true},
+        // Two webs (a hollow section, a box): both methods check each web with the whole load, so
+        // the load stays and the list says how it is taken; its bearing length and a second load
+        // beyond the panel are held as for an I girder.
+        {PROFILE_RHS, 100, 0, 1e5, 100, 0, kTwoWebs, false},
+        {PROFILE_BOX, 2500, 2100, 1e5, 2000, 0, kTwoWebs, false},
     };
     for (const Case& c : cases) {
         Clear_List();
         Reset_Plate_Buckling_Calc_Record(calc.get());
         calc->girder = Welded_I(1040, 10, 300, 20);
-        if (c.type == PROFILE_RHS) {
-            calc->girder.type = PROFILE_RHS;
+        if (c.type != PROFILE_I) {
+            calc->girder.type = c.type;
             calc->girder.b_fo = 300;
             Make_S355(&calc->girder);
         }
@@ -151,8 +157,16 @@ TEST_F(CalcRecord, TransverseLoadCorrections) {
         EXPECT_EQ(calc->s_s, c.s_s_after) << c.s_s << " " << c.a_R;
         EXPECT_EQ(calc->a_R, c.a_R_after) << c.s_s << " " << c.a_R;
         std::vector<std::string> expected;
-        if (c.line != nullptr) expected.push_back(std::string(c.line) + (c.failed ? FAILED : WARN));
-        EXPECT_EQ(Print_Lines(), expected) << c.s_s << " " << c.a_R;
+        if (c.line == kTwoWebs) {
+            expected.push_back(kTwoWebs);
+            if (c.s_s > 2000) expected.push_back("Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst "_cp + WARN);
+            if (c.a_R > 2000)
+                expected.push_back("Querlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast wird nicht "_cp
+                                   "untersucht "_cp + WARN);
+        } else if (c.line != nullptr) {
+            expected.push_back(std::string(c.line) + (c.failed ? FAILED : WARN));
+        }
+        EXPECT_EQ(Print_Lines(), expected) << c.type << " " << c.s_s << " " << c.a_R;
     }
 }
 
