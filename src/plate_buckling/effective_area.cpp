@@ -16,6 +16,7 @@
 #include "plate_buckling/critical_stresses.h"
 #include "plate_buckling/effective_area_internal.h"
 #include "plate_buckling/effective_section.h"
+#include "plate_buckling/stiffener_torsion.h"
 #include "printlist/printlist.h"
 #include "section_records/section_records.h"
 
@@ -186,6 +187,10 @@ int Close_Check(EffectiveAreaRun& run) {
         if (U <= -0.001) break;
     }
     c.utilisation = U;
+    // A longitudinal stiffener below its minimum stiffness in shear buckling (A.3) or in k_F of
+    // patch loading (6.4(3)), tested after the stiffeners' own closing check of the direct
+    // stresses, fails the prerequisites as a failure found there does.
+    if (!c.skip_prerequisites && Note_Stiffener_Stiffness_Failure()) run.prerequisites = 1;
     c.prerequisites_failed = run.prerequisites;
     const bool failed = run.error != 0 || U < -0.001 || U > 1000.0 - 0.001;
     if (run.print) {
@@ -203,6 +208,7 @@ int Run_Sequence(EffectiveAreaRun& run) {
     for (double& eta : c.eta) eta = 0.0;
     c.utilisation = 0.0;
     c.prerequisites_failed = 0;
+    Reset_Stiffener_Stiffness_Flag();  // a combination without direct stresses never resets it below
     const int width_mode = c.coefficient_source == 1 && c.eigen_combined ? 0 : 1;
     Set_Stiffener_Width_Mode(width_mode);
 

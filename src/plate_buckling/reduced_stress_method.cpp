@@ -728,6 +728,8 @@ int Check_Plates(ReducedRun& run) {
         if (c.coefficient_source == 1) Calc_Load_Factors(run);
     }
 
+    // A minimum stiffness failed after the last stiffener check (k_F of patch loading) counts too.
+    if (!c.skip_prerequisites && Note_Stiffener_Stiffness_Failure()) e.prerequisites = 1;
     c.prerequisites_failed = e.prerequisites;
     const bool failed = e.error != 0 || c.utilisation < -kTol || c.utilisation > 1000.0 - kTol;
     double U = c.utilisation;

@@ -16,12 +16,16 @@ void Shift_Indent(double cm) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm); 
 
 }  // namespace
 
+int Note_Stiffener_Stiffness_Failure(void) {
+    if (StiffenerStiffnessFailedFlag == 0) return 0;
+    Note_Failed_Prerequisite("Mindeststeifigkeit der Längssteife: I╬\\sl╬r/I╬\\pl╬r = %.1lf < 25"_cp,
+                             Get_Failed_Stiffener_Stiffness_Ratio());
+    return 1;
+}
+
 int Check_Stiffener_Torsional_Buckling(const ProfileRecord* stiffener, const PlateRecord* plate, FILE* stream,
                                        int level, const char* plate_name) {
-    int flag = StiffenerStiffnessFailedFlag != 0;
-    if (flag)
-        Note_Failed_Prerequisite("Mindeststeifigkeit der Längssteife: I╬\\sl╬r/I╬\\pl╬r = %.1lf < 25"_cp,
-                                 Get_Failed_Stiffener_Stiffness_Ratio());
+    int flag = Note_Stiffener_Stiffness_Failure();
     if (stiffener == nullptr || plate == nullptr) return flag;
     bool closed = Is_Closed_Stiffener_Type(stiffener) != 0;
     if (closed && !flag) return 0;

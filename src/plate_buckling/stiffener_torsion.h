@@ -13,6 +13,10 @@
 // failed prerequisite, as a box girder's list names its plates ("Steg", "Flansch oben").
 int Check_Stiffener_Torsional_Buckling(const ProfileRecord* stiffener, const PlateRecord* plate, FILE* stream,
                                        int level, const char* plate_name = nullptr);
+// Notes a failed minimum-stiffness test I_sl/I_pl >= 25 of the method run (StiffenerStiffnessFailedFlag)
+// as a failed prerequisite; 1 when it failed, else 0.  For a test run after the closing check
+// (the shear buckling coefficient, k_F of patch loading), which the end result must name too.
+int Note_Stiffener_Stiffness_Failure(void);
 
 // The name of plate p (CALC_GROUP_WEB, _UPPER_FLANGE, _LOWER_FLANGE) of a girder whose stiffener
 // notes must say which plate they belong to: "Steg", "Flansch oben" or "Flansch unten" for a box

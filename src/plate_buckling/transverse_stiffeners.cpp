@@ -226,7 +226,11 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
     }
 
     // 9.3.3(3): minimum second moment for the edge support in shear buckling.
+    // The second moment with its web strip comes from the longitudinal stiffeners' minimum-stiffness
+    // test, whose bound I_sl/I_pl >= 25 is theirs: the transverse stiffener leaves their flag as it was.
+    const int longitudinal_failed = StiffenerStiffnessFailedFlag;
     double I_st_edge = Check_Stiffener_Minimum_Stiffness(web, 1, stiffener, a_1, a_2, 0, nullptr, level);
+    if (longitudinal_failed == 0) Reset_Stiffener_Stiffness_Flag();
     bool short_panel = a_1 < kSqrt2 * b - 0.001;
     double I_min = short_panel ? 1.5 * b * b * b * t * t * t / (a_1 * a_1) : 0.75 * b * t * t * t;
     bool edge_ok = I_st_edge >= I_min - 0.001;

@@ -67,6 +67,47 @@ TEST_F(FailedChecksInTheEndResult, PlateBucklingNamesEveryFailedPrerequisite) {
     }
 }
 
+// examples/160 (web 1500 × 12 S355 between flanges 400 × 25, effective-area method, a = 2500,
+// rows with N, M_y and V_z) with one longitudinal flat 60 × 6 S355 instead of its two 120 × 12, 300 mm
+// below the web's top edge.  The minimum stiffness of the stiffener, tested in the shear buckling
+// coefficient of A.3 (the loads of the example) and in k_F of patch loading 6.4(3) (V_z = 0 and a
+// wheel of 300 kN on s_s = 200 mm), takes the flat with a web strip of 15 ε t each side
+// (9.1(2)): ε = √(235/355) = 0.8136, 15·0.8136·12 = 146.45 mm, both sub-panels wider (297 and
+// 1197 mm), b = 6 + 2·146.45 = 298.9 mm.  From the web's far face: A = 60·6 = 360 mm² at 12 + 30 =
+// 42 mm, A_p = 298.9·12 = 3586.8 mm² at 6 mm, z = (360·42 + 3586.8·6)/3946.8 = 9.284 mm;
+// I_sl = 6·60³/12 + 360·(42 − 9.284)² + 3586.8·(12²/12 + (9.284 − 6)²) = 108 000 + 385 330 + 81 718
+// = 575 048 mm⁴; I_pl = h_w·t³/(12·(1 − ν²)) = 1500·12³/10.92 = 237 363 mm⁴; I_sl/I_pl = 2.42 < 25.
+// The test ran after the stiffeners' own closing check of the direct stresses and its failure,
+// printed "nicht ok !!" in the list, stood nowhere in the end result, which read "Nachweis
+// erbracht" where nothing else failed.  (The flat itself passes torsional buckling: I_T/I_p =
+// 60·6³/3·(1 − 0.63·0.1)/(6·60³/3 + 60·6³/12) = 4048/433 080 = 0.935 % > 5.3·355/210 000 = 0.896 %.)
+TEST_F(FailedChecksInTheEndResult, PlateBucklingNamesAStiffenerBelowItsMinimumStiffness) {
+    for (const bool patch : {false, true}) {
+        for (int level : {0, 1, 2}) {
+            ASSERT_TRUE(Read_Example(160));
+            StiffenerGroup& g = record.stiffener_groups[0];
+            g.count = 1, g.first_distance = 325, g.spacing = 0;
+            g.profile.h = 60, g.profile.t_w = 6;
+            ASSERT_EQ(Check_Profile_Record(&g.profile, nullptr, 0, ""), 0);
+            if (patch) {
+                for (int i = 0; i < record.force_count; ++i) record.force_rows[i].Vz = 0.0;
+                record.plate_buckling.transverse_load = 1;
+                record.F_z_Ed = 300000.0, record.s_s = 200.0, record.a_R = 0.0, record.wheel_load_position = 0;
+            }
+            record.print_settings.detail_level = level;
+            Reset_OLI_Heading_Writer();
+            const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+            const std::string result = End_Result(text);
+            EXPECT_TRUE(Has(text, "I╬\\sl╬r/I╬\\pl╬r = 2.4  <  25"_cp)) << patch << " " << level;
+            EXPECT_TRUE(Has(result, ": Mindeststeifigkeit der Längssteife: I╬\\sl╬r/I╬\\pl╬r = 2.4 < 25\n"_cp))
+                << patch << " " << level << result;
+            EXPECT_FALSE(Has(result, "Nachweis erbracht")) << patch << " " << level;
+            EXPECT_FALSE(Has(Line_With(result, "max U = "), Get_Verdict_Ok())) << patch << " " << level;
+            EXPECT_EQ(End_Result_Fault(text), "") << patch << " " << level;
+        }
+    }
+}
+
 // examples/163 (HE 300 B, S235, F_z,Ed = 150 kN) on a welded girder 600 × 10 with flanges 300 × 20
 // and a pair of ribs 100 × 12 whose flange welds have a = 3 mm: the German annex's minimum throat
 // for t_max = 20 mm is √t_max − 0.5 = √20 − 0.5 = 3.97 mm > 3.0 mm (EN 1993-1-8 4.5.2(2), NA-DE).
