@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "printlist/graphics_writer.h"
 #include "printlist/plot_file.h"
+#include "printlist/print_list_writer.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void Write_OLI_Text_Rotated_Aligned(double x, double y, int vertical_code, int h
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format == nullptr ? "" : format, args);
     va_end(args);
+    Drop_Zero_Minus_Signs(text);
     Turned_Command_10(x, y, Get_OLI_Text_Anchor(vertical_code, horizontal_code),
                       Get_Plot_Text_Alignment(vertical_code, horizontal_code), text);
 }
@@ -104,6 +106,7 @@ void Write_OLI_Text_Aligned(double x, double y, int vertical_code, int horizonta
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format == nullptr ? "" : format, args);
     va_end(args);
+    Drop_Zero_Minus_Signs(text);
     Write_Anchored("9", x, y, Get_OLI_Text_Anchor(vertical_code, horizontal_code), text);
     Plot_Text(text, Get_Plot_Text_Alignment(vertical_code, horizontal_code), x, y, Plot_Angle());
 }

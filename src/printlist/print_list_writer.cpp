@@ -172,6 +172,7 @@ int Write_OLI_Line(FILE* stream, const char* format, ...) {
     int n = std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     if (n < 0 || n >= OLI_LINE_BUFFER_SIZE) return -1;
+    Drop_Zero_Minus_Signs(text);
 
     StdioFprintf out = RVQ_Fprintf();
     if (writer.state == 0) Start_Writer();
@@ -438,7 +439,30 @@ const char* Format_To_Static_Buffer(const char* format, ...) {
     int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (n < 0 || n >= static_cast<int>(sizeof buffer)) buffer[0] = '\0';
+    Drop_Zero_Minus_Signs(buffer);
     return buffer;
+}
+
+void Drop_Zero_Minus_Signs(char* text) {
+    if (text == nullptr) return;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    char* out = text;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '-' && p[1] == '0') {
+            const char before = p == text ? ' ' : p[-1];
+            const bool difference = digit(before) || letter(before) || before == '.' ||
+                                    before == ')' || before == ']';
+            const char* q = p + 1;
+            while (*q == '0') ++q;
+            if (*q == '.') ++q;
+            while (*q == '0') ++q;
+            const bool more = digit(*q) || *q == '.' || *q == 'e' || *q == 'E';
+            if (!difference && !more) continue;  // the minus of a zero: dropped
+        }
+        *out++ = *p;
+    }
+    *out = '\0';
 }
 
 void Strip_OLI_Markup(char* text, int strip, int convert) {

@@ -115,6 +115,12 @@ const char* Get_Relation_Sign_GE(float a, float b);
 // printf into one static buffer of 100 bytes (overwritten by the next call); "" when the text
 // needs 100 characters or more.
 const char* Format_To_Static_Buffer(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// In place: drops the minus sign of every written number that rounded to zero ("-0.0",
+// "-0.00", "-0"), so that "y_s = -0.0 mm" reads "y_s = 0.0 mm".  A minus after a digit, a
+// letter, a point or a closing bracket is a difference sign and stays; so does the minus of
+// a number with an exponent.  Write_OLI_Line and Format_To_Static_Buffer apply it to their
+// text.  A null text is ignored.
+void Drop_Zero_Minus_Signs(char* text);
 // In place: strip removes every mark-up escape (0xCE + code, 0xCE "{...}"); convert maps
 // every byte from code page 850 to Windows-1252.  A null text is ignored.
 void Strip_OLI_Markup(char* text, int strip, int convert);

@@ -173,6 +173,7 @@ void Add_OLI_Text_Block_Line(int list, const char* format, ...) {
     int n = std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     if (n < 0) text[0] = '\0';
+    Drop_Zero_Minus_Signs(text);
     std::string line(text);
     l->lines.push_back(line);
     if (Is_Blank(line)) {

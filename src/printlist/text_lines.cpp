@@ -42,7 +42,9 @@ std::string Format_Limited(const char* format, va_list args, int limit) {
     std::string text(static_cast<std::size_t>(limit) + 1, '\0');
     int n = std::vsnprintf(text.data(), text.size(), format, args);
     if (n < 0) return std::string();
-    text.resize(std::min(n, limit));
+    Drop_Zero_Minus_Signs(text.data());
+    text.resize(std::strlen(text.c_str()));
+    text.resize(std::min(text.size(), static_cast<std::size_t>(limit)));
     return text;
 }
 

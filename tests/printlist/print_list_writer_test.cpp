@@ -200,6 +200,39 @@ TEST(StaticFormat, LimitOfOneHundredBytes) {
     EXPECT_STREQ(Format_To_Static_Buffer("%s", s100.c_str()), "");
 }
 
+// A value that rounds to zero prints without a sign; a difference sign and a value that rounds
+// away from zero keep theirs.  -0.05 is stored as -0.05000000000000000277, so "%.1f" rounds it
+// to -0.1; -0.04 and -0.00004 round to zero at one decimal.
+TEST(ZeroMinusSigns, OnlyNumbersThatRoundToZeroLoseTheirSign) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"%.1f", -0.00004, "0.0"},
+        {"%.1f", -0.04, "0.0"},
+        {"%.1f", -0.05, "-0.1"},
+        {"%.2f", -0.004, "0.00"},
+        {"%.2f", -0.006, "-0.01"},
+        {"%.0f", -0.4, "0"},
+        {"%.0f", -0.6, "-1"},
+        {"%.1f", -12.0, "-12.0"},
+        {"s = %.1f N/mm", -1e-9, "s = 0.0 N/mm"},
+        {"(%.1f)", -0.01, "(0.0)"},
+        {"1.5-%.1f", 0.0, "1.5-0.0"},   // a difference: the sign stays
+        {"b-%.1f", 0.0, "b-0.0"},
+        {"%.1e", -0.0, "-0.0e+00"},     // an exponent form is left alone
+    };
+    for (const auto& c : cases) EXPECT_STREQ(Format_To_Static_Buffer(c.format, c.value), c.text) << c.format << " " << c.value;
+}
+
+// The centroid of a symmetric box summed from its parts comes out as a rounding residue (here
+// -3.6e-15 mm) or as -0.0; the list line must read "y_s = 0.0 mm, z_s = 0.0 mm".
+TEST_F(PrintListWriter, SymmetricBoxCentroidPrintsWithoutSign) {
+    EXPECT_EQ(Write_OLI_Line(f(), "y╬\\s╬r = %.1lf mm, z╬\\s╬r = %.1lf mm\n"_cp, -3.6e-15, -0.0), 0);
+    EXPECT_EQ(list.Text(), kFreshBlock + " y╬\\s╬r = 0.0 mm, z╬\\s╬r = 0.0 mm\n"_cp);
+}
+
 TEST(StripMarkup, EscapesGroupsAndConversion) {
     struct Case {
         const char* in;
