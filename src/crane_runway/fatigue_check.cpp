@@ -92,12 +92,14 @@ int Check_Fatigue_Notch_Points(PositionRecord* position, FILE* stream, int level
 
     for (int i = 0; i < count; ++i) {
         NotchPoint& point = fatigue.notch_points[i];
-        point.utilisation = Point_Utilisation(point.utilisation, work.rows[i]);
+        const double stored = point.utilisation;
+        point.utilisation = Point_Utilisation(stored, work.rows[i]);
+        if (point.utilisation != stored || point.governing_check < 0) point.governing_check = Governing_Check_Of(work.rows[i]);
         if (point.utilisation < -0.001 || point.utilisation > fatigue.max_utilisation) {
             if (fatigue.max_utilisation < -0.001) continue;  // a value not determinable stays governing
             fatigue.max_utilisation = point.utilisation;
             fatigue.governing_point = i + 1;
-            fatigue.governing_check = Governing_Check_Of(work.rows[i]);
+            fatigue.governing_check = point.governing_check;
         }
         if (work.rows[i].kind < 0) continue;
         const NotchWorkRow& row = work.rows[i];
@@ -110,6 +112,7 @@ int Check_Fatigue_Notch_Points(PositionRecord* position, FILE* stream, int level
         NotchPoint& point = fatigue.notch_points[i];
         point.selected = 1;
         point.utilisation = 0.0;
+        point.governing_check = -1;
         point.point_kind = NOTCH_FREE;
         point.location_flags = 0;
         point.y_f = point.z_f = 0.0;

@@ -332,6 +332,7 @@ int Update_Fatigue_Notch_Points(PositionRecord* position) {
             p.detail_text[0] = '\0';
         }
         p.utilisation = 0.0;
+        p.governing_check = -1;
     }
     // 7. Only the governing points.
     if (fatigue.governing_points_only) {

@@ -493,6 +493,26 @@ bool Has_Rows(const PositionRecord* r) {
     return r->force_count > 0 || (r->load_introduction_variant && r->gzt_count > 0);
 }
 
+// The name and the symbol of check k (FATIGUE_CHECK_*) of notch point `point` (1-based slot) in
+// the symbols of the check's protocol: the normal range of a weld that ends in the web is its
+// principal-stress range.  Null texts for no check.
+struct FatigueCheckName {
+    const char* name;
+    const char* symbol;
+};
+FatigueCheckName Fatigue_Check_Name(const FatigueParameters& f, int point, int k) {
+    static const char* const kNames[5] = {"Schwingbreite ú╠╬\\x╬r"_cp, "Schwingbreite ú╠╬\\z╬r"_cp,
+                                          "Schwingbreite ú╠╬\\y╬r"_cp, "Schwingbreite úÍ"_cp,
+                                          "Interaktion der Schwingbreiten"};
+    static const char* const kSymbols[5] = {"U╬\\ú╠x╬r"_cp, "U╬\\ú╠z╬r"_cp, "U╬\\ú╠y╬r"_cp, "U╬\\úÍ╬r"_cp,
+                                            "U╬\\i╬r"_cp};
+    if (k < 0 || k > FATIGUE_CHECK_INTERACTION) return {nullptr, nullptr};
+    const bool principal = k == 0 && point >= 1 && point <= NOTCH_POINT_SLOTS &&
+                           (f.notch_points[point - 1].location_flags & PRINCIPAL_RANGE) != 0;
+    if (principal) return {"Schwingbreite ú╠╬\\1╬r"_cp, "U╬\\ú╠1╬r"_cp};
+    return {kNames[k], kSymbols[k]};
+}
+
 // In fatigue the stress range of the governing notch point that reaches max U, with the point (its
 // stress ranges span all combinations), in the symbols of the check's protocol; an interaction
 // that governs stands on its own line of the end result.
@@ -501,17 +521,9 @@ void Governing_Fatigue_Check_Line(const Run& run) {
     const FatigueParameters& f = r->fatigue;
     const int k = f.governing_check;
     if (k < 0 || k >= FATIGUE_CHECK_INTERACTION || r->governing_row < 1 || f.governing_point != r->governing_row) return;
-    static const char* const kNames[5] = {"Schwingbreite ú╠╬\\x╬r"_cp, "Schwingbreite ú╠╬\\z╬r"_cp,
-                                          "Schwingbreite ú╠╬\\y╬r"_cp, "Schwingbreite úÍ"_cp,
-                                          "Interaktion der Schwingbreiten"};
-    static const char* const kSymbols[5] = {"U╬\\ú╠x╬r"_cp, "U╬\\ú╠z╬r"_cp, "U╬\\ú╠y╬r"_cp, "U╬\\úÍ╬r"_cp,
-                                            "U╬\\i╬r"_cp};
-    // The normal range of a weld that ends in the web is its principal-stress range.
-    const bool principal = k == 0 && r->governing_row <= NOTCH_POINT_SLOTS &&
-                           (f.notch_points[r->governing_row - 1].location_flags & PRINCIPAL_RANGE) != 0;
-    Write_OLI_Line(run.s, "%smaßgebend: %s in Pkt. %d (%s = %.3lf)\n"_cp, LinePrefixText,
-                   principal ? "Schwingbreite ú╠╬\\1╬r"_cp : kNames[k], r->governing_row,
-                   principal ? "U╬\\ú╠1╬r"_cp : kSymbols[k], r->max_utilisation);
+    const FatigueCheckName c = Fatigue_Check_Name(f, r->governing_row, k);
+    Write_OLI_Line(run.s, "%smaßgebend: %s in Pkt. %d (%s = %.3lf)\n"_cp, LinePrefixText, c.name, r->governing_row,
+                   c.symbol, r->max_utilisation);
 }
 
 // The point whose stress-range ratio is the fatigue check's max U: the point with the largest
@@ -559,17 +571,20 @@ void Governing_Load_Introduction_Line(const Run& run) {
         Write_OLI_Line(run.s, " (U = %.3lf)\n", g->U);
 }
 
-// In fatigue every notch point other than the governing one whose check fails, with its U.
+// In fatigue every notch point other than the governing one whose check fails, with its U under
+// the symbol of the check that reached it, as the governing point is named: "Pkt. 8 (U_Δτ = 1.789)".
 void Failed_Notch_Points_Line(const Run& run) {
     const PositionRecord* r = run.r;
     const FatigueParameters& f = r->fatigue;
     const double tolerance = r->print_settings.tolerance;
     std::string points;
-    char one[48];
+    char one[64];
     for (int i = 0; i < f.notch_point_count && i < NOTCH_POINT_SLOTS; ++i) {
         const double u = f.notch_points[i].utilisation;
         if (i + 1 == r->governing_row || Get_Utilisation_Verdict(u, tolerance) != UTILISATION_EXCEEDED) continue;
-        std::snprintf(one, sizeof one, "%sPkt. %d (U = %.3lf)", points.empty() ? "" : ", ", i + 1, u);
+        const char* symbol = Fatigue_Check_Name(f, i + 1, f.notch_points[i].governing_check).symbol;
+        std::snprintf(one, sizeof one, "%sPkt. %d (%s = %.3lf)", points.empty() ? "" : ", ", i + 1,
+                      symbol != nullptr ? symbol : "U", u);
         points += one;
     }
     if (!points.empty())

@@ -51,6 +51,7 @@ void Reset_Notch_Point(NotchPoint* point) {
     std::memset(point, 0, sizeof *point);
     point->selected = 1;
     point->point_kind = NOTCH_FREE;
+    point->governing_check = -1;
 }
 
 void Init_Fatigue_Parameters(FatigueParameters* p) {

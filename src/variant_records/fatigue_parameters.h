@@ -49,6 +49,7 @@ struct NotchPoint {
     double delta_sigma_z_Rd;
     double delta_tau_Rd;
     double utilisation;       // result; below -0.001: no result
+    int governing_check;      // result: the check (FATIGUE_CHECK_*) that reached utilisation, -1 none; not stored
     int point_kind;           // NOTCH_FREE .. NOTCH_END_PLATE_CONNECTION
     int location_flags;       // NOTCH_* bits and the check bits of the detail categories
     double y_f, z_f;          // position in the section (mm)
