@@ -51,6 +51,15 @@ enum InputField {
     INPUT_WELD_FORCE_PER_LENGTH, // a force per length of a weld: amount up to 2500000 kN/m (N/m in the file)
     INPUT_JOINT_COEFFICIENT,     // the joint coefficient beta_j of a base plate: above 0 up to 1
     INPUT_SPREAD_RATIO,          // the spread ratio A_c1/A_c0 under a base plate: 1 up to 10000
+    INPUT_BOLT_DIAMETER,         // a bolt's own shank diameter d, a rivet's hole d_0: 5 up to 100 mm
+    INPUT_HOLE_CLEARANCE,        // a bolt's hole clearance (normal or oversized): 0 up to 100 mm
+    INPUT_SLOT_LENGTH,           // the length of a slotted hole: above 0 up to 250 mm
+    INPUT_PIN_DIAMETER,          // a pin's diameter and its hole: above 0 up to 1000 mm
+    INPUT_BOLT_AREA,             // a bolt's own shank or stress area: above 0 up to 80 cm² (mm² in the file)
+    INPUT_ELONGATION,            // a bolt's elongation at fracture: 0 up to 100 %
+    INPUT_PRELOAD,               // a bolt's given preload F_p,C: 0 up to 10000 kN (N in the file)
+    INPUT_RESIN_STRENGTH,        // an injection bolt's resin strength f_b,resin: 0 up to 1500 N/mm²
+    INPUT_GROUP_AREA,            // block tearing's A_nt, A_nv, an angle's A_net: 0 up to 2500000 mm²
     INPUT_FIELD_COUNT
 };
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "fasteners/fasteners.h"
 #include "platform/platform.h"
 #include "section_records/section_records.h"
 
@@ -168,5 +169,8 @@ std::string Position_Value_Out_Of_Range(const PositionRecord* r) {
         const std::string outside = Value_Out_Of_Range_Text(c.field, c.name, c.value);
         if (!outside.empty()) return std::string(c.part) + ": " + outside;
     }
+    // the rail's clamp bolts, held as their block holds them
+    const std::string bolts = Fastener_Value_Out_Of_Range(&r->rail.clamp_bolts);
+    if (!bolts.empty()) return "Kranschiene: " + bolts;
     return std::string();
 }
