@@ -70,6 +70,17 @@ std::string Part_Outside(const char* part, const std::string& outside) {
     return outside.empty() ? outside : std::string(part) + ": " + outside;
 }
 
+// The first value of the material of the plate's grade block outside its range (0: not given),
+// its symbol followed by which ("f_y (Blech 1)").
+std::string Material_Out_Of_Range(const char* part, const PlateRecord& plate, const std::string& which) {
+    for (const MaterialFieldValue& v : Material_Field_Values(plate.material)) {
+        const std::string name = v.name + which;
+        const std::string outside = First_Outside(part, {{name.c_str(), v.value, v.field}});
+        if (!outside.empty()) return outside;
+    }
+    return std::string();
+}
+
 // A plate of a joint, the index of its symbols on the page ("1": t_1, b_1, l_1) and the
 // dimensions its page asks (PLATE_HAS_THICKNESS, _WIDTH, _LENGTH); the others are computed or
 // not used.
@@ -91,6 +102,8 @@ std::string Plates_Out_Of_Range(const char* part, std::initializer_list<JobPlate
                                  {b.c_str(), asked(PLATE_HAS_WIDTH, p.plate->width), INPUT_LENGTH_MM},
                                  {l.c_str(), asked(PLATE_HAS_LENGTH, p.plate->length), INPUT_LENGTH_MM}});
         if (!outside.empty()) return outside;
+        const std::string material = Material_Out_Of_Range(part, *p.plate, std::string(" (Blech ") + p.index + ")");
+        if (!material.empty()) return material;
     }
     return std::string();
 }

@@ -486,6 +486,9 @@ std::string Fastener_Value_Out_Of_Range(const FastenerRecord* f) {
             shown.insert(shown.end(), {{"t_k,s", f->t_ks, INPUT_OPTIONAL_DIMENSION},
                                        {"t_m,s", f->t_ms, INPUT_OPTIONAL_DIMENSION}});
     }
+    // a rivet's, pin's or anchor bolt's own steel, shown by the grade block
+    if (f->kind != FASTENER_BOLT && f->kind != FASTENER_INJECTION_BOLT && f->material_choice == 2)
+        for (const MaterialFieldValue& m : Material_Field_Values(f->material)) shown.push_back({m.name, m.value, m.field});
     for (const Value& v : shown) {
         if (v.value == 0.0) continue;
         const std::string outside = Value_Out_Of_Range_Text(v.field, v.name, v.value);

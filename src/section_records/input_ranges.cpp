@@ -183,6 +183,16 @@ std::string Value_Out_Of_Range_Text(int field, const std::string& name, double f
     return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + smallest + ")";
 }
 
+std::vector<MaterialFieldValue> Material_Field_Values(const MaterialRecord& m) {
+    return {
+        {"f_y", INPUT_STRENGTH, m.f_y_1},     {"f_u", INPUT_STRENGTH, m.f_u_1},
+        {"f_y,80", INPUT_STRENGTH, m.f_y_2},  {"f_u,80", INPUT_STRENGTH, m.f_u_2},
+        {"f_y,ý"_cp, INPUT_STRENGTH, m.f_y_3}, {"f_u,ý"_cp, INPUT_STRENGTH, m.f_u_3},
+        {"E", INPUT_ELASTIC_MODULUS, m.E},    {"╗_w"_cp, INPUT_CORRELATION_FACTOR, m.beta_w},
+        {"║_T"_cp, INPUT_THERMAL_COEFFICIENT, m.alpha_T},
+    };
+}
+
 void Keep_Input_Amount_In_Range(std::intptr_t value_address) {
     double* value = reinterpret_cast<double*>(value_address);
     if (value != nullptr) *value = std::fabs(*value);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "section_records/plate_input_blocks.h"
 
@@ -86,6 +87,14 @@ bool File_Value_In_Range(int field, double file_value, bool may_be_zero);
 // größer als 0 und höchstens 250 mm; ein Betrag unter 1e-06 mm ist in der Datei 0)" (code page
 // 850).
 std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value);
+// A material's number fields as the grade block shows them (f_y, f_u of the three thickness
+// ranges, E, beta_w, alpha_T), each with its field and its symbol as the readers name it.
+struct MaterialFieldValue {
+    const char* name;
+    int field;
+    double value;
+};
+std::vector<MaterialFieldValue> Material_Field_Values(const MaterialRecord& material);
 // Value callback of a field whose sign the page drops (a force given by its amount): the typed
 // value's amount, then held to the field's range as Keep_Input_In_Range holds it.
 void Keep_Input_Amount_In_Range(std::intptr_t value_address);

@@ -263,6 +263,8 @@ TEST_F(ConnectionJob, PlatesAreasWeldForcesAndBasePlateValuesOutsideTheirRangesA
 // hole from 5 mm.  The weld's length up to 10000 mm, its throat above 0 up to 250 mm (a fully
 // penetrated butt weld's is the plates' and not held), its penetration up to 250 mm.  A_nt, A_nv
 // and the angle's A_net up to 250 mm x 10000 mm = 2.5e6 mm², only where their check is asked.
+// The plates' and a pin's own steel as the grade block: strengths up to 1500 N/mm², E up to
+// 300000 N/mm².
 TEST_F(ConnectionJob, FastenerWeldAndBlockTearingValuesOutsideTheirRangesAreRefused) {
     const std::string refused = "Wert außerhalb seines Bereichs: "_cp;
     const std::string bolted = refused + "Schraubenverbindung: ", weld = refused + "Schweißnaht: "_cp;
@@ -316,6 +318,17 @@ TEST_F(ConnectionJob, FastenerWeldAndBlockTearingValuesOutsideTheirRangesAreRefu
          weld + "a = 300 mm (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
         {"penetration", [](ConnectionJobRecord* j) { j->weldJoint.weld.weld_type = WELD_FILLET, j->weldJoint.weld.penetration = 300.0; },
          weld + "e = 300 mm (erlaubt: zwischen 0 und 250 mm)"},
+        // the plates' and a pin's own steel as the grade block holds them: f_y up to 1500 N/mm²,
+        // E up to 300000 N/mm² (S355 typed as 3550, E as 2100000)
+        {"plate's own f_y", [](ConnectionJobRecord* j) {
+             j->boltedJoint.plate1.material.user_values = 1, j->boltedJoint.plate1.material.f_y_1 = 3550.0;
+         }, bolted + "f_y (Blech 1) = 3550 N/mm² (erlaubt: größer als 0 und höchstens 1500 N/mm²)"_cp},
+        {"weld plate's E", [](ConnectionJobRecord* j) { j->weldJoint.plate2.material.E = 2100000.0; },
+         weld + "E (Blech 2) = 2.1e+06 N/mm² (erlaubt: größer als 0 und höchstens 300000 N/mm²)"_cp},
+        {"pin's own steel", [](ConnectionJobRecord* j) {
+             FastenerRecord& f = j->boltedJoint.fastener;
+             f.kind = FASTENER_PIN, f.d_pin = 60.0, f.d0 = 61.0, f.material_choice = 2, f.material.f_u_1 = 5100.0;
+         }, bolted + "f_u = 5100 N/mm² (erlaubt: größer als 0 und höchstens 1500 N/mm²)"_cp},
         {"the largest values", [](ConnectionJobRecord* j) {
              FastenerRecord& f = j->boltedJoint.fastener;
              f.kind_of_hole = HOLE_SHORT_SLOT_ALONG, f.extra_clearance = 230.0;
