@@ -65,6 +65,22 @@ std::string First_Outside(const char* part, std::initializer_list<JobValue> valu
     return std::string();
 }
 
+// The part's name before a value's text of Fastener_ or Weld_Value_Out_Of_Range ("" stays "").
+std::string Part_Outside(const char* part, const std::string& outside) {
+    return outside.empty() ? outside : std::string(part) + ": " + outside;
+}
+
+// The first value of the material of the plate's grade block outside its range (0: not given),
+// its symbol followed by which ("f_y (Blech 1)").
+std::string Material_Out_Of_Range(const char* part, const PlateRecord& plate, const std::string& which) {
+    for (const MaterialFieldValue& v : Material_Field_Values(plate.material)) {
+        const std::string name = v.name + which;
+        const std::string outside = First_Outside(part, {{name.c_str(), v.value, v.field}});
+        if (!outside.empty()) return outside;
+    }
+    return std::string();
+}
+
 // A plate of a joint, the index of its symbols on the page ("1": t_1, b_1, l_1) and the
 // dimensions its page asks (PLATE_HAS_THICKNESS, _WIDTH, _LENGTH); the others are computed or
 // not used.
@@ -86,6 +102,8 @@ std::string Plates_Out_Of_Range(const char* part, std::initializer_list<JobPlate
                                  {b.c_str(), asked(PLATE_HAS_WIDTH, p.plate->width), INPUT_LENGTH_MM},
                                  {l.c_str(), asked(PLATE_HAS_LENGTH, p.plate->length), INPUT_LENGTH_MM}});
         if (!outside.empty()) return outside;
+        const std::string material = Material_Out_Of_Range(part, *p.plate, std::string(" (Blech ") + p.index + ")");
+        if (!material.empty()) return material;
     }
     return std::string();
 }
@@ -112,6 +130,13 @@ std::string Job_Value_Out_Of_Range(const ConnectionJobRecord& job) {
         if (outside.empty() && !anchor)
             outside = Plates_Out_Of_Range("Schraubenverbindung", {{&b.plate1, "1", PLATE_HAS_THICKNESS},
                                                                   {&b.plate2, "2", PLATE_HAS_THICKNESS}});
+        // block tearing's net areas and the angle's, where those checks are asked (mm²)
+        if (outside.empty())
+            outside = First_Outside("Schraubenverbindung",
+                                    {{"A_nt", b.check_block_tearing ? b.A_nt : 0.0, INPUT_GROUP_AREA},
+                                     {"A_nv", b.check_block_tearing ? b.A_nv : 0.0, INPUT_GROUP_AREA},
+                                     {"A_net,L", b.check_angle ? b.A_net_L : 0.0, INPUT_GROUP_AREA}});
+        if (outside.empty()) outside = Part_Outside("Schraubenverbindung", Fastener_Value_Out_Of_Range(&b.fastener));
     }
     if (outside.empty() && job.weldJointOn) {
         const WeldCheckRecord& w = job.weldJoint;
@@ -138,6 +163,7 @@ std::string Job_Value_Out_Of_Range(const ConnectionJobRecord& job) {
         if (outside.empty())
             outside = Plates_Out_Of_Range("Schweißnaht"_cp, {{&w.plate1, "1", PLATE_HAS_THICKNESS},
                                                              {&w.plate2, "2", PLATE_HAS_THICKNESS}});
+        if (outside.empty()) outside = Part_Outside("Schweißnaht"_cp, Weld_Value_Out_Of_Range(&w.weld));
     }
     if (outside.empty() && job.tensionTStubOn) {
         const TStubRecord& t = job.tensionTStub;
@@ -162,6 +188,7 @@ std::string Job_Value_Out_Of_Range(const ConnectionJobRecord& job) {
             const std::string name = "F_t,Ed (Reihe " + std::to_string(i + 1) + ")";
             outside = First_Outside("T-Stummel (Zug)", {{name.c_str(), t.loads[i], INPUT_SECTION_FORCE}});
         }
+        if (outside.empty()) outside = Part_Outside("T-Stummel (Zug)", Fastener_Value_Out_Of_Range(&t.fastener));
     }
     if (outside.empty() && job.compressionTStubOn) {
         const CompressedTStubRecord& c = job.compressionTStub;

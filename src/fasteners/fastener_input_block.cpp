@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "base/base.h"
 #include "fasteners/fastener_catalogue.h"
@@ -80,23 +81,19 @@ struct FastenerLayout {
     int* active;
 };
 
-// Label, symbol with subscript, field and unit.
+// Label, symbol with subscript, field and unit; the field held to the range of field
+// (input_ranges.h), which the connection job's and the position's readers hold too
+// (Fastener_Value_Out_Of_Range).
 void Fastener_Value_Line(const FastenerLayout& k, int y, int label_x, const char* label, int symbol_x,
                          const char* symbol, const char* index, int field_x, double* value, const char* format,
-                         ViewAreaValueCallback callback, int unit_x, const char* unit, int* active) {
+                         ViewAreaValueCallback callback, int field, int unit_x, const char* unit, int* active) {
     if (label != nullptr) Add_Text_to_View_Area(k.area, label_x, y, label, k.font, k.text, 0);
     Add_Text_to_View_Area(k.area, symbol_x, y, symbol, k.font, k.text, 0);
     if (index != nullptr && index[0] != '\0') Add_Text_to_View_Area(k.area, symbol_x + 8, y + 2, index, k.small, k.text, 0);
     Add_Float_Field_to_View_Area(k.area, field_x, y, value, format, k.font, k.text, active);
     Set_Item_Value_Callback(k.area, callback);
-    Remember_Good_Input(value);
+    Set_Input_Field(value, field);
     if (unit != nullptr) Add_Text_to_View_Area(k.area, unit_x, y, unit, k.font, k.unit, 0);
-}
-
-// Strengths are entered as magnitudes: a negative entry becomes positive.
-void Fastener_Absolute(std::intptr_t address) {
-    double* v = reinterpret_cast<double*>(address);
-    if (v != nullptr && *v < 0.0) *v = -*v;
 }
 
 }  // namespace
@@ -180,15 +177,15 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
     if (f->kind == 1) {
         material_line("Nietwerkstoff", FastenerRivetEntries, 7, C + 90);
         Fastener_Value_Line(k, *y, L, "Nietlochdurchmesser", value_symbol, "d", "0", value_symbol + 60, &f->d0, "%6.1f",
-                            Keep_Input_Nonnegative, value_symbol + 125, "mm", k.active);
+                            Keep_Input_Nonnegative_In_Range, INPUT_BOLT_DIAMETER, value_symbol + 125, "mm", k.active);
         *y += line_step;
     } else if (f->kind == 3) {
         material_line("Bolzenwerkstoff", FastenerPinEntries, 22, C + 220);
         Fastener_Value_Line(k, *y, L, "Bolzendurchmesser", value_symbol, "d", "", value_symbol + 60, &f->d_pin,
-                            "%6.1f", Keep_Input_Nonnegative, value_symbol + 125, "mm", k.active);
+                            "%6.1f", Keep_Input_Nonnegative_In_Range, INPUT_PIN_DIAMETER, value_symbol + 125, "mm", k.active);
         *y += line_step;
         Fastener_Value_Line(k, *y, L, "Bolzenlochdurchmesser", value_symbol, "d", "0", value_symbol + 60, &f->d0,
-                            "%6.1f", Keep_Input_Nonnegative, value_symbol + 125, "mm", k.active);
+                            "%6.1f", Keep_Input_Nonnegative_In_Range, INPUT_PIN_DIAMETER, value_symbol + 125, "mm", k.active);
         *y += line_step;
         Add_Check_Box_to_View_Area(area, L + 20, *y, "Bolzen austauschbar", font, k.text, &f->pin_replaceable, k.active);
         *y += line_step;
@@ -210,17 +207,21 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
                     double FastenerRecord::*value;
                     const char* format;
                     const char* unit;
+                    int field;
                 } kOwn[] = {
-                    {"Schaftdurchmesser", "d", "", &FastenerRecord::d, "%6.1f", "mm"},
-                    {"Nennlochspiel", "úd"_cp, "", &FastenerRecord::delta_d, "%6.1f", "mm"},
-                    {"Bruttofläche (Schaft)"_cp, "A", "", &FastenerRecord::A, "%6.3f", "cm²"_cp},
-                    {"Spannungsfläche"_cp, "A", "s", &FastenerRecord::A_s, "%6.3f", "cm²"_cp},
-                    {"Schraubenkopf-Schlüsselweite"_cp, "d", "s", &FastenerRecord::d_s, "%6.2f", "mm"},
-                    {"Schraubenkopf-Eckenmaß"_cp, "d", "e", &FastenerRecord::d_e, "%6.2f", "mm"},
-                    {"Schraubenkopfhöhe"_cp, "t", "k", &FastenerRecord::t_k, "%6.1f", "mm"},
-                    {"Höhe der Mutter"_cp, "t", "m", &FastenerRecord::t_m, "%6.1f", "mm"},
-                    {"Unterlegscheibe-Durchmesser", "d", "p", &FastenerRecord::d_p, "%6.1f", "mm"},
-                    {"Unterlegscheibe-Blechdicke", "t", "p", &FastenerRecord::t_p, "%6.1f", "mm"},
+                    {"Schaftdurchmesser", "d", "", &FastenerRecord::d, "%6.1f", "mm", INPUT_BOLT_DIAMETER},
+                    {"Nennlochspiel", "úd"_cp, "", &FastenerRecord::delta_d, "%6.1f", "mm", INPUT_HOLE_CLEARANCE},
+                    {"Bruttofläche (Schaft)"_cp, "A", "", &FastenerRecord::A, "%6.3f", "cm²"_cp, INPUT_BOLT_AREA},
+                    {"Spannungsfläche"_cp, "A", "s", &FastenerRecord::A_s, "%6.3f", "cm²"_cp, INPUT_BOLT_AREA},
+                    {"Schraubenkopf-Schlüsselweite"_cp, "d", "s", &FastenerRecord::d_s, "%6.2f", "mm",
+                     INPUT_OPTIONAL_DIMENSION},
+                    {"Schraubenkopf-Eckenmaß"_cp, "d", "e", &FastenerRecord::d_e, "%6.2f", "mm", INPUT_OPTIONAL_DIMENSION},
+                    {"Schraubenkopfhöhe"_cp, "t", "k", &FastenerRecord::t_k, "%6.1f", "mm", INPUT_OPTIONAL_DIMENSION},
+                    {"Höhe der Mutter"_cp, "t", "m", &FastenerRecord::t_m, "%6.1f", "mm", INPUT_OPTIONAL_DIMENSION},
+                    {"Unterlegscheibe-Durchmesser", "d", "p", &FastenerRecord::d_p, "%6.1f", "mm",
+                     INPUT_OPTIONAL_DIMENSION},
+                    {"Unterlegscheibe-Blechdicke", "t", "p", &FastenerRecord::t_p, "%6.1f", "mm",
+                     INPUT_OPTIONAL_DIMENSION},
                 };
                 int w = 0;
                 for (const auto& o : kOwn) w = std::max(w, Fastener_Text_Width(o.label, font));
@@ -228,7 +229,7 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
                 int* clearance_active = Take_Item_Active_Flag(editable && f->kind_of_hole != HOLE_OVERSIZED ? 1 : 0);
                 for (const auto& o : kOwn) {
                     Fastener_Value_Line(k, *y, L + 20, o.label, S, o.symbol, o.index, S + 35, &(f->*o.value), o.format,
-                                        Keep_Input_Nonnegative, S + 100, o.unit,
+                                        Keep_Input_Nonnegative_In_Range, o.field, S + 100, o.unit,
                                         o.value == &FastenerRecord::delta_d ? clearance_active : k.active);
                     *y += line_step;
                 }
@@ -259,21 +260,21 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
             }
             const int S = L + std::max(145, 20 + Fastener_Text_Width("char. Zugfestigkeit", font) + 10);
             Fastener_Value_Line(k, *y, L + 20, "char. Streckgrenze", S, "f", "yb", S + 35, &f->f_yb, "%6.1f",
-                                Fastener_Absolute, S + 100, "N/mm²"_cp, k.active);
+                                Keep_Input_Amount_In_Range, INPUT_STRENGTH, S + 100, "N/mm²"_cp, k.active);
             *y += line_step;
             Fastener_Value_Line(k, *y, L + 20, "char. Zugfestigkeit", S, "f", "ub", S + 35, &f->f_ub, "%6.1f",
-                                Fastener_Absolute, S + 100, "N/mm²"_cp, k.active);
+                                Keep_Input_Amount_In_Range, INPUT_STRENGTH, S + 100, "N/mm²"_cp, k.active);
             *y += line_step;
             if (f->kind == 0 && (flags & 0x40)) {
                 Fastener_Value_Line(k, *y, L + 20, "Bruchdehnung", S, "¥"_cp, "ub", S + 35, &f->eps_ub, "%6.1f",
-                                    Fastener_Absolute, S + 100, "%", k.active);
+                                    Keep_Input_Amount_In_Range, INPUT_ELONGATION, S + 100, "%", k.active);
                 *y += line_step;
             }
         }
         if (f->kind == 2) {
             const int S = L + std::max(205, Fastener_Text_Width("Festigkeit des Injektionsharzes", font) + 10);
             Fastener_Value_Line(k, *y, L, "Festigkeit des Injektionsharzes", S, "f", "b,resin", S + 70, &f->f_b_resin,
-                                "%6.1f", Fastener_Absolute, S + 135, "N/mm²"_cp, k.active);
+                                "%6.1f", Keep_Input_Amount_In_Range, INPUT_RESIN_STRENGTH, S + 135, "N/mm²"_cp, k.active);
             *y += line_step;
         }
         // key width, preload and fitted bolt
@@ -335,7 +336,7 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
                     *y += line_step - small_step;
                     const int S = L + std::max(190, 20 + Fastener_Text_Width("Vorspannkraft je Schraube", font) + 10);
                     Fastener_Value_Line(k, *y, L + 20, "Vorspannkraft je Schraube", S, "F", "p,C", S + 35, &f->F_pC,
-                                        "%6.1f", Keep_Input_Nonnegative, S + 100, "kN", k.active);
+                                        "%6.1f", Keep_Input_Nonnegative_In_Range, INPUT_PRELOAD, S + 100, "kN", k.active);
                     Add_Text_to_View_Area(area, S + 15, *y + 14, "= 0: volle Vorspannung", k.small, note_colour, 0);
                     note_bottom = *y + 14;
                 }
@@ -389,11 +390,12 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
             const int S = L + std::max(129, 20 + Fastener_Text_Width("großes Lochspiel"_cp, font) + 10);
             if (f->kind_of_hole == HOLE_OVERSIZED) {
                 Fastener_Value_Line(k, *y, L + 20, "großes Lochspiel"_cp, S, "úd"_cp, "groß"_cp, S + 51,
-                                    &f->extra_clearance, "%6.1f", Keep_Input_Nonnegative, S + 116, "mm", k.active);
+                                    &f->extra_clearance, "%6.1f", Keep_Input_Nonnegative_In_Range, INPUT_HOLE_CLEARANCE,
+                                    S + 116, "mm", k.active);
                 *y += line_step;
             } else if (f->kind_of_hole > HOLE_OVERSIZED) {
                 Fastener_Value_Line(k, *y, L + 20, "Lochlänge"_cp, S, "d", "lang", S + 51, &SlotLengthValue, "%6.1f",
-                                    Keep_Input_Nonnegative, S + 116, "mm", k.active);
+                                    Keep_Input_Nonnegative_In_Range, INPUT_SLOT_LENGTH, S + 116, "mm", k.active);
                 *y += line_step;
             }
             *y += 5;
@@ -404,12 +406,12 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
             Add_Check_Box_to_View_Area(area, L + 20, *y, "Senkschraube", font, k.text, &f->countersunk, k.active);
             if (f->countersunk) {
                 const int X = L + std::max(110, 20 + Fastener_Text_Width("Senkschraube", font) + 14);
-                Fastener_Value_Line(k, *y, 0, nullptr, X, "t", "k,s", X + 35, &f->t_ks, "%5.1f", Keep_Input_Nonnegative,
-                                    X + 90, "mm", k.active);
+                Fastener_Value_Line(k, *y, 0, nullptr, X, "t", "k,s", X + 35, &f->t_ks, "%5.1f",
+                                    Keep_Input_Nonnegative_In_Range, INPUT_OPTIONAL_DIMENSION, X + 90, "mm", k.active);
                 Add_Text_to_View_Area(area, X, *y + 14, "Senkung des Kopfes", k.small, GuiColours.hint_brown, 0);
                 if (!(flags & 1) && !f->threaded_hole) {
                     Fastener_Value_Line(k, *y, 0, nullptr, X + 130, "t", "m,s", X + 165, &f->t_ms, "%5.1f",
-                                        Keep_Input_Nonnegative, X + 220, "mm", k.active);
+                                        Keep_Input_Nonnegative_In_Range, INPUT_OPTIONAL_DIMENSION, X + 220, "mm", k.active);
                     Add_Text_to_View_Area(area, X + 130, *y + 14, "Senkung der Mutter", k.small, GuiColours.hint_brown,
                                           0);
                 } else {
@@ -429,8 +431,7 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
                 const int X = L + std::max(155, 20 + Fastener_Text_Width("Bohrloch mit Gewinde", font) + 14);
                 // up to 10000 mm as the connection job's reader holds it; a negative depth becomes 0
                 Fastener_Value_Line(k, *y, 0, nullptr, X, "úe"_cp, "", X + 35, &f->l_e, "%6.1f",
-                                    Keep_Input_Nonnegative_In_Range, X + 100, "mm", k.active);
-                Set_Input_Field(&f->l_e, INPUT_LENGTH_MM);
+                                    Keep_Input_Nonnegative_In_Range, INPUT_LENGTH_MM, X + 100, "mm", k.active);
                 Add_Text_to_View_Area(area, X, *y + 14, "Einschraubtiefe", k.small, GuiColours.hint_brown, 0);
                 *y += 14;
             }
@@ -443,4 +444,55 @@ int* Add_Fastener_Block_to_Register(FastenerRecord* f, int area, int left, int* 
     Take_Item_Active_Flag(editable ? 1 : 0);
     ++FastenerBlockIndex;
     return y;
+}
+
+std::string Fastener_Value_Out_Of_Range(const FastenerRecord* f) {
+    if (f == nullptr) return std::string();
+    struct Value {
+        const char* name;
+        double value;
+        int field;
+    };
+    std::vector<Value> shown;
+    if (f->kind == FASTENER_RIVET) {
+        shown.push_back({"d_0", f->d0, INPUT_BOLT_DIAMETER});
+    } else if (f->kind == FASTENER_PIN) {
+        shown.push_back({"d", f->d_pin, INPUT_PIN_DIAMETER});
+        shown.push_back({"d_0", f->d0, INPUT_PIN_DIAMETER});
+    } else {
+        if (f->nonstandard_size)
+            shown.insert(shown.end(), {{"d", f->d, INPUT_BOLT_DIAMETER},
+                                       {"úd"_cp, f->delta_d, INPUT_HOLE_CLEARANCE},
+                                       {"A", f->A, INPUT_BOLT_AREA},
+                                       {"A_s", f->A_s, INPUT_BOLT_AREA},
+                                       {"d_s", f->d_s, INPUT_OPTIONAL_DIMENSION},
+                                       {"d_e", f->d_e, INPUT_OPTIONAL_DIMENSION},
+                                       {"t_k", f->t_k, INPUT_OPTIONAL_DIMENSION},
+                                       {"t_m", f->t_m, INPUT_OPTIONAL_DIMENSION},
+                                       {"d_p", f->d_p, INPUT_OPTIONAL_DIMENSION},
+                                       {"t_p", f->t_p, INPUT_OPTIONAL_DIMENSION}});
+        if (f->own_strengths)
+            shown.insert(shown.end(), {{"f_yb", f->f_yb, INPUT_STRENGTH},
+                                       {"f_ub", f->f_ub, INPUT_STRENGTH},
+                                       {"¥_ub"_cp, f->eps_ub, INPUT_ELONGATION}});
+        if (f->kind == FASTENER_INJECTION_BOLT) shown.push_back({"f_b,resin", f->f_b_resin, INPUT_RESIN_STRENGTH});
+        if (f->slip_resistant) shown.push_back({"F_p,C", f->F_pC, INPUT_PRELOAD});
+        // the page shows an oversized hole's clearance and a slot's length, d + clearance
+        if (f->kind_of_hole == HOLE_OVERSIZED)
+            shown.push_back({"úd_groß"_cp, f->extra_clearance, INPUT_HOLE_CLEARANCE});
+        else if (f->kind_of_hole > HOLE_OVERSIZED)
+            shown.push_back({"d_lang", f->d + f->extra_clearance, INPUT_SLOT_LENGTH});
+        if (f->countersunk)
+            shown.insert(shown.end(), {{"t_k,s", f->t_ks, INPUT_OPTIONAL_DIMENSION},
+                                       {"t_m,s", f->t_ms, INPUT_OPTIONAL_DIMENSION}});
+    }
+    // a rivet's, pin's or anchor bolt's own steel, shown by the grade block
+    if (f->kind != FASTENER_BOLT && f->kind != FASTENER_INJECTION_BOLT && f->material_choice == 2)
+        for (const MaterialFieldValue& m : Material_Field_Values(f->material)) shown.push_back({m.name, m.value, m.field});
+    for (const Value& v : shown) {
+        if (v.value == 0.0) continue;
+        const std::string outside = Value_Out_Of_Range_Text(v.field, v.name, v.value);
+        if (!outside.empty()) return outside;
+    }
+    return std::string();
 }

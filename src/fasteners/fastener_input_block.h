@@ -9,6 +9,8 @@
 // cm², the preload in kN, a slot by its length).
 #pragma once
 
+#include <string>
+
 #include "fasteners/fastener_record.h"
 
 enum { FASTENER_BLOCKS_PER_RUN = 200 };
@@ -21,6 +23,12 @@ enum { FASTENER_BLOCKS_PER_RUN = 200 };
 // detailed: key width with its notes, fitted bolt, slip-resistant connection and preload.
 int* Add_Fastener_Block_to_Register(FastenerRecord* record, int area, int left, int* y, int line_step,
                                    int small_step, int editable, int flags, int detailed);
+// The first number of the record outside the range of the block's field that shows it
+// (section_records/input_ranges.h), in the reader's words: "d = 120 mm (erlaubt: zwischen 5 und
+// 100 mm (M5 bis M100))"; "" when all lie inside.  The record in the file's form (mm², N, the
+// slot by its clearance); a value is held only where the block shows it for the record's kind and
+// switches, and 0 (not given) is taken.  The thread engagement l_e is the caller's.
+std::string Fastener_Value_Out_Of_Range(const FastenerRecord* record);
 // Sets the index of the next block of the page; returns n.
 int Set_Fastener_Block_Index(int n);
 // The next builds take the size choices from the records again.

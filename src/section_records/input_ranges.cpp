@@ -45,6 +45,21 @@ namespace {
 //   EN 1992-1-1 6.7 at least 1 (A_c1 encloses A_c0), and beyond 9 the check caps
 //   sqrt(A_c1/A_c0) at 3 ((6.63)): up to 10000, a plate of 100 x 100 mm on a footing of
 //   10 m x 10 m.
+// - Fasteners: bolts of the metric threads M5 up to M100 (ISO 261; the table holds M5 up to M36,
+//   own sizes go beyond), so an own shank diameter from 5 up to 100 mm, its shank or stress area
+//   above 0 up to that of M100's shank, pi x 100² / 4 = 7854 mm² (taken as 80 cm²); a rivet's
+//   hole d_0 (rivets of 10 to 36 mm, holes 1 mm larger) within the same bounds; a hole's
+//   clearance no larger than the largest shank, 100 mm (EN 1090-2 Table 11: 1 to 3 mm normal, 3
+//   to 8 mm oversized); a slotted hole no longer than a long slot of M100, 2.5 d = 250 mm; a
+//   head, nut, washer or countersink no larger than the thickest plate, 250 mm (M100: key width
+//   145 mm).  A pin's diameter and hole up to 1000 mm: the pins of eye bars of bridges and
+//   hydraulic structures reach some hundred mm, EN 1993-1-8 3.13 sets no bound.  Own strengths
+//   f_yb, f_ub and the resin's f_b,resin as the other strengths (class 12.9: f_ub = 1200; a resin
+//   of 0 may stand, its bearing resistance is then 0 and the check fails); the
+//   elongation at fracture a percentage; a given preload up to 10000 kN, past
+//   0.7 f_ub A_s = 0.7 x 1200 x 7854 = 6597 kN of an M100 of class 12.9 (EN 1993-1-8 (3.1)).
+// - Block tearing's net areas A_nt, A_nv and an angle's net area (EN 1993-1-8 3.10.2, 3.10.3) no
+//   larger than A_net: the section of a plate 250 mm x 10000 mm = 2500000 mm².
 const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
     {{0.0, true, 250.0, false, false, "mm", nullptr}, 1.0},           // INPUT_THICKNESS
     {{0.0, true, 5000.0, false, false, "mm", nullptr}, 1.0},          // INPUT_WIDTH
@@ -84,6 +99,15 @@ const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
     {{0.0, false, 2500000.0, false, true, "kN/m", nullptr}, 1000.0},  // INPUT_WELD_FORCE_PER_LENGTH
     {{0.0, true, 1.0, false, false, "", nullptr}, 1.0},               // INPUT_JOINT_COEFFICIENT
     {{1.0, false, 10000.0, false, false, "", nullptr}, 1.0},          // INPUT_SPREAD_RATIO
+    {{5.0, false, 100.0, false, false, "mm", "M5 bis M100"}, 1.0},    // INPUT_BOLT_DIAMETER
+    {{0.0, false, 100.0, false, false, "mm", nullptr}, 1.0},          // INPUT_HOLE_CLEARANCE
+    {{0.0, true, 250.0, false, false, "mm", "2,5 d von M100"}, 1.0},  // INPUT_SLOT_LENGTH
+    {{0.0, true, 1000.0, false, false, "mm", nullptr}, 1.0},          // INPUT_PIN_DIAMETER
+    {{0.0, true, 80.0, false, false, "cm²"_cp, "Schaft M100"}, 100.0},  // INPUT_BOLT_AREA
+    {{0.0, false, 100.0, false, false, "%", nullptr}, 1.0},           // INPUT_ELONGATION
+    {{0.0, false, 10000.0, false, false, "kN", nullptr}, 1000.0},     // INPUT_PRELOAD
+    {{0.0, false, 1500.0, false, false, "N/mm²"_cp, nullptr}, 1.0},   // INPUT_RESIN_STRENGTH
+    {{0.0, false, 2500000.0, false, false, "mm²"_cp, nullptr}, 1.0},  // INPUT_GROUP_AREA
 };
 
 // A bound as the texts write it: whole numbers without decimals, else as short as exact.
@@ -157,6 +181,16 @@ std::string Value_Out_Of_Range_Text(int field, const std::string& name, double f
         std::snprintf(smallest, sizeof smallest, "; ein Betrag unter %g%s%s ist in der Datei 0",
                       FILE_NUMBER_RESOLUTION / range.file_scale, blank, unit);
     return name + " = " + value + " (erlaubt: " + Input_Range_Text(range.bounds) + smallest + ")";
+}
+
+std::vector<MaterialFieldValue> Material_Field_Values(const MaterialRecord& m) {
+    return {
+        {"f_y", INPUT_STRENGTH, m.f_y_1},     {"f_u", INPUT_STRENGTH, m.f_u_1},
+        {"f_y,80", INPUT_STRENGTH, m.f_y_2},  {"f_u,80", INPUT_STRENGTH, m.f_u_2},
+        {"f_y,ý"_cp, INPUT_STRENGTH, m.f_y_3}, {"f_u,ý"_cp, INPUT_STRENGTH, m.f_u_3},
+        {"E", INPUT_ELASTIC_MODULUS, m.E},    {"╗_w"_cp, INPUT_CORRELATION_FACTOR, m.beta_w},
+        {"║_T"_cp, INPUT_THERMAL_COEFFICIENT, m.alpha_T},
+    };
 }
 
 void Keep_Input_Amount_In_Range(std::intptr_t value_address) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "section_records/plate_input_blocks.h"
 
@@ -51,6 +52,15 @@ enum InputField {
     INPUT_WELD_FORCE_PER_LENGTH, // a force per length of a weld: amount up to 2500000 kN/m (N/m in the file)
     INPUT_JOINT_COEFFICIENT,     // the joint coefficient beta_j of a base plate: above 0 up to 1
     INPUT_SPREAD_RATIO,          // the spread ratio A_c1/A_c0 under a base plate: 1 up to 10000
+    INPUT_BOLT_DIAMETER,         // a bolt's own shank diameter d, a rivet's hole d_0: 5 up to 100 mm
+    INPUT_HOLE_CLEARANCE,        // a bolt's hole clearance (normal or oversized): 0 up to 100 mm
+    INPUT_SLOT_LENGTH,           // the length of a slotted hole: above 0 up to 250 mm
+    INPUT_PIN_DIAMETER,          // a pin's diameter and its hole: above 0 up to 1000 mm
+    INPUT_BOLT_AREA,             // a bolt's own shank or stress area: above 0 up to 80 cm² (mm² in the file)
+    INPUT_ELONGATION,            // a bolt's elongation at fracture: 0 up to 100 %
+    INPUT_PRELOAD,               // a bolt's given preload F_p,C: 0 up to 10000 kN (N in the file)
+    INPUT_RESIN_STRENGTH,        // an injection bolt's resin strength f_b,resin: 0 up to 1500 N/mm²
+    INPUT_GROUP_AREA,            // block tearing's A_nt, A_nv, an angle's A_net: 0 up to 2500000 mm²
     INPUT_FIELD_COUNT
 };
 
@@ -77,6 +87,14 @@ bool File_Value_In_Range(int field, double file_value, bool may_be_zero);
 // größer als 0 und höchstens 250 mm; ein Betrag unter 1e-06 mm ist in der Datei 0)" (code page
 // 850).
 std::string Value_Out_Of_Range_Text(int field, const std::string& name, double file_value);
+// A material's number fields as the grade block shows them (f_y, f_u of the three thickness
+// ranges, E, beta_w, alpha_T), each with its field and its symbol as the readers name it.
+struct MaterialFieldValue {
+    const char* name;
+    int field;
+    double value;
+};
+std::vector<MaterialFieldValue> Material_Field_Values(const MaterialRecord& material);
 // Value callback of a field whose sign the page drops (a force given by its amount): the typed
 // value's amount, then held to the field's range as Keep_Input_In_Range holds it.
 void Keep_Input_Amount_In_Range(std::intptr_t value_address);

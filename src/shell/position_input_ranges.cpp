@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "fasteners/fasteners.h"
 #include "platform/platform.h"
 #include "section_records/section_records.h"
 
@@ -40,18 +41,7 @@ void Add_Profile(std::vector<Checked>& list, const char* part, const ProfileReco
 }
 
 void Add_Material(std::vector<Checked>& list, const char* part, const MaterialRecord& m) {
-    const struct {
-        const char* name;
-        int field;
-        double value;
-    } values[] = {
-        {"f_y", INPUT_STRENGTH, m.f_y_1},     {"f_u", INPUT_STRENGTH, m.f_u_1},
-        {"f_y,80", INPUT_STRENGTH, m.f_y_2},  {"f_u,80", INPUT_STRENGTH, m.f_u_2},
-        {"f_y,ý"_cp, INPUT_STRENGTH, m.f_y_3}, {"f_u,ý"_cp, INPUT_STRENGTH, m.f_u_3},
-        {"E", INPUT_ELASTIC_MODULUS, m.E},    {"╗_w"_cp, INPUT_CORRELATION_FACTOR, m.beta_w},
-        {"║_T"_cp, INPUT_THERMAL_COEFFICIENT, m.alpha_T},
-    };
-    for (const auto& v : values) list.push_back({part, v.name, v.field, v.value, true});
+    for (const MaterialFieldValue& v : Material_Field_Values(m)) list.push_back({part, v.name, v.field, v.value, true});
 }
 
 std::vector<Checked> Values_Of(const PositionRecord* r) {
@@ -168,5 +158,8 @@ std::string Position_Value_Out_Of_Range(const PositionRecord* r) {
         const std::string outside = Value_Out_Of_Range_Text(c.field, c.name, c.value);
         if (!outside.empty()) return std::string(c.part) + ": " + outside;
     }
+    // the rail's clamp bolts, held as their block holds them
+    const std::string bolts = Fastener_Value_Out_Of_Range(&r->rail.clamp_bolts);
+    if (!bolts.empty()) return "Kranschiene: " + bolts;
     return std::string();
 }

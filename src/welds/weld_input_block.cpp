@@ -57,15 +57,20 @@ void Weld_Symbol(const WeldBlockLayout& k, int x, int y, const char* symbol, con
         Add_Text_to_View_Area(k.area, x + 8, y + 2, index, GuiColours.font_small, k.text_colour, 0);
 }
 
-// One line: caption at the block's left edge (none: null), symbol, field, unit.
+// One line: caption at the block's left edge (none: null), symbol, field, unit.  field: the
+// range of input_ranges.h that the field and Weld_Value_Out_Of_Range hold it to (-1: none, the
+// angle that its callback corrects).
 void Weld_Value_Line(const WeldBlockLayout& k, int y, const char* caption, const char* symbol, const char* index,
-                     double* value, const char* format, ViewAreaValueCallback callback, const char* unit,
+                     double* value, const char* format, ViewAreaValueCallback callback, int field, const char* unit,
                      int* active) {
     if (caption != nullptr) Add_Text_to_View_Area(k.area, k.left, y, caption, GuiColours.font_normal, k.text_colour, 0);
     Weld_Symbol(k, k.symbol, y, symbol, index);
     Add_Float_Field_to_View_Area(k.area, k.field, y, value, format, GuiColours.font_normal, k.text_colour, active);
     Set_Item_Value_Callback(k.area, callback);
-    Remember_Good_Input(value);
+    if (field >= 0)
+        Set_Input_Field(value, field);
+    else
+        Remember_Good_Input(value);
     if (unit != nullptr) Add_Text_to_View_Area(k.area, k.unit, y, unit, GuiColours.font_normal, k.unit_colour, 0);
 }
 
@@ -176,11 +181,11 @@ int* Add_Weld_Block_to_Register(WeldRecord* w, int area, int left, int* y, int l
                                       WELD_PLUG, &w->weld_type, k.active);
         *y += small_step + line_step;
         if (!fillet && !butt) {
-            Weld_Value_Line(k, *y, "Lochdurchmesser", "d", nullptr, &w->slot_diameter, "%6.1f", Keep_Input_Nonnegative,
-                            "mm", k.active);
+            Weld_Value_Line(k, *y, "Lochdurchmesser", "d", nullptr, &w->slot_diameter, "%6.1f",
+                            Keep_Input_Nonnegative_In_Range, INPUT_LENGTH_MM, "mm", k.active);
             *y += line_step;
-            Weld_Value_Line(k, *y, "Lochlänge"_cp, "l", nullptr, &w->slot_length, "%6.1f", Keep_Input_Nonnegative, "mm",
-                            k.active);
+            Weld_Value_Line(k, *y, "Lochlänge"_cp, "l", nullptr, &w->slot_length, "%6.1f",
+                            Keep_Input_Nonnegative_In_Range, INPUT_LENGTH_MM, "mm", k.active);
             *y += line_step;
         }
     }
@@ -189,7 +194,7 @@ int* Add_Weld_Block_to_Register(WeldRecord* w, int area, int left, int* y, int l
             // l_w: the caller's subscript follows the w ("w1")
             const std::string index = std::string("w") + (subscript != nullptr ? subscript : "");
             Weld_Value_Line(k, *y, compact ? nullptr : "Schweißnahtlänge"_cp, "l", index.c_str(), &w->weld_length,
-                            "%6.1f", Keep_Input_Nonnegative, "mm", k.active);
+                            "%6.1f", Keep_Input_Nonnegative_In_Range, INPUT_LENGTH_MM, "mm", k.active);
             *y += line_step;
             if (full && fillet) {
                 Add_Check_Box_to_View_Area(area, left + 20, *y, "Schweißnaht voll ausgeführt"_cp, font, k.text_colour,
@@ -226,13 +231,12 @@ int* Add_Weld_Block_to_Register(WeldRecord* w, int area, int left, int* y, int l
         const char* caption = compact ? nullptr : plug ? "Dicke der Lochschweißung"_cp : "wirksame Nahtdicke";
         // a weld shown has a throat: above 0 up to 250 mm
         Weld_Value_Line(k, *y, caption, "a", nullptr, &w->throat, "%6.1f",
-                        fillet ? Fillet_Throat_Callback : Keep_Input_In_Range, "mm", k.active);
-        Set_Input_Range(&w->throat, DIMENSION_THICKNESS);
+                        fillet ? Fillet_Throat_Callback : Keep_Input_In_Range, INPUT_WELD_THROAT, "mm", k.active);
         *y += line_step;
     }
     if (full && fillet) {
-        Weld_Value_Line(k, *y, "Einbrandtiefe", "e", nullptr, &w->penetration, "%6.1f", Keep_Input_Nonnegative, "mm",
-                        k.active);
+        Weld_Value_Line(k, *y, "Einbrandtiefe", "e", nullptr, &w->penetration, "%6.1f",
+                        Keep_Input_Nonnegative_In_Range, INPUT_OPTIONAL_DIMENSION, "mm", k.active);
         Add_Text_to_View_Area(area, k.unit + 30, *y, "¾ e"_cp, font, k.text_colour, 0);
         Add_Text_to_View_Area(area, k.unit + 30 + Get_Text_Pixel_Width_In_Font("¾ e"_cp, font), *y + 2, "max", GuiColours.font_small, k.text_colour, 0);
         *y += line_step;
@@ -245,7 +249,7 @@ int* Add_Weld_Block_to_Register(WeldRecord* w, int area, int left, int* y, int l
             if (right_only) angle_active = Take_Item_Active_Flag(0);
         }
         Weld_Value_Line(k, *y, compact ? nullptr : "Öffnungswinkel"_cp, "┌"_cp, nullptr, &w->opening_angle, "%6.0f",
-                        callback, "°"_cp, angle_active);
+                        callback, -1, "°"_cp, angle_active);
         const char* remark = butt ? "┌ = 0°: geschweißter Stoß"_cp : right_only ? "nur rechtwinklig" : nullptr;
         if (remark != nullptr)
             Add_Text_to_View_Area(area, k.unit + 30, *y, remark, GuiColours.font_small,
@@ -254,4 +258,30 @@ int* Add_Weld_Block_to_Register(WeldRecord* w, int area, int left, int* y, int l
     }
     Take_Item_Active_Flag(editable ? 1 : 0);
     return y;
+}
+
+std::string Weld_Value_Out_Of_Range(const WeldRecord* w) {
+    if (w == nullptr) return std::string();
+    const bool fillet = w->weld_type == WELD_FILLET, butt = w->weld_type == WELD_BUTT;
+    // the block's fields for the weld's kind, their ranges as there: a length across or along
+    // the joint up to 10 m as the plates'; a throat as a plate's thickness, a penetration no
+    // deeper than the thickest plate
+    const struct {
+        const char* name;
+        double value;
+        int field;
+        bool shown;
+    } values[] = {
+        {"d", w->slot_diameter, INPUT_LENGTH_MM, !fillet && !butt},
+        {"l", w->slot_length, INPUT_LENGTH_MM, !fillet && !butt},
+        {"l_w", w->weld_length, INPUT_LENGTH_MM, fillet || butt},
+        {"a", w->throat, INPUT_WELD_THROAT, !(butt && w->full_penetration)},
+        {"e", w->penetration, INPUT_OPTIONAL_DIMENSION, fillet},
+    };
+    for (const auto& v : values) {
+        if (!v.shown || v.value == 0.0) continue;
+        const std::string outside = Value_Out_Of_Range_Text(v.field, v.name, v.value);
+        if (!outside.empty()) return outside;
+    }
+    return std::string();
 }

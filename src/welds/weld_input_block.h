@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "welds/weld_record.h"
 
@@ -17,6 +18,12 @@
 // subscript (or null) is appended to the symbols a, e, d, l and the angle.
 int* Add_Weld_Block_to_Register(WeldRecord* record, int area, int left, int* y, int line_step, int small_step,
                                 int editable, int flags, const char* subscript);
+// The first number of the record outside the range of the full block's field that shows it
+// (section_records/input_ranges.h), in the reader's words: "l_w = 20000 mm (erlaubt: zwischen 0
+// und 10000 mm)"; "" when all lie inside.  A value is held only where the block shows it for the
+// weld's kind, and 0 (not given) is taken.  The opening angle is not held: the block corrects it
+// to its kind's angles, and so do the checks.
+std::string Weld_Value_Out_Of_Range(const WeldRecord* record);
 // Runs after the record has been converted to dialog form; nothing to do.
 void Prepare_Weld_Block(void);
 // The constructive limits of the weld without plates, print list or message (the result of

@@ -397,4 +397,75 @@ TEST_F(BoltedJointPage, SketchesOfTheOtherKinds) {
     }
 }
 
+// The fastener block's own values are held to the ranges that the job's reader holds them to
+// (section_records/input_ranges.h): an own shank d of the metric threads M5 up to M100 (120 and 3
+// bring the hint, M42 is taken); an own stress area above 0 up to that of M100's shank,
+// pi x 100² / 4 = 7854 mm² (taken as 80 cm²): 90 cm² is refused, M42's A_s = 1120 mm² = 11.2 cm²
+// (ISO 898-1) is taken; a clearance up to 100 mm, a head's height up to 250 mm; own strengths up to
+// 1500 N/mm² (f_ub = 8000, a zero too many, is refused; -900 is taken as its amount); an
+// oversized hole's clearance up to 100 mm, a slot up to 2.5 d of M100 = 250 mm (EN 1090-2
+// Table 11: a long slot 2.5 d); the resin from 0 up to 1500 N/mm²; the preload up to 10000 kN
+// (past 0.7 x 1200 x 7854 N = 6597 kN of an M100 of class 12.9): 17200 kN is refused,
+// 0.7 x 1000 x 245 N = 171.5 kN of M20 10.9 (EN 1993-1-8 (3.1)) is taken; a pin up to 1000 mm.
+// The field keeps its value when refused.
+TEST_F(BoltedJointPage, FastenerValuesBeyondTheirRangeAreRefusedWithAHint) {
+    FastenerRecord& f = b->fastener;
+    const auto rebuild = [&] { Build_Page(); };
+    f.kind = FASTENER_BOLT, f.nonstandard_size = 1, f.own_strengths = 1, f.f_yb = 900.0, f.f_ub = 1000.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    ASSERT_DOUBLE_EQ(f.A_s, 2.45);
+    Expect_Typed({{&f.d, "120", 20.0, "zwischen 5 und 100 mm liegen (M5 bis M100)"},
+                  {&f.d, "3", 20.0, "zwischen 5 und 100 mm liegen (M5 bis M100)"},
+                  {&f.d, "42", 42.0, nullptr},
+                  {&f.A_s, "90", 2.45, "größer als 0 und höchstens 80 cm² sein (Schaft M100)"_cp},
+                  {&f.A_s, "11.2", 11.2, nullptr},
+                  {&f.delta_d, "150", 2.0, "zwischen 0 und 100 mm"},
+                  {&f.t_k, "300", f.t_k, "zwischen 0 und 250 mm"},
+                  {&f.f_ub, "8000", 1000.0, "größer als 0 und höchstens 1500 N/mm²"_cp},
+                  {&f.f_ub, "-900", 900.0, nullptr}},
+                 rebuild);
+    Rescale_Bolted_Joint_from_Dialog(b);
+    EXPECT_NEAR(f.A_s, 1120.0, 1e-9);
+
+    f.nonstandard_size = 0, f.own_strengths = 0, f.large_key_width = 1;
+    f.kind_of_hole = HOLE_OVERSIZED, f.extra_clearance = 4.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&f.extra_clearance, "150", 4.0, "zwischen 0 und 100 mm"}, {&f.extra_clearance, "6", 6.0, nullptr}},
+                 rebuild);
+    Rescale_Bolted_Joint_from_Dialog(b);
+    f.kind_of_hole = HOLE_SHORT_SLOT_ALONG, f.extra_clearance = 6.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&SlotLengthValue, "300", f.d + 6.0, "größer als 0 und höchstens 250 mm sein (2,5 d von M100)"_cp},
+                  {&SlotLengthValue, "250", 250.0, nullptr}},
+                 rebuild);
+    Rescale_Bolted_Joint_from_Dialog(b);
+
+    f.kind_of_hole = HOLE_NORMAL, f.slip_resistant = 1, f.F_pC = 0.0;
+    b->shear_category = SHEAR_CATEGORY_C;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&f.F_pC, "17200", 0.0, "zwischen 0 und 10000 kN"}, {&f.F_pC, "171.5", 171.5, nullptr}}, rebuild);
+    Rescale_Bolted_Joint_from_Dialog(b);
+    EXPECT_NEAR(f.F_pC, 171500.0, 1e-6);
+
+    f.kind = FASTENER_INJECTION_BOLT, f.f_b_resin = 150.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&f.f_b_resin, "2000", 150.0, "zwischen 0 und 1500 N/mm²"_cp}, {&f.f_b_resin, "0", 0.0, nullptr}},
+                 rebuild);
+    Rescale_Bolted_Joint_from_Dialog(b);
+
+    f.kind = FASTENER_PIN, f.d_pin = 60.0, f.d0 = 61.0;
+    Scale_Bolted_Joint_for_Dialog(b);
+    Build_Page();
+    Expect_Typed({{&f.d_pin, "1200", 60.0, "größer als 0 und höchstens 1000 mm"_cp},
+                  {&f.d0, "1500", 61.0, "größer als 0 und höchstens 1000 mm"_cp},
+                  {&f.d0, "-1", 61.0, "größer als 0 und höchstens 1000 mm"_cp},
+                  {&f.d0, "65", 65.0, nullptr}},
+                 rebuild);
+}
+
 }  // namespace

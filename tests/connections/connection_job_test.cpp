@@ -31,6 +31,26 @@ protected:
     static int Read(const std::string& text, ConnectionJobRecord* j) {
         return Read_From_Text(text, [&](FILE* file) { return Read_Connection_Job(file, j); });
     }
+    // The default job changed by spoil, written and read into a default job; check(spoilt, back,
+    // the reader's result) runs before both are freed.
+    template <typename Check>
+    static void Read_Spoilt(void (*spoil)(ConnectionJobRecord*), Check check) {
+        ConnectionJobRecord spoilt;
+        Init_Connection_Job(&spoilt);
+        Set_Connection_Job_Defaults(&spoilt);
+        spoil(&spoilt);
+        ConnectionJobRecord back;
+        Init_Connection_Job(&back);
+        Set_Connection_Job_Defaults(&back);
+        const int read = Read(Written(spoilt), &back);
+        check(spoilt, back, read);
+        // a job as read (and computed once, quietly) is computed again on request
+        if (read == 0)
+            EXPECT_EQ(Bring_Connection_Job_To_Normal_Form(&back), 0)
+                << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+        Free_Connection_Job(&back);
+        Free_Connection_Job(&spoilt);
+    }
 
     ConnectionJobRecord job;
 };
@@ -234,29 +254,117 @@ TEST_F(ConnectionJob, PlatesAreasWeldForcesAndBasePlateValuesOutsideTheirRangesA
          }, ""},
     };
     for (const auto& c : cases) {
-        ConnectionJobRecord spoilt;
-        Init_Connection_Job(&spoilt);
-        Set_Connection_Job_Defaults(&spoilt);
-        c.spoil(&spoilt);
-        ConnectionJobRecord back;
-        Init_Connection_Job(&back);
-        Set_Connection_Job_Defaults(&back);
-        const int read = Read(Written(spoilt), &back);
-        if (!c.refusal.empty()) {
-            EXPECT_EQ(read, 1) << c.name;
-            ASSERT_NE(Get_Connection_Job_Refusal(), nullptr) << c.name;
-            EXPECT_EQ(std::string(Get_Connection_Job_Refusal()), c.refusal) << c.name;
-            EXPECT_EQ(back.boltedJoint.plate1.thickness, job.boltedJoint.plate1.thickness) << c.name;
-        } else {
-            EXPECT_EQ(read, 0) << c.name << ": " << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
-            // the job as read (and computed once, quietly) is computed again on request
-            EXPECT_EQ(Bring_Connection_Job_To_Normal_Form(&back), 0)
-                << c.name << ": " << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
-            EXPECT_EQ(back.boltedJoint.A_net, spoilt.boltedJoint.A_net) << c.name;
-            EXPECT_EQ(back.compressionTStub.spreadRatio, spoilt.compressionTStub.spreadRatio) << c.name;
-        }
-        Free_Connection_Job(&back);
-        Free_Connection_Job(&spoilt);
+        Read_Spoilt(c.spoil, [&](const ConnectionJobRecord& spoilt, const ConnectionJobRecord& back, int read) {
+            if (!c.refusal.empty()) {
+                EXPECT_EQ(read, 1) << c.name;
+                ASSERT_NE(Get_Connection_Job_Refusal(), nullptr) << c.name;
+                EXPECT_EQ(std::string(Get_Connection_Job_Refusal()), c.refusal) << c.name;
+                EXPECT_EQ(back.boltedJoint.plate1.thickness, job.boltedJoint.plate1.thickness) << c.name;
+            } else {
+                EXPECT_EQ(read, 0) << c.name << ": " << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+                EXPECT_EQ(back.boltedJoint.A_net, spoilt.boltedJoint.A_net) << c.name;
+                EXPECT_EQ(back.compressionTStub.spreadRatio, spoilt.compressionTStub.spreadRatio) << c.name;
+            }
+        });
+    }
+}
+
+// The fastener block's and the weld block's values and block tearing's net areas are held to the
+// ranges of their page fields, where the page shows them for the joint's choices (file units: mm,
+// mm², N/mm², N).  An own shank of M5 up to M100 (d = 120 mm refused); an own stress area up to
+// M100's shank, pi x 100² / 4 = 7854 mm² (taken as 80 cm²: 9000 mm² = 90 cm² refused); own
+// strengths up to 1500 N/mm² (f_ub = 8000, class 8.8 with a zero too many); a given preload up to
+// 10000 kN (1.72e7 N = 17200 kN refused; 0.7 x 1000 x 245 N = 171.5 kN of M20 10.9 by
+// EN 1993-1-8 (3.1) read); an oversized hole's clearance up to 100 mm; a slot up to 2.5 d of M100 =
+// 250 mm (d + clearance = 20 + 240 = 260 mm refused, 20 + 6 = 26 mm read); a countersink up to
+// 250 mm; the resin from 0 up to 1500 N/mm² (-150 refused, 0 read); a pin up to 1000 mm; a rivet's
+// hole from 5 mm.  The weld's length up to 10000 mm, its throat above 0 up to 250 mm (a fully
+// penetrated butt weld's is the plates' and not held), its penetration up to 250 mm.  A_nt, A_nv
+// and the angle's A_net up to 250 mm x 10000 mm = 2.5e6 mm², only where their check is asked.
+// The plates' and a pin's own steel as the grade block: strengths up to 1500 N/mm², E up to
+// 300000 N/mm².
+TEST_F(ConnectionJob, FastenerWeldAndBlockTearingValuesOutsideTheirRangesAreRefused) {
+    const std::string refused = "Wert außerhalb seines Bereichs: "_cp;
+    const std::string bolted = refused + "Schraubenverbindung: ", weld = refused + "Schweißnaht: "_cp;
+    const struct {
+        const char* name;
+        void (*spoil)(ConnectionJobRecord*);
+        std::string refusal;  // "": read
+    } cases[] = {
+        {"own shank", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.nonstandard_size = 1, j->boltedJoint.fastener.d = 120.0; },
+         bolted + "d = 120 mm (erlaubt: zwischen 5 und 100 mm (M5 bis M100))"},
+        {"own stress area", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.nonstandard_size = 1, j->boltedJoint.fastener.A_s = 9000.0; },
+         bolted + "A_s = 90 cm² (erlaubt: größer als 0 und höchstens 80 cm² (Schaft M100))"_cp},
+        {"own stress area not shown", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.A_s = 9000.0; }, ""},
+        {"own strength", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.own_strengths = 1, j->boltedJoint.fastener.f_ub = 8000.0; },
+         bolted + "f_ub = 8000 N/mm² (erlaubt: größer als 0 und höchstens 1500 N/mm²)"_cp},
+        {"preload", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.slip_resistant = 1, j->boltedJoint.fastener.F_pC = 1.72e7; },
+         bolted + "F_p,C = 17200 kN (erlaubt: zwischen 0 und 10000 kN)"},
+        {"preload of M20 10.9", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.slip_resistant = 1, j->boltedJoint.fastener.F_pC = 171500.0; }, ""},
+        {"oversized hole", [](ConnectionJobRecord* j) {
+             j->boltedJoint.fastener.kind_of_hole = HOLE_OVERSIZED, j->boltedJoint.fastener.extra_clearance = 150.0;
+         }, bolted + "úd_groß = 150 mm (erlaubt: zwischen 0 und 100 mm)"_cp},
+        {"long slot", [](ConnectionJobRecord* j) {
+             j->boltedJoint.fastener.kind_of_hole = HOLE_SHORT_SLOT_ALONG, j->boltedJoint.fastener.extra_clearance = 240.0;
+         }, bolted + "d_lang = 260 mm (erlaubt: größer als 0 und höchstens 250 mm (2,5 d von M100))"_cp},
+        {"short slot", [](ConnectionJobRecord* j) {
+             j->boltedJoint.fastener.kind_of_hole = HOLE_SHORT_SLOT_ALONG, j->boltedJoint.fastener.extra_clearance = 6.0;
+         }, ""},
+        {"countersink", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.countersunk = 1, j->boltedJoint.fastener.t_ks = 300.0; },
+         bolted + "t_k,s = 300 mm (erlaubt: zwischen 0 und 250 mm)"},
+        {"resin", [](ConnectionJobRecord* j) {
+             j->boltedJoint.fastener.kind = FASTENER_INJECTION_BOLT, j->boltedJoint.fastener.f_b_resin = -150.0;
+         }, bolted + "f_b,resin = -150 N/mm² (erlaubt: zwischen 0 und 1500 N/mm²)"_cp},
+        {"resin of 0", [](ConnectionJobRecord* j) {
+             j->boltedJoint.fastener.kind = FASTENER_INJECTION_BOLT, j->boltedJoint.fastener.f_b_resin = 0.0;
+         }, ""},
+        {"pin", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.kind = FASTENER_PIN, j->boltedJoint.fastener.d_pin = 1200.0; },
+         bolted + "d = 1200 mm (erlaubt: größer als 0 und höchstens 1000 mm)"_cp},
+        {"rivet", [](ConnectionJobRecord* j) { j->boltedJoint.fastener.kind = FASTENER_RIVET, j->boltedJoint.fastener.d0 = 3.0; },
+         bolted + "d_0 = 3 mm (erlaubt: zwischen 5 und 100 mm (M5 bis M100))"},
+        {"T-stub's bolt", [](ConnectionJobRecord* j) { j->tensionTStub.fastener.nonstandard_size = 1, j->tensionTStub.fastener.d = 2.0; },
+         refused + "T-Stummel (Zug): d = 2 mm (erlaubt: zwischen 5 und 100 mm (M5 bis M100))"},
+        {"block tearing", [](ConnectionJobRecord* j) { j->boltedJoint.check_block_tearing = 1, j->boltedJoint.A_nv = 3e6; },
+         bolted + "A_nv = 3e+06 mm² (erlaubt: zwischen 0 und 2500000 mm²)"_cp},
+        {"block tearing not asked", [](ConnectionJobRecord* j) { j->boltedJoint.check_block_tearing = 0, j->boltedJoint.A_nt = 3e6; }, ""},
+        {"angle", [](ConnectionJobRecord* j) {
+             j->boltedJoint.check_angle = 1, j->boltedJoint.angle_bolts = 2, j->boltedJoint.A_net_L = 3e6;
+         }, bolted + "A_net,L = 3e+06 mm² (erlaubt: zwischen 0 und 2500000 mm²)"_cp},
+        {"weld length", [](ConnectionJobRecord* j) { j->weldJoint.weld.weld_type = WELD_FILLET, j->weldJoint.weld.weld_length = 20000.0; },
+         weld + "l_w = 20000 mm (erlaubt: zwischen 0 und 10000 mm)"},
+        {"fillet throat", [](ConnectionJobRecord* j) { j->weldJoint.weld.weld_type = WELD_FILLET, j->weldJoint.weld.throat = 300.0; },
+         weld + "a = 300 mm (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        {"penetration", [](ConnectionJobRecord* j) { j->weldJoint.weld.weld_type = WELD_FILLET, j->weldJoint.weld.penetration = 300.0; },
+         weld + "e = 300 mm (erlaubt: zwischen 0 und 250 mm)"},
+        // the plates' and a pin's own steel as the grade block holds them: f_y up to 1500 N/mm²,
+        // E up to 300000 N/mm² (S355 typed as 3550, E as 2100000)
+        {"plate's own f_y", [](ConnectionJobRecord* j) {
+             j->boltedJoint.plate1.material.user_values = 1, j->boltedJoint.plate1.material.f_y_1 = 3550.0;
+         }, bolted + "f_y (Blech 1) = 3550 N/mm² (erlaubt: größer als 0 und höchstens 1500 N/mm²)"_cp},
+        {"weld plate's E", [](ConnectionJobRecord* j) { j->weldJoint.plate2.material.E = 2100000.0; },
+         weld + "E (Blech 2) = 2.1e+06 N/mm² (erlaubt: größer als 0 und höchstens 300000 N/mm²)"_cp},
+        {"pin's own steel", [](ConnectionJobRecord* j) {
+             FastenerRecord& f = j->boltedJoint.fastener;
+             f.kind = FASTENER_PIN, f.d_pin = 60.0, f.d0 = 61.0, f.material_choice = 2, f.material.f_u_1 = 5100.0;
+         }, bolted + "f_u = 5100 N/mm² (erlaubt: größer als 0 und höchstens 1500 N/mm²)"_cp},
+        {"the largest values", [](ConnectionJobRecord* j) {
+             FastenerRecord& f = j->boltedJoint.fastener;
+             f.kind_of_hole = HOLE_SHORT_SLOT_ALONG, f.extra_clearance = 230.0;
+             j->boltedJoint.check_block_tearing = 1, j->boltedJoint.A_nt = 2.5e6, j->boltedJoint.A_nv = 2.5e6;
+             j->weldJoint.weld.weld_type = WELD_FILLET, j->weldJoint.weld.weld_length = 10000.0;
+             j->weldJoint.weld.throat = 250.0, j->weldJoint.weld.penetration = 250.0;
+         }, ""},
+    };
+    for (const auto& c : cases) {
+        Read_Spoilt(c.spoil, [&](const ConnectionJobRecord&, const ConnectionJobRecord&, int read) {
+            if (!c.refusal.empty()) {
+                EXPECT_EQ(read, 1) << c.name;
+                ASSERT_NE(Get_Connection_Job_Refusal(), nullptr) << c.name;
+                EXPECT_EQ(std::string(Get_Connection_Job_Refusal()), c.refusal) << c.name;
+            } else {
+                EXPECT_EQ(read, 0) << c.name << ": " << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+            }
+        });
     }
 }
 

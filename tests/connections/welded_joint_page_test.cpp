@@ -182,6 +182,32 @@ TEST_F(WeldedJointPage, ForcesPerLengthBeyondTheirRangeAreRefusedWithAHint) {
     EXPECT_NEAR(w->f_tau_p, -2.5e9, 1e-3);
 }
 
+// The weld block's lengths and depths are held to the ranges the job's reader holds them to: the
+// weld's length and a slot weld's width and length up to 10000 mm as the plates' lengths (20000
+// mm, a length in the wrong unit, brings the hint and the field keeps its value); the throat
+// above 0 up to 250 mm as a plate; the penetration of a fillet weld up to 250 mm, no deeper than
+// the thickest plate.
+TEST_F(WeldedJointPage, WeldLengthsAndDepthsBeyondTheirRangeAreRefusedWithAHint) {
+    w->weld.weld_type = WELD_FILLET, w->weld.weld_length = 130.0, w->weld.penetration = 0.0;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    Expect_Typed({{&w->weld.weld_length, "20000", 130.0, "zwischen 0 und 10000 mm"},
+                  {&w->weld.weld_length, "10000", 10000.0, nullptr},
+                  {&w->weld.throat, "300", w->weld.throat, "größer als 0 und höchstens 250 mm"_cp},
+                  {&w->weld.penetration, "300", 0.0, "zwischen 0 und 250 mm"},
+                  {&w->weld.penetration, "2", 2.0, nullptr}},
+                 [&] { Build_Page(); });
+    Rescale_Weld_Check_Record_from_Dialog(w);
+
+    w->weld.weld_type = WELD_SLOT, w->weld.slot_diameter = 20.0, w->weld.slot_length = 60.0;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    Expect_Typed({{&w->weld.slot_diameter, "20000", 20.0, "zwischen 0 und 10000 mm"},
+                  {&w->weld.slot_length, "1e30", 60.0, "zwischen 0 und 10000 mm"},
+                  {&w->weld.slot_length, "80", 80.0, nullptr}},
+                 [&] { Build_Page(); });
+}
+
 // The default fillet weld (a = 4 mm, two-sided, 90°, t1 = 10, t2 = 16):
 // c = 1/cos 45° = 1.414, leg G = a c = 5.66 mm, P = t2 = 16 mm, M = max(1.2 G, 1.5 t1) = 15 mm,
 // H = t1 + M = 25 mm, W = 2 M + P = 46 mm.  In 738 x 200 px: sy = 180/25 = 7.2 < sx = 15.6,

@@ -294,6 +294,14 @@ TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
         // a box's flange overhang is a width that may be 0
         {"overhang beyond any flange", 160, [](PositionRecord* r) { r->girder_profile.b_ueo = 6000.0; },
          POSITION_INPUT_OUT_OF_RANGE, "Trägerquerschnitt: b_üo = 6000 mm (erlaubt: zwischen 0 und 5000 mm)"_cp},
+        // the rail's clamp bolts as their block holds them: own strengths up to 1500 N/mm² (8000,
+        // class 8.8 with a zero too many), an own shank of M5 up to M100
+        {"clamp bolt's own strength", 162, [](PositionRecord* r) {
+             r->rail.clamp_bolts.own_strengths = 1, r->rail.clamp_bolts.f_ub = 8000.0;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Kranschiene: f_ub = 8000 N/mm² (erlaubt: größer als 0 und höchstens 1500 N/mm²)"_cp},
+        {"clamp bolt's own shank", 163, [](PositionRecord* r) {
+             r->rail.clamp_bolts.nonstandard_size = 1, r->rail.clamp_bolts.d = 160.0;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Kranschiene: d = 160 mm (erlaubt: zwischen 5 und 100 mm (M5 bis M100))"},
     };
     for (const auto& c : cases) {
         Defaults(c.application);

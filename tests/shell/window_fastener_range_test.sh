@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A number beyond the range of a field of the fastener block, in the real window under Xvfb: the
+# slip-resistant flange splice of the verification set (M22 10.9 with F_p,C = 0: full preload),
+# and 17200 typed for the given preload F_p,C - 17200 kN, beyond the 10000 kN that the job's reader
+# holds a preload to (0.7 x 1200 N/mm² x 7854 mm² = 6597 kN of an M100 of class 12.9).  The hint
+# names the range and the value is not taken: ending with saving writes the fastener as it was.
+# Skipped (code 77) without Xvfb and its tools.
+# Usage: window_fastener_range_test.sh <stegblech-connection> <source dir>
+set -euo pipefail
+program=$1
+source=$2
+source "$(dirname "$0")/xvfb_support.sh"
+need_tools Xvfb xdotool xwd
+need_python_xlib
+
+job="$source/verification/en1993-1-8_sbe-ssb05_a-flange-slip/joint.job"
+make_work_folder
+cp "$job" "$work/splice.job"
+start_xvfb
+
+start_connection_job splice.job
+
+# F_p,C (0.0 kN) at (308, 208)
+click 308 208
+act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+act xdotool type --delay 20 17200
+act xdotool key Return
+wait_for_screen question || { echo "FAIL: no hint for 17200 kN"; cat "$work/out"; exit 1; }
+grep -q "zwischen 0 und 10000 kN" "$work/out" || { echo "FAIL: the hint does not name the range:"; cat "$work/out"; exit 1; }
+act xdotool key Return
+act xdotool key Escape
+act xdotool mousemove --window "$window" 1100 900
+
+# End with saving: the end button in the bar, then the end dialog's default answer.
+act xdotool mousemove --window "$window" 1247 27
+act xdotool mousemove --window "$window" 1247 28
+act xdotool click 1
+act xdotool mousemove --window "$window" 600 600
+save_at_end_dialog
+# the fastener (F_p,C = 0) as it was; the one change: the switches of the net-section, tension and
+# punching checks, which the page sets for a bolt and the verification job leaves off
+changed=$(diff "$job" "$work/splice.job" || true)
+expected=$(printf '%s\n' '37,38c37,38' \
+  '<  0 0.000000 1 0 0 0.000000 0.000000 0 1 0.000000 0.000000 0.000000 0 0' \
+  '<  0 1 1 1 0 0 0 50.000000 0.000000 0.000000 0 0.000000 0.000000' '---' \
+  '>  0 0.000000 1 0 0 0.000000 0.000000 0 1 0.000000 0.000000 0.000000 0 1' \
+  '>  0 1 1 1 1 1 0 50.000000 0.000000 0.000000 0 0.000000 0.000000')
+[ "$changed" = "$expected" ] || { echo "FAIL: the saved job changed otherwise:"; echo "$changed"; exit 1; }
+echo "17200 kN refused for the given F_p,C with the hint naming the range; the fastener saved as it was"
