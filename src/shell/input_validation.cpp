@@ -50,6 +50,7 @@ enum {
     E_TRANSVERSE_HEIGHT = 23,
     E_TRANSVERSE_CUTOUT = 24,
     E_STIFFENER_HEIGHTS = 25,
+    E_GIRDER_MATERIALS = 26,
 };
 
 const double kTolerance = 0.001;
@@ -179,6 +180,40 @@ void Pad_Profile_Names(PositionRecord* r) {
     }
     for (MaterialRecord* m : {&r->girder_material, &r->rail.material, &r->rail.clamp_bolts.material})
         Tilde_As_Blank(m->name, MATERIAL_NAME_SIZE);
+}
+
+// The steel of a material record as a line names it: the grade of the list, else the record's
+// own designation, with f_y at thickness t.
+std::string Steel_Text(const MaterialRecord& m, double t) {
+    MaterialRecord c;
+    Copy_Material_Record(&m, &c);
+    Check_Material_for_Thickness(&c, t, nullptr, 0, "");
+    std::string name = c.kind == 0 && !c.user_values ? Get_Steel_Grade_List_Name(0, c.grade) : "";
+    if (name.empty()) {
+        name.assign(c.name, strnlen(c.name, MATERIAL_NAME_SIZE));
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+    }
+    return Format("%s, f╬\\y╬r = %.1lf N/mm²"_cp, name.c_str(), c.f_y);
+}
+
+// The girder's steel is one: the position's grade (the "Stahlsorte" of the input) and the
+// material the girder profile carries must agree, as the window makes them on loading.  A file
+// may hold two (one grade written into the profile only): the list would print the one while
+// the checks take the other, so the contradiction is an input error.  False: stop.
+bool Check_Girder_Material(Validation& v) {
+    PositionRecord* r = v.r;
+    const double t = Get_Profile_Max_Thickness(&r->girder_profile);
+    MaterialRecord position, profile;
+    Copy_Material_Record(&r->girder_material, &position);
+    Copy_Material_Record(&r->girder_profile.material, &profile);
+    Check_Material_for_Thickness(&position, t, nullptr, 0, "");
+    Check_Material_for_Thickness(&profile, t, nullptr, 0, "");
+    if (Compare_Material_Records(&position, &profile)) return true;
+    Report_Red(v, E_GIRDER_MATERIALS, "Fehler: Stahlsorte und Werkstoff des Trägerprofils widersprechen sich!"_cp,
+               Format("Fehler Werkstoff: Stahlsorte der Position (%s) und Werkstoff des Trägerprofils (%s) "_cp
+                      "widersprechen sich",
+                      Steel_Text(r->girder_material, t).c_str(), Steel_Text(r->girder_profile.material, t).c_str()));
+    return false;
 }
 
 // Step 1.  False: stop.
@@ -723,6 +758,7 @@ int Check_Position_Input(PositionRecord* r, FILE* stream, int level, int message
     // crane runway) leave the table at once, also where a check below stops before the table is
     // generated anew: the input protocol would list them, and the file keep them.
     if (r->fatigue_variant || Application145Flag) Free_Notch_Points_Of_Absent_Parts(r);
+    if (!Check_Girder_Material(v)) return 1;
     if (!Prepare_Variant(v)) return 1;
     if (r->fatigue_variant && r->end_plate_joint.enabled && r->end_plate_joint.bolted) Check_End_Plate_Joint(v);
     if (!Check_Rail_And_Wheel(v)) return 1;

@@ -40,6 +40,7 @@ TEST_F(UserMaterialPrint, ReloadedPositionPrintsTheStrengthsOfTheThicknessRange)
         m.user_values = 1;
         m.grade = 26;
         m.f_y_1 = 300.0, m.f_u_1 = 450.0, m.f_y_2 = 280.0, m.f_u_2 = 430.0, m.f_y_3 = 260.0, m.f_u_3 = 410.0;
+        Copy_Material_Record(&m, &record.girder_profile.material);  // one steel, as the window saves it
         ASSERT_TRUE(Save_And_Reload(application)) << application;
         EXPECT_EQ(record.girder_material.user_values, 1) << application;
         EXPECT_EQ(record.girder_material.grade, 26) << application;
@@ -70,9 +71,11 @@ TEST_F(UserMaterialPrint, BatchRunPrintsTheGradesValuesNotTheFilesOlderOnes) {
         m.grade = 30;  // 1.4462
         m.f_y_1 = m.f_y_2 = m.f_y_3 = 450.0, m.f_u_1 = m.f_u_2 = m.f_u_3 = 650.0;
         m.E = 210000.0, m.G = 210000.0 / 2.6;
+        Copy_Material_Record(&m, &record.girder_profile.material);
         ASSERT_TRUE(Save_And_Reload(application)) << application;
         ASSERT_DOUBLE_EQ(record.girder_material.f_y_1, 450.0) << application;  // the file's
         const std::string text = Input_Protocol_Run();
+        EXPECT_EQ(record.check_error, 0) << application;
         EXPECT_NE(text.find("f╬\\y╬r = 460 N/mm² für t ¾ 75 mm (EN 1993-1-4 Tab. 2.1)"_cp), std::string::npos)
             << application;
         EXPECT_NE(text.find("E = 200000 N/mm²,  G = E/(2"_cp), std::string::npos) << application;

@@ -102,6 +102,9 @@ bool Sweep_Build_Record(const SweepCase& c, PositionRecord* record) {
     const char* detail = std::getenv("STEGBLECH_SWEEP_DETAIL");
     record->print_settings.detail_level = detail != nullptr ? std::atoi(detail) : 1;
     if (c.build) c.build(record);
+    // The cases set a grade on the girder profile; the position's grade is the same steel (the
+    // validation refuses two contradicting ones).
+    Copy_Material_Record(&record->girder_profile.material, &record->girder_material);
     return true;
 }
 
