@@ -32,6 +32,13 @@ int SteelListsBuilt = 0;
 int SteelBlockIndex = 0;
 int SteelBlockPosition[STEEL_GRADE_BLOCKS_PER_PAGE];
 int SteelBlockPositionTaken[STEEL_GRADE_BLOCKS_PER_PAGE];
+// A row of the grade list beyond the choices (the stainless and the quenched and tempered steels,
+// which only a position file holds) that a block's record held when the block was first built,
+// else -1: the block offers it as one more choice, so that showing the page keeps the grade
+// instead of turning it into the first choice.
+int SteelBlockHeld[STEEL_GRADE_BLOCKS_PER_PAGE];
+char SteelHeldTexts[STEEL_GRADE_BLOCKS_PER_PAGE][17];
+ViewAreaChoiceEntry SteelHeldChoices[STEEL_GRADE_BLOCKS_PER_PAGE][STEEL_GRADE_CHOICE_COUNT + 1];
 char SteelChoiceTexts[STEEL_GRADE_CHOICE_COUNT][17];
 // Entries by colour state ([1] editable, [0] greyed): blocks of both states share a page.
 ViewAreaChoiceEntry SteelChoices[2][STEEL_GRADE_CHOICE_COUNT];
@@ -186,7 +193,10 @@ int* Steel_Grade_Block(MaterialRecord* m, int area, int x, int* y, int line_step
                      STEEL_GRADE_BLOCKS_PER_PAGE;
     if (SteelListsBuilt == 0) {
         SteelListsBuilt = 1;
-        for (int i = 0; i < STEEL_GRADE_BLOCKS_PER_PAGE; ++i) SteelBlockPosition[i] = SteelBlockPositionTaken[i] = 0;
+        for (int i = 0; i < STEEL_GRADE_BLOCKS_PER_PAGE; ++i) {
+            SteelBlockPosition[i] = SteelBlockPositionTaken[i] = 0;
+            SteelBlockHeld[i] = -1;
+        }
     }
     const bool aluminium = m->kind == 2;
     const int text_colour = editable ? colour : GuiColours.inactive_silver;
@@ -207,14 +217,28 @@ int* Steel_Grade_Block(MaterialRecord* m, int area, int x, int* y, int line_step
         Add_Choice_List_to_View_Area(area, c, *y, AluChoices[editable ? 1 : 0], Font_Normal(), 16, ALU_GRADE_CHOICE_COUNT, &m->grade,
                                      choice_active);
     } else {
+        int& held = SteelBlockHeld[slot];
         if (SteelBlockPositionTaken[slot] == 0) {
-            SteelBlockPosition[slot] = Get_Steel_Grade_Choice_Position(m->grade);
+            held = m->grade >= STEEL_GRADE_CHOICE_COUNT && m->grade < STEEL_GRADE_LIST_COUNT ? m->grade : -1;
+            SteelBlockPosition[slot] = held >= 0 ? STEEL_GRADE_CHOICE_COUNT : Get_Steel_Grade_Choice_Position(m->grade);
             SteelBlockPositionTaken[slot] = 1;
         }
         Fill_Steel_Choices(editable);
-        Add_Choice_List_to_View_Area(area, c, *y, SteelChoices[editable ? 1 : 0], Font_Normal(), 12, STEEL_GRADE_CHOICE_COUNT,
-                                     &SteelBlockPosition[slot], choice_active);
-        m->grade = SteelBlockPosition[slot];  // the adder has turned a position of -1 into 0
+        const ViewAreaChoiceEntry* entries = SteelChoices[editable ? 1 : 0];
+        int count = STEEL_GRADE_CHOICE_COUNT;
+        if (held >= 0) {
+            ViewAreaChoiceEntry* own = SteelHeldChoices[slot];
+            std::copy(entries, entries + count, own);
+            std::snprintf(SteelHeldTexts[slot], sizeof SteelHeldTexts[slot], "%.16s", Get_Steel_Grade_List_Name(0, held));
+            own[count].text = SteelHeldTexts[slot];
+            own[count].colour = editable ? GuiColours.hint_brown : GuiColours.inactive_silver;
+            entries = own;
+            ++count;
+        }
+        Add_Choice_List_to_View_Area(area, c, *y, entries, Font_Normal(), 12, count, &SteelBlockPosition[slot],
+                                     choice_active);
+        // the adder has turned a position of -1 into 0
+        m->grade = held >= 0 && SteelBlockPosition[slot] == STEEL_GRADE_CHOICE_COUNT ? held : SteelBlockPosition[slot];
     }
     Add_Check_Box_to_View_Area(area, c + (aluminium ? 185 : 162), *y, "Vorgabe", Font_Normal(), text_colour,
                                &m->user_values, block_active);

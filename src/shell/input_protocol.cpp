@@ -433,13 +433,16 @@ void Print_Material_Values(const PositionRecord* r, FILE* s) {
     const std::string range[3] = {Get_Material_Range_Text(&m, 0), Get_Material_Range_Text(&m, 1),
                                   Get_Material_Range_Text(&m, 2)};
     const char* source = Get_Material_Strength_Source(&m);
+    const bool stainless = m.kind == 0 && Is_Stainless_Steel_Grade(m.grade);
     int lines = 0;
     for (int k = 0; k < 3; ++k) lines += ranges.used[k] && f_y[k] > 0.001;
     Set_OLI_Left_Indent(Get_OLI_Left_Indent() + 0.3);
     for (int k = 0; k < 3; ++k) {
         if (!ranges.used[k] || f_y[k] <= 0.001) continue;
-        Write_OLI_Line(s, "%sf╬\\y╬r = %.0lf N/mm² für %s%s,  ¥ = √(235/f╬\\y╬r) = %.2lf"_cp, LinePrefixText,
-                       f_y[k], range[k].c_str(), source, std::sqrt(235.0 / f_y[k]));
+        Write_OLI_Line(s, "%sf╬\\y╬r = %.0lf N/mm² für %s%s"_cp, LinePrefixText, f_y[k], range[k].c_str(), source);
+        // ε = √(235/f_y) is that of carbon steel; EN 1993-1-4 5.2.3 takes √(235/f_y · E/210000)
+        // for stainless steel, which no check of the program uses: a stainless grade prints none.
+        if (!stainless) Write_OLI_Line(s, ",  ¥ = √(235/f╬\\y╬r) = %.2lf"_cp, std::sqrt(235.0 / f_y[k]));
         if (lines > 1) Write_OLI_Line(s, "  (%s)", ranges.plates[k].c_str());
         Write_OLI_Line(s, "\n");
         source = "";

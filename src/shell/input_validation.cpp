@@ -51,6 +51,7 @@ enum {
     E_TRANSVERSE_CUTOUT = 24,
     E_STIFFENER_HEIGHTS = 25,
     E_GIRDER_MATERIALS = 26,
+    E_STAINLESS_STEEL = 27,
 };
 
 const double kTolerance = 0.001;
@@ -749,6 +750,14 @@ void Check_Load_Length(Validation& v) {
 
 void Reset_Kept_Girder_Check(void) { Reset_Kept_Profile_Check(&KeptGirderCheck); }
 
+std::string Stainless_Steel_Refusal(const PositionRecord* r) {
+    if (r == nullptr || !(r->plate_buckling_variant || r->load_introduction_variant)) return std::string();
+    const MaterialRecord& m = r->girder_material;
+    if (m.kind != 0 || !Is_Stainless_Steel_Grade(m.grade)) return std::string();
+    return "Nichtrostender Stahl " + std::string(Get_Steel_Grade_List_Name(0, m.grade)) +
+           ": Nachweise nach EN 1993-1-4 sind nicht vorgesehen";
+}
+
 int Check_Position_Input(PositionRecord* r, FILE* stream, int level, int message_flag) {
     if (r == nullptr) return 1;
     Validation v{r, stream, level, message_flag, 0, 0};
@@ -760,6 +769,11 @@ int Check_Position_Input(PositionRecord* r, FILE* stream, int level, int message
     if (r->fatigue_variant || Application145Flag) Free_Notch_Points_Of_Absent_Parts(r);
     if (!Check_Girder_Material(v)) return 1;
     if (!Prepare_Variant(v)) return 1;
+    // A stainless girder of 160 or 163 is refused before any check, its reason first; the other
+    // steps still run, so that the record is normalised as any other.
+    const std::string stainless = Stainless_Steel_Refusal(r);
+    if (!stainless.empty())
+        Report_Red(v, E_STAINLESS_STEEL, stainless, stainless + "; die Position wird nicht berechnet");
     if (r->fatigue_variant && r->end_plate_joint.enabled && r->end_plate_joint.bolted) Check_End_Plate_Joint(v);
     if (!Check_Rail_And_Wheel(v)) return 1;
     if (!Check_Girder_And_Stiffeners(v)) return 1;

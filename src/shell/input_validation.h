@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "shell/position_operations.h"
 
@@ -18,6 +19,12 @@
 // Returns 0 when the input is valid, else 1 or the non-zero code of the section values.  The
 // record is changed also when the input is invalid.
 int Check_Position_Input(PositionRecord* record, FILE* stream, int level, int message_flag);
+// The reason why a position is not computed for its girder's steel, "" when it is: a stainless
+// grade of the list (EN 1993-1-4) in plate buckling (160) or local load introduction (163),
+// whose checks hold the class limits, epsilon and reduction factors of carbon steel (EN 1993-1-5)
+// where EN 1993-1-4 5.2 to 5.7 gives lower ones.  Fatigue (162) holds for stainless steel as
+// EN 1993-1-9 1.1(4) says and is computed.
+std::string Stainless_Steel_Refusal(const PositionRecord* record);
 // Forgets the kept check of the girder profile (tests start clean with it).
 void Reset_Kept_Girder_Check(void);
 

@@ -14,6 +14,7 @@
 #include "section_records/section_records.h"
 #include "shell/calculation_driver.h"
 #include "shell/dialog_values.h"
+#include "shell/input_validation.h"
 #include "shell/load_table_editor.h"
 #include "shell/load_tables.h"
 #include "shell/position_input_file.h"
@@ -130,6 +131,20 @@ int Load_Position_Input(void) {
             const std::string line = std::string("stegblech: ") + Get_NAD_Refusal_Text() + "; keine Druckliste geschrieben";
             std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
             return 0;
+        }
+        // A stainless girder that the variant does not compute: the window says so at once and
+        // keeps the position as read; the batch run says it too, and its print list holds the
+        // reason where the checks would stand.
+        const std::string stainless = Stainless_Steel_Refusal(r);
+        if (batch && !stainless.empty()) {
+            const std::string line = "stegblech: " + stainless + "; die Position wird nicht berechnet";
+            std::fprintf(stderr, "%s\n", Text_For_Terminal(line.c_str()).c_str());
+        } else if (!stainless.empty()) {
+            Init_Message();
+            Set_Message_Title("Nichtrostender Stahl");
+            Fill_Message(stainless.c_str());
+            Fill_Message("Die Position wird nicht berechnet; die Eingabe bleibt erhalten.");
+            Draw_Message();
         }
     }
     if (!batch) Load_Dialog_Values(r);

@@ -16,6 +16,7 @@
 #include "plate_buckling/plate_buckling.h"
 #include "section_records/section_records.h"
 #include "shell/girder_input.h"
+#include "shell/input_validation.h"
 #include "shell/load_table_editor.h"
 #include "shell/position_controller.h"
 #include "shell/shell_dialogs.h"
@@ -113,10 +114,12 @@ int Force_Table_Page(int view, int x0, int y0, int table, int register_number) {
     const int single_y = table_y + 70 + (table_rows + 1) * LOAD_EDITOR_ROW_HEIGHT + 30;
     if (r->online_recalc && ResultsShownFlag) {
         // 160 shows its input errors beside the fields; a national annex that cannot be read has
-        // no field, so its reason stands where the utilisation would
+        // no field, so its reason stands where the utilisation would,
         const int annex = Get_NAD_Refusal(nullptr, nullptr, nullptr);
         const bool annex_refused = annex == NAD_PROBLEM_FILE_UNREADABLE || annex == NAD_PROBLEM_FILE_NEWER;
-        if ((application != 160 || annex_refused) && r->check_error && r->input_error[0] != '\0') {
+        // nor has the steel of a stainless girder, which 160 does not compute
+        const bool refused = annex_refused || !Stainless_Steel_Refusal(r).empty();
+        if ((application != 160 || refused) && r->check_error && r->input_error[0] != '\0') {
             Single_Reason(view, x0, single_y, r->input_error);
         } else if (register_number == 3 && application == 163) {
             Single_Utilisation(view, x0, single_y, "Ausnutzung", "GZT", r->load_introduction.U_uls_max, 0);

@@ -130,9 +130,10 @@ TEST_F(PlateInputBlocks, PartialFactorsFollowTheStandardSwitch) {
 
 // The steel choice offers the 26 grades of the shipped steel list by name, green for the
 // structural and hollow-section steels, brown for fine-grain and weather-resistant ones.  A grade
-// beyond the list (30, a stainless steel) shows the first entry and the block writes S235
-// (grade 0).  The choice keeps its position between builds; after Reset_Steel_Grade_List it is
-// taken from the material again.
+// of the list beyond the choices (30, the stainless 1.4462, which only a position file holds) is
+// kept: it stands as a 27th entry, brown, and chosen (the block once showed the first entry and
+// wrote S235 into the record, and a save made the girder carbon steel).  The choice keeps its
+// position between builds; after Reset_Steel_Grade_List it is taken from the material again.
 TEST_F(PlateInputBlocks, SteelChoiceIsTheMasterUntilReset) {
     MaterialRecord m{};
     Reset_Material_Record(&m);
@@ -140,11 +141,14 @@ TEST_F(PlateInputBlocks, SteelChoiceIsTheMasterUntilReset) {
     Open_Page();
     int y = 10;
     Add_Steel_Grade_Block_to_Register(&m, area, 20, &y, 22, 18, 1, GuiColours.black, 0);
-    EXPECT_EQ(m.grade, 0);
+    EXPECT_EQ(m.grade, 30);
     EXPECT_EQ(y, 10 + 44);
     auto choices = Items(VIEW_ITEM_CHOICE_LIST);
     ASSERT_EQ(choices.size(), 1u);
-    ASSERT_EQ(choices[0]->aux2, 26);
+    ASSERT_EQ(choices[0]->aux2, 27);
+    EXPECT_EQ(*choices[0]->value, 26);
+    EXPECT_STREQ(choices[0]->list.entries[26].text, "1.4462");
+    EXPECT_EQ(choices[0]->list.entries[26].colour, GuiColours.hint_brown);
     for (int i = 0; i < 26; ++i) EXPECT_STREQ(choices[0]->list.entries[i].text, SteelGradeNameTable[i]) << i;
     EXPECT_EQ(choices[0]->list.entries[2].colour, GuiColours.ok_green);    // S355
     EXPECT_EQ(choices[0]->list.entries[5].colour, GuiColours.hint_brown);  // S355 N/NL
@@ -165,6 +169,7 @@ TEST_F(PlateInputBlocks, SteelChoiceIsTheMasterUntilReset) {
     Add_Steel_Grade_Block_to_Register(&m, area, 20, &y, 22, 18, 1, GuiColours.black, 0);
     EXPECT_EQ(m.grade, 7);
     EXPECT_EQ(*Items(VIEW_ITEM_CHOICE_LIST)[0]->value, 7);
+    EXPECT_EQ(Items(VIEW_ITEM_CHOICE_LIST)[0]->aux2, 26);  // a grade of the choices: no 27th entry
     EXPECT_EQ(Get_Steel_Grade_Choice_Position(25), 25);
     EXPECT_EQ(Get_Steel_Grade_Choice_Position(26), -1);
     EXPECT_EQ(Get_Steel_Grade_Choice_Position(-1), -1);

@@ -346,3 +346,82 @@ TEST(UtilisationVerdict, ValueDecidesNotItsRoundedText) {
 }
 
 }  // namespace
+
+class StainlessSheet : public MainSheetFixture {
+protected:
+    // the example's text and its girder's material line (line 8)
+    std::string text, girder;
+    // The example of the variant with its girder's line made 1.4462 as older files hold it (the
+    // row's older values 450/650 N/mm², E = 210000), opened in the main sheet.
+    void Open_Stainless(int application) {
+        Use_Application(application);
+        const std::string source = std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + std::to_string(application);
+        std::filesystem::copy_file(source + "/P001_01.TXT", folder.file("P001_01.TXT"));
+        text = Read_Text(source + "/P001_01.INP");
+        std::size_t start = 0;
+        for (int line = 1; line < 8; ++line) start = text.find('\n', start) + 1;
+        girder = text.substr(start, text.find('\n', start) - start);
+        const std::string older = " 30 0 0.000000 0.000000 1.000000 210000.000000 0.300000 80769.230769 1.200000 "
+                                  "450.000000 650.000000 450.000000 650.000000 450.000000 650.000000";
+        Write_File(folder.file("P001_01.INP"), text.substr(0, start) + older + text.substr(start + girder.size()));
+        Open_Position(true);
+    }
+};
+
+// An older position file with a stainless girder (1.4462, list row 30, with the row's older
+// values 450/650 N/mm² and E = 210000), which the window's grade choice does not offer, opened in
+// 160 and in 163: a box says at once why the position is not computed, the first register (the
+// girder's material) shows the grade and keeps it, and "speichern und beenden" writes it back,
+// completed from the row (EN 1993-1-4 Table 2.1 column P: 460/640 N/mm², E = 200000 by 2.1.3,
+// G = E/2.6 = 76923.08) wherever the file held the girder's steel, every other line as read.
+// The page once turned the grade into the first choice, S235, and the save wrote a carbon girder.
+class MainSheetStainless : public StainlessSheet, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainSheetStainless, GirderOpensWithTheReasonAndKeepsItsGrade) {
+    const std::size_t boxes = Platform_Messages().size();
+    Open_Stainless(GetParam());
+    // one range (t <= 75 mm): the pairs of the other two ranges 0
+    const std::string completed = " 30 0 0.000000 0.000000 1.000000 200000.000000 0.300000 76923.076923 1.200000 "
+                                  "460.000000 640.000000 0.000000 0.000000 0.000000 0.000000";
+    ASSERT_EQ(Platform_Messages().size(), boxes + 1);
+    EXPECT_EQ(Platform_Messages().back().title, "Nichtrostender Stahl");
+    EXPECT_NE(Platform_Messages().back().text.find(
+                  "Nichtrostender Stahl 1.4462: Nachweise nach EN 1993-1-4 sind nicht vorgesehen"),
+              std::string::npos)
+        << Platform_Messages().back().text;
+    EXPECT_EQ(PositionRecordInstance.girder_material.grade, 30) << "the page kept the grade";
+    // "speichern und beenden": after the save a box says again why the position is not computed
+    Tool(8);
+    ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() > 1; })) << "the end dialog is open";
+    Queue_Key(INPUT_KEY_ENTER);
+    ASSERT_TRUE(Soon([] {
+        return Platform_Messages().back().title == "Eingabe gespeichert" &&
+               Platform_Messages().back().text.find("Nichtrostender Stahl 1.4462") != std::string::npos;
+    })) << Platform_Messages().back().text;
+    ASSERT_TRUE(Soon([] { return Get_Open_Prop_Sheet_Count() == 2; })) << "the box over the main sheet";
+    Queue_Key(INPUT_KEY_ENTER);
+    EXPECT_EQ(Finish(), 1);
+    // the page gives every plate of the girder (stiffeners, rail) the girder's steel: each line
+    // that held it holds the completed grade, every other line stays
+    std::string expected = text;
+    for (std::size_t at = expected.find(girder); at != std::string::npos; at = expected.find(girder, at + 1))
+        if (expected[at - 1] == '\n' && expected[at + girder.size()] == '\n') expected.replace(at, girder.size(), completed);
+    EXPECT_EQ(Read_Text(folder.file("P001_01.INP")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, MainSheetStainless, ::testing::Values(160, 163));
+
+// 160 shows its input errors beside their fields; the stainless girder's reason has none, so with
+// online calculation the load register says it where the utilisations would stand.
+TEST_F(StainlessSheet, LoadRegisterOf160SaysWhyNothingIsComputed) {
+    Open_Stainless(160);
+    PositionRecordInstance.online_recalc = 1;
+    Click(180, 40);
+    ASSERT_EQ(RegisterState, 4);
+    ASSERT_TRUE(Soon([] { return ResultsShownFlag == 1; }));
+    Settle();
+    EXPECT_EQ(PositionRecordInstance.check_error, 1);
+    EXPECT_STREQ(PositionRecordInstance.input_error,
+                 "Nichtrostender Stahl 1.4462: Nachweise nach EN 1993-1-4 sind nicht vorgesehen");
+    Expect_Screen_Matches_Png("shell", "main_sheet_160_stainless_load_register", 0, 0, Get_NPIXEL_X() - 1, 400);
+}

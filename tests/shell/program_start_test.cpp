@@ -339,3 +339,70 @@ TEST(ProgramStart, ProfileTableThatCannotBeReadIsRefused) {
         }
     }
 }
+
+// A stainless girder (EN 1993-1-4) is not computed by plate buckling (160) nor by the local load
+// introduction (163): their checks hold the class limits, ε = √(235/f_y) and the reduction factors
+// of carbon steel (EN 1993-1-5 4.4, 5.3, 6.4), where EN 1993-1-4 5.2 to 5.7 gives lower ones for
+// stainless steel (internal element at λ̄_p = 1, ψ = 1: ρ = 0.772 − 0.079 = 0.693 by
+// EN 1993-1-4 5.2.3 against 1 − 0.055·4 = 0.78 by EN 1993-1-5 4.4(2), 12 % on the unsafe side).  The run says so on standard error and in the print list, where no check result stands,
+// and ends as for any input error (code 1, the list written).  Fatigue (162) holds for stainless
+// steel as it is (EN 1993-1-9 1.1(4)): the example computed with 1.4462 instead of S235 gives the
+// same utilisation 0.423 of the example's list, for the stress ranges are elastic (their E
+// cancels in the statically determinate girder) and Δσ_C of a detail category does not depend on
+// the steel.  The grade stands in the file's material line as its list row (26 1.4301, 30 1.4462),
+// here with the older values of the rows (1.4462 450/650 N/mm², E 210000) that older files hold.
+TEST(ProgramStart, StainlessGirderIsRefusedByPlateBucklingAndLoadIntroduction) {
+    const std::string source = STEGBLECH_SOURCE_DIR;
+    const struct {
+        int application;
+        const char* material;  // the girder's material line (line 8 of the file)
+        const char* reason;    // "" computed
+    } cases[] = {
+        {160, " 30 0 0.000000 0.000000 1.000000 210000.000000 0.300000 80769.230769 1.200000 450.000000 650.000000"
+              " 450.000000 650.000000 450.000000 650.000000",
+         "Nichtrostender Stahl 1.4462: Nachweise nach EN 1993-1-4 sind nicht vorgesehen"},
+        {163, " 26 0 0.000000 0.000000 1.000000 200000.000000 0.300000 76923.076923 1.200000 210.000000 520.000000"
+              " 210.000000 520.000000 210.000000 520.000000",
+         "Nichtrostender Stahl 1.4301: Nachweise nach EN 1993-1-4 sind nicht vorgesehen"},
+        // the engineer's own strengths ("Vorgabe") do not make the steel another one
+        {160, " 26 1 0.000000 0.000000 1.000000 200000.000000 0.300000 76923.076923 1.200000 300.000000 600.000000"
+              " 300.000000 600.000000 300.000000 600.000000",
+         "Nichtrostender Stahl 1.4301: Nachweise nach EN 1993-1-4 sind nicht vorgesehen"},
+        {162, " 30 0 0.000000 0.000000 1.000000 210000.000000 0.300000 80769.230769 1.200000 450.000000 650.000000"
+              " 450.000000 650.000000 450.000000 650.000000",
+         ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Edelstahl\n";
+        std::string text = Read_File(source + "/examples/" + std::to_string(c.application) + "/P001_01.INP");
+        // the girder's steel on line 8 and in every line that holds it (the stiffeners', the
+        // rail's), as the window writes a position
+        std::size_t start = 0;
+        for (int line = 1; line < 8; ++line) start = text.find('\n', start) + 1;
+        const std::string girder = "\n" + text.substr(start, text.find('\n', start) - start) + "\n";
+        const std::string steel = "\n" + std::string(c.material) + "\n";
+        for (std::size_t at = text.find(girder); at != std::string::npos; at = text.find(girder, at + 1))
+            text.replace(at, girder.size(), steel);
+        Write_File(folder.file("P001_01.INP"), text);
+        std::string err;
+        EXPECT_EQ(Run_Batch_In(folder, c.application, &err), 1) << c.application << ": " << err;
+        const std::string list = Read_File(folder.file("P001_01.OLI"));
+        const std::string reason = c.reason;
+        if (reason.empty()) {
+            EXPECT_EQ(err.find("Nichtrostender"), std::string::npos) << err;
+            EXPECT_EQ(list.find("Nichtrostender"), std::string::npos);
+            EXPECT_NE(list.find("Ermüdungsnachweis [Pkt. 33]:╬r ╬tmax U = 0.423"_cp), std::string::npos);
+            // EN 1993-1-9 8(1) with the row's f_y = 460 N/mm²: 1.5·460 = 690.0, 1.5·460/√3 = 398.4
+            EXPECT_NE(list.find("1.5╬/.╬rf╬\\y╬r = 690.0 N/mm²"_cp), std::string::npos);
+            continue;
+        }
+        const std::string refused = reason + "; die Position wird nicht berechnet";
+        EXPECT_NE(err.find("stegblech: " + refused), std::string::npos) << c.application << ": " << err;
+        EXPECT_NE(list.find(refused), std::string::npos) << c.application;
+        EXPECT_NE(list.find("Fehler in den Eingabedaten !!"), std::string::npos) << c.application;
+        EXPECT_EQ(list.find("max U"), std::string::npos) << c.application;
+        // the file stays as it was read
+        EXPECT_EQ(Read_File(folder.file("P001_01.INP")), text) << c.application;
+    }
+}

@@ -28,7 +28,8 @@ class UserMaterialPrint : public PositionFixture {
     }
 };
 
-// Own strengths behind a grade row without a tabulated range above 40 mm (1.4301, row 26), the
+// Own strengths behind a grade row without a tabulated range above 40 mm (S355 MH/MLH, row 23,
+// EN 10219-1; a stainless row would not be computed by 160 and 163), the
 // example girders' plates all below 40 mm (160: web 12, flanges 25 mm; 162: HE 400 A,
 // t_w = 11, t_f = 19 mm; 163: HE 300 B, t_w = 11, t_f = 19 mm).  EN 1993-1-1 Table 3.1 ranges: t <= 40 mm takes the first
 // pair, so every check and the protocol take f_y = 300, f_u = 450 N/mm² and ε = (235/300)^½ =
@@ -38,12 +39,12 @@ TEST_F(UserMaterialPrint, ReloadedPositionPrintsTheStrengthsOfTheThicknessRange)
         ASSERT_TRUE(Read_Example(application));
         MaterialRecord& m = record.girder_material;
         m.user_values = 1;
-        m.grade = 26;
+        m.grade = 23;
         m.f_y_1 = 300.0, m.f_u_1 = 450.0, m.f_y_2 = 280.0, m.f_u_2 = 430.0, m.f_y_3 = 260.0, m.f_u_3 = 410.0;
         Copy_Material_Record(&m, &record.girder_profile.material);  // one steel, as the window saves it
         ASSERT_TRUE(Save_And_Reload(application)) << application;
         EXPECT_EQ(record.girder_material.user_values, 1) << application;
-        EXPECT_EQ(record.girder_material.grade, 26) << application;
+        EXPECT_EQ(record.girder_material.grade, 23) << application;
         const std::string text = Input_Protocol_Run();
         EXPECT_EQ(record.check_error, 0) << application;
         EXPECT_NE(text.find("char. Streckgrenze f╬\\y╬r = 300.0 N/mm² für t ¾ 40 mm (Vorgabe)"_cp), std::string::npos)
