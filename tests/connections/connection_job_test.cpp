@@ -45,9 +45,10 @@ protected:
         const int read = Read(Written(spoilt), &back);
         check(spoilt, back, read);
         // a job as read (and computed once, quietly) is computed again on request
-        if (read == 0)
+        if (read == 0) {
             EXPECT_EQ(Bring_Connection_Job_To_Normal_Form(&back), 0)
                 << (Get_Connection_Job_Refusal() ? Get_Connection_Job_Refusal() : "");
+        }
         Free_Connection_Job(&back);
         Free_Connection_Job(&spoilt);
     }
