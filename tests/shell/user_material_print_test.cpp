@@ -76,7 +76,9 @@ TEST_F(UserMaterialPrint, BatchRunPrintsTheGradesValuesNotTheFilesOlderOnes) {
         ASSERT_TRUE(Save_And_Reload(application)) << application;
         ASSERT_DOUBLE_EQ(record.girder_material.f_y_1, 450.0) << application;  // the file's
         const std::string text = Input_Protocol_Run();
-        EXPECT_EQ(record.check_error, 0) << application;
+        // plate buckling and load introduction refuse a stainless girder (EN 1993-1-4 is not
+        // built), the fatigue checks take it; the input protocol prints its values either way
+        EXPECT_EQ(record.check_error, application == 162 ? 0 : 1) << application;
         EXPECT_NE(text.find("f╬\\y╬r = 460 N/mm² für t ¾ 75 mm (EN 1993-1-4 Tab. 2.1)"_cp), std::string::npos)
             << application;
         EXPECT_NE(text.find("E = 200000 N/mm²,  G = E/(2"_cp), std::string::npos) << application;
