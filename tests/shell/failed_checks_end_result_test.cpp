@@ -209,13 +209,13 @@ TEST_F(FailedChecksInTheEndResult, ConnectionJobNamesAWeldTooShort) {
 // The crane-runway example (HE400A, S235, rail bolted through the top flange by two M16 in 18 mm
 // holes, crane class S2, damage tolerant, high consequence) with its fatigue rows raised three
 // times (M_y 540 and -120 kNm).  Net section at the holes, points 33 and 34 (y = -75 / +75 mm):
-//   Delta sigma = 3 * 1100e6 * 203.34 / 42 608e4 = 315.0 N/mm^2 (section worked in
+//   Delta sigma = 3 * 220e6 * 203.34 / 42 608e4 = 315.0 N/mm^2 (M_y range 3 (180 + 40) kNm; section worked in
 //   end_result_limits_test), below 1.5 f_y = 352.5 (EN 1993-1-9 8(1));
 //   lambda_sigma = 0.315 (EN 1993-6 Table 9.3, S2), gamma_Ff = 1.0, gamma_Mf = 1.15 (EN 1993-1-9
 //   Table 3.1), Delta sigma_c = 90 (Table 8.1, net section of a bolted joint):
 //   U = gamma_Ff * lambda * Delta sigma / (Delta sigma_c / gamma_Mf) = 0.315 * 315.0 / (90 / 1.15)
 //     = 99.23 / 78.26 = 1.268 > 1 at both points (EN 1993-1-9 8(2), (8.2)).
-//   Gross flange points: 0.315 * 3 * 1100e6 * 195 / 45 070e4 / (160 / 1.15) = 0.647, ok.
+//   Gross flange points: 0.315 * 3 * 220e6 * 195 / 45 070e4 / (160 / 1.15) = 0.647, ok.
 // Point 33 governs; point 34 fails as well and must be named with its check, as the governing
 // point is, not as a bare "U".
 TEST_F(FailedChecksInTheEndResult, FatigueNamesTheCheckOfEverySecondFailedPoint) {
