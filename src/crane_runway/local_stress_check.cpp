@@ -80,8 +80,11 @@ int Check_Top_Flange(LocalStressRecord* r, FILE* s, int level) {
         sigma_o = std::fabs(M) / W;
     }
     const bool print = s != nullptr;
+    // said wherever sigma_oz takes both loads: in the check of the load alone and in each
+    // combination (with ribs the load alone is carried by the ribs and only the combinations
+    // take the web's sigma_oz)
+    if (print && pair) Write_Overlapping_Spreads(r, s);
     if (r->check_mode != 0) {
-        if (print && pair) Write_Overlapping_Spreads(r, s);
         const double sigma_loc = std::fabs(sigma_T) + std::fabs(sigma_o);
         r->U_local = Utilisation(sigma_loc, r->sigma_Rd);
         if (print && level >= 2) {

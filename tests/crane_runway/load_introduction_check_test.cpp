@@ -776,6 +776,23 @@ TEST_F(LoadIntroductionCheck, OverlappingSpreadsOfTwoWheelsAddTheirLocalStresses
             EXPECT_NE(text.find(line), std::string::npos) << text;
         }
     }
+    // A combination's σ_v takes the same σ_oz of both loads and says so too: with ribs the load
+    // alone goes to the ribs, and the combination's line is the only place where the web's σ_oz
+    // stands (a_R = 250 mm, M_y = 100 kNm in row 1).
+    p.crane_runway = 1, p.wheel_load_position = 0, p.a_R = 250.0;
+    p.load_introduction.check_uls = 1, p.load_introduction.check_sls = 0;
+    p.F_z_Ed_uls = 150000.0, p.F_z_Ed = 0.0;
+    p.gzt_rows[0].My = 100e6;
+    Take_Lines();
+    ASSERT_EQ(Check_Load_Introduction(&p, f(), 1), 0);
+    std::string text;
+    int said = 0;
+    for (const std::string& line : Take_Lines()) {
+        text += line + "\n";
+        if (line.find("zweite Last im Abstand a╬\\R╬r = 250.0 mm < s╬\\w╬r = 356.2 mm:"_cp) != std::string::npos) ++said;
+    }
+    EXPECT_EQ(said, 2) << text;  // the load alone, row 1
+    p.gzt_rows[0] = LoadRow{};
 }
 
 // Two single loads of the kind "Sonstiges" on a girder that is no crane runway are checked as a

@@ -86,6 +86,12 @@ const IntendedJump kIntended[] = {
     // 1.5 b_fu superposes its local bending stresses, taken as twice those of one wheel; farther
     // apart each wheel alone.
     {"EN 1993-6 6.7 (Radabstand < 1.5 b)", "Spannungen werden überlagert"_cp, nullptr},
+    // 163, a load on the top flange: a second load closer than the spread length of the local
+    // stress (s_w at the web's root, l_eff at its top edge) adds its load where the two uniform
+    // spreads of EN 1993-6 5.7.1 overlap, σ_oz = (F_1 + F_2)/(t_w l); farther apart each load
+    // alone (the same as the underslung crane's 1.5 b_fu below).  Only the rise on entering the
+    // overlap is the model's; a fall is reported.
+    {"EN 1993-6 5.7.1 (a_R < s_w, l_eff)", "zweite Last im Abstand a", nullptr, true},
     // The M-V interaction of a web entirely in compression takes η̄1 = η1 of 4.6 with
     // M_f,Rd = 0 (7.1(4), (5)); with a tensile part η̄1 = M_Ed/M_pl,Rd and M_f,Rd of 5.4(2): the
     // interaction jumps where the web's edge stress crosses zero (0.229 against 0.556 for
