@@ -43,6 +43,31 @@ void Thinner_Web(PositionRecord* r) { r->girder_profile.t_w -= 2.0; }
 // The line of a wheel pair whose loads act each alone (EN 1993-1-5 6.3(2)), plain ASCII.
 constexpr const char* kLoadsAlone = "die Lasten wirken einzeln";
 
+// The line of an M-V interaction below its limit (EN 1993-1-5 7.1(1)), plain ASCII.
+constexpr const char* kBelowInteractionLimit = "da Ausnutzung aus Plattenbeulen";
+
+// True for a load case's u_pvi, and for its u_total and max U where u_pvi gave them.
+bool Interaction_Or_Its_Total(const std::string& name, const SweepResult& r) {
+    const auto ends = [](const std::string& s, const std::string& e) {
+        return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+    };
+    if (ends(name, "u_pvi")) return true;
+    const std::map<std::string, double> values(r.values.begin(), r.values.end());
+    const auto pvi = [&](const std::string& row) {
+        const auto it = values.find(row + "u_pvi");
+        return it != values.end() ? it->second : -1.0;
+    };
+    if (ends(name, "u_total")) {
+        const double total = values.at(name);
+        return std::fabs(pvi(name.substr(0, name.size() - 7)) - total) < 1e-9;
+    }
+    if (name == "max U") {
+        for (const auto& [n, v] : r.values)
+            if (ends(n, "u_pvi") && std::fabs(v - values.at(name)) < 1e-9) return true;
+    }
+    return false;
+}
+
 SweepResult Without_Pair(const SweepMaker& make, const Weakening* w) {
     PositionRecord r{};
     SweepResult result;
@@ -126,6 +151,13 @@ void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, s
                 return;
             mine = &base_single;
         }
+        // The M-V interaction is verified for η̄1 >= M_f,Rd/M_pl,Rd only (EN 1993-1-5 7.1(1)):
+        // a thinner web lowers M_pl,Rd, so η̄1 = M_Ed/M_pl,Rd and the limit both rise, and where
+        // M_Ed lies at M_f,Rd the interaction η̄1 + (1 − η̄1)(2η̄3 − 1)² may give way to "not
+        // required" (0).  Where the weaker list says so in more places, u_pvi is not compared
+        // (the total and max U are, unless u_pvi was theirs).
+        const bool below_limit = Sweep_Count(weaker.list, kBelowInteractionLimit) >
+                                 Sweep_Count(mine->list, kBelowInteractionLimit);
         const std::map<std::string, double> theirs(weaker.values.begin(), weaker.values.end());
         const std::string tag = std::string("monotone ") + w.name;
         const std::size_t first = out.size();
@@ -133,6 +165,7 @@ void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, s
         for (const auto& [name, v] : mine->values) {
             const auto it = theirs.find(name);
             if (it == theirs.end() || v < kPlaceholder || it->second < kPlaceholder) continue;
+            if (below_limit && Interaction_Or_Its_Total(name, *mine)) continue;
             if (it->second < v - 1e-4 * std::max(1.0, v) && named++ < 4)
                 out.push_back({tag, name + ": " + Sweep_Number(v) + " falls to " + Sweep_Number(it->second)});
         }
