@@ -152,7 +152,9 @@ void Verify_Shear_Interaction(EffectiveAreaRun& run, double V_bw, const char* su
                                                          detailed ? s : nullptr, run.level);
         const double M = std::fabs(run.M);
         eta_1 = M / M_pl;
-        limit = std::fabs(M - M_f) / M_pl < 0.01 ? eta_1 : M_f / M_pl;
+        // 7.1(1) holds for η̄1 >= M_f,Rd/M_pl,Rd, decided on the values themselves: a band around
+        // M_f,Rd would check a girder whose flanges carry M_Ed alone and take (1 - η̄1) for the factor.
+        limit = M_f / M_pl;
         if (print) {
             Write_OLI_Line(s,
                            "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  ┴╬\\1,lim╬r = "_cp

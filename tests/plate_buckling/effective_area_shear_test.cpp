@@ -293,6 +293,11 @@ TEST_F(Interaction, ShearWithBendingAndAxialForce) {
         // η̄1 = 5000/7810 = 0.64020 < 0.69318: the flanges carry the moment alone.
         {"flanges carry M", 0, 5000, 1800, 0.75653, 0.90657, 0.0,
          "Nachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r"_cp},
+        // Just below the limit: η1 = 5370/6609.16; V_bf = 101.56 (1 - (5370/5413.75)²) = 1.63 kN,
+        // η3 = 1800/1972.21; η̄1 = 5370/7810 = 0.68758 < 0.69318: still the flanges alone (within 1 %
+        // of M_pl,Rd of M_f,Rd it was checked with 0.68758 + 0.31242 (2·0.91344 - 1)² = 0.90119).
+        {"flanges carry M near the limit", 0, 5370, 1800, 0.81251, 0.91268, 0.0,
+         "Nachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen ┴╬\\1╬r < ┴╬\\1,lim╬r"_cp},
         // η̄3 = η3 = 900/1970.57 = 0.45672 <= 0.5.
         {"small shear", 0, 6000, 900, 0.90783, 0.45672, 0.0,
          "Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = 0.457  ¾  0.5  ê  Nachweis nicht "_cp
