@@ -23,21 +23,10 @@ start_connection_job cleat.job
 # "Vorgabe der wirksamen Längen" at (45, 282); then Σl_eff,1 (430.0 mm) at (250, 305)
 click 45 282
 click 250 305
-act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-act xdotool type --delay 20 20000
-act xdotool key Return
-wait_for_screen question || { echo "FAIL: no hint for 20000 mm"; cat "$work/out"; exit 1; }
-grep -q "zwischen 0 und 10000 mm" "$work/out" || { echo "FAIL: the hint does not name the range:"; cat "$work/out"; exit 1; }
-act xdotool key Return
-act xdotool key Escape
-act xdotool mousemove --window "$window" 1100 900
+type_out_of_range 20000 "zwischen 0 und 10000 mm"
 
-# End with saving: the end button in the bar, then the end dialog's default answer.
-act xdotool mousemove --window "$window" 1247 27
-act xdotool mousemove --window "$window" 1247 28
-act xdotool click 1
-act xdotool mousemove --window "$window" 600 600
-save_at_end_dialog
+# End with saving.
+end_connection_with_saving
 # the one change: the T-stub's switch of given lengths; Σl_eff,1 and Σl_eff,2 stay 430 mm
 changed=$(diff "$source/verification/en1993-1-8_sbe-msb05_we4.4-cleat-tying/joint.job" "$work/cleat.job" || true)
 [ "$changed" = "$(printf '64c64\n<  0 0 0\n---\n>  1 0 0')" ] || { echo "FAIL: the saved job changed otherwise:"; echo "$changed"; exit 1; }

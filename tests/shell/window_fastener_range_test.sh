@@ -22,21 +22,10 @@ start_connection_job splice.job
 
 # F_p,C (0.0 kN) at (308, 208)
 click 308 208
-act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-act xdotool type --delay 20 17200
-act xdotool key Return
-wait_for_screen question || { echo "FAIL: no hint for 17200 kN"; cat "$work/out"; exit 1; }
-grep -q "zwischen 0 und 10000 kN" "$work/out" || { echo "FAIL: the hint does not name the range:"; cat "$work/out"; exit 1; }
-act xdotool key Return
-act xdotool key Escape
-act xdotool mousemove --window "$window" 1100 900
+type_out_of_range 17200 "zwischen 0 und 10000 kN"
 
-# End with saving: the end button in the bar, then the end dialog's default answer.
-act xdotool mousemove --window "$window" 1247 27
-act xdotool mousemove --window "$window" 1247 28
-act xdotool click 1
-act xdotool mousemove --window "$window" 600 600
-save_at_end_dialog
+# End with saving.
+end_connection_with_saving
 # the fastener (F_p,C = 0) as it was; the one change: the switches of the net-section, tension and
 # punching checks, which the page sets for a bolt and the verification job leaves off
 changed=$(diff "$job" "$work/splice.job" || true)

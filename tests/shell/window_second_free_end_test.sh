@@ -42,12 +42,8 @@ wait_for_screen region-matches "$reviewed" 0 0 1279 1023 || {
   cp "$work/shot.xwd" /tmp/window_second_free_end_last.xwd 2>/dev/null || true
   cat "$work/out"; exit 1; }
 
-# End with saving: the end button in the bar, then the end dialog's default answer.
-act xdotool mousemove --window "$window" 1247 27
-act xdotool mousemove --window "$window" 1247 28
-act xdotool click 1
-act xdotool mousemove --window "$window" 600 600
-save_at_end_dialog
+# End with saving.
+end_connection_with_saving
 grep -q '^ 430.000000 430.000000 40.000000 40.000000 6 ' "$work/cleat.job" || { echo "FAIL: Σl_eff is not 430 mm in the saved job"; exit 1; }
 grep -q '^ 0 2 0.000000 430.000000 0.000000 2 0.000000 0 0 40.000000$' "$work/cleat.job" || { echo "FAIL: e1' = 40 is not saved"; exit 1; }
 echo "e1' typed in the window: the cleat computed free at both ends and saved as geometry 7"

@@ -141,3 +141,26 @@ save_at_end_dialog() {
   program_pid=
   [ "$code" -eq 1 ] || { echo "FAIL: exit code $code after saving"; cat "$work/out"; exit 1; }
 }
+
+# end_connection_with_saving: the end button in the connection program's bar, then the end
+# dialog's default answer (save and end).
+end_connection_with_saving() {
+  act xdotool mousemove --window "$window" 1247 27
+  act xdotool mousemove --window "$window" 1247 28
+  act xdotool click 1
+  act xdotool mousemove --window "$window" 600 600
+  save_at_end_dialog
+}
+
+# type_out_of_range <value> <range text>: into the field clicked before, its text replaced by
+# <value>; the page must answer with its hint naming <range text>, which is closed again.
+type_out_of_range() {
+  act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  act xdotool type --delay 20 "$1"
+  act xdotool key Return
+  wait_for_screen question || { echo "FAIL: no hint for $1"; cat "$work/out"; exit 1; }
+  grep -q "$2" "$work/out" || { echo "FAIL: the hint does not name the range:"; cat "$work/out"; exit 1; }
+  act xdotool key Return
+  act xdotool key Escape
+  act xdotool mousemove --window "$window" 1100 900
+}

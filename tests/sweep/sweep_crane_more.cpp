@@ -205,7 +205,7 @@ SweepCase Fatigue_Case(SweepDraw& d) {
     const double F = d.Mm(5e3, 2e5);
     const int rows = d.Int(2, 4);  // the fatigue variant's table holds two rows at least
     const double M_ref = d.Real(20e6, 400e6), V_ref = d.Real(20e3, 400e3);
-    const unsigned row_seed = static_cast<unsigned>(d.engine());
+    const unsigned row_start = static_cast<unsigned>(d.engine());
     char text[160];
     std::snprintf(text, sizeof text, ", grade %d, S%d, F_z = %.0f N, %d rows, M %.0f, V %.0f", grade, crane_class, F,
                   rows, M_ref, V_ref);
@@ -213,7 +213,7 @@ SweepCase Fatigue_Case(SweepDraw& d) {
     c.application = 162;
     c.description = Girder_Text(g) + ", " + Rail_Text(rail) + ", " + Wheel_Text(wheel) + text;
     c.build = [=](PositionRecord* r) {
-        SweepDraw rd{std::mt19937_64(row_seed)};
+        SweepDraw rd{std::mt19937_64(row_start)};
         Set_Girder(r, g, grade);
         Set_Rail(&r->rail, rail);
         Set_Wheel(r, wheel);
@@ -243,7 +243,7 @@ SweepCase Load_Introduction_Case(SweepDraw& d) {
     const double F = std::round(scale * 110000.0);
     const int grade = Pick(d, kGrades);
     const int rows = d.Int(1, 3);
-    const unsigned row_seed = static_cast<unsigned>(d.engine());
+    const unsigned row_start = static_cast<unsigned>(d.engine());
     char text[256];
     std::snprintf(text, sizeof text,
                   ", %s, kind %d at %d (c %.0f, t_p %.0f, a_w %.0f, b_eff %.0f, s_s %.0f), ribs %d (%.0f x %.0f, l %.0f), "
@@ -254,7 +254,7 @@ SweepCase Load_Introduction_Case(SweepDraw& d) {
     c.application = 163;
     c.description = Girder_Text(g) + ", " + Rail_Text(rail) + ", " + Wheel_Text(wheel) + text;
     c.build = [=](PositionRecord* r) {
-        SweepDraw rd{std::mt19937_64(row_seed)};
+        SweepDraw rd{std::mt19937_64(row_start)};
         Set_Girder(r, g, grade);
         r->crane_runway = crane;
         Set_Rail(&r->rail, rail);

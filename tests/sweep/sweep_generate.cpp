@@ -112,7 +112,7 @@ SweepCase Plate_Buckling_Case(Draw& d) {
     const double F_share = d.Real(0.05, 1.0), s_s = d.Mm(50, 600);
     const double a_R = d.Chance(0.5) ? 0.0 : d.Mm(150, 2500);
     const int wheel_side = d.Int(0, 1);
-    const unsigned row_seed = static_cast<unsigned>(d.engine());
+    const unsigned row_start = static_cast<unsigned>(d.engine());
     const Sweep160Shapes shapes = Sweep_Draw_160_Shapes(d.engine());
     char text[256];
     std::snprintf(text, sizeof text,
@@ -125,7 +125,7 @@ SweepCase Plate_Buckling_Case(Draw& d) {
     c.application = 160;
     c.description = std::string(text) + "; " + Sweep_Describe_160_Shapes(shapes);
     c.build = [=](PositionRecord* r) {
-        Draw rd{std::mt19937_64(row_seed)};
+        Draw rd{std::mt19937_64(row_start)};
         Set_Grade(&r->girder_profile.material, grade);
         Set_Welded_Girder(&r->girder_profile, h, t_w, b_fo, t_fo, b_fu, t_fu);
         r->longitudinal_stiffeners = stiffeners > 0;

@@ -134,7 +134,7 @@ SweepJobCase TStub_Case(SweepDraw& d) {
     const int grade = Pick(d, kGrades);
     const double scale = std::pow(10.0, d.Real(-1.5, 0.2));
     const double F_bolt = scale * dia * dia * 0.6 * 800.0 * 0.9 / 1.25;  // about F_t,Rd of an 8.8 bolt
-    const unsigned load_seed = static_cast<unsigned>(d.engine());
+    const unsigned load_start = static_cast<unsigned>(d.engine());
     char text[256];
     std::snprintf(text, sizeof text,
                   "T-stub kind %d, %d bolts per row, %d rows (individually %d, inner %d, next to %d, free edge %d), "
@@ -145,7 +145,7 @@ SweepJobCase TStub_Case(SweepDraw& d) {
     SweepJobCase c;
     c.description = text;
     c.build = [=](ConnectionJobRecord* job) {
-        SweepDraw ld{std::mt19937_64(load_seed)};
+        SweepDraw ld{std::mt19937_64(load_start)};
         Sweep_Job_With_One_Joint(job, &ConnectionJobRecord::tensionTStubOn);
         TStubRecord& t = job->tensionTStub;
         t.flangeKind = kind;
