@@ -58,13 +58,23 @@ void Write_Interaction_Heading(const EffectiveAreaRun& run, bool headed) {
     if (headed && run.level >= 1) Write_OLI_Line(s, "%s", "╬H"_cp);
 }
 
+// N_pl,Rd = A f_y/γM0 of the section where |N_Ed| reaches it, else 0: nothing of M_pl,Rd is left
+// there (EN 1993-1-1 6.2.9.1(5), n >= 1).
+double Axial_Force_Taking_The_Section(const ProfileRecord& p, double gamma_M0, double N) {
+    const double N_pl = p.A * p.material.f_y / gamma_M0;
+    return N_pl > 0.001 && std::fabs(N) >= N_pl ? N_pl : 0.0;
+}
+
 // M_pl,Rd of the girder for the interaction: for a box girder on its effective flanges (the
-// web's zones left out), for the other girders on the working copy.  0 when not determinable.
-double Plastic_Moment(EffectiveAreaRun& run, double h_w) {
+// web's zones left out), for the other girders on the working copy.  0 when not determinable,
+// and 0 with *N_pl set where the axial force alone takes the whole section.
+double Plastic_Moment(EffectiveAreaRun& run, double h_w, double* N_pl) {
     const PlateBucklingCalcRecord& c = *run.calc;
     FILE* detail = run.level >= 2 ? run.stream : nullptr;
+    *N_pl = 0.0;
     if (run.girder.type != PROFILE_BOX) {
         Complete_Working_Plastic_Moduli(run);
+        *N_pl = Axial_Force_Taking_The_Section(run.girder, c.gamma_M0, run.N);
         return Calc_Plastic_Moment_Resistance(&run.girder, h_w, c.gamma_M0, run.N, detail, run.level);
     }
     static ProfileRecord effective;
@@ -79,6 +89,7 @@ double Plastic_Moment(EffectiveAreaRun& run, double h_w) {
     const int built = Build_Effective_Girder_Section(&effective, groups, zones, run.stream);
     Set_Plastic_Moduli_Wanted(plastic);
     if (built != 0) return 0.0;
+    *N_pl = Axial_Force_Taking_The_Section(effective, c.gamma_M0, run.N);
     return Calc_Plastic_Moment_Resistance(&effective, h_w, c.gamma_M0, run.N, detail, run.level);
 }
 
@@ -140,9 +151,18 @@ void Verify_Shear_Interaction(EffectiveAreaRun& run, double V_bw, const char* su
         const bool detailed = print && run.level >= 2;
         if (detailed) Write_OLI_Line(s, "%sAusnutzung aus Plattenbeulen:\n", LinePrefixText);
         Shift_Run_Indent(detailed, 0.3);
-        const double M_pl = Plastic_Moment(run, h_w);
+        double N_pl = 0.0;
+        const double M_pl = Plastic_Moment(run, h_w, &N_pl);
         if (std::fabs(M_pl) < 0.001) {
+            // |N_Ed| >= N_pl,Rd leaves no M_pl,Rd: η̄1 = M_Ed/M_pl,Rd grows without bound as n
+            // approaches 1, and no finite value stands for it beyond.  The section is taken by
+            // the axial force alone; the interaction cannot be verified, and the reason is printed.
             Shift_Run_Indent(detailed, -0.3);
+            if (N_pl > 0.0 && s != nullptr)
+                Write_OLI_Line(s,
+                               "%sInteraktion nicht nachweisbar: |N╬\\Ed╬r| = %.1lf kN ‗ N╬\\pl,Rd╬r = %.1lf kN, "_cp
+                               "M╬\\pl,Rd╬r = 0  %s\n"_cp,
+                               LinePrefixText, std::fabs(run.N) * 1e-3, N_pl * 1e-3, Get_Verdict_Failed_Marks());
             run.error = 1;
             return;
         }

@@ -25,7 +25,10 @@ double Calc_Flange_Moment_Resistance(const PlateRecord* flange_1, double A_f1, c
     double M_f_k = N_f * (h_w + (t_f1 + t_f2) / 2.0);
     // EN 1993-1-5 5.4(2): an axial force of either sign takes its share of the flanges.
     bool axial = std::fabs(N_Ed) > 0.1;
-    double f_N = axial && N_1 + N_2 > 0.001 ? 1.0 - gamma_M0 * std::fabs(N_Ed) / (N_1 + N_2) : 1.0;
+    const double f_N_formula = axial && N_1 + N_2 > 0.001 ? 1.0 - gamma_M0 * std::fabs(N_Ed) / (N_1 + N_2) : 1.0;
+    // An axial force beyond the flanges' own resistance leaves them no moment: f_N,f held at 0 (a
+    // negative M_f,Rd would raise 1 - M_f,Rd/M_pl,Rd of 7.1(1) above 1).
+    const double f_N = std::max(f_N_formula, 0.0);
     double M_f_Rd = f_N * M_f_k / gamma_M0;
     if (stream == nullptr || level < 1) return M_f_Rd;
     const char* D = MultiplyDotText;
@@ -44,7 +47,8 @@ double Calc_Flange_Moment_Resistance(const PlateRecord* flange_1, double A_f1, c
         if (axial)
             Write_OLI_Line(stream,
                            "%s  N╬\\Ed╬r = %.1lf kN (%s):  f╬\\N,f╬r = 1 − |N╬\\Ed╬r|/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = %.3lf"_cp,
-                           LinePrefixText, Printed_Axial_Force(N_Ed) * 1e-3, Axial_Force_Kind(N_Ed), D, f_N);
+                           LinePrefixText, Printed_Axial_Force(N_Ed) * 1e-3, Axial_Force_Kind(N_Ed), D, f_N_formula);
+        if (f_N_formula < 0.0) Write_OLI_Line(stream, " < 0  ê  f╬\\N,f╬r = 0 (Flansche durch N╬\\Ed╬r ausgeschöpft)"_cp);
     }
     Write_OLI_Line(stream, "\n");
     return M_f_Rd;

@@ -9,7 +9,7 @@
 
 // M_f,Rd = N_f (h_w + (t_f1 + t_f2)/2)/γM0 with N_f the smaller A_f f_y of the flanges that have
 // an area, times f_N,f = 1 - γM0 |N_Ed|/(A_f1 f_y1 + A_f2 f_y2) for |N_Ed| > 0.1 N, compression or
-// tension (EN 1993-1-5 5.4(2); not bounded).
+// tension (EN 1993-1-5 5.4(2)), held at 0 where |N_Ed| exceeds the flanges' resistance.
 // 0 when neither area reaches 0.001 mm²; 0 with a red line when γM0 does not exceed 0.001.
 double Calc_Flange_Moment_Resistance(const PlateRecord* flange_1, double A_f1, const PlateRecord* flange_2,
                                      double A_f2, double h_w, double gamma_M0, double N_Ed, FILE* stream, int level);

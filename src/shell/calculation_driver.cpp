@@ -1061,8 +1061,10 @@ void Calculate_Position(PositionRecord* r, FILE* s, int heading_row) {
     // The input protocol of the fatigue variant lists the notch points, their categories and
     // gamma_Mf as the checks take them: the validation makes them anew from the girder, the
     // stiffeners and the rail (a file may hold none or stale ones), so it runs once silently
-    // before the protocol is written; the checks' own run below finds the same points.
-    if (s != nullptr && r->fatigue_variant) Check_Position_Input(r, nullptr, 0, 0);
+    // before the protocol is written; the checks' own run below finds the same points.  The
+    // load-introduction variant prints the ribs' cut-out, which the validation widens to clear
+    // the girder's fillet or weld: the same holds there.
+    if (s != nullptr && (r->fatigue_variant || r->load_introduction_variant)) Check_Position_Input(r, nullptr, 0, 0);
     if (s != nullptr) Print_Heading_Block(run, ps.additional_information);
     Allocate_Results(r);
     // Every check line of the run judges its utilisation by the tolerance of the end result.

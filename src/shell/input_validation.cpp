@@ -780,9 +780,15 @@ int Check_Position_Input(PositionRecord* r, FILE* stream, int level, int message
     const bool ribs = r->load_introduction_variant && r->transverse_stiffeners && r->load_introduction.with_ribs;
     const bool transverse =
         ribs || (r->transverse_stiffeners && (r->fatigue_variant || Application145Flag));
+    const double given_cutout = r->transverse_cutout;
     if (ribs) Apply_Default_Rib_Dimensions(r);
     const bool go_on = Check_Details(v, transverse);
+    const double cleared_cutout = r->transverse_cutout;
     if (ribs) Restore_Rib_Dimensions(r);
+    // A rib's given cut-out stays widened to clear the fillet or weld, as the fatigue variant's
+    // does: the rib check takes it for the contact width b_R - c (a rib cannot reach into the
+    // fillet).  One not given stays 0, the check's default of 1.5 times the fillet.
+    if (ribs && given_cutout > 0.1) r->transverse_cutout = cleared_cutout;
     if (!go_on) return 1;
     Check_Load_Length(v);
     return v.error;

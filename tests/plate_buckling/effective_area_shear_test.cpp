@@ -327,6 +327,50 @@ TEST_F(Interaction, ShearWithBendingAndAxialForce) {
     }
 }
 
+// An axial force beyond the flanges' resistance leaves them no moment (M_f,Rd = 0, not negative),
+// one beyond the section's leaves it no M_pl,Rd and the interaction of 7.1 says so.  The girder
+// above, by hand:
+//   N_pl,Rd = 38 000·355 = 13 490 kN, flanges 2·400·25·355 = 7100 kN, N_c,lim = min(0.25·13 490,
+//   0.5·1500·12·355) = 3195 kN, a = (38 000 - 20 000)/38 000 = 0.47368; η̄3 = 1800/1970.57 =
+//   0.91344 with V_bf,Rd = 0 (M_f,Rd = 0 <= M_Ed): (2 η̄3 - 1)² = 0.68373.
+TEST_F(Interaction, AxialForceBeyondTheFlangesOrTheWholeSection) {
+    // N 7500 kN, M 4500 kNm: the lower web edge in tension (7500/38 000 - 4500e6·750/1.500 417e10 =
+    // 197.37 - 224.93 < 0), so 7.1(1) with M_pl,Rd reduced by N: n = 0.55597,
+    // f_N,pl = (1 - n)/(1 - 0.5 a) = 0.58184, M_pl,Rd = 0.58184·7810.0 = 4544.1 kNm, η̄1 = 0.99029;
+    // f_N,f = 1 - 7500/7100 = -0.056 < 0: M_f,Rd = 0, η̄1,lim = 0, 0.99029 + 0.68373 = 1.67402 (a
+    // negative M_f,Rd = -0.056·5413.75 = -305 kNm had made it 0.99029 + 1.06712·0.68373 = 1.71993).
+    Girder_12();
+    Load(4500, 1800);
+    calc->N_Ed = 7500e3;
+    EXPECT_EQ(Run(1), PLATE_BUCKLING_NOT_FULFILLED);
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_BUCKLING], 0.91344, 0.0002);
+    EXPECT_NEAR(calc->eta[ETA_SHEAR_INTERACTION], 1.67402, 0.001);
+    EXPECT_TRUE(Has_Line("Ausnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = 0.990  >  ┴╬\\1,lim╬r = "_cp
+                         "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = 0.000"_cp));
+    // W_pl comes from the section engine's mask integration (within 0.1 %): M_pl,Rd to 4.5 kNm.
+    EXPECT_NEAR(Last_Printed("mit M╬\\pl,Rd╬r = "_cp), 4544.1, 4.5);
+    EXPECT_NEAR(Last_Printed(",  M╬\\f,Rd╬r = "_cp), 0.0, 1e-9);
+
+    // N 14 000 kN, n = 14 000/13 490 > 1, leaves no M_pl,Rd: η̄1 = M_Ed/M_pl,Rd grows without bound
+    // as n nears 1 and no finite value stands for it beyond.  The interaction is not verifiable,
+    // the list says why and the check ends without a result (it ended so before, the reason
+    // unsaid): in tension with M 0 (the web edges in tension), and in compression with M 8000 kNm,
+    // the lower web edge in tension (368.42 - 8000e6·750/1.500 417e10 = 368.42 - 399.89 < 0).
+    const std::string reason = "Interaktion nicht nachweisbar: |N╬\\Ed╬r| = 14000.0 kN ‗ N╬\\pl,Rd╬r = 13490.0 kN, "_cp
+                               "M╬\\pl,Rd╬r = 0  "_cp;
+    for (const double M : {0.0, 8000.0}) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder_12();
+        Load(M, 1800);
+        calc->N_Ed = M > 0.0 ? 14000e3 : -14000e3;
+        EXPECT_EQ(Run(1), PLATE_BUCKLING_ERROR) << M;
+        bool said = false;
+        for (const std::string& l : Print_Lines()) said |= l.rfind(reason, 0) == 0;
+        EXPECT_TRUE(said) << M;
+    }
+}
+
 TEST_F(EffectiveArea, BoxFlangeOfClassFourKeepsItsEffectiveWidthsInTheFlangesMoment) {
     // EN 1993-1-5 7.1(1), 5.4(1), (2): M_f,Rd is the plastic moment of the effective areas of the
     // flanges.  Box 1000 high, webs 976 × 10 at the edges of flanges 600 × 12, S355, a = 3000 mm,

@@ -25,8 +25,17 @@ TEST_F(MomentResistances, FlangeMomentResistance) {
                 4000.0 * 355 * 1020, 1);
     EXPECT_EQ(Calc_Flange_Moment_Resistance(&flange, 0, &flange, 0, 1000, 1.0, 0, f(), 2), 0.0);
     EXPECT_TRUE(Print_Lines().empty());
-    // N_Ed above the flanges' resistance: f_N,f and M_f,Rd negative.
-    EXPECT_LT(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 5e6, nullptr, 0), 0.0);
+    // N_Ed above the flanges' resistance: 1 - 5·10⁶/(2·6000·355) = 1 - 1.17371 = -0.174 leaves
+    // the flanges no moment at all, M_f,Rd = 0 (not -0.174·2172.6 = -377.1 kNm), for compression
+    // and tension alike; at N_Ed = 2·6000·355 = 4260 kN exactly f_N,f = 0 too.
+    EXPECT_EQ(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 5e6, nullptr, 0), 0.0);
+    EXPECT_EQ(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, -5e6, nullptr, 0), 0.0);
+    EXPECT_NEAR(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 4.26e6, nullptr, 0), 0.0, 1);
+    Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, 5e6, f(), 2);
+    EXPECT_EQ(Print_Lines().back(),
+              "  N╬\\Ed╬r = -5000.0 kN (Druck):  f╬\\N,f╬r = 1 − |N╬\\Ed╬r|/((A╬\\f1╬r+A╬\\f2╬r)"_cp + D +
+                  "f╬\\y╬r/└╬\\M0╬r) = -0.174 < 0  ê  f╬\\N,f╬r = 0 (Flansche durch N╬\\Ed╬r ausgeschöpft)"_cp);
+    EXPECT_EQ(Print_Lines().front(), "M╬\\f,Rd╬r = f╬\\N,f╬r"_cp + D + "M╬\\f,k╬r/└╬\\M0╬r = 0.0 kNm"_cp);
     // EN 1993-1-5 5.4(2) takes the axial force of either sign: a tension of 1000 kN (negative,
     // compression positive) leaves 1 - 10⁶/(2·6000·355) = 0.76526 of M_f,k too: 1662.6 kNm.
     EXPECT_NEAR(Calc_Flange_Moment_Resistance(&flange, 6000, &flange, 6000, 1000, 1.0, -1e6, nullptr, 0), 1662.6e6, 1);

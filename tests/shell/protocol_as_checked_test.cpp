@@ -1,5 +1,6 @@
 // The input protocol shows what the checks take: the fatigue notch-category table lists the
-// points the validation makes anew (not those a file stored), and the girder's steel is one grade
+// points the validation makes anew (not those a file stored), the ribs' cut-out is printed as the
+// validation widens it, and the girder's steel is one grade
 // (a file whose position grade and girder-profile material contradict is refused with a German
 // message instead of being printed with the one and checked with the other).
 #include <gtest/gtest.h>
@@ -73,6 +74,33 @@ TEST_F(ProtocolAsChecked, NotchTableShowsTheRegeneratedPoints) {
         EXPECT_EQ(table, reference) << c.what;
         EXPECT_EQ(table.find("71.0"), std::string::npos) << c.what;
     }
+}
+
+// The example of 163 (HE 300 B, root radius r = 27 mm, EN 10365) with ribs whose cut-out is given
+// as 10 mm: the validation widens the cut-out to clear the fillet, c_st,q = max(10, 27) = 27 mm;
+// the input protocol prints and the rib check takes the 27 mm (both took the file's 10 mm, the
+// validation's widening was undone after its own check).
+TEST_F(ProtocolAsChecked, RibCutOutIsPrintedAsWidenedToTheFillet) {
+    ASSERT_TRUE(Read_Example(163));
+    // A load on the top flange brought in by a plate 20 mm thick, ribs 120 × 20 under it.
+    record.crane_runway = 0;
+    record.wheel_load_position = 0, record.s_s = 200;
+    record.load_introduction.load_kind = 1;
+    record.load_introduction.t_p_or_b_eff = 20.0, record.load_introduction.a_w = 5.0;
+    record.load_introduction.with_ribs = 1;
+    record.transverse_stiffeners = 1;
+    record.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 20, 0, 0, 0, 0);
+    record.transverse_weld_web = 5.0, record.transverse_weld_flange = 4.0;
+    record.transverse_cutout = 10.0;
+    record.print_settings.detail_level = 2;
+    const std::string list = List();
+    EXPECT_NE(list.find("Aussparung an der Quersteife c╬\\st,q╬r = 27.0 mm"_cp), std::string::npos);
+    EXPECT_EQ(list.find("Aussparung an der Quersteife c╬\\st,q╬r = 10.0 mm"_cp), std::string::npos);
+    // The rib check takes it: b_1 = b_R - r_R = 120 - 27 = 93 mm (110 mm with the 10 mm, a contact
+    // width the rib cannot have), l_1 = l_R - 2 r_R = (300 - 2·19) - 54 = 208 mm.
+    EXPECT_NE(list.find("b╬\\1╬r = b╬\\R╬r−r╬\\R╬r = 93.0 mm"_cp), std::string::npos);
+    EXPECT_NE(list.find("l╬\\1╬r = l╬\\R╬r−2"_cp + std::string(MultiplyDotText) + "r╬\\R╬r = 208.0 mm"_cp),
+              std::string::npos);
 }
 
 // One steel, one grade, in all three variants: the profile S355 (f_y = 355 N/mm² for t <= 40 mm,

@@ -12,8 +12,9 @@
 //                 resistance divided by γ_M1 falls, the others stay.
 //
 // Where a clause itself breaks one of them, it is narrowed below with that clause named: the
-// prerequisites whose limits relax with f_y or t_w, and a wheel pair that the thinner web no
-// longer takes together (EN 1993-1-5 6.3(2)).
+// prerequisites whose limits relax with f_y or t_w, a wheel pair that the thinner web no longer
+// takes together (EN 1993-1-5 6.3(2)), the M-V interaction changing its rule (7.1), and a
+// stiffened web verified by reduced stresses (A.1(2), A.3, 4.5.3(3)).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,9 +34,18 @@ struct Weakening {
     void (*change)(PositionRecord*);
 };
 
+// A web with longitudinal stiffeners verified by reduced stresses is left out of "thinner web":
+// its critical stresses rise as the web thins, by the clauses themselves.  k_σ,p of A.1(2) grows
+// with γ = I_sl/I_p (I_p = b t³/10.92), so σ_cr,p ≈ 2γ σ_E/(α²(1+ψ)(1+δ)) ∝ I_sl/(t + A_sl/b);
+// σ_cr,c = π²E I_sl/(A_sl a²) of 4.5.3(3) grows as the web's share 15εt of A_sl shrinks; k_τ,sl =
+// 9 (h_w/a)² (I_sl/(t³h_w))^¾ of A.3 grows as t^-9/4.  Where the stiffeners govern, σ_Rd and τ_Rd
+// of 10(5) then rise faster than the stresses (seen: 1 - 2 % lower utilisations).  The effective
+// width method keeps the relation: its resistances are forces and areas, which shrink with t.
 bool Parametric_Girder(const PositionRecord* r) {
+    const bool stiffened_in_stresses = r->plate_buckling.method == PLATE_BUCKLING_METHOD_REDUCED_STRESS &&
+                                       r->longitudinal_stiffeners && r->stiffener_groups[0].count > 0;
     return r->plate_buckling_variant && !r->single_panel && r->girder_profile.source == PROFILE_PARAMETRIC &&
-           r->girder_profile.t_w > 6.0;
+           r->girder_profile.t_w > 6.0 && !stiffened_in_stresses;
 }
 
 void Thinner_Web(PositionRecord* r) { r->girder_profile.t_w -= 2.0; }
@@ -45,6 +55,13 @@ constexpr const char* kLoadsAlone = "die Lasten wirken einzeln";
 
 // The line of an M-V interaction below its limit (EN 1993-1-5 7.1(1)), plain ASCII.
 constexpr const char* kBelowInteractionLimit = "da Ausnutzung aus Plattenbeulen";
+
+// The M-V interaction taking η1 of the effective section with η̄1,lim = 0: the web wholly in
+// compression, or the axial force taking the whole section (EN 1993-1-5 7.1(4), (5)).
+const std::string& Web_Wholly_In_Compression() {
+    static const std::string marker = "(┴╬\\1,lim╬r = 0)"_cp;
+    return marker;
+}
 
 // True for a load case's u_pvi, and for its u_total and max U where u_pvi gave them.
 bool Interaction_Or_Its_Total(const std::string& name, const SweepResult& r) {
@@ -156,8 +173,16 @@ void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, s
         // M_Ed lies at M_f,Rd the interaction η̄1 + (1 − η̄1)(2η̄3 − 1)² may give way to "not
         // required" (0).  Where the weaker list says so in more places, u_pvi is not compared
         // (the total and max U are, unless u_pvi was theirs).
+        // Where the whole web is in compression, 7.1(4) sends the interaction to 7.1(5): η1 of the
+        // effective section (4.6) in place of η̄1 = M_Ed/M_pl,Rd with M_pl,Rd reduced by N_Ed
+        // (EN 1993-1-1 6.2.9.1), and η̄1,lim = 0.  The two measures differ, most of all far beyond
+        // failure, so a thinner web that turns its web wholly compressed (N/A grows faster than the
+        // bending stress) may change u_pvi either way: where the lists take different rules in
+        // different places, u_pvi is not compared either.
         const bool below_limit = Sweep_Count(weaker.list, kBelowInteractionLimit) >
-                                 Sweep_Count(mine->list, kBelowInteractionLimit);
+                                     Sweep_Count(mine->list, kBelowInteractionLimit) ||
+                                 Sweep_Count(weaker.list, Web_Wholly_In_Compression()) !=
+                                     Sweep_Count(mine->list, Web_Wholly_In_Compression());
         const std::map<std::string, double> theirs(weaker.values.begin(), weaker.values.end());
         const std::string tag = std::string("monotone ") + w.name;
         const std::size_t first = out.size();
