@@ -137,7 +137,12 @@ double Ribs(TopCheck& c, double F, bool store, double* U_R) {
     }
     double U = 0.0, F_rest = 0.0;
     const int throats_before = Get_Broken_Throat_Count();
-    const int failed = Check_Rib_Load_Transfer(&c.prof, RIB_LOAD_COMPRESSION, 1, 1, F, 2, &rib, P.transverse_cutout,
+    // The cut-out the input protocol prints: a rib not given one clears the larger of the two
+    // fillets (the rib check's own default would take the lower flange's, which is not the
+    // loaded one).
+    const double given = P.transverse_cutout;
+    const double cutout = given > 0.01 || given < -0.001 ? given : Default_Rib_Cutout(&c.prof);
+    const int failed = Check_Rib_Load_Transfer(&c.prof, RIB_LOAD_COMPRESSION, 1, 1, F, 2, &rib, cutout,
                                                P.transverse_weld_flange, P.transverse_weld_web, 0.0, &around,
                                                P.partial_factors.gamma_M0, P.partial_factors.gamma_M1,
                                                P.partial_factors.gamma_M2, &U, &F_rest, s, c.level);

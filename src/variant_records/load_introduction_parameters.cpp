@@ -137,8 +137,10 @@ void Apply_Default_Rib_Dimensions(const LoadIntroductionPositionFields* pos) {
     SavedRib.cutout = *pos->rib_cutout;
     if (rib->b_fo < 0.01) rib->b_fo = Clear_Web_Height(pos->girder_profile);
     if (rib->h < 0.01) rib->h = Calc_Min_Flange_Outstand(pos->girder_profile);
-    if (*pos->rib_cutout < 0.01) *pos->rib_cutout = 1.5 * Larger_Fillet(pos->girder_profile);
+    if (*pos->rib_cutout < 0.01) *pos->rib_cutout = Default_Rib_Cutout(pos->girder_profile);
 }
+
+double Default_Rib_Cutout(const ProfileRecord* girder) { return girder != nullptr ? 1.5 * Larger_Fillet(girder) : 0.0; }
 
 void Restore_Rib_Dimensions(const LoadIntroductionPositionFields* pos) {
     if (!Usable(pos) || SavedRib.depth == 0) return;

@@ -74,8 +74,11 @@ int Read_Load_Introduction_Parameters(FILE* stream, LoadIntroductionParameters* 
 int Validate_Load_Introduction_Input(LoadIntroductionParameters* parameters,
                                      const LoadIntroductionPositionFields* position);
 
-// Fill the rib dimensions not given (l: clear web height, b: smaller flange outstand, c: 1.5 x
-// the larger fillet) and put the user's values back afterwards; always as a pair.
+// The corner cut-out of a rib not given one: 1.5 x the larger fillet (root radius or weld leg)
+// of the girder's web-flange junctions, so that it clears either flange's.
+double Default_Rib_Cutout(const ProfileRecord* girder);
+// Fill the rib dimensions not given (l: clear web height, b: smaller flange outstand, c: the
+// default cut-out) and put the user's values back afterwards; always as a pair.
 void Apply_Default_Rib_Dimensions(const LoadIntroductionPositionFields* position);
 void Restore_Rib_Dimensions(const LoadIntroductionPositionFields* position);
 void Reset_Rib_Dimension_Slots(void);

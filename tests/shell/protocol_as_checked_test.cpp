@@ -28,6 +28,20 @@ protected:
         return list.substr(from, to - from);
     }
 
+    // A load on the top flange brought in by a plate 20 mm thick, ribs 120 × 20 under it, welded
+    // with a = 5 (web) and 4 mm (flanges), the whole list at level 2.
+    void Ribs_Under_A_Plate() {
+        record.crane_runway = 0;
+        record.wheel_load_position = 0, record.s_s = 200;
+        record.load_introduction.load_kind = 1;
+        record.load_introduction.t_p_or_b_eff = 20.0, record.load_introduction.a_w = 5.0;
+        record.load_introduction.with_ribs = 1;
+        record.transverse_stiffeners = 1;
+        record.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 20, 0, 0, 0, 0);
+        record.transverse_weld_web = 5.0, record.transverse_weld_flange = 4.0;
+        record.print_settings.detail_level = 2;
+    }
+
     static void Set_List_Grade(MaterialRecord* m, int grade) {
         Reset_Material_Record(m);
         m->grade = grade;
@@ -82,17 +96,8 @@ TEST_F(ProtocolAsChecked, NotchTableShowsTheRegeneratedPoints) {
 // validation's widening was undone after its own check).
 TEST_F(ProtocolAsChecked, RibCutOutIsPrintedAsWidenedToTheFillet) {
     ASSERT_TRUE(Read_Example(163));
-    // A load on the top flange brought in by a plate 20 mm thick, ribs 120 × 20 under it.
-    record.crane_runway = 0;
-    record.wheel_load_position = 0, record.s_s = 200;
-    record.load_introduction.load_kind = 1;
-    record.load_introduction.t_p_or_b_eff = 20.0, record.load_introduction.a_w = 5.0;
-    record.load_introduction.with_ribs = 1;
-    record.transverse_stiffeners = 1;
-    record.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 20, 0, 0, 0, 0);
-    record.transverse_weld_web = 5.0, record.transverse_weld_flange = 4.0;
+    Ribs_Under_A_Plate();
     record.transverse_cutout = 10.0;
-    record.print_settings.detail_level = 2;
     const std::string list = List();
     EXPECT_NE(list.find("Aussparung an der Quersteife c╬\\st,q╬r = 27.0 mm"_cp), std::string::npos);
     EXPECT_EQ(list.find("Aussparung an der Quersteife c╬\\st,q╬r = 10.0 mm"_cp), std::string::npos);
@@ -101,6 +106,27 @@ TEST_F(ProtocolAsChecked, RibCutOutIsPrintedAsWidenedToTheFillet) {
     EXPECT_NE(list.find("b╬\\1╬r = b╬\\R╬r−r╬\\R╬r = 93.0 mm"_cp), std::string::npos);
     EXPECT_NE(list.find("l╬\\1╬r = l╬\\R╬r−2"_cp + std::string(MultiplyDotText) + "r╬\\R╬r = 208.0 mm"_cp),
               std::string::npos);
+}
+
+// A rib not given a cut-out clears the larger fillet: a welded girder 300 × 11, flanges 300 × 19,
+// its upper welds a = 7 mm (leg 7·√2 = 9.90 mm), the lower ones 4 mm (5.66 mm), the load on the
+// upper flange: c = 1.5·9.90 = 14.85 mm, printed and taken by the rib check, b_1 = 120 - 14.85 =
+// 105.15 mm (the check took 1.5·5.66 = 8.49 mm of the lower flange, b_1 = 111.5 mm, under the
+// 14.8 mm printed).
+TEST_F(ProtocolAsChecked, RibWithoutCutOutClearsTheLargerFillet) {
+    ASSERT_TRUE(Read_Example(163));
+    ProfileRecord g = Make_Profile(PROFILE_I, 300, 11, 300, 19, 300, 19);
+    g.material = record.girder_profile.material;
+    g.a_o = 7, g.a_u = 4;
+    Copy_Profile_Record(&g, &record.girder_profile);
+    Check_Profile_Record(&record.girder_profile, nullptr, 0, "");
+    Ribs_Under_A_Plate();
+    record.transverse_cutout = 0.0;
+    const std::string list = List();
+    EXPECT_NE(list.find("Aussparung an der Quersteife c╬\\st,q╬r = 14.8 mm"_cp), std::string::npos);
+    EXPECT_NE(list.find("b╬\\1╬r = b╬\\R╬r−r╬\\R╬r = 105.2 mm"_cp), std::string::npos);
+    EXPECT_NE(list.find("r╬\\R╬r = r╬\\st╬r = 14.8 mm"_cp), std::string::npos);
+    EXPECT_EQ(record.transverse_cutout, 0.0);  // the file keeps "not given"
 }
 
 // One steel, one grade, in all three variants: the profile S355 (f_y = 355 N/mm² for t <= 40 mm,
