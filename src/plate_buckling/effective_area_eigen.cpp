@@ -76,6 +76,17 @@ PlateRecord Part_Plate(const EffectiveAreaRun& run, int p, double* b, const char
     return plate;
 }
 
+// A panel whose edges are both in tension buckles under its shear and transverse stress alone:
+// the tension would stabilise it, and α_cr of that field, taken as τ_cr = α_cr τ_Ed of 5.3 or for
+// σ_z, would stand for shear or transverse buckling under the tension (α_cr = 482 against 85 for
+// the shear alone of a sub-panel 1377 × 5840 × 16 under 1.7 N/mm² shear and 5 N/mm² tension).
+// The tension is left out; at detail the line says so, " (reines Schubbeulen)" without σ_z.
+void Drop_Tension(bool detailed, double sigma_start, double sigma_end, double sigma_z, FILE* s, int* counter) {
+    if (!detailed || !(sigma_start < -0.1 || sigma_end < -0.1)) return;
+    Write_OLI_Line(s, std::fabs(sigma_z) <= 0.001 ? " (reines Schubbeulen)" : " (ohne Zugspannungen)");
+    ++*counter;
+}
+
 // α_cr of every sub-panel j of the stiffened part p (plate as Part_Plate gives it) under the
 // linear stresses σ_start … σ_end across it, τ and the web's transverse stress σ_z over l_F,
 // into alpha[j].  A sub-panel that neither compression, shear nor σ_z reaches gets 0, and so does
@@ -114,12 +125,9 @@ void Subpanel_Load_Factors(const EffectiveAreaRun& run, int p, const PlateRecord
             }
             continue;
         }
-        if (s_start <= 0.001 && s_end <= 0.001 && std::fabs(sub_sigma_z) <= 0.001) {
-            if (!(tau > 0.001)) continue;
-            if (detailed && (s_start < -0.1 || s_end < -0.1)) {
-                Write_OLI_Line(s, " (reines Schubbeulen)");
-                ++*counter;
-            }
+        if (s_start <= 0.001 && s_end <= 0.001) {
+            if (!(tau > 0.001) && std::fabs(sub_sigma_z) <= 0.001) continue;
+            Drop_Tension(detailed, s_start, s_end, sub_sigma_z, s, counter);
             s_start = s_end = 0.0;
         }
         PlateRecord sub = plate;
@@ -162,14 +170,10 @@ void Part_Load_Factors(EffectiveAreaRun& run, int p, double l_F, double web_sigm
     int counter = 2;
     bool call_tool = true;
     if (sigma_start <= 0.001 && sigma_end <= 0.001) {
-        if (tau > 0.001 && sigma_z < 0.001) {
-            // Pure shear buckling: the tension of the edges does not stabilise the panel here.
-            if (detailed && (sigma_start < -0.1 || sigma_end < -0.1)) {
-                Write_OLI_Line(s, " (reines Schubbeulen)");
-                counter = 3;
-            }
+        if (tau > 0.001 || sigma_z > 0.001) {
+            Drop_Tension(detailed, sigma_start, sigma_end, sigma_z, s, &counter);
             sigma_start = sigma_end = 0.0;
-        } else if (tau <= 0.001 && sigma_z <= 0.001) {
+        } else {
             call_tool = false;
         }
     }

@@ -246,6 +246,44 @@ TEST_F(EffectiveArea, EigenvalueToolForPureShear) {
     EXPECT_GT(calc->eta[1], 0.0);
 }
 
+// A web in tension under shear and a transverse load: the tension would stabilise the panel in
+// the tool's field and raise α_cr, so τ_cr = α_cr τ_Ed of 5.3 stood for shear buckling under a
+// tension.  It buckles under τ and σ_z alone.  The σ_z of F = 1 kN (about 0.3 N/mm²) lowers α_cr
+// by about 1 %; N_Ed = 7000 kN tension is -200 N/mm² on A = 35 000 mm².
+//   Whole web 1500 × 10, a = 3000: τ_cr = 6.34·189 800/150² = 53.48 N/mm² (A.3), within 5 % as
+//   in the test above.
+//   Sub-panel below the flat 250 × 25 at 1000 mm in the web 1500 × 8: b = 1500 - 1000 - 12.5 =
+//   487.5 mm, k_τ = 5.34 + 4 (487.5/3000)² = 5.4456, σ_E = 189 800 (8/487.5)² = 51.11,
+//   τ_cr = 278.3 N/mm² (the stiffener taken rigid).
+TEST_F(EffectiveArea, EigenvalueToolLeavesTheTensionOutOfShearBuckling) {
+    for (const double N : {0.0, -7000.0}) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Worked_Girder();
+        calc->coefficient_source = 1;
+        calc->eigen_combined = 1;
+        Load(0, 1000, 1);
+        calc->N_Ed = N * 1e3;
+        Run(2);
+        EXPECT_NEAR(calc->alpha_cr_given[0] * 1e6 / 15000.0, 53.48, 0.05 * 53.48) << N;
+
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Thin_Stiffened_Web();
+        calc->coefficient_source = 1;
+        calc->eigen_combined = 1;
+        Load(0, 1000, 1);
+        calc->N_Ed = N * 1e3;
+        Run(2);
+        EXPECT_NEAR(calc->groups[CALC_GROUP_WEB].alpha_cr_panel[1] * 1e6 / 12000.0, 278.3, 0.05 * 278.3) << N;
+        if (N < 0.0) {
+            bool said = false;
+            for (const std::string& l : Print_Lines()) said |= l.find(" (ohne Zugspannungen)") != std::string::npos;
+            EXPECT_TRUE(said);
+        }
+    }
+}
+
 // The interactions of EN 1993-1-5 section 7 on the girder with a web 1500 × 12 (flanges 400 × 25,
 // S355, a = 3000 mm, rigid end post, γM0 = 1.0, γM1 = 1.1, η = 1.2), worked by hand:
 //   gross A = 38 000 mm², z_s = 775 mm, I_y = 1.500 417·10¹⁰ mm⁴, σ_E = 189 805 (12/1500)² = 12.147.
