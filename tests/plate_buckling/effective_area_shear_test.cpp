@@ -257,24 +257,22 @@ TEST_F(EffectiveArea, EigenvalueToolForPureShear) {
 //   τ_cr = 278.3 N/mm² (the stiffener taken rigid).
 TEST_F(EffectiveArea, EigenvalueToolLeavesTheTensionOutOfShearBuckling) {
     for (const double N : {0.0, -7000.0}) {
-        Clear_List();
-        Reset_Plate_Buckling_Calc_Record(calc.get());
-        Worked_Girder();
-        calc->coefficient_source = 1;
-        calc->eigen_combined = 1;
-        Load(0, 1000, 1);
-        calc->N_Ed = N * 1e3;
-        Run(2);
+        const auto run = [&](bool stiffened) {
+            Clear_List();
+            Reset_Plate_Buckling_Calc_Record(calc.get());
+            if (stiffened)
+                Thin_Stiffened_Web();
+            else
+                Worked_Girder();
+            calc->coefficient_source = 1;
+            calc->eigen_combined = 1;
+            Load(0, 1000, 1);
+            calc->N_Ed = N * 1e3;
+            Run(2);
+        };
+        run(false);
         EXPECT_NEAR(calc->alpha_cr_given[0] * 1e6 / 15000.0, 53.48, 0.05 * 53.48) << N;
-
-        Clear_List();
-        Reset_Plate_Buckling_Calc_Record(calc.get());
-        Thin_Stiffened_Web();
-        calc->coefficient_source = 1;
-        calc->eigen_combined = 1;
-        Load(0, 1000, 1);
-        calc->N_Ed = N * 1e3;
-        Run(2);
+        run(true);
         EXPECT_NEAR(calc->groups[CALC_GROUP_WEB].alpha_cr_panel[1] * 1e6 / 12000.0, 278.3, 0.05 * 278.3) << N;
         if (N < 0.0) {
             bool said = false;
