@@ -61,9 +61,14 @@ const IntendedJump kIntended[] = {
     // is compressed, however little, its column's critical stress is extrapolated to the edge
     // (σ_cr,c = σ_cr,sl·b_c/b_sl,1, which grows without bound as the stiffener nears the zero
     // line), ξ = σ_cr,p/σ_cr,c − 1 is then held at 0 and the reduced-stress method takes χ_c of
-    // λ̄_p (column-like); in tension the panel is plate-like.  Only the fall on leaving the
-    // compression zone is the clauses'; a rise is reported.
-    {"EN 1993-1-5 4.5.3(3) / 4.5.4(1)", "cr,c,sl", nullptr, true},
+    // λ̄_p (column-like); in tension the panel is plate-like.  Leaving the compression zone
+    // mostly lowers the utilisation; it may raise it too: in tension the stiffener is left out of
+    // σ_cr,p, which is then the unstiffened panel's (A.2.1 counts a stiffener in the compression
+    // zone only), below the extrapolated one (a web 1820 × 14 under ψ = -0.19 with the stiffener
+    // at the zero line: k_σ = 9.38, σ_cr,p = 105 N/mm², ρ = 0.50 in tension, against
+    // σ_cr,p → ∞ while compressed, ρ = 1 and χ_c = 0.815: 1.378 against 0.839, the sub-panel
+    // below the stiffener then governing at 1.287).  Both ways are the clauses'.
+    {"EN 1993-1-5 4.5.3(3) / 4.5.4(1), A.2.1", "cr,c,sl", nullptr},
     // Patch loading of a longitudinally stiffened web: k_F with the stiffener (6.6) and the German
     // annex's F_cr,1/F_cr,2 with its χ_F curve hold for b_1/h_w <= 0.3 only; beyond, the web is
     // taken unstiffened with χ_F = 0.5/λ_F (6.3), lower than the annex's curve.  Only the rise on

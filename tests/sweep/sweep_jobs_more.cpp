@@ -18,7 +18,10 @@
 //               EN 1993-1-8 Table 6.2 grows as t_f shrinks and can bring back the modes 1 and 2
 //               with prying, whose resistance exceeds that of mode 1-2 without.  A weld shorter
 //               than max(30 mm, 6 a) is not compared: a smaller throat can meet the minimum
-//               length of EN 1993-1-8 4.5.1(2) that the larger one broke.
+//               length of EN 1993-1-8 4.5.1(2) that the larger one broke.  Nor a butt weld
+//               whose throats penetrate the plate while the thinner ones do not: the weaker
+//               part's f_y/γM0 of 4.7.1(1) lies below the deep fillet weld's f_u/(β_w γM2) of
+//               4.7.2(1).
 //   weaker      the next weaker grade of the plates never raises a resistance.  Welds only among
 //               S235, S275 and S355: with β_w = 1.0 for S420 and S460 (EN 1993-1-8 Table 4.1)
 //               f_u/β_w of those grades lies below that of S355.
@@ -226,6 +229,9 @@ void No_Fall(const char* relation, const SweepJobResult& base, const SweepJobRes
 // stands for the case without).
 bool Without_Prying(const std::string& list) { return Contains(list, "ohne Abstützkräfte"_cp); }
 
+// The resistance line of a butt weld taken as fully penetrated (EN 1993-1-8 4.7.1(1)).
+const std::string kFullStrengthWeld = "F╬\\w,Rd╬r = t"_cp;
+
 }  // namespace
 
 SweepJobCase Sweep_Generate_Job_More(SweepDraw& d) {
@@ -272,7 +278,14 @@ void Sweep_Check_Job_Relations_More(const SweepJobMaker& make, const SweepJobRes
     const double l_eff = w.weld.full_length ? w.weld.weld_length : w.weld.weld_length - 2.0 * w.weld.throat;
     const bool short_weld = weld && (w.weld.weld_type == WELD_FILLET || w.weld.weld_type == WELD_BUTT) &&
                             l_eff < std::max(30.0, 6.0 * w.weld.throat) + 0.01;
-    if (thinner.made && !short_weld && !(tstub && Without_Prying(base.list) != Without_Prying(thinner.result.list)))
+    // A butt weld penetrated through the plate (two throats reaching t) takes the resistance of
+    // the weaker part joined, f_y/γM0 (EN 1993-1-8 4.7.1(1)); the thinner throats leave it partly
+    // penetrated, verified as a deep-penetration fillet weld with f_u/(β_w γM2) (4.7.2(1)), which
+    // lies above f_y/γM0 (453 against 355 N/mm² for S355): the utilisation may fall there.
+    const bool leaves_full_penetration =
+        weld && Contains(base.list, kFullStrengthWeld.c_str()) && !Contains(thinner.result.list, kFullStrengthWeld.c_str());
+    if (thinner.made && !short_weld && !leaves_full_penetration &&
+        !(tstub && Without_Prying(base.list) != Without_Prying(thinner.result.list)))
         No_Fall("thinner", base, thinner.result, out);
 
     // The next weaker grade of every plate.
