@@ -87,6 +87,30 @@ void Drop_Tension(bool detailed, double sigma_start, double sigma_end, double si
     ++*counter;
 }
 
+// The effective width method takes τ_cr = α_cr τ_Ed for shear buckling (EN 1993-1-5 5.3), τ_cr
+// of the shear (with σ_z) alone.  A panel partly in tension is stabilised by its tension in the
+// combined field, and α_cr rises above that of its shear: 1.006 against 0.828 for a web 1500 × 10
+// under 66.7 N/mm² shear with σ = 10 N/mm² at one edge and -50 N/mm² at the other.  With
+// shear_bound the smaller of the two is kept (*governs then true); σ_cr,p = α_cr σ_Ed of the
+// same factor only falls with it.
+double Bounded_By_Shear_Alone(bool shear_bound, double alpha, const PlateRecord& plate, double sigma_a, double sigma_b,
+                              double tau, double sigma_z, int load_at_bottom, double load_length,
+                              const CalcStiffenerGroup* group, int suppress_local, FILE* s, bool* governs) {
+    *governs = false;
+    if (!shear_bound || !(tau > 0.001) || std::min(sigma_a, sigma_b) >= -0.001 || alpha <= 0.001) return alpha;
+    const double shear = Calc_Alpha_Cr_With_Eigenvalue_Tool(&plate, 0.0, 0.0, tau, sigma_z, load_at_bottom, load_length,
+                                                            0.0, group, suppress_local, s);
+    if (shear <= 0.001 || shear >= alpha) return alpha;
+    *governs = true;
+    return shear;
+}
+
+void Write_Shear_Alone(bool detailed, bool governs, FILE* s, int* counter) {
+    if (!detailed || !governs) return;
+    Write_OLI_Line(s, " (Schub allein)");
+    ++*counter;
+}
+
 // α_cr of every sub-panel j of the stiffened part p (plate as Part_Plate gives it) under the
 // linear stresses σ_start … σ_end across it, τ and the web's transverse stress σ_z over l_F,
 // into alpha[j].  A sub-panel that neither compression, shear nor σ_z reaches gets 0, and so does
@@ -134,9 +158,13 @@ void Subpanel_Load_Factors(const EffectiveAreaRun& run, int p, const PlateRecord
         sub.width = width;
         alpha[j] = Calc_Alpha_Cr_With_Eigenvalue_Tool(&sub, s_end, s_start, tau, sub_sigma_z, c.load_at_bottom,
                                                       sub_length, 0.0, nullptr, 0, s);
+        bool shear_alone = false;
+        alpha[j] = Bounded_By_Shear_Alone(!z_by_formulas, alpha[j], sub, s_start, s_end, tau, sub_sigma_z,
+                                          c.load_at_bottom, sub_length, nullptr, 0, s, &shear_alone);
         if (print) {
             Write_Entry_Separator(s, counter);
             Write_OLI_Line(s, "  ║╬\\cr,%d╬r = %.3lf"_cp, j + 1, alpha[j]);
+            Write_Shear_Alone(detailed, shear_alone, s, counter);
         }
     }
 }
@@ -180,14 +208,23 @@ void Part_Load_Factors(EffectiveAreaRun& run, int p, double l_F, double web_sigm
     const bool by_formulas = z_by_formulas && sigma_z > 0.001;
     if (by_formulas)
         c.alpha_cr_given[p] = 0.0;
-    else if (call_tool)
+    bool shear_alone = false;
+    if (by_formulas) {
+        c.alpha_cr_given[p] = 0.0;
+    } else if (call_tool) {
+        const CalcStiffenerGroup* stiffeners = stiffened ? &group : nullptr;
         c.alpha_cr_given[p] = Calc_Alpha_Cr_With_Eigenvalue_Tool(&plate, sigma_end, sigma_start, tau, sigma_z,
-                                                                  c.load_at_bottom, load_length, 0.0,
-                                                                  stiffened ? &group : nullptr, c.suppress_local, s);
+                                                                  c.load_at_bottom, load_length, 0.0, stiffeners,
+                                                                  c.suppress_local, s);
+        c.alpha_cr_given[p] = Bounded_By_Shear_Alone(!z_by_formulas, c.alpha_cr_given[p], plate, sigma_start, sigma_end,
+                                                     tau, sigma_z, c.load_at_bottom, load_length, stiffeners,
+                                                     c.suppress_local, s, &shear_alone);
+    }
     if (run.print && by_formulas) {
         Write_OLI_Line(s, "║╬\\cr╬r nach (10.6)"_cp);
     } else if (run.print) {
         Write_OLI_Line(s, "║╬\\cr╬r = %.3lf"_cp, c.alpha_cr_given[p]);
+        Write_Shear_Alone(detailed, shear_alone, s, &counter);
         if (c.suppress_local && !(tau > 0.001) && !(sigma_z > 0.001)) Write_OLI_Line(s, "%s", "╬/*╬r"_cp);
     }
     if (stiffened)

@@ -282,6 +282,26 @@ TEST_F(EffectiveArea, EigenvalueToolLeavesTheTensionOutOfShearBuckling) {
     }
 }
 
+// A web partly in tension under shear: the tension's stabilising share of the combined field
+// must not raise τ_cr of 5.3.  The worked girder (A = 35 000 mm², I_y = 2·10 000·762.5² +
+// 10·1500³/12 = 1.444 06·10¹⁰ mm⁴) under N_Ed = 700 kN tension and M_Ed = 577.6 kNm compressing
+// the upper flange: σ = -20 ± 577.6e6·750/1.444 06e10 = -20 ± 30, so +10 N/mm² at the upper web
+// edge and -50 N/mm² at the lower (ψ = -5), τ = 66.7 N/mm².  τ_cr of the shear alone is
+// 6.34·189 800/150² = 53.48 N/mm² (A.3; the tool within 5 %); the combined field's α_cr lies about
+// a quarter above it.
+TEST_F(EffectiveArea, EigenvalueToolBoundsAPartlyStretchedWebByItsShearAlone) {
+    Worked_Girder();
+    calc->coefficient_source = 1;
+    calc->eigen_combined = 1;
+    Load(577.6, 1000);
+    calc->N_Ed = -700e3;
+    Run(2);
+    EXPECT_NEAR(calc->alpha_cr_given[0] * 1e6 / 15000.0, 53.48, 0.05 * 53.48);
+    bool said = false;
+    for (const std::string& l : Print_Lines()) said |= l.find("(Schub allein)") != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
 // The interactions of EN 1993-1-5 section 7 on the girder with a web 1500 × 12 (flanges 400 × 25,
 // S355, a = 3000 mm, rigid end post, γM0 = 1.0, γM1 = 1.1, η = 1.2), worked by hand:
 //   gross A = 38 000 mm², z_s = 775 mm, I_y = 1.500 417·10¹⁰ mm⁴, σ_E = 189 805 (12/1500)² = 12.147.
