@@ -70,18 +70,20 @@ void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, i
         if (faulty) record->result_flags |= fault_bits;
         return;
     }
-    if (faulty) {
+    const bool used_up = faulty == JOINT_STEP_NO_RESISTANCE && texts.missing_line != nullptr;
+    if (faulty && !used_up) {
         Write_OLI_Line(stream, texts.fault_line, LinePrefixText, Get_Verdict_Failed_Marks());
         record->U_max = -1.0;
         record->result_flags |= fault_bits;
         return;
     }
     if (R < 0.001) {
-        if (E <= 0.001 || texts.missing_line == nullptr) {
+        if (!used_up && (E <= 0.001 || texts.missing_line == nullptr)) {
             Write_OLI_Line(stream, texts.skip_line, LinePrefixText, Get_Verdict_Warning_Marks());
             return;
         }
-        // A design action that no resistance was computed for: the joint is not verified.
+        // A design action that no resistance was computed for, or a resistance used up by
+        // another force: the joint is not verified.
         Write_OLI_Line(stream, texts.missing_line, LinePrefixText, Get_Verdict_Failed_Marks());
         char text[JOINT_CONDITION_SIZE];
         std::snprintf(text, sizeof text, "%s nicht nachweisbar"_cp, texts.check);

@@ -52,9 +52,15 @@ void Write_Single_Lap_Washer_Condition(const BoltedJointRecord* record, FILE* st
 // as the summary and the job's result name it.
 void Note_Joint_Unmet_Condition(BoltedJointRecord* record, const char* text);
 
+// What a resistance routine returns where its formula left no resistance at all (a reduction
+// used up by another force): the resistance is stored as 0 and the step fails, with or without
+// a design action.
+constexpr int JOINT_STEP_NO_RESISTANCE = 2;
+
 // Steps 4 to 6 of a resistance step after the routine ran: fault (when faulty), no check
 // (R below 0.001: skipped without design action or where texts.missing_line is nullptr, else
-// not verifiable: fault_bits, U_max -1 and the check named as the unmet condition) or utilisation E / R with its result line; U_max and result_flags as the
+// not verifiable: fault_bits, U_max -1 and the check named as the unmet condition; so too for
+// faulty = JOINT_STEP_NO_RESISTANCE whatever E) or utilisation E / R with its result line; U_max and result_flags as the
 // step prescribes (fault_bits added on a fault).  suffix fills the result line's "%s" after
 // the design action when texts.has_suffix.  level selects the value line of level 0.
 void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, int faulty, double R, double E,

@@ -85,6 +85,9 @@ int Calc_Slip_Resistance(BoltedJointRecord* j, FILE* stream, int level, bool uls
     double F_t = uls ? j->F_t_Ed : j->F_t_Ed_ser;
     bool combined = f->kind == FASTENER_BOLT && j->tension_category >= 1 && F_t > 0.001;
     double F = combined ? k_s * n * mu * (F_pC - 0.8 * F_t) / gamma : k_s * n * mu * F_pC / gamma;
+    // A tension beyond F_p,C/0.8 leaves no clamping force: the friction cannot turn negative,
+    // F_s,Rd is held at 0 and the step fails whatever the shear.
+    const bool used_up = combined && F_pC - 0.8 * F_t < 0.0;
     if (printing) {
         const char* colon = Level_Colon(level);
         if (combined) {
@@ -99,6 +102,10 @@ int Calc_Slip_Resistance(BoltedJointRecord* j, FILE* stream, int level, bool uls
                            uls ? "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r−0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN"_cp
                                : "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r−0.8%sF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r = %.2lf kN"_cp,
                            LinePrefixText, Dot(), Dot(), Dot(), Dot(), F * 0.001);
+            if (used_up)
+                Write_OLI_Line(stream,
+                               uls ? " < 0  ê  F╬\\s,Rd╬r = 0 (Vorspannung durch F╬\\t,Ed╬r aufgehoben)"_cp
+                                   : " < 0  ê  F╬\\s,Rd,ser╬r = 0 (Vorspannung durch F╬\\t,Ed,ser╬r aufgehoben)"_cp);
         } else {
             Write_OLI_Line(stream, "\n");
             Write_OLI_Line(stream,
@@ -108,6 +115,10 @@ int Calc_Slip_Resistance(BoltedJointRecord* j, FILE* stream, int level, bool uls
         }
         if (level == 1) Write_OLI_Line(stream, ",  k╬\\s╬r = %.2lf,  n = %d"_cp, k_s, n);
         Write_OLI_Line(stream, "\n");
+    }
+    if (used_up) {
+        stored = 0.0;
+        return JOINT_STEP_NO_RESISTANCE;
     }
     stored = F;
     return F < -0.001 ? 1 : 0;

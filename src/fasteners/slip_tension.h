@@ -22,7 +22,8 @@ char Get_Slip_Class_Letter(int slip_class);
 // F_s,Rd,ser = k_s n mu (F_p,C - 0.8 F_t,Ed,ser) / gamma_M3,ser with F_p,C = 0.7 f_ub A_s; stores
 // F_p_C and F_s_Rd_ser.  0 for rivets; 1 for a bolt that is not slip-resistant (red message),
 // for a hole kind or slip class outside the tables, a gamma_M3,ser below 0.001 (resistance 0)
-// or a resistance below -0.001 N.
+// or a resistance below -0.001 N; JOINT_STEP_NO_RESISTANCE with F_s_Rd_ser = 0 where the tension
+// exceeds F_p,C/0.8 and leaves no clamping force (the line says so).
 int Calc_Slip_Resistance_SLS(BoltedJointRecord* joint, FILE* stream, int level);
 // F_s,Rd = k_s n mu (F_p,C - 0.8 F_t,Ed) / gamma_M3, a given smaller preload F_pC taking the place
 // of F_p,C; stores F_p_C and F_s_Rd.  Results as the SLS routine.

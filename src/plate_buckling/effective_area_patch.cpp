@@ -1,6 +1,7 @@
 // Patch loading of the web for the effective-area method (EN 1993-1-5 section 6, η2 =
 // F_Ed/F_Rd) and its interactions: with bending, (η2 + 0.8 η1)/1.4 <= 1 (7.2), and with shear,
-// η2 + [η3 (1 - F_Ed/(2 V_Ed))]^1.6 <= 1.  No state of its own.
+// η2 + [η3 (1 - F_Ed/(2 V_Ed))]^1.6 <= 1, the factor held at 0 where F_Ed exceeds 2 V_Ed.  No
+// state of its own.
 #include <algorithm>
 #include <cmath>
 
@@ -192,22 +193,27 @@ void Verify_Patch_Loading(EffectiveAreaRun* run_pointer) {
         }
     }
     if (with_shear) {
+        // F_Ed beyond 2 V_Ed (a load not in equilibrium with the shear beside it) leaves the
+        // shear no share: the factor is held at 0, the interaction is η2 alone, and the list says
+        // why.
         const double f = 1.0 - run.F / (2.0 * run.V);
-        if (f > -0.001) {
-            const double eta3 = run.V / run.V_bw_Rd_min;
-            if (print) {
-                Write_OLI_Line(s, "%sAusnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = %.3lf  (s.o.)\n"_cp, LinePrefixText,
-                               eta3);
-                Write_Interaction_Title(run, "Interaktion zwischen Querlast und Schub");
-            }
-            double eta = eta2 + std::pow(eta3 * (f >= 0.001 ? f : 0.0), 1.6);
-            if (std::fabs(eta - 1.0) < 0.001) eta = 1.0;
-            if (s != nullptr)
-                Write_OLI_Line(s, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1−F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r = %.3lf  %s  1%s\n"_cp,
-                               LinePrefixText, MultiplyDotText, MultiplyDotText, eta,
-                               Get_Check_Line_Sign(eta), Get_Check_Line_Tail(eta));
-            c.eta[ETA_PATCH_SHEAR] = eta;
+        const double eta3 = run.V / run.V_bw_Rd_min;
+        if (print) {
+            Write_OLI_Line(s, "%sAusnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = %.3lf  (s.o.)\n"_cp, LinePrefixText, eta3);
+            Write_Interaction_Title(run, "Interaktion zwischen Querlast und Schub");
         }
+        double eta = eta2 + std::pow(eta3 * (f >= 0.001 ? f : 0.0), 1.6);
+        if (std::fabs(eta - 1.0) < 0.001) eta = 1.0;
+        if (s != nullptr)
+            Write_OLI_Line(s, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1−F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r = %.3lf  %s  1%s\n"_cp,
+                           LinePrefixText, MultiplyDotText, MultiplyDotText, eta, Get_Check_Line_Sign(eta),
+                           Get_Check_Line_Tail(eta));
+        if (s != nullptr && f < -0.001)
+            Write_OLI_Line(s,
+                           "%s  mit 1−F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r) = %.3lf < 0  ê  0 (F╬\\z,Ed╬r = %.1lf kN > "_cp
+                           "2%sV╬\\z,Ed╬r = %.1lf kN)\n"_cp,
+                           LinePrefixText, MultiplyDotText, f, run.F * 1e-3, MultiplyDotText, 2.0 * run.V * 1e-3);
+        c.eta[ETA_PATCH_SHEAR] = eta;
     }
 }
 

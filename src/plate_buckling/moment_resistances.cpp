@@ -61,7 +61,7 @@ double Calc_Plastic_Moment_Resistance(const ProfileRecord* profile, double h_w, 
     double f_y = p.material.f_y;
     // EN 1993-1-1 6.2.9.1(4), (5) reduce M_pl for an axial force of either sign.
     bool axial = std::fabs(N_Ed) > 0.1;
-    double f_N = 1.0, N_pl = 0.0, N_c_lim = 0.0, n = 0.0, a = 0.0;
+    double f_N = 1.0, f_N_formula = 1.0, N_pl = 0.0, N_c_lim = 0.0, n = 0.0, a = 0.0;
     bool reduced = false;
     if (axial) {
         N_pl = p.A * f_y / gamma_M0;
@@ -71,7 +71,8 @@ double Calc_Plastic_Moment_Resistance(const ProfileRecord* profile, double h_w, 
             // Without an axial resistance (A or f_y zero) nothing of W_pl remains.
             n = N_pl > 0.001 ? std::fabs(N_Ed) / N_pl : 1.0;
             a = p.A > 0.001 ? std::min((p.A - p.b_fo * p.t_fo - p.b_fu * p.t_fu) / p.A, 0.5) : 0.5;
-            f_N = std::clamp((1.0 - n) / (1.0 - 0.5 * a), 0.0, 1.0);
+            f_N_formula = (1.0 - n) / (1.0 - 0.5 * a);
+            f_N = std::clamp(f_N_formula, 0.0, 1.0);
         }
     }
     double M_pl = f_N * p.W_pl_y * f_y / gamma_M0;
@@ -97,8 +98,17 @@ double Calc_Plastic_Moment_Resistance(const ProfileRecord* profile, double h_w, 
                            ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN\n"_cp,
                            D, D, D, D, N_c_lim * 0.001);
             if (reduced) {
-                Write_OLI_Line(stream, "%s  |N╬\\Ed╬r| > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1−n)/(1−0.5%sa) = %.3lf  %s  1"_cp,
-                               LinePrefixText, D, f_N, Get_Relation_Sign_LE(static_cast<float>(f_N), 1.0f));
+                // The formula's own value, then the bound it is held at: below 0 where |N_Ed|
+                // exceeds N_pl,Rd, above 1 just beyond N_c,lim of a section whose web h_w t_w is
+                // less than A - 2 b t_f.
+                Write_OLI_Line(stream, "%s  |N╬\\Ed╬r| > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1−n)/(1−0.5%sa) = %.3lf"_cp, LinePrefixText,
+                               D, f_N_formula);
+                if (f_N_formula < 0.0)
+                    Write_OLI_Line(stream, " < 0  ê  f╬\\N,pl╬r = 0 (Querschnitt durch N╬\\Ed╬r ausgeschöpft)"_cp);
+                else if (f_N_formula > 1.0)
+                    Write_OLI_Line(stream, "  >  1  ê  f╬\\N,pl╬r = 1"_cp);
+                else
+                    Write_OLI_Line(stream, "  %s  1", Get_Relation_Sign_LE(static_cast<float>(f_N), 1.0f));
                 Write_OLI_Line(stream, ",  n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = %.3lf,  a = (A−2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n"_cp,
                                n, D, D, a);
             } else {

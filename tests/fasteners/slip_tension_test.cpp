@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fasteners/joint_fixture.h"
+#include "fasteners/joint_support.h"
 
 namespace {
 
@@ -56,10 +57,15 @@ TEST_F(SlipTension, SlipResistance) {
         // class D: mu 0.2; double shear: n 2
         {"class D", [](BoltedJointRecord& j) { j.slip_class = 3; }, 0, 0.2 * F_pC / 1.25, 0.2 * F_pC / 1.1},
         {"double shear", [](BoltedJointRecord& j) { j.shear_planes = 2; }, 0, 137200.0, F_pC / 1.1},
-        // tension above F_p,C / 0.8: negative resistance, a fault
+        // tension above F_p,C / 0.8 = 214.375 kN: 171.5 - 0.8 x 250 = -28.5 kN leaves no clamping
+        // force, F_s,Rd = 0 (not 0.5 x (-28.5) / 1.25 = -11.40 kN) and no resistance for the step
         {"tension 250 kN", [](BoltedJointRecord& j) {
              j.tension_category = TENSION_CATEGORY_E, j.F_t_Ed = j.F_t_Ed_ser = 250000.0;
-         }, 1, 0.5 * (F_pC - 200000.0) / 1.25, 0.5 * (F_pC - 200000.0) / 1.1},
+         }, JOINT_STEP_NO_RESISTANCE, 0.0, 0.0},
+        // just below: 171.5 - 0.8 x 214 = 0.3 kN, 0.5 x 0.3 / 1.25 = 0.12 kN, 0.5 x 0.3 / 1.1 = 0.136 kN
+        {"tension 214 kN", [](BoltedJointRecord& j) {
+             j.tension_category = TENSION_CATEGORY_E, j.F_t_Ed = j.F_t_Ed_ser = 214000.0;
+         }, 0, 120.0, 0.5 * 300.0 / 1.1},
         // a slip class outside the table is no slip factor: fault, nothing indexed
         {"slip class 7", [](BoltedJointRecord& j) { j.slip_class = 7; }, 1, 0.0, 0.0},
         {"slip class -1", [](BoltedJointRecord& j) { j.slip_class = -1; }, 1, 0.0, 0.0},
@@ -87,6 +93,9 @@ TEST_F(SlipTension, SlipLines) {
     j.tension_category = TENSION_CATEGORY_D, j.F_t_Ed = 50000.0, j.F_t_Ed_ser = 30000.0;
     Calc_Slip_Resistance_SLS(&j, f(), 1);
     Calc_Slip_Resistance_ULS(&j, f(), 0);
+    // a tension of 250 kN above F_p,C / 0.8: 0.5 x (171.5 - 0.8 x 250) / 1.1 = -12.95 kN, held at 0
+    j.F_t_Ed_ser = 250000.0;
+    Calc_Slip_Resistance_SLS(&j, f(), 2);
     j.slip_class = 9;
     Calc_Slip_Resistance_ULS(&j, f(), 0);
     EXPECT_EQ(Print_Lines(),
@@ -101,6 +110,14 @@ TEST_F(SlipTension, SlipLines) {
                   "Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN,  Zugkraft F╬\\t,Ed,ser╬r = 30.0 kN"_cp,
                   "Gleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)",
                   "  F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬r(F╬\\p,C╬r−0.8╬/.╬rF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r = 67.05 kN,  k╬\\s╬r = 1.00,  n = 1"_cp,
+                  "Bemessungswert des Gleitwiderstands im GZG:",
+                  "normales Lochspiel  ê  Beiwert k╬\\s╬r = 1.00"_cp,
+                  "Anzahl Reibflächen n = 1"_cp,
+                  "Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN,  f╬\\ub╬r = 1000.0 N/mm²,  "_cp
+                  "A╬\\s╬r = 245.0 mm²,  Zugkraft F╬\\t,Ed,ser╬r = 250.0 kN"_cp,
+                  "Gleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.): ",
+                  "  F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬r(F╬\\p,C╬r−0.8╬/.╬rF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r = -12.95 kN"_cp
+                  " < 0  ê  F╬\\s,Rd,ser╬r = 0 (Vorspannung durch F╬\\t,Ed,ser╬r aufgehoben)"_cp,
                   Red_Line("Gleitflächenklasse 9 nicht definiert"_cp)}));
 }
 

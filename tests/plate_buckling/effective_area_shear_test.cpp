@@ -481,7 +481,8 @@ TEST_F(EffectiveArea, BoxFlangeOfClassFourKeepsItsEffectiveWidthsInTheFlangesMom
 
 TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
     // (η2 + 0.8 η1)/1.4 <= 1 of 7.2(1) when the loaded flange is compressed; with shear
-    // η2 + [η̄3 (1 - F_Ed/(2 V_Ed))]^1.6 <= 1 with η̄3 = V_Ed/V_bw,Rd, skipped when F_Ed > 2 V_Ed.
+    // η2 + [η̄3 (1 - F_Ed/(2 V_Ed))]^1.6 <= 1 with η̄3 = V_Ed/V_bw,Rd, the factor held at 0 when
+    // F_Ed > 2 V_Ed.
     // The overall utilisation is the largest partial one.
     struct Case {
         const char* name;
@@ -501,8 +502,9 @@ TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
         {"tension flange", 0, -6000, 0, 400, 400 / 819.14, 0.0, 0.0, 0.90783},
         // F = 2V: f = 0, the interaction is η2 alone; η3 = 300/(1970.57 + 101.56) = 0.14478.
         {"F = 2V", 0, 0, 300, 600, 600 / 819.14, 0.0, 600 / 819.14, 600 / 819.14},
-        // F > 2V: f = 1 - 800/600 < 0, no interaction with shear.
-        {"F above 2V", 0, 0, 300, 800, 800 / 819.14, 0.0, 0.0, 800 / 819.14},
+        // F > 2V: f = 1 - 800/600 = -0.333 is held at 0, the interaction η2 alone = 0.97663 (it
+        // was left out, unsaid).
+        {"F above 2V", 0, 0, 300, 800, 800 / 819.14, 0.0, 800 / 819.14, 800 / 819.14},
         // f = 1 - 400/2000 = 0.8, η̄3 = 1000/1970.57 = 0.50747: 0.48832 + (0.50747·0.8)^1.6 = 0.72469.
         {"shear", 0, 0, 1000, 400, 400 / 819.14, 0.0, 0.72469, 0.72469},
     };
@@ -533,6 +535,16 @@ TEST_F(Interaction, PatchLoadingWithBendingAndShear) {
     calc->N_Ed = 0;
     Run(1);
     EXPECT_TRUE(Has_Line("Querlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich"_cp));
+    // F above 2V says why the shear has no share.
+    Clear_List();
+    Reset_Plate_Buckling_Calc_Record(calc.get());
+    Girder_12();
+    Load(0, 300, 800);
+    Run(1);
+    EXPECT_TRUE(Has_Line("Interaktion zwischen Querlast und Schub╬r: ┴╬\\2╬r + [┴╬\\3╬r"_cp + D_ + "(1−F╬\\z,Ed╬r/(2"_cp +
+                         D_ + "V╬\\z,Ed╬r))]╬/1.6╬r = 0.977  <  1  "_cp + OK));
+    EXPECT_TRUE(Has_Line("  mit 1−F╬\\z,Ed╬r/(2"_cp + D_ + "V╬\\z,Ed╬r) = -0.333 < 0  ê  0 (F╬\\z,Ed╬r = 800.0 kN > 2"_cp +
+                         D_ + "V╬\\z,Ed╬r = 600.0 kN)"_cp));
 }
 
 TEST_F(Interaction, FirstUndeterminedUtilisationGoverns) {

@@ -61,6 +61,10 @@ TEST_F(MomentResistances, PlasticMomentWithAxialForce) {
     slender.A = 40000;
     EXPECT_NEAR(Calc_Plastic_Moment_Resistance(&slender, 1000, 1.0, 4e6, nullptr, 0),
                 (1.0 - 4e6 / (40000 * 355.0)) / 0.75 * 3060.1e6, 100);
+    // N_Ed = ±9000 kN beyond N_pl,Rd = 22 000·355 = 7810 kN: n = 1.15237, (1 - n)/(1 - 0.5 a) =
+    // -0.15237/0.77273 = -0.19718 leaves nothing of W_pl, M_pl,Rd = 0 (not -603.4 kNm).
+    EXPECT_EQ(Calc_Plastic_Moment_Resistance(&girder, 1000, 1.0, 9e6, nullptr, 0), 0.0);
+    EXPECT_EQ(Calc_Plastic_Moment_Resistance(&girder, 1000, 1.0, -9e6, nullptr, 0), 0.0);
     EXPECT_EQ(Calc_Plastic_Moment_Resistance(nullptr, 1000, 1.0, 0, nullptr, 0), 0.0);
     EXPECT_EQ(Calc_Plastic_Moment_Resistance(&girder, 1000, 0.0, 0, nullptr, 0), 0.0);
 }
@@ -84,6 +88,36 @@ TEST_F(MomentResistances, ProtocolLines) {
         "  mit N╬\\pl,Rd╬r = A"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 7810.00 kN,  N╬\\c,lim╬r = min(0.25"_cp + D +
             "N╬\\pl,Rd╬r,0.5"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r) = 1775.00 kN"_cp,
         "  |N╬\\Ed╬r| > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1−n)/(1−0.5"_cp + D + "a) = 0.963  <  1,  n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = 0.256,  a = (A−2"_cp + D + "b"_cp + D + "t╬\\f╬r)/A = 0.455 ¾ 0.5"_cp,
+        "",
+    };
+    EXPECT_EQ(Print_Lines(), expected);
+}
+
+// The factor's own value where it leaves 0..1, then the bound it is held at.
+//   N_Ed = 9000 kN > N_pl,Rd = 7810 kN: n = 9000/7810 = 1.15237, a = 0.45455,
+//   (1 - 1.15237)/(1 - 0.22727) = -0.197 < 0, M_pl,Rd = 0.
+//   A section of 23 000 mm² (h_w t_w = 10 000 < A - 2 b t_f = 11 000, as with fillets), N_Ed =
+//   1800 kN just above N_c,lim = min(0.25·8165, 1775) = 1775 kN: n = 1800/8165 = 0.22045,
+//   a = 11 000/23 000 = 0.47826, 0.77955/0.76087 = 1.025 > 1, f_N,pl = 1: 8620·355 = 3060.1 kNm.
+TEST_F(MomentResistances, ProtocolLinesOfAFactorBeyondItsBounds) {
+    ProfileRecord girder = Girder();
+    Calc_Plastic_Moment_Resistance(&girder, 1000, 1.0, 9e6, f(), 2);
+    ProfileRecord filleted = Girder();
+    filleted.A = 23000;
+    EXPECT_NEAR(Calc_Plastic_Moment_Resistance(&filleted, 1000, 1.0, 1.8e6, f(), 2), 3060.1e6, 1);
+    const std::string N_c_lim = "N╬\\c,lim╬r = min(0.25"_cp + D + "N╬\\pl,Rd╬r,0.5"_cp + D + "h╬\\w╬r"_cp + D +
+                                "t╬\\w╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r) = 1775.00 kN"_cp;
+    const std::string factor = "  |N╬\\Ed╬r| > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1−n)/(1−0.5"_cp + D + "a) = "_cp;
+    const std::string a_line = "a = (A−2"_cp + D + "b"_cp + D + "t╬\\f╬r)/A = "_cp;
+    std::vector<std::string> expected = {
+        "M╬\\pl,Rd╬r = f╬\\N,pl╬r"_cp + D + "W╬\\pl╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 0.0 kNm,  W╬\\pl╬r = 8620.0 cm·"_cp,
+        "  mit N╬\\pl,Rd╬r = A"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 7810.00 kN,  "_cp + N_c_lim,
+        factor + "-0.197 < 0  ê  f╬\\N,pl╬r = 0 (Querschnitt durch N╬\\Ed╬r ausgeschöpft),  "_cp +
+            "n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = 1.152,  "_cp + a_line + "0.455 ¾ 0.5"_cp,
+        "",
+        "M╬\\pl,Rd╬r = f╬\\N,pl╬r"_cp + D + "W╬\\pl╬r"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 3060.1 kNm,  W╬\\pl╬r = 8620.0 cm·"_cp,
+        "  mit N╬\\pl,Rd╬r = A"_cp + D + "f╬\\y╬r/└╬\\M0╬r = 8165.00 kN,  "_cp + N_c_lim,
+        factor + "1.025  >  1  ê  f╬\\N,pl╬r = 1,  n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = 0.220,  "_cp + a_line + "0.478 ¾ 0.5"_cp,
         "",
     };
     EXPECT_EQ(Print_Lines(), expected);
