@@ -24,9 +24,15 @@ double Calc_Profile_Stiff_Bearing_Length(const ProfileRecord* profile, int upper
     if (stream != nullptr && level >= 1) {
         const char* dot = "╬/.╬r"_cp;
         Write_OLI_Line(stream, "2%st╬\\f╬r + t╬\\w╬r + "_cp, dot);
-        Write_OLI_Line(stream, "%.3lf%s%s", k, dot, rolled ? "r" : "a╬\\w╬r"_cp);
+        // The root of a welded girder is its web-to-flange fillet weld, printed "a" as in the
+        // girder's own data: "a_w" is the weld of a plate welded onto the flange, which the same
+        // print list shows with its own (other) value.
+        Write_OLI_Line(stream, "%.3lf%s%s", k, dot, rolled ? "r" : "a");
         Write_OLI_Line(stream, " = %.1lf mm", s_s);
-        if (level != 1) Write_OLI_Line(stream, ",  t╬\\f╬r = %.1lf mm, t╬\\w╬r = %.1lf mm"_cp, t, p.t_w);
+        if (level != 1) {
+            Write_OLI_Line(stream, ",  t╬\\f╬r = %.1lf mm, t╬\\w╬r = %.1lf mm"_cp, t, p.t_w);
+            if (!rolled) Write_OLI_Line(stream, ", a = %.1lf mm", root);
+        }
     }
     return s_s;
 }

@@ -9,5 +9,6 @@
 // s_s in mm through the upper (upper non-zero) or lower flange: rolled t_w + 2 t_f + (4 - 2 sqrt 2) r,
 // welded t_w + 2 t_f + 2 sqrt 2 a.  0 for a null profile or one outside the double-T family.
 // With a stream and a level of 1 or more the formula goes into the current print-list line
-// (no line end; at a level other than 1 with the thicknesses behind it).
+// (no line end; at a level other than 1 with the thicknesses, and a welded girder's throat a,
+// behind it).  The welded root is printed "a", the web-to-flange weld of the girder.
 double Calc_Profile_Stiff_Bearing_Length(const ProfileRecord* profile, int upper, FILE* stream, int level);

@@ -143,6 +143,12 @@ TEST(StiffBearingLength, FormulaLine) {
     rolled.rolled = 1, rolled.r_o = 27;
     ProfileRecord welded = Make_Profile(PROFILE_I, 800, 10, 300, 20, 300, 20);
     welded.a_o = 5;
+    // A welded girder 718 x 15 with flanges 375 x 20 / 375 x 15 and web-to-flange welds a = 9
+    // under a plate welded on with a_w = 4: the spread width through the girder is
+    // 2 * 20 + 15 + 2 sqrt 2 * 9 = 40 + 15 + 25.456 = 80.456 mm.  Its weld is printed "a" with its
+    // value, so that the line cannot be read with the plate's a_w = 4 (which would give 66.3 mm).
+    ProfileRecord plated = Make_Profile(PROFILE_I, 718, 15, 375, 20, 375, 15);
+    plated.a_o = 9, plated.a_u = 9;
     const struct Case {
         const ProfileRecord* profile;
         int level;
@@ -150,7 +156,10 @@ TEST(StiffBearingLength, FormulaLine) {
     } cases[] = {
         {&rolled, 1, " s = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 1.172╬/.╬rr = 75.6 mm\n"_cp},
         {&welded, 2,
-         " s = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra╬\\w╬r = 64.1 mm,  t╬\\f╬r = 20.0 mm, t╬\\w╬r = 10.0 mm\n"_cp},
+         " s = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra = 64.1 mm,  t╬\\f╬r = 20.0 mm, t╬\\w╬r = 10.0 mm, a = 5.0 mm\n"_cp},
+        {&plated, 1, " s = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra = 80.5 mm\n"_cp},
+        {&plated, 2,
+         " s = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra = 80.5 mm,  t╬\\f╬r = 20.0 mm, t╬\\w╬r = 15.0 mm, a = 9.0 mm\n"_cp},
     };
     for (const Case& c : cases) {
         PrintListCapture list;
