@@ -164,6 +164,9 @@ std::string Rail_Text(const Rail& r) {
 struct Wheel {
     int bottom = 0, location = 1, reinforced = 0;
     double n_y = 0, x_e = 0, e_y = 0, a_R = 0;
+    // the transverse stiffeners that hold the top flange of a crane runway against the twist of
+    // an eccentric wheel (EN 1993-6 5.7.3: their spacing a), at a times the girder height
+    double spacing = 0, stiffener_t = 0;
 };
 
 Wheel Draw_Wheel(SweepDraw& d, double rail_width) {
@@ -175,6 +178,8 @@ Wheel Draw_Wheel(SweepDraw& d, double rail_width) {
     w.x_e = d.Mm(100, 1500);
     w.e_y = std::round(d.Real(0.0, 0.25) * rail_width * 10.0) / 10.0;
     w.a_R = d.Chance(0.5) ? 0.0 : d.Mm(150, 3000);
+    w.spacing = d.Real(0.8, 4.0);
+    w.stiffener_t = Pick(d, {8.0, 10.0, 12.0, 15.0, 20.0});
     return w;
 }
 
@@ -186,12 +191,30 @@ void Set_Wheel(PositionRecord* r, const Wheel& w) {
     r->x_e = w.x_e;
     r->e_y = w.bottom ? 0.0 : w.e_y;
     r->a_R = w.a_R;
+    // A crane wheel on the top flange stands between transverse stiffeners: flats 0.8 times the
+    // flange's outstand wide over the clear web, a = spacing times the girder height (an eccentric
+    // wheel without them is refused, and the checks of the top flange were never reached).
+    if (r->crane_runway && !w.bottom) {
+        const ProfileRecord& g = r->girder_profile;
+        r->transverse_stiffeners = 1;
+        r->transverse_spacing = std::round(w.spacing * g.h);
+        ProfileRecord& q = r->transverse_profile;
+        const MaterialRecord material = g.material;
+        Reset_Profile_Record(&q);
+        q.type = PROFILE_FLAT_BAR;
+        q.h = std::floor(0.8 * (std::min(g.b_fo, g.b_fu) - g.t_w) / 2.0);
+        q.t_w = w.stiffener_t;
+        q.material = material;
+    }
 }
 
 std::string Wheel_Text(const Wheel& w) {
-    char text[128];
-    std::snprintf(text, sizeof text, "wheel on the %s flange (location %d, n_y %.0f, x_e %.0f, reinforced %d), e_y %.1f, a_R %.0f",
-                  w.bottom ? "bottom" : "top", w.location, w.n_y, w.x_e, w.reinforced, w.e_y, w.a_R);
+    char text[192];
+    std::snprintf(text, sizeof text,
+                  "wheel on the %s flange (location %d, n_y %.0f, x_e %.0f, reinforced %d), e_y %.1f, a_R %.0f, "
+                  "stiffeners %.0f at %.2f h",
+                  w.bottom ? "bottom" : "top", w.location, w.n_y, w.x_e, w.reinforced, w.e_y, w.a_R, w.stiffener_t,
+                  w.spacing);
     return text;
 }
 
