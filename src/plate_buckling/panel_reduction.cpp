@@ -135,7 +135,8 @@ double Calc_Panel_Reduction_Factor(const PlateRecord* plate, int support_kind, i
     IndentBlock interaction(detailed);
     double sigma_cr_c = Calc_Column_Critical_Stress(plate, stiffener, stream, sigma_1, sigma_2, sigma_sl, level,
                                                     cr_method, orthotropic, faces);
-    if (sigma_cr_c <= 1.001) {
+    // Not found (0): ρ stays; a real σ_cr,c of 1 N/mm² or less is a very slender column.
+    if (sigma_cr_c <= 0.001) {
         if (detailed) Write_OLI_Line(stream, "%skeine weitere Abminderung\n", LinePrefixText);
         return rho;
     }

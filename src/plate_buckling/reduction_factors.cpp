@@ -178,7 +178,9 @@ double Calc_Final_Reduction_Factor(const PlateRecord* plate, const ProfileRecord
     double sigma_cr_c =
         Calc_Column_Critical_Stress(plate, stiffener, stream, sigma_1, sigma_2, sigma_sl, level, switch_1, switch_2,
                                     faces);
-    if (sigma_cr_c <= 1.001) {
+    // A column whose critical stress cannot be found (0) leaves ρ; a real one of 1 N/mm² or less
+    // is a very slender column (t/a <= 0.0023 unstiffened), whose χ_c applies all the more.
+    if (sigma_cr_c <= 0.001) {
         if (stream != nullptr && level > 1) Write_OLI_Line(stream, "%skeine weitere Abminderung\n", LinePrefixText);
         return rho;
     }

@@ -90,6 +90,15 @@ TEST_F(PanelReduction, CriticalStressByGivenAlphaAndInteraction) {
                 0.344419, 1e-6);
     EXPECT_EQ(Calc_Panel_Reduction_Factor(&plate, 1, 1, 0, -10, 1000, 1.0, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0),
               1.0);
+    // A column of σ_cr,c below 1 N/mm² still interacts: 6 mm, b = 4000, a = 2613 mm.
+    //   σ_cr,p = 4·189 800 (6/4000)² = 1.7082, λ_p = (355/1.7082)^½ = 14.416, ρ = (14.416 - 0.22)/14.416²
+    //   = 0.068309; σ_cr,c = 189 800 (6/2613)² = 1.0008, ξ = 1.7082/1.0008 - 1 = 0.7069;
+    //   λ_c = (355/1.0008)^½ = 18.834, Φ = 0.5 (1 + 0.21·18.634 + 18.834²) = 179.82, χ_c = 0.0027882;
+    //   ρ_c = (0.068309 - 0.002788)·0.7069·1.2931 + 0.002788 = 0.06268 (ρ came back unreduced).
+    PlateRecord slender = Plate(6, 4000, 2613);
+    EXPECT_NEAR(Calc_Panel_Reduction_Factor(&slender, 1, 1, 100, 100, 4000, 1.0, nullptr, 0, 0, 0, 0, 0, 0, 0, 0,
+                                            nullptr, 0),
+                0.06268, 1e-4);
 }
 
 TEST_F(PanelReduction, CriticalStressThatCannotBeFoundIsReported) {

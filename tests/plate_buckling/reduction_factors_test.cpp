@@ -101,6 +101,19 @@ TEST_F(ReductionFactors, FinalFactorInterpolatesBetweenColumnAndPlate) {
               0.0);
 }
 
+// A very slender column is still a column: σ_cr,c below 1 N/mm² reduces ρ like any other.  A web
+// 6 mm thick across a height of 2613 mm (the column of σ_z in the reduced-stress method):
+// σ_cr,c = 189 805·(6/2613)² = 1.0008 N/mm²; with σ_cr,p = 0.6 N/mm², ξ = 0.6/1.0008 - 1 < 0 and
+// ρ_c = χ_c; λ_c = 3, curve a: Φ = 0.5 (1 + 0.21·2.8 + 9) = 5.294, χ_c = 1/(5.294 + (5.294² -
+// 9)^½) = 0.10356 (the plate's ρ = 0.5 was returned unreduced up to σ_cr,c = 1.001 N/mm²).
+TEST_F(ReductionFactors, VerySlenderColumnStillReduces) {
+    PlateRecord plate = Plate(6, 722, 2613);
+    double xi = -1.0;
+    EXPECT_NEAR(Calc_Final_Reduction_Factor(&plate, nullptr, nullptr, 3.0, 10, 10, 0, 0.6, 0.5, 0, "z", 0, 0, &xi),
+                0.10356, 2e-5);
+    EXPECT_EQ(xi, 0.0);
+}
+
 TEST_F(ReductionFactors, RelativeSlendernessWithAreaFactor) {
     ProfileRecord flat = Flat_Bar(100, 10);
     // b_eff = b: β_A = 1 and λ = (355/355)^½.
