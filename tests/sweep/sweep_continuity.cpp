@@ -97,6 +97,11 @@ const IntendedJump kIntended[] = {
     // alone (the same as the underslung crane's 1.5 b_fu below).  Only the rise on entering the
     // overlap is the model's; a fall is reported.
     {"EN 1993-6 5.7.1 (a_R < s_w, l_eff)", "zweite Last im Abstand a", nullptr, true},
+    // 163, the welds of a rail on the top flange: a second wheel closer than the rail's spread
+    // length s_s loads the same weld length, the welds there carry both wheels (the same uniform
+    // spreads of 5.7.1); farther apart each wheel alone: the weld's utilisation halves.  Only the
+    // rise on entering the overlap is the model's.
+    {"EN 1993-6 5.7.1 (a_R < s_s, rail welds)", "zweites Rad im Abstand a", nullptr, true},
     // The M-V interaction of a web entirely in compression takes η̄1 = η1 of 4.6 with
     // M_f,Rd = 0 (7.1(4), (5)); with a tensile part η̄1 = M_Ed/M_pl,Rd and M_f,Rd of 5.4(2): the
     // interaction jumps where the web's edge stress crosses zero (0.229 against 0.556 for
