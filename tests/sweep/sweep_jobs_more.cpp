@@ -21,7 +21,8 @@
 //               length of EN 1993-1-8 4.5.1(2) that the larger one broke.  Nor a butt weld
 //               whose throats penetrate the plate while the thinner ones do not: the weaker
 //               part's f_y/γM0 of 4.7.1(1) lies below the deep fillet weld's f_u/(β_w γM2) of
-//               4.7.2(1).
+//               4.7.2(1).  Nor a one-sided weld under N and a moment M_p: the eccentricity
+//               (t - a)/2 of N grows as the throat thins and may work against M_p.
 //   weaker      the next weaker grade of the plates never raises a resistance.  Welds only among
 //               S235, S275 and S355: with β_w = 1.0 for S420 and S460 (EN 1993-1-8 Table 4.1)
 //               f_u/β_w of those grades lies below that of S355.
@@ -284,7 +285,13 @@ void Sweep_Check_Job_Relations_More(const SweepJobMaker& make, const SweepJobRes
     // lies above f_y/γM0 (453 against 355 N/mm² for S355): the utilisation may fall there.
     const bool leaves_full_penetration =
         weld && Contains(base.list, kFullStrengthWeld.c_str()) && !Contains(thinner.result.list, kFullStrengthWeld.c_str());
-    if (thinner.made && !short_weld && !leaves_full_penetration &&
+    // A one-sided weld carries N at the eccentricity e = (t - a)/2 between the plate's and the
+    // throat's centres; a thinner throat moves it out, and where N·e works against the moment
+    // M_p the bending stress 6|M_p + N e|/(l a²) may fall (M_p -176 N·m, N -28.7 kN, t 18:
+    // |M| = 46.8 N·m at a = 9, 18.1 N·m at a = 7, σ_b 16.0 against 10.2 N/mm²).
+    const bool eccentric_against_moment =
+        weld && w.side != 0 && std::fabs(w.n_ed) > 0.001 && std::fabs(w.mp_ed) > 0.001;
+    if (thinner.made && !short_weld && !leaves_full_penetration && !eccentric_against_moment &&
         !(tstub && Without_Prying(base.list) != Without_Prying(thinner.result.list)))
         No_Fall("thinner", base, thinner.result, out);
 
