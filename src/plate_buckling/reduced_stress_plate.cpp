@@ -236,6 +236,19 @@ double Check_Stiffened_Plate_Reduced_Stress(ReducedStressPlateRecord* record, FI
     whole.stiffener_b1 = widths[i - 1];
     whole.stiffener_b2 = widths[i];
     whole.stiffener_sigma = sigma_at(centre(i));
+    // A neighbouring stiffener outside the compression zone is no support of the governing one:
+    // its side runs to the plate's edge (EN 1993-1-5 A.2.2, b_1 + b_2 = b for one stiffener in the
+    // compression zone), as in the effective width method.  Taken as a rigid support it raised
+    // σ_cr,p to 427 N/mm² against 216 N/mm² with both stiffeners lumped while the second was still
+    // compressed by 0.2 N/mm².
+    if (i < n && sigma_at(centre(i + 1)) < kTol) {
+        whole.stiffener_b2 = 0.0;
+        for (int k = i; k <= n; ++k) whole.stiffener_b2 += widths[k] + (k < n ? w : 0.0);
+    }
+    if (i > 1 && sigma_at(centre(i - 1)) < kTol) {
+        whole.stiffener_b1 = 0.0;
+        for (int k = 0; k < i; ++k) whole.stiffener_b1 += widths[k] + (k < i - 1 ? w : 0.0);
+    }
     whole.second_b1 = whole.second_b2 = whole.second_sigma = 0.0;
     whole.second_towards_edge_2 = 0;
     if (n == 2) {

@@ -230,6 +230,24 @@ TEST_F(ReducedStressMethod, TwoStiffenersUnderUniformCompressionLumpAtTheirResul
     EXPECT_NEAR(Number_After(lumped + "489.5 mm, b╬\\2╬r = "_cp), 1010.5, 0.05);
 }
 
+// Two flats 120 × 12 at 300 and 600 mm below the upper flange of a web 1500 × 12, N_Ed = 3000 kN
+// tension and M_Ed = 3000 kNm compressing the top: about -73 ± 150 N/mm² at the web's edges, so
+// the upper flat is compressed (some 17 N/mm²) and the lower one stretched (some -43 N/mm²).
+// One stiffener in the compression zone: its strut of EN 1993-1-5 A.2.2 lies b_1 = 300 mm from
+// the upper edge and b_2 = 1500 - 300 = 1200 mm from the lower one (b_1 + b_2 = b); the
+// stretched flat is no support (it was taken as one, b_2 = 300 mm, a stiffer foundation).
+TEST_F(ReducedStressMethod, StiffenerAloneInTheCompressionZoneReachesToTheEdges) {
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 12, 400, 25);
+    Web_Stiffeners(2, Flat_Stiffener(120, 12), 300, 300);
+    calc->N_Ed = -3000e3;
+    calc->M_y_Ed = -3000e6;
+    EXPECT_NE(Run(2), PLATE_BUCKLING_ERROR);
+    const std::string governing = "maßgebende Drucksteife mit b╬\\1╬r = "_cp;
+    EXPECT_NEAR(Number_After(governing), 300.0, 0.05);
+    EXPECT_NEAR(Number_After(governing + "300.0 mm, b╬\\2╬r = "_cp), 1200.0, 0.05);
+}
+
 TEST_F(ReducedStressMethod, UndeterminedOverallPanelMakesTheStiffenedPlateUndetermined) {
     // The overall panel gets the given α_cr 0 (sub-panels use the formulas): every sub-panel is
     // still checked and printed, the result is -1.
