@@ -270,6 +270,13 @@ void Sweep_Find_Jumps(const std::string& input, const std::function<SweepSample(
             }
             const double rest = std::fabs(value(above, name) - value(below, name));
             if (!usable || rest <= 0.25 * d || rest <= floor) continue;
+            // One halving more tells a steep but smooth stretch at the step's end (σ_z ∝ 1/a_R of
+            // a double load near the sweep's lower end: 2.986 to 2.930 over 254 to 259 mm), whose
+            // change halves with the step, from a jump, which keeps its size in one of the halves.
+            const SweepSample last = at(0.5 * (lo + hi), 0);
+            if (last.usable && std::max(std::fabs(value(last, name) - value(below, name)),
+                                        std::fabs(value(above, name) - value(last, name))) < 0.75 * rest)
+                continue;
             // The switches are told by the detailed lists (level 2) on either side.
             const SweepSample detail_below = at(lo, 2), detail_above = at(hi, 2);
             if (Intended_Between(detail_below.list, detail_above.list, name, value(below, name),
