@@ -94,9 +94,11 @@ const IntendedJump kIntended[] = {
     // 163, a load on the top flange: a second load closer than the spread length of the local
     // stress (s_w at the web's root, l_eff at its top edge) adds its load where the two uniform
     // spreads of EN 1993-6 5.7.1 overlap, σ_oz = (F_1 + F_2)/(t_w l); farther apart each load
-    // alone (the same as the underslung crane's 1.5 b_fu below).  Only the rise on entering the
-    // overlap is the model's; a fall is reported.
-    {"EN 1993-6 5.7.1 (a_R < s_w, l_eff)", "zweite Last im Abstand a", nullptr, true},
+    // alone (the same as the underslung crane's 1.5 b_fu below).  The check of σ_oz rises on
+    // entering the overlap; the equivalent stress σ_v² = σ_x² + σ_oz² - σ_x σ_oz + 3τ² may fall,
+    // where σ_x and σ_oz have the same sign (σ_oz -24.1 against -12.1 N/mm²: σ_v 61.5 against 63.4):
+    // both ways are the model's.
+    {"EN 1993-6 5.7.1 (a_R < s_w, l_eff)", "zweite Last im Abstand a", nullptr},
     // 163, the welds of a rail on the top flange: a second wheel closer than the rail's spread
     // length s_s loads the same weld length, the welds there carry both wheels (the same uniform
     // spreads of 5.7.1); farther apart each wheel alone: the weld's utilisation halves.  Only the
