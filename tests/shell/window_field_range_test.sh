@@ -29,13 +29,7 @@ case "$variant" in
   *) echo "FAIL: no case for variant $variant"; exit 1 ;;
 esac
 click "${field[0]}" "${field[1]}"
-act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-act xdotool type --delay 20 "$typed"
-act xdotool key Return
-wait_for_screen question || { echo "FAIL: no hint for $typed"; cat "$work/out"; exit 1; }
-grep -q "$hint" "$work/out" || { echo "FAIL: the hint does not name the range ($hint):"; cat "$work/out"; exit 1; }
-act xdotool key Return
-act xdotool key Escape
+type_out_of_range "$typed" "$hint"
 
 # End with saving: the toolbar's end button, then the end dialog's default answer.
 click $((1280 - 428 + 380 + 20)) 27

@@ -155,7 +155,7 @@ end_connection_with_saving() {
 # type_out_of_range <value> <range text>: into the field clicked before, its text replaced by
 # <value>; the page must answer with its hint naming <range text>, which is closed again.
 type_out_of_range() {
-  act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
   act xdotool type --delay 20 "$1"
   act xdotool key Return
   wait_for_screen question || { echo "FAIL: no hint for $1"; cat "$work/out"; exit 1; }
