@@ -108,7 +108,8 @@ LocalStress Local(double F, double s, double t) {
 // on its own throat a_w.  The web's bending stress sigma_T of the eccentric wheel is the web's,
 // not the rail welds'.
 LocalStress Rail_Weld_Stress(const FatigueWorkRecord& w, double F) {
-    return Local(Rail_Weld_Share(F, w.wheel_eccentricity, w.rail.foot_width), w.load_length_s_s, w.rail.weld_throat);
+    const double e_y = Get_Rail_Weld_Eccentricity(&w.rail, w.wheel_eccentricity, w.rail.crane_class, nullptr);
+    return Local(Rail_Weld_Share(F, e_y, w.rail.foot_width), w.load_length_s_s, w.rail.weld_throat);
 }
 
 // Section 2 of the protocol: load length and local stresses of a wheel on the top flange.
@@ -141,7 +142,8 @@ void Print_Local_Stresses(const FatigueWorkRecord& w, const ProfileRecord& g, do
                        LinePrefixText, rail.sigma_oz, rail.tau_o);
         if (w.rail.fastening == RAIL_SHEAR_RIGID && w.rail.connection >= 1) {
             // Each weld its own share of the wheel (the rail on two welds), on its own throat.
-            Write_Rail_Weld_Share(stream, F, w.wheel_eccentricity, w.rail.foot_width);
+            const double e_y = Get_Rail_Weld_Eccentricity(&w.rail, w.wheel_eccentricity, w.rail.crane_class, stream);
+            Write_Rail_Weld_Share(stream, F, e_y, w.rail.foot_width);
             const LocalStress weld = Rail_Weld_Stress(w, F);
             Write_OLI_Line(stream,
                            "%s... an der Schweißnaht der Schiene ╠╬\\oz╬r = −F╬\\w╬r/(s╬\\s╬r%sa╬\\w╬r) = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²\n"_cp,
@@ -466,15 +468,13 @@ int Calc_Notch_Point_Stress_Ranges(FatigueWorkRecord* work, FILE* stream, int le
         Print_Local_Stresses(w, g, s_w, stream, level, show_intermediate);
         if (w.has_rail) {
             // sigma_T is odd in e_y: its size from |e_y|, its side from the sign, so that -1 stays
-            // the one failure value.
+            // the one failure value.  The eccentricity is the one rule of both crane-runway checks
+            // (at least t_w/2, b_k/4 from the crane's class S4 on); without transverse stiffeners
+            // the web is a long panel.
             const double e_y = w.wheel_eccentricity;
             const double size = Calc_Web_Bending_From_Wheel_Eccentricity(&g, std::fabs(e_y), w.transverse_stiffener_spacing,
-                                                                         F, &w.rail, stream, level, "");
-            if (size < -0.1) {
-                if (w.transverse_stiffener_spacing < 0.001)
-                    Write_Red_Message(stream, "Stegbiegespannung nicht ermittelbar: Quersteifenabstand a fehlt");
-                return 1;
-            }
+                                                                         F, &w.rail, stream, level, "", w.rail.crane_class);
+            if (size < -0.1) return 1;
             if (stream != nullptr && level == 1 && size > 0.0) Write_OLI_Line(stream, "\n");
             sigma_T = e_y < 0.0 ? -size : size;
         }

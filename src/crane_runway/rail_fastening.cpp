@@ -1,6 +1,7 @@
 // Rail fastening: HV bolts as a bolted joint in shear and bearing, or the rail welds as a weld
 // of a flat bar (the rail foot over s_s) on the top flange.  No state.
 #include "crane_runway/rail_fastening.h"
+#include "crane_runway/wheel_load_effects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,8 @@ int Check_Welds(PositionRecord* position, const RailFasteningLoads& L, FILE* s, 
     const double a_R = position->a_R;
     const bool pair = a_R > kTol && a_R < L.s_s - kTol;
     const bool alone = connection == 3;
-    const double e_y = position->e_y, b_r = rail.foot_width;
+    // The wheel on the rail head stands at least b_k/4 off its centre (a static check: no class).
+    const double e_y = Get_Rail_Weld_Eccentricity(&rail, position->e_y, -1, nullptr), b_r = rail.foot_width;
     const double share = alone ? F : Rail_Weld_Share(F, e_y, b_r);
     const double N_weld = -(pair ? 2.0 : 1.0) * share;
     // The welds join the flange (plate 1) and the rail foot (plate 2), a flat bar of the rail's
@@ -157,8 +159,10 @@ int Check_Welds(PositionRecord* position, const RailFasteningLoads& L, FILE* s, 
         if (alone)
             Write_OLI_Line(s, "%sversetzte Abschnitte: ein Abschnitt allein trägt F╬\\z,Ed╬r und H╬\\Ed╬r\n"_cp,
                            LinePrefixText);
-        else
+        else {
+            Get_Rail_Weld_Eccentricity(&rail, position->e_y, -1, s);
             Write_Rail_Weld_Share(s, F, e_y, b_r);
+        }
         const char* F_w = alone ? "F╬\\z,Ed╬r"_cp : "F╬\\w╬r"_cp;
         if (pair) {
             Write_OLI_Line(s, "%szweites Rad im Abstand a╬\\R╬r = %.1lf mm < s╬\\s╬r = %.1lf mm: Lastausbreitungen überlagern sich,\n"_cp,

@@ -273,11 +273,15 @@ double Run_Loop(TopCheck& c, int use, bool class_check, double U_R, int* gov) {
     return loop.U_gov;
 }
 
-// The part's maximum: the ribs, the load alone and the combinations (row gov, 1-based).
-void Final_Line(TopCheck& c, double U_R, double U_alone, double U_gov, int gov, const char* index) {
+// The part's maximum: the ribs, the load alone and the combinations (row gov, 1-based).  The
+// limit state's maximum that the sheet shows takes it whole, as the list prints it.
+void Final_Line(TopCheck& c, double U_R, double U_alone, double U_gov, int gov, bool uls) {
+    const char* index = uls ? "GZT" : "GZG";
     double U = U_R;
     Raise_Negative_Wins(&U, U_alone);
     Raise_Negative_Wins(&U, U_gov);
+    LoadIntroductionParameters& li = c.P->load_introduction;
+    Raise_Negative_Wins(uls ? &li.U_uls_max : &li.U_sls_max, U);
     if (!(std::fabs(U) > kTol) || c.s == nullptr || !Local_Output_On(c.P, c.level)) return;
     Add_OLI_Space_Before(0.3);
     Write_Max_Utilisation_Line(c.s, index, U, U == U_gov ? gov : 0);
@@ -307,6 +311,7 @@ bool Web_Part(TopCheck& c, bool uls) {
     const double F = uls ? P.F_z_Ed_uls : P.F_z_Ed;
     c.rec.sigma_T_Ed = 0.0;
     if (P.crane_runway) {
+        // The static check asks no crane class: e_y at least b_k/4 and t_w/2 (crane class -1).
         c.rec.sigma_T_Ed = Calc_Web_Bending_From_Wheel_Eccentricity(
             &P.girder_profile, P.e_y, P.transverse_stiffeners ? P.transverse_spacing : 0.0, F, &P.rail, s, c.level);
         if (s != nullptr && c.level >= 1) Add_OLI_Space_Before(0.3);
@@ -366,7 +371,7 @@ bool Web_Part(TopCheck& c, bool uls) {
     }
     int gov = 0;
     const double U_gov = Run_Loop(c, uls ? LOOP_WEB_ULS : LOOP_WEB_SLS, uls && web_alone, U_R, &gov);
-    Final_Line(c, U_R, c.U_alone, U_gov, gov, uls ? "GZT" : "GZG");
+    Final_Line(c, U_R, c.U_alone, U_gov, gov, uls);
     return true;
 }
 
@@ -491,7 +496,7 @@ bool Flange_Part(TopCheck& c) {
         Combinations_Header(c, "Spannungen am Flanschanschnitt", "", 0.0, false, false);
         int gov = 0;
         const double U_gov = Run_Loop(c, LOOP_FLANGE_SLS, false, 0.0, &gov);
-        Final_Line(c, 0.0, c.U_alone, U_gov, gov, "GZG");
+        Final_Line(c, 0.0, c.U_alone, U_gov, gov, false);
     }
     return true;
 }

@@ -301,9 +301,58 @@ double Calc_Bottom_Flange_Effective_Length(const ProfileRecord* girder, int whee
     }
 }
 
-double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
-                                                const RailRecord* rail, FILE* stream, int level,
-                                                const char* load_index) {
+double Get_Minimum_Wheel_Eccentricity(const ProfileRecord* girder, const RailRecord* rail) {
+    const double half_web = girder != nullptr ? girder->t_w / 2.0 : 0.0;
+    const double quarter_head = rail != nullptr ? rail->head_width / 4.0 : 0.0;
+    return std::max(half_web, quarter_head);
+}
+
+namespace {
+
+// b_k/4 is asked in every static check and from crane class S4 on (the input check refuses less
+// there); below S4 the fatigue check keeps the entered e_y.
+bool Quarter_Head_Asked(int crane_class) { return crane_class < 0 || crane_class > 3; }
+
+// The eccentricity for the entered e_y with the least of the rule, signed like e_y (0 counts as
+// positive); with a stream the line that says what it took where that differs from e_y, or where
+// a class below S4 keeps an e_y below b_k/4.
+double Raised_Eccentricity(double e_y, double half_web, const RailRecord* rail, int crane_class, FILE* stream,
+                           const char* what) {
+    const double sign = e_y < 0.0 ? -1.0 : 1.0;
+    const double entered = std::fabs(e_y);
+    const double quarter_head = rail != nullptr ? rail->head_width / 4.0 : 0.0;
+    const bool head_asked = Quarter_Head_Asked(crane_class);
+    const double least = std::max(half_web, head_asked ? quarter_head : 0.0);
+    const double used = std::max(entered, least);
+    if (stream != nullptr && used > entered + 0.001) {
+        if (head_asked && quarter_head >= half_web)
+            Write_OLI_Line(stream, "%s|e╬\\y╬r| = %.1lf mm < b╬\\k╬r/4 = %.1lf mm:  %s mit e╬\\y╬r = b╬\\k╬r/4 (EN 1991-3 2.5.2.1(2))\n"_cp,
+                           LinePrefixText, entered, quarter_head, what);
+        else
+            Write_OLI_Line(stream, "%s|e╬\\y╬r| = %.1lf mm < t╬\\w╬r/2 = %.1lf mm:  %s mit e╬\\y╬r = t╬\\w╬r/2 (EN 1993-6 5.7.3)\n"_cp,
+                           LinePrefixText, entered, half_web, what);
+    } else if (stream != nullptr && !head_asked && used < quarter_head - 0.001) {
+        Write_OLI_Line(stream, "%s|e╬\\y╬r| = %.1lf mm < b╬\\k╬r/4 = %.1lf mm:  Kranklasse S%d, e╬\\y╬r wie eingegeben (b╬\\k╬r/4 gefordert ab S4)\n"_cp,
+                       LinePrefixText, used, quarter_head, crane_class);
+    }
+    return sign * used;
+}
+
+}  // namespace
+
+double Get_Web_Bending_Eccentricity(const ProfileRecord* girder, const RailRecord* rail, double e_y, int crane_class,
+                                    FILE* stream) {
+    if (girder == nullptr) return e_y;
+    return Raised_Eccentricity(e_y, girder->t_w / 2.0, rail, crane_class, stream, "╠╬\\T╬r"_cp);
+}
+
+double Get_Rail_Weld_Eccentricity(const RailRecord* rail, double e_y, int crane_class, FILE* stream) {
+    return Raised_Eccentricity(e_y, 0.0, rail, crane_class, stream, "F╬\\w╬r"_cp);
+}
+
+double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, double e_y_entered, double a,
+                                                double F_z_Ed, const RailRecord* rail, FILE* stream, int level,
+                                                const char* load_index, int crane_class) {
     if (girder == nullptr) return -1.0;
     const ProfileRecord& g = *girder;
     if (F_z_Ed <= 0.1) return 0.0;
@@ -311,9 +360,17 @@ double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, dou
         Report_Unusable(stream, "Stegbiegespannung nicht ermittelbar: t╬\\w╬r = 0"_cp);
         return -1.0;
     }
-    if (std::fabs(e_y) <= g.t_w / 2.0 - 0.001) return 0.0;  // the wheel stands over the web
-    if (a < 0.001) return -1.0;
+    // Never less than the clause's eccentricity: a wheel over the web still bends it by t_w/2.
+    const double e_y = Get_Web_Bending_Eccentricity(&g, rail, e_y_entered, crane_class, nullptr);
+    const bool long_panel = a < 0.001;
     const double h_w = g.h - g.t_fo - g.t_fu;
+    bool chosen_panel = false;  // without stiffeners: the least favourable panel length
+    auto eccentricity_line = [&]() {
+        Get_Web_Bending_Eccentricity(&g, rail, e_y_entered, crane_class, stream);
+        if (chosen_panel)
+            Write_OLI_Line(stream, "%sohne Quersteifen: ungünstigste Feldlänge a = %.0lf mm (a ‗ 2%sh╬\\w╬r = %.0lf mm)\n"_cp,
+                           LinePrefixText, a, MultiplyDotText, 2.0 * h_w);
+    };
     // I_T of the flange, a solid rectangle b_fo × t_fo: St. Venant's constant (b t³/3 is its thin
     // limit, 4-6 % high for flanges of b/t 10 to 15, which lowers η and σ_T).
     double I_T = Calc_Rectangle_Torsion_Values(g.b_fo, g.t_fo, nullptr);
@@ -324,16 +381,56 @@ double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, dou
     }
     // EN 1993-6 5.7.3 holds for every panel length: the ratio of the hyperbolic terms tends to
     // 1/2 for short panels, so the stress stays finite.
-    const double x = kPi * h_w / a;
-    if (x <= 0.001) return 0.0;
     const double M_T = F_z_Ed * e_y;
-    const double eta = std::sqrt(0.75 * a * g.t_w * g.t_w * g.t_w / I_T * Web_Bending_Ratio(x));
-    const double sigma_T = 6.0 * M_T / (a * g.t_w * g.t_w) * eta * std::tanh(eta);
+    double eta = 0.0, sigma_T = 0.0;
+    const double tw3 = g.t_w * g.t_w * g.t_w;
+    // sigma_T per unit of 6 M_T/t_w² for the panel length a: eta tanh(eta)/a.
+    auto per_moment = [&](double length) {
+        const double e = std::sqrt(0.75 * length * tw3 / I_T * Web_Bending_Ratio(kPi * h_w / length));
+        return e * std::tanh(e) / length;
+    };
+    // a -> infinity: the ratio tends to 3a/(4 pi h_w), eta to a eta_a, tanh eta to 1.
+    const double eta_a = 0.75 * std::sqrt(tw3 / (kPi * h_w * I_T));
+    if (long_panel) {
+        // Without transverse stiffeners the panel is as long as the girder, which is not known
+        // here.  The formula is not monotone in a (it rises above its limit, by some per cent
+        // for stocky webs), so take the least favourable whole-millimetre a from 2 h_w on (a
+        // girder is longer than that), or the limit where that is larger.
+        double worst = 0.0, worst_a = 0.0;
+        for (double u = 2.0; u < 1.0e4; u *= 1.01) {
+            const double length = std::round(u * h_w);
+            const double value = per_moment(length);
+            if (value > worst) worst = value, worst_a = length;
+        }
+        if (worst > eta_a) {
+            a = worst_a;
+            chosen_panel = true;
+        } else {
+            sigma_T = 6.0 * M_T / (g.t_w * g.t_w) * eta_a;
+            if (stream == nullptr || level < 1) return sigma_T;
+            const char* D = MultiplyDotText;
+            const char* I = load_index != nullptr ? load_index : ",Ed";
+            if (level >= 2) Add_OLI_Space_Before(0.3);
+            eccentricity_line();
+            Write_OLI_Line(stream, "%sStegbiegespannung ohne Quersteifen (a unbegrenzt): M╬\\T%s╬r = F╬\\z%s╬r%se╬\\y╬r = %.2lf kNm\n"_cp,
+                           LinePrefixText, I, I, D, M_T * 1e-6);
+            Write_OLI_Line(stream, "%s╠╬\\T╬r = 6%sM╬\\T%s╬r/t╬\\w╬r²%s0.75%s√(t╬\\w╬r·/(╔%sh╬\\w╬r%sI╬\\T╬r)) = %.1lf N/mm²"_cp,
+                           LinePrefixText, D, I, D, D, D, D, sigma_T);
+            if (level >= 2)
+                Write_OLI_Line(stream, "\n%s(EN 1993-6 5.7.3)  t╬\\w╬r = %.1lf mm,  h╬\\w╬r = %.1lf mm,  e╬\\y╬r = %.1lf mm,  I╬\\T╬r = %.2lf cm╬/4╬r\n"_cp,
+                               LinePrefixText, g.t_w, h_w, e_y, I_T / 1e4);
+            return sigma_T;
+        }
+    }
+    const double x = kPi * h_w / a;
+    eta = std::sqrt(0.75 * a * g.t_w * g.t_w * g.t_w / I_T * Web_Bending_Ratio(x));
+    sigma_T = 6.0 * M_T / (a * g.t_w * g.t_w) * eta * std::tanh(eta);
     if (stream == nullptr || level < 1) return sigma_T;
     const char* D = MultiplyDotText;
     const char* I = load_index != nullptr ? load_index : ",Ed";
     const char* moment = "M╬\\T%s╬r = F╬\\z%s╬r%se╬\\y╬r = %.2lf kNm  ê  ╠╬\\T╬r"_cp;
     if (level == 1) {
+        eccentricity_line();
         Write_OLI_Line(stream, "%s", LinePrefixText);
         Write_OLI_Line(stream, "%s", "Stegbiegespannung");
         Write_OLI_Line(stream, "%s", ": ");
@@ -346,7 +443,9 @@ double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, dou
     Write_OLI_Line(stream, "%s", LinePrefixText);
     Write_OLI_Line(stream, "%s", "╬_"_cp);
     Write_OLI_Line(stream, "%s", "Stegbiegespannung");
-    Write_OLI_Line(stream, "\n%s", LinePrefixText);
+    Write_OLI_Line(stream, "\n");
+    eccentricity_line();
+    Write_OLI_Line(stream, "%s", LinePrefixText);
     Write_OLI_Line(stream, moment, I, I, D, M_T * 1e-6);
     Write_OLI_Line(stream, " = (6%sM╬\\T%s╬r)/(a%st╬\\w╬r²)%s┴%stanh(┴)"_cp, D, I, D, D, D);
     Write_OLI_Line(stream, " = %.1lf N/mm²"_cp, sigma_T);

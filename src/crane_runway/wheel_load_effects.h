@@ -42,15 +42,35 @@ std::string Bottom_Flange_Wheel_Refusal(const ProfileRecord* girder, int wheel_p
 double Calc_Bottom_Flange_Effective_Length(const ProfileRecord* girder, int wheel_position_case, double n, double x_w,
                                            double x_e, FILE* stream, int level);
 
+// Least wheel eccentricity of a crane runway: max(t_w/2, b_k/4), half the web thickness
+// (EN 1993-6 5.7.3) and a quarter of the rail head width (EN 1991-3 2.5.2.1(2)).  The input check
+// refuses less from crane class S4 on; the web bending below never takes less than t_w/2.
+double Get_Minimum_Wheel_Eccentricity(const ProfileRecord* girder, const RailRecord* rail);
+
+// The eccentricity the web bending takes for the entered e_y, signed like it (0 counts as
+// positive): at least t_w/2 (EN 1993-6 5.7.3) always; at least b_k/4 (EN 1991-3 2.5.2.1(2)) in a
+// static check (crane_class < 0: 163 asks no class) and in the fatigue check from class S4 on,
+// while below S4 the entered e_y stands beyond t_w/2.  Writes the line that says which it took
+// where that differs from e_y or lies below b_k/4 (with a stream).
+double Get_Web_Bending_Eccentricity(const ProfileRecord* girder, const RailRecord* rail, double e_y, int crane_class,
+                                    FILE* stream);
+
+// The eccentricity the rail welds' share of a wheel takes for the entered e_y, signed like it:
+// at least b_k/4 (EN 1991-3 2.5.2.1(2)) under the same condition as the web bending above, but
+// not t_w/2, which belongs to the web's torsion (EN 1993-6 5.7.3).  Writes its line likewise.
+double Get_Rail_Weld_Eccentricity(const RailRecord* rail, double e_y, int crane_class, FILE* stream);
+
 // sigma_T,Ed = 6 F e_y/(a t_w²) eta tanh(eta) of the web under the wheel load F with the
-// eccentricity e_y and the transverse-stiffener spacing a, signed like e_y.  0 when there is none
-// (no load, the wheel over the web, h_w/a beyond the range of any effect); -1 when a is missing,
-// and -1 with a red line when t_w, h_w or the torsion constant I_T of flange and rail is missing.
-// load_index: the index the printed load symbols carry after their axis, ",Ed" for design values
-// (F_z,Ed, M_T,Ed), "" for the fatigue loads of a crane (F_z, M_T).
+// eccentricity of Get_Web_Bending_Eccentricity (its line first) and the transverse-stiffener
+// spacing a, signed like e_y.  Without stiffeners (a 0) the limit of a long panel, to which the
+// formula tends (and which bounds it within 0.5 %): eta/a = 3/4 (t_w³/(π h_w I_T))^½, tanh 1.
+// 0 when there is no load; -1 with a red line when t_w, h_w or the torsion constant I_T of
+// flange and rail is missing.  crane_class: -1 in the static checks, the crane's class in the
+// fatigue check.  load_index: the index the printed load symbols carry after their axis, ",Ed"
+// for design values (F_z,Ed, M_T,Ed), "" for the fatigue loads of a crane (F_z, M_T).
 double Calc_Web_Bending_From_Wheel_Eccentricity(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
                                                 const RailRecord* rail, FILE* stream, int level,
-                                                const char* load_index = ",Ed");
+                                                const char* load_index = ",Ed", int crane_class = -1);
 
 // Slope of the flanges of a tapered-flange girder: 0.14 for a rolled IPN (EN 10365 / DIN 1025-1,
 // catalogue names I<size> and IPN<size>), 0 for parallel flanges and every other profile.

@@ -433,7 +433,7 @@ bool Check_Rail_And_Wheel(Validation& v) {
         if (rail.crane_class > 3) {
             // EN 1993-6 5.7.3(2): for S4 and above the eccentricity is at least a quarter of the rail
             // head width (and half the web thickness).
-            const double limit = std::max(g.t_w / 2.0, rail.head_width / 4.0);
+            const double limit = Get_Minimum_Wheel_Eccentricity(&g, &rail);
             if (std::fabs(r->e_y) < limit - kTolerance)
                 Report(v, E_CRANE_ECCENTRICITY,
                        Format("Fehler: Kranklasse S%d: Exzentrizität der Kranbahnlast zu gering !"_cp, rail.crane_class),

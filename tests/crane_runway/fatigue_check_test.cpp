@@ -232,14 +232,16 @@ TEST_F(FatigueCheck, WheelRangesOfEveryCraneClassTakeTheirFactors) {
     }
 }
 
-// EN 1993-1-9 8(1) holds for the whole range, the wheel's local stresses with it: centric wheels
-// of 1270 and 1300 kN over s_w = 240 give σ_oz = F/(10·240) = 529.17 and 541.67 N/mm² at point 5,
-// below and above 1.5 f_y = 532.5 (the global range there is far below it).
+// EN 1993-1-9 8(1) holds for the whole range, the wheel's local stresses with it.  A wheel entered
+// centric bends the web by e_y = t_w/2 = 5 mm (EN 1993-6 5.7.3): with η tanh η = 1.03777·0.77701
+// of the worked wheel, σ_T = 6 F 5/(3000·10²)·0.806353 = 8.06353e-5 F.  Wheels of 1050 and
+// 1100 kN over s_w = 240 give σ_oz + σ_T = 437.50 + 84.667 = 522.17 and 458.33 + 88.699 =
+// 547.03 N/mm² at point 5, below and above 1.5 f_y = 532.5 (the global range there is far below).
 TEST_F(FatigueCheck, RangeLimitsTakeTheWheelsLocalStresses) {
     const struct {
         double F_z, sigma_z;
         int result;
-    } cases[] = {{1270e3, 529.167, 0}, {1300e3, 541.667, 1}};
+    } cases[] = {{1050e3, 522.167, 0}, {1100e3, 547.032, 1}};
     for (const auto& c : cases) {
         PositionRecord& p = Wheel_On_Rail(c.F_z, 0.0);
         p.fatigue.check_stress_ranges = 1;
@@ -254,10 +256,11 @@ TEST_F(FatigueCheck, RangeLimitsTakeTheWheelsLocalStresses) {
 // The range limit of a point comes from the plate it lies in, of that plate's own thickness
 // (EN 1993-1-1 3.2.1): the girder above with its bottom flange 50 mm thick (S355: f_y = 335 N/mm²
 // for 40 < t <= 80 mm, the girder's thickest plate) keeps for point 5 in the 10 mm web
-// 1.5·355 = 532.5 N/mm² > σ_oz = 1 270 000/(10·240) = 529.17 N/mm² (the top flange and the rail,
-// which spread the wheel, are unchanged); with the thick flange's 1.5·335 = 502.5 it failed.
+// 1.5·355 = 532.5 N/mm² > σ_oz + σ_T = 1 050 000/(10·240) + 84.67 = 522.17 N/mm² (the wheel
+// above; the top flange and the rail, which spread the wheel, are unchanged); with the thick
+// flange's 1.5·335 = 502.5 it failed.
 TEST_F(FatigueCheck, RangeLimitOfAPointTakesItsOwnPlatesYieldStrength) {
-    PositionRecord& p = Wheel_On_Rail(1270e3, 0.0);
+    PositionRecord& p = Wheel_On_Rail(1050e3, 0.0);
     p.girder_profile.t_fu = 50;
     p.girder_profile.h = 1030;
     ASSERT_EQ(Check_Profile_Record(&p.girder_profile, nullptr, 0, ""), 0);
@@ -267,7 +270,7 @@ TEST_F(FatigueCheck, RangeLimitOfAPointTakesItsOwnPlatesYieldStrength) {
     p.fatigue.check_stress_ranges = 1;
     auto run = Ranges_Of(p);
     EXPECT_EQ(run->result, 0);
-    EXPECT_NEAR(run->work.rows[4].delta_sigma_z_Ed, 529.167, 0.005);
+    EXPECT_NEAR(run->work.rows[4].delta_sigma_z_Ed, 522.167, 0.005);
 }
 
 // Every factored range names its damage-equivalence factor: the longitudinal range takes
@@ -480,9 +483,9 @@ TEST_F(FatigueCheck, Protocol) {
 //     2 5e6 10/I_T = 53.779;
 //   M_y 360 I_y/500 and 0: point 1 Δσ_x = 360.0 > 352.5 (point 5: 360 472.929/500 = 340.5);
 //   M_x ±210 I_T/20 = ±19.524 kNm: Δτ = 2 19.524e6 10/1.859467e6 = 210.0 > 203.5.
-// A centric wheel of 1270 kN (S355, 1.5 f_y 532.5, 1.5 f_y/√3 307.4) makes the vertical range
-// govern: Δσ_z = 1270e3/(10 240) = 529.2 at point 5 (before its twin 16), Δτ = 53.779 + 2 0.2
-// 529.167 = 265.4.
+// A wheel of 1050 kN entered centric (S355, 1.5 f_y 532.5, 1.5 f_y/√3 307.4) makes the vertical
+// range govern: Δσ_z = 1050e3/(10 240) + σ_T(e_y = t_w/2) = 437.5 + 84.67 = 522.2 at point 5
+// (before its twin 16), Δτ = 53.779 + 2 0.2 437.5 = 228.8.
 TEST_F(FatigueCheck, LargestRangesAgainstTheirLimitsAtLevelOne) {
     const std::string le = " ¾ 1.5"_cp + D + "f╬\\y╬r"_cp, gt = " > 1.5"_cp + D + "f╬\\y╬r"_cp;
     const std::string root = "/√3"_cp, nok = Get_Verdict_Not_Ok();
@@ -505,11 +508,11 @@ TEST_F(FatigueCheck, LargestRangesAgainstTheirLimitsAtLevelOne) {
          {"Kontrolle der Spannungsschwingbreiten:", RangeLoadNote(), "╬tPkt. 1:╬t"_cp + x + "165.8 N/mm²"_cp + le + " = 352.5 N/mm²  "_cp + Ok(),
           "╬tPkt. 5:╬t"_cp + tau + "210.0 N/mm²"_cp + gt + root + " = 203.5 N/mm²  "_cp + nok}},
         {"wheel", true, 1e9, -2e8, 5e6, 0,
-         {"Kontrolle der Spannungsschwingbreiten:", RangeLoadNote(), "╬tPkt. 5:╬t"_cp + z + "529.2 N/mm²"_cp + le + " = 532.5 N/mm²  "_cp + Ok(),
-          "╬tPkt. 5:╬t"_cp + tau + "265.4 N/mm²"_cp + le + root + " = 307.4 N/mm²  "_cp + Ok()}},
+         {"Kontrolle der Spannungsschwingbreiten:", RangeLoadNote(), "╬tPkt. 5:╬t"_cp + z + "522.2 N/mm²"_cp + le + " = 532.5 N/mm²  "_cp + Ok(),
+          "╬tPkt. 5:╬t"_cp + tau + "228.8 N/mm²"_cp + le + root + " = 307.4 N/mm²  "_cp + Ok()}},
     };
     for (const Case& c : cases) {
-        PositionRecord& p = c.wheel ? Wheel_On_Rail(1270e3, 0.0) : Worked_Case();
+        PositionRecord& p = c.wheel ? Wheel_On_Rail(1050e3, 0.0) : Worked_Case();
         if (!c.wheel) {
             Reset_Material_Record(&p.girder_profile.material);  // S235
             Check_Material_for_Thickness(&p.girder_profile.material, 20.0, nullptr, 0, "");

@@ -81,6 +81,13 @@ protected:
 // (the governing part; sigma_v = (77.5² + 27.64² - 77.5 x 27.64 + 3 x 5.53²)^½ = 68.7, U_v 0.194).
 // Row 2, M_y 150 kNm: -38.75 N/mm², U_sigma_x = 0.109;
 // sigma_v = (38.75² + 27.64² - 38.75 x 27.64 + 3 x 5.53²)^½ = 35.9, U_v 0.101.
+// The wheel entered centric bends the web by e_y = b_k/4 = 55/4 = 13.75 mm (rail A55; EN 1991-3
+// 2.5.2.1(2)).  Without transverse stiffeners the panel length a of EN 1993-6 5.7.3 is the
+// least favourable from 2 h_w on: I_T of the flange 300 x 24 by St. Venant's series 131.27 cm⁴,
+// h_w 352; eta tanh(eta)/a has its maximum 9.80870e-4 /mm at a = 3558 mm (eta 3.502; a scan of a
+// in 0.1 % steps, 0.46 % above the long panel's limit 0.75·(13.5³/(π·352·1.3127e6))^½ =
+// 9.76412e-4): sigma_T = 6·150000·13.75/13.5²·9.80870e-4 = 67901.2·9.80870e-4 = 66.60 N/mm²;
+// the load alone: (66.60 + 27.64)/355 = 0.2655, above row 1's 0.218.
 TEST_F(LoadIntroductionCheck, WebPressureOfACraneRunwayWithLoadCombinations) {
     position.gzt_rows[0].My = 300e6;
     position.gzt_rows[1].My = 150e6;
@@ -89,9 +96,10 @@ TEST_F(LoadIntroductionCheck, WebPressureOfACraneRunwayWithLoadCombinations) {
     EXPECT_NEAR(results[0].reserved[0], U1, 0.004);
     EXPECT_NEAR(results[1].reserved[0], U2, 0.002);
     EXPECT_NEAR(results[0].u_total, results[0].reserved[0], 1e-12);
-    EXPECT_NEAR(position.load_introduction.U_uls_max, U1, 0.004);
-    EXPECT_NEAR(position.load_introduction.U_local_max, U1, 0.004);
-    EXPECT_NEAR(position.max_utilisation, U1, 0.004);
+    // The limit state's maximum, which the sheet shows, is the list's max U_GZT: the wheel alone.
+    EXPECT_NEAR(position.load_introduction.U_uls_max, (66.602 + 27.640) / 355.0, 0.0005);
+    EXPECT_NEAR(position.load_introduction.U_local_max, (66.602 + 27.640) / 355.0, 0.0005);
+    EXPECT_NEAR(position.max_utilisation, (66.602 + 27.640) / 355.0, 0.0005);
     // Recalculated with row 2 carrying only torsion: that row is not checked and holds no result.
     position.gzt_rows[1].My = 0.0;
     position.gzt_rows[1].Mx = 10e6;
@@ -178,7 +186,8 @@ TEST_F(LoadIntroductionCheck, TablePrintsEveryRowWithTheGoverningMarked) {
     EXPECT_NE(one.find("0.218╬H*╬r < 1"_cp), std::string::npos) << text;
     EXPECT_NE(two.find("0.101"), std::string::npos) << text;
     EXPECT_NE(two.find("0.109  < 1"), std::string::npos) << text;
-    EXPECT_NE(text.find("max U╬\\GZT╬r = 0.218"_cp), std::string::npos) << text;
+    // The part's maximum takes the wheel alone with its web bending (the test above): 0.265.
+    EXPECT_NE(text.find("max U╬\\GZT╬r = 0.265"_cp), std::string::npos) << text;
 }
 
 TEST_F(LoadIntroductionCheck, NoLoadSkipsTheChecks) {
@@ -325,27 +334,29 @@ TEST_F(LoadIntroductionCheck, PatchLoadingMeasuresTheStiffenerFromTheLoadedFlang
 
 // A part's "Maximale Ausnutzung" is the largest of its checks, the load alone among them: where
 // the load's own stress under the wheel exceeds every combination's, the maximum is that check.
-// HEB 400 (t_w 13.5, t_f 24, r 27, I_y 57 680 cm⁴), S355, gamma_M0 = gamma_M,ser = 1.0, no
-// eccentricity (sigma_T = 0), one combination M_y compressing the top; EN 1993-6 5.7.1, 5.7.2:
-//   ULS at the web root, s_w = s_s + 2 (t_f + r) = 300 + 102 = 402 mm, F = 600 kN:
-//     load alone sigma_oz = 600 000/(13.5 x 402) = 110.56 N/mm², U = 110.56/355 = 0.3114;
-//     tau_o = 0.2 sigma_oz = 22.11 N/mm², U = 22.11/204.96 = 0.108;
+// HEB 400 (t_w 13.5, t_f 24, r 27, I_y 57 680 cm⁴), S355, gamma_M0 = gamma_M,ser = 1.0, the
+// wheel entered centric and so eccentric by b_k/4 = 13.75 mm (rail A55), no transverse stiffeners:
+// sigma_T = 4.44015e-4 F (the least favourable panel of the test above, 66.60 N/mm² for 150 kN), one
+// combination M_y compressing the top; EN 1993-6 5.7.1, 5.7.2, 5.7.3:
+//   ULS at the web root, s_w = s_s + 2 (t_f + r) = 300 + 102 = 402 mm, F = 300 kN:
+//     load alone sigma_oz = 300 000/(13.5 x 402) = 55.28 N/mm², sigma_T = 133.20 N/mm²,
+//     U = (133.20 + 55.28)/355 = 0.5309; tau_o = 0.2 sigma_oz = 11.06 N/mm², U = 0.054;
 //     M_y 150 kNm at z = t_f + r = 51 mm (149 mm above the centroid): sigma_x = -150e6 x 149/
-//     57 680e4 = -38.75 N/mm²; sigma_v = (38.75² + 110.56² - 38.75 x 110.56 + 3 x 22.11²)^½ =
-//     104.44 N/mm², U = 0.2942 (U_sigma_x 0.109): max U_GZT = 0.311, not the combination's 0.294.
+//     57 680e4 = -38.75 N/mm²; sigma_v = (38.75² + 55.28² - 38.75 x 55.28 + 3 x 11.06²)^½ =
+//     52.74 N/mm², U = 0.1486 (U_sigma_x 0.109): max U_GZT = 0.531, not the combination's 0.149.
 //   SLS at the top edge of the web, l_eff = s_s + 2 t_f = 348 mm, F = 400 kN:
-//     load alone sigma_oz = 400 000/(13.5 x 348) = 85.14 N/mm², U = 0.2398;
-//     tau_o = 17.03 N/mm²; M_y 100 kNm at z = t_f = 24 mm (176 mm above the centroid):
-//     sigma_x = -100e6 x 176/57 680e4 = -30.51 N/mm²; sigma_v = (30.51² + 85.14² - 30.51 x 85.14
-//     + 3 x 17.03²)^½ = 80.33 N/mm², U = 0.2263: max U_GZG = 0.240, not 0.226.
+//     load alone sigma_oz = 400 000/(13.5 x 348) = 85.14 N/mm², sigma_T = 177.61 N/mm²,
+//     U = 262.75/355 = 0.7401; tau_o = 17.03 N/mm²; M_y 100 kNm at z = t_f = 24 mm (176 mm
+//     above the centroid): sigma_x = -100e6 x 176/57 680e4 = -30.51 N/mm²; sigma_v = (30.51² +
+//     85.14² - 30.51 x 85.14 + 3 x 17.03²)^½ = 80.33 N/mm², U = 0.2263: max U_GZG = 0.740.
 TEST_F(LoadIntroductionCheck, MaximumOfAPartIncludesItsCheckUnderTheLoadAlone) {
     const struct {
         bool uls;
         double F, M_y;
         const char *alone, *combination, *maximum;
     } cases[] = {
-        {true, 600e3, 150e6, "U = 0.311", "U = 0.294", "Maximale Ausnutzung: max U╬\\GZT╬r = 0.311  <  1"_cp},
-        {false, 400e3, 100e6, "U = 0.240", "U = 0.226", "Maximale Ausnutzung: max U╬\\GZG╬r = 0.240  <  1"_cp},
+        {true, 300e3, 150e6, "U = 0.531", "U = 0.149", "Maximale Ausnutzung: max U╬\\GZT╬r = 0.531  <  1"_cp},
+        {false, 400e3, 100e6, "U = 0.740", "U = 0.226", "Maximale Ausnutzung: max U╬\\GZG╬r = 0.740  <  1"_cp},
     };
     for (const auto& c : cases) {
         PositionRecord& p = position;
@@ -370,7 +381,7 @@ TEST_F(LoadIntroductionCheck, MaximumOfAPartIncludesItsCheckUnderTheLoadAlone) {
 
 // The same welds on a girder of the user's own strengths (f_u = 420 N/mm² in every thickness
 // range): the flange the welds join takes them, not the tabulated f_u of the grade they started
-// from: 70.71 N/mm² against 420/(beta_w x 1.25).
+// from: 83.67 N/mm² (the test below) against 420/(beta_w x 1.25).
 TEST_F(LoadIntroductionCheck, RailWeldsOnAGirderOfOwnStrengthsTakeThem) {
     PositionRecord& p = position;
     p.rail = Rail_A(1, 1, 1);
@@ -385,16 +396,18 @@ TEST_F(LoadIntroductionCheck, RailWeldsOnAGirderOfOwnStrengthsTakeThem) {
     RailFasteningLoads loads{0.0, 0.0, 150000, 0.0, 300};
     ASSERT_EQ(Check_Rail_Fastening(&p, &loads, nullptr, 0, 0), 0);
     const double f_1wd = 420.0 / (m.beta_w * 1.25);
-    EXPECT_NEAR(p.load_introduction.U_local_max, 2.0 * 250.0 / (5.0 * std::sqrt(2.0)) / f_1wd, 0.002);
+    EXPECT_NEAR(p.load_introduction.U_local_max, 2.0 * 295.83 / (5.0 * std::sqrt(2.0)) / f_1wd, 0.002);
 }
 
-// Rail welds along both edges of the rail foot, continuous, a 5 mm, over s_s 300 mm, F 150 kN,
-// no lateral load: each weld carries F/2 = 75 kN, 250 N/mm, at 90°: sigma_perp = tau_perp =
-// 250 / (5 sqrt 2) = 35.36 N/mm²; condition 1: (35.36² + 3 x 35.36²)^½ = 70.71 N/mm² against
-// f_u / (beta_w gamma_M2) = 510 / (0.9 x 1.25) = 453.33 N/mm² (flange and rail S355, EN 1993-1-1 Table 3.1;
-// the rail 65 mm high counts with the range up to 40 mm, NA-DE): U = 0.1560.  A rail of S235 would be
-// the weaker part joined: 360/(0.8 x 1.25) = 360 N/mm², U = 0.1964 (EN 1993-1-8 4.5.3.2(6)).
-TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
+// Rail welds along both edges of the rail foot (A55: head b_k 55, foot b_r 150), continuous, a 5 mm,
+// over s_s 300 mm, F 150 kN entered centric, no lateral load: the wheel stands b_k/4 = 13.75 mm off
+// the rail's centre (EN 1991-3 2.5.2.1(2)), the nearer weld carries F_w = 75 + 150 x 13.75/150 =
+// 88.75 kN, 295.83 N/mm, at 90°: sigma_perp = tau_perp = 295.83 / (5 sqrt 2) = 41.84 N/mm²;
+// condition 1: (41.84² + 3 x 41.84²)^½ = 83.67 N/mm² against f_u / (beta_w gamma_M2) = 510 /
+// (0.9 x 1.25) = 453.33 N/mm² (flange and rail S355, EN 1993-1-1 Table 3.1; the rail 65 mm high
+// counts with the range up to 40 mm, NA-DE): U = 0.1846 (at F/2 0.1560).  A rail of S235 would be
+// the weaker part joined: 360/(0.8 x 1.25) = 360 N/mm² (EN 1993-1-8 4.5.3.2(6)).
+TEST_F(LoadIntroductionCheck, EachRailWeldCarriesItsShareOfTheWheelLoad) {
     PositionRecord& p = position;
     p.rail = Rail_A(1, 1, 1);
     p.rail.weld_throat = 5;
@@ -403,7 +416,7 @@ TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
     RailFasteningLoads loads{0.0, 0.0, 150000, 0.0, 300};
     ASSERT_EQ(Check_Rail_Fastening(&p, &loads, nullptr, 0, 0), 0);
     const double f_1wd = 510.0 / (p.girder_profile.material.beta_w * 1.25);
-    EXPECT_NEAR(p.load_introduction.U_local_max, 2.0 * 250.0 / (5.0 * std::sqrt(2.0)) / f_1wd, 0.002);
+    EXPECT_NEAR(p.load_introduction.U_local_max, 2.0 * 295.83 / (5.0 * std::sqrt(2.0)) / f_1wd, 0.002);
     // A floating rail has no fastening check.
     p.rail = Rail_A(1, 2, 1);
     p.load_introduction.U_local_max = 0.0;
@@ -412,9 +425,10 @@ TEST_F(LoadIntroductionCheck, EachRailWeldCarriesHalfTheWheelLoad) {
 }
 
 // The same welds under two wheels a_R apart: where a_R < s_s = 300 mm the spreads of both wheels
-// over s_s overlap (EN 1993-6 5.7.1(2)) and each weld there carries 2 x 75 = 150 kN, 500 N/mm:
-// sigma_perp = tau_perp = 500/(5 sqrt 2) = 70.71 N/mm², (70.71² + 3 x 70.71²)^½ = 141.42 N/mm²,
-// U = 141.42/453.33 = 0.3120; at a_R = 300 (the spreads touch) and 1500 mm each wheel alone, 0.1560.
+// over s_s overlap (EN 1993-6 5.7.1(2)) and each weld there carries 2 x 88.75 = 177.5 kN (the
+// share of the test above), 591.67 N/mm: sigma_perp = tau_perp = 591.67/(5 sqrt 2) = 83.67 N/mm²,
+// (83.67² + 3 x 83.67²)^½ = 167.33 N/mm², U = 167.33/453.33 = 0.3691; at a_R = 300 (the spreads
+// touch) and 1500 mm each wheel alone, 0.1846.
 TEST_F(LoadIntroductionCheck, RailWeldsUnderOverlappingSpreadsCarryBothWheels) {
     PositionRecord& p = position;
     p.rail = Rail_A(1, 1, 1);
@@ -423,7 +437,7 @@ TEST_F(LoadIntroductionCheck, RailWeldsUnderOverlappingSpreadsCarryBothWheels) {
     const double f_1wd = 510.0 / (p.girder_profile.material.beta_w * 1.25);
     const struct {
         double a_R, U;
-    } cases[] = {{250.0, 141.42 / f_1wd}, {300.0, 70.71 / f_1wd}, {1500.0, 70.71 / f_1wd}};
+    } cases[] = {{250.0, 167.33 / f_1wd}, {300.0, 83.67 / f_1wd}, {1500.0, 83.67 / f_1wd}};
     for (const auto& c : cases) {
         p.a_R = c.a_R;
         p.load_introduction.U_local_max = 0.0;
@@ -445,11 +459,13 @@ TEST_F(LoadIntroductionCheck, RailWeldsUnderOverlappingSpreadsCarryBothWheels) {
 // (vertical) and h = V/l (across): on the 45° throat σ⊥ = (n − h)/(a √2), τ⊥ = (n + h)/(a √2) for
 // the lateral load of the sign that adds to τ⊥ (the other sign gives less):
 // σ_w = ((n − h)² + 3 (n + h)²)^½/(a √2) against f_u/(β_w γ_M2) = 360/(0.8·1.25) = 360 N/mm²:
-//   continuous, e_y 0: n = 47500/69.4 = 684.44, h = 5000/69.4 = 72.05: σ_w = 204.55, U 0.5682;
-//   opposite segments l_w 40, e_y 0: n = 1187.5, h = 125: σ⊥ 150.26, τ⊥ 185.62, σ_w = 354.87,
-//     U 0.9858 (F over s_s but H over 40 mm gave n 684.44: σ_w 213.46, U 0.593);
-//   the same at e_y = 12.5 = b_r/4: F_w = 47.5 + 95·12.5/50 = 71.25 kN, n = 1781.25:
-//     σ_w = ((1656.25)² + 3 (1906.25)²)^½/7.0711 = 522.39, U 1.4511;
+//   the wheel entered centric stands b_k/4 = 12.5 mm off the rail's centre (EN 1991-3
+//   2.5.2.1(2)): F_w = 47.5 + 95·12.5/50 = 71.25 kN;
+//   continuous, e_y 0: n = 71250/69.4 = 1026.66, h = 5000/69.4 = 72.05: σ⊥ 135.00, τ⊥ 155.38,
+//     σ_w = 301.08, U 0.8363 (at F/2 n 684.44: σ_w 204.55, U 0.568);
+//   opposite segments l_w 40, e_y 12.5 = b_r/4 or 0 raised to it: n = 1781.25, h = 125:
+//     σ_w = ((1656.25)² + 3 (1906.25)²)^½/7.0711 = 522.39, U 1.4511 (at F/2 n 1187.5: σ⊥
+//     150.26, τ⊥ 185.62, σ_w = 354.87, U 0.9858; F over s_s but H over 40 mm gave σ_w 213.46);
 //   staggered segments l_w 40: n = 95000/40 = 2375, h = 250: σ_w = 709.76, U 1.9716;
 //   l_w = 100 > s_s: one segment covers s_s, as continuous welds.
 // Intermittent welds without a segment length have no length to put the forces on: refused.
@@ -474,13 +490,15 @@ TEST_F(LoadIntroductionCheck, RailWeldsTakeEveryForceOnTheSameLength) {
         double l_w, e_y, U;
         const char* length_line;
     } cases[] = {
-        {1, 0.0, 0.0, U_of(47500 / 69.4, 5000 / 69.4), "Nahtlänge je Naht l = s╬\\s╬r = 69.4 mm"_cp},
-        {2, 40.0, 0.0, U_of(1187.5, 125.0), "Nahtlänge je Naht l = min(l╬\\w╬r; s╬\\s╬r) = 40.0 mm (ein Abschnitt)"_cp},
+        {1, 0.0, 0.0, U_of(71250 / 69.4, 5000 / 69.4), "Nahtlänge je Naht l = s╬\\s╬r = 69.4 mm"_cp},
+        {2, 40.0, 0.0, U_of(1781.25, 125.0), "Nahtlänge je Naht l = min(l╬\\w╬r; s╬\\s╬r) = 40.0 mm (ein Abschnitt)"_cp},
+        {2, 40.0, 0.0, U_of(1781.25, 125.0), "|e╬\\y╬r| = 0.0 mm < b╬\\k╬r/4 = 12.5 mm:  F╬\\w╬r mit e╬\\y╬r = b╬\\k╬r/4 (EN 1991-3 2.5.2.1(2))"_cp},
         {2, 40.0, 12.5, U_of(1781.25, 125.0), "F╬\\w╬r = F/2 + F╬/.╬r|e╬\\y╬r|/b╬\\r╬r = 95.0/2 + 95.0╬/.╬r12.5/50.0 = 71."_cp},
         {3, 40.0, 0.0, U_of(2375.0, 250.0), "ein Abschnitt allein trägt F╬\\z,Ed╬r und H╬\\Ed╬r"_cp},
-        {2, 100.0, 0.0, U_of(47500 / 69.4, 5000 / 69.4), "min(l╬\\w╬r; s╬\\s╬r) = 69.4 mm"_cp},
+        {2, 100.0, 0.0, U_of(71250 / 69.4, 5000 / 69.4), "min(l╬\\w╬r; s╬\\s╬r) = 69.4 mm"_cp},
     };
-    EXPECT_NEAR(cases[1].U, 0.9858, 0.0001);
+    EXPECT_NEAR(cases[0].U, 0.8363, 0.0001);
+    EXPECT_NEAR(cases[1].U, 1.4511, 0.0001);
     for (const auto& c : cases) {
         rail.connection = c.connection;
         rail.weld_segment_length = c.l_w;
@@ -884,6 +902,13 @@ TEST_F(LoadIntroductionCheck, WheelPairIsCheckedWhereOneWheelsLoadedLengthReache
 // The web-to-flange welds (a = 6) carry both loads on the overlap too: 2·150000/(2·356.2) =
 // 421.1 N/mm each, σ⊥ = τ⊥ = 421.1/(6 √2) = 49.63, σ_w = 2·49.63 = 99.26 N/mm², U = 99.26/360 =
 // 0.276 (one load 0.138): below the web's.
+// A crane's wheel entered centric bends the web by e_y = b_k/4 = 13.75 mm (rail A55), without
+// transverse stiffeners over the least favourable panel from 2 h_w on (EN 1993-6 5.7.3): I_T of
+// the flange 300 x 19 by St. Venant's series 65.852 cm⁴, h_w 262, eta tanh(eta)/a at most
+// 1.179222e-3 /mm at a = 3123 mm (a scan in 0.1 % steps; the long panel's limit
+// 0.75·(11³/(π·262·65.852e4))^½ = 1.175275e-3), sigma_T = 6 F 13.75/11²·1.179222e-3 =
+// 8.04015e-4 F: 120.60 N/mm² for 150 kN, 80.40 for 100 kN, added to |sigma_oz| in the check of
+// the wheel alone (U = (|sigma_oz| + sigma_T)/235); the other loads have none.
 TEST_F(LoadIntroductionCheck, OverlappingSpreadsOfTwoWheelsAddTheirLocalStresses) {
     PositionRecord& p = position;
     ProfileRecord g = Welded_Girder(300, 11, 300, 19, 6);
@@ -914,8 +939,9 @@ TEST_F(LoadIntroductionCheck, OverlappingSpreadsOfTwoWheelsAddTheirLocalStresses
         ASSERT_EQ(Check_Load_Introduction(&p, f(), 2), 0) << c.crane << c.uls << " " << c.a_R;
         std::string text;
         for (const std::string& line : Take_Lines()) text += line + "\n";
-        EXPECT_NEAR(p.load_introduction.U_local_max, c.sigma / 235.0, 0.0005) << c.crane << c.bottom << c.uls << " "
-                                                                               << c.a_R << "\n" << text;
+        const double sigma_T = c.crane ? 8.04015e-4 * c.F * 1000 : 0.0;
+        EXPECT_NEAR(p.load_introduction.U_local_max, (c.sigma + sigma_T) / 235.0, 0.0005)
+            << c.crane << c.bottom << c.uls << " " << c.a_R << "\n" << text;
         char line[200];
         std::snprintf(line, sizeof line, "zweite Last im Abstand a╬\\R╬r = %.1f mm < %s = 356.2 mm:"_cp, c.a_R,
                       c.uls ? "s╬\\w╬r"_cp : "l╬\\eff╬r"_cp);

@@ -171,29 +171,77 @@ TEST_F(WheelLoadEffects, BottomFlangeEffectiveLengthProtocol) {
 // σ_T = 112.5 x 1.12281 x 0.80855 = 102.133.  a 5: x = 603, the ratio is 1/2, η = (0.75 5 10³/
 // 1.64739e6 0.5)^(1/2) = 0.033737, σ_T = 45000 η tanh η = 51.198.
 // σ_T is linear in e_y: at the web face (e_y 5, the least eccentricity of 5.7.3(2)) 55.528/7.5.
+// The eccentricity is never less than t_w/2 (EN 1993-6 5.7.3): a wheel over the web (4.998) is
+// taken at 5 mm, 7.4037.  The rail head A55 (b_k 55) asks b_k/4 = 13.75 mm (EN 1991-3
+// 2.5.2.1(2)) in the static check (class -1) and from class S4 on: 55.528·13.75/37.5 = 20.3603;
+// below S4 (class 0 here) the entered e_y stands beyond t_w/2.
+// Without transverse stiffeners (a 0) the panel is as long as the girder, unknown here: the least
+// favourable a from 2 h_w on.  η tanh η/a has its maximum 3.37765e-4 /mm at a = 10660 mm (a scan
+// in 0.1 % steps), above the long panel's limit 0.75 (t_w³/(π h_w I_T))^½ = 0.75 (1000/(π 960
+// 1.64739e6))^½ = 3.36471e-4: σ_T = 6·3.75e6/10²·3.37765e-4 = 75.997 (the limit 75.707).
 TEST_F(WheelLoadEffects, WebBendingFromEccentricity) {
     struct Case {
         const char* what;
         double e_y, a, F;
-        int fastening;
+        int fastening, crane_class;
         double sigma_T;
     } cases[] = {
-        {"a 2000", 37.5, 2000, 100e3, RAIL_SHEAR_RIGID, 55.528},
-        {"a 500, x beyond 5", 37.5, 500, 100e3, RAIL_SHEAR_RIGID, 49.365},
-        {"a 5, sinh 2x beyond double", 37.5, 5, 100e3, RAIL_SHEAR_RIGID, 51.198},
-        {"negative eccentricity", -37.5, 2000, 100e3, RAIL_SHEAR_RIGID, -55.528},
-        {"floating rail", 37.5, 2000, 100e3, RAIL_FLOATING, 102.133},
-        {"wheel at the web face, EN 1993-6 5.7.3(2) e_y >= t_w/2", 5.0, 2000, 100e3, RAIL_SHEAR_RIGID, 7.4037},
-        {"wheel over the web", 4.998, 2000, 100e3, RAIL_SHEAR_RIGID, 0.0},
-        {"no load", 37.5, 2000, 0.1, RAIL_SHEAR_RIGID, 0.0},
-        {"no stiffener spacing", 37.5, 0, 100e3, RAIL_SHEAR_RIGID, -1.0},
+        {"a 2000", 37.5, 2000, 100e3, RAIL_SHEAR_RIGID, -1, 55.528},
+        {"a 500, x beyond 5", 37.5, 500, 100e3, RAIL_SHEAR_RIGID, -1, 49.365},
+        {"a 5, sinh 2x beyond double", 37.5, 5, 100e3, RAIL_SHEAR_RIGID, -1, 51.198},
+        {"negative eccentricity", -37.5, 2000, 100e3, RAIL_SHEAR_RIGID, -1, -55.528},
+        {"floating rail", 37.5, 2000, 100e3, RAIL_FLOATING, -1, 102.133},
+        {"wheel at the web face, EN 1993-6 5.7.3(2) e_y >= t_w/2", 5.0, 2000, 100e3, RAIL_SHEAR_RIGID, 0, 7.4037},
+        {"wheel over the web, raised to t_w/2", 4.998, 2000, 100e3, RAIL_SHEAR_RIGID, 0, 7.4037},
+        {"centred wheel, raised to t_w/2", 0.0, 2000, 100e3, RAIL_SHEAR_RIGID, 3, 7.4037},
+        {"static check, raised to b_k/4", 5.0, 2000, 100e3, RAIL_SHEAR_RIGID, -1, 20.3603},
+        {"static check, centred wheel, raised to b_k/4", 0.0, 2000, 100e3, RAIL_SHEAR_RIGID, -1, 20.3603},
+        {"class S4, raised to b_k/4", -5.0, 2000, 100e3, RAIL_SHEAR_RIGID, 4, -20.3603},
+        {"no load", 37.5, 2000, 0.1, RAIL_SHEAR_RIGID, -1, 0.0},
+        {"no stiffeners: the least favourable panel", 37.5, 0, 100e3, RAIL_SHEAR_RIGID, -1, 75.997},
     };
     ProfileRecord girder = Welded_Girder(1000, 10, 300, 20);
     for (const Case& c : cases) {
         RailRecord rail = Rail_A(1, c.fastening, c.fastening == RAIL_SHEAR_RIGID ? 1 : 0);
-        double sigma = Calc_Web_Bending_From_Wheel_Eccentricity(&girder, c.e_y, c.a, c.F, &rail, nullptr, 0);
+        ASSERT_NEAR(rail.head_width, 55.0, 1e-9);
+        double sigma = Calc_Web_Bending_From_Wheel_Eccentricity(&girder, c.e_y, c.a, c.F, &rail, nullptr, 0, ",Ed",
+                                                                 c.crane_class);
         EXPECT_NEAR(sigma, c.sigma_T, std::fabs(c.sigma_T) * 1e-4 + 1e-9) << c.what;
     }
+}
+
+// HE 300 M (h 340, t_w 21, flanges 310 x 39, h_w 262) under a welded flat bar 40 x 30, a 3000,
+// F = 95 kN at e_y = 10 mm = b_k/4 < t_w/2 = 10.5 mm: the web takes e_y = 10.5 (EN 1993-6 5.7.3).
+// I_T by St. Venant's series: flange 310 x 39 564.36 cm⁴, flat bar 40 x 30 19.49 cm⁴, 583.85 cm⁴;
+// x = π 262/3000 = 0.27437, η = 3.1391, σ_T = 6·95000·10.5/(3000·21²)·η·tanh η = 14.147 N/mm²
+// (70 kN: 10.424, the fatigue load 60 kN: 8.935).  The list says which eccentricity it takes.
+TEST_F(WheelLoadEffects, WebBendingNeverTakesLessThanHalfTheWeb) {
+    ProfileRecord girder = Rolled_Girder(340, 21, 310, 39, 27);
+    RailRecord rail;
+    Reset_Rail_Record(&rail);
+    rail.kind = RAIL_SPECIAL, rail.foot_width = rail.head_width = 40, rail.worn_height = 30;
+    rail.I_t = 19.4894e4, rail.fastening = RAIL_SHEAR_RIGID, rail.connection = 1;
+    const struct {
+        double F;
+        int crane_class;
+        double sigma_T;
+    } cases[] = {{95e3, -1, 14.147}, {70e3, -1, 10.424}, {60e3, 2, 8.935}};
+    for (const auto& c : cases) {
+        const double sigma = Calc_Web_Bending_From_Wheel_Eccentricity(&girder, 10.0, 3000, c.F, &rail, f(), 1, ",Ed",
+                                                                      c.crane_class);
+        Write_OLI_Line(f(), "\n");
+        EXPECT_NEAR(sigma, c.sigma_T, 0.002) << c.F;
+        const std::vector<std::string> lines = Take_Lines();
+        ASSERT_EQ(lines.size(), 2u) << c.F;
+        EXPECT_EQ(lines[0], "|e╬\\y╬r| = 10.0 mm < t╬\\w╬r/2 = 10.5 mm:  ╠╬\\T╬r mit e╬\\y╬r = t╬\\w╬r/2 (EN 1993-6 5.7.3)"_cp);
+    }
+    // Class S2 with e_y below b_k/4 but beyond t_w/2 keeps it, and says so: flat bar 60 wide.
+    rail.foot_width = rail.head_width = 60;
+    Calc_Web_Bending_From_Wheel_Eccentricity(&girder, 12.0, 3000, 60e3, &rail, f(), 1, "", 2);
+    Write_OLI_Line(f(), "\n");
+    const std::vector<std::string> kept = Take_Lines();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], "|e╬\\y╬r| = 12.0 mm < b╬\\k╬r/4 = 15.0 mm:  Kranklasse S2, e╬\\y╬r wie eingegeben (b╬\\k╬r/4 gefordert ab S4)"_cp);
 }
 
 TEST_F(WheelLoadEffects, WebBendingProtocol) {

@@ -110,11 +110,13 @@ TEST_F(RailWeldPrintList, EveryChapterIsNumberedOnceAndHasItsLines) {
 // at z = 9.5: z_s = 17.652 mm, I_rf = 47 461 + 1125·12.598² + 52 299 + 1738.5·8.152² = 393 841
 // mm⁴ = 39.38 cm⁴; l_eff = 3.25 (I_rf/t_w)^(1/3) = 3.25·(393 841/11)^(1/3) = 107.12 mm; at the
 // flange's outer face s_s = l_eff - 2 t_f = 69.12 mm, the length of each weld.  F_z,Ed = 150 kN,
-// H_Ed = 15 kN (ULS), two welds, the wheel on the rail's axis: per weld N = F/2 = 75 kN, V = 7.5 kN;
-//   F_N,Ed = 75 000/69.117 = 1085.11 N/mm, F_Vs,Ed = 7500/69.117 = 108.51 N/mm;
-//   throat at 45°, the worse weld: σ⊥ = (1085.11 − 108.51)/(√2·5) = 138.1 N/mm², τ⊥ =
-//   (1085.11 + 108.51)/(√2·5) = 168.8 N/mm²; (138.1² + 3·168.8²)^½ = 323.4 N/mm² against
-//   f_u/(β_w γ_M2) = 360/(0.8·1.25) = 360: U_w = 0.898; σ⊥ against 0.9 f_u/γ_M2 = 259.2: 0.533.
+// H_Ed = 15 kN (ULS), two welds, the wheel entered on the rail's axis and so b_k/4 = 12.5 mm off it
+// (EN 1991-3 2.5.2.1(2)): the nearer weld N = F/2 + F·12.5/50 = 75 + 37.5 = 112.5 kN, V = 7.5 kN;
+//   F_N,Ed = 112 500/69.117 = 1627.67 N/mm, F_Vs,Ed = 7500/69.117 = 108.51 N/mm;
+//   throat at 45°, the worse weld: σ⊥ = (1627.67 − 108.51)/(√2·5) = 214.8 N/mm², τ⊥ =
+//   (1627.67 + 108.51)/(√2·5) = 245.5 N/mm²; (214.8² + 3·245.5²)^½ = 476.5 N/mm² against
+//   f_u/(β_w γ_M2) = 360/(0.8·1.25) = 360: U_w = 1.324, not ok; σ⊥ against 0.9 f_u/γ_M2 = 259.2:
+//   0.829.  (With F/2 on the axis: 1085.11 kN/m, 138.1/168.8 N/mm², 323.4 N/mm², U_w 0.898.)
 TEST_F(RailWeldPrintList, RailWeldLinesShowTheWeldLengthAndTheStresses) {
     const auto with_H = [](PositionRecord& r) {
         r.H_Ed = 10e3;
@@ -125,17 +127,18 @@ TEST_F(RailWeldPrintList, RailWeldLinesShowTheWeldLengthAndTheStresses) {
         std::vector<std::string> lines;
     } cases[] = {
         {1,
-         {"Nahtlänge je Naht l = s╬\\s╬r = 69.1 mm,  a = 5.0 mm:  F╬\\N,Ed╬r = |N╬\\Ed╬r|/l = 1085.11 kN/m,  "_cp
+         {"|e╬\\y╬r| = 0.0 mm < b╬\\k╬r/4 = 12.5 mm:  F╬\\w╬r mit e╬\\y╬r = b╬\\k╬r/4 (EN 1991-3 2.5.2.1(2))"_cp,
+          "Nahtlänge je Naht l = s╬\\s╬r = 69.1 mm,  a = 5.0 mm:  F╬\\N,Ed╬r = |N╬\\Ed╬r|/l = 1627.67 kN/m,  "_cp
           "F╬\\Vs,Ed╬r = |V╬\\Ed╬r|/l = 108.51 kN/m"_cp,
-          "Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 138.1 N/mm², Í╬\\s╬r = 168.8 N/mm²"_cp,
-          "= 323.4 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\w╬r = 0.898"_cp,
-          "= 138.1 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\w╬r = 0.533"_cp}},
+          "Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 214.8 N/mm², Í╬\\s╬r = 245.5 N/mm²"_cp,
+          "= 476.5 N/mm²  >  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\w╬r = 1.324"_cp,
+          "= 214.8 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\w╬r = 0.829"_cp}},
         {2,
          {"wirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = 69.1 mm"_cp,
-          "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 1085.11 kN/m"_cp,
+          "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 1627.67 kN/m"_cp,
           "F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 108.51 kN/m"_cp,
-          "╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 138.1 N/mm², Í╬\\s╬r = F╬\\Ed╬r(Í╬\\s╬r)/a = 168.8 N/mm²"_cp,
-          "= 323.4 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\w╬r = 0.898"_cp}},
+          "╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 214.8 N/mm², Í╬\\s╬r = F╬\\Ed╬r(Í╬\\s╬r)/a = 245.5 N/mm²"_cp,
+          "= 476.5 N/mm²  >  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\w╬r = 1.324"_cp}},
     };
     for (const auto& c : cases) {
         const std::string text = List(c.level, with_H);

@@ -79,18 +79,21 @@ std::string Line_With(const std::string& text, const std::string& part, std::siz
 
 }  // namespace
 
-// The crane-runway example with its fatigue wheel load raised 12 times: at the web's foot under
+// The crane-runway example with its fatigue wheel load raised 8.2 times: at the web's foot under
 // the rail (point 5) the wheel's ranges give U_Δσz and U_Δτ each below 1, their interaction of
 // EN 1993-1-9 eq. (8.3) fails.  max U is the largest stress-range ratio of any notch point; the
 // interaction, a sum of powers of those ratios and no share of a resistance, stands on a line of
 // its own against its own limit 1.0 (EN 1993-1-9 8(3); the German national annex keeps it).  Worked
 // from the ratios the list prints for point 5 (a second method against the end result):
-//   U_i = U_Δσx^3 + U_Δσz^3 + U_Δτ^5, e.g. 0.165^3 + 0.961^3 + 0.891^5 = 0.0045 + 0.8875 + 0.5617
-//   = 1.454 > 1: the check fails although max U = 0.961 <= 1.
+//   U_i = U_Δσx^3 + U_Δσz^3 + U_Δτ^5, e.g. with the ratios worked for the example's wheel
+//   (FatigueExampleWheelLoadWorkedByHand: Δσ_z = 28.07 + σ_T 14.12 = 42.19, Δτ = 11.23 N/mm²) times
+//   8.2: U_Δσz = 1.15·0.397·345.96/160 = 0.987, U_Δτ = 1.15·0.575·92.09/100 = 0.609, U_Δσx 0.165
+//   of the unchanged moments: 0.0045 + 0.9620 + 0.0837 = 1.050 > 1: the check fails although
+//   max U = 0.987 <= 1 (the range Δσ_z 346.0 stays below 1.5 f_y = 352.5).
 TEST_F(EndResultOfStoppedChecks, FatigueMaxUIsTheLargestRangeRatioAndTheInteractionHasItsOwnLine) {
     for (int level : {1, 2}) {
         ASSERT_TRUE(Read_Example(162));
-        record.F_z_Ed *= 12.0;
+        record.F_z_Ed *= 8.2;
         record.print_settings.detail_level = level;
         Reset_OLI_Heading_Writer();
         const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });

@@ -133,10 +133,15 @@ TEST_F(ExamplePrintLists, EffectiveAreaPassesTakeTheToolsFactorsOfTheirOwnStress
 //   -37.8 N/mm², τ_o = 0.2 · 37.85 = 7.6 N/mm² (given for information: no notch point lies at
 //   the flange's outer face); at the web σ_oz = -110 000 / (356.21 · 11) =
 //   -28.1 N/mm², τ_o = 5.6 N/mm².
-//   Web points 5 and 16 (no global shear): Δσ_z = 28.07, Δτ = 2 · 5.615 = 11.23 N/mm²;
-//   with λ of class S3 for the wheel passages (EN 1993-6 Table 2.12: λ_σ 0.397, λ_τ 0.575):
-//   Δσ_z,f = 0.397 · 28.07 = 11.1 N/mm², Δτ_f = 0.575 · 11.23 = 6.5 N/mm²; γ_Mf = 1.15 with
-//   Δσ_C 160 and Δτ_C 100 N/mm²: U_Δσz = 1.15 · 11.15 / 160 = 0.080, U_Δτ = 1.15 · 6.46 / 100 = 0.074.
+//   The wheel entered centric bends the web by e_y = t_w/2 = 5.5 mm (EN 1993-6 5.7.3; class S2
+//   keeps e_y below b_k/4): I_T = flange 300 × 19 by St. Venant's series 65.85 + rail A 75 237.0 =
+//   302.85 cm⁴, a = 6000, h_w = 352: x = π 352/6000 = 0.18431, η = (0.75 · 6000 · 11³/3 028 500 ·
+//   sinh² x/(sinh 2x − 2x))^½ = 2.8433, σ_T = 6 · 110 000 · 5.5/(6000 · 11²) · η tanh η = 5.0 ·
+//   2.8242 = 14.12 N/mm².
+//   Web points 5 and 16 (no global shear): Δσ_z = 28.07 + 14.12 = 42.19, Δτ = 2 · 5.615 = 11.23
+//   N/mm²; with λ of class S3 for the wheel passages (EN 1993-6 Table 2.12: λ_σ 0.397, λ_τ 0.575):
+//   Δσ_z,f = 0.397 · 42.19 = 16.8 N/mm², Δτ_f = 0.575 · 11.23 = 6.5 N/mm²; γ_Mf = 1.15 with
+//   Δσ_C 160 and Δτ_C 100 N/mm²: U_Δσz = 1.15 · 16.75 / 160 = 0.120, U_Δτ = 1.15 · 6.46 / 100 = 0.074.
 TEST_F(ExamplePrintLists, FatigueExampleWheelLoadWorkedByHand) {
     const std::string text = List_Of_Example(162, 2);
     EXPECT_EQ(record.check_error, 0);
@@ -153,10 +158,11 @@ TEST_F(ExamplePrintLists, FatigueExampleWheelLoadWorkedByHand) {
         {"web", "am Trägersteg ╠╬\\oz╬r = -28.1 N/mm², Í╬\\o╬r = 5.6 N/mm²"_cp},
         {"local formula", "lokale Spannungen ╠╬\\oz╬r = −F/(s╬/.╬rt), Í╬\\o╬r = 0.2╬/.╬r|╠╬\\oz╬r| (EN 1993-6 5.7.1, 5.7.2) "_cp
                           "mit F = 110.0 kN, t = t╬\\w╬r = 11.0 mm ..."_cp},
-        {"ranges", "úÍ = 11.2 N/mm²╬tú╠╬\\z╬r = 28.1 N/mm²"_cp},
-        {"fatigue ranges", "úÍ╬\\E,2╬r = 6.5 N/mm²╬tú╠╬\\E,2,z╬r = 11.1 N/mm²"_cp},
+        {"web bending", "= (6╬/.╬rM╬\\T╬r)/(a╬/.╬rt╬\\w╬r²)╬/.╬r┴╬/.╬rtanh(┴) = 14.1 N/mm²"_cp},
+        {"ranges", "úÍ = 11.2 N/mm²╬tú╠╬\\z╬r = 42.2 N/mm²"_cp},
+        {"fatigue ranges", "úÍ╬\\E,2╬r = 6.5 N/mm²╬tú╠╬\\E,2,z╬r = 16.8 N/mm²"_cp},
         {"U shear", "U╬\\úÍ╬r = 0.074"_cp},
-        {"U local", "U╬\\ú╠z╬r = 0.080"_cp},
+        {"U local", "U╬\\ú╠z╬r = 0.120"_cp},
     };
     for (const auto& c : cases) EXPECT_NE(text.find(c.line), std::string::npos) << c.what;
 }
@@ -383,7 +389,8 @@ TEST_F(ExamplePrintLists, MaterialValuesOfTheChecksArePrinted) {
     EXPECT_NE(text.find("Radlast wie eingegeben: der Schwingbeiwert ┐╬\\fat╬r (EN 1991-3 2.12.1) wird nicht angesetzt, "_cp
                         "F╬\\z╬r muss ihn enthalten"_cp),
               std::string::npos);
-    EXPECT_EQ(text.find("┴ = "_cp), std::string::npos);  // η belongs to plate buckling
+    // The η of plate buckling (EN 1993-1-5 5.1(2)) is not 162's (the web bending names its own η).
+    EXPECT_EQ(text.find("┴ = 1.20 (EN 1993-1-5"_cp), std::string::npos);
 }
 
 // The local shear stress of examples/163 with its formula and value (EN 1993-6 5.7.2): HE 300 B,
@@ -542,7 +549,9 @@ TEST_F(ExamplePrintLists, TrapezoidStiffenerOnItsNarrowSideComputesNothing) {
 //   examples/163 with the ultimate wheel load times 7 (1050 kN): at the web root of HE 300 B,
 //   σ_oz = -1 050 000/(11·356.2) = -268.0, τ_oxz = 0.2·268.0 = 53.6, σ_x = -100·10⁶·104/251.7·10⁶
 //   = -41.3 and τ_xz = 40.9 N/mm² (V S/(I t) of Lk 1): σ_v = (41.3² + 268.0² - 41.3·268.0 +
-//   3·(40.9 + 53.6)²)^½ = 298.7 N/mm², U = 298.7/235 = 1.271.
+//   3·(40.9 + 53.6)²)^½ = 298.7 N/mm², U = 298.7/235 = 1.271; the wheel alone with its web
+//   bending at e_y = b_k/4 = 18.75 mm (A 75; the example's 76.47 N/mm² at 150 kN, a = 8843 mm
+//   without stiffeners, times 7 = 535.26) governs: (268.0 + 535.26)/235 = 3.418.
 TEST_F(ExamplePrintLists, FailedCraneRunwayEndResultNamesTheGoverningCheck) {
     std::string text = List_Of_Example(162, 1, [](PositionRecord* r) {
         for (int i = 0; i < r->force_count; ++i) r->force_rows[i].My *= 3.0;
@@ -562,20 +571,23 @@ TEST_F(ExamplePrintLists, FailedCraneRunwayEndResultNamesTheGoverningCheck) {
     });
     end = text.find("Endergebnis");
     ASSERT_NE(end, std::string::npos);
-    const std::string local = "maßgebend: Vergleichsspannung in Lk 1 (GZT) (U = "_cp;
+    const std::string local = "maßgebend: lokale Normalspannung (U = "_cp;
     at = text.find(local, end);
     ASSERT_NE(at, std::string::npos);
-    EXPECT_NEAR(std::stod(text.substr(at + local.size())), 1.271, 0.002);
+    EXPECT_NEAR(std::stod(text.substr(at + local.size())), 3.418, 0.002);
+    EXPECT_NE(text.find("= 298.7 N/mm²"_cp), std::string::npos);  // the combination's σ_v, U 1.271
     // A fulfilled end result of the load introduction names its governing check too (its max U is
     // the largest of checks of different kinds): the example's 150 kN give σ_oz = -268.0/7 =
     // -38.29, τ_oxz = 7.66 N/mm², with σ_x and τ_xz as above σ_v = (41.3² + 38.29² - 41.3·38.29 +
-    // 3·(40.9 + 7.66)²)^½ = 93.08 N/mm², U = 93.08/235 = 0.396.
+    // 3·(40.9 + 7.66)²)^½ = 93.08 N/mm², U = 93.08/235 = 0.396; the wheel alone with its web
+    // bending governs: (38.29 + 76.47)/235 = 0.488.
     text = List_Of_Example(163, 1);
     end = text.find("Endergebnis");
     ASSERT_NE(end, std::string::npos);
     at = text.find(local, end);
     ASSERT_NE(at, std::string::npos);
-    EXPECT_NEAR(std::stod(text.substr(at + local.size())), 0.396, 0.001);
+    EXPECT_NEAR(std::stod(text.substr(at + local.size())), 0.488, 0.001);
+    EXPECT_NE(text.find("U = 0.396"), std::string::npos);
 }
 
 // One flat 80 × 10 of the girder's steel at 119 mm below the top on the side given, N = 100 kN in
@@ -669,7 +681,7 @@ TEST_F(ExamplePrintLists, FatigueListsCarryNoDesignIndexOnLoadsAndRanges) {
         EXPECT_NE(text.find("wird nicht angesetzt, F╬\\z╬r muss ihn enthalten"_cp), std::string::npos) << what;
         if (level >= 1) {
             // Point 5 under the wheel (worked in FatigueExampleWheelLoadWorkedByHand): the ranges.
-            EXPECT_NE(text.find("ú╠╬\\x╬r = 72.7 N/mm²╬túÍ = 11.2 N/mm²╬tú╠╬\\z╬r = 28.1 N/mm²"_cp), std::string::npos)
+            EXPECT_NE(text.find("ú╠╬\\x╬r = 72.7 N/mm²╬túÍ = 11.2 N/mm²╬tú╠╬\\z╬r = 42.2 N/mm²"_cp), std::string::npos)
                 << what;
             // The range check says which loads its ranges come from.
             const std::size_t check = text.find("Kontrolle der Spannungsschwingbreiten:\n"_cp);
