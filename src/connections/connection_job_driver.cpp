@@ -275,15 +275,27 @@ void Write_Connection_Job_Regulations(FILE* stream, const ConnectionJobRecord* j
     }
 }
 
+// Two utilisations alike, the unbounded one of a resistance used up (Is_Unbounded_Utilisation)
+// included.
+bool Same_Utilisation(double u, double M) { return u == M || std::fabs(u - M) <= 1e-9; }
+
+// " (U = 1.529)" after a joint's name, " (Widerstand 0)" for the unbounded utilisation.
+void Write_Utilisation_Tail(FILE* stream, double u) {
+    if (Is_Unbounded_Utilisation(u))
+        Write_OLI_Line(stream, " (Widerstand 0)\n");
+    else
+        Write_OLI_Line(stream, " (U = %.3lf)\n", u);
+}
+
 // The joint whose utilisation is the job's maximum M, named in the result chapter with its
 // governing check: "maßgebend: Schraubenverbindung, Kombination von Abscheren und Zug (U = 1.529)".
 void Write_Governing_Joint(FILE* stream, const ConnectionJobRecord* job, double M) {
     for (const JobJointKind& kind : JobJointKinds) {
-        if (!(job->*kind.enabled) || std::fabs(kind.utilisation(job) - M) > 1e-9) continue;
+        if (!(job->*kind.enabled) || !Same_Utilisation(kind.utilisation(job), M)) continue;
         Write_OLI_Line(stream, "%smaßgebend: %s"_cp, LinePrefixText, kind.title(job));
         const char* check = kind.governing_check(job);
         if (check != nullptr) Write_OLI_Line(stream, ", %s", check);
-        Write_OLI_Line(stream, " (U = %.3lf)\n", M);
+        Write_Utilisation_Tail(stream, M);
         return;
     }
 }
@@ -321,7 +333,12 @@ void Write_Connection_Job_Result(FILE* stream, const ConnectionJobRecord* job) {
     bool errors = false;
     for (const JobJointKind& kind : JobJointKinds) errors = errors || (job->*kind.enabled && kind.error_word(job) != 0);
     const bool exceeded = Get_Utilisation_Verdict(M, ps.tolerance) == UTILISATION_EXCEEDED;
-    if (M > kJobUtilisationTolerance && M < 1000.0 - kJobUtilisationTolerance) {
+    if (Is_Unbounded_Utilisation(M)) {
+        // a check whose resistance another force used up: the largest utilisation, without a number
+        Write_OLI_Line(stream, "%s╬HMaximale Ausnutzung:  "_cp, LinePrefixText);
+        Write_OLI_Line(stream, "%s  %s\n", Get_Unbounded_Utilisation_Text("U╬\\max╬r╬H"_cp), Get_Verdict_Not_Ok());
+        Write_Governing_Joint(stream, job, M);
+    } else if (M > kJobUtilisationTolerance && M < 1000.0 - kJobUtilisationTolerance) {
         Write_OLI_Line(stream, "%s╬HMaximale Ausnutzung:  "_cp, LinePrefixText);
         // no "ok" beside a joint that failed for another cause
         Write_OLI_Line(stream, "U╬\\max╬r╬H = %.3lf%s\n"_cp, M,
@@ -332,8 +349,8 @@ void Write_Connection_Job_Result(FILE* stream, const ConnectionJobRecord* job) {
     for (const JobJointKind& kind : JobJointKinds) {
         if (!(job->*kind.enabled)) continue;
         const double u = kind.utilisation(job);
-        const bool governing = exceeded && std::fabs(u - M) <= 1e-9;
-        const bool beyond = u < 1000.0 - kJobUtilisationTolerance &&
+        const bool governing = exceeded && Same_Utilisation(u, M);
+        const bool beyond = (u < 1000.0 - kJobUtilisationTolerance || Is_Unbounded_Utilisation(u)) &&
                             Get_Utilisation_Verdict(u, ps.tolerance) == UTILISATION_EXCEEDED;
         if (kind.error_word(job) == 0 && !beyond) continue;
         if (kind.error_word(job) != 0) Write_OLI_Line(stream, kind.error_line, LinePrefixText, Get_Verdict_Failed_Marks());
@@ -341,7 +358,7 @@ void Write_Connection_Job_Result(FILE* stream, const ConnectionJobRecord* job) {
             Write_OLI_Line(stream, "%snicht erfüllt: %s"_cp, LinePrefixText, kind.title(job));
             const char* check = kind.governing_check(job);
             if (check != nullptr) Write_OLI_Line(stream, ", %s", check);
-            Write_OLI_Line(stream, " (U = %.3lf)\n", u);
+            Write_Utilisation_Tail(stream, u);
         }
         const char* condition = kind.enabled == &ConnectionJobRecord::boltedJointOn ? job->boltedJoint.unmet_condition
                                 : kind.enabled == &ConnectionJobRecord::weldJointOn ? Get_Weld_Failed_Condition(&job->weldJoint)

@@ -405,7 +405,14 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
     // L_b* = 8.8 m³ A_s n_b / (Σl_eff,1 t_f³) (Table 6.2, note).
     if (!four) {
         bool prying = true;
+        // Level 0 gives the decision in one line, for either procedure of mode 1: which formulas
+        // follow, with prying (modes 1, 2, 3) or without (modes 1-2 and 3).
+        const bool line0 = stream != nullptr && level <= 0 && !quiet;
+        const char* procedure = alternative ? "alternatives Verfahren" : "Standard-Verfahren";
         if (t->fastener.preloaded) {
+            if (line0)
+                Write_OLI_Line(stream, "%svorgespannte Schrauben  ê  mit Abstützkräften: Modus 1 (%s), 2 und 3\n"_cp,
+                               LinePrefixText, procedure);
             if (print2) {
                 Write_OLI_Line(stream, "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp, LinePrefixText);
                 Write_OLI_Line(stream, "%sBerechnung mit dem %sVerfahren\n", LinePrefixText, alternative ? "alternativen " : "Standard-");
@@ -418,6 +425,12 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
                                        "= %.1lf mm,  n╬\\b╬r = %d\n"_cp,
                                LinePrefixText, d, d, d, d, L_b_star, n_b);
             if (L_b < L_b_star + 0.001) {
+                if (line0 && L_b > 0.001)
+                    Write_OLI_Line(stream, "%sL╬\\b╬r = %.1lf mm ¾ %.1lf mm = L╬\\b╬r╬/*╬r  ê  mit Abstützkräften: Modus 1 (%s), "_cp
+                                           "2 und 3\n"_cp,
+                                   LinePrefixText, L_b, L_b_star, procedure);
+                else if (line0)
+                    Write_OLI_Line(stream, "%smit Abstützkräften: Modus 1 (%s), 2 und 3\n"_cp, LinePrefixText, procedure);
                 if (print1 && L_b > 0.001)
                     Write_OLI_Line(stream, "%sL╬\\b╬r = %.1lf mm ¾ %.1lf mm = L╬\\b╬r╬/*╬r  ê  Abstützkräfte können auftreten !\n"_cp,
                                    LinePrefixText, L_b, L_b_star);
@@ -429,6 +442,10 @@ int Check_TStub_Flange_Tension(TStubRecord* t, FILE* stream, int level, int quie
             } else {
                 prying = false;
                 const double F_T12 = 2.0 * M_pl1 / m;
+                if (line0)
+                    Write_OLI_Line(stream, "%sL╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  ohne Abstützkräfte: Modus 1-2 "_cp
+                                           "(F╬\\T,1-2,Rd╬r = 2%sM╬\\pl,1,Rd╬r/m) und 3\n"_cp,
+                                   LinePrefixText, L_b, L_b_star, d);
                 if (print1) {
                     Write_OLI_Line(stream, "%s", LinePrefixText);
                     Write_OLI_Line(stream, "L╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  "_cp, L_b, L_b_star);

@@ -171,7 +171,11 @@ void Print_Factored_Ranges(const FatigueWorkRecord& w, const FatigueProtocolStat
     if (show) {
         Write_OLI_Line(stream, "%s╬Sú╠╬\\E,2,x╬r╬S = ┼╬\\╠╬r╬S%s╬Sú╠╬\\x╬r╬S,  úÍ╬\\E,2╬r╬S = ┼╬\\Í╬r╬S%s╬SúÍ╬S"_cp,
                        LinePrefixText, D, D);
-        // The local ranges of the wheel take the factor of the next crane class (EN 1993-6 9.4.2).
+        // The local ranges of the wheel take the factor of the next crane class: the factors are
+        // those of EN 1991-3 2.12.1, Table 2.12, and each wheel passing the point is a cycle of the
+        // local stress, twice the cycles of the crane's passages for two wheels a rail; one class up
+        // in that table is twice the cycles (λ_σ grows by 2^(1/3), λ_τ by 2^(1/5)).  EN 1993-6 9.4.2
+        // is the factor of several cranes on one girder, not this rule.
         if (s.top_flange_loading && s.vertical_stresses)
             Write_OLI_Line(stream, ",  ú╠╬\\E,2,z╬r╬S = ┼╬\\╠+╬r%s╬Sú╠╬\\z╬r╬S"_cp, D);
         else if (!s.top_flange_loading && s.transverse_stresses)

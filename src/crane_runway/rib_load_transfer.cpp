@@ -362,8 +362,8 @@ double Check_Rib_Strut(const ProfileRecord* g, const PlateRecord* rib, const Rib
         else
             Write_OLI_Line(s, "%sRippe nicht an die Flansche geschweißt: Enden nur über den Stegstreifen gehalten, l = h╬\\w╬r (EN 1993-1-5 9.4(2))\n"_cp,
                            LinePrefixText);
-        Write_OLI_Line(s, "%s┼╬\\1╬r = ╔%s√(E/f╬\\y╬r) = %.1lf,  ┼ = l/(i%s┼╬\\1╬r) = %.3lf,  Knicklinie c (║ = 0.49)\n"_cp,
-                       LinePrefixText, D, lambda_1, D, lambda);
+        Write_OLI_Line(s, "%s┼╬\\1╬r = ╔%s√(E/f╬\\y╬r) = %.1lf,  Knicklinie c (║ = 0.49)\n"_cp, LinePrefixText, D, lambda_1);
+        Write_OLI_Line(s, "%sbezogener Schlankheitsgrad ┼ = l/(i%s┼╬\\1╬r) = %.3lf\n"_cp, LinePrefixText, D, lambda);
         Write_OLI_Line(s, "%sÑ = 0.5%s(1+║%s(┼−0.2)+┼²) = %.3lf,  ╝ = 1/(Ñ+√(Ñ²−┼²)) = %.3lf  ¾  1\n"_cp, LinePrefixText,
                        D, D, phi, chi);
         Write_OLI_Line(s, "%sN╬\\b,Rd╬r = ╝%sA%sf╬\\y╬r/└╬\\M1╬r = %.2lf kN  mit  f╬\\y╬r = %.1lf N/mm²\n"_cp, LinePrefixText, D,
@@ -371,7 +371,7 @@ double Check_Rib_Strut(const ProfileRecord* g, const PlateRecord* rib, const Rib
     } else if (s != nullptr && level == 1) {
         Write_OLI_Line(s, "%sA = %.2lf cm²,  I = %.1lf cm╬/4╬r,  i = %.1lf mm,  l = %s = %.1lf mm\n"_cp, LinePrefixText,
                        A * 0.01, I * 1e-4, i, l_symbol, l);
-        Write_OLI_Line(s, "%s┼ = %.3lf,  ╝ = %.3lf (Knicklinie c),  N╬\\b,Rd╬r = %.2lf kN\n"_cp, LinePrefixText, lambda, chi,
+        Write_OLI_Line(s, "%sbezogener Schlankheitsgrad ┼ = %.3lf,  ╝ = %.3lf (Knicklinie c),  N╬\\b,Rd╬r = %.2lf kN\n"_cp, LinePrefixText, lambda, chi,
                        N_b_Rd * 0.001);
     }
     if (s != nullptr && level >= 1) {

@@ -20,8 +20,12 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
     if (U > 0.001 || fault) {
         Add_OLI_Space_Before(0.3);
         Write_OLI_Line(stream, "%s%sMaximale Ausnutzung", LinePrefixText, level >= 2 ? "╬H"_cp : "");
-        if (U > 0.001 && U < 999.999) {
-            Write_OLI_Line(stream, " U╬\\max╬r = %.3lf%s\n"_cp, U, Get_Utilisation_Bound_Text(U, r->tolerance));
+        const bool unbounded = Is_Unbounded_Utilisation(U);  // a resistance used up by another force
+        if ((U > 0.001 && U < 999.999) || unbounded) {
+            if (unbounded)
+                Write_OLI_Line(stream, " %s  %s\n", Get_Unbounded_Utilisation_Text("U╬\\max╬r"_cp), Get_Verdict_Not_Ok());
+            else
+                Write_OLI_Line(stream, " U╬\\max╬r = %.3lf%s\n"_cp, U, Get_Utilisation_Bound_Text(U, r->tolerance));
             Write_Governing_Joint_Check(r, stream);
             if (r->result_flags & JOINT_FAULT_GEOMETRY)
                 Write_Red_Message(stream, "Voraussetzungen nicht erfüllt (Geometrie)"_cp);
@@ -54,7 +58,10 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
 void Write_Governing_Joint_Check(const BoltedJointRecord* r, FILE* stream) {
     if (r == nullptr || stream == nullptr || r->governing_check == nullptr) return;
     if (Get_Utilisation_Verdict(r->U_max, r->tolerance) != UTILISATION_EXCEEDED) return;
-    Write_OLI_Line(stream, "%smaßgebend: %s (U = %.3lf)\n"_cp, LinePrefixText, r->governing_check, r->U_max);
+    if (Is_Unbounded_Utilisation(r->U_max))
+        Write_OLI_Line(stream, "%smaßgebend: %s (Widerstand 0)\n"_cp, LinePrefixText, r->governing_check);
+    else
+        Write_OLI_Line(stream, "%smaßgebend: %s (U = %.3lf)\n"_cp, LinePrefixText, r->governing_check, r->U_max);
 }
 
 int Check_Bolted_Joint(BoltedJointRecord* r, FILE* stream, int level) {

@@ -37,12 +37,12 @@ const JointStepTexts kSlipSLS = {
     "%sF╬\\s,Rd,ser╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\s,Rd,ser╬r < 0 %s\n"_cp,
     "%sF╬\\s,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sF╬\\v,Ed,ser╬r = %.1lf kN  %s  F╬\\s,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Gleiten im GZG"_cp,
-    "%sF╬\\s,Rd,ser╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
+    "%sF╬\\s,Rd,ser╬r = 0  ê  Nachweis nicht möglich %s\n"_cp, " (Vorspannung durch F╬\\t,Ed,ser╬r aufgehoben)"_cp};
 const JointStepTexts kSlipULS = {
     "%sF╬\\s,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: F╬\\s,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\s,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\s,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, 0, 0.001, "Gleiten im GZT"_cp,
-    "%sF╬\\s,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp};
+    "%sF╬\\s,Rd╬r = 0  ê  Nachweis nicht möglich %s\n"_cp, " (Vorspannung durch F╬\\t,Ed╬r aufgehoben)"_cp};
 const JointStepTexts kNetSection = {
     "%sN╬\\net,Rd╬r = %.2lf kN\n"_cp, "%s╬HFehler╬r: N╬\\net,Rd╬r < 0 %s\n"_cp,
     "%sN╬\\net,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,

@@ -161,7 +161,7 @@ double Calc_Web_Buckling_Factor(double b_eff_c, double d_w, double E, double t_w
     double lambda = 0.932 * std::sqrt(radicand);
     if (print) {
         Write_OLI_Line(stream,
-                       "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s√[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / (E%st╬\\w╬r╬/2╬r)] = %.3lf"_cp,
+                       "%sbezogener Schlankheitsgrad ┼╬\\p╬r = 0.932%s√[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / (E%st╬\\w╬r╬/2╬r)] = %.3lf"_cp,
                        LinePrefixText, Dot(), Dot(), Dot(), Dot(), lambda);
         if (level != 1) Write_OLI_Line(stream, ",  E = %.0lf N/mm²"_cp, E);
         Write_OLI_Line(stream, "\n");

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 #include "fasteners/fastener_catalogue.h"
@@ -16,6 +17,35 @@ namespace {
 bool Takes_Hardened_Washers(const FastenerRecord* f) {
     const char* text = Get_Bolt_Class_Text(f->class_index);
     return f->kind == FASTENER_BOLT && (std::strcmp(text, "8.8") == 0 || std::strcmp(text, "10.9") == 0);
+}
+
+// The first part of a step's line up to its result (the result line before "U = ", the missing
+// line before "Nachweis"), for a resistance used up by another force.
+std::string Line_Before(const char* format, const char* at) {
+    const char* end = format != nullptr ? std::strstr(format, at) : nullptr;
+    return end != nullptr ? std::string(format, end) : std::string();
+}
+
+// A resistance that another force used up (JOINT_STEP_NO_RESISTANCE) under its design action: the
+// check fails and its utilisation has no finite value.  The line gives E against R = 0 where there
+// is an action, R = 0 alone where there is none, then "U > 1 (Widerstand 0)  nicht ok !!".  The
+// shortest list, which prints no derivation, says first what used the resistance up.
+void Write_Used_Up_Step(const JointStepTexts& texts, double E, const char* suffix, FILE* stream, int level) {
+    if (stream == nullptr) return;
+    const std::string result = Line_Before(texts.result_line, "  ê  U = "_cp) + "  ê  "_cp;
+    const std::string zero = Line_Before(texts.missing_line, "  ê  Nachweis"_cp);
+    const std::string note = level <= 0 && texts.used_up_note != nullptr ? texts.used_up_note : "";
+    if (E > 0.001 && texts.result_line != nullptr) {
+        if (!note.empty()) Write_OLI_Line(stream, (zero + note + "\n").c_str(), LinePrefixText);
+        if (texts.has_suffix)
+            Write_OLI_Line(stream, result.c_str(), LinePrefixText, suffix != nullptr ? suffix : "", E * texts.scale, ">",
+                           0.0);
+        else
+            Write_OLI_Line(stream, result.c_str(), LinePrefixText, E * texts.scale, ">", 0.0);
+    } else {
+        Write_OLI_Line(stream, (zero + note + "  ê  "_cp).c_str(), LinePrefixText);
+    }
+    Write_OLI_Line(stream, "%s  %s\n", Get_Unbounded_Utilisation_Text("U"), Get_Verdict_Not_Ok());
 }
 
 }  // namespace
@@ -77,13 +107,20 @@ void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, i
         record->result_flags |= fault_bits;
         return;
     }
+    if (used_up) {
+        // A resistance used up by another force (the slip resistance once the tension has taken the
+        // preload): the check is carried out and fails, whatever the design action; the joint's
+        // maximum and the job's take it as the unbounded utilisation, never as "nicht ermittelbar".
+        Write_Used_Up_Step(texts, E, suffix, stream, level);
+        Raise_Joint_U_max(record, kUnboundedUtilisation, texts.check);
+        return;
+    }
     if (R < 0.001) {
-        if (!used_up && (E <= 0.001 || texts.missing_line == nullptr)) {
+        if (E <= 0.001 || texts.missing_line == nullptr) {
             Write_OLI_Line(stream, texts.skip_line, LinePrefixText, Get_Verdict_Warning_Marks());
             return;
         }
-        // A design action that no resistance was computed for, or a resistance used up by
-        // another force: the joint is not verified.
+        // A design action that no resistance was computed for: the joint is not verified.
         Write_OLI_Line(stream, texts.missing_line, LinePrefixText, Get_Verdict_Failed_Marks());
         char text[JOINT_CONDITION_SIZE];
         std::snprintf(text, sizeof text, "%s nicht nachweisbar"_cp, texts.check);

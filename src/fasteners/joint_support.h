@@ -34,6 +34,10 @@ struct JointStepTexts {
     // could not be made, which leaves the joint unverified; nullptr where a zero resistance
     // means the check is not required for this fastener (the step is skipped).
     const char* missing_line;
+    // Where another force can use the resistance up (JOINT_STEP_NO_RESISTANCE): what used it up,
+    // said after "R = 0" above the failed line in the shortest list, whose derivation lines are
+    // not printed (" (Vorspannung durch F_t,Ed aufgehoben)"); nullptr for the other steps.
+    const char* used_up_note = nullptr;
 };
 
 // EN 1993-1-8 3.6.1(10): a bolt or an injection bolt in a single-lap joint with one bolt row in
@@ -54,13 +58,15 @@ void Note_Joint_Unmet_Condition(BoltedJointRecord* record, const char* text);
 
 // What a resistance routine returns where its formula left no resistance at all (a reduction
 // used up by another force): the resistance is stored as 0 and the step fails, with or without
-// a design action.
+// a design action, as a check carried out: "U > 1 (Widerstand 0)", U_max unbounded
+// (kUnboundedUtilisation), no fault bits.
 constexpr int JOINT_STEP_NO_RESISTANCE = 2;
 
 // Steps 4 to 6 of a resistance step after the routine ran: fault (when faulty), no check
 // (R below 0.001: skipped without design action or where texts.missing_line is nullptr, else
-// not verifiable: fault_bits, U_max -1 and the check named as the unmet condition; so too for
-// faulty = JOINT_STEP_NO_RESISTANCE whatever E) or utilisation E / R with its result line; U_max and result_flags as the
+// not verifiable: fault_bits, U_max -1 and the check named as the unmet condition), the failed
+// step of faulty = JOINT_STEP_NO_RESISTANCE whatever E (U_max unbounded, the check governing) or
+// utilisation E / R with its result line; U_max and result_flags as the
 // step prescribes (fault_bits added on a fault).  suffix fills the result line's "%s" after
 // the design action when texts.has_suffix.  level selects the value line of level 0.
 void Finish_Joint_Step(BoltedJointRecord* record, const JointStepTexts& texts, int faulty, double R, double E,

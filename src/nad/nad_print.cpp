@@ -93,7 +93,7 @@ void Print_NAD_EN1993_1_1(FILE* stream) {
             out(stream, "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"_cp);
         else
             out(stream, "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"_cp);
-        out(stream, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp, g.lambda_LT0);
+        out(stream, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 bezogener Schlankheitsgrad Gl. (6.57)\n"_cp, g.lambda_LT0);
         out(stream, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"_cp, g.beta_LT);
         if (g.f_given != 0)
             out(stream, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
@@ -118,6 +118,9 @@ void Print_NAD_EN1993_1_8(FILE* stream) {
     const NADEC3Record* record = Prepare(stream, &sw);
     if (record == nullptr || !(sw->S[10] && sw->S[7])) return;
     const NADEC3PartsRecord& p = record->parts;
+    // seven rows, as the connection list's table: all of them on the caption's page
+    Close_OLI_Open_Text(stream);
+    Reserve_Whole_Code_Table(stream, 7);
     Table_Frame(stream, 13);
     RVQ_Fprintf()(stream, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
     Write_Factor_Row(stream, "└╬\\M3╬r"_cp, p.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");

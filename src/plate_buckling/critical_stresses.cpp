@@ -45,6 +45,16 @@ void Write_Beyond_Table_Note(FILE* stream, int two_sided, double psi) {
         Write_OLI_Line(stream, " (Ê < -3: k╬\\╠╬r wie für Ê = -3, auf der sicheren Seite)"_cp);
 }
 
+// Annex A.1(2) gives k_σ,p for ψ >= 0.5 only; a lower ψ (a steeper gradient, a stiffened plate
+// partly in tension) is taken as 0.5, which gives the smaller k_σ,p (k_σ,p ∝ 1/(ψ + 1)).  The
+// line says so with the ψ of the stresses.
+void Write_Orthotropic_Psi_Note(FILE* stream, double psi) {
+    Write_OLI_Line(stream,
+                   "%sÊ = %.3lf < 0.5: k╬\\╠╬r nach Anhang A.1 mit Ê = 0.5 (die Formel gilt für Ê ‗ 0.5; "_cp
+                   "kleineres k╬\\╠╬r, sichere Seite)\n"_cp,
+                   LinePrefixText, psi);
+}
+
 // Outstand with the larger compression at its free edge, EN 1993-1-5 Table 4.2 (first case):
 // k_σ = 0.57 - 0.21 ψ + 0.07 ψ² over 1 >= ψ >= -3, its value 1.83 at ψ = -3 beyond.
 double Free_Edge_K_Sigma(double psi) {
@@ -407,12 +417,16 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
         // EN 1993-1-5 Annex A.1: equivalent orthotropic plate of width b_p.
         if (b_p < 0.001 || t < 0.001 || a < 0.001) return 0.0;
         double psi;
+        bool psi_held = false;  // the stresses' ψ below the formula's range, held at 0.5
+        double psi_of_stresses = 0.5;
         if (std::fabs(sigma_a - sigma_c) < 0.001) {
             psi = 1.0;
         } else if (sigma_a <= 0.001 && sigma_c <= 0.001) {
             psi = 0.5;
         } else {
-            psi = std::max(Stress_Ratio(sigma_a, sigma_c), 0.5);
+            psi_of_stresses = Stress_Ratio(sigma_a, sigma_c);
+            psi_held = psi_of_stresses < 0.5;
+            psi = std::max(psi_of_stresses, 0.5);
         }
         double I_sl = 0.0;
         Calc_Stiffener_Second_Moment(group->count, stiffener, &I_sl, b_p, t, faces);
@@ -428,10 +442,12 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
         if (print) {
             Write_OLI_Line(stream, "%s╬SEC 3-1-5, Anhang A.1 (Äquivalente orthotrope Platte):\n"_cp, LinePrefixText);
             if (level == 1) {
+                if (psi_held) Write_Orthotropic_Psi_Note(stream, psi_of_stresses);
                 Write_Sigma_Cr_P_Line(stream, sigma_cr_p);
                 Write_OLI_Line(stream, ",  ╠╬\\E╬r = %.1lf N/mm²,  k╬\\╠╬r = %.2lf"_cp, sigma_E, k);
                 Write_Beyond_Table_Note(stream, two_sided, psi);
             } else {
+                if (psi_held) Write_Orthotropic_Psi_Note(stream, psi_of_stresses);
                 Write_OLI_Line(stream, "%sBeulwert k╬\\╠╬r = "_cp, LinePrefixText);
                 if (long_panel)
                     Write_OLI_Line(stream, "4%s(1+√└)/((Ê+1)%s(1+¢))"_cp, MultiplyDotText, MultiplyDotText);

@@ -306,7 +306,7 @@ void Write_Overall_Utilisation(FILE* s, double U, bool failed, bool prerequisite
         Write_OLI_Line(s, "Gesamtausnutzung");
         Write_OLI_Line(s, "%s", ":  ╬r"_cp);
         if (Is_Unbounded_Utilisation(U))  // a load beyond a resistance: no finite value says by how much
-            Write_OLI_Line(s, "U > 1 (Widerstand 0)  %s\n", Get_Verdict_Not_Ok());
+            Write_OLI_Line(s, "%s  %s\n", Get_Unbounded_Utilisation_Text("U"), Get_Verdict_Not_Ok());
         else
             Write_OLI_Line(s, "U = %.3lf  %s  1%s\n", U, Get_Check_Line_Sign(U), Get_Check_Line_Tail(U));
     }

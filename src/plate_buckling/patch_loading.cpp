@@ -243,7 +243,7 @@ double Check_Patch(PatchLoadRecord* record, FILE* stream, int level, double* l_y
             if (detailed) {
                 Write_OLI_Line(stream, "%sFließlast F╬\\y╬r = f╬\\y╬r%st╬\\w╬r%sl╬\\y╬r = %.1lf kN\n"_cp, LinePrefixText, D,
                                D, F_y * 0.001);
-                Write_OLI_Line(stream, "%sSchlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = %.3lf\n"_cp,
+                Write_OLI_Line(stream, "%sbezogener Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = %.3lf\n"_cp,
                                LinePrefixText, lambda);
             }
             if (m_2 > 0.001 && lambda < 0.501) {
@@ -267,7 +267,7 @@ double Check_Patch(PatchLoadRecord* record, FILE* stream, int level, double* l_y
                     Write_OLI_Line(stream, ",  a = %.1lf mm", w.a);
                 Write_OLI_Line(stream, "\n");
             }
-            Write_OLI_Line(stream, "%sSchlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = %.3lf,  F╬\\y╬r = %.1lf kN"_cp
+            Write_OLI_Line(stream, "%sbezogener Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = %.3lf,  F╬\\y╬r = %.1lf kN"_cp
                                    ",  m╬\\1╬r = %.2lf,  m╬\\2╬r = %.2lf\n"_cp,
                            LinePrefixText, lambda, F_y * 0.001, w.m_1, m_2);
         }

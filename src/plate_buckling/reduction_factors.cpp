@@ -25,7 +25,7 @@ double Calc_Relative_Slenderness(const ProfileRecord* stiffener, FILE* stream, i
     double lambda = std::sqrt(std::max(0.0, beta_A * f_y / sigma_cr));
     if (stream != nullptr && level > 0) {
         const char* sub = subscript_index == 1 ? "c" : "p";
-        Write_OLI_Line(stream, "%sBeulschlankheitsgrad ┼╬\\%s╬r = √(%s"_cp, LinePrefixText, sub, "");
+        Write_OLI_Line(stream, "%sbezogener Schlankheitsgrad ┼╬\\%s╬r = √(%s"_cp, LinePrefixText, sub, "");
         if (with_profile) Write_OLI_Line(stream, "╗╬\\A╬r%s"_cp, MultiplyDotText);
         Write_OLI_Line(stream, "f╬\\y╬r/╠╬\\cr,%s╬r) = %.3lf"_cp, sub, lambda);
         if (with_profile) Write_OLI_Line(stream, ",  ╗╬\\A╬r = A╬\\sl,eff╬r/A╬\\sl╬r = %.3lf"_cp, beta_A);

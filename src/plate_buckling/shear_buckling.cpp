@@ -366,7 +366,7 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
     }
     double lambda_w = 0.76 * std::sqrt(f_yw / tau_cr);
     if (print)
-        Write_OLI_Line(stream, "%smodifizierte Schlankheit ┼╬\\w╬r = 0.76%s√(f╬\\y╬r/Í╬\\cr,p╬r) = %.3lf\n"_cp,
+        Write_OLI_Line(stream, "%sbezogener Schlankheitsgrad ┼╬\\w╬r = 0.76%s√(f╬\\y╬r/Í╬\\cr,p╬r) = %.3lf\n"_cp,
                        LinePrefixText, D, lambda_w);
     double chi_w = Calc_Shear_Reduction_Factor(record->support_stiffener, stream, level, lambda_w);
     double plastic = f_yw * h_w * t_w / (kSqrt3 * gamma_M1);

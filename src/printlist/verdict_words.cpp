@@ -186,6 +186,11 @@ const char* Get_Text_Capacity_Not_Determinable(void) {
                             Get_Colour_Off_Code());
 }
 
+const char* Get_Unbounded_Utilisation_Text(const char* symbol) {
+    static char buffer[kBufferSize];
+    return Fill(buffer, std::string(symbol != nullptr ? symbol : "U") + " > 1 (Widerstand 0)");
+}
+
 const char* Get_Max_Check_Sign(double a, double b) {
     static char buffer[kBufferSize];
     if (a < b - 0.001) return "<";

@@ -59,6 +59,9 @@ const char* Get_Text_Capacity_Not_Determinable(void);  // red "Tragfähigkeit ni
 // print it names the resistance instead.
 inline constexpr double kUnboundedUtilisation = std::numeric_limits<double>::infinity();
 inline bool Is_Unbounded_Utilisation(double U) { return U > 1e300; }
+// The one wording of such a utilisation, for every program: "<symbol> > 1 (Widerstand 0)" (symbol
+// "U", "max U", "U╬\\max╬r", ...; null counts as "U"), without a verdict word.
+const char* Get_Unbounded_Utilisation_Text(const char* symbol);
 enum UtilisationVerdict { UTILISATION_OK = 0, UTILISATION_WITHIN_TOLERANCE = 1, UTILISATION_EXCEEDED = 2 };
 UtilisationVerdict Get_Utilisation_Verdict(double U, double tolerance_percent);
 // The tolerance as entered, German notation with up to two decimals: 1.5 -> "1,5 %", 2 -> "2 %".

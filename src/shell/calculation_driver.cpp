@@ -800,7 +800,7 @@ void Final_Result(Run& run) {
             Fatigue_Result_Lines(run, bold);
         } else {
             if (Is_Unbounded_Utilisation(U))  // a check without resistance: no value to print
-                Write_OLI_Line(s, "max U > 1 (Widerstand 0)  %s\n", Get_Verdict_Not_Ok());
+                Write_OLI_Line(s, "%s  %s\n", Get_Unbounded_Utilisation_Text("max U"), Get_Verdict_Not_Ok());
             else
                 // no "ok" beside a failed precondition
                 Write_OLI_Line(s, "max U = %.3lf%s\n", U,

@@ -34,6 +34,14 @@ int Screen_Utilisation_Passes(double u, double tolerance_percent) {
 
 void Format_Screen_Utilisation(double u, double tolerance_percent, int max_chars, char* text, int size, int* colour) {
     const std::size_t n = static_cast<std::size_t>(size);
+    if (Is_Unbounded_Utilisation(u)) {
+        // a resistance used up by another force: the check fails, no number says by how much
+        const std::string whole = std::string("> 1 (Widerstand 0)  nicht ok !!");
+        std::snprintf(text, n, "%s", max_chars <= 0 || static_cast<int>(whole.size()) <= max_chars
+                                         ? whole.c_str() : "> 1  nicht ok !!");
+        *colour = GuiColours.error_red;
+        return;
+    }
     if (u > 999.9 || u < 0.01) {
         std::snprintf(text, n, "XXXXXX");
         *colour = GuiColours.dark_grey;

@@ -10,7 +10,9 @@
 // 1.0004 without a tolerance reads "1.0004  > 1", never "1.000  > 1".  Within the tolerance or
 // beyond it the longest of the wordings "... + 1,5 % Toleranz  ok", "... + 1,5 %  ok",
 // "1.009 ¾ 1 + 1,5 % ok", "1.009 ¾ 1+1,5% ok" with at most max_chars characters is taken (the
-// last when none fits; max_chars 0: the first).  text gets at most size bytes.
+// last when none fits; max_chars 0: the first).  The unbounded utilisation of a resistance used
+// up by another force (Is_Unbounded_Utilisation) reads "> 1 (Widerstand 0)  nicht ok !!" red,
+// "> 1  nicht ok !!" where that does not fit.  text gets at most size bytes.
 void Format_Screen_Utilisation(double u, double tolerance_percent, int max_chars, char* text, int size, int* colour);
 
 // Whether u passes under the tolerance (per cent) as the end result does: U ≤ 1 + t / 100.

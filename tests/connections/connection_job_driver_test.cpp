@@ -376,6 +376,67 @@ TEST_F(ConnectionJobDriver, FailedEndResultNamesGoverningCheckOrUnmetCondition) 
     }
 }
 
+// A slip resistance that the tension has used up is a check that fails, not one that could not be
+// made: the joint's maximum and the job's are "U > 1 (Widerstand 0)", with the slip check named,
+// never "nicht ermittelbar" nor the largest of the other checks.  The end plate job's bolts
+// (M20 10.9, HV, normal holes, class A surfaces: k_s = 1, n = 1, μ = 0.5, γ_M3 = 1.25) made
+// slip-resistant at the ultimate limit state (category C, net area 1000 mm², ΣF_v,Ed = 50 kN) with
+// a given preload F_p,C = 100 kN (below 0.7·1000·245 = 171.5 kN, so taken), tension category E,
+// F_v,Ed = 25 kN per bolt (EN 1993-1-8 3.9.2, (3.8b)):
+//   F_t,Ed = 130 kN: F_p,C − 0.8 F_t,Ed = 100 − 104 = −4 kN < 0, F_s,Rd = 0: the slip check fails
+//     whatever the shear, while the tension alone holds (130/176.4 = 0.737 with F_t,Rd =
+//     0.9·1000·245/1.25 = 176.4 kN) and the T-stub's row (100 kN) too;
+//   F_t,Ed = 120 kN: 100 − 96 = 4 kN, F_s,Rd = 0.5·4/1.25 = 1.60 kN, U = 25/1.6 = 15.625, a number.
+TEST_F(ConnectionJobDriver, SlipResistanceUsedUpByTensionFailsTheJobWithUnboundedU) {
+    const struct {
+        double F_t;
+        int level;            // print level
+        const char* step;     // the slip check's line
+        const char* joint;    // the joint's maximum
+        const char* job;      // the job's maximum (the result chapter, two joints)
+        const char* named;    // the governing check in the job's result
+    } cases[] = {
+        // the shortest list prints no derivation: the line above says what took F_s,Rd
+        {130000.0, 0, "Gleiten: F╬\\s,Rd╬r = 0 (Vorspannung durch F╬\\t,Ed╬r aufgehoben)\n"_cp,
+         "Maximale Ausnutzung U╬\\max╬r > 1 (Widerstand 0)  "_cp, "U╬\\max╬r╬H > 1 (Widerstand 0)  "_cp,
+         "maßgebend: Schraubenverbindung, Gleiten im GZT (Widerstand 0)"_cp},
+        {130000.0, 2, "F╬\\v,Ed╬r = 25.0 kN  >  F╬\\s,Rd╬r = 0.00 kN  ê  U > 1 (Widerstand 0)  "_cp,
+         "Maximale Ausnutzung U╬\\max╬r > 1 (Widerstand 0)  "_cp, "U╬\\max╬r╬H > 1 (Widerstand 0)  "_cp,
+         "maßgebend: Schraubenverbindung, Gleiten im GZT (Widerstand 0)"_cp},
+        {120000.0, 2, "F╬\\v,Ed╬r = 25.0 kN  >  F╬\\s,Rd╬r = 1.60 kN  ê  U = 15.625  >  1"_cp,
+         "Maximale Ausnutzung U╬\\max╬r = 15.625  >  1"_cp, "U╬\\max╬r╬H = 15.625  >  1"_cp,
+         "maßgebend: Schraubenverbindung, Gleiten im GZT (U = 15.625)"_cp},
+    };
+    for (const auto& c : cases) {
+        Free_Connection_Job(&job);
+        Init_Connection_Job(&job);
+        Reset_Connection_Job(&job);
+        Build_End_Plate_Job(&job);
+        BoltedJointRecord& b = job.boltedJoint;
+        b.fastener.large_key_width = 1, b.fastener.slip_resistant = 1, b.fastener.F_pC = 100000.0;
+        Check_Fastener_Record(&b.fastener, nullptr, 0);
+        b.shear_category = SHEAR_CATEGORY_C, b.tension_category = TENSION_CATEGORY_E;
+        b.A_net = 1000.0, b.sum_F_v_Ed = 50000.0;
+        b.F_t_Ed = c.F_t;
+        job.printSettings.detail_level = c.level;
+        const std::string text = Printed_Run();
+        EXPECT_TRUE(Holds(text, c.step)) << c.F_t;
+        EXPECT_TRUE(Holds(text, c.joint)) << c.F_t;
+        EXPECT_TRUE(Holds(text, c.job)) << c.F_t;
+        EXPECT_TRUE(Holds(text, c.named)) << c.F_t;
+        EXPECT_TRUE(Holds(text, "Tragfähigkeit nicht gewährleistet !!"_cp)) << c.F_t;
+        EXPECT_FALSE(Holds(text, "nicht ermittelbar")) << c.F_t;
+        EXPECT_FALSE(Holds(text, "nicht nachweisbar")) << c.F_t;
+        EXPECT_FALSE(Holds(text, "= inf")) << c.F_t;
+        // the silent run keeps the same maximum
+        Calculate_Connection_Job(&job, nullptr);
+        if (c.F_t > 125000.0)
+            EXPECT_TRUE(Is_Unbounded_Utilisation(job.maxUtilisation));
+        else
+            EXPECT_NEAR(job.maxUtilisation, 15.625, 1e-9);
+    }
+}
+
 // Each plate's f_y is printed with the thickness range of EN 1993-1-1 Table 3.1 it was taken
 // for: S235 t ≤ 40 mm 235, 40 < t ≤ 80 mm 215 N/mm²; S355 355 and 335 N/mm².  Plate 1 of the
 // bolts 50 mm thick (plate 2 stays 20 mm).

@@ -502,6 +502,56 @@ TEST_F(TStubTension, NoPryingCarriesNoAlarmMark) {
     EXPECT_TRUE(found);
 }
 
+// The shortest list (level 0) says in one line whether prying is assumed and which formulas
+// follow, for the standard procedure of mode 1 (method 1 of Table 6.2) and the alternative one
+// (method 2, e_w = d_w/4 = 37/4 = 9.25 mm) alike.  The cases of ModeCases: Σl_eff = 182.5 mm,
+// m = 30, n = 37.5, M20 10.9, ΣF_t,Rd = 352.8 kN.
+//   t_f = 20, not preloaded: L_b* = 8.8·30³·245·1/(182.5·20³) = 39.9 mm; L_b = 2 t_f (flange and
+//     its counterpart) + one washer + (head + nut)/2 = 40 + 3 + (12.5 + 18)/2 = 58.25 mm (printed
+//     58.2) lies above it: no prying, modes 1 and 2 merge into
+//     F_T,1-2,Rd = 2 M_pl,1,Rd/m = 2·(0.25·182.5·20²·235)/30 = 2·4.28875 kNm/0.030 m = 285.92 kN,
+//     which governs for method 2 as for method 1.  With prying, method 2 would have given
+//     mode 1 (8·37.5 − 2·9.25)·4.28875/(2·30·37.5 − 9.25·67.5) = 742.65 kN and mode 2
+//     (2·4.28875 + 0.0375·352.8)/0.0675 = 323.07 kN: 13 % more than the clause allows.
+//   t_f = 12, not preloaded: L_b = 24 + 3 + 15.25 = 42.25 mm (printed 42.2) below
+//     L_b* = 8.8·27000·245/(182.5·12³) = 184.6 mm: prying, mode 1 205.86 kN by method 1,
+//     267.36 kN by method 2, mode 2 241.75 kN (ModeCases).
+//   t_f = 20, HV (preloaded): prying whatever L_b; method 2: mode 2 323.07 kN governs.
+TEST_F(TStubTension, Level0NamesThePryingDecisionOfEitherProcedure) {
+    const std::string without = "L╬\\b╬r = 58.2 mm > 39.9 mm = L╬\\b╬r╬/*╬r  ê  ohne Abstützkräfte: Modus 1-2 "_cp
+                                "(F╬\\T,1-2,Rd╬r = 2╬/.╬rM╬\\pl,1,Rd╬r/m) und 3"_cp;
+    const struct {
+        double t_f;
+        bool hv;
+        int procedure;
+        std::string line;   // the decision line
+        double resistance;  // kN
+    } cases[] = {
+        {20.0, false, 1, without, 285.92},
+        {20.0, false, 0, without, 285.92},
+        {12.0, false, 1, "L╬\\b╬r = 42.2 mm ¾ 184.6 mm = L╬\\b╬r╬/*╬r  ê  mit Abstützkräften: Modus 1 (alternatives "_cp
+                         "Verfahren), 2 und 3"_cp, 241.75},
+        {12.0, false, 0, "L╬\\b╬r = 42.2 mm ¾ 184.6 mm = L╬\\b╬r╬/*╬r  ê  mit Abstützkräften: Modus 1 (Standard-"_cp
+                         "Verfahren), 2 und 3"_cp, 205.86},
+        {20.0, true, 1, "vorgespannte Schrauben  ê  mit Abstützkräften: Modus 1 (alternatives Verfahren), 2 und 3"_cp,
+         323.07},
+    };
+    for (const auto& c : cases) {
+        Reset_OLI_Writer();
+        PrintListCapture own;
+        TStubRecord t = Given_TStub(182.5, 50.0, 30.0, c.t_f);
+        Set_Material_Defaults(&t.flange.material);
+        t.fastener = Bolt(6, 6, c.hv);
+        t.modeOneProcedure = c.procedure;
+        Check_TStub_Flange_Tension(&t, own.stream(), 0, 0);
+        End_OLI_Paragraph(own.stream());
+        EXPECT_NEAR(t.resistance * 0.001, c.resistance, 0.01) << c.t_f << " " << c.procedure;
+        const std::vector<std::string> lines = Lines_Of(own);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.line), 1)
+            << c.t_f << " " << c.procedure << "\n" << ::testing::PrintToString(lines);
+    }
+}
+
 TEST_F(TStubTension, FaultyInput) {
     // an extended part, two bolts, e = 50, d_p = 37, l_f = 130: 2e + d_p = 137 mm > 130 mm
     TStubRecord t = TStub(TSTUB_END_PLATE_EXTENDED, 50.0, 30.0, 20.0);

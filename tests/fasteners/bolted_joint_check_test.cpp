@@ -158,19 +158,25 @@ TEST_F(BoltedJointCheck, Bookkeeping) {
              j.shear_category = SHEAR_CATEGORY_C, j.tension_category = TENSION_CATEGORY_NONE, j.F_t_Ed = 0.0;
          }, 1, -1.0, "Voraussetzung nicht erfüllt: Langloch in Kraftrichtung"_cp},
         // category C with a tension of category E that uses up the given preload of 100 kN:
-        // 100 - 0.8 x 130 = -4 kN, F_s,Rd = 0 (not 0.5 x (-4) / 1.25 = -1.60 kN), the joint is not
-        // verified with a shear force and without one (it printed "Fehler: F_s,Rd < 0").  Tension
-        // 130 < 0.9 x 1000 x 245 / 1.25 = 176.4 kN alone would pass.
+        // 100 - 0.8 x 130 = -4 kN, F_s,Rd = 0 (not 0.5 x (-4) / 1.25 = -1.60 kN): the slip check
+        // fails with a shear force and without one (it printed "Fehler: F_s,Rd < 0", later "nicht
+        // möglich" with the maximum "nicht ermittelbar"); its U has no finite value and governs
+        // (net section 40 / 235 = 0.170 with A_net = 1000 mm²).  The shortest list, which prints
+        // no derivation, says what used the resistance up ("F_s,Rd = 0 (Vorspannung ...)").
+        // Tension 130 < 0.9 x 1000 x 245 / 1.25 = 176.4 kN alone would pass.
         {"preload used up by tension", [](BoltedJointRecord& j) {
              j.fastener.class_index = 6, j.fastener.large_key_width = 1, j.fastener.slip_resistant = 1;
              j.fastener.F_pC = 100000.0;
              j.shear_category = SHEAR_CATEGORY_C, j.tension_category = TENSION_CATEGORY_E, j.F_t_Ed = 130000.0;
-         }, 1, -1.0, "F╬\\s,Rd╬r = 0  ê  Nachweis nicht möglich"_cp},
+             j.A_net = 1000.0, j.sum_F_v_Ed = 40000.0;  // the net section of category C (0.170)
+         }, 0, kUnboundedUtilisation,
+         "F╬\\v,Ed╬r = 40.0 kN  >  F╬\\s,Rd╬r = 0.00 kN  ê  U > 1 (Widerstand 0)"_cp},
         {"preload used up by tension, no shear", [](BoltedJointRecord& j) {
              j.fastener.class_index = 6, j.fastener.large_key_width = 1, j.fastener.slip_resistant = 1;
              j.fastener.F_pC = 100000.0, j.F_v_Ed = 0.0;
              j.shear_category = SHEAR_CATEGORY_C, j.tension_category = TENSION_CATEGORY_E, j.F_t_Ed = 130000.0;
-         }, 1, -1.0, "F╬\\s,Rd╬r = 0  ê  Nachweis nicht möglich"_cp},
+             j.A_net = 1000.0, j.sum_F_v_Ed = 40000.0;  // the net section of category C (0.170)
+         }, 0, kUnboundedUtilisation, "F╬\\s,Rd╬r = 0 (Vorspannung durch F╬\\t,Ed╬r aufgehoben)  ê  U > 1 (Widerstand 0)"_cp},
         // block tearing asked for without areas: no resistance, the group is not verified
         {"block tearing without areas", [](BoltedJointRecord& j) {
              j.check_block_tearing = 1, j.A_nt = 0.0, j.A_nv = 0.0, j.V_eff_Ed = 50000.0, j.F_t_Ed = 0.0;
@@ -202,7 +208,10 @@ TEST_F(BoltedJointCheck, Bookkeeping) {
         BoltedJointRecord j = Joint();
         c.setup(j);
         EXPECT_EQ(Check_Bolted_Joint(&j, f(), 0), c.result) << c.name;
-        EXPECT_NEAR(j.U_max, c.U_max, 1e-3) << c.name;
+        if (Is_Unbounded_Utilisation(c.U_max))
+            EXPECT_TRUE(Is_Unbounded_Utilisation(j.U_max)) << c.name << ": " << j.U_max;
+        else
+            EXPECT_NEAR(j.U_max, c.U_max, 1e-3) << c.name;
         if (*c.line != '\0') {
             EXPECT_TRUE(Printed(c.line)) << c.name;
         }

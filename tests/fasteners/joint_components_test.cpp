@@ -63,7 +63,7 @@ TEST_F(JointComponents, WebBucklingFactor) {
     EXPECT_EQ(Print_Lines(),
               (std::vector<std::string>{
                   "Abminderungsbeiwert für Stegbeulen nicht ermittelbar  "_cp + std::string(Get_Verdict_Not_Ok()),
-                  "Plattenschlankheitsgrad ┼╬\\p╬r = 0.932╬/.╬r√[(b╬\\eff,c╬r╬/.╬rd╬\\w╬r╬/.╬rf╬\\y╬r) / (E╬/.╬rt╬\\w╬r╬/2╬r)] = 1.000,  E = 210000 N/mm²"_cp,
+                  "bezogener Schlankheitsgrad ┼╬\\p╬r = 0.932╬/.╬r√[(b╬\\eff,c╬r╬/.╬rd╬\\w╬r╬/.╬rf╬\\y╬r) / (E╬/.╬rt╬\\w╬r╬/2╬r)] = 1.000,  E = 210000 N/mm²"_cp,
                   "Abminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r−0.2) / ┼╬\\p╬r╬/2╬r = 0.800  für ┼╬\\p╬r > 0.72"_cp}));
 }
 

@@ -35,7 +35,7 @@ const std::string kGerman_1_1 =
     "              └╬\\M2╬r     = 1.15                Bruchversagen infolge Zug               \n"_cp
     " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n"
     "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"_cp
-    " 6.3.2.3(1)   ┼╬\\LT,0╬r = 0.40                  Schlankheitsgrad Gl. (6.57)\n"_cp
+    " 6.3.2.3(1)   ┼╬\\LT,0╬r = 0.40                  bezogener Schlankheitsgrad Gl. (6.57)\n"_cp
     "              ╗ = 0.75                      Korrekturfaktor Gl. (6.57)\n"_cp
     " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp
     "#END_OF_TEXT\n" +
@@ -45,7 +45,7 @@ const std::string kGerman_1_1 =
     "#END_OF_TEXT\n";
 
 const std::string kGerman_1_8 =
-    Code_Title_Text("EN 1993-1-8 (EC 3, Anschlüsse), NA Deutschland"_cp) + kChapterHeadText +
+    "#LAYOUT reserve 3.7\n" + Code_Title_Text("EN 1993-1-8 (EC 3, Anschlüsse), NA Deutschland"_cp) + kChapterHeadText +
     " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp
     "              └╬\\M3╬r     = 1.25                Gleitfestigkeit (Kat.C, GZT)            \n"_cp
     "              └╬\\M3,ser╬r = 1.10                Gleitfestigkeit (Kat.B, GZG)            \n"_cp
@@ -302,16 +302,26 @@ TEST_F(NadPrint, CaptionStaysWithItsTableAtThePageFoot) {
 // The connection list's annex: the table of EN 1993-1-8 (chapter line and six factors, γ_M7 the
 // last) stands whole on one page wherever the page before it ends.  The caption's own reserve
 // keeps its head and three rows only, so a page's foot could keep γ_M2 to γ_M4 and send the last
-// rows, at worst γ_M7 alone, to the next page.  Filler lines of 0.38 cm move the tables through
-// the foot of the first page in steps smaller than a row (0.4 cm).
+// rows, at worst γ_M7 alone, to the next page.  The position programs' annex prints the same
+// table with γ_M5 last (γ_M3 to γ_M7, γ_M5): it stays whole too.  Filler lines of 0.38 cm move
+// the tables through the foot of the first page in steps smaller than a row (0.4 cm).
 TEST_F(NadPrint, ConnectionAnnexTableKeepsItsRowsTogether) {
     const std::string caption = "EN 1993-1-8 (EC 3, Anschlüsse), NA Deutschland"_cp;
+    const struct {
+        const char* list;
+        void (*print)(FILE*);
+        const char* last_row;
+    } tables[] = {
+        {"connection", [](FILE* s) { Print_NAD_Connection_Parameters(s, 0); }, "M7"},
+        {"position", Print_NAD_EN1993_1_8, "M5"},
+    };
+    for (const auto& table : tables)
     for (int filler = 40; filler <= 72; ++filler) {
         Reset_OLI_Writer();
         PrintListCapture capture;
         for (int i = 1; i <= filler; ++i) Write_OLI_Line(capture.stream(), "%sZeile %d\n", LinePrefixText, i);
         End_OLI_Paragraph(capture.stream());
-        Print_NAD_Connection_Parameters(capture.stream(), 0);
+        table.print(capture.stream());
         const std::string text = capture.Text();
         OliDocument document;
         Read_Oli_Document(text.data(), text.size(), &document);
@@ -321,11 +331,11 @@ TEST_F(NadPrint, ConnectionAnnexTableKeepsItsRowsTogether) {
         for (const OliPlacedLine& line : layout.lines) {
             if (caption_page < 0 && line.text.find(caption) != std::string::npos) caption_page = line.page;
             if (first_row_page < 0 && line.text.find("2.2(2)") != std::string::npos) first_row_page = line.page;
-            if (line.text.find("M7") != std::string::npos) last_row_page = line.page;
+            if (line.text.find(table.last_row) != std::string::npos) last_row_page = line.page;
         }
-        ASSERT_GE(caption_page, 0) << filler;
-        ASSERT_GE(last_row_page, 0) << filler;
-        EXPECT_EQ(first_row_page, caption_page) << filler << " filler lines";
-        EXPECT_EQ(last_row_page, caption_page) << filler << " filler lines";
+        ASSERT_GE(caption_page, 0) << table.list << ", " << filler;
+        ASSERT_GE(last_row_page, 0) << table.list << ", " << filler;
+        EXPECT_EQ(first_row_page, caption_page) << table.list << ", " << filler << " filler lines";
+        EXPECT_EQ(last_row_page, caption_page) << table.list << ", " << filler << " filler lines";
     }
 }

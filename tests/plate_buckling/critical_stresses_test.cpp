@@ -189,4 +189,41 @@ TEST_F(CriticalStresses, ProtocolLinesOfThePlateCriticalStress) {
     EXPECT_EQ(Print_Lines(), expected);
 }
 
+// Annex A.1(2) gives k_σ,p for ψ = σ_2/σ_1 >= 0.5.  The orthotropic plate of StiffenedPlateBy-
+// AnnexA1AndA2_2 (three flats 100 × 10 on 1000 × 10, a = 1000: γ = 104.44, δ = 0.3, α = 1) under
+// σ_a = 100, σ_c = -50 N/mm² has ψ = -0.5; it is taken with ψ = 0.5, the smaller k_σ,p:
+// k = 2 ((1 + 1)² + 104.44 - 1)/(1·(0.5 + 1)·1.3) = 214.88/1.95 = 110.195 (with ψ = -0.5 the
+// formula would give 330.58, three times as much), σ_cr,p = 110.195·18.98 = 2091.5 N/mm².  The
+// line above the value says what is taken and why, at both print levels.
+TEST_F(CriticalStresses, OrthotropicPlateBelowPsiOneHalfIsHeldThereAndSaysSo) {
+    PlateRecord plate = Plate(10, 1000, 1000);
+    BucklingStiffenerGroup three = Group(3, 100, 10);
+    EXPECT_NEAR(Calc_Plate_Critical_Stress(&plate, 1, &three, 100, -50, 1000, 100, 0, 0, 0, 0, 1, nullptr, 0),
+                110.1948718 * kSigmaE, 1e-4);
+    Calc_Plate_Critical_Stress(&plate, 1, &three, 100, -50, 1000, 100, 0, 0, 0, 0, 1, f(), 1);
+    Calc_Plate_Critical_Stress(&plate, 1, &three, 100, -50, 1000, 100, 0, 0, 0, 0, 1, f(), 2);
+    // ψ = 0.6 lies in the formula's range: no line.
+    Calc_Plate_Critical_Stress(&plate, 1, &three, 100, 60, 1000, 100, 0, 0, 0, 0, 1, f(), 1);
+    const std::string note = "Ê = -0.500 < 0.5: k╬\\╠╬r nach Anhang A.1 mit Ê = 0.5 (die Formel gilt für Ê ‗ 0.5; "_cp
+                             "kleineres k╬\\╠╬r, sichere Seite)"_cp;
+    const std::string heading = "╬SEC 3-1-5, Anhang A.1 (Äquivalente orthotrope Platte):"_cp;
+    std::vector<std::string> expected = {
+        heading,
+        note,
+        "kritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r"_cp + D + "╠╬\\E╬r = 2091.5 N/mm²,  ╠╬\\E╬r = 19.0 N/mm²,  "_cp
+            "k╬\\╠╬r = 110.19"_cp,
+        heading,
+        note,
+        "Beulwert k╬\\╠╬r = 2"_cp + D + "((1+║²)²+└−1)/(║²"_cp + D + "(Ê+1)"_cp + D +
+            "(1+¢)) = 110.19, ║ = 1.00, └ = 104.44, ¢ = 0.30, Ê = 0.500"_cp,
+        "kritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r"_cp + D + "╠╬\\E╬r = 2091.5 N/mm²  mit "_cp +
+            "╠╬\\E╬r = ╔²"_cp + D + "E/(12"_cp + D + "(1−ã²))"_cp + D + "(t/b')² = 19.0 N/mm²,  b' = 1000.0 mm"_cp,
+        heading,
+    };
+    std::vector<std::string> lines = Print_Lines();
+    ASSERT_GE(lines.size(), expected.size());
+    lines.resize(expected.size());
+    EXPECT_EQ(lines, expected);
+}
+
 }  // namespace

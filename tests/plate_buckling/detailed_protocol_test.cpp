@@ -86,12 +86,12 @@ TEST_F(DetailedProtocol, InteractionOfPlateAndColumnBehaviour) {
         "Plattenbeulen:",
         "zweiseitig gestütztes Blechfeld: Beulwert k╬\\╠╬r = 4.00,  Ê = 1.000"_cp,
         "kritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r"_cp + D + "╠╬\\E╬r = 75.9 N/mm²  mit "_cp + Euler("E", "19.0", "1000.0"),
-        "Beulschlankheitsgrad ┼╬\\p╬r = √(f╬\\y╬r/╠╬\\cr,p╬r) = 2.162"_cp,
+        "bezogener Schlankheitsgrad ┼╬\\p╬r = √(f╬\\y╬r/╠╬\\cr,p╬r) = 2.162"_cp,
         "Abminderungsfaktor ╦ = (┼╬\\p╬r−0.055"_cp + D + "(3+Ê))/┼╬\\p╬r² = 0.415 ¾ 1  für ┼╬\\p╬r > 0.5 + √(0.085−0.055"_cp +
             D + "Ê) = 0.673,  Ê = 1.000"_cp,
         "Interaktion zwischen plattenartigem und knickstabähnlichen Verhalten:"_cp,
         "kritische Beulspannung "_cp + Euler("cr,c", "50.6", "612.4"),
-        "Beulschlankheitsgrad ┼╬\\c╬r = √(f╬\\y╬r/╠╬\\cr,c╬r) = 2.648"_cp,
+        "bezogener Schlankheitsgrad ┼╬\\c╬r = √(f╬\\y╬r/╠╬\\cr,c╬r) = 2.648"_cp,
         "Abminderungsfaktor ╝╬\\c╬r = 1/(Ñ+√(Ñ²−┼╬\\c╬r²)) = 0.131 ¾ 1  für ┼╬\\c╬r > 0.2"_cp,
         "  mit Ñ = 0.5"_cp + D + "(1+║"_cp + D + "(┼╬\\c╬r−0.2)+┼╬\\c╬r²) = 4.264,  ║ = 0.21 für Knicklinie 'a'"_cp,
         "endgültiger Abminderungsfaktor ╦╬\\c╬r = (╦−╝╬\\c╬r)"_cp + D + "Ð"_cp + D +
@@ -168,11 +168,11 @@ TEST_F(DetailedProtocol, PatchLoadingWithTheM2RuleAndADoubleLoad) {
         L + "(1+√(m╬\\1╬r+m╬\\2╬r)) = 655.2 mm,  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = 20.00,  m╬\\2╬r = 0.02"_cp + D +
             "(h╬\\w╬r/t╬\\f╬r)² = 2.00"_cp,
         "Fließlast F╬\\y╬r = f╬\\y╬r"_cp + D + "t╬\\w╬r"_cp + D + "l╬\\y╬r = 4652.2 kN"_cp,
-        "Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 0.435"_cp,
+        "bezogener Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 0.435"_cp,
         "┼╬\\F╬r = 0.435 ¾ 0.5  ê  m╬\\2╬r = 0"_cp,
         L + "(1+√m╬\\1╬r) = 637.8 mm,  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = 20.00"_cp,
         "Fließlast F╬\\y╬r = f╬\\y╬r"_cp + D + "t╬\\w╬r"_cp + D + "l╬\\y╬r = 4528.2 kN"_cp,
-        "Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 0.429"_cp,
+        "bezogener Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 0.429"_cp,
         "Abminderungsfaktor ╝╬\\F╬r = 0.5/┼╬\\F╬r = 1.165  >  1  ê  ╝╬\\F╬r = 1.000"_cp,
         "wirksame Beullänge L╬\\eff╬r = ╝╬\\F╬r"_cp + D + "l╬\\y╬r = 637.8 mm"_cp,
         "Beulwiderstand F╬\\z,Rd╬r = f╬\\y╬r"_cp + D + "L╬\\eff╬r"_cp + D + "t╬\\w╬r/└╬\\M1╬r = 4116.52 kN"_cp,
@@ -196,7 +196,7 @@ TEST_F(DetailedProtocol, PatchLoadingWithTheM2RuleAndADoubleLoad) {
         "Einzellast F╬\\z,Ed╬r = 500.0 kN, s╬\\s╬r = 100.0 mm:"_cp,
         "kritische Beullast F╬\\cr╬r = 0.9"_cp + D + "k╬\\F╬r"_cp + D + "E"_cp + D +
             "t╬\\w╬r·/h╬\\w╬r = 1228.5 kN,  k╬\\F╬r = 6.50,  a = 2000.0 mm"_cp,
-        "Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 1.199,  F╬\\y╬r = 1767.1 kN,  m╬\\1╬r = 30.00,  "_cp
+        "bezogener Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 1.199,  F╬\\y╬r = 1767.1 kN,  m╬\\1╬r = 30.00,  "_cp
         "m╬\\2╬r = 50.00"_cp,
         "Abminderungsfaktor ╝╬\\F╬r = 0.417"_cp,
         R + "669.72 kN,  L╬\\eff╬r = ╝╬\\F╬r"_cp + D + "l╬\\y╬r = 207.5 mm,  l╬\\y╬r = 497.8 mm"_cp,
@@ -206,7 +206,7 @@ TEST_F(DetailedProtocol, PatchLoadingWithTheM2RuleAndADoubleLoad) {
         "kritische Beullast F╬\\cr╬r = 0.9"_cp + D + "k╬\\F╬r"_cp + D + "E"_cp + D +
             "t╬\\w╬r·/h╬\\w╬r = 1228.5 kN,  k╬\\F╬r = 6.50,  a = 2000.0 mm"_cp,
         // l_y = 300 + 2·20·(1 + (30 + 50)^½) = 697.8 mm, F_y = 355·10·697.8 = 2477.1 kN, λ_F = (2477.1/1228.5)^½ = 1.420
-        "Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 1.420,  F╬\\y╬r = 2477.1 kN,  m╬\\1╬r = 30.00,  "_cp
+        "bezogener Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 1.420,  F╬\\y╬r = 2477.1 kN,  m╬\\1╬r = 30.00,  "_cp
         "m╬\\2╬r = 50.00"_cp,
         "Abminderungsfaktor ╝╬\\F╬r = 0.352"_cp,
         R + "792.93 kN,  L╬\\eff╬r = ╝╬\\F╬r"_cp + D + "l╬\\y╬r = 245.7 mm,  l╬\\y╬r = 697.8 mm"_cp,

@@ -87,7 +87,7 @@ TEST_F(OwnThicknessGirder, ShearBucklingTakesTheWebsAndTheFlangesOwnYieldStrengt
         Bridge_Girder(k.t_f);
         Load(100, 1000);
         Run(2);
-        EXPECT_NEAR(Value_In_Line("modifizierte Schlankheit"), 1.331, 0.0005) << k.t_f;
+        EXPECT_NEAR(Value_In_Line("bezogener Schlankheitsgrad ┼╬\\w"_cp), 1.331, 0.0005) << k.t_f;
         EXPECT_NEAR(Value_In_Line("Abminderungsfaktor ╝╬\\w╬r"_cp), 0.675, 0.0005) << k.t_f;
         EXPECT_NEAR(Value_In_Line("Beanspruchbarkeit V╬\\bw,Rd╬r"_cp), 8131.9, 0.1) << k.t_f;
         EXPECT_NEAR(Value_In_Line("╬tc = a"_cp, ")) = "), k.c_1, 0.06) << k.t_f;

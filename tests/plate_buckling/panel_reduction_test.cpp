@@ -127,7 +127,7 @@ TEST_F(PanelReduction, ProtocolLines) {
     std::vector<std::string> expected = {
         "Querschnittsklasse 4 für 64.38 < c/t = 100.00"_cp,
         "kritische Beulspannung ╠╬\\cr,p╬r = ║╬\\cr╬r"_cp + D + "╠╬\\Ed╬r = 200.0 N/mm²,  ║╬\\cr╬r = 2.000 ╬S(extern ermittelt)╬r"_cp,
-        "Beulschlankheitsgrad ┼╬\\p╬r = √(f╬\\y╬r/╠╬\\cr,p╬r) = 1.332"_cp,
+        "bezogener Schlankheitsgrad ┼╬\\p╬r = √(f╬\\y╬r/╠╬\\cr,p╬r) = 1.332"_cp,
         "Abminderungsfaktor ╦ = (┼╬\\p╬r−0.055"_cp + D + "(3+Ê))/┼╬\\p╬r² = 0.627 ¾ 1  für ┼╬\\p╬r > 0.5 + √(0.085−0.055"_cp +
             D + "Ê) = 0.673,  Ê = 1.000"_cp,
         "wirksame Breite b╬\\c,eff╬r = ╦"_cp + D + "b = 626.6 mm  (b╬\\e1╬r = 313.3 mm,  b╬\\e2╬r = 313.3 mm)"_cp,

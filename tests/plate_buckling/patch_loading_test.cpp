@@ -279,7 +279,7 @@ TEST_F(PatchLoading, ProtocolLines) {
         // and beside λ_F = (1767.1/1228.5)^½ = 1.199 the m_1 = 300/10 = 30 and m_2 = 0.02 (1000/20)² = 50
         "kritische Beullast F╬\\cr╬r = 0.9"_cp + D + "k╬\\F╬r"_cp + D + "E"_cp + D +
             "t╬\\w╬r·/h╬\\w╬r = 1228.5 kN,  k╬\\F╬r = 6.50,  a = 2000.0 mm"_cp,
-        "Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 1.199,  F╬\\y╬r = 1767.1 kN,  m╬\\1╬r = 30.00,  "_cp
+        "bezogener Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 1.199,  F╬\\y╬r = 1767.1 kN,  m╬\\1╬r = 30.00,  "_cp
         "m╬\\2╬r = 50.00"_cp,
         "Abminderungsfaktor ╝╬\\F╬r = 0.417"_cp,
         "Beulwiderstand F╬\\z,Rd╬r = f╬\\y╬r"_cp + D + "L╬\\eff╬r"_cp + D + "t╬\\w╬r/└╬\\M1╬r = 669.72 kN,  L╬\\eff╬r = ╝╬\\F╬r"_cp +
@@ -293,7 +293,7 @@ TEST_F(PatchLoading, ProtocolLines) {
             "(1+√(m╬\\1╬r+m╬\\2╬r)) = 497.8 mm,  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = 30.00,  m╬\\2╬r = 0.02"_cp + D +
             "(h╬\\w╬r/t╬\\f╬r)² = 50.00"_cp,
         "Fließlast F╬\\y╬r = f╬\\y╬r"_cp + D + "t╬\\w╬r"_cp + D + "l╬\\y╬r = 1767.1 kN"_cp,
-        "Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 1.199"_cp,
+        "bezogener Schlankheitsgrad ┼╬\\F╬r = √(F╬\\y╬r/F╬\\cr╬r) = 1.199"_cp,
         "Abminderungsfaktor ╝╬\\F╬r = 0.5/┼╬\\F╬r = 0.417"_cp,
         "wirksame Beullänge L╬\\eff╬r = ╝╬\\F╬r"_cp + D + "l╬\\y╬r = 207.5 mm"_cp,
         "Beulwiderstand F╬\\z,Rd╬r = f╬\\y╬r"_cp + D + "L╬\\eff╬r"_cp + D + "t╬\\w╬r/└╬\\M1╬r = 669.72 kN"_cp,

@@ -123,7 +123,7 @@ TEST_F(ReductionFactors, RelativeSlendernessWithAreaFactor) {
                 std::sqrt(3100.0 / 5100.0 * 3.55), 1e-12);
     EXPECT_EQ(Calc_Relative_Slenderness(&flat, f(), 1, 10, 400, 200, 355, 0.0005, 0, 0, 1), 0.0);
     std::vector<std::string> expected = {
-        "Beulschlankheitsgrad ┼╬\\p╬r = √(╗╬\\A╬r"_cp + D +
+        "bezogener Schlankheitsgrad ┼╬\\p╬r = √(╗╬\\A╬r"_cp + D +
         "f╬\\y╬r/╠╬\\cr,p╬r) = 1.000,  ╗╬\\A╬r = A╬\\sl,eff╬r/A╬\\sl╬r = 1.000"_cp};
     EXPECT_EQ(Print_Lines(), expected);
 }

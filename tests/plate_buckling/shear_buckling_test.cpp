@@ -177,7 +177,7 @@ TEST_F(ShearBuckling, ProtocolLinesOfTheWebPart) {
     std::vector<std::string> expected = {
         "Schubbeulwert für a/h╬\\w╬r = 2.00 > 1:  k╬\\Í╬r = 5.34 + 4/(a/h╬\\w╬r)² = 6.34"_cp,
         "kritische Schubbeulspannung Í╬\\cr,p╬r = k╬\\Í╬r"_cp + D + "╠╬\\E╬r = 120.3 N/mm²,  ╠╬\\E╬r = 19.0 N/mm²"_cp,
-        "modifizierte Schlankheit ┼╬\\w╬r = 0.76"_cp + D + "√(f╬\\y╬r/Í╬\\cr,p╬r) = 1.305"_cp,
+        "bezogener Schlankheitsgrad ┼╬\\w╬r = 0.76"_cp + D + "√(f╬\\y╬r/Í╬\\cr,p╬r) = 1.305"_cp,
         "Abminderungsfaktor ╝╬\\w╬r = 1.37/(0.7+┼╬\\w╬r) = 0.683  für ┼╬\\w╬r ‗ 1.08"_cp,
         "Beanspruchbarkeit V╬\\bw,Rd╬r = (╝╬\\w╬r"_cp + D + "f╬\\y╬r"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r) / (√3"_cp + D +
             "└╬\\M1╬r) = 1272.92 kN"_cp,
@@ -187,7 +187,7 @@ TEST_F(ShearBuckling, ProtocolLinesOfTheWebPart) {
         "Schubbeulwert für a/h╬\\w╬r = 2.00 > 1:  k╬\\Í╬r = 5.34 + 4/(a/h╬\\w╬r)² = 6.34,  a = 2000.0 mm,  h╬\\w╬r = 1000.0 mm"_cp,
         "kritische Schubbeulspannung Í╬\\cr,p╬r = k╬\\Í╬r"_cp + D + "╠╬\\E╬r = 120.3 N/mm²,  ╠╬\\E╬r = ╔²"_cp + D + "E/(12"_cp +
             D + "(1−ã²))"_cp + D + "(t/b')² = 19.0 N/mm²,  b' = 1000.0 mm"_cp,
-        "modifizierte Schlankheit ┼╬\\w╬r = 0.76"_cp + D + "√(f╬\\y╬r/Í╬\\cr,p╬r) = 1.305"_cp,
+        "bezogener Schlankheitsgrad ┼╬\\w╬r = 0.76"_cp + D + "√(f╬\\y╬r/Í╬\\cr,p╬r) = 1.305"_cp,
         "Abminderungsfaktor ╝╬\\w╬r = 1.37/(0.7+┼╬\\w╬r) = 0.683  für ┼╬\\w╬r ‗ 1.08 (starre Auflagersteife)"_cp,
         "Beanspruchbarkeit V╬\\bw,Rd╬r = (╝╬\\w╬r"_cp + D + "f╬\\y╬r"_cp + D + "h╬\\w╬r"_cp + D + "t╬\\w╬r) / (√3"_cp + D +
             "└╬\\M1╬r) = 1272.92 kN"_cp,

@@ -139,7 +139,7 @@ TEST_F(ExamplePrintLists, EffectiveAreaPassesTakeTheToolsFactorsOfTheirOwnStress
 //   sinh² x/(sinh 2x − 2x))^½ = 2.8433, σ_T = 6 · 110 000 · 5.5/(6000 · 11²) · η tanh η = 5.0 ·
 //   2.8242 = 14.12 N/mm².
 //   Web points 5 and 16 (no global shear): Δσ_z = 28.07 + 14.12 = 42.19, Δτ = 2 · 5.615 = 11.23
-//   N/mm²; with λ of class S3 for the wheel passages (EN 1993-6 Table 2.12: λ_σ 0.397, λ_τ 0.575):
+//   N/mm²; with λ of class S3 for the wheel passages (EN 1991-3 Table 2.12: λ_σ 0.397, λ_τ 0.575):
 //   Δσ_z,f = 0.397 · 42.19 = 16.8 N/mm², Δτ_f = 0.575 · 11.23 = 6.5 N/mm²; γ_Mf = 1.15 with
 //   Δσ_C 160 and Δτ_C 100 N/mm²: U_Δσz = 1.15 · 16.75 / 160 = 0.120, U_Δτ = 1.15 · 6.46 / 100 = 0.074.
 TEST_F(ExamplePrintLists, FatigueExampleWheelLoadWorkedByHand) {
@@ -544,7 +544,7 @@ TEST_F(ExamplePrintLists, TrapezoidStiffenerOnItsNarrowSideComputesNothing) {
 // introduction names it also when the check is met.
 //   examples/162 with the moments tripled (M_y = 540 and -120 kNm): at the rail bolt's hole,
 //   point 33 (net section I_y = 42 608 cm⁴, z_s = 203.3 mm), Δσ_x = 660·10⁶·203.3/426.08·10⁶ =
-//   314.9 N/mm²; with λ_σ = 0.315 (EN 1993-6 Table 2.12) Δσ_E,2 = 99.2 N/mm², and detail category
+//   314.9 N/mm²; with λ_σ = 0.315 (EN 1991-3 Table 2.12) Δσ_E,2 = 99.2 N/mm², and detail category
 //   90 with γ_Mf = 1.15: U_Δσx = 1.15·99.2/90 = 1.267 (1.268 from the unrounded section).
 //   examples/163 with the ultimate wheel load times 7 (1050 kN): at the web root of HE 300 B,
 //   σ_oz = -1 050 000/(11·356.2) = -268.0, τ_oxz = 0.2·268.0 = 53.6, σ_x = -100·10⁶·104/251.7·10⁶

@@ -4,7 +4,9 @@
 //
 //   complete    a job whose result reads "Nachweis erbracht" prints no check as not carried out
 //               ("= 0 ⇒ Nachweis wird nicht geführt"), no resistance of 0 in use, no utilisation
-//               above 1 (with the tolerance) and no "nan" or "inf"; its maximum is finite.
+//               above 1 (with the tolerance) and no "nan" or "inf"; its maximum is finite but
+//               for a resistance another force used up (a failed job whose list says
+//               "Widerstand 0").
 //   loads*1.5   every force times 1.5: the maximum does not fall, a failed job does not pass.
 //   larger hole a joint in normal holes put into oversized holes is utilised no less.
 //   file        the job written and read again gives the same maximum.
@@ -93,7 +95,12 @@ std::string Number(double v) {
 void Complete(const JobResult& r, double tolerance_percent, const char* which, std::vector<SweepViolation>& out) {
     const std::string tag = std::string("complete") + which;
     if (r.refused) return;
-    if (!std::isfinite(r.max)) out.push_back({tag, "U_max = " + Number(r.max), r.list});
+    // a resistance that another force used up (the slip resistance once the tension has taken the
+    // preload, EN 1993-1-8 3.9.2) fails the job with an unbounded U, which the list names
+    // "Widerstand 0"; any other non-finite maximum is lost information
+    const bool used_up = std::isinf(r.max) && r.max > 0 && r.verdict == SWEEP_VERDICT_FAILED &&
+                         r.list.find("Widerstand 0") != std::string::npos;
+    if (!std::isfinite(r.max) && !used_up) out.push_back({tag, "U_max = " + Number(r.max), r.list});
     if (r.verdict == SWEEP_VERDICT_NONE) out.push_back({tag, "the list ends without its result", r.list});
     if (r.verdict != SWEEP_VERDICT_OK) return;
     if (r.list.find("Nachweis wird nicht geführt"_cp) != std::string::npos)

@@ -46,4 +46,27 @@ TEST(ScreenVerdict, AValueAboveItsBoundReadsAboveIt) {
     }
 }
 
+// A resistance used up by another force (a slip resistance once the tension has taken the
+// preload) leaves a utilisation without a number: red, never "XXXXXX" (which stands for a value
+// that could not be formed) nor "inf"; shortened where the column is narrow.
+TEST(ScreenVerdict, AResistanceUsedUpReadsAsFailedWithoutANumber) {
+    Init_GUI_Colours();
+    const struct {
+        int max_chars;
+        std::string text;
+    } cases[] = {
+        {0, "> 1 (Widerstand 0)  nicht ok !!"},
+        {31, "> 1 (Widerstand 0)  nicht ok !!"},
+        {20, "> 1  nicht ok !!"},
+    };
+    for (const auto& c : cases) {
+        char text[80];
+        int colour = -1;
+        Format_Screen_Utilisation(kUnboundedUtilisation, 5.0, c.max_chars, text, sizeof text, &colour);
+        EXPECT_EQ(std::string(text), c.text) << c.max_chars;
+        EXPECT_EQ(colour, GuiColours.error_red) << c.max_chars;
+    }
+    EXPECT_EQ(Screen_Utilisation_Passes(kUnboundedUtilisation, 5.0), 0);
+}
+
 }  // namespace
