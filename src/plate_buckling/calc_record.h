@@ -66,6 +66,8 @@ struct PlateBucklingCalcRecord {
     CalcStiffenerGroup groups[CALC_GROUP_COUNT];  // web, upper flange, lower flange (box girder)
     int has_transverse;        // 1: a transverse stiffener is defined
     ProfileRecord transverse;
+    int transverse_faces;      // 2: each transverse stiffener a pair on both faces of the web, else one
+                               // profile on one face (0 after the reset)
     int max_iterations;        // 10 with the redistribution iteration, 0 without
     int stability_check;       // 1: member stability after EN 1993-1-1 6.3 (γM1 for resistances)
     int separate_A_W;          // 1: A_eff from N alone and W_eff from M alone

@@ -404,7 +404,8 @@ void Check_Web_Prerequisites(EffectiveAreaRun& run, double sigma_start, double s
     }
     if (c.has_transverse &&
         Check_Transverse_Stiffener(&c.transverse, &web, c.panel_length, sigma_start, sigma_end, c.gamma_M1,
-                                   c.support_stiffener == 1 ? 1 : 0, stream, run.level, &c.groups[CALC_GROUP_WEB]))
+                                   c.support_stiffener == 1 ? 1 : 0, stream, run.level, &c.groups[CALC_GROUP_WEB],
+                                   c.transverse_faces))
         run.prerequisites = 1;
 }
 

@@ -113,6 +113,7 @@ int Fill_Plate_Buckling_Calc_Record(const PositionRecord* position, const LoadRo
     if (pos.transverse_stiffeners) {
         c.has_transverse = 1;
         Copy_Profile_Record(&pos.transverse_profile, &c.transverse);
+        c.transverse_faces = pos.transverse_faces == TRANSVERSE_BOTH_FACES ? 2 : 1;
         // The stiffener's section values (A, I, I_T) are derived; the stored record holds only
         // its dimensions, so they are brought up to date as for the longitudinal stiffeners.
         if (Check_Calc_Profile(CHECKED_TRANSVERSE, &c.transverse, nullptr, 0, "") != 0) return -1;

@@ -586,7 +586,8 @@ void Check_Plate_Prerequisites(ReducedRun& run, int p, double s1, double s2) {
         if (c.has_transverse) {
             PlateRecord web = Girder_Plate(g, g.t_w, h_w, c.panel_length);
             if (Check_Transverse_Stiffener(&c.transverse, &web, c.panel_length, s1, s2, c.gamma_M1,
-                                           c.support_stiffener == 1 ? 1 : 0, s, e.level, &c.groups[CALC_GROUP_WEB]) != 0)
+                                           c.support_stiffener == 1 ? 1 : 0, s, e.level, &c.groups[CALC_GROUP_WEB],
+                                           c.transverse_faces) != 0)
                 e.prerequisites = 1;
         }
         return;

@@ -9,6 +9,7 @@
 #include "plate_buckling/load_case_check.h"
 #include "platform/platform.h"
 #include "printlist/printlist.h"
+#include "variant_records/variant_records.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ PanelForce Compressive_Force(double sigma_1, double sigma_2, double b, double t,
 
 int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord* web, double a_2, double sigma_1,
                                double sigma_2, double gamma_M1, int rigid_end_post, FILE* stream, int level,
-                               const BucklingStiffenerGroup* longitudinal) {
+                               const BucklingStiffenerGroup* longitudinal, int faces) {
     bool print = stream != nullptr && level >= 1;
     bool detailed = stream != nullptr && level >= 2;
     const char* D = MultiplyDotText;
@@ -86,10 +87,18 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
     }
     if (a_2 <= 0.001) a_2 = a_1;
     int result = 0;
+    // One reading of the faces for every criterion below (the stiffener's I_T and I_p are one
+    // profile's whichever it is: each profile of a pair may twist on its own).
+    const bool pair = faces == 2;
+    const char* faces_name = Transverse_Faces_Name(pair ? TRANSVERSE_BOTH_FACES : TRANSVERSE_ONE_FACE);
 
-    // 9.2.1(5): the stiffener as a rigid support of the panel.
+    // 9.2.1(5): the stiffener as a rigid support of the panel, without the web's strip.  One
+    // profile about its own centroid; a pair about the web's mid-plane, its extreme fibre the
+    // outer edge of either profile, t/2 and the profile's outstand from it.
     double e_max, z_st;
-    if (Is_Channel_Stiffener(stiffener)) {
+    if (pair) {
+        e_max = z_st = t / 2.0 + (Is_Channel_Stiffener(stiffener) ? stiffener->b_fo : stiffener->h);
+    } else if (Is_Channel_Stiffener(stiffener)) {
         e_max = stiffener->b_fo + stiffener->y_s;
         z_st = -stiffener->y_s;
     } else if (Is_Profile_Type_of_Family(PROFILE_ANGLE, stiffener->type)) {
@@ -99,7 +108,10 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
         e_max = stiffener->h - stiffener->z_s;
         z_st = stiffener->z_s;
     }
-    double I_st = stiffener->I_y;
+    // The second moment about the axis parallel to the web, as for the edge support below (a
+    // channel's about its z axis: it stands on its flanges' tips).
+    double I_st = 0.0;
+    Calc_Stiffener_Second_Moment(1, stiffener, &I_st, 0.0, t, pair ? 2 : 1);
     // N_Ed is the compressive force of the panel, web and longitudinal stiffeners, but not less
     // than the largest compressive stress times half the compressed area (EN 1993-1-5 9.2.1(4)).
     const PanelForce force = Compressive_Force(sigma_1, sigma_2, b, t, longitudinal);
@@ -115,9 +127,10 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
     if (detailed) Write_OLI_Line(stream, "%sMinimale Anforderung an das Trägheitsmoment:\n"_cp, LinePrefixText);
     if (stream != nullptr) {
         // Two second moments of one stiffener: here of the stiffener alone, for the edge support
-        // below with the web's 15εt on each side (EN 1993-1-5 9.1(2)); each says which it is.
-        Write_OLI_Line(stream, "%sI╬\\st╬r = %.2lf cm╬/4╬r (Steife allein)  %s  "_cp, LinePrefixText, I_st * 0.0001,
-                       Sign(I_st, I_req));
+        // below with the web's 15εt on each side (EN 1993-1-5 9.1(2)); each says which it is, and
+        // on which faces the stiffener stands.
+        Write_OLI_Line(stream, "%sI╬\\st╬r = %.2lf cm╬/4╬r (%s, %s)  %s  "_cp, LinePrefixText, I_st * 0.0001, faces_name,
+                       pair ? "Steifenpaar um die Stegmittelebene"_cp : "Steife allein", Sign(I_st, I_req));
         // The short list names the required value by its symbol where the longer ones give its formula.
         if (print)
             Write_OLI_Line(stream, "╠╬\\m╬r/E %s (b/╔)╬/4╬r %s (1+w╬\\0╬r%s300%su/b) = "_cp, D, D, D, D);
@@ -229,7 +242,8 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
     // The second moment with its web strip comes from the longitudinal stiffeners' minimum-stiffness
     // test, whose bound I_sl/I_pl >= 25 is theirs: the transverse stiffener leaves their flag as it was.
     const int longitudinal_failed = StiffenerStiffnessFailedFlag;
-    double I_st_edge = Check_Stiffener_Minimum_Stiffness(web, 1, stiffener, a_1, a_2, 0, nullptr, level);
+    double I_st_edge =
+        Check_Stiffener_Minimum_Stiffness(web, 1, stiffener, a_1, a_2, 0, nullptr, level, 0, nullptr, pair ? 2 : 1);
     if (longitudinal_failed == 0) Reset_Stiffener_Stiffness_Flag();
     bool short_panel = a_1 < kSqrt2 * b - 0.001;
     double I_min = short_panel ? 1.5 * b * b * b * t * t * t / (a_1 * a_1) : 0.75 * b * t * t * t;
@@ -239,8 +253,8 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
         if (detailed) Shift_Indent(0.3);
     }
     if (stream != nullptr) {
-        Write_OLI_Line(stream, "%sI╬\\st╬r = %.2lf cm╬/4╬r (mit 2%s15¥t Stegblech)  %s  "_cp, LinePrefixText,
-                       I_st_edge * 0.0001, D, Sign(I_st_edge, I_min));
+        Write_OLI_Line(stream, "%sI╬\\st╬r = %.2lf cm╬/4╬r (%s, %smit 2%s15¥t Stegblech)  %s  "_cp, LinePrefixText,
+                       I_st_edge * 0.0001, faces_name, pair ? "Steifenpaar "_cp : "", D, Sign(I_st_edge, I_min));
         if (print) {
             if (short_panel)
                 Write_OLI_Line(stream, "1.5%sh╬\\w╬r·%st·/a² = "_cp, D, D);
@@ -276,6 +290,12 @@ int Check_Transverse_Stiffener(const ProfileRecord* stiffener, const PlateRecord
                            LinePrefixText, D, e);
             if (detailed)
                 Write_OLI_Line(stream, "%sJede der beiden Quersteifen hat die Mindestquerschnittsfläche aufzuweisen.\n"_cp,
+                               LinePrefixText);
+            // The end post is double-sided by its definition (9.3.1(3)), whatever the faces of the
+            // intermediate stiffeners: said where these stand on one face only.
+            if (!pair)
+                Write_OLI_Line(stream, "%sDie Auflagersteife ist doppelseitig auszuführen, auch wenn die Quersteifen im Feld "_cp
+                                       "einseitig sind.\n"_cp,
                                LinePrefixText);
         }
         if (stream != nullptr)

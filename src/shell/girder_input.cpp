@@ -93,6 +93,16 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
             record->transverse_weld_web = record->transverse_weld_flange = 0.0;
         } else if (record->plate_buckling_variant) {
             record->transverse_cutout = record->transverse_weld_web = record->transverse_weld_flange = 0.0;
+            // the faces of the web the stiffeners stand on, the choices of the combination table
+            // (162 and 163 draw and check theirs on both faces)
+            *y += dy;
+            Item_Text(c.area, x, *y, "Anordnung der Quersteifen", on);
+            *y += dy;
+            int column = x;
+            for (int faces : {TRANSVERSE_ONE_FACE, TRANSVERSE_BOTH_FACES}) {
+                Item_Radio(c.area, column, *y, Transverse_Faces_Name(faces), faces, &record->transverse_faces, on);
+                column += 170;
+            }
         }
     }
     *y += dy;

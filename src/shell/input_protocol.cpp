@@ -125,6 +125,11 @@ void Print_Transverse_Stiffeners(PositionRecord* r, FILE* s, int level, int addi
     }
     if (ribs) Restore_Rib_Dimensions(r);
     if (r->plate_buckling_variant) {
+        // The faces the checks take, as they take them (each I_st line names them again).
+        const bool pair = r->transverse_faces == TRANSVERSE_BOTH_FACES;
+        Write_OLI_Line(s, "%sAnordnung der Quersteifen: %s%s\n", LinePrefixText,
+                       Transverse_Faces_Name(pair ? TRANSVERSE_BOTH_FACES : TRANSVERSE_ONE_FACE),
+                       pair ? " (je ein Profil auf jeder Stegseite)" : " am Steg");
         // In mm, as the checks print a (one unit for one length throughout the list).
         Write_OLI_Line(s, "%sAbstand der Quersteifen = Länge des Beulfelds a = %.1lf mm\n"_cp, LinePrefixText,
                        r->transverse_spacing);

@@ -1,10 +1,11 @@
-// Position input file: writer, reader of versions 0 to 22 with the updates of old content, and the
+// Position input file: writer, reader of versions 0 to 23 with the updates of old content, and the
 // save that replaces the input file only by a completely written file.
 //
 // Record-version history of the file's own lines: 6 moved the stiffener groups out of the
 // plate-buckling section, 7 added the group's extra length and the transverse cut-out and weld,
 // 9 the fatigue parameters (and the panel length here), 10 the load-introduction parameters,
-// 15 the rail wear of its own, 21 the transverse stiffener's weld to the flange.
+// 15 the rail wear of its own, 21 the transverse stiffener's weld to the flange, 23 the faces of
+// the web that 160's transverse stiffeners stand on (older files: one face, as they were computed).
 //
 // State: ImportModeFlag.
 #include "shell/position_input_file.h"
@@ -215,7 +216,9 @@ bool Read_Stiffeners(FILE* stream, PositionRecord* r, int v) {
     if (!Read_Real(stream, &r->transverse_cutout) || !Read_Real(stream, &r->transverse_weld_web)) return false;
     if (v > 20 && !Read_Real(stream, &r->transverse_weld_flange)) return false;
     if (v <= 8) return true;
-    return Read_Real(stream, &r->transverse_spacing);
+    if (!Read_Real(stream, &r->transverse_spacing)) return false;
+    // the faces' choices are checked with the other combinations (Position_Combination_Fault)
+    return v <= 22 || Read_Int(stream, &r->transverse_faces);
 }
 
 // Content of old versions (v of the file, table_version of its load tables) brought up to date.
@@ -344,8 +347,8 @@ int Write_Record(FILE* stream, PositionRecord* r, long* ends) {
         if (Write_Profile_Record(stream, &group.profile) != 0) return 1;
     }
     if (Write_Profile_Record(stream, &r->transverse_profile) != 0) return 1;
-    if (std::fprintf(stream, " %lf %lf %lf %lf\n", r->transverse_cutout, r->transverse_weld_web,
-                      r->transverse_weld_flange, r->transverse_spacing) < 0)
+    if (std::fprintf(stream, " %lf %lf %lf %lf %d\n", r->transverse_cutout, r->transverse_weld_web,
+                      r->transverse_weld_flange, r->transverse_spacing, r->transverse_faces) < 0)
         return 1;
     mark(PART_STIFFENERS);
     return 0;
@@ -484,9 +487,9 @@ int Read_Position_Input_File(FILE* stream, PositionRecord* r) {
     if (r == nullptr) return POSITION_INPUT_DAMAGED;
     int version = 0;
     int result = stream == nullptr ? POSITION_INPUT_MISSING : Read_Record(stream, r, &version);
-    // Files of this version always end with the national-annex section: a file without it was cut
-    // off at a line end (the record alone parses), and its set would silently become the default.
-    if (result == POSITION_INPUT_READ && version >= POSITION_INPUT_VERSION && !Position_NAD_Section_Is_Whole(stream))
+    // Files from version 22 on always end with the national-annex section: a file without it was
+    // cut off at a line end (the record alone parses), and its set would silently become the default.
+    if (result == POSITION_INPUT_READ && version >= POSITION_NAD_SECTION_VERSION && !Position_NAD_Section_Is_Whole(stream))
         result = POSITION_INPUT_DAMAGED;
     if (result != POSITION_INPUT_READ) Reset_Position_To_Defaults(r);
     return result;

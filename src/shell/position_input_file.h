@@ -1,11 +1,11 @@
-// Position input file "_NN.INP" (record version 22) and the position export file, which holds the
+// Position input file "_NN.INP" (record version 23) and the position export file, which holds the
 // same content: the file's own lines and the order in which the sub-records follow each other
 // (each sub-record writes and reads its own section), the reading of every older version with the
 // updates of old content, and the save of a position that replaces its input file only when the
 // whole file was written.
 //
 // File layout (every number line begins with a blank; reals with six decimals):
-//    22
+//    23
 //    0 write_results_file crane_runway single_panel online_recalc
 //    biaxial_loading 0 0 0 0 0
 //    partial factors, girder material, rail, girder profile, plate-buckling parameters, fatigue
@@ -13,7 +13,7 @@
 //    longitudinal_stiffeners transverse_stiffeners
 //    per stiffener group: count first_distance spacing side extra_length, then its profile
 //    transverse profile
-//    transverse_cutout transverse_weld_web transverse_weld_flange transverse_spacing
+//    transverse_cutout transverse_weld_web transverse_weld_flange transverse_spacing transverse_faces
 // The national-annex section of the position follows the record (written by the caller).
 //
 // State: ImportModeFlag (set by the import of position data).
@@ -23,7 +23,10 @@
 
 #include "shell/position_operations.h"
 
-enum { POSITION_INPUT_VERSION = 22 };
+enum {
+    POSITION_INPUT_VERSION = 23,
+    POSITION_NAD_SECTION_VERSION = 22,  // from this version on a file ends with its national-annex section
+};
 
 // Results of Read_Position_Input: every failure is its own non-zero code.
 enum {
@@ -65,17 +68,17 @@ extern int ImportModeFlag;
 // Validates the record silently (its normalisations are written too), then writes the lines and
 // sections of the record.  0, or 1 at the first failed write (the rest is not written).
 int Write_Position_Input(FILE* stream, PositionRecord* record);
-// Reads a file of any version up to 22 into the record (the variant flags come from the
+// Reads a file of any version up to 23 into the record (the variant flags come from the
 // application number) and validates it silently.  A negative version gives the defaults of the
 // variant.  A file of data (version 0 or above) whose last byte is no line end was cut off and is
 // damaged, whatever it holds.
 // Returns POSITION_INPUT_READ, or one of the failure codes; after a failure the record
 // holds the defaults of the variant (Reset_Position_To_Defaults), never a partly read file.
 int Read_Position_Input(FILE* stream, PositionRecord* record);
-// Reads a whole position file, the record as Read_Position_Input does; a file of the current
-// version must also hold the national-annex section whole behind it (the writer always writes
-// it), else the file was cut off and is POSITION_INPUT_DAMAGED.  The stream is left behind the
-// record, where the caller reads that section.
+// Reads a whole position file, the record as Read_Position_Input does; a file from version
+// POSITION_NAD_SECTION_VERSION on must also hold the national-annex section whole behind it (the
+// writer always writes it), else the file was cut off and is POSITION_INPUT_DAMAGED.  The stream
+// is left behind the record, where the caller reads that section.
 int Read_Position_Input_File(FILE* stream, PositionRecord* record);
 
 // The check of a save: the record (validated as the writer validates it) and the national-annex

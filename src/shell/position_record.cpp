@@ -189,6 +189,9 @@ void Reset_Record(PositionRecord* r, bool carrier_default) {
     r->crane_runway = 0;
     r->single_panel = 0;
     r->transverse_cutout = r->transverse_weld_web = r->transverse_weld_flange = r->transverse_spacing = 0.0;
+    // one face: the safe side of every check of an intermediate stiffener, and what files before
+    // version 23, which do not say, were computed with
+    r->transverse_faces = TRANSVERSE_ONE_FACE;
     r->biaxial_loading = 0;
     Reset_Profile_Record(&r->girder_profile);
     Reset_Rail_Record(&r->rail);

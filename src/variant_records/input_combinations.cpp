@@ -122,6 +122,14 @@ bool Rail_Connection_Offered(int kind, int fastening, int connection, int load_i
     return false;
 }
 
+const char* Transverse_Faces_Name(int faces) {
+    switch (faces) {
+        case TRANSVERSE_ONE_FACE: return "einseitig";
+        case TRANSVERSE_BOTH_FACES: return "beidseitig";
+        default: return nullptr;
+    }
+}
+
 const int* Girder_Profile_Types(int plate_buckling, int* count) {
     return plate_buckling ? Types(kGirderTypesPlateBuckling, count) : Types(kGirderTypesCraneRunway, count);
 }
@@ -170,6 +178,10 @@ std::string Position_Combination_Fault(const PositionRecord* r) {
     if (r->transverse_stiffeners && !ribs && takes) {
         const std::string fault = Type_Fault("Quersteifen", r->transverse_profile, stiffeners, count);
         if (!fault.empty()) return fault;
+        // the faces are 160's choice; 162 and 163 draw and check their stiffeners on both faces
+        if (r->plate_buckling_variant && Transverse_Faces_Name(r->transverse_faces) == nullptr)
+            return "Quersteifen: Anordnung " + std::to_string(r->transverse_faces) +
+                   " gibt es nicht (1 einseitig, 2 beidseitig)";
     }
     return std::string();
 }

@@ -38,6 +38,11 @@ const int* Stiffener_Profile_Types(int* count);
 // the checks make it the list's first form).
 bool Profile_Type_Offered(int type, const int* types, int count);
 
+// The name of a choice of the intermediate transverse stiffeners' faces that 160's page offers
+// ("einseitig" for TRANSVERSE_ONE_FACE, "beidseitig" for TRANSVERSE_BOTH_FACES), as the page's
+// buttons, the input protocol and the check's lines name it; null for a value no page offers.
+const char* Transverse_Faces_Name(int faces);
+
 // The first combination of the record that no page can make (a rail's welds hold their throat to
 // FILLET_WELD_MIN_THROAT, the lower bound of the page's field INPUT_FILLET_THROAT), as its German reason in code page
 // 850 ("Kranschiene: Flachstahl schwimmend gelagert ist nicht möglich ...", "Kranschiene:

@@ -31,6 +31,10 @@ enum {
 
 // Sides of longitudinal stiffeners on the web.
 enum { STIFFENER_RIGHT = 0, STIFFENER_LEFT = 1, STIFFENER_BOTH_SIDES = 2 };
+// Faces of the web that the intermediate transverse stiffeners of 160 stand on: one profile on
+// one face, or a pair, one profile on each face (the number of profiles at a stiffener's place).
+// The choices and their names are variant_records/input_combinations.h's.
+enum { TRANSVERSE_ONE_FACE = 1, TRANSVERSE_BOTH_FACES = 2 };
 
 // One load combination ("Lastkombination"): its name and the six design internal forces, stored
 // in the order N, Vz, My, Vy, Mz, Mx (N and N·mm).
@@ -102,6 +106,8 @@ struct PositionRecord {
     double transverse_weld_web;   // a_st,qw
     double transverse_weld_flange;  // a_st,qf
     double transverse_spacing;    // a: length of the buckling panel
+    int transverse_faces;         // TRANSVERSE_ONE_FACE or _BOTH_FACES: what 160's page says; in the
+                                  // input file from version 23 on, older files one face
     int biaxial_loading;          // Mz, Vy and Mx of the load rows count as well
     int load_introduction_variant;  // application 163
     LoadIntroductionParameters load_introduction;

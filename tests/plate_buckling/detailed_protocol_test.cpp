@@ -236,14 +236,17 @@ TEST_F(DetailedProtocol, RigidEndPost) {
     ProfileRecord strong = Flat_Bar(120, 12);
     EXPECT_EQ(Check_Transverse_Stiffener(&strong, &web, 0, 320, 320, 1.1, 1, f(), 2), 1);
     std::vector<std::string> lines = Print_Lines();
-    ASSERT_GE(lines.size(), 5u);
-    std::vector<std::string> last(lines.end() - 5, lines.end());
-    // e = 0.1·1000 = 100 mm; 2·A_st = 2·1440 = 28.80 cm² < 4·1000·10²/100 = 40.00 cm².
+    ASSERT_GE(lines.size(), 6u);
+    std::vector<std::string> last(lines.end() - 6, lines.end());
+    // e = 0.1·1000 = 100 mm; 2·A_st = 2·1440 = 28.80 cm² < 4·1000·10²/100 = 40.00 cm².  The
+    // intermediate stiffeners stand on one face (the default): the end post is double-sided
+    // still, and the list says so.
     std::vector<std::string> expected = {
         "Mindestquerschnittsfläche einer starren Auflagersteife:"_cp,
         "Es sind zwei doppelseitige Quersteifen im Abstand e ‗ 0.1"_cp + D +
             "h╬\\w╬r = 100.0 mm voneinander anzuordnen."_cp,
         "Jede der beiden Quersteifen hat die Mindestquerschnittsfläche aufzuweisen."_cp,
+        "Die Auflagersteife ist doppelseitig auszuführen, auch wenn die Quersteifen im Feld einseitig sind."_cp,
         "2"_cp + D + "A╬\\st╬r = 28.80 cm²  <  4"_cp + D + "h╬\\w╬r"_cp + D + "t²/e = 40.00 cm²  "_cp + NOT_OK +
             "╬r  mit e = 100.0 mm"_cp,
         Red("Erforderliche Querschnittsfläche nicht eingehalten"_cp),

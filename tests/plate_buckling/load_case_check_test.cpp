@@ -289,6 +289,11 @@ TEST_F(LoadCaseCheck, TransverseStiffenerCarriesItsSectionValues) {
     EXPECT_EQ(calc_record->has_transverse, 1);
     EXPECT_NEAR(calc_record->transverse.A, 3600.0, 1e-6);
     EXPECT_NEAR(calc_record->transverse.I_y, 9.72e6, 1.0);
+    // The faces the page gives: one profile (the reset's), or a pair on both faces.
+    EXPECT_EQ(calc_record->transverse_faces, 1);
+    p.transverse_faces = TRANSVERSE_BOTH_FACES;
+    ASSERT_EQ(Fill_Plate_Buckling_Calc_Record(pos.get(), &row, 0, calc_record.get()), 1);
+    EXPECT_EQ(calc_record->transverse_faces, 2);
 }
 
 TEST_F(LoadCaseCheck, TransverseLoadData) {

@@ -87,7 +87,7 @@ TEST_F(StiffenerChecks, TransverseStiffenerAxialForceIncludesThePlate) {
         "Quersteifen:",
         "Lagerung des Beulfelds:",
         "╬SAnnahme: Quersteifen ohne Normalkraft, benachbarte Beulfelder gleich groß."_cp,
-        "I╬\\st╬r = 20.01 cm╬/4╬r (Steife allein)  <  ╠╬\\m╬r/E "_cp + D + " (b/╔)╬/4╬r "_cp + D + " (1+w╬\\0╬r"_cp + D + "300"_cp + D +
+        "I╬\\st╬r = 20.01 cm╬/4╬r (einseitig, Steife allein)  <  ╠╬\\m╬r/E "_cp + D + " (b/╔)╬/4╬r "_cp + D + " (1+w╬\\0╬r"_cp + D + "300"_cp + D +
             "u/b) = 41.72 cm╬/4╬r  "_cp + NOT_OK + "╬r"_cp,
         red_inertia,
         "╠╬\\st╬r = M╬\\st╬r/W╬\\st╬r = 395.95 N/mm²  >  ╠╬\\st╬r = f╬\\y╬r/└╬\\M1╬r = 322.73 N/mm²  "_cp + NOT_OK + "╬r"_cp,
@@ -99,7 +99,7 @@ TEST_F(StiffenerChecks, TransverseStiffenerAxialForceIncludesThePlate) {
         "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%  >  5.3"_cp + D + "f╬\\y╬r/E = 0.90%  "_cp + OK + "╬r"_cp,
         "Mindestträgheitsmoment zur Gewährleistung der Randlagerung:"_cp,
         // the transverse stiffener's second moment, I_st (not the longitudinal stiffener's I_sl)
-        "I╬\\st╬r = 87.70 cm╬/4╬r (mit 2"_cp + D + "15¥t Stegblech)  >  0.75"_cp + D + "h╬\\w╬r"_cp + D + "t· = 75.00 cm╬/4╬r  "_cp + OK +
+        "I╬\\st╬r = 87.70 cm╬/4╬r (einseitig, mit 2"_cp + D + "15¥t Stegblech)  >  0.75"_cp + D + "h╬\\w╬r"_cp + D + "t· = 75.00 cm╬/4╬r  "_cp + OK +
             "╬r  für a/h╬\\w╬r = 1.50 ‗ √2"_cp,
     };
     EXPECT_EQ(Print_Lines(), expected);
@@ -118,8 +118,106 @@ TEST_F(StiffenerChecks, ShortListNamesTheRequiredSecondMoments) {
     const auto has = [&](const std::string& part) {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
-    EXPECT_TRUE(has("I╬\\st╬r = 20.01 cm╬/4╬r (Steife allein)  <  I╬\\st,erf╬r = 41.72 cm╬/4╬r  "_cp + NOT_OK)) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(has("I╬\\st╬r = 87.70 cm╬/4╬r (mit 2╬/.╬r15¥t Stegblech)  >  I╬\\st,min╬r = 75.00 cm╬/4╬r  "_cp + OK)) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(has("I╬\\st╬r = 20.01 cm╬/4╬r (einseitig, Steife allein)  <  I╬\\st,erf╬r = 41.72 cm╬/4╬r  "_cp + NOT_OK)) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(has("I╬\\st╬r = 87.70 cm╬/4╬r (einseitig, mit 2╬/.╬r15¥t Stegblech)  >  I╬\\st,min╬r = 75.00 cm╬/4╬r  "_cp + OK)) << ::testing::PrintToString(lines);
+}
+
+// One reading of the faces in every criterion of an intermediate transverse stiffener.  Web
+// 1000 × 10, S355 (ε = 0.8136, 15 ε t = 122.04 mm), a_1 = a_2 = 1500, σ = 320 on both edges:
+// σ_m = 4.2667 N/mm², w_0 = 1000/300 (as in TransverseStiffenerAxialForceIncludesThePlate).
+// 9.2.1(5) takes the stiffener without the web: one profile about its own centroid, a pair about
+// the web's mid-plane, which is the pair's centroid - the clause's centroidal reading, and for a
+// pair the same as the flat-on-each-face formula I = 2 (t b³/12 + b t (b/2 + t_w/2)²), since the
+// web strip of 9.1(2) lies on that axis and would add only its own b_w t_w³/12 (left out, on the
+// safe side).  e_max runs to the extreme fibre from the same axis: b/2 for one flat, t_w/2 + b
+// for a pair.
+//   flat 70 × 7, one face: I_st = 7·70³/12 = 20.01 cm⁴, e_max 35, u = 1: I_req = 41.72 cm⁴, fails.
+//   flat 70 × 7, pair: I_st = 2 (200 083 + 490·40²) = 196.82 cm⁴; e_max = 75:
+//     u = π²·210000·75·1.1/(300·1000·355) = 1.6055, I_req = 4.2667/210000·(1000/π)⁴·2.6055
+//     = 54.35 cm⁴: holds.  9.3.3(3) with the strip b_sl = 7 + 2·122.04 = 251.08 mm on the
+//     mid-plane: 196.82 + 25.108·1.0³/12 = 198.91 cm⁴ >= 0.75·1000·10³ = 75.00 cm⁴ (one face:
+//     87.70 cm⁴ about the centroid of flat and strip).
+//   flat 40 × 5, pair: I_st = 2 (5·40³/12 + 200·25²) = 30.33 cm⁴ < 41.72 (e_max 45, u = 0.963
+//     -> 1); q = σ_m (w_0 + b/300) π/4 = 22.340 N/mm, M_st = q (b/π)² = 2.2635 kNm,
+//     σ_st = M_st·45/30.33·10⁴ = 335.80 > 355/1.1 = 322.73 N/mm², w_st = q (b/π)⁴/(E I_st)
+//     = 3.600 > 3.33 mm: the stress and the deflection of the pair fail with its own z_st = 45.
+// Torsional buckling takes one profile either way (each flat of a pair may twist off on its
+// own): I_T/I_p = 0.93 % for the 70 × 7.  The rigid end post is two double-sided stiffeners
+// by 9.3.1(3) whatever the intermediate ones: A_u = 2 A_st = 2·490 = 9.80 cm² < 4·1000·10²/100
+// = 40 cm², the stiffener's own area (its strut section with 30 ε t_w of web, 2·490 +
+// (244.09 + 7)·10 = 34.91 cm², belongs to the strut check of 9.4, not to this minimum).
+TEST_F(StiffenerChecks, TransverseStiffenerFacesOneReadingInEveryCriterion) {
+    PlateRecord web = Plate(10, 1000, 1500);
+    const struct {
+        double h, t;
+        int faces, end_post, result;
+        std::vector<std::string> lines;  // found among the lines, in this order
+    } cases[] = {
+        {70, 7, 1, 0, 1,
+         {"I╬\\st╬r = 20.01 cm╬/4╬r (einseitig, Steife allein)  <  "_cp, "u/b) = 41.72 cm╬/4╬r  "_cp + NOT_OK,
+          "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%"_cp, "I╬\\st╬r = 87.70 cm╬/4╬r (einseitig, mit 2"_cp}},
+        {70, 7, 2, 0, 0,
+         {"I╬\\st╬r = 196.82 cm╬/4╬r (beidseitig, Steifenpaar um die Stegmittelebene)  >  "_cp,
+          "u/b) = 54.35 cm╬/4╬r  "_cp + OK, "u = ╔²"_cp, ") = 1.61  mit  u ‗ 1,  e╬\\max╬r = 75.0 mm"_cp,
+          "I╬\\T,st╬r/I╬\\p,st╬r = 0.93%"_cp,
+          "I╬\\st╬r = 198.91 cm╬/4╬r (beidseitig, Steifenpaar mit 2"_cp + D + "15¥t Stegblech)  >  0.75"_cp}},
+        {40, 5, 2, 0, 1,
+         {"I╬\\st╬r = 30.33 cm╬/4╬r (beidseitig, Steifenpaar um die Stegmittelebene)  <  "_cp,
+          "╠╬\\st╬r = M╬\\st╬r/W╬\\st╬r = 335.80 N/mm²  >  "_cp, "z╬\\st╬r = 45.0 mm"_cp,
+          "w╬\\st╬r = q"_cp + D + "(b/╔)╬/4╬r/(E"_cp + D + "I╬\\st╬r) = 3.600 mm  >  "_cp}},
+        // the end post: 2 A_st in either reading, the one-face list says why
+        {70, 7, 1, 1, 1,
+         {"Die Auflagersteife ist doppelseitig auszuführen, auch wenn die Quersteifen im Feld einseitig sind."_cp,
+          "2"_cp + D + "A╬\\st╬r = 9.80 cm²  <  4"_cp + D + "h╬\\w╬r"_cp + D + "t²/e = 40.00 cm²"_cp}},
+        {70, 7, 2, 1, 1,
+         {"2"_cp + D + "A╬\\st╬r = 9.80 cm²  <  4"_cp + D + "h╬\\w╬r"_cp + D + "t²/e = 40.00 cm²"_cp}},
+    };
+    for (const auto& c : cases) {
+        Clear_List();
+        ProfileRecord flat = Flat_Bar(c.h, c.t);
+        EXPECT_EQ(Check_Transverse_Stiffener(&flat, &web, 0, 320, 320, 1.1, c.end_post, f(), 2, nullptr, c.faces),
+                  c.result)
+            << c.h << " x " << c.t << ", faces " << c.faces;
+        std::string text;
+        for (const std::string& l : Print_Lines()) text += l + "\n";
+        std::size_t at = 0;
+        for (const std::string& part : c.lines) {
+            const std::size_t found = text.find(part, at);
+            EXPECT_NE(found, std::string::npos) << c.h << " x " << c.t << ", faces " << c.faces << ": " << part << "\n"
+                                                << text;
+            if (found != std::string::npos) at = found;
+        }
+        // one reading throughout: no line of the other one
+        EXPECT_EQ(text.find(c.faces == 2 ? "einseitig," : "beidseitig,"), std::string::npos) << text;
+        EXPECT_EQ(text.find("doppelseitig auszuführen"_cp) != std::string::npos, c.faces == 1 && c.end_post == 1)
+            << text;
+    }
+}
+
+// A channel stands on its flanges' tips: it bends about its own z axis, as the edge support's
+// second moment takes it (and e_max = b_fo + y_s measures along y).  U 200 × 100 × 6 × 8 with
+// its values by hand: A = 184·6 + 2·800 = 2704 mm², centroid 30.81 mm from the back of its
+// web, I_z = 184·6³/12 + 1104·27.81² + 2 (8·100³/12 + 800·19.19²) = 277.97 cm⁴ (I_y = 1786.89
+// cm⁴, the web parallel to the plate).  Web 2000 × 10, a = 1500, σ = 320: σ_m = 4.2667,
+// e_max = 69.19, u = 0.741 -> 1, w_0 = 1500/300 = 5: I_req = 4.2667/210000·(2000/π)⁴·(1 +
+// 300·5/2000) = 584.02 cm⁴, above I_z (the channel fails) and below I_y.
+TEST_F(StiffenerChecks, TransverseChannelBendsAboutItsOwnZAxis) {
+    PlateRecord web = Plate(10, 2000, 1500);
+    ProfileRecord u;
+    Reset_Profile_Record(&u);
+    u.type = PROFILE_U;
+    u.h = 200, u.t_w = 6, u.b_fo = u.b_fu = 100, u.t_fo = u.t_fu = 8;
+    u.A = 2704.0;
+    const double y_c = (1104.0 * 3.0 + 1600.0 * 50.0) / 2704.0;
+    u.y_s = -y_c, u.z_s = 100.0;
+    u.I_y = 6.0 * 184.0 * 184.0 * 184.0 / 12.0 + 2.0 * (100.0 * 512.0 / 12.0 + 800.0 * 96.0 * 96.0);
+    u.I_z = 184.0 * 216.0 / 12.0 + 1104.0 * (y_c - 3.0) * (y_c - 3.0) +
+            2.0 * (8.0 * 1e6 / 12.0 + 800.0 * (50.0 - y_c) * (50.0 - y_c));
+    EXPECT_EQ(Check_Transverse_Stiffener(&u, &web, 0, 320, 320, 1.1, 0, f(), 1), 1);
+    std::string text;
+    for (const std::string& l : Print_Lines()) text += l + "\n";
+    EXPECT_NE(text.find("I╬\\st╬r = 277.97 cm╬/4╬r (einseitig, Steife allein)  <  "_cp), std::string::npos) << text;
+    EXPECT_NE(text.find("u/b) = 584.02 cm╬/4╬r  "_cp + NOT_OK), std::string::npos) << text;
 }
 
 TEST_F(StiffenerChecks, TransverseStiffenerCarriesTheForceOfTheLongitudinalStiffeners) {

@@ -566,6 +566,15 @@ TEST_F(InputBlocks, GirderBlockPages) {
     Dialog_To_Record(&record);
     EXPECT_DOUBLE_EQ(record.girder_profile.t_w, 14.0);
     EXPECT_EQ(record.stiffener_groups[0].count, 3);
+    // the faces of the transverse stiffeners (their row stands above the longitudinal
+    // stiffeners', whose "beidseitig" comes second): a click writes the pair or the one face into
+    // the record, the longitudinal stiffeners' side stays
+    EXPECT_EQ(record.transverse_faces, TRANSVERSE_ONE_FACE);
+    Click_Label("beidseitig");
+    EXPECT_EQ(record.transverse_faces, TRANSVERSE_BOTH_FACES);
+    EXPECT_EQ(record.stiffener_groups[0].side, STIFFENER_RIGHT);
+    Click_Label("einseitig");
+    EXPECT_EQ(record.transverse_faces, TRANSVERSE_ONE_FACE);
 
     Free_Position_Record(&record);
     record = PositionRecord{};
@@ -574,6 +583,11 @@ TEST_F(InputBlocks, GirderBlockPages) {
     Record_To_Dialog(&record);
     Build();
     Expect_Page("shell", "girder_block_default_162");
+    // 162 draws and checks its transverse stiffeners on both faces: no choice
+    record.transverse_stiffeners = 1;
+    Build();
+    EXPECT_TRUE(Shows("Abstand der Quersteifen"));
+    EXPECT_FALSE(Shows("Anordnung der Quersteifen"));
 }
 
 // Counts of longitudinal stiffeners: 11 on a girder become 5, 11 on a single buckling panel stay

@@ -401,6 +401,37 @@ TEST_F(PositionFile, CombinationsNoPageOffersAreRefused) {
     }
 }
 
+// The faces of the transverse stiffeners are a choice of 160's page (one face or both): the
+// file keeps it, and a value the page does not offer is refused with its reason where the page
+// shows it; 162 and 163, whose stiffeners are drawn and checked on both faces, do not look at it.
+TEST_F(PositionFile, TransverseFacesAreTheChoicesOfThePage) {
+    const struct {
+        int application, transverse, faces, code;
+        const char* reason;
+    } cases[] = {
+        {160, 1, TRANSVERSE_BOTH_FACES, POSITION_INPUT_READ, ""},
+        {160, 1, TRANSVERSE_ONE_FACE, POSITION_INPUT_READ, ""},
+        {160, 1, 3, POSITION_INPUT_COMBINATION, "Quersteifen: Anordnung 3 gibt es nicht (1 einseitig, 2 beidseitig)"},
+        {160, 1, 0, POSITION_INPUT_COMBINATION, "Quersteifen: Anordnung 0 gibt es nicht (1 einseitig, 2 beidseitig)"},
+        {160, 0, 3, POSITION_INPUT_READ, ""},  // no transverse stiffeners: not shown
+        {162, 1, 3, POSITION_INPUT_READ, ""},
+    };
+    for (const auto& c : cases) {
+        Defaults(c.application);
+        record.transverse_stiffeners = c.transverse;
+        record.transverse_spacing = 2500.0;
+        record.transverse_faces = c.faces;
+        const std::string text = File_Text(&record);
+        PositionRecord back{};
+        EXPECT_EQ(Read_Position_Text(text, &back), c.code) << c.application << " " << c.faces;
+        EXPECT_EQ(std::string(Position_Input_Combination()), c.reason) << c.application << " " << c.faces;
+        if (c.code == POSITION_INPUT_READ) {
+            EXPECT_EQ(back.transverse_faces, c.faces) << c.application << " " << c.faces;
+        }
+        Free_Position_Record(&back);
+    }
+}
+
 // The profile types that the pages offer: a girder of 162 or 163 is an I section, a stiffener one
 // of the stiffener shapes; another type in the file is refused by name.
 TEST_F(PositionFile, ProfileTypesNoPageOffersAreRefused) {
@@ -554,19 +585,19 @@ TEST_F(PositionFile, MinusOneGivesTheVariantDefaults) {
 // wording, none in the batch run), 9999 and above pass; every failure leaves the defaults.
 TEST_F(PositionFile, NewerVersionIsRefused) {
     const std::string defaults = File_Text(&Defaults(162));
-    const std::string body = File_Text(&record).substr(4);  // the lines after " 22\n"
+    const std::string body = File_Text(&record).substr(4);  // the lines after " 23\n"
     struct Case {
         const char* version;
         int import, batch;
         int result;
         const char* box;
     } cases[] = {
-        {" 23\n", 0, 0, POSITION_INPUT_TOO_NEW,
+        {" 24\n", 0, 0, POSITION_INPUT_TOO_NEW,
          "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\nBitte aktualisieren Sie das Programm."},
-        {" 23\n", 1, 0, POSITION_INPUT_TOO_NEW,
+        {" 24\n", 1, 0, POSITION_INPUT_TOO_NEW,
          "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\nBitte fordern Sie eine neue "
          "Programmversion an."},
-        {" 23\n", 0, 1, POSITION_INPUT_TOO_NEW, nullptr},
+        {" 24\n", 0, 1, POSITION_INPUT_TOO_NEW, nullptr},
         {" 9999\n", 0, 0, POSITION_INPUT_READ, nullptr},
     };
     for (const auto& c : cases) {
@@ -634,12 +665,17 @@ TEST_F(PositionFile, CutFilesAreRefused) {
         // The record ends with its last number line; two empty lines and the national annex follow.
         const std::size_t record_end = full.find("\n\n\nACTIV_NADNAME");
         ASSERT_NE(record_end, std::string::npos) << application;
-        // The panel spacing, 2500, 6000 or 3000 mm, loses its last nine characters.
-        ASSERT_EQ(full.substr(record_end - 9, 9), "00.000000") << application;
-        const std::string last_number_cut = full.substr(0, record_end - 9);
+        // The panel spacing, 2500, 6000 or 3000 mm, loses its last nine characters and the faces
+        // of the transverse stiffeners behind it.
+        ASSERT_EQ(full.substr(record_end - 11, 11), "00.000000 1") << application;
+        const std::string last_number_cut = full.substr(0, record_end - 11);
         r = PositionRecord{};
         EXPECT_EQ(Read_Position_Text(last_number_cut, &r), POSITION_INPUT_DAMAGED) << application;
         EXPECT_EQ(File_Text(&r), defaults) << application;
+        Free_Position_Record(&r);
+        // A line without the faces that this version holds, ended as a whole line: damaged.
+        r = PositionRecord{};
+        EXPECT_EQ(Read_Position_Text(full.substr(0, record_end - 2) + "\n", &r), POSITION_INPUT_DAMAGED) << application;
         Free_Position_Record(&r);
         // Every cut in the last 300 bytes (the last lines of the record and the national annex),
         // every 13th before them (each read that fails resets the record, which takes its time).
@@ -718,6 +754,7 @@ struct OldFile {
     int version;
     int crane_runway;
     int uls = 1, sls = 1;   // load-introduction switches
+    int faces = TRANSVERSE_BOTH_FACES;  // the transverse stiffeners' faces, from version 23
     std::string Text(PositionRecord* r) const {
         const int v = version;
         auto section = [](auto write) { return Text_Written_By(write); };
@@ -790,6 +827,7 @@ struct OldFile {
         t += " 15.000000 4.000000";
         if (v > 20) t += " 7.000000";
         if (v > 8) t += " 3100.000000";
+        if (v > 22) t += " " + std::to_string(faces);
         return t + "\n";
     }
 };
@@ -805,11 +843,11 @@ TEST_F(PositionFile, RailNotchPointsLeaveTheTableOfAGirderThatIsNoCraneRunway) {
     // coordinates and choice, the rail rows keep theirs for the rail switched on again.
     Use_Application(162);
     std::string text = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/162/P001_01.INP");
-    const std::string switches = " 22\n 0 0 1 0 0\n";
+    const std::string switches = " 23\n 0 0 1 0 0\n";
     const std::string stiffeners = "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n";
     ASSERT_EQ(text.rfind(switches, 0), 0u);
     ASSERT_NE(text.find(stiffeners), std::string::npos);
-    text.replace(0, switches.size(), " 22\n 0 0 0 0 0\n");
+    text.replace(0, switches.size(), " 23\n 0 0 0 0 0\n");
     text.replace(text.find(stiffeners), stiffeners.size(), "\n 1 1\n 1 20.000000 100.000000 0 4.000000\n");
     ASSERT_EQ(Read_Position_Text(text, &record), POSITION_INPUT_READ);
     const FatigueParameters& f = record.fatigue;
@@ -859,6 +897,9 @@ TEST_F(PositionFile, VersionRules) {
         int sls;
         double extra_length, transverse_spacing, weld_flange, cutout;
         int notch_points;  // from the file's fatigue section (2), or the reset (0)
+        // the transverse stiffeners' faces: up to 22 one face, as those files were computed (the
+        // safe side of every check of an intermediate stiffener); 23 reads the file's
+        int faces = TRANSVERSE_ONE_FACE;
     } cases[] = {
         // 5: stiffeners and transverse stiffener inside the plate-buckling section, no fatigue or
         // load-introduction section; fatigue assumes 12.5 % rail wear: h = 24 / 0.875.
@@ -881,6 +922,9 @@ TEST_F(PositionFile, VersionRules) {
         // 20: the transverse weld to the flange is not in the file; 21 reads it.
         {160, {20, 0}, 0, 0, 32.0, 1, 12.5, 3100.0, 0.0, 15.0, 2},
         {160, {21, 0}, 0, 0, 32.0, 1, 12.5, 3100.0, 7.0, 15.0, 2},
+        {160, {22, 0}, 0, 0, 32.0, 1, 12.5, 3100.0, 7.0, 15.0, 2},
+        {160, {23, 0}, 0, 0, 32.0, 1, 12.5, 3100.0, 7.0, 15.0, 2, TRANSVERSE_BOTH_FACES},
+        {160, {23, 0, 1, 1, TRANSVERSE_ONE_FACE}, 0, 0, 32.0, 1, 12.5, 3100.0, 7.0, 15.0, 2},
     };
     for (const auto& c : cases) {
         const int v = c.file.version;
@@ -905,6 +949,7 @@ TEST_F(PositionFile, VersionRules) {
         EXPECT_DOUBLE_EQ(r.stiffener_groups[0].extra_length, c.extra_length) << v;
         EXPECT_DOUBLE_EQ(r.transverse_spacing, c.transverse_spacing) << v;
         EXPECT_DOUBLE_EQ(r.transverse_weld_flange, c.weld_flange) << v;
+        EXPECT_EQ(r.transverse_faces, c.faces) << v;
         if (c.application != 163) {
             EXPECT_NEAR(r.transverse_cutout, c.cutout, 1e-5) << v;
         }

@@ -89,8 +89,8 @@ int Run_Batch_In(const TempFolder& folder, int application, std::string* err, co
 
 // The batch run ends with 1 only when it read the input file and wrote the print list; a missing,
 // damaged, cut or newer input file ends with 0, leaves no print list and names the reason.  The
-// cut files are the shipped examples cut inside the last number of their record (the panel
-// spacing "2500.000000" left as "25"), which once gave a print list of a panel 2.5 cm long.
+// cut files are the shipped examples cut inside the panel spacing near the end of their record
+// ("2500.000000 1" left as "25"), which once gave a print list of a panel 2.5 cm long.
 TEST(ProgramStart, BatchRunExitCodes) {
     auto example = [](int application) {
         return std::string(STEGBLECH_SOURCE_DIR) + "/examples/" + std::to_string(application) + "/P001_01.INP";
@@ -98,7 +98,7 @@ TEST(ProgramStart, BatchRunExitCodes) {
     auto cut_inside_last_number = [&](int application) {
         std::ifstream in(example(application));
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return text.substr(0, text.find("\n\n\nACTIV_NADNAME") - 9);
+        return text.substr(0, text.find("\n\n\nACTIV_NADNAME") - 11);
     };
     // Cut at the line end of the record's last line: the record parses whole, but the set the
     // file names is gone (it would silently have become the default set).
@@ -143,7 +143,7 @@ TEST(ProgramStart, BatchRunExitCodes) {
         {160, with_row_count(10001), 0, false, Text_For_Terminal("hat eine Lasttabelle mit 10001 Zeilen; das Programm nimmt höchstens 10000"_cp)},
         {160, with_number(" 3200000000.000000 ", " 1e308 "), 0, false,
          Text_For_Terminal("enthält im Teil \"Lasttabellen\" die Zahl 1e308; die Eingabe nimmt Zahlen von -1e15 bis 1e15 (N, mm)"_cp)},
-        {160, with_number(" 2500.000000\n\n\nACTIV", " -2e15\n\n\nACTIV"), 0, false, "im Teil \"Steifen\" die Zahl -2e15;"},
+        {160, with_number(" 2500.000000 1\n\n\nACTIV", " -2e15 1\n\n\nACTIV"), 0, false, "im Teil \"Steifen\" die Zahl -2e15;"},
     };
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.application) + " " + c.input.substr(0, 20);

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shell/position_fixture.h"
@@ -156,3 +157,39 @@ TEST_F(ProtocolAsChecked, ContradictingGirderGradesAreRefused) {
 }
 
 }  // namespace
+
+// The faces of 160's transverse stiffeners: the input protocol names the reading, and every I_st
+// line of the check takes and names the same one.  The example (a file of version 22, which does
+// not say) reads as one face, as it was computed: flat 180 × 20 on the web 1500 × 12 (S355,
+// 15 ε t_w = 15·0.8136·12 = 146.45 mm), I_st = 20·180³/12 = 972.00 cm⁴ alone and 2670.31 cm⁴
+// with its strip about their common centroid.  As a pair, one flat on each face, about the web's
+// mid-plane: 2 (972.0 + 36·(9 + 0.6)²) = 8579.52 cm⁴ alone, and with the strip b_sl = 20 +
+// 2·146.45 = 312.90 mm on that plane + 31.290·1.2³/12 = 4.51 cm⁴: 8584.03 cm⁴; e_max = 6 + 180 =
+// 186 mm.  The end post stays two double-sided stiffeners either way (2 A_st = 72.00 cm²).
+TEST_F(ProtocolAsChecked, TransverseStiffenerFacesOneReadingInTheList) {
+    const struct {
+        int faces;
+        std::vector<std::string> parts, absent;
+    } cases[] = {
+        {TRANSVERSE_ONE_FACE,
+         {"Anordnung der Quersteifen: einseitig am Steg", "I╬\\st╬r = 972.00 cm╬/4╬r (einseitig, Steife allein)"_cp,
+          "I╬\\st╬r = 2670.31 cm╬/4╬r (einseitig, mit 2"_cp,
+          "Die Auflagersteife ist doppelseitig auszuführen, auch wenn die Quersteifen im Feld einseitig sind."_cp,
+          "A╬\\st╬r = 72.00 cm²"_cp},
+         {"beidseitig,", "Anordnung der Quersteifen: beidseitig"}},
+        {TRANSVERSE_BOTH_FACES,
+         {"Anordnung der Quersteifen: beidseitig (je ein Profil auf jeder Stegseite)",
+          "I╬\\st╬r = 8579.52 cm╬/4╬r (beidseitig, Steifenpaar um die Stegmittelebene)"_cp, "e╬\\max╬r = 186.0 mm"_cp,
+          "I╬\\st╬r = 8584.03 cm╬/4╬r (beidseitig, Steifenpaar mit 2"_cp, "A╬\\st╬r = 72.00 cm²"_cp},
+         {"einseitig,", "einseitig am Steg", "doppelseitig auszuführen"_cp}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Read_Example(160));
+        EXPECT_EQ(record.transverse_faces, TRANSVERSE_ONE_FACE);
+        record.transverse_faces = c.faces;
+        record.print_settings.detail_level = 2;
+        const std::string list = List();
+        for (const std::string& part : c.parts) EXPECT_NE(list.find(part), std::string::npos) << c.faces << ": " << part;
+        for (const std::string& part : c.absent) EXPECT_EQ(list.find(part), std::string::npos) << c.faces << ": " << part;
+    }
+}
