@@ -350,8 +350,8 @@ const struct {
 // check says why.
 const struct {
     const char* check;   // in the check's name or line
-    const char* reason;  // printed in the list that lacks it (or in the other one: other)
-    bool other;
+    const char* reason;  // printed in the list that lacks it (either: in either list)
+    bool either;
 } kSwitches[] = {
     // EN 1993-1-8 3.9.2: the tension takes the whole preload, F_s,Rd = 0, the slip check cannot
     // be made and the joint fails on its prerequisite
@@ -361,7 +361,7 @@ const struct {
     {"Unterflanschtragf\x84" "higkeit", "F_z,Rd = 0", false},
     {"Maximale Ausnutzung", "Widerstand 0", false},
     // ribs beyond their resistance: their check is printed as the full transfer's U_R > 1 and
-    // then at U_R = 1 (the other list names it otherwise)
+    // then at U_R = 1, under another name, in the list that says so
     {"Ausnutzung der Rippen", "Rippen \x81" "bertragen nur einen Teil", true},
     // full-height ribs that carry the load leave the web no patch loading (nor its interaction
     // with bending); beyond their resistance the web's part gets it
@@ -390,7 +390,9 @@ bool Faster_Than_Linear(const SweepPrinted& u, const std::string& scaled_text) {
 bool Switched(const SweepPrinted& u, const std::string& lacking, const std::string& having) {
     if (std::fabs(u.value) <= kVanishing) return true;
     for (const auto& s : kSwitches)
-        if (Names(u, s.check) && (s.other ? having : lacking).find(s.reason) != std::string::npos) return true;
+        if (Names(u, s.check) && (lacking.find(s.reason) != std::string::npos ||
+                                   (s.either && having.find(s.reason) != std::string::npos)))
+            return true;
     return false;
 }
 
