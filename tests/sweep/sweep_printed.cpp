@@ -140,10 +140,14 @@ std::vector<SweepPrinted> Sweep_Printed_Utilisations(const std::string& list) {
             double v = 0.0;
             std::size_t end = 0;
             if (!Number_At(line, eq + 2, &v, &end)) continue;
-            // a maximum of the end result is printed without its comparison where a prerequisite
-            // is not met ("max U = 0.076")
+            // a maximum is printed without its comparison where a prerequisite is not met and it
+            // lies below 1 ("max U = 0.076", a joint's "U_max = 0.801")
             const std::string before = Trim(line.substr(0, eq));
-            const bool maximum = before.size() >= 5 && before.compare(before.size() - 5, 5, "max U") == 0;
+            auto ends = [&](const char* tail) {
+                const std::size_t n = std::strlen(tail);
+                return before.size() >= n && before.compare(before.size() - n, n, tail) == 0;
+            };
+            const bool maximum = ends("max U") || ends("U_max");
             if (!Compared_With_One(line, end) && !maximum) continue;
             // the label: the line up to the value, numbers left out and every comparison the same
             // (a check that passes 1 turns its "<" into ">")
