@@ -218,7 +218,7 @@ double Calc_Plate_Like_Critical_Stress(Panel& p) {
     if (sl > kTol && p.stiffened) {
         Set_Strip_Width(p, sl, b1, b2);
         if (p.stream != nullptr && p.level >= 1) {
-            if (open_pair && r->second_sigma_sl < 0.1) {
+            if (open_pair && r->second_sigma_sl < kTol) {
                 Write_OLI_Line(p.stream, "%sAnnahme: Nur eine Längssteife in der Druckzone %s\n"_cp, LinePrefixText,
                                Get_Verdict_Warning_Marks());
                 if (p.level >= 2) Write_Stiffener_Line(p, "maßgebende Drucksteife"_cp, b1, b2, sl);
@@ -237,7 +237,7 @@ double Calc_Plate_Like_Critical_Stress(Panel& p) {
     const double sa = strut ? p.s1 : p.s2, sc = strut ? p.s2 : p.s1;
     double sigma_cr_p = Calc_Plate_Critical_Stress(plate, r->support_kind, group, sa, sc, p.b, sl, b1, b2, A, I,
                                                    p.orthotropic, detail_stream, p.level);
-    if (open_pair && p.stiffened && sl > kTol && r->second_sigma_sl > 0.1) {
+    if (open_pair && p.stiffened && sl > kTol && r->second_sigma_sl >= kTol) {
         const double sl2 = r->second_sigma_sl, b12 = r->second_edge_distance_1, b22 = r->second_edge_distance_2;
         Set_Strip_Width(p, sl2, b12, b22);
         if (p.detailed) Write_Stiffener_Line(p, "Steife", b12, b22, sl2);

@@ -13,6 +13,7 @@
 
 #include "calc_fixture.h"
 #include "plate_buckling/load_case_check.h"
+#include "printlist/printlist.h"
 
 namespace {
 
@@ -246,6 +247,39 @@ TEST_F(ReducedStressMethod, StiffenerAloneInTheCompressionZoneReachesToTheEdges)
     const std::string governing = "maßgebende Drucksteife mit b╬\\1╬r = "_cp;
     EXPECT_NEAR(Number_After(governing), 300.0, 0.05);
     EXPECT_NEAR(Number_After(governing + "300.0 mm, b╬\\2╬r = "_cp), 1200.0, 0.05);
+}
+
+// A plate 1000 × 10 (a = 2000, S355) with two flats 100 × 10 at 300 and 600 mm from its upper
+// edge under σ_o = 150 and σ_u = -99.9 N/mm²: σ = 150 - 249.9·0.6 = +0.06 N/mm² at the lower flat,
+// which is thus in the compression zone however little.  EN 1993-1-5 A.2.1(4): with two
+// stiffeners in the compression zone σ_cr,p is the least of each stiffener with the other as a
+// rigid support and of both lumped.  The method took the lower flat as the upper one's rigid
+// support (b_1 = b_2 = 300 mm) but left out the flat alone and the lumped pair below
+// σ = 0.1 N/mm², saying "only one stiffener in the compression zone".  The lumped strut lies at
+// the resultant of the two columns' forces, b_1 = 300 + 300·F_2/(F_1 + F_2): F_2/F_1 ≈
+// (0.06·2201)/(75·3867) = 0.00046, b_1 = 300.1 mm, b_2 = 699.9 mm (A_sl of each flat with its
+// printed strip, 100·10 + 10·b_sl: 286.7 and 120.1 mm).  At σ = 0.48 N/mm² (σ_u = -99.2) the
+// method took all three before; there the utilisation is within a few per cent (the lower flat's
+// strip grows with its stress), where the upper flat alone between rigid supports gave far less.
+TEST_F(ReducedStressMethod, SecondStiffenerBarelyCompressedLumpsWithTheFirst) {
+    const std::string strut = "╠╬\\cr,p╬r = ╠╬\\cr,p,sl╬r"_cp + std::string(MultiplyDotText) + "╠╬\\1╬r/╠╬\\sl╬r = "_cp;
+    auto run = [&](double sigma_u, double* least, double* first) {
+        Clear_List();
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Given_Panel(150, sigma_u, 0);
+        Web_Stiffeners(2, Flat_Stiffener(100, 10), 300, 300);
+        EXPECT_NE(Run(2), PLATE_BUCKLING_ERROR) << sigma_u;
+        EXPECT_FALSE(Has_Text("Nur eine Längssteife in der Druckzone"_cp)) << sigma_u;
+        const std::string lumped = Whole_Plate_Line("beide Steifen mit b╬\\1╬r = "_cp);
+        EXPECT_NE(lumped.find("b╬\\1╬r = "_cp + std::string(sigma_u < -99.5 ? "300.1" : "301.4")), std::string::npos) << lumped;
+        *least = Whole_Plate_Number_After("maßgebend: min ╠╬\\cr,p╬r = "_cp);
+        *first = Whole_Plate_Number_After(strut);
+        return calc->utilisation;
+    };
+    double least = 0.0, first = 0.0, least_clearly = 0.0, first_clearly = 0.0;
+    const double u_barely = run(-99.9, &least, &first), u_clearly = run(-99.2, &least_clearly, &first_clearly);
+    EXPECT_LT(least, 0.9 * first);
+    EXPECT_NEAR(u_barely, u_clearly, 0.05 * u_clearly);
 }
 
 TEST_F(ReducedStressMethod, UndeterminedOverallPanelMakesTheStiffenedPlateUndetermined) {

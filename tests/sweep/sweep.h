@@ -254,3 +254,30 @@ void Sweep_Set_Delivered_Hooks(SweepDeliveredHook pdf, SweepDeliveredHook file);
 // Runs the installed hooks on the position that make builds, whose own result is base.
 void Sweep_Check_Delivered(int application, const SweepMaker& make, const SweepResult& base,
                            std::vector<SweepViolation>& out);
+
+// What a print list shows (sweep_printed.cpp).  Its printed lines with the mark-up left out (a
+// subscript as "_", symbols as their code-page-850 bytes); *chapter, when given, marks the
+// chapter headings among them.
+std::vector<std::string> Sweep_Printed_Lines(const std::string& list, std::vector<bool>* chapter);
+// One printed utilisation: a number compared with 1 ("U = 0.163  <  1"), named by its chapter,
+// the last line ending in a colon before it (numbers left out), its line's label and its count.
+struct SweepPrinted {
+    std::string key;
+    double value = 0.0;
+    std::string line;  // the printed line
+};
+std::vector<SweepPrinted> Sweep_Printed_Utilisations(const std::string& list);
+// The printed lines joined, each ended by a line feed.
+std::string Sweep_Text(const std::string& list);
+// Every number printed as "<symbol> = <number>" (the symbol as Sweep_Printed_Lines writes it,
+// "\xCC_oy,Ed" for σ_oy,Ed), in the order of the list.
+std::vector<double> Sweep_Printed_Values(const std::string& list, const std::string& symbol);
+
+// 162 and 163 (sweep_load_introduction.cpp): the relations of loads that meet at a girder end,
+// of two loads, of ribs under one of them, and of the same girder and wheel in both variants;
+// the printed utilisations of the position (base) against those under loads × k (scaled).
+void Sweep_Check_Load_Introduction(int application, const SweepMaker& make, const SweepResult& base,
+                                   std::vector<SweepViolation>& out);
+// what names the variant; base and scaled are the print lists.
+void Sweep_Check_Printed_Scaling(const std::string& what, const std::string& base, const std::string& scaled, double k,
+                                 std::vector<SweepViolation>& out);

@@ -71,6 +71,18 @@ const IntendedJump kIntended[] = {
     // σ_cr,p → ∞ while compressed, ρ = 1 and χ_c = 0.815: 1.378 against 0.839, the sub-panel
     // below the stiffener then governing at 1.287).  Both ways are the clauses'.
     {"EN 1993-1-5 4.5.3(3) / 4.5.4(1), A.2.1", "cr,c,sl", nullptr},
+    // The second of two longitudinal stiffeners leaving the compression zone (reduced-stress
+    // method): while it is compressed, however little, A.2.1(4) takes the least σ_cr,p of each
+    // stiffener with the other as a rigid support and of both lumped, the lumped strut with the sum
+    // of both areas and second moments at the resultant of their forces (which nears the first
+    // stiffener as the second's stress vanishes, but keeps the second's A and I); in tension the
+    // second is left out and the first is the one stiffener of A.2.2 with b_1 + b_2 = b.  Here the
+    // lumped strut is the stiffer one (a web 2348 × 16, a = 2020, flats at 691 and 1139 mm: lumped
+    // σ_cr,p = 215.9 N/mm² (A_sl 144.4 cm², I_sl 206.9 cm⁴ over 691.3 | 1656.7 mm), the first alone
+    // over 691 | 1657 mm 194.7 N/mm²: 0.611 against 0.732).  Only that direction is the clause's:
+    // the list that still lumps both ("beide Steifen", printed at level 2) has the lower utilisation.
+    {"EN 1993-1-5 A.2.1(4) / A.2.2 (second stiffener in tension)", "beide Steifen mit b", nullptr, -1,
+     "Methode der reduzierten Spannungen"},
     // Patch loading of a longitudinally stiffened web: k_F with the stiffener (6.6) and the German
     // annex's F_cr,1/F_cr,2 with its χ_F curve hold for b_1/h_w <= 0.3 only; beyond, the web is
     // taken unstiffened with χ_F = 0.5/λ_F (6.3), lower than the annex's curve.  Only the rise on

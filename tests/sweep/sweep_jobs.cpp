@@ -259,6 +259,7 @@ std::vector<SweepViolation> Sweep_Check_Job_Relations(const SweepJobMaker& make,
         out.push_back({"loads*1.5", "U_max " + Number(base.max) + " falls to " + Number(scaled.max), scaled.list});
     if (base.verdict == SWEEP_VERDICT_FAILED && scaled.verdict == SWEEP_VERDICT_OK)
         out.push_back({"loads*1.5", "failed, but verified under the larger forces", scaled.list});
+    if (!scaled.refused) Sweep_Check_Printed_Scaling("job", base.list, scaled.list, 1.5, out);
 
     // Negated loads: every load of every joint kind at minus its magnitude is refused by the
     // reader's normal form with its reason, computed with its magnitude (or as compression, a

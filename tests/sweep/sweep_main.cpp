@@ -52,20 +52,21 @@ std::string Relation_File_Name(const std::string& relation) {
 
 // Findings that the sweep makes on a kept position and that stay open, each named with what it
 // breaks, so that the test run stays green until it is settled; settled, its line goes.
-//   - 160_continuity_second_stiffener_leaving_the_compression_zone, continuity psi: since a
-//     refused point drops only itself (the whole sweep was dropped before), u_total and max U
-//     are seen to jump from 0.3747 to 0.7315 at x = 0.525 where the second stiffener leaves the
-//     compression zone, and no listed switch is told in the lists on either side: open.
+//   - 163_rib_pair_second_load_apart_web_unchecked, rib pair: two loads "Sonstiges" of
+//     250.4 kN on HE 300 A (S355 N) a_R = 743 mm apart, ribs under one: the spreads do not
+//     overlap (s_w = 57 + 2·14 + 2·27 = 139 mm) and the rib-free load's own web stress
+//     250.4 kN/(8.5 mm · 139 mm) = 211.9 N/mm², U = 0.597, is checked nowhere; the list's max U
+//     is 0.578: open.
 const struct {
     const char* file;
     const char* relation;
 } kExpectedFindings[] = {
-    {"160_continuity_second_stiffener_leaving_the_compression_zone.INP", "continuity psi"},
+    {"163_rib_pair_second_load_apart_web_unchecked.INP", "rib pair"},
 };
 
 bool Expected_Finding(const std::string& file, const SweepViolation& v) {
     for (const auto& e : kExpectedFindings)
-        if (file == e.file && v.relation == e.relation) return true;
+        if (*e.file != 0 && file == e.file && v.relation == e.relation) return true;
     return false;
 }
 

@@ -284,6 +284,9 @@ std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMa
         }
         if (base.verdict == SWEEP_VERDICT_FAILED && scaled.verdict == SWEEP_VERDICT_OK)
             out.push_back({"loads*1.5", "failed, but verified under the larger loads"});
+        if (application == 163 && base.input_error.empty() && scaled.input_error.empty() &&
+            scaled.verdict != SWEEP_VERDICT_UNDETERMINED)
+            Sweep_Check_Printed_Scaling("163", base.list, scaled.list, 1.5, out);
         for (std::size_t i = first_scaled; i < out.size(); ++i) out[i].list = scaled.list;
     }
 
@@ -354,6 +357,7 @@ std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMa
         Sweep_Check_160_Eigen(make, out);
     }
     Sweep_Check_Crane_Relations(application, make, out);
+    Sweep_Check_Load_Introduction(application, make, base, out);
     Sweep_Check_Delivered(application, make, base, out);
     return out;
 }
