@@ -135,13 +135,17 @@ bool Profile_Type_Offered(int type, const int* types, int count) {
     return false;
 }
 
-std::string Position_Combination_Fault(const PositionRecord* r) {
+std::string Rail_Combination_Fault(const PositionRecord* r) {
     if (r == nullptr) return std::string();
     const bool variant_with_rail = r->fatigue_variant || r->load_introduction_variant;
-    if (variant_with_rail && r->crane_runway && r->wheel_load_position == 0) {
-        const std::string rail = Rail_Fault(r);
-        if (!rail.empty()) return rail;
-    }
+    if (!(variant_with_rail && r->crane_runway && r->wheel_load_position == 0)) return std::string();
+    return Rail_Fault(r);
+}
+
+std::string Position_Combination_Fault(const PositionRecord* r) {
+    if (r == nullptr) return std::string();
+    const std::string rail = Rail_Combination_Fault(r);
+    if (!rail.empty()) return rail;
     int count = 0;
     const bool single_panel = r->plate_buckling_variant && r->single_panel;
     const ProfileRecord& girder = r->girder_profile;

@@ -46,3 +46,8 @@ bool Profile_Type_Offered(int type, const int* types, int count);
 // This is the table's public entry: the reader refuses a file with it, and a generator of
 // positions (the sweep) holds every state it writes to it.
 std::string Position_Combination_Fault(const PositionRecord* record);
+// The same for the rail alone (kind x fastening x connection, the welds' throat), where the page
+// shows it (a crane runway of 162 or 163 with the wheel on the top flange); "" elsewhere.  The
+// validation of the position refuses a record with it, so that a state made in the window (a rail
+// kind changed under a fastening it does not take) is refused with the same reason as a file.
+std::string Rail_Combination_Fault(const PositionRecord* record);
