@@ -384,7 +384,10 @@ bool Check_Clamp_Bolts(Validation& v) {
         if (e < edge_minimum - kTolerance) edge_error(e);
         const double w = b_r / 2.0 - e_s - (g.t_w / 2.0 + c_w);
         if (w < bolt.d_p / 2.0 - kTolerance) web_error(w);
-        if (bolt.class_index != 5 && bolt.class_index != 6) {
+        // HV bolts (EN 14399): property class 8.8 or 10.9, or own strengths at least those of 8.8
+        const bool hv = bolt.own_strengths ? bolt.f_yb >= 640.0 - kTolerance && bolt.f_ub >= 800.0 - kTolerance
+                                           : bolt.class_index == 5 || bolt.class_index == 6;
+        if (!hv) {
             Report_Text(v, E_BOLT_NOT_HV, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)",
                         "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !");
             failed = true;

@@ -51,3 +51,6 @@ std::string Position_Combination_Fault(const PositionRecord* record);
 // validation of the position refuses a record with it, so that a state made in the window (a rail
 // kind changed under a fastening it does not take) is refused with the same reason as a file.
 std::string Rail_Combination_Fault(const PositionRecord* record);
+// The same reason for a rail's choices as a page holds them (connection 0..3 as in
+// Rail_Connection_Offered, the welds' throat a_w in mm); "" when the page offers them together.
+std::string Rail_Choice_Fault(int kind, int fastening, int connection, double weld_throat, int load_introduction);
