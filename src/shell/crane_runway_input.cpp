@@ -261,7 +261,9 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
             Item_Radio(c.area, x + 220, *y, "unterbrochene Nähte"_cp, 1, &d.interrupted_flag, on);
             if (d.interrupted_flag && record->load_introduction_variant) {
                 *y += dy;
-                CriRanged_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length, INPUT_LENGTH_MM, on);
+                // intermittent welds have segments: l_w above 0, as the reader holds a file to it
+                CriRanged_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length,
+                              INPUT_WELD_SEGMENT_LENGTH, on);
                 *y += dy;
                 Item_Radio(c.area, x + 20, *y, "gegenüberliegende Anordnung"_cp, 0, &d.staggered_flag, on);
                 Item_Radio(c.area, x + 220, *y, "versetzte Anordnung", 1, &d.staggered_flag, on);

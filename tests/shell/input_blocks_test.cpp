@@ -396,8 +396,12 @@ TEST_F(InputBlocks, LengthsLoadsAndRailDimensionsOfTheCraneRunwayPagesStayInThei
         {TOP_FLAT_163, &rail.height, "0", 30.0, rail_size},
         {TOP_FLAT_163, &rail.height, "501", 30.0, rail_size},
         {TOP_FLAT_163, &rail.height, "0.5", 0.5, nullptr},
+        // the segments of intermittent welds exist: l_w above 0 (0 was taken, and the check
+        // found no length to put the forces on)
         {TOP_FLAT_163, &rail.weld_segment_length, "10000", 10000.0, nullptr},
-        {TOP_FLAT_163, &rail.weld_segment_length, "10000.1", 100.0, length},
+        {TOP_FLAT_163, &rail.weld_segment_length, "10000.1", 100.0, "größer als 0 und höchstens 10000 mm"_cp},
+        {TOP_FLAT_163, &rail.weld_segment_length, "0", 100.0, "größer als 0 und höchstens 10000 mm"_cp},
+        {TOP_FLAT_163, &rail.weld_segment_length, "0.5", 0.5, nullptr},
         {TOP_SPECIAL_163, &rail.worn_height, "0", 25.0, rail_size},
         {TOP_SPECIAL_163, &rail.worn_height, "500.5", 25.0, rail_size},
         {TOP_SPECIAL_163, &rail.worn_height, "500", 500.0, nullptr},
