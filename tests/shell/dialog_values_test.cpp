@@ -147,7 +147,7 @@ TEST_F(DialogForm, RailFasteningFlags) {
     EXPECT_EQ(d.weld_flag, 0);
     EXPECT_EQ(record.rail.connection, 0);
     EXPECT_STREQ(record.input_error,
-                 "Kranschiene: Flachstahl schubfest mit HV-Schrauben ist nicht möglich (Flachstahl nur schubfest mit "
+                 "Kranschiene: Flachstahl schubfest mit HV-Schrauben ist nicht möglich (Flachstahl nur schubfest mit "_cp
                  "Kehlnähten)"_cp);
 }
 
