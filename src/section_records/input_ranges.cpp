@@ -111,6 +111,7 @@ const InputFieldRange kRanges[INPUT_FIELD_COUNT] = {
     {{0.0, false, 1500.0, false, false, "N/mm²"_cp, nullptr}, 1.0},   // INPUT_RESIN_STRENGTH
     {{0.0, false, 2500000.0, false, false, "mm²"_cp, nullptr}, 1.0},  // INPUT_GROUP_AREA
     {{FILLET_WELD_MIN_THROAT, false, 250.0, false, false, "mm", "EN 1993-1-8 4.5.2(2)"}, 1.0},  // INPUT_FILLET_THROAT
+    {{0.0, true, 10000.0, false, false, "mm", nullptr}, 1.0},         // INPUT_WELD_SEGMENT_LENGTH
 };
 
 // A bound as the texts write it: whole numbers without decimals, else as short as exact.

@@ -62,6 +62,7 @@ enum InputField {
     INPUT_RESIN_STRENGTH,        // an injection bolt's resin strength f_b,resin: 0 up to 1500 N/mm²
     INPUT_GROUP_AREA,            // block tearing's A_nt, A_nv, an angle's A_net: 0 up to 2500000 mm²
     INPUT_FILLET_THROAT,         // a load-carrying fillet weld's throat: 3 up to 250 mm
+    INPUT_WELD_SEGMENT_LENGTH,   // a segment of intermittent welds that exist: above 0 up to 10000 mm
     INPUT_FIELD_COUNT
 };
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
 #include "shell/dialog_values.h"
@@ -192,7 +193,40 @@ void CriRail_Items(PositionRecord* record, const InputBlockColumns& c, int* y, i
     }
 }
 
-// Step 10: the fastening of the rail on the girder.
+// The rail's choices as the page holds them that the page does not offer together (the rail's
+// kind changed under its fastening): the combination table's reason in red, in lines of at most
+// 90 characters of the small font (540 px, the block's width), below the fastening.  The choices
+// stay as made; the validation refuses the position with the same reason.
+void CriRail_Choice_Reason(const PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
+    const RailRecord& rail = record->rail;
+    const DialogValues& d = DialogValuesInstance;
+    const int connection = rail.fastening == RAIL_FLOATING ? 0
+                           : !d.weld_flag                  ? 0
+                           : !d.interrupted_flag           ? 1
+                           : !d.staggered_flag             ? 2
+                                                           : 3;
+    const std::string reason =
+        Rail_Choice_Fault(rail.kind, rail.fastening, connection, rail.weld_throat, record->load_introduction_variant);
+    if (reason.empty()) return;
+    const std::size_t width = 90;
+    std::size_t start = 0;
+    while (start < reason.size()) {
+        std::size_t end = reason.size();
+        if (end - start > width) {
+            end = reason.rfind(' ', start + width);
+            if (end == std::string::npos || end <= start) end = start + width;
+        }
+        *y += dy - 6;
+        Add_Text_to_View_Area(c.area, c.x + 20, *y, reason.substr(start, end - start).c_str(), GuiColours.font_small,
+                              enabled ? GuiColours.error_red : GuiColours.inactive_silver, 0);
+        start = end;
+        while (start < reason.size() && reason[start] == ' ') ++start;
+    }
+}
+
+// Step 10: the fastening of the rail on the girder.  The page offers the choices of the
+// combination table; a choice it no longer offers (the kind changed) is kept, shown greyed, and
+// named with its reason below the fastening.
 void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int enabled) {
     RailRecord* rail = &record->rail;
     DialogValues& d = DialogValuesInstance;
@@ -207,7 +241,7 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
                Item_Flag(enabled, Rail_Fastening_Offered(kind, RAIL_SHEAR_RIGID)));
     Item_Radio(c.area, x + 150, *y, "schwimmend", 2, &rail->fastening,
                Item_Flag(enabled, Rail_Fastening_Offered(kind, RAIL_FLOATING)));
-    if (rail->fastening == 2) d.weld_flag = 0;  // a floating rail lies in clamps, never on welds
+    CriRail_Choice_Reason(record, c, y, dy, enabled);
     if (rail->fastening == 1) {
         *y += dy;
         Item_Radio(c.area, x + 20, *y, "Verbindung mit Kehlnähten"_cp, 1, &d.weld_flag,
@@ -227,7 +261,9 @@ void CriFastening_Items(PositionRecord* record, const InputBlockColumns& c, int*
             Item_Radio(c.area, x + 220, *y, "unterbrochene Nähte"_cp, 1, &d.interrupted_flag, on);
             if (d.interrupted_flag && record->load_introduction_variant) {
                 *y += dy;
-                CriRanged_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length, INPUT_LENGTH_MM, on);
+                // intermittent welds have segments: l_w above 0, as the reader holds a file to it
+                CriRanged_Row(c, *y, "Abschnittslänge"_cp, "l", "w", &rail->weld_segment_length,
+                              INPUT_WELD_SEGMENT_LENGTH, on);
                 *y += dy;
                 Item_Radio(c.area, x + 20, *y, "gegenüberliegende Anordnung"_cp, 0, &d.staggered_flag, on);
                 Item_Radio(c.area, x + 220, *y, "versetzte Anordnung", 1, &d.staggered_flag, on);

@@ -60,34 +60,21 @@ void Scale_Units(PositionRecord* r, double force, double length) {
     r->x_e *= length;
 }
 
-// Clamp bolts of a shear-rigid rail without welds are HV bolts (EN 1090-2 8.8 or 10.9): own
-// strengths at least those of 8.8, else the property class held to 8.8 or 10.9.
-void Make_Clamp_Bolts_HV(FastenerRecord* bolts) {
-    if (bolts->own_strengths) {
-        if (bolts->f_yb < 540.1) bolts->f_yb = 640.0;
-        if (bolts->f_ub < 700.1) bolts->f_ub = 800.0;
-    } else {
-        bolts->class_index = std::clamp(bolts->class_index, 5, 6);
-    }
-}
-
-// The rail choices that follow from others on the page.
+// The rail sizes that follow from others on the page: form A 100 and 120 correspond to form F 100
+// and 120, so the size chosen for one form stands for the other when the form is changed.  The
+// fastening, the connection and the clamp bolts stay as chosen: a combination that the page does
+// not offer (the rail's kind changed under them) is named on the page and refused by the
+// validation with the combination table's reason, never turned into another.
 void Keep_Rail_Choices(PositionRecord* r, DialogValues& d) {
-    RailRecord& rail = r->rail;
+    const RailRecord& rail = r->rail;
     if (rail.kind == RAIL_FORM_A) {
-        // Form A 100 and 120 correspond to form F 100 and 120; only flat bars and special rails
-        // are welded.
         d.form_f_index = d.form_a_index > 4 ? 1 : 0;
-        d.weld_flag = 0;
     } else if (rail.kind == RAIL_FORM_F) {
         if (d.form_f_index == 1 && d.form_a_index <= 4)
             d.form_a_index = 5;
         else if (d.form_f_index == 0 && d.form_a_index > 4)
             d.form_a_index = 4;
-    } else if (rail.kind == RAIL_FLAT_BAR) {
-        d.weld_flag = 1;  // a flat bar is always welded
     }
-    if (rail.fastening == RAIL_SHEAR_RIGID && !d.weld_flag) Make_Clamp_Bolts_HV(&rail.clamp_bolts);
 }
 
 }  // namespace
@@ -99,9 +86,13 @@ void Record_To_Dialog(PositionRecord* r) {
     Scale_Units(r, 0.001, 0.1);  // N to kN, mm to cm
     d.form_a_index = r->rail.kind == RAIL_FORM_A ? r->rail.size_index : 4;
     d.form_f_index = r->rail.kind == RAIL_FORM_F ? r->rail.size_index : 0;
-    d.weld_flag = r->rail.connection > 0 ? 1 : 0;
-    d.interrupted_flag = r->rail.connection > 1 ? 1 : 0;
-    d.staggered_flag = r->rail.connection > 2 ? 1 : 0;
+    // a floating rail lies in clamps (connection 0): the welds chosen for a shear-rigid one stay
+    // in the flags for the way back
+    if (r->rail.fastening != RAIL_FLOATING) {
+        d.weld_flag = r->rail.connection > 0 ? 1 : 0;
+        d.interrupted_flag = r->rail.connection > 1 ? 1 : 0;
+        d.staggered_flag = r->rail.connection > 2 ? 1 : 0;
+    }
     Scale_Fastener_Record_for_Dialog(&r->rail.clamp_bolts);
     if (r->fatigue_variant && !d.transverse_load_set) {
         d.transverse_load_flag = r->F_z_Ed > 0.01 ? 1 : 0;
@@ -119,7 +110,11 @@ void Dialog_To_Record(PositionRecord* r) {
     Scale_Units(r, 1000.0, 10.0);
     if (r->rail.kind == RAIL_FORM_A) r->rail.size_index = d.form_a_index;
     if (r->rail.kind == RAIL_FORM_F) r->rail.size_index = d.form_f_index;
-    r->rail.connection = !d.weld_flag ? 0 : !d.interrupted_flag ? 1 : !d.staggered_flag ? 2 : 3;
+    r->rail.connection = r->rail.fastening == RAIL_FLOATING ? 0
+                         : !d.weld_flag                        ? 0
+                         : !d.interrupted_flag                 ? 1
+                         : !d.staggered_flag                   ? 2
+                                                               : 3;
     Rescale_Fastener_Record_from_Dialog(&r->rail.clamp_bolts);
     if (r->fatigue_variant && !r->crane_runway && !d.transverse_load_flag) r->F_z_Ed = 0.0;
     Scale_Plate_Buckling_Parameters_From_Dialog(&r->plate_buckling);

@@ -24,15 +24,16 @@ struct DialogValues {
 
 extern DialogValues DialogValuesInstance;
 
-// Record (N, mm) to dialog form (kN, cm): dialog plate, unit factors, rail sizes, fastening flags,
+// Record (N, mm) to dialog form (kN, cm): dialog plate, unit factors, rail sizes, fastening flags
+// (those of a floating rail's clamps left as they were),
 // clamp bolts, transverse-load flag (fatigue variant, first call of the run), plate-buckling
 // parameters, gamma_Mf settings, stiffener counts.
 void Record_To_Dialog(PositionRecord* record);
 // The reverse: the dialog plate into the girder (single buckling panel) or the rib profile (load
-// introduction), units back, rail size and fastening, clamp bolts, F_z_Ed cleared in the fatigue
+// introduction), units back, rail size and connection (0, clamps, for a floating rail), clamp bolts, F_z_Ed cleared in the fatigue
 // variant without crane runway and transverse load, parameters, gamma_Mf, counts (value + 0.1, cut).
 void Dialog_To_Record(PositionRecord* record);
-// After a change on a page: the rail choices kept consistent, the dialog values taken back, the
+// After a change on a page: the rail sizes of the other form following, the dialog values taken back, the
 // girder and dialog plate matched, Check_Position_Input with message_flag (no print list), the
 // damage-equivalence factors, and the record back in dialog form.  Returns the validation result.
 int Apply_Input_Page_Values(PositionRecord* record, int message_flag);

@@ -344,7 +344,14 @@ void Print_Input_Protocol(PositionRecord* r, FILE* s, int level, int additional)
     }
     if (r->longitudinal_stiffeners) Print_Longitudinal_Stiffeners(r, s, level, additional);
     if (r->transverse_stiffeners) Print_Transverse_Stiffeners(r, s, level, additional);
-    if (r->crane_runway && r->wheel_load_position == 0) Print_Rail_Record(&r->rail, 1, s, level, additional);
+    if (r->crane_runway && r->wheel_load_position == 0) {
+        // 162's page asks for no segment length of intermittent welds and no check of it reads
+        // one: the protocol names none (the record keeps what it holds)
+        RailRecord rail;
+        Copy_Rail_Record(&r->rail, &rail);
+        if (r->fatigue_variant) rail.weld_segment_length = 0.0;
+        Print_Rail_Record(&rail, 1, s, level, additional);
+    }
     if (r->plate_buckling_variant) Print_Plate_Buckling_Parameters(r, s);
     if (r->fatigue_variant) Print_Fatigue_Parameters(&r->fatigue, 1, r->crane_runway, r->rail.crane_class, s);
     // The fatigue loads of a crane are characteristic values with the dynamic factor phi_fat

@@ -54,6 +54,7 @@ enum {
     E_STAINLESS_STEEL = 27,
     E_BOTTOM_FLANGE_WHEEL = 28,
     E_TRAPEZOID_FOOT = 29,
+    E_RAIL_COMBINATION = 30,
 };
 
 const double kTolerance = 0.001;
@@ -154,12 +155,12 @@ double Larger_Fillet(const ProfileRecord* profile) {
 
 bool Is_I_Girder(const PositionRecord* r) { return Is_Profile_Type_of_Family(4, r->girder_profile.type) != 0; }
 
-// The rail with its fastening in range and the section values of its dimensions; a floating rail
-// sits on clamps.  This is the rail as its file lines give it back.
+// The rail with its fastening in range and the section values of its dimensions, as its file
+// lines give it back.  Its connection stays as chosen: a floating rail on welds is a combination
+// the rail's step refuses (Rail_Combination_Fault), never one taken as clamps.
 void Complete_Rail(RailRecord* rail) {
     rail->fastening = std::clamp(rail->fastening, static_cast<int>(RAIL_SHEAR_RIGID), static_cast<int>(RAIL_FLOATING));
     Calc_Rail_Properties(rail);
-    if (rail->fastening == RAIL_FLOATING) rail->connection = 0;
 }
 
 // A name as the file gives it back: a '~' there stands for a blank, so a '~' of the name is
@@ -227,10 +228,8 @@ bool Prepare_Variant(Validation& v) {
         }
         if (r->print_settings.detail_level > 2) r->print_settings.detail_level = 4;
         r->F_z_Ed_uls = r->H_Ed_uls = r->H_Ed = 0.0;
-        if (r->crane_runway && r->rail.connection > 1) {
-            r->rail.connection = 2;
-            r->rail.weld_segment_length = 0.0;
-        }
+        // Staggered intermittent rail welds are no choice of 162's page: the rail's step refuses
+        // them with the combination table's reason (never taken as opposite welds).
     }
     if (r->load_introduction_variant && !Is_I_Girder(r)) {
         Report_Text(v, E_NOT_I_GIRDER, not_i, not_i_message);
@@ -315,36 +314,36 @@ void Check_End_Plate_Joint(Validation& v) {
     if (heading) Add_OLI_Space_Before(0.3);
 }
 
-// Step 3.3: rail kind and fastening; corrected silently, errors with application 145.
-bool Check_Rail_Fastening(Validation& v) {
-    RailRecord& rail = v.r->rail;
+// Step 3.3: rail kind, fastening and connection as the combination table of the pages takes them
+// (fault: Rail_Combination_Fault of the record as it came in).  A combination no page offers -
+// a flat bar floating or on bolts, form A or F on welds, form F shear-rigid, staggered welds in
+// 162, a floating rail on welds, a weld below its least throat - is refused with the table's
+// reason and keeps every chosen value; it is never mapped to another.  Application 145 keeps its
+// own texts.  True: refused.
+bool Check_Rail_Fastening(Validation& v, const std::string& fault) {
+    const RailRecord& rail = v.r->rail;
+    if (!Application145Flag) {
+        if (fault.empty()) return false;
+        Report(v, E_RAIL_COMBINATION, "Fehler: " + fault + " !", "%sFehler: %s %s\n", LinePrefixText, fault.c_str(),
+               Get_Verdict_Failed_Marks());
+        return true;
+    }
     bool failed = false;
-    auto correct_or_report = [&](int number, const char* text, const char* message) {
-        if (!Application145Flag) return true;
+    auto report = [&](int number, const char* text, const char* message) {
         Report_Text(v, number, text, message);
         failed = true;
-        return false;
     };
-    if (rail.kind == RAIL_FLAT_BAR && rail.fastening == RAIL_FLOATING &&
-        correct_or_report(E_FLAT_BAR_FLOATING, "Bei Flachstahl-Schienen ist eine schwimmende Lagerung nicht möglich"_cp,
-                          "Fehler: Flachstahl-Schiene: schwimmende Lagerung nicht möglich !"_cp))
-        rail.fastening = RAIL_SHEAR_RIGID;
-    if (rail.kind == RAIL_FLAT_BAR && rail.fastening == RAIL_SHEAR_RIGID && rail.connection == 0 &&
-        correct_or_report(E_FLAT_BAR_BOLTED,
-                          "Bei Flachstahl-Schienen ist eine Befestigung mit Schrauben nicht möglich"_cp,
-                          "Fehler: Flachstahl-Schiene: Befestigung mit Schrauben nicht möglich !"_cp))
-        rail.connection = 1;
-    if (rail.kind == RAIL_FORM_A && rail.fastening == RAIL_SHEAR_RIGID && rail.connection > 0 &&
-        correct_or_report(E_FORM_A_WELDED,
-                          "Bei Schienenform A ist eine schubfeste Lagerung mit Schweißnähten nicht möglich"_cp, ""))
-        rail.connection = 0;
-    if (rail.kind == RAIL_FORM_F && rail.fastening == RAIL_SHEAR_RIGID &&
-        correct_or_report(E_FORM_F_SHEAR_RIGID, "Bei Schienenform F ist eine schubfeste Lagerung nicht möglich"_cp,
-                          "Fehler: Schienenform F: schubfeste Lagerung nicht möglich !"_cp)) {
-        // A floating rail is held by clamps, as the rail's own record keeps it.
-        rail.fastening = RAIL_FLOATING;
-        rail.connection = 0;
-    }
+    if (rail.kind == RAIL_FLAT_BAR && rail.fastening == RAIL_FLOATING)
+        report(E_FLAT_BAR_FLOATING, "Bei Flachstahl-Schienen ist eine schwimmende Lagerung nicht möglich"_cp,
+               "Fehler: Flachstahl-Schiene: schwimmende Lagerung nicht möglich !"_cp);
+    if (rail.kind == RAIL_FLAT_BAR && rail.fastening == RAIL_SHEAR_RIGID && rail.connection == 0)
+        report(E_FLAT_BAR_BOLTED, "Bei Flachstahl-Schienen ist eine Befestigung mit Schrauben nicht möglich"_cp,
+               "Fehler: Flachstahl-Schiene: Befestigung mit Schrauben nicht möglich !"_cp);
+    if (rail.kind == RAIL_FORM_A && rail.fastening == RAIL_SHEAR_RIGID && rail.connection > 0)
+        report(E_FORM_A_WELDED, "Bei Schienenform A ist eine schubfeste Lagerung mit Schweißnähten nicht möglich"_cp, "");
+    if (rail.kind == RAIL_FORM_F && rail.fastening == RAIL_SHEAR_RIGID)
+        report(E_FORM_F_SHEAR_RIGID, "Bei Schienenform F ist eine schubfeste Lagerung nicht möglich"_cp,
+               "Fehler: Schienenform F: schubfeste Lagerung nicht möglich !"_cp);
     return failed;
 }
 
@@ -385,7 +384,10 @@ bool Check_Clamp_Bolts(Validation& v) {
         if (e < edge_minimum - kTolerance) edge_error(e);
         const double w = b_r / 2.0 - e_s - (g.t_w / 2.0 + c_w);
         if (w < bolt.d_p / 2.0 - kTolerance) web_error(w);
-        if (bolt.class_index != 5 && bolt.class_index != 6) {
+        // HV bolts (EN 14399): property class 8.8 or 10.9, or own strengths at least those of 8.8
+        const bool hv = bolt.own_strengths ? bolt.f_yb >= 640.0 - kTolerance && bolt.f_ub >= 800.0 - kTolerance
+                                           : bolt.class_index == 5 || bolt.class_index == 6;
+        if (!hv) {
             Report_Text(v, E_BOLT_NOT_HV, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)",
                         "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !");
             failed = true;
@@ -420,6 +422,8 @@ bool Check_Rail_And_Wheel(Validation& v) {
     const int before = v.error;
     v.error = 0;
     RailRecord& rail = r->rail;
+    // the combination as chosen, before the fastening is held in range
+    const std::string fault = Rail_Combination_Fault(r);
     Complete_Rail(&rail);
     const ProfileRecord& g = r->girder_profile;
     const bool top = r->wheel_load_position == 0;
@@ -442,8 +446,9 @@ bool Check_Rail_And_Wheel(Validation& v) {
                        LinePrefixText, rail.crane_class, limit, Get_Verdict_Failed_Marks());
         }
     }
-    const bool fastening_failed = Check_Rail_Fastening(v);
-    const bool bolts_failed = Check_Clamp_Bolts(v);
+    const bool fastening_failed = Check_Rail_Fastening(v, fault);
+    // bolts of a fastening that is refused are not looked at
+    const bool bolts_failed = !fastening_failed && Check_Clamp_Bolts(v);
     const bool step_failed = v.error != 0;
     if (before != 0) v.error = before;
     if ((fastening_failed || bolts_failed) && top) return false;

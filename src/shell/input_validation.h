@@ -3,8 +3,12 @@
 // load-introduction length s_s) and finds input that no check can work with.  Every error can be
 // written as a line into the print list, passed as a message box, or both.
 //
-// State: the record (Application145Flag of the position record turns silent rail corrections into
-// errors) and the kept check of the girder profile, which gives the same record and lines as the
+// A choice is never changed into another: a rail whose kind, fastening and connection no page
+// offers together is refused with the reason of the pages' combination table (variant_records'
+// input_combinations.h), as the reader of the input file refuses it.
+//
+// State: the record (Application145Flag gives the rail's refusals that application's own texts)
+// and the kept check of the girder profile, which gives the same record and lines as the
 // check itself (section_records' KeptProfileCheck).
 #pragma once
 

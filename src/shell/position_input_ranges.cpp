@@ -86,7 +86,11 @@ std::vector<Checked> Values_Of(const PositionRecord* r) {
     list.push_back({rail, "I'_y", INPUT_WORN_RAIL_BENDING, s.I_y, no_rail});
     list.push_back({rail, "I'_t", INPUT_WORN_RAIL_TORSION, s.I_t, no_rail});
     list.push_back({rail, "a_w", INPUT_OPTIONAL_DIMENSION, s.weld_throat, true});
-    list.push_back({rail, "l_w", INPUT_LENGTH_MM, s.weld_segment_length, true});
+    // the segments of intermittent welds, which 163's page asks for (162's asks for none)
+    const bool segments = !no_rail && r->load_introduction_variant && s.fastening == RAIL_SHEAR_RIGID &&
+                          (s.connection == 2 || s.connection == 3);
+    list.push_back({rail, "l_w", segments ? INPUT_WELD_SEGMENT_LENGTH : INPUT_LENGTH_MM, s.weld_segment_length,
+                    !segments});
     list.push_back({rail, "e_s", INPUT_CLAMP_DISTANCE, s.bolt_edge_distance, true});
 
     const char* buckling = "Beulparameter";
@@ -183,7 +187,11 @@ std::vector<Checked> Values_Of(const PositionRecord* r) {
     list.push_back({stiffeners, "a_st,w", INPUT_WELD_THROAT, r->transverse_weld_web,
                     !(r->transverse_stiffeners && ribs)});
     list.push_back({stiffeners, "a_st,f", INPUT_OPTIONAL_DIMENSION, r->transverse_weld_flange, true});
-    list.push_back({stiffeners, "a", INPUT_STIFFENER_SPACING, r->transverse_spacing, true});
+    // in plate buckling the length of the buckling panel, which every check divides by
+    if (r->plate_buckling_variant)
+        list.push_back({stiffeners, "a", INPUT_PANEL_LENGTH, r->transverse_spacing, false});
+    else
+        list.push_back({stiffeners, "a", INPUT_STIFFENER_SPACING, r->transverse_spacing, true});
     return list;
 }
 

@@ -67,28 +67,25 @@ const char* Connection_Name(int fastening, int connection) {
     }
 }
 
-std::string Rail_Fault(const PositionRecord* r) {
-    const RailRecord& rail = r->rail;
-    const bool load_introduction = r->load_introduction_variant != 0;
-    if (rail.fastening != RAIL_SHEAR_RIGID && rail.fastening != RAIL_FLOATING)
-        return "Kranschiene: Lagerung " + std::to_string(rail.fastening) + " gibt es nicht (1 schubfest, 2 schwimmend)";
-    if (!Rail_Fastening_Offered(rail.kind, rail.fastening) ||
-        !Rail_Connection_Offered(rail.kind, rail.fastening, rail.connection, load_introduction)) {
-        const bool staggered_only = rail.connection == 3 && !load_introduction &&
-                                    Rail_Connection_Offered(rail.kind, rail.fastening, 3, 1);
+std::string Rail_Fault(int kind, int fastening, int connection, double weld_throat, bool load_introduction) {
+    if (fastening != RAIL_SHEAR_RIGID && fastening != RAIL_FLOATING)
+        return "Kranschiene: Lagerung " + std::to_string(fastening) + " gibt es nicht (1 schubfest, 2 schwimmend)";
+    if (!Rail_Fastening_Offered(kind, fastening) ||
+        !Rail_Connection_Offered(kind, fastening, connection, load_introduction)) {
+        const bool staggered_only = connection == 3 && !load_introduction &&
+                                    Rail_Connection_Offered(kind, fastening, 3, 1);
         if (staggered_only)
             return "Kranschiene: versetzte unterbrochene Kehlnähte sind im Ermüdungsnachweis nicht möglich "_cp
                    "(nur gegenüberliegende)"_cp;
-        if (rail.fastening == RAIL_FLOATING && rail.connection != 0 && Rail_Fastening_Offered(rail.kind, RAIL_FLOATING))
+        if (fastening == RAIL_FLOATING && connection != 0 && Rail_Fastening_Offered(kind, RAIL_FLOATING))
             return "Kranschiene: eine schwimmend gelagerte Schiene liegt in Klemmen, nicht auf Kehlnähten"_cp;
-        return std::string("Kranschiene: ") + Rail_Kind_Name(rail.kind) + " " +
-               Connection_Name(rail.fastening, rail.connection) + " ist nicht möglich"_cp + " (" +
-               Rail_Kind_Offer(rail.kind) + ")";
+        return std::string("Kranschiene: ") + Rail_Kind_Name(kind) + " " + Connection_Name(fastening, connection) +
+               " ist nicht möglich"_cp + " (" + Rail_Kind_Offer(kind) + ")";
     }
     // an elastic pad lies under a floating rail only; on a shear-rigid one the page hides it and
     // no check reads it
-    if (rail.connection > 0 && !(rail.weld_throat >= FILLET_WELD_MIN_THROAT - 5e-7))
-        return "Kranschiene: Kehlnaht a_w = "_cp + File_Digits_Text(rail.weld_throat) +
+    if (connection > 0 && !(weld_throat >= FILLET_WELD_MIN_THROAT - 5e-7))
+        return "Kranschiene: Kehlnaht a_w = "_cp + File_Digits_Text(weld_throat) +
                " mm ist zu dünn (mindestens 3 mm, EN 1993-1-8 4.5.2(2))"_cp;
     return std::string();
 }
@@ -143,13 +140,22 @@ bool Profile_Type_Offered(int type, const int* types, int count) {
     return false;
 }
 
-std::string Position_Combination_Fault(const PositionRecord* r) {
+std::string Rail_Combination_Fault(const PositionRecord* r) {
     if (r == nullptr) return std::string();
     const bool variant_with_rail = r->fatigue_variant || r->load_introduction_variant;
-    if (variant_with_rail && r->crane_runway && r->wheel_load_position == 0) {
-        const std::string rail = Rail_Fault(r);
-        if (!rail.empty()) return rail;
-    }
+    if (!(variant_with_rail && r->crane_runway && r->wheel_load_position == 0)) return std::string();
+    const RailRecord& rail = r->rail;
+    return Rail_Fault(rail.kind, rail.fastening, rail.connection, rail.weld_throat, r->load_introduction_variant != 0);
+}
+
+std::string Rail_Choice_Fault(int kind, int fastening, int connection, double weld_throat, int load_introduction) {
+    return Rail_Fault(kind, fastening, connection, weld_throat, load_introduction != 0);
+}
+
+std::string Position_Combination_Fault(const PositionRecord* r) {
+    if (r == nullptr) return std::string();
+    const std::string rail = Rail_Combination_Fault(r);
+    if (!rail.empty()) return rail;
     int count = 0;
     const bool single_panel = r->plate_buckling_variant && r->single_panel;
     const ProfileRecord& girder = r->girder_profile;

@@ -51,3 +51,11 @@ const char* Transverse_Faces_Name(int faces);
 // This is the table's public entry: the reader refuses a file with it, and a generator of
 // positions (the sweep) holds every state it writes to it.
 std::string Position_Combination_Fault(const PositionRecord* record);
+// The same for the rail alone (kind x fastening x connection, the welds' throat), where the page
+// shows it (a crane runway of 162 or 163 with the wheel on the top flange); "" elsewhere.  The
+// validation of the position refuses a record with it, so that a state made in the window (a rail
+// kind changed under a fastening it does not take) is refused with the same reason as a file.
+std::string Rail_Combination_Fault(const PositionRecord* record);
+// The same reason for a rail's choices as a page holds them (connection 0..3 as in
+// Rail_Connection_Offered, the welds' throat a_w in mm); "" when the page offers them together.
+std::string Rail_Choice_Fault(int kind, int fastening, int connection, double weld_throat, int load_introduction);

@@ -114,7 +114,10 @@ TEST_F(DialogForm, TransverseLoadFlagOfTheFatigueVariant) {
     EXPECT_DOUBLE_EQ(record.F_z_Ed, 50000.0);
 }
 
-// The fastening flags stand for the connection 0..3; a flat bar is always welded.
+// The fastening flags stand for the connection 0..3; a floating rail lies in clamps (0) and keeps
+// the flags of the welds chosen for the way back to shear-rigid.  A flat bar set on bolts stays
+// on bolts: the page step refuses it with the combination table's reason (it was made welded
+// without a word).
 TEST_F(DialogForm, RailFasteningFlags) {
     Defaults(162);
     record.rail.connection = 3;
@@ -123,28 +126,48 @@ TEST_F(DialogForm, RailFasteningFlags) {
     d.staggered_flag = 0;
     Dialog_To_Record(&record);
     EXPECT_EQ(record.rail.connection, 2);
+
+    Defaults(163);
+    record.crane_runway = 1, record.wheel_load_position = 0;
+    record.rail.kind = RAIL_SPECIAL, record.rail.connection = 1;
+    Record_To_Dialog(&record);
+    record.rail.fastening = RAIL_FLOATING;
+    Dialog_To_Record(&record);
+    EXPECT_EQ(record.rail.connection, 0) << "clamps";
+    Record_To_Dialog(&record);
+    EXPECT_EQ(d.weld_flag, 1) << "the welds stay chosen for the shear-rigid rail";
+    record.rail.fastening = RAIL_SHEAR_RIGID;
+    Dialog_To_Record(&record);
+    EXPECT_EQ(record.rail.connection, 1);
+
+    Defaults(162);
     Record_To_Dialog(&record);
     d.weld_flag = 0;
-    Apply_Input_Page_Values(&record, 0);
-    EXPECT_EQ(d.weld_flag, 1);
-    Dialog_To_Record(&record);
-    EXPECT_GE(record.rail.connection, 1);
+    EXPECT_EQ(Apply_Input_Page_Values(&record, 0), 1);
+    EXPECT_EQ(d.weld_flag, 0);
+    EXPECT_EQ(record.rail.connection, 0);
+    EXPECT_STREQ(record.input_error,
+                 "Kranschiene: Flachstahl schubfest mit HV-Schrauben ist nicht möglich (Flachstahl nur schubfest mit "_cp
+                 "Kehlnähten)"_cp);
 }
 
-// Clamp bolts of a shear-rigid rail on bolts are HV bolts: property class 8.8 or 10.9, or own
-// strengths of at least f_yb 640 and f_ub 800 N/mm² (those of 8.8).
+// Clamp bolts of a shear-rigid rail on bolts are HV bolts (EN 14399): property class 8.8 or 10.9,
+// or own strengths of at least f_yb 640 and f_ub 800 N/mm² (those of 8.8).  Others are kept as
+// chosen and refused by the page step (they were raised to 8.8 without a word).  Form A 65 on
+// M16 at e_s = 25 mm on HE 400 A: the distances hold (1.2 d0 = 21.6 mm).
 TEST_F(DialogForm, ClampBoltsOfABoltedRailAreHVBolts) {
     struct Case {
         int own, class_index;
         double f_yb, f_ub;
-        int class_after;
-        double f_yb_after, f_ub_after;
+        int result;
     } cases[] = {
-        {0, 2, 0, 0, 5, 0, 0},
-        {0, 6, 0, 0, 6, 0, 0},
-        {0, 8, 0, 0, 6, 0, 0},
-        {1, 5, 300.0, 500.0, -1, 640.0, 800.0},
-        {1, 5, 900.0, 1000.0, -1, 900.0, 1000.0},
+        {0, 2, 0, 0, 1},            // 5.6
+        {0, 5, 0, 0, 0},            // 8.8
+        {0, 6, 0, 0, 0},            // 10.9
+        {1, 5, 300.0, 500.0, 1},
+        {1, 5, 639.0, 800.0, 1},
+        {1, 5, 640.0, 800.0, 0},
+        {1, 5, 900.0, 1000.0, 0},
     };
     for (const auto& c : cases) {
         Defaults(162);
@@ -153,14 +176,16 @@ TEST_F(DialogForm, ClampBoltsOfABoltedRailAreHVBolts) {
         FastenerRecord& b = record.rail.clamp_bolts;
         b.own_strengths = c.own, b.class_index = c.class_index, b.f_yb = c.f_yb, b.f_ub = c.f_ub;
         Record_To_Dialog(&record);
-        Apply_Input_Page_Values(&record, 0);
+        EXPECT_EQ(Apply_Input_Page_Values(&record, 0), c.result) << c.class_index << " " << c.f_yb;
         Dialog_To_Record(&record);
-        if (c.class_after >= 0) {
-            EXPECT_EQ(b.class_index, c.class_after) << c.class_index;
+        if (!c.own) {
+            EXPECT_EQ(b.class_index, c.class_index);
         } else {
-            EXPECT_DOUBLE_EQ(b.f_yb, c.f_yb_after) << c.f_yb;
-            EXPECT_DOUBLE_EQ(b.f_ub, c.f_ub_after) << c.f_ub;
+            EXPECT_DOUBLE_EQ(b.f_yb, c.f_yb);
+            EXPECT_DOUBLE_EQ(b.f_ub, c.f_ub);
         }
+        EXPECT_STREQ(record.input_error, c.result ? "Schraubenfestigkeit zu gering (keine HV-Schrauben)" : "")
+            << c.class_index << " " << c.f_yb;
     }
 }
 

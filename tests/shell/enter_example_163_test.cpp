@@ -190,6 +190,14 @@ TEST_F(EnterExample163, ExampleEnteredThroughThePages) {
     Toggle("Nachweis des elastischen Verhaltens (GZG)");
     EXPECT_EQ(r->load_introduction.check_sls, 1);
     Choose(&r->rail.kind, "Form A");
+    // the defaults' welds stay chosen under the form-A rail, which the page names as not possible
+    // until the engineer chooses its HV bolts
+    EXPECT_EQ(DialogValuesInstance.weld_flag, 1);
+    EXPECT_STREQ(r->input_error,
+                 "Kranschiene: Schienenform A schubfest mit durchlaufenden Kehlnähten ist nicht möglich (Schienenform A "_cp
+                 "schubfest mit HV-Schrauben oder schwimmend mit Klemmen)");
+    Toggle("Verbindung mit HV-Schrauben");
+    EXPECT_EQ(DialogValuesInstance.weld_flag, 0);
     Choose(&DialogValuesInstance.form_a_index, "75");
     // the clamp bolts chosen again stay chosen over the page's builds (M16 is the default)
     Choose_In(Choice_After("Schraubengröße"_cp), "M20");

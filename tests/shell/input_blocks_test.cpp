@@ -173,12 +173,88 @@ TEST_F(InputBlocks, RailAndFastening) {
     ASSERT_NE(Field_Of(&record.rail.head_width), nullptr);
     EXPECT_EQ(*Field_Of(&record.rail.head_width)->active, 0) << "catalogue value";
     EXPECT_TRUE(Active("Verbindung mit HV-Schrauben"));
-    DialogValuesInstance.weld_flag = 1;
+    DialogValuesInstance.weld_flag = 0;
     Click_Label("schwimmend");
     EXPECT_EQ(record.rail.fastening, 2);
-    EXPECT_EQ(DialogValuesInstance.weld_flag, 0);
     EXPECT_TRUE(Shows("elastische Schienenunterlage"));
     EXPECT_FALSE(Shows("Verbindung mit Kehlnähten"_cp));
+    Dialog_To_Record(&record);
+    EXPECT_EQ(record.rail.connection, 0) << "a floating rail lies in clamps";
+}
+
+// A rail kind changed under a fastening or connection that the new kind does not take keeps every
+// choice: the page greys what it no longer offers, names the reason of the combination table in
+// red below the fastening, and the page step refuses the position with the same reason until the
+// engineer chooses what fits (a flat bar became shear-rigid and welded, form A bolted and form F
+// floating, without a word).  Each case: the 162 example's rail (form A 75 shear-rigid on HV
+// bolts) or a flat bar on welds, the kind changed as the choice list does it, then the click that
+// mends it.
+TEST_F(InputBlocks, RailKindChangedUnderItsFasteningKeepsItAndSaysWhy) {
+    const struct {
+        const char* what;
+        int kind_before, fastening_before, weld_before;
+        int kind_after;
+        const char* reason;
+        const char* mend;  // the label clicked that makes the choices fit again
+        int fastening_mended, connection_mended;
+    } cases[] = {
+        {"form A on bolts becomes a flat bar", RAIL_FORM_A, 1, 0, RAIL_FLAT_BAR,
+         "Kranschiene: Flachstahl schubfest mit HV-Schrauben ist nicht möglich (Flachstahl nur schubfest mit Kehlnähten)"_cp,
+         "Verbindung mit Kehlnähten"_cp, 1, 1},
+        {"a welded flat bar becomes form A", RAIL_FLAT_BAR, 1, 1, RAIL_FORM_A,
+         "Kranschiene: Schienenform A schubfest mit durchlaufenden Kehlnähten ist nicht möglich (Schienenform A "_cp
+         "schubfest mit HV-Schrauben oder schwimmend mit Klemmen)",
+         "Verbindung mit HV-Schrauben", 1, 0},
+        {"form A on bolts becomes form F", RAIL_FORM_A, 1, 0, RAIL_FORM_F,
+         "Kranschiene: Schienenform F schubfest mit HV-Schrauben ist nicht möglich (Schienenform F nur schwimmend mit "_cp
+         "Klemmen)",
+         "schwimmend", 2, 0},
+        // the welds chosen before the special rail was set floating come back with shear-rigid
+        {"a floating special rail becomes a flat bar", RAIL_SPECIAL, 2, 1, RAIL_FLAT_BAR,
+         "Kranschiene: Flachstahl schwimmend mit Klemmen ist nicht möglich (Flachstahl nur schubfest mit Kehlnähten)"_cp,
+         "schubfest", 1, 1},
+    };
+    // the texts of the page's items in their order, one blank between: the reason's lines
+    auto page_text = [this] {
+        std::string text;
+        for (const ViewAreaItem* i : Items())
+            if (i->text != nullptr) text += std::string(i->text) + " ";
+        return text;
+    };
+    for (const auto& c : cases) {
+        Load_Example(162);
+        record.rail.kind = c.kind_before, record.rail.size_index = 3;
+        record.rail.fastening = c.fastening_before;
+        record.rail.connection = c.fastening_before == RAIL_FLOATING ? 0 : c.weld_before;
+        record.rail.weld_throat = 5.0;
+        record.rail.clamp_bolts.class_index = 5;
+        Record_To_Dialog(&record);
+        DialogValuesInstance.weld_flag = c.weld_before;
+        Use_Crane_Page();
+        Build();
+        EXPECT_EQ(Apply_Input_Page_Values(&record, 0), 0) << c.what;
+        Build();
+        EXPECT_EQ(page_text().find("Kranschiene:"), std::string::npos) << c.what;
+
+        record.rail.kind = c.kind_after;
+        EXPECT_EQ(Apply_Input_Page_Values(&record, 0), 1) << c.what;
+        Build();
+        EXPECT_EQ(record.rail.fastening, c.fastening_before) << c.what;
+        EXPECT_EQ(DialogValuesInstance.weld_flag, c.weld_before) << c.what;
+        EXPECT_STREQ(record.input_error, c.reason) << c.what;
+        EXPECT_NE(page_text().find(c.reason), std::string::npos) << c.what << ": " << page_text();
+        EXPECT_TRUE(Active(c.mend)) << c.what;
+        // the page as the engineer sees it: the bolts kept, greyed, the reason in red below
+        if (c.kind_after == RAIL_FLAT_BAR && c.fastening_before == 1) Expect_Page("shell", "crane_rail_kind_changed");
+
+        Click_Label(c.mend);
+        Apply_Input_Page_Values(&record, 0);
+        Build();
+        EXPECT_EQ(page_text().find("Kranschiene:"), std::string::npos) << c.what;
+        EXPECT_STREQ(record.input_error, "") << c.what;
+        EXPECT_EQ(record.rail.fastening, c.fastening_mended) << c.what;
+        EXPECT_EQ(record.rail.connection, c.connection_mended) << c.what;
+    }
 }
 
 // The plates and welds of the load introduction are held in their ranges; a value outside brings
@@ -320,8 +396,12 @@ TEST_F(InputBlocks, LengthsLoadsAndRailDimensionsOfTheCraneRunwayPagesStayInThei
         {TOP_FLAT_163, &rail.height, "0", 30.0, rail_size},
         {TOP_FLAT_163, &rail.height, "501", 30.0, rail_size},
         {TOP_FLAT_163, &rail.height, "0.5", 0.5, nullptr},
+        // the segments of intermittent welds exist: l_w above 0 (0 was taken, and the check
+        // found no length to put the forces on)
         {TOP_FLAT_163, &rail.weld_segment_length, "10000", 10000.0, nullptr},
-        {TOP_FLAT_163, &rail.weld_segment_length, "10000.1", 100.0, length},
+        {TOP_FLAT_163, &rail.weld_segment_length, "10000.1", 100.0, "größer als 0 und höchstens 10000 mm"_cp},
+        {TOP_FLAT_163, &rail.weld_segment_length, "0", 100.0, "größer als 0 und höchstens 10000 mm"_cp},
+        {TOP_FLAT_163, &rail.weld_segment_length, "0.5", 0.5, nullptr},
         {TOP_SPECIAL_163, &rail.worn_height, "0", 25.0, rail_size},
         {TOP_SPECIAL_163, &rail.worn_height, "500.5", 25.0, rail_size},
         {TOP_SPECIAL_163, &rail.worn_height, "500", 500.0, nullptr},

@@ -79,12 +79,31 @@ std::vector<Case> Cases() {
              EXPECT_DOUBLE_EQ(r.H_Ed + r.F_z_Ed_uls + r.H_Ed_uls, 0.0);
              EXPECT_EQ(r.biaxial_loading, 0);
          }},
+        // 162's page offers intermittent welds opposite each other only: staggered ones are
+        // refused with the combination table's reason and stay as chosen (they were taken as
+        // opposite welds without a word)
         {"fatigue: intermittent staggered rail welds", 162,
-         [](PositionRecord& r) { r.rail.connection = 3, r.rail.weld_segment_length = 60.0; }, 0, {}, {},
+         [](PositionRecord& r) { r.rail.connection = 3, r.rail.weld_segment_length = 60.0; }, 1,
+         {Error("Fehler: Kranschiene: versetzte unterbrochene Kehlnähte sind im Ermüdungsnachweis nicht möglich "_cp
+                "(nur gegenüberliegende)"_cp)},
+         {"Fehler: Kranschiene: versetzte unterbrochene Kehlnähte sind im Ermüdungsnachweis nicht möglich "_cp
+          "(nur gegenüberliegende) !"_cp},
+         [](const PositionRecord& r) {
+             EXPECT_EQ(r.rail.connection, 3);
+             EXPECT_DOUBLE_EQ(r.rail.weld_segment_length, 60.0);
+         }},
+        {"fatigue: intermittent opposite rail welds keep their segment length", 162,
+         [](PositionRecord& r) { r.rail.connection = 2, r.rail.weld_segment_length = 60.0; }, 0, {}, {},
          [](const PositionRecord& r) {
              EXPECT_EQ(r.rail.connection, 2);
-             EXPECT_DOUBLE_EQ(r.rail.weld_segment_length, 0.0);
+             EXPECT_DOUBLE_EQ(r.rail.weld_segment_length, 60.0);
          }},
+        {"load introduction: intermittent staggered rail welds are a choice of its page", 163,
+         [](PositionRecord& r) {
+             r.crane_runway = 1, r.wheel_load_position = 0;
+             r.rail.connection = 3, r.rail.weld_segment_length = 60.0;
+         },
+         0, {}, {}, [](const PositionRecord& r) { EXPECT_EQ(r.rail.connection, 3); }},
         {"fatigue without crane runway", 162,
          [](PositionRecord& r) {
              r.crane_runway = 0, r.wheel_load_position = 1;
@@ -151,27 +170,67 @@ std::vector<Case> Cases() {
         {"crane class S4 with a central wheel load", 162, [](PositionRecord& r) { r.rail.crane_class = 4; }, 1,
          {Error("Kranklasse S4: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = 12.5 mm"_cp)},
          {"Fehler: Kranklasse S4: Exzentrizität der Kranbahnlast zu gering !"_cp}, nullptr},
-        {"floating flat-bar rail becomes shear-rigid and welded", 162,
-         [](PositionRecord& r) { r.rail.fastening = RAIL_FLOATING, r.rail.connection = 0; }, 0, {}, {},
+        // Rail kind x fastening x connection that no page offers: refused with the table's reason,
+        // every choice kept (each was mapped to another without a word).
+        {"floating flat-bar rail", 162, [](PositionRecord& r) { r.rail.fastening = RAIL_FLOATING, r.rail.connection = 0; },
+         1,
+         {Error("Fehler: Kranschiene: Flachstahl schwimmend mit Klemmen ist nicht möglich (Flachstahl nur schubfest "_cp
+                "mit Kehlnähten)"_cp)},
+         {"Fehler: Kranschiene: Flachstahl schwimmend mit Klemmen ist nicht möglich (Flachstahl nur schubfest mit "_cp
+          "Kehlnähten) !"_cp},
          [](const PositionRecord& r) {
-             EXPECT_EQ(r.rail.fastening, RAIL_SHEAR_RIGID);
-             EXPECT_EQ(r.rail.connection, 1);
+             EXPECT_EQ(r.rail.fastening, RAIL_FLOATING);
+             EXPECT_EQ(r.rail.connection, 0);
          }},
-        {"welded form-A rail becomes bolted", 162,
+        {"flat-bar rail on HV bolts", 162, [](PositionRecord& r) { r.rail.connection = 0; }, 1,
+         {Error("Fehler: Kranschiene: Flachstahl schubfest mit HV-Schrauben ist nicht möglich (Flachstahl nur "_cp
+                "schubfest mit Kehlnähten)"_cp)},
+         {"Fehler: Kranschiene: Flachstahl schubfest mit HV-Schrauben ist nicht möglich (Flachstahl nur schubfest "_cp
+          "mit Kehlnähten) !"_cp},
+         [](const PositionRecord& r) { EXPECT_EQ(r.rail.connection, 0); }},
+        {"welded form-A rail", 162,
          [](PositionRecord& r) {
              Bolted_Form_A(r);
              r.rail.connection = 1;
          },
-         0, {}, {}, [](const PositionRecord& r) { EXPECT_EQ(r.rail.connection, 0); }},
-        {"shear-rigid form-F rail becomes floating on clamps", 162,
+         1,
+         {Error("Fehler: Kranschiene: Schienenform A schubfest mit durchlaufenden Kehlnähten ist nicht möglich "_cp
+                "(Schienenform A schubfest mit HV-Schrauben oder schwimmend mit Klemmen)")},
+         {"Fehler: Kranschiene: Schienenform A schubfest mit durchlaufenden Kehlnähten ist nicht möglich "_cp
+          "(Schienenform A schubfest mit HV-Schrauben oder schwimmend mit Klemmen) !"},
+         [](const PositionRecord& r) { EXPECT_EQ(r.rail.connection, 1); }},
+        {"shear-rigid form-F rail, load introduction", 163,
          [](PositionRecord& r) {
+             r.crane_runway = 1, r.wheel_load_position = 0;
              Bolted_Form_A(r);
-             r.rail.kind = RAIL_FORM_F, r.rail.size_index = 0, r.rail.connection = 1;
+             r.rail.kind = RAIL_FORM_F, r.rail.size_index = 0;
+         },
+         1,
+         {Error("Fehler: Kranschiene: Schienenform F schubfest mit HV-Schrauben ist nicht möglich (Schienenform F "_cp
+                "nur schwimmend mit Klemmen)")},
+         {"Fehler: Kranschiene: Schienenform F schubfest mit HV-Schrauben ist nicht möglich (Schienenform F nur "_cp
+          "schwimmend mit Klemmen) !"},
+         [](const PositionRecord& r) {
+             EXPECT_EQ(r.rail.fastening, RAIL_SHEAR_RIGID);
+             EXPECT_EQ(r.rail.connection, 0);
+         }},
+        {"floating special rail on welds, load introduction", 163,
+         [](PositionRecord& r) {
+             r.crane_runway = 1, r.wheel_load_position = 0;
+             r.rail.kind = RAIL_SPECIAL, r.rail.fastening = RAIL_FLOATING, r.rail.connection = 1;
+         },
+         1, {Error("Fehler: Kranschiene: eine schwimmend gelagerte Schiene liegt in Klemmen, nicht auf Kehlnähten"_cp)},
+         {"Fehler: Kranschiene: eine schwimmend gelagerte Schiene liegt in Klemmen, nicht auf Kehlnähten !"_cp},
+         [](const PositionRecord& r) { EXPECT_EQ(r.rail.connection, 1); }},
+        {"a rail hidden under a wheel on the bottom flange is not looked at", 162,
+         [](PositionRecord& r) {
+             r.wheel_load_position = 1, r.a_R = 1000.0, r.n_y = 20.0;
+             r.rail.fastening = RAIL_FLOATING, r.rail.connection = 1;
          },
          0, {}, {},
          [](const PositionRecord& r) {
              EXPECT_EQ(r.rail.fastening, RAIL_FLOATING);
-             EXPECT_EQ(r.rail.connection, 0);
+             EXPECT_EQ(r.rail.connection, 1);
          }},
         {"application 145: floating flat-bar rail", 162,
          [](PositionRecord& r) {

@@ -322,7 +322,32 @@ TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
         {"damage factor", 162, [](PositionRecord* r) { r->fatigue.lambda_sigma = 3.0; },
          POSITION_INPUT_OUT_OF_RANGE, "Ermüdungsparameter: ┼_╠ = 3 (erlaubt: zwischen 0 und 2)"_cp},
         {"panel length", 160, [](PositionRecord* r) { r->transverse_spacing = 150000.0; },
-         POSITION_INPUT_OUT_OF_RANGE, "Steifen: a = 15000 cm (erlaubt: zwischen 0 und 10000 cm)"},
+         POSITION_INPUT_OUT_OF_RANGE, "Steifen: a = 15000 cm (erlaubt: größer als 0 und höchstens 10000 cm)"_cp},
+        // a buckling panel of no length (every check of 160 divides by a; the validation named it
+        // only after the file was read) and intermittent rail welds without segments in 163
+        {"panel length 0", 160, [](PositionRecord* r) { r->transverse_spacing = 0.0; },
+         POSITION_INPUT_OUT_OF_RANGE, "Steifen: a = 0 cm (erlaubt: größer als 0 und höchstens 10000 cm)"_cp},
+        {"panel length 0 of a single panel", 160, [](PositionRecord* r) {
+             r->single_panel = 1, r->transverse_spacing = 0.0;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Steifen: a = 0 cm (erlaubt: größer als 0 und höchstens 10000 cm)"_cp},
+        {"segments of intermittent rail welds 0", 163, [](PositionRecord* r) {
+             r->crane_runway = 1, r->wheel_load_position = 0;
+             r->rail.connection = 2, r->rail.weld_segment_length = 0.0;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Kranschiene: l_w = 0 mm (erlaubt: größer als 0 und höchstens 10000 mm)"_cp},
+        {"segments of staggered rail welds 0", 163, [](PositionRecord* r) {
+             r->crane_runway = 1, r->wheel_load_position = 0;
+             r->rail.connection = 3, r->rail.weld_segment_length = 0.0;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Kranschiene: l_w = 0 mm (erlaubt: größer als 0 und höchstens 10000 mm)"_cp},
+        // continuous welds have no segments; 162's page asks for none
+        {"continuous rail welds without segments", 163, [](PositionRecord* r) {
+             r->crane_runway = 1, r->wheel_load_position = 0;
+             r->rail.connection = 1, r->rail.weld_segment_length = 0.0;
+         }, POSITION_INPUT_READ, ""},
+        {"intermittent rail welds of 162 without segments", 162, [](PositionRecord* r) {
+             r->rail.connection = 2, r->rail.weld_segment_length = 0.0;
+         }, POSITION_INPUT_READ, ""},
+        {"transverse stiffeners of 162 not spaced", 162, [](PositionRecord* r) { r->transverse_spacing = 0.0; },
+         POSITION_INPUT_READ, ""},
         // a box's flange overhang is a width that may be 0
         {"overhang beyond any flange", 160, [](PositionRecord* r) { r->girder_profile.b_ueo = 6000.0; },
          POSITION_INPUT_OUT_OF_RANGE, "Trägerquerschnitt: b_üo = 6000 mm (erlaubt: zwischen 0 und 5000 mm)"_cp},
@@ -343,7 +368,9 @@ TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
         EXPECT_EQ(Read_Position_Text(text, &back), c.code) << c.name;
         const std::string reason = c.code == POSITION_INPUT_OUT_OF_RANGE ? Position_Input_Out_Of_Range()
                                                                            : Get_Refused_Position_Number();
-        EXPECT_EQ(reason, std::string(c.reason)) << c.name;
+        if (c.code != POSITION_INPUT_READ) {
+            EXPECT_EQ(reason, std::string(c.reason)) << c.name;
+        }
         Free_Position_Record(&back);
     }
 }

@@ -128,7 +128,9 @@ TEST_F(PositionSaveCheck, AwkwardValuesComeBack) {
         record.rail.kind = RAIL_SPECIAL;
         record.rail.foot_width = 65.5;
         record.rail.worn_height = 40.25;
-        record.rail.fastening = RAIL_FLOATING;
+        // (a floating rail lies in clamps, connection 0: the validation no longer makes the
+        // defaults' welds into clamps)
+        record.rail.fastening = RAIL_FLOATING, record.rail.connection = 0;
         record.rail.elastic_pad = 1;
         record.rail.bolt_edge_distance = 22.5;
         record.rail.crane_class = 9;

@@ -204,6 +204,12 @@ TEST(ProgramStart, FileStatesNoPageMakesAreRefusedInTheBatchRun) {
          "nicht möglich (Flachstahl nur schubfest mit Kehlnähten); keine Druckliste geschrieben"_cp},
         {"welded flat bar a_w = 0", changed({{form_a, flat}, {bolts, " 1 1 0.000000 60.000000 0 25.000000\n"}}), false,
          "Kranschiene: Kehlnaht a_w = 0 mm ist zu dünn (mindestens 3 mm, EN 1993-1-8 4.5.2(2))"_cp},
+        // 162's page offers intermittent welds opposite each other only; staggered ones were
+        // computed as opposite ones
+        {"staggered intermittent welds", changed({{form_a, flat}, {bolts, " 1 3 5.000000 60.000000 0 25.000000\n"}}),
+         false,
+         "Kranschiene: versetzte unterbrochene Kehlnähte sind im Ermüdungsnachweis nicht möglich (nur "_cp
+         "gegenüberliegende)"_cp},
         {"clamp bolt at -25 mm", changed({{bolts, " 1 0 5.000000 60.000000 0 -25.000000\n"}}), false,
          "enthält einen Wert außerhalb seines Bereichs: Kranschiene: e_s = -25 mm (erlaubt: zwischen 0 und 500 mm)"_cp},
         {"web 0", changed({{web, " 1 5 390.000000 0.000000 "}}), false,
@@ -229,6 +235,17 @@ TEST(ProgramStart, FileStatesNoPageMakesAreRefusedInTheBatchRun) {
         EXPECT_NE(list.find("widersprechen sich"), std::string::npos) << c.name;
         EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos) << c.name;
     }
+    // Intermittent welds opposite each other are 162's choice: computed, the segment length the
+    // page does not ask for kept in the file but named nowhere in the list.
+    TempFolder folder;
+    std::ofstream(folder.file("P001_01.TXT")) << "1:Kranbahn\n";
+    Write_File(folder.file("P001_01.INP"), changed({{form_a, flat}, {bolts, " 1 2 5.000000 60.000000 0 25.000000\n"}}));
+    std::string err;
+    EXPECT_EQ(Run_Batch_In(folder, 162, &err), 1) << err;
+    const std::string list = Read_File(folder.file("P001_01.OLI"));
+    EXPECT_NE(list.find("unterbrochene Naht"), std::string::npos);
+    EXPECT_EQ(list.find("Abschnittslänge"_cp), std::string::npos);
+    EXPECT_EQ(list.find("versetzt"), std::string::npos);
 }
 
 // A position whose national annex cannot be had is not computed: the stand-in values would be

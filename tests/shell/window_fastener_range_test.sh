@@ -3,7 +3,8 @@
 # slip-resistant flange splice of the verification set (M22 10.9 with F_p,C = 0: full preload),
 # and 17200 typed for the given preload F_p,C - 17200 kN, beyond the 10000 kN that the job's reader
 # holds a preload to (0.7 x 1200 N/mm² x 7854 mm² = 6597 kN of an M100 of class 12.9).  The hint
-# names the range and the value is not taken: ending with saving writes the fastener as it was.
+# names the range and the value is not taken; so is -10 typed for the edge distance e_1,1 (50 mm).
+# Ending with saving writes the fastener and its distances as they were.
 # Skipped (code 77) without Xvfb and its tools.
 # Usage: window_fastener_range_test.sh <stegblech-connection> <source dir>
 set -euo pipefail
@@ -23,6 +24,10 @@ start_connection_job splice.job
 # F_p,C (0.0 kN) at (308, 208)
 click 308 208
 type_out_of_range 17200 "zwischen 0 und 10000 kN"
+# the edge distance e_1,1 (50.0 mm) at (353, 540): -10 typed is refused with its range (it was
+# once taken as 0, "no edge", which raised plate 1's bearing resistance)
+click 353 540
+type_out_of_range -10 "zwischen 0 und 10000 mm"
 
 # End with saving.
 end_connection_with_saving

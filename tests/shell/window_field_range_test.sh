@@ -2,7 +2,8 @@
 # A number beyond its field's range in the real window under Xvfb, for a copy of the example of
 # the variant given: 160, register 1, E = 2100000 N/mm² typed into "E-Modul" (210000.0, a zero too
 # many); 162, register 2, e_y = 900 mm typed into "Exzentrizität" (0.0; the wheel's eccentricity is
-# at most 500 mm, the bound of every rail dimension).  Each brings the hint that names the range
+# at most 500 mm, the bound of every rail dimension), then F_z = -50 kN into the wheel load (110.0;
+# it was once taken as 50 kN and saved).  Each brings the hint that names the range
 # of its field - the range the reader of the input file holds the value to as well - and is not
 # taken: ending with saving writes the file as it was.
 # Skipped (code 77) without Xvfb and its tools.
@@ -30,6 +31,12 @@ case "$variant" in
 esac
 click "${field[0]}" "${field[1]}"
 type_out_of_range "$typed" "$hint"
+if [ "$variant" = 162 ]; then
+  # the wheel load F_z (110.0 kN), one row above: -50 typed is refused with the range of every
+  # load, never taken as its amount 50
+  click 348 146
+  type_out_of_range -50 "zwischen 0 und 1000000 kN"
+fi
 
 # End with saving: the toolbar's end button, then the end dialog's default answer.
 click $((1280 - 428 + 380 + 20)) 27

@@ -156,7 +156,7 @@ end_connection_with_saving() {
 # <value>; the page must answer with its hint naming <range text>, which is closed again.
 type_out_of_range() {
   act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-  act xdotool type --delay 20 "$1"
+  act xdotool type --delay 20 -- "$1"
   act xdotool key Return
   wait_for_screen question || { echo "FAIL: no hint for $1"; cat "$work/out"; exit 1; }
   grep -q "$2" "$work/out" || { echo "FAIL: the hint does not name the range:"; cat "$work/out"; exit 1; }
