@@ -343,6 +343,20 @@ bool Web_Part(TopCheck& c, bool uls) {
         li.F_web_uls = ribs ? F_web : F;
         li.ribs_carry_uls = carried ? 1 : 0;
     }
+    // Ribs stand under one load.  A second load a_R away whose spread does not reach this one's
+    // stands on the web without ribs: the web carries it whole, with every check of a web without
+    // ribs (the load alone, the combinations, the web's class and slenderness), while the ribs
+    // are checked above; patch loading takes each load as it stands.
+    if (ribs && F_web < F - kTol && c.rec.pair_distance > kTol && !Local_Spreads_Overlap(&c.rec)) {
+        if (s != nullptr && c.level >= 1) {
+            Write_OLI_Line(s, "%szweite Last im Abstand a╬\\R╬r = %.1lf mm ‗ %s = %.1lf mm ohne Rippen: der Steg trägt sie allein\n"_cp,
+                           LinePrefixText, c.rec.pair_distance, uls ? "s╬\\w╬r"_cp : "l╬\\eff╬r"_cp,
+                           c.rec.pair_load_length > kTol ? c.rec.pair_load_length : c.rec.load_length);
+            Add_OLI_Space_Before(0.3);
+        }
+        F_web = F;
+        carried = false;
+    }
     c.rec.F_z_Ed = F_web;
     if (uls) c.F_web_uls = F_web;
     // The second load's sigma_oz where the spreads overlap stays with the web whatever the ribs

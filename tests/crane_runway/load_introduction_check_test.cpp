@@ -1424,6 +1424,39 @@ TEST_F(LoadIntroductionCheck, RibsUnderOneOfTwoOverlappingLoadsLeaveTheOtherToTh
     EXPECT_NE(std::string(Get_Load_Introduction_Prerequisite_At(0)).find("= 86.00 > 72"), std::string::npos);
 }
 
+// The same girder and loads a_R = 300 mm apart: s_w = 120 mm < a_R, the spreads do not overlap,
+// and the second load stands on the web without ribs.  Its web carries it whole, with the checks
+// of a web without ribs: σ_oz = 200 000/(10·120) = 166.67 N/mm², U = 166.67/235 = 0.7092 against
+// f_y/γ_M0 (it was checked nowhere); patch loading as above, η_2 = 200/480.08 = 0.4166.  Loads
+// 100 mm apart keep their overlap check of the test above.
+TEST_F(LoadIntroductionCheck, RibsUnderOneOfTwoLoadsApartLeaveTheOtherWholeToTheWeb) {
+    PositionRecord& p = position;
+    ProfileRecord g = Welded_Girder(900, 10, 300, 20, 6);
+    Reset_Material_Record(&g.material);  // S235
+    Check_Material_for_Thickness(&g.material, 20.0, nullptr, 0, "");
+    ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+    Copy_Profile_Record(&g, &p.girder_profile);
+    p.crane_runway = 0;
+    p.load_introduction.load_kind = LOAD_OTHER;
+    p.load_introduction.check_patch_loading = 1;
+    p.load_introduction.with_ribs = p.load_introduction.ribs_full_height = 1;
+    p.transverse_stiffeners = 1;
+    p.transverse_spacing = 2000;
+    p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 90, 10, 0, 0, 0, 0);
+    p.s_s = 80;
+    p.a_R = 300;
+    p.F_z_Ed_uls = 200000;
+    ASSERT_EQ(Check_Load_Introduction(&p, f(), 1), 0);
+    std::string text;
+    for (const std::string& line : Take_Lines()) text += line + "\n";
+    EXPECT_NE(text.find("zweite Last im Abstand a╬\\R╬r = 300.0 mm ‗ s╬\\w╬r = 120.0 mm ohne Rippen: der Steg trägt sie allein"_cp),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("= 166.7 N/mm²"_cp), std::string::npos) << text;
+    EXPECT_NEAR(p.load_introduction.U_local_max, 166.67 / 235.0, 0.0005) << text;
+    EXPECT_NEAR(p.load_introduction.U_patch, 200.0 / 480.08, 0.0005) << text;
+}
+
 // "Platten-/Schubbeulen ist ausgeschlossen" stands among the preconditions wherever patch
 // loading is switched on, for a crane runway too: welded 1000 x 8, flanges 300 x 20, S355,
 // h_w/t_w = 960/8 = 120 > 72 ε/η = 72·0.8136/1.2 = 48.82 (EN 1993-1-5 5.1(2)).  Without the

@@ -234,7 +234,9 @@ void Rib_Pair(const SweepMaker& make, const Probe& p, const SweepResult& base, s
 // Inputs that one of 162 and 163 has and the other has not: a refusal of such an input by the
 // one variant is no finding (the other never sees it).
 const char* const kOnlyOneVariant[] = {
-    "",  // (none found so far)
+    // staggered intermittent rail welds: only 163's rail page offers them, 162 refuses a rail
+    // that has them
+    "versetzte unterbrochene Kehln",
 };
 
 bool Only_One_Variant(const std::string& refusal) {

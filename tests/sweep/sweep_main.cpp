@@ -52,16 +52,11 @@ std::string Relation_File_Name(const std::string& relation) {
 
 // Findings that the sweep makes on a kept position and that stay open, each named with what it
 // breaks, so that the test run stays green until it is settled; settled, its line goes.
-//   - 163_rib_pair_second_load_apart_web_unchecked, rib pair: two loads "Sonstiges" of
-//     250.4 kN on HE 300 A (S355 N) a_R = 743 mm apart, ribs under one: the spreads do not
-//     overlap (s_w = 57 + 2·14 + 2·27 = 139 mm) and the rib-free load's own web stress
-//     250.4 kN/(8.5 mm · 139 mm) = 211.9 N/mm², U = 0.597, is checked nowhere; the list's max U
-//     is 0.578: open.
 const struct {
     const char* file;
     const char* relation;
 } kExpectedFindings[] = {
-    {"163_rib_pair_second_load_apart_web_unchecked.INP", "rib pair"},
+    {"", ""},  // none open
 };
 
 bool Expected_Finding(const std::string& file, const SweepViolation& v) {
