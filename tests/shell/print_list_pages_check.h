@@ -498,13 +498,11 @@ inline std::vector<std::string> Caption_Faults(const OliLayout& layout) {
     return faults;
 }
 
-// Renders the print list and returns the faults of its pages and of its figures' texts (over
+// The faults of the pages of a print list rendered to the PDF and of its figures' texts (over
 // each other or running together, on lines of their figures, under arrow heads); *words the
 // number of words read.
-inline std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words) {
-    OliRenderReport report;
-    const std::string pdf = Oli_Pdf_Name(print_list.c_str());
-    if (Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report) != 0) return {"not rendered: " + report.error};
+inline std::vector<std::string> Faults_Of_Rendered_Print_List(const std::string& print_list, const std::string& pdf,
+                                                              std::size_t* words) {
     int pages = 0;
     std::vector<Word> all = Words_Of(pdf, &pages);
     *words = all.size();
@@ -524,6 +522,14 @@ inline std::vector<std::string> Faults_Of_Print_List(const std::string& print_li
         for (const std::string& f : Caption_Faults(layout)) faults.push_back(f);
     }
     return faults;
+}
+
+// The same, the print list rendered first (to its PDF beside it).
+inline std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words) {
+    OliRenderReport report;
+    const std::string pdf = Oli_Pdf_Name(print_list.c_str());
+    if (Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report) != 0) return {"not rendered: " + report.error};
+    return Faults_Of_Rendered_Print_List(print_list, pdf, words);
 }
 
 // Runs the batch calculation of the position file as P001 in the folder; true when it wrote the
