@@ -206,10 +206,42 @@ bool Segment_Meets_Box(double x0, double y0, double x1, double y1, double left, 
     return true;
 }
 
-// Moves point labels that cover lines of their figure to the side of their point where they
-// cover the fewest (above or below, right or left, level; further off where all near places
-// cover one), staying inside the column and inside
-// the figure's height (above it stands the text before the figure); a label that covers no line
+// True when the filled triangle (x, y pairs) is an arrow's head: a line of the figure from item
+// first on (the arrow's shaft) starts or ends at the middle of one of its sides.
+bool Is_Arrow_Head(const std::vector<OliPageItem>& items, std::size_t first, const std::vector<double>& p) {
+    if (p.size() != 6) return false;
+    const double near = 0.01;  // cm: the writer's coordinates carry 6 decimals of print units
+    for (int k = 0; k < 3; ++k) {
+        const int j = (k + 1) % 3;
+        const double mx = (p[2 * k] + p[2 * j]) / 2, my = (p[2 * k + 1] + p[2 * j + 1]) / 2;
+        for (std::size_t i = first; i < items.size(); ++i) {
+            const OliPageItem& it = items[i];
+            if (it.kind != OLI_ITEM_LINE) continue;
+            if (std::hypot(it.x - mx, it.y - my) < near || std::hypot(it.x1 - mx, it.y1 - my) < near) return true;
+        }
+    }
+    return false;
+}
+
+// True when the triangle (x, y pairs) meets the box: a side runs through it, or it lies inside.
+bool Triangle_Meets_Box(const std::vector<double>& p, double left, double top, double right, double bottom) {
+    for (int k = 0; k < 3; ++k) {
+        const int j = (k + 1) % 3;
+        if (Segment_Meets_Box(p[2 * k], p[2 * k + 1], p[2 * j], p[2 * j + 1], left, top, right, bottom)) return true;
+    }
+    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+    double side[3];
+    for (int k = 0; k < 3; ++k) {
+        const int j = (k + 1) % 3;
+        side[k] = (p[2 * j] - p[2 * k]) * (cy - p[2 * k + 1]) - (p[2 * j + 1] - p[2 * k + 1]) * (cx - p[2 * k]);
+    }
+    return (side[0] > 0 && side[1] > 0 && side[2] > 0) || (side[0] < 0 && side[1] < 0 && side[2] < 0);
+}
+
+// Moves point labels that cover lines or arrow heads of their figure, or run into its other
+// texts, to the side of their point where they cover the fewest (above or below, right or left,
+// level; further off where all near places cover one), staying inside the column and inside
+// the figure's height (above it stands the text before the figure); a label that covers nothing
 // stays where the figure put it.
 void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels, std::size_t figure_first,
                            double column_left, double column_right, double figure_top, double figure_bottom) {
@@ -233,13 +265,23 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
         OliFont font{0, it.size, it.size, 0.55 * it.size};
         return Oli_Piece_Width(e, font, Oli_Plain_Style(), ", ");
     };
-    // The lines a box meets, and the figure's other texts it covers or runs into (a text closer
-    // than a fifth of its size along the line reads as one with it: "50" just before "25" reads
-    // "5025"); a text counts as much as two lines, since a number set over another is unreadable.
-    // A merged label keeps further off: a neighbour no further from it than the gap inside it
-    // reads as one more of its points ("12, 13 27"), so both keep the gap and a fifth more apart.
+    // The advance of a blank in the size.
+    auto blank = [&](double size) {
+        OliFont font{0, size, size, 0.55 * size};
+        return Oli_Piece_Width(e, font, Oli_Plain_Style(), " ");
+    };
+    // The arrow heads of the figure (a wheel's load on its flange): a label under one is unreadable.
+    std::vector<std::size_t> heads;
+    for (std::size_t i = figure_first; i < items.size(); ++i)
+        if (items[i].kind == OLI_ITEM_FILL && Is_Arrow_Head(items, figure_first, items[i].points)) heads.push_back(i);
+    // The lines and arrow heads a box meets, and the figure's other texts it covers or runs into
+    // (a text less than a blank apart along the line reads as one with it: "50" just before "25"
+    // reads "5025", "11" and "37" of two points "11 37"); a text or an arrow head counts as much
+    // as two lines, since a number set over another is unreadable.  A merged label keeps further
+    // off: a neighbour no further from it than the gap inside it reads as one more of its points
+    // ("12, 13 27"), so both keep the gap and a fifth more apart.
     const Label* moving = nullptr;
-    double moving_gap = 0.0;
+    double moving_gap = 0.0, moving_size = 0.0;
     auto crossings = [&](double left, double top, double right, double bottom) {
         int n = 0;
         for (std::size_t i = figure_first; i < items.size(); ++i) {
@@ -250,9 +292,11 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
             double b[4];
             text_box(it, b);
             const double gap = std::max(moving_gap, inner_gap(it));
-            const double reach = gap > 0.0 ? gap + 0.2 * it.size : 0.2 * it.size;
+            const double reach = std::max(blank(std::max(it.size, moving_size)), gap > 0.0 ? gap + 0.2 * it.size : 0.0);
             if (b[0] - reach < right && left < b[2] + reach && b[1] < bottom && top < b[3]) n += 2;
         }
+        for (std::size_t i : heads)
+            if (Triangle_Meets_Box(items[i].points, left, top, right, bottom)) n += 2;
         return n;
     };
     for (const Label& l : labels) {
@@ -268,6 +312,7 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
             right = std::max(right, it.x + Oli_Piece_Width(e, font, Oli_Plain_Style(), it.text));
             size = std::max(size, it.size);
         }
+        moving_size = size;
         const double w = right - left, up = 0.75 * size, down = 0.2 * size, shrink = 0.02 * size;
         int best = crossings(left + shrink, baseline - up + shrink, right - shrink, baseline + down - shrink);
         if (best == 0) continue;

@@ -677,6 +677,42 @@ TEST(OliPageLayout, PointLabelMovesOffTheLineItWouldCover) {
     }
 }
 
+TEST(OliPageLayout, PointLabelMovesOffANeighbourLessThanABlankAwayAndOffAnArrowHead) {
+    // The point (1, 1) at page (3.5, 6.3) with its label "11" (anchor 225: 3.5 .. 3.83 cm, 0.225
+    // up and 0.06 down from its base line).  A blank is 0.55 x 0.3 = 0.165 cm, a fifth of the
+    // size 0.06 cm.  Its neighbour "37" of the point (1.45, 1) from 3.95 cm stands 0.12 cm
+    // after it: more than a fifth, less than a blank, so that both read "11 37" as one group;
+    // "11" goes a quarter of its height left of its point and above it (3.5 - 0.075 - 0.33 =
+    // 3.095, base line 6.3 - 0.075 - 0.06 = 6.165), 0.525 cm clear of "37", which stays.  From
+    // 1.55 (4.05 cm, 0.22 cm apart) both stay.  An arrow's head pointing left with its tip at
+    // (1.2, 1.05), page (3.7, 6.25), its base 0.2 cm further right from 6.2 to 6.3 cm and its
+    // shaft from the base's middle to the right, stands on "11" but for its shaft, which keeps
+    // clear: the label goes to the same place; to its right (from 3.575 cm, above) the head's
+    // upper side would still reach into it (6.219 cm at x = 3.824).
+    const struct {
+        const char* commands;
+        double x, baseline;     // of "11"
+        double x37, baseline37; // of "37", where it is drawn
+    } cases[] = {
+        {" 9 1 1 1 1 225 \xAE" "11\xAF\n 9 1.45 1 1.45 1 225 \xAE" "37\xAF\n", 3.095, 6.165, 3.95, 6.3},
+        {" 9 1 1 1 1 225 \xAE" "11\xAF\n 9 1.55 1 1.55 1 225 \xAE" "37\xAF\n", 3.5, 6.3, 4.05, 6.3},
+        {" 1 1.4 1.05 2.4 1.05\n 18 3 1.2 1.05 1.4 1.1 1.4 1.0\n 9 1 1 1 1 225 \xAE" "11\xAF\n", 3.095, 6.165, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n") + c.commands + " -1\n";
+        OliLayout l = Lay_Out(text);
+        std::vector<const OliPageItem*> label = Items(l, 0, "11");
+        ASSERT_EQ(label.size(), 1u) << c.commands;
+        EXPECT_NEAR(label[0]->x, c.x, 1e-9) << c.commands;
+        EXPECT_NEAR(label[0]->y, c.baseline, 1e-9) << c.commands;
+        if (c.x37 <= 0) continue;
+        std::vector<const OliPageItem*> neighbour = Items(l, 0, "37");
+        ASSERT_EQ(neighbour.size(), 1u) << c.commands;
+        EXPECT_NEAR(neighbour[0]->x, c.x37, 1e-9) << c.commands;
+        EXPECT_NEAR(neighbour[0]->y, c.baseline37, 1e-9) << c.commands;
+    }
+}
+
 TEST(OliPageLayout, LabelOnAThinPartMovesFurtherOffAndAnAxisNameMovesToo) {
     // The point (1, 1) at page (3.5, 6.3) between two lines at x = 0.9 and 1.2 (page 3.4 and
     // 3.7) across the whole figure: "33" (0.33 cm wide, 0.225 up and 0.06 down from its base

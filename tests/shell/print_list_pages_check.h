@@ -3,7 +3,8 @@
 // read back word by word (pdftotext -bbox, poppler-utils), the texts and lines of its figures and
 // its laid-out pages, and the faults found in them - a word beyond the right margin of the text
 // area, words covering each other (or a superscript its base), a page holding only its frame, a
-// figure text on a line of its figure or over another, anything a figure draws reaching into the
+// figure text on a line of its figure, under an arrow's head, over another or less than a blank
+// from another on its line, anything a figure draws reaching into the
 // text around it, a caption on a page without its figure; and the batch calculation of a position
 // file whose print list it checks.  No state.
 #pragma once
@@ -152,6 +153,7 @@ struct FigureText {
     double shown_from = 0.0, shown_to = 0.0;  // along the base line, the part that shows: without
                                               // leading and trailing blanks (cm)
     double inner_gap = 0.0;  // a merged label of coinciding points ("12, 13"): the advance of ", "
+    double blank = 0.0;      // the advance of a blank in its face and size (cm)
 };
 
 // Two boxes whose texts run one after the other, b placed next after a: the pieces of one text
@@ -168,10 +170,12 @@ inline bool Continues(const FigureText& a, const FigureText& b) {
 }
 
 // Faults of the figure texts: a text over another (their boxes share more than half a point
-// along and 30 % of the lower one's height across) and two texts on one line that run together
-// (less than a fifth of their size apart, so that they read as one number; beside a merged label
-// of coinciding points, no further apart than the gap inside it and a fifth of the size, so that
-// they read as one group: "12, 13" and "27" 3.1 pt apart read "12, 13 27").  Texts turned by
+// along and 30 % of the lower one's height across) and two texts on one line that run together:
+// their shown parts less than a blank of the larger apart, so that they read as one number or
+// one group ("11" and "37" of two notch points 0.07 cm apart read "11 37"); beside a merged label
+// of coinciding points, no further apart than the gap inside it and a fifth of the size ("12, 13"
+// and "27" 3.1 pt apart read "12, 13 27").  The pieces of one text (its mark-up, a subscript, a
+// dimension's raised tenths), each following the one before, are one text.  Texts turned by
 // other than a quarter are left to the word check.
 inline std::vector<std::string> Figure_Text_Faults(const std::vector<FigureText>& texts) {
     std::vector<std::string> faults;
@@ -190,6 +194,10 @@ inline std::vector<std::string> Figure_Text_Faults(const std::vector<FigureText>
         std::snprintf(text, sizeof text, "page %d at %.2f cm, %.2f cm: figure text ", t.page, t.x, t.y);
         return std::string(text);
     };
+    // The text each piece belongs to: a piece that continues the one before joins its text.
+    std::vector<std::size_t> text_of(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        text_of[i] = i > 0 && texts[i].page == texts[i - 1].page && Continues(texts[i - 1], texts[i]) ? text_of[i - 1] : i;
     const double tolerance = 0.5 / kPointsPerCm;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const FigureText& a = texts[i];
@@ -198,7 +206,7 @@ inline std::vector<std::string> Figure_Text_Faults(const std::vector<FigureText>
         box(a, ba);
         for (std::size_t j = i + 1; j < texts.size() && texts[j].page == a.page; ++j) {
             const FigureText& b = texts[j];
-            if (!quarter(b) || (j == i + 1 && Continues(a, b))) continue;
+            if (!quarter(b) || text_of[j] == text_of[i]) continue;
             double bb[4];
             box(b, bb);
             const double along = std::min(ba[2], bb[2]) - std::max(ba[0], bb[0]);
@@ -214,10 +222,12 @@ inline std::vector<std::string> Figure_Text_Faults(const std::vector<FigureText>
             if (std::fabs(a.ux * b.uy - a.uy * b.ux) > 1e-6 || a.ux * b.ux + a.uy * b.uy < 0) continue;
             const double across = (b.x - a.x) * a.uy - (b.y - a.y) * a.ux;
             if (std::fabs(across) > size / 3) continue;
+            // The gap between the shown parts, whichever stands first.
             const double start = (b.x - a.x) * a.ux + (b.y - a.y) * a.uy;
-            const double gap = std::max(start - a.length, -(start + b.length));
+            const double gap = std::max(start + b.shown_from - a.shown_to, a.shown_from - (start + b.shown_to));
             const double inner = std::max(a.inner_gap, b.inner_gap);
-            if (gap < (inner > 0.0 ? inner + 0.2 * size : 0.2 * size) && narrower > 0)
+            const double least = std::max(std::max(a.blank, b.blank), inner > 0.0 ? inner + 0.2 * size : 0.0);
+            if (gap < least && narrower > 0)
                 faults.push_back(where(a) + "\"" + a.text + "\" runs into \"" + b.text + "\"");
         }
     }
@@ -230,10 +240,18 @@ struct FigureLine {
     double x0, y0, x1, y1;
 };
 
+// A filled triangle of a figure as laid out (an arrow's head), its corners in cm on its page.
+struct FigureTriangle {
+    int page;
+    double x[3], y[3];
+    unsigned colour;
+};
+
 // The figure texts of the print list as laid out with the renderer's font; *lines (when given)
 // the figures' lines.
 inline std::vector<FigureText> Figure_Texts_Of(const std::string& print_list,
-                                               std::vector<FigureLine>* lines = nullptr) {
+                                               std::vector<FigureLine>* lines = nullptr,
+                                               std::vector<FigureTriangle>* triangles = nullptr) {
     std::vector<FigureText> texts;
     OliDocument document;
     if (!Read_Oli_File(print_list.c_str(), &document)) return texts;
@@ -245,6 +263,11 @@ inline std::vector<FigureText> Figure_Texts_Of(const std::string& print_list,
             if (item.role != OLI_ROLE_FIGURE) continue;
             if (item.kind == OLI_ITEM_LINE && lines != nullptr)
                 lines->push_back(FigureLine{static_cast<int>(p) + 1, item.x, item.y, item.x1, item.y1});
+            if (item.kind == OLI_ITEM_FILL && item.points.size() == 6 && triangles != nullptr)
+                triangles->push_back(FigureTriangle{static_cast<int>(p) + 1,
+                                                    {item.points[0], item.points[2], item.points[4]},
+                                                    {item.points[1], item.points[3], item.points[5]},
+                                                    item.colour});
             if (item.kind != OLI_ITEM_TEXT) continue;
             if (item.text.find_first_not_of(' ') == std::string::npos) continue;  // shows nothing
             auto width = [&](std::size_t count) {
@@ -254,9 +277,10 @@ inline std::vector<FigureText> Figure_Texts_Of(const std::string& print_list,
             const double inner = item.text.find(", ") == std::string::npos
                                      ? 0.0
                                      : metrics.text_width(metrics.context, item.face, item.size, ", ", 2, item.symbols);
+            const double blank = metrics.text_width(metrics.context, item.face, item.size, " ", 1, item.symbols);
             texts.push_back(FigureText{static_cast<int>(p) + 1, item.x, item.y, std::cos(item.angle), -std::sin(item.angle),
                                        width(item.text.size()), item.size, item.text, width(first), width(last + 1),
-                                       inner});
+                                       inner, blank});
         }
     return texts;
 }
@@ -313,6 +337,65 @@ inline std::vector<std::string> Figure_Line_Faults(const std::vector<FigureText>
                           t.page, t.x, t.y, t.text.c_str(), l.x0, l.y0, l.x1, l.y1);
             faults.push_back(text);
             break;  // one line names the fault
+        }
+    }
+    return faults;
+}
+
+// True when the filled triangle is an arrow's head: a line of its figure (the arrow's shaft)
+// starts or ends at the middle of one of its sides.
+inline bool Is_Arrow_Head(const FigureTriangle& f, const std::vector<FigureLine>& lines) {
+    const double near = 0.01;  // cm: the writer's coordinates carry 6 decimals of print units
+    for (int k = 0; k < 3; ++k) {
+        const double mx = (f.x[k] + f.x[(k + 1) % 3]) / 2, my = (f.y[k] + f.y[(k + 1) % 3]) / 2;
+        for (const FigureLine& l : lines)
+            if (l.page == f.page && (std::hypot(l.x0 - mx, l.y0 - my) < near || std::hypot(l.x1 - mx, l.y1 - my) < near))
+                return true;
+    }
+    return false;
+}
+
+// Faults of figure texts under an arrow: the filled head of an arrow (Is_Arrow_Head: a wheel's
+// load standing on the label of the notch point under the wheel) that reaches into the box of a
+// text's shown part deeper than kLineTouchCm.  Its shaft is a line of the figure
+// (Figure_Line_Faults).  Other filled triangles (a weld's section with its throat set in it)
+// are left alone.
+inline std::vector<std::string> Figure_Arrow_Faults(const std::vector<FigureText>& texts,
+                                                    const std::vector<FigureLine>& lines,
+                                                    const std::vector<FigureTriangle>& triangles) {
+    std::vector<std::string> faults;
+    std::vector<const FigureTriangle*> heads;
+    for (const FigureTriangle& f : triangles)
+        if (Is_Arrow_Head(f, lines)) heads.push_back(&f);
+    const double touch = kLineTouchCm;
+    for (const FigureText& t : texts) {
+        const double nx = -t.uy, ny = t.ux;  // across the text, downwards on the page
+        const double left = t.shown_from + touch, right = t.shown_to - touch;
+        const double bottom = -0.1 * t.size + touch, top = 0.72 * t.size - touch;
+        if (left >= right || bottom >= top) continue;
+        for (const FigureTriangle* f : heads) {
+            if (f->page != t.page) continue;
+            // The corners in the text's own frame: along its base line and up from it.
+            double a[3], u[3];
+            for (int k = 0; k < 3; ++k)
+                a[k] = (f->x[k] - t.x) * t.ux + (f->y[k] - t.y) * t.uy, u[k] = -((f->x[k] - t.x) * nx + (f->y[k] - t.y) * ny);
+            bool meets = false;
+            for (int k = 0; k < 3 && !meets; ++k)
+                meets = Segment_Crosses_Box(a[k], u[k], a[(k + 1) % 3], u[(k + 1) % 3], left, bottom, right, top);
+            if (!meets) {  // the box wholly under the head
+                const double cx = (left + right) / 2, cy = (bottom + top) / 2;
+                double side[3];
+                for (int k = 0; k < 3; ++k)
+                    side[k] = (a[(k + 1) % 3] - a[k]) * (cy - u[k]) - (u[(k + 1) % 3] - u[k]) * (cx - a[k]);
+                meets = (side[0] > 0 && side[1] > 0 && side[2] > 0) || (side[0] < 0 && side[1] < 0 && side[2] < 0);
+            }
+            if (!meets) continue;
+            char text[200];
+            std::snprintf(text, sizeof text,
+                          "page %d at %.2f cm, %.2f cm: figure text \"%s\" under the arrow's head at (%.2f, %.2f)", t.page,
+                          t.x, t.y, t.text.c_str(), f->x[0], f->y[0]);
+            faults.push_back(text);
+            break;  // one arrow names the fault
         }
     }
     return faults;
@@ -415,20 +498,21 @@ inline std::vector<std::string> Caption_Faults(const OliLayout& layout) {
     return faults;
 }
 
-// Renders the print list and returns the faults of its pages and of its figures' texts (over
-// each other and on lines of their figures); *words the number of words read.
-inline std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words) {
-    OliRenderReport report;
-    const std::string pdf = Oli_Pdf_Name(print_list.c_str());
-    if (Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report) != 0) return {"not rendered: " + report.error};
+// The faults of the pages of a print list rendered to the PDF and of its figures' texts (over
+// each other or running together, on lines of their figures, under arrow heads); *words the
+// number of words read.
+inline std::vector<std::string> Faults_Of_Rendered_Print_List(const std::string& print_list, const std::string& pdf,
+                                                              std::size_t* words) {
     int pages = 0;
     std::vector<Word> all = Words_Of(pdf, &pages);
     *words = all.size();
     std::vector<std::string> faults = Page_Faults(all, pages);
     std::vector<FigureLine> lines;
-    const std::vector<FigureText> texts = Figure_Texts_Of(print_list, &lines);
+    std::vector<FigureTriangle> triangles;
+    const std::vector<FigureText> texts = Figure_Texts_Of(print_list, &lines, &triangles);
     for (const std::string& f : Figure_Text_Faults(texts)) faults.push_back(f);
     for (const std::string& f : Figure_Line_Faults(texts, lines)) faults.push_back(f);
+    for (const std::string& f : Figure_Arrow_Faults(texts, lines, triangles)) faults.push_back(f);
     OliDocument document;
     if (Read_Oli_File(print_list.c_str(), &document)) {
         OliLayout layout;
@@ -438,6 +522,14 @@ inline std::vector<std::string> Faults_Of_Print_List(const std::string& print_li
         for (const std::string& f : Caption_Faults(layout)) faults.push_back(f);
     }
     return faults;
+}
+
+// The same, the print list rendered first (to its PDF beside it).
+inline std::vector<std::string> Faults_Of_Print_List(const std::string& print_list, std::size_t* words) {
+    OliRenderReport report;
+    const std::string pdf = Oli_Pdf_Name(print_list.c_str());
+    if (Render_Oli_File_To_Pdf(print_list.c_str(), pdf.c_str(), &report) != 0) return {"not rendered: " + report.error};
+    return Faults_Of_Rendered_Print_List(print_list, pdf, words);
 }
 
 // Runs the batch calculation of the position file as P001 in the folder; true when it wrote the

@@ -126,6 +126,32 @@ void Ipn_Underslung(PositionRecord* r) {
     if (r->force_count > 0) r->force_rows[0].My = 80e6, r->force_rows[0].Mx = 2e6;
 }
 
+// An underslung crane's wheels on the bottom flange 40 mm from its tips, their axles 3 m apart,
+// the check at the girder end where the bottom flange is not supported.
+void Underslung_At_The_Girder_End(PositionRecord* r) {
+    r->wheel_load_position = 1, r->n_y = 40.0, r->a_R = 3000.0, r->check_location = 0;
+}
+
+// The same on IPE 400 (S235) without transverse stiffeners, the wheels 20 mm from the flange
+// tips, every notch point of the section and of the wheels generated and checked.
+void Ipe_400_Underslung_At_The_End(PositionRecord* r) {
+    ProfileRecord g;
+    Reset_Profile_Record(&g);
+    g.source = PROFILE_ROLLED, g.type = PROFILE_H;
+    RolledProfileHandle handle;
+    Init_Profile_Manager_Access(&handle);
+    Lookup_Rolled_Profile(&handle, "IPE400");
+    Copy_Rolled_Profile_to_Record(&handle, &g);
+    g.material = r->girder_profile.material;
+    ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+    Copy_Profile_Record(&g, &r->girder_profile);
+    r->transverse_stiffeners = 0;
+    Underslung_At_The_Girder_End(r);
+    r->n_y = 20.0;
+    r->fatigue.governing_points_only = 0;
+    Update_Fatigue_Notch_Points(r);
+}
+
 // IPN 300 under a load of 150 kN on its top flange over s_s = 200 mm (serviceability).
 void Ipn_Top_Load(PositionRecord* r) {
     Ipn_300(r);
@@ -311,6 +337,15 @@ TEST_F(PrintListPagesOfPositions, NothingCutOffOrPrintedOverInFurtherPositions) 
         {"163 ribs under a welded plate, level 0", 163, 0, Ribs_Under_The_Load<LOAD_WELDED_PLATE>, "Rippen"},
         {"163 ribs under another load", 163, 1, Ribs_Under_The_Load<LOAD_OTHER>, "Rippen"},
         {"163 ribs under another load, level 2", 163, 2, Ribs_Under_The_Load<LOAD_OTHER>, "Rippen"},
+        // An underslung crane's wheels at the girder end, 40 mm (the example's girder) and 20 mm
+        // (IPE 400, every notch point) from the flange tips: the labels of the points on the
+        // bottom flange's faces stood less than a blank apart ("11 37", "22 23", "24 25") and
+        // the wheels' arrows on the labels of the points under the wheels ("21", "26").
+        {"162 underslung crane at the girder end", 162, 1, Underslung_At_The_Girder_End, "Rad am Trägerende"_cp},
+        {"162 underslung crane at the girder end, level 2", 162, 2, Underslung_At_The_Girder_End,
+         "Rad am Trägerende"_cp},
+        {"162 IPE 400 underslung crane at the girder end, every notch point", 162, 1, Ipe_400_Underslung_At_The_End,
+         "Rad am Trägerende"_cp},
         {"162 welded girder, S3, every notch point", 162, 1, Welded_Girder_S3, "Interaktion"},
         {"162 welded girder, S3, every notch point, level 2", 162, 2, Welded_Girder_S3, "Interaktion"},
     };

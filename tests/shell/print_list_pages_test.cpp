@@ -88,6 +88,38 @@ TEST(PrintListPages, CheckFindsFigureTextsOverAndRunningIntoEachOther) {
     EXPECT_NE(faults[2].find("\"12, 13\" runs into \"27\""), std::string::npos) << faults[2];
 }
 
+TEST(PrintListPages, CheckFindsFigureTextsLessThanABlankApartAndUnderAnArrowHead) {
+    // Texts of 0.3 cm set centred on their base line (anchor 226, left where they stand by the
+    // layout): a digit is 1303/2048 x 0.3 = 0.1909 cm, a blank 651/2048 x 0.3 = 0.0954 cm.
+    // "11" centred at x = 2 runs from 1.8091 to 2.1909 cm; "37" from 2.2709 cm (centred at
+    // 2.4618) stands 0.08 cm after it: more than a fifth of the size (0.06 cm), less than a
+    // blank, so that the two read "11 37" as one group.  "80" (5.8091 .. 6.1909) and "90" from
+    // 6.3009 cm (centred at 6.4918), 0.11 cm apart, read as two.  A wheel's arrow pointing down
+    // with its tip at (2.1, 3.1), its head's base 0.2 cm higher and its shaft from the base's
+    // middle up, stands on "26" centred at (2, 3) (its box 0.216 cm up to y = 3.216): the tip
+    // reaches 0.1 cm into it, the shaft keeps clear.  "5" set in a weld's filled section (a
+    // triangle with no shaft) is no arrow's.
+    TempFolder folder;
+    const std::string list = folder.file("APART.OLI");
+    Write_File(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n"
+                     " 9 2 1 2 1 226 \xAE" "11\xAF\n 9 2.4618 1 2.4618 1 226 \xAE" "37\xAF\n"
+                     " 9 6 1 6 1 226 \xAE" "80\xAF\n 9 6.4918 1 6.4918 1 226 \xAE" "90\xAF\n"
+                     " 1 2.1 3.3 2.1 4\n 18 3 2.1 3.1 2.2 3.3 2.0 3.3\n 9 2 3 2 3 226 \xAE" "26\xAF\n"
+                     " 18 3 5.5 2.8 6.6 2.8 5.5 3.9\n 9 6 3 6 3 226 \xAE" "5\xAF\n -1\n");
+    std::vector<FigureLine> lines;
+    std::vector<FigureTriangle> triangles;
+    const std::vector<FigureText> texts = Figure_Texts_Of(list, &lines, &triangles);
+    ASSERT_EQ(texts.size(), 6u);
+    ASSERT_EQ(triangles.size(), 2u);
+    const std::vector<std::string> apart = Figure_Text_Faults(texts);
+    ASSERT_EQ(apart.size(), 1u) << First_Faults(apart);
+    EXPECT_NE(apart[0].find("\"11\" runs into \"37\""), std::string::npos) << apart[0];
+    const std::vector<std::string> under = Figure_Arrow_Faults(texts, lines, triangles);
+    ASSERT_EQ(under.size(), 1u) << First_Faults(under);
+    EXPECT_NE(under[0].find("\"26\" under the arrow's head"), std::string::npos) << under[0];
+    EXPECT_TRUE(Figure_Line_Faults(texts, lines).empty()) << First_Faults(Figure_Line_Faults(texts, lines));
+}
+
 // The labels of coinciding notch points are merged ("12, 13") and set beside their point like
 // any point label (left or right of it, level).  Beside a neighbour's label on the same line
 // they stood 3.1 pt apart, the gap inside "12, 13": the layout moves a label that comes closer

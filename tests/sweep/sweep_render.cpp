@@ -91,7 +91,7 @@ void Sweep_Check_Rendering(const std::string& list, std::vector<SweepViolation>&
                        "line " + std::to_string(report.diagnostics[0].line) + ": " + report.diagnostics[0].message, list});
     // The page check: words beyond the margin or over words, figure texts over texts or lines.
     std::size_t words = 0;
-    const std::vector<std::string> faults = Faults_Of_Print_List(path, &words);
+    const std::vector<std::string> faults = Faults_Of_Rendered_Print_List(path, pdf, &words);
     if (!faults.empty()) out.push_back({"rendering page check", First_Faults(faults), list});
     // Every word and number of the list's text stands in the PDF's text.
     const std::string source = STEGBLECH_SOURCE_DIR;
