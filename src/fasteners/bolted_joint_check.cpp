@@ -21,7 +21,8 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
         Add_OLI_Space_Before(0.3);
         Write_OLI_Line(stream, "%s%sMaximale Ausnutzung", LinePrefixText, level >= 2 ? "╬H"_cp : "");
         const bool unbounded = Is_Unbounded_Utilisation(U);  // a resistance used up by another force
-        if ((U > 0.001 && U < 999.999) || unbounded) {
+        // every utilisation that was determined is printed, however far beyond 1 it lies
+        if (U > 0.001) {
             if (unbounded)
                 Write_OLI_Line(stream, " %s  %s\n", Get_Unbounded_Utilisation_Text("U╬\\max╬r"_cp), Get_Verdict_Not_Ok());
             else
@@ -31,12 +32,10 @@ void Print_Summary(const BoltedJointRecord* r, FILE* stream, int level) {
                 Write_Red_Message(stream, "Voraussetzungen nicht erfüllt (Geometrie)"_cp);
             if (r->result_flags & JOINT_FAULT_SCREW_IN)
                 Write_Red_Message(stream, "Voraussetzungen nicht erfüllt (Einschraubtiefe)"_cp);
-        } else if (fault) {
+        } else {
             Write_OLI_Line(stream, " nicht ermittelbar\n");
             if (r->unmet_condition[0] != '\0')
                 Write_OLI_Line(stream, "%sVoraussetzung nicht erfüllt: %s\n"_cp, LinePrefixText, r->unmet_condition);
-        } else {
-            Write_OLI_Line(stream, "\n");
         }
     }
     Add_OLI_Space_Before(0.3);

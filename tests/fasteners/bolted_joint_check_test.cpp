@@ -57,6 +57,29 @@ TEST_F(BoltedJointCheck, Level0) {
                   Ok("Maximale Ausnutzung U╬\\max╬r = 0.577  <  1"_cp)}));
 }
 
+// A joint loaded far beyond its resistance still prints its largest utilisation and what governs
+// (it printed a bare "Maximale Ausnutzung"): F_v,Ed = 100 000 kN on the joint above, bearing
+// F_b,Rd = 87.27 kN governs with U = 100 000/87.2727 = 1145.83 (shear 100 000/94.08 = 1062.93,
+// the interaction 1062.93 + 0.152 = 1063.08).
+TEST_F(BoltedJointCheck, UtilisationFarBeyondOneIsPrintedWithWhatGoverns) {
+    BoltedJointRecord j = Joint();
+    j.F_v_Ed = 1e8;
+    EXPECT_NE(Check_Bolted_Joint(&j, f(), 0), 2);
+    EXPECT_NEAR(j.U_max, 1e8 / 87272.73, 0.01);
+    const std::vector<std::string> lines = Print_Lines();
+    bool max_line = false, governing = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("Maximale Ausnutzung U╬\\max╬r = 1145.83"_cp, 0) == 0) {
+            max_line = true;
+            EXPECT_NE(line.find(Get_Verdict_Not_Ok()), std::string::npos) << line;
+        }
+        if (line.rfind("maßgebend: "_cp, 0) == 0 && line.find("(U = 1145.83") != std::string::npos) governing = true;
+        EXPECT_NE(line, "Maximale Ausnutzung");
+    }
+    EXPECT_TRUE(max_line);
+    EXPECT_TRUE(governing);
+}
+
 TEST_F(BoltedJointCheck, Level1) {
     BoltedJointRecord j = Joint();
     EXPECT_EQ(Check_Bolted_Joint(&j, f(), 1), 0);
