@@ -21,6 +21,11 @@
 //   162/163      the same girder, rail and wheel fed to the other variant: both take it or both
 //                refuse it (one check of the input for both), but for inputs one variant does
 //                not have (kOnlyOneVariant).
+//   eccentric    a crane wheel on the top flange entered centric (e_y = 0) bends the web as much
+//                as one entered at the clause's least eccentricity, max(t_w/2, b_k/4) in 163 and
+//                from class S4 on in 162, t_w/2 below S4 (EN 1993-6 5.7.3, EN 1991-3
+//                2.5.2.1(2)): the web's local check and max U agree (162's rail welds below S4
+//                take e_y as entered: skipped); 1.5 times that e_y bends it no less.
 //   loads*k      every printed utilisation of 163's local checks and of a connection job under
 //                loads × k: a check linear in the loads scales by k; one that appears or
 //                disappears is a finding unless a switch of a clause explains it (kSwitches).
@@ -31,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/base.h"
@@ -231,6 +237,61 @@ void Rib_Pair(const SweepMaker& make, const Probe& p, const SweepResult& base, s
                                        " below the web's |sigma_oz| check of the rib-free load alone, U = " + N(own)});
 }
 
+// The largest utilisation of the web's local check under the wheel (|σ_oz| and |σ_oz| + |σ_T|,
+// either state) and the list's max U; -1 where none is printed.
+std::pair<double, double> Web_Local_And_Max(const SweepResult& r) {
+    double local = -1.0, most = -1.0;
+    for (const SweepPrinted& u : Sweep_Printed_Utilisations(r.list))
+        if (u.line.compare(0, 4, "|\xCC_o") == 0) local = std::max(local, u.value);
+    for (const auto& [name, v] : r.values)
+        if (name == "max U") most = v;
+    return {local, most};
+}
+
+void Eccentric_Wheel(int application, const SweepMaker& make, const SweepResult& base,
+                     std::vector<SweepViolation>& out) {
+    PositionRecord r{};
+    const bool made = make(&r);
+    const bool wheel = made && r.crane_runway != 0 && r.wheel_load_position == 0;
+    const double half_web = r.girder_profile.t_w / 2.0, quarter_head = r.rail.head_width / 4.0;
+    const int crane_class = r.rail.crane_class;
+    const bool welds = r.rail.fastening == RAIL_SHEAR_RIGID && r.rail.connection >= 1;
+    Free_Position_Record(&r);
+    if (!wheel) return;
+    if (application == 162 && welds && crane_class <= 3) {
+        // below S4 the rail welds' share takes e_y as entered, the web at least t_w/2
+        Sweep_Coverage_Relation("eccentric", "162 below S4 with rail welds");
+        return;
+    }
+    if (!Usable(base)) {
+        Sweep_Coverage_Relation("eccentric", "the position refused");
+        return;
+    }
+    const bool head = application == 163 || crane_class > 3;
+    const double least = std::max(half_web, head ? quarter_head : 0.0);
+    auto at = [&](double e_y) { return Result_Of(make, [e_y](PositionRecord* q) { q->e_y = e_y; }); };
+    const SweepResult centric = at(0.0), clause = at(least), wider = at(1.5 * least);
+    if (!Usable(centric) || !Usable(clause)) {
+        // from S4 on 162 refuses a smaller e_y; an eccentric wheel needs transverse stiffeners
+        Sweep_Coverage_Relation("eccentric", "a position refused");
+        return;
+    }
+    Sweep_Coverage_Relation("eccentric");
+    const auto c0 = Web_Local_And_Max(centric), c1 = Web_Local_And_Max(clause);
+    const std::string where = std::to_string(application) + ", least e_y " + N(least) + " mm";
+    if (c0.first >= 0.0 && c1.first >= 0.0 && std::fabs(c0.first - c1.first) > 0.0015)
+        out.push_back({"eccentric", where + ": the web's local check U " + N(c0.first) + " with e_y = 0, " +
+                                        N(c1.first) + " at the least e_y", centric.list});
+    if (c0.second >= 0.0 && c1.second >= 0.0 && std::fabs(c0.second - c1.second) > 0.0015)
+        out.push_back({"eccentric", where + ": max U " + N(c0.second) + " with e_y = 0, " + N(c1.second) +
+                                        " at the least e_y", centric.list});
+    if (!Usable(wider)) return;
+    const auto c2 = Web_Local_And_Max(wider);
+    if (c1.first >= 0.0 && c2.first >= 0.0 && c2.first < c1.first - 0.0015)
+        out.push_back({"eccentric", where + ": the web's local check U " + N(c2.first) + " at 1.5 e_y below " +
+                                        N(c1.first) + " at the least e_y", wider.list});
+}
+
 // Inputs that one of 162 and 163 has and the other has not: a refusal of such an input by the
 // one variant is no finding (the other never sees it).
 const char* const kOnlyOneVariant[] = {
@@ -314,6 +375,7 @@ void Both_Variants(int application, const SweepMaker& make, const SweepResult& b
 void Sweep_Check_Load_Introduction(int application, const SweepMaker& make, const SweepResult& base,
                                    std::vector<SweepViolation>& out) {
     Both_Variants(application, make, base, out);
+    if (application == 162 || application == 163) Eccentric_Wheel(application, make, base, out);
     if (application != 163) return;
     const Probe p = Read_Probe(application, make);
     if (!p.made) return;
