@@ -430,6 +430,9 @@ const struct {
     // full-height ribs that carry the load leave the web no patch loading (nor its interaction
     // with bending); beyond their resistance the web's part gets it
     {"Querlastbeulen", "kein Querlastbeulen", false},
+    // ribs that carry only part of a load leave the web's part to patch loading, which then
+    // names the load it takes ("Einzellast F_z,Ed = …") where the ribs carried it whole before
+    {"Querlastbeulen", "Rippen tragen die Last nicht vollst", true},
 };
 
 // Ribs loaded beyond their resistance carry it (U_R = 1) and the web the rest, F - F_R, which
