@@ -76,8 +76,8 @@ double Calc_Shear_Reduction_Factor(int support_stiffener, FILE* stream, int leve
     const bool plastic = lambda_w < 0.83 / eta - 0.001;
     if (support_stiffener == 0 && !plastic) {
         if (print) {
-            Write_OLI_Line(stream, "%sAbminderungsfaktor ╝╬\\w╬r = 0"_cp, LinePrefixText);
-            if (level != 1) Write_OLI_Line(stream, " (keine Auflagersteife)");
+            // the reason at every level: without it a 0 reads as a fault of the calculation
+            Write_OLI_Line(stream, "%sAbminderungsfaktor ╝╬\\w╬r = 0 (keine Auflagersteife)"_cp, LinePrefixText);
             Write_OLI_Line(stream, "\n");
         }
         return 0.0;

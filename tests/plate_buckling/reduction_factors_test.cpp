@@ -153,7 +153,8 @@ TEST_F(ReductionFactors, ProtocolLinesOfPlateAndShearFactors) {
         "Abminderungsfaktor ╝╬\\w╬r = 0.83/┼╬\\w╬r = 0.830  für 0.83/┴ = 0.692 ¾ ┼╬\\w╬r < 1.08"_cp,
         "Abminderungsfaktor ╝╬\\w╬r = 1.200 = ┴  für ┼╬\\w╬r < 0.83/┴ = 0.692"_cp,
         "Abminderungsfaktor ╝╬\\w╬r = 0 (keine Auflagersteife)"_cp,
-        "Abminderungsfaktor ╝╬\\w╬r = 0"_cp,
+        // the shorter level names the reason too: a bare 0 read as a fault of the calculation
+        "Abminderungsfaktor ╝╬\\w╬r = 0 (keine Auflagersteife)"_cp,
         "Abminderungsfaktor ╝╬\\w╬r = 1.200 = ┴  für ┼╬\\w╬r < 0.83/┴ = 0.692"_cp,
     };
     EXPECT_EQ(Print_Lines(), expected);

@@ -66,7 +66,9 @@ bool Prints_Non_Finite(const std::string& list) {
 // EN 1993-6 6.7 eq. (6.2) times [1 - (σ_f,Ed/(f_y/γ_M0))²], once the flange's own stress reaches
 // f_y/γ_M0.
 bool Zero_Resistance(const SweepResult& r, double v) {
-    return v > 0 && std::isinf(v) && r.verdict == SWEEP_VERDICT_FAILED && r.list.find("Widerstand 0") != std::string::npos;
+    // (the verdict fails, or another combination could not be determined)
+    return v > 0 && std::isinf(v) && r.verdict != SWEEP_VERDICT_OK && r.verdict != SWEEP_VERDICT_NONE &&
+           r.list.find("Widerstand 0") != std::string::npos;
 }
 
 void Complete(const SweepResult& r, double tolerance_percent, const char* which, std::vector<SweepViolation>& out) {
