@@ -55,6 +55,7 @@ enum {
     E_BOTTOM_FLANGE_WHEEL = 28,
     E_TRAPEZOID_FOOT = 29,
     E_RAIL_COMBINATION = 30,
+    E_STIFFENER_COUNT = 31,
 };
 
 const double kTolerance = 0.001;
@@ -545,6 +546,28 @@ bool Check_Girder_Profile(Validation& v, ProfileRecord* g) {
     return false;
 }
 
+// The stiffeners of a group switched on are no more than its field takes: 15 in the web of a single
+// buckling panel, 5 in each group of a girder.  The web's field keeps a panel's count when the
+// girder is chosen again: such a count is refused, never cut to 5 (the sixth stiffener and on
+// would be left out of the check without a word).
+bool Stiffener_Counts_Within_Their_Fields(Validation& v) {
+    const PositionRecord* r = v.r;
+    if (!r->longitudinal_stiffeners) return true;
+    const bool panel = r->plate_buckling_variant && r->single_panel;
+    for (int g = 0; g < (panel ? 1 : STIFFENER_GROUP_COUNT); ++g) {
+        const int most = panel ? PANEL_STIFFENERS_MAX : GIRDER_STIFFENERS_MAX;
+        const int count = r->stiffener_groups[g].count;
+        if (count <= most) continue;
+        const char* where = panel ? "im Beulfeld" : "je Gruppe am Träger"_cp;
+        Report(v, E_STIFFENER_COUNT,
+               Format("Fehler: Anzahl der Längssteifen n_st = %d (höchstens %d %s) !"_cp, count, most, where),
+               "%sFehler: Anzahl der Längssteifen n╬\\st╬r = %d (höchstens %d %s) %s\n"_cp, LinePrefixText, count, most,
+               where, Get_Verdict_Failed_Marks());
+        return false;
+    }
+    return true;
+}
+
 // Step 4.  False: stop.
 bool Check_Girder_And_Stiffeners(Validation& v) {
     PositionRecord* r = v.r;
@@ -553,8 +576,6 @@ bool Check_Girder_And_Stiffeners(Validation& v) {
     if (r->plate_buckling_variant && r->single_panel) {
         g.source = PROFILE_PARAMETRIC;
         g.type = PROFILE_FLAT_BAR;
-        StiffenerGroup& web = r->stiffener_groups[GROUP_WEB];
-        if (r->longitudinal_stiffeners) web.count = std::min(web.count, static_cast<int>(PANEL_STIFFENERS_MAX));
     } else {
         if (g.source == PROFILE_ROLLED) {
             char name[PROFILE_NAME_SIZE];
@@ -562,10 +583,8 @@ bool Check_Girder_And_Stiffeners(Validation& v) {
             name[PROFILE_NAME_SIZE - 1] = '\0';
             lookup_failed = Set_Rolled_Profile_by_Name(&g, name) != 0;
         }
-        if (r->longitudinal_stiffeners)
-            for (StiffenerGroup& group : r->stiffener_groups)
-                group.count = std::min(group.count, static_cast<int>(GIRDER_STIFFENERS_MAX));
     }
+    if (!Stiffener_Counts_Within_Their_Fields(v)) return false;
     if (lookup_failed) Remember(v, 0, "");
     if (r->plate_buckling_variant) {
         if (r->transverse_spacing < kTolerance) {

@@ -204,6 +204,20 @@ std::string Position_Value_Out_Of_Range(const PositionRecord* r) {
         const std::string outside = Value_Out_Of_Range_Text(c.field, c.name, c.value);
         if (!outside.empty()) return std::string(c.part) + ": " + outside;
     }
+    // the number of stiffeners of a group as its field takes it: a flange group up to 5, the web
+    // up to 5 on a girder and up to 15 in a single buckling panel of the plate-buckling program
+    // (whose field keeps its count when the girder is chosen again); a count beyond is refused,
+    // never cut to the field's limit.  Switched off, the counts are hidden and not looked at.
+    static const char* const kGroupNames[STIFFENER_GROUP_COUNT] = {"n_st (Steg)", "n_st (Obergurt)",
+                                                                   "n_st (Untergurt)"};
+    for (int g = 0; r->longitudinal_stiffeners && g < STIFFENER_GROUP_COUNT; ++g) {
+        const int most = g == GROUP_WEB && r->plate_buckling_variant ? PANEL_STIFFENERS_MAX : GIRDER_STIFFENERS_MAX;
+        const int count = r->stiffener_groups[g].count;
+        if (count > most)
+            return "Steifen: " + std::string(kGroupNames[g]) + " = " + std::to_string(count) + " (erlaubt: " +
+                   Input_Range_Text(InputBounds{0.0, false, static_cast<double>(most), false, false, "", nullptr}) +
+                   ")";
+    }
     // the rail's clamp bolts, held as their block holds them
     const std::string bolts = Fastener_Value_Out_Of_Range(&r->rail.clamp_bolts);
     if (!bolts.empty()) return "Kranschiene: " + bolts;

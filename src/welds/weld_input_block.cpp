@@ -21,11 +21,6 @@ void Report_Weld_Angle(double entered, double kept) {
         Emit_Hint_Message("Der Öffnungswinkel %.0f° wird zu %.0f°"_cp, entered, kept);
 }
 
-// The throat of a fillet weld: its sign dropped, then held above 0 up to 250 mm like a plate.
-void Fillet_Throat_Callback(std::intptr_t address) {
-    Make_Weld_Value_Absolute(reinterpret_cast<double*>(address));
-    Keep_Input_In_Range(address);
-}
 void Weld_Butt_Angle_Callback(std::intptr_t address) {
     double* v = reinterpret_cast<double*>(address);
     const double entered = *v;
@@ -75,11 +70,6 @@ void Weld_Value_Line(const WeldBlockLayout& k, int y, const char* caption, const
 }
 
 }  // namespace
-
-double* Make_Weld_Value_Absolute(double* value) {
-    if (value != nullptr && *value < 0.0) *value = -*value;
-    return value;
-}
 
 double* Clamp_Butt_Weld_Angle(double* value) {
     if (value != nullptr && (*value < 0.1 || *value > 179.0)) *value = 0.0;
@@ -229,9 +219,9 @@ int* Add_Weld_Block_to_Register(WeldRecord* w, int area, int left, int* y, int l
         }
     } else {
         const char* caption = compact ? nullptr : plug ? "Dicke der Lochschweißung"_cp : "wirksame Nahtdicke";
-        // a weld shown has a throat: above 0 up to 250 mm
-        Weld_Value_Line(k, *y, caption, "a", nullptr, &w->throat, "%6.1f",
-                        fillet ? Fillet_Throat_Callback : Keep_Input_In_Range, INPUT_WELD_THROAT, "mm", k.active);
+        // a weld shown has a throat: above 0 up to 250 mm; a negative one is refused with that range
+        Weld_Value_Line(k, *y, caption, "a", nullptr, &w->throat, "%6.1f", Keep_Input_In_Range, INPUT_WELD_THROAT,
+                        "mm", k.active);
         *y += line_step;
     }
     if (full && fillet) {

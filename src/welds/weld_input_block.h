@@ -31,8 +31,6 @@ void Prepare_Weld_Block(void);
 int Check_Weld_Record_Quiet(WeldRecord* record);
 
 // Corrections of an edited value, each returning its argument (null stays null):
-// a negative value becomes its absolute value;
-double* Make_Weld_Value_Absolute(double* value);
 // a butt weld's opening angle below 0.1 or above 179 degrees becomes 0 (a butt joint in line);
 double* Clamp_Butt_Weld_Angle(double* value);
 // below 0.1 becomes 0, every other value 90;

@@ -186,7 +186,7 @@ TEST_F(WeldedJointPage, ForcesPerLengthBeyondTheirRangeAreRefusedWithAHint) {
 // The weld block's lengths and depths are held to the ranges the job's reader holds them to: the
 // weld's length and a slot weld's width and length up to 10000 mm as the plates' lengths (20000
 // mm, a length in the wrong unit, brings the hint and the field keeps its value); the throat
-// above 0 up to 250 mm as a plate; the penetration of a fillet weld up to 250 mm, no deeper than
+// above 0 up to 250 mm as a plate (a typed -5 mm is refused with that range, not taken as 5 mm); the penetration of a fillet weld up to 250 mm, no deeper than
 // the thickest plate.
 TEST_F(WeldedJointPage, WeldLengthsAndDepthsBeyondTheirRangeAreRefusedWithAHint) {
     w->weld.weld_type = WELD_FILLET, w->weld.weld_length = 130.0, w->weld.penetration = 0.0;
@@ -195,6 +195,7 @@ TEST_F(WeldedJointPage, WeldLengthsAndDepthsBeyondTheirRangeAreRefusedWithAHint)
     Expect_Typed({{&w->weld.weld_length, "20000", 130.0, "zwischen 0 und 10000 mm"},
                   {&w->weld.weld_length, "10000", 10000.0, nullptr},
                   {&w->weld.throat, "300", w->weld.throat, "größer als 0 und höchstens 250 mm"_cp},
+                  {&w->weld.throat, "-5", w->weld.throat, "größer als 0 und höchstens 250 mm"_cp},
                   {&w->weld.penetration, "300", 0.0, "zwischen 0 und 250 mm"},
                   {&w->weld.penetration, "2", 2.0, nullptr}},
                  [&] { Build_Page(); });

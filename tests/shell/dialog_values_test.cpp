@@ -70,18 +70,23 @@ TEST_F(DialogForm, StiffenerCounts) {
 }
 
 // Longitudinal stiffeners: at most 5 on a girder, 15 on a single buckling panel, whose plate
-// comes from the dialog plate (2000 x 12 mm).
+// comes from the dialog plate (2000 x 12 mm).  A count beyond (the web's field keeps a panel's
+// count when the girder is chosen again) is refused by the page step and kept, never cut.
 TEST_F(DialogForm, CountsHeldByThePageStep) {
     Defaults(160);
     record.longitudinal_stiffeners = 1;
     record.stiffener_groups[0].spacing = 50.0;
     Record_To_Dialog(&record);
     d.stiffener_counts[0] = 11.0;
-    EXPECT_EQ(Apply_Input_Page_Values(&record, 0), 0);
-    EXPECT_EQ(d.stiffener_counts[0], 5.0);
+    EXPECT_EQ(Apply_Input_Page_Values(&record, 0), 1);
+    EXPECT_EQ(d.stiffener_counts[0], 11.0);
+    EXPECT_EQ(record.stiffener_groups[0].count, 11);
     record.single_panel = 1;
     d.plate.width = 2000.0, d.plate.thickness = 12.0;
     d.stiffener_counts[0] = 20.0;
+    EXPECT_EQ(Apply_Input_Page_Values(&record, 0), 1);
+    EXPECT_EQ(d.stiffener_counts[0], 20.0);
+    d.stiffener_counts[0] = 15.0;
     Apply_Input_Page_Values(&record, 0);
     EXPECT_EQ(d.stiffener_counts[0], 15.0);
     // The validation of the page step made the plate a flat bar.

@@ -140,12 +140,31 @@ std::vector<Case> Cases() {
          {"Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp,
           "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp},
          nullptr},
-        {"eleven stiffeners on a girder become five", 160, [](PositionRecord& r) { Web_Stiffeners(r, 11, 200.0, 100.0); },
-         0, {}, {}, [](const PositionRecord& r) { EXPECT_EQ(r.stiffener_groups[0].count, 5); }},
+        // a girder takes 5 stiffeners a group, a single panel 15 (the web's field keeps a panel's
+        // count when the girder is chosen again): a count beyond is refused, never cut to the limit
+        {"eleven stiffeners on a girder are refused", 160, [](PositionRecord& r) { Web_Stiffeners(r, 11, 200.0, 100.0); },
+         1, {Error("Fehler: Anzahl der Längssteifen n╬\\st╬r = 11 (höchstens 5 je Gruppe am Träger)"_cp)},
+         {"Fehler: Anzahl der Längssteifen n_st = 11 (höchstens 5 je Gruppe am Träger) !"_cp},
+         [](const PositionRecord& r) { EXPECT_EQ(r.stiffener_groups[0].count, 11); }},
+        {"six stiffeners in the top flange group are refused", 160,
+         [](PositionRecord& r) {
+             r.longitudinal_stiffeners = 1;
+             r.stiffener_groups[1].count = 6;
+         },
+         1, {Error("Fehler: Anzahl der Längssteifen n╬\\st╬r = 6 (höchstens 5 je Gruppe am Träger)"_cp)},
+         {"Fehler: Anzahl der Längssteifen n_st = 6 (höchstens 5 je Gruppe am Träger) !"_cp}, nullptr},
+        {"sixteen stiffeners in a single panel are refused", 160,
+         [](PositionRecord& r) {
+             r.single_panel = 1;
+             Web_Stiffeners(r, 16, 200.0, 50.0);
+         },
+         1, {Error("Fehler: Anzahl der Längssteifen n╬\\st╬r = 16 (höchstens 15 im Beulfeld)"_cp)},
+         {"Fehler: Anzahl der Längssteifen n_st = 16 (höchstens 15 im Beulfeld) !"_cp},
+         [](const PositionRecord& r) { EXPECT_EQ(r.stiffener_groups[0].count, 16); }},
         {"a single panel: a flat plate with up to 15 stiffeners on one side", 160,
          [](PositionRecord& r) {
              r.single_panel = 1;
-             Web_Stiffeners(r, 20, 200.0, 50.0);
+             Web_Stiffeners(r, 15, 200.0, 50.0);
              for (StiffenerGroup& g : r.stiffener_groups) g.side = STIFFENER_BOTH_SIDES;
          },
          0, {}, {},

@@ -293,6 +293,28 @@ TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
              Set_Profile_Default_Flat_Bar(&r->stiffener_groups[0].profile);
              r->stiffener_groups[0].profile.t_w = 0.0;
          }, POSITION_INPUT_OUT_OF_RANGE, "Steifen: t_w = 0 mm (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        // the number of stiffeners of a group as its field takes it: 15 in 160's web (a single
+        // panel's), 5 in a flange group and in the web of 162 and 163; beyond is refused, never cut
+        // (switched off, a count is hidden and not looked at)
+        {"sixteen web stiffeners in 160", 160, [](PositionRecord* r) {
+             r->longitudinal_stiffeners = 1, r->single_panel = 1, r->stiffener_groups[0].count = 16;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Steifen: n_st (Steg) = 16 (erlaubt: zwischen 0 und 15)"},
+        {"fifteen web stiffeners in 160", 160, [](PositionRecord* r) {
+             r->single_panel = 1, r->stiffener_groups[0].count = 15;
+         }, POSITION_INPUT_READ, ""},
+        {"six web stiffeners in 162", 162, [](PositionRecord* r) {
+             r->longitudinal_stiffeners = 1, r->stiffener_groups[0].count = 6;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Steifen: n_st (Steg) = 6 (erlaubt: zwischen 0 und 5)"},
+        {"six web stiffeners in 163", 163, [](PositionRecord* r) {
+             r->longitudinal_stiffeners = 1, r->stiffener_groups[0].count = 6;
+         },
+         POSITION_INPUT_OUT_OF_RANGE, "Steifen: n_st (Steg) = 6 (erlaubt: zwischen 0 und 5)"},
+        {"six stiffeners in a box's bottom flange", 160, [](PositionRecord* r) {
+             r->longitudinal_stiffeners = 1, r->stiffener_groups[2].count = 6;
+         },
+         POSITION_INPUT_OUT_OF_RANGE, "Steifen: n_st (Untergurt) = 6 (erlaubt: zwischen 0 und 5)"},
+        {"sixteen web stiffeners switched off", 160, [](PositionRecord* r) { r->stiffener_groups[0].count = 16; },
+         POSITION_INPUT_READ, ""},
         {"F_z of the fatigue check", 162, [](PositionRecord* r) { r->F_z_Ed = -3e9; },
          POSITION_INPUT_OUT_OF_RANGE, "Lasttabellen: F_z = 3000000 kN (erlaubt: zwischen 0 und 1000000 kN)"},
         // -1.2e13 N mm / 1e6 = -1.2e7 kNm

@@ -52,7 +52,7 @@ WeldRecord Fillet() {
 // penetration depth and opening angle.  The opening angle of a fillet weld is held within
 // 60 .. 120 degrees (EN 1993-1-8 4.3.2.1: below 60 it counts as a partially penetrated butt weld,
 // above 120 it transmits no force): 45 -> 60, 130 -> 120; below 0.1 it is 0.  A negative throat
-// becomes positive.
+// is refused like any throat outside its range (never taken as its amount).
 TEST_F(WeldInputBlock, FullFormFilletWeld) {
     WeldRecord w = Fillet();
     EXPECT_EQ(Build(&w, 0), 20 + 2 * 18 + 18 + 22 + 5 * 22);
@@ -70,8 +70,9 @@ TEST_F(WeldInputBlock, FullFormFilletWeld) {
         double entered, kept;
     } angles[] = {{45, 60}, {130, 120}, {0.05, 0}, {75, 75}, {60, 60}, {120, 120}};
     for (const auto& a : angles) EXPECT_DOUBLE_EQ(Enter(&w.opening_angle, a.entered), a.kept) << a.entered;
+    EXPECT_DOUBLE_EQ(Enter(&w.throat, 5.0), 5.0);
+    // a weld has a throat: -5, 0 and a throat past 250 mm are refused, the field keeps 5 mm
     EXPECT_DOUBLE_EQ(Enter(&w.throat, -5.0), 5.0);
-    // a weld has a throat: 0 and a throat past 250 mm are refused, the field keeps 5 mm
     EXPECT_DOUBLE_EQ(Enter(&w.throat, 0.0), 5.0);
     EXPECT_DOUBLE_EQ(Enter(&w.throat, 300.0), 5.0);
     EXPECT_DOUBLE_EQ(Enter(&w.throat, 250.0), 250.0);
