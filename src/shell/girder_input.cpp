@@ -139,8 +139,9 @@ void GiGroup_Items(PositionRecord* record, int g, const char* heading, const Inp
         Item_Bold(c.area, x, *y, heading, on);
     }
     *y += dy;
-    Item_Field_Row(c, *y, "Anzahl", "n", "st", &count, "%6.0f", nullptr,
-                   record->single_panel ? Input_Clamp_0_To_15 : Input_Clamp_0_To_5, on);
+    // a count beyond the field is refused with the range's hint, never cut to 5 or 15
+    Item_Field_Row(c, *y, "Anzahl", "n", "st", &count, "%6.0f", nullptr, Keep_Input_In_Range, on);
+    Set_Input_Bounds(&count, InputBounds{0.0, false, record->single_panel ? 15.0 : 5.0, false, false, "", nullptr});
     if (count > 0.1) {
         const char* from = record->single_panel ? "von Oberkante Blech"
                            : g > 0              ? "vom Flanschrand rechts (ohne Überstand)"_cp

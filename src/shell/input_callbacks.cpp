@@ -7,22 +7,12 @@
 
 #include "shell/input_page_items.h"
 
-void Clamp_Input_0_To_5(double* value) {
-    if (value != nullptr) *value = std::clamp(*value, 0.0, 5.0);
-}
-
-void Clamp_Input_0_To_15(double* value) {
-    if (value != nullptr) *value = std::clamp(*value, 0.0, 15.0);
-}
-
 void Clamp_Input_At_Least_30(double* value) {
     if (value != nullptr && *value < 30.0) *value = 30.0;
 }
 
 // The same as value callbacks of view-area number fields: the word is the address of the double.
 void Input_Clamp_At_Least_30(std::intptr_t value) { Clamp_Input_At_Least_30(reinterpret_cast<double*>(value)); }
-void Input_Clamp_0_To_5(std::intptr_t value) { Clamp_Input_0_To_5(reinterpret_cast<double*>(value)); }
-void Input_Clamp_0_To_15(std::intptr_t value) { Clamp_Input_0_To_15(reinterpret_cast<double*>(value)); }
 
 void Clamp_Input_Zero_To_One(double* value) {
     if (value == nullptr) return;

@@ -3,10 +3,6 @@
 
 #include "toolkit/toolkit.h"  // the general corrections: Clamp_Input_Nonnegative, Make_Input_Absolute, ...
 
-// The number of longitudinal stiffeners of a group: 0 to 5 on a girder, 0 to 15 on a single
-// buckling panel.
-void Clamp_Input_0_To_5(double* value);
-void Clamp_Input_0_To_15(double* value);
 // A value below 0 becomes 0, above 1 becomes 1.
 void Clamp_Input_Zero_To_One(double* value);
 // A value below 30 becomes 30 (the least width of a flat-bar rail, mm).

@@ -82,5 +82,3 @@ inline void Item_Box(int area, int x, int y, const char* label, int* flag, int* 
 
 // Value callbacks of the number fields (the address of the double as one word).
 void Input_Clamp_At_Least_30(std::intptr_t value);
-void Input_Clamp_0_To_5(std::intptr_t value);
-void Input_Clamp_0_To_15(std::intptr_t value);

@@ -194,20 +194,6 @@ TEST_F(DialogForm, ClampBoltsOfABoltedRailAreHVBolts) {
     }
 }
 
-// The count fields hold their value in range as it is typed.
-TEST_F(DialogForm, CountFieldCallbacks) {
-    struct Case {
-        double typed, girder, panel;
-    } cases[] = {{-1.0, 0.0, 0.0}, {3.0, 3.0, 3.0}, {11.0, 5.0, 11.0}, {20.0, 5.0, 15.0}};
-    for (const auto& c : cases) {
-        double girder = c.typed, panel = c.typed;
-        Clamp_Input_0_To_5(&girder);
-        Clamp_Input_0_To_15(&panel);
-        EXPECT_DOUBLE_EQ(girder, c.girder) << c.typed;
-        EXPECT_DOUBLE_EQ(panel, c.panel) << c.typed;
-    }
-}
-
 // The rib's plate stands for the transverse profile only while ribs are on the page; a flat bar
 // without ribs keeps its preset name through a page change (the plate, checked, is a flat bar too).  The damage-equivalence
 // factors of the fatigue check stay 0 in the load-introduction variant, crane runway or not.

@@ -432,6 +432,10 @@ TEST_F(InputBlocks, LengthsLoadsAndRailDimensionsOfTheCraneRunwayPagesStayInThei
         {STIFFENER_162, &record.stiffener_groups[0].extra_length, "0", 4.0, weld},
         {STIFFENER_162, &record.stiffener_groups[0].extra_length, "250.5", 4.0, weld},
         {STIFFENER_162, &record.stiffener_groups[0].extra_length, "250", 250.0, nullptr},
+        // a count beyond the field (5 per group on a girder) is refused, never cut to 5
+        {STIFFENER_162, &DialogValuesInstance.stiffener_counts[0], "6", 1.0, "zwischen 0 und 5"},
+        {STIFFENER_162, &DialogValuesInstance.stiffener_counts[0], "-1", 1.0, "zwischen 0 und 5"},
+        {STIFFENER_162, &DialogValuesInstance.stiffener_counts[0], "5", 5.0, nullptr},
     };
     for (const auto& c : cases) {
         set_up(c.setup);
@@ -670,8 +674,9 @@ TEST_F(InputBlocks, GirderBlockPages) {
     EXPECT_FALSE(Shows("Anordnung der Quersteifen"));
 }
 
-// Counts of longitudinal stiffeners: 11 on a girder become 5, 11 on a single buckling panel stay
-// (up to 15); 2.95 is stored as 3.  A rectangular hollow section (the family of hollow sections)
+// Counts of longitudinal stiffeners: 11 on a girder is refused with the field's range (up to 5)
+// and the count before stays, never cut to 5; 11 on a single buckling panel stays (up to 15);
+// 2.95 is stored as 3.  A rectangular hollow section (the family of hollow sections)
 // clears both stiffener switches.
 TEST_F(InputBlocks, StiffenerCountsAndGirdersWithoutStiffeners) {
     Load_Example(160);
@@ -680,8 +685,8 @@ TEST_F(InputBlocks, StiffenerCountsAndGirdersWithoutStiffeners) {
     record.single_panel = 0;
     Use_Girder_Page();
     Build();
-    Type_Into(&DialogValuesInstance.stiffener_counts[0], "11");
-    EXPECT_DOUBLE_EQ(DialogValuesInstance.stiffener_counts[0], 5.0);
+    const double before = DialogValuesInstance.stiffener_counts[0];
+    Expect_Typed(&DialogValuesInstance.stiffener_counts[0], "11", before, "zwischen 0 und 5", "girder, 11");
     record.single_panel = 1;
     Build();
     Type_Into(&DialogValuesInstance.stiffener_counts[0], "11");
