@@ -1382,19 +1382,9 @@ TEST_F(LoadIntroductionCheck, RibsThatCarryNothingLeaveTheWebItsSlendernessPreco
     EXPECT_NE(note.find("= 60.00 (Schubbeulen)"), std::string::npos) << note;
 }
 
-// Two loads "Sonstiges" a_R = 100 mm apart, ribs under one: welded I 900 x 10, flanges 300 x 20,
-// welds a 6, S235, 200 kN each over s_s = 80 mm, s_w = 80 + 2·20 = 120 mm > a_R, so the spreads
-// overlap (EN 1993-6 5.7.1).  The ribs 90 x 10 carry their load but for the web's strip over
-// t_w + 2·6√2 = 26.97 mm: F_rib = 100·(300 − 26.97)/300 = 91.01 kN, the web keeps 200 − 182.02
-// = 17.98 kN; the second load stays with the web in full: σ_oz = (17.98 + 200)·10³/(10·120) =
-// 181.65 N/mm², U = 181.65/235 = 0.7730 against f_y/γ_M0 (the second load alone: 166.7, 0.709).
-// The web h_w/t_w = 860/10 = 86 > 60 fails the precondition printed with patch loading, which
-// then checks the second load, without ribs, alone: type (a), k_F = 6 + 2 (860/2000)² = 6.3698,
-// F_cr = 0.9·6.3698·210000·1000/860 = 1399.87 kN, m_1 = 30, l_y = 80 + 40 (1 + √30) = 339.09 mm,
-// F_y = 796.86 kN, λ_F = 0.7545, χ_F = 0.6627, F_Rd = 480.08 kN, η_2 = 200/480.08 = 0.4166.
-TEST_F(LoadIntroductionCheck, RibsUnderOneOfTwoOverlappingLoadsLeaveTheOtherToTheWeb) {
-    PositionRecord& p = position;
-    ProfileRecord g = Welded_Girder(900, 10, 300, 20, 6);
+// Welded I 900 x 10, flanges 300 x 20, welds a 6, S235, full-height ribs 90 x 10 at a = 2000,
+// patch loading on: two loads "Sonstiges" over s_s = 80 mm, a_R apart, ribs under one.
+void Two_Loads_With_A_Rib_Pair(PositionRecord& p, ProfileRecord g, double a_R) {
     Reset_Material_Record(&g.material);  // S235
     Check_Material_for_Thickness(&g.material, 20.0, nullptr, 0, "");
     ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
@@ -1407,7 +1397,23 @@ TEST_F(LoadIntroductionCheck, RibsUnderOneOfTwoOverlappingLoadsLeaveTheOtherToTh
     p.transverse_spacing = 2000;
     p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 90, 10, 0, 0, 0, 0);
     p.s_s = 80;
-    p.a_R = 100;
+    p.a_R = a_R;
+}
+
+// Two loads "Sonstiges" a_R = 100 mm apart, ribs under one: welded I 900 x 10, flanges 300 x 20,
+// welds a 6, S235, 200 kN each over s_s = 80 mm, s_w = 80 + 2·20 = 120 mm > a_R, so the spreads
+// overlap (EN 1993-6 5.7.1).  The ribs 90 x 10 carry their load but for the web's strip over
+// t_w + 2·6√2 = 26.97 mm: F_rib = 100·(300 − 26.97)/300 = 91.01 kN, the web keeps 200 − 182.02
+// = 17.98 kN; the second load stays with the web in full: σ_oz = (17.98 + 200)·10³/(10·120) =
+// 181.65 N/mm², U = 181.65/235 = 0.7730 against f_y/γ_M0 (the second load alone: 166.7, 0.709).
+// The web h_w/t_w = 860/10 = 86 > 60 fails the precondition printed with patch loading, which
+// then checks the second load, without ribs, alone: type (a), k_F = 6 + 2 (860/2000)² = 6.3698,
+// F_cr = 0.9·6.3698·210000·1000/860 = 1399.87 kN, m_1 = 30, l_y = 80 + 40 (1 + √30) = 339.09 mm,
+// F_y = 796.86 kN, λ_F = 0.7545, χ_F = 0.6627, F_Rd = 480.08 kN, η_2 = 200/480.08 = 0.4166.
+TEST_F(LoadIntroductionCheck, RibsUnderOneOfTwoOverlappingLoadsLeaveTheOtherToTheWeb) {
+    PositionRecord& p = position;
+    Two_Loads_With_A_Rib_Pair(p, Welded_Girder(900, 10, 300, 20, 6), 100);
+    ASSERT_FALSE(HasFatalFailure());
     p.F_z_Ed_uls = 200000;
     p.gzt_rows[0].My = 100e6;  // a combination: its header names the web's load
     ASSERT_EQ(Check_Load_Introduction(&p, f(), 2), 0);
@@ -1431,20 +1437,8 @@ TEST_F(LoadIntroductionCheck, RibsUnderOneOfTwoOverlappingLoadsLeaveTheOtherToTh
 // 100 mm apart keep their overlap check of the test above.
 TEST_F(LoadIntroductionCheck, RibsUnderOneOfTwoLoadsApartLeaveTheOtherWholeToTheWeb) {
     PositionRecord& p = position;
-    ProfileRecord g = Welded_Girder(900, 10, 300, 20, 6);
-    Reset_Material_Record(&g.material);  // S235
-    Check_Material_for_Thickness(&g.material, 20.0, nullptr, 0, "");
-    ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
-    Copy_Profile_Record(&g, &p.girder_profile);
-    p.crane_runway = 0;
-    p.load_introduction.load_kind = LOAD_OTHER;
-    p.load_introduction.check_patch_loading = 1;
-    p.load_introduction.with_ribs = p.load_introduction.ribs_full_height = 1;
-    p.transverse_stiffeners = 1;
-    p.transverse_spacing = 2000;
-    p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 90, 10, 0, 0, 0, 0);
-    p.s_s = 80;
-    p.a_R = 300;
+    Two_Loads_With_A_Rib_Pair(p, Welded_Girder(900, 10, 300, 20, 6), 300);
+    ASSERT_FALSE(HasFatalFailure());
     p.F_z_Ed_uls = 200000;
     ASSERT_EQ(Check_Load_Introduction(&p, f(), 1), 0);
     std::string text;

@@ -121,6 +121,8 @@ SweepCase Sweep_Generate_Crane(int application, SweepDraw& d);
 
 // Makes the case's record anew (a record is never copied as a value): false when it cannot.
 using SweepMaker = std::function<bool(PositionRecord*)>;
+// The result of the position that make builds, changed first by change (may be empty).
+SweepResult Sweep_Result_Of(const SweepMaker& make, const std::function<void(PositionRecord*)>& change);
 
 // Every relation checked on the position that make builds.
 // The print list of the position itself goes to *base_list when given.

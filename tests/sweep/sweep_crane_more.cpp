@@ -447,17 +447,6 @@ double Fillet_Share(const ProfileRecord& p) {
     return 1.2 * std::max(share_A, share_I);
 }
 
-SweepResult Result_Of(const SweepMaker& make, const std::function<void(PositionRecord*)>& change) {
-    SweepResult result;
-    PositionRecord r{};
-    if (make(&r)) {
-        if (change) change(&r);
-        result = Sweep_Calculate(&r);
-    }
-    Free_Position_Record(&r);
-    return result;
-}
-
 }  // namespace
 
 void Sweep_Check_Crane_Relations(int application, const SweepMaker& make, std::vector<SweepViolation>& out) {
@@ -478,7 +467,7 @@ void Sweep_Check_Crane_Relations(int application, const SweepMaker& make, std::v
 
     // A channel or a box: the variant takes I girders only and must say so.
     if (!Is_Profile_Type_of_Family(PROFILE_I, girder.type)) {
-        const SweepResult r = Result_Of(make, nullptr);
+        const SweepResult r = Sweep_Result_Of(make, nullptr);
         Sweep_Coverage_Relation("refused");
         if (r.input_error.find("Doppel-T") == std::string::npos)
             out.push_back({"refused", "a girder of type " + std::to_string(girder.type) + " taken with the message '" +
@@ -492,8 +481,8 @@ void Sweep_Check_Crane_Relations(int application, const SweepMaker& make, std::v
     if (application != 163 || ribs || girder.source != PROFILE_ROLLED || Get_Rolled_Flange_Taper(&girder, &slope, nullptr) ||
         girder.r_o <= 0.0)
         return;
-    const SweepResult rolled = Result_Of(make, nullptr);
-    const SweepResult welded = Result_Of(make, [&](PositionRecord* r) {
+    const SweepResult rolled = Sweep_Result_Of(make, nullptr);
+    const SweepResult welded = Sweep_Result_Of(make, [&](PositionRecord* r) {
         Sweep_Set_Welded_Girder(&r->girder_profile, girder.h, girder.t_w, girder.b_fo, girder.t_fo, girder.b_fu, girder.t_fu);
         r->girder_profile.a_o = r->girder_profile.a_u = girder.r_o / std::sqrt(2.0);
     });

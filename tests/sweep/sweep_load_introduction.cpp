@@ -54,17 +54,6 @@ constexpr double kPrinted = 0.1;
 
 std::string N(double v) { return Sweep_Number(v); }
 
-SweepResult Result_Of(const SweepMaker& make, const std::function<void(PositionRecord*)>& change) {
-    SweepResult result;
-    PositionRecord r{};
-    if (make(&r)) {
-        if (change) change(&r);
-        result = Sweep_Calculate(&r);
-    }
-    Free_Position_Record(&r);
-    return result;
-}
-
 // The largest magnitude of the values printed after symbol; -1 where none is printed.
 double Largest(const SweepResult& r, const std::string& symbol) {
     double m = -1.0;
@@ -122,7 +111,7 @@ void Cantilever(const SweepMaker& make, const Probe& p, const SweepResult& base,
     // the printed tenths tell a change of a few per mille.
     const double k = 200.0 / given;
     auto with = [&](double s_s, int location, double c) {
-        return Result_Of(make, [&](PositionRecord* r) {
+        return Sweep_Result_Of(make, [&](PositionRecord* r) {
             r->F_z_Ed *= k, r->F_z_Ed_uls *= k;
             r->s_s = s_s;
             r->load_introduction.check_location = location;
@@ -172,7 +161,7 @@ void End_Pair(const SweepMaker& make, const Probe& p, const SweepResult& base, s
     // the first load at the girder end: as given there, else at c = 0
     const double c = p.location == 2 ? p.c : 0.0;
     auto at = [&](int location, double a_R) {
-        return Result_Of(make, [&](PositionRecord* r) {
+        return Sweep_Result_Of(make, [&](PositionRecord* r) {
             r->load_introduction.check_location = location;
             r->load_introduction.end_distance = c;
             r->a_R = a_R;
@@ -218,7 +207,7 @@ double Web_Sigma_Oz_Check(const SweepResult& r) {
 
 void Rib_Pair(const SweepMaker& make, const Probe& p, const SweepResult& base, std::vector<SweepViolation>& out) {
     if (!p.other || !p.ribs || p.a_R <= 0.0 || !p.uls) return;
-    const SweepResult alone = Result_Of(make, [](PositionRecord* r) {
+    const SweepResult alone = Sweep_Result_Of(make, [](PositionRecord* r) {
         r->load_introduction.with_ribs = 0;
         r->transverse_stiffeners = 0;
         r->a_R = 0.0;
@@ -269,7 +258,7 @@ void Eccentric_Wheel(int application, const SweepMaker& make, const SweepResult&
     }
     const bool head = application == 163 || crane_class > 3;
     const double least = std::max(half_web, head ? quarter_head : 0.0);
-    auto at = [&](double e_y) { return Result_Of(make, [e_y](PositionRecord* q) { q->e_y = e_y; }); };
+    auto at = [&](double e_y) { return Sweep_Result_Of(make, [e_y](PositionRecord* q) { q->e_y = e_y; }); };
     const SweepResult centric = at(0.0), clause = at(least), wider = at(1.5 * least);
     if (!Usable(centric) || !Usable(clause)) {
         // from S4 on 162 refuses a smaller e_y; an eccentric wheel needs transverse stiffeners
@@ -345,7 +334,7 @@ void Both_Variants(int application, const SweepMaker& make, const SweepResult& b
     static int turn = 0;
     const int which = turn++ % 4;
     const int other = application == 162 ? 163 : 162;
-    const SweepResult ours = which == 0 ? base : Result_Of(make, [&](PositionRecord* r) { Edge_Input(which, r); });
+    const SweepResult ours = which == 0 ? base : Sweep_Result_Of(make, [&](PositionRecord* r) { Edge_Input(which, r); });
     SweepResult theirs;
     {
         PositionRecord from{};

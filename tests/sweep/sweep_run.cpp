@@ -158,3 +158,14 @@ bool Sweep_Write_Position(PositionRecord* record, const std::string& path) {
     const bool written = Write_Position_Input(f, record) == 0 && Write_Position_NAD(f) == 0;
     return std::fclose(f) == 0 && written;
 }
+
+SweepResult Sweep_Result_Of(const SweepMaker& make, const std::function<void(PositionRecord*)>& change) {
+    SweepResult result;
+    PositionRecord r{};
+    if (make(&r)) {
+        if (change) change(&r);
+        result = Sweep_Calculate(&r);
+    }
+    Free_Position_Record(&r);
+    return result;
+}
