@@ -154,6 +154,24 @@ void Slender_Web_Example(PositionRecord* r) {
     ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
 }
 
+// The same web under one load of the given kind without ribs or transverse stiffeners, with the
+// serviceability check alone (F_ser = 100 kN over s_s = 100 mm), printed at detail level 1.
+void Serviceability_Check_Alone(PositionRecord* r, int load_kind, int patch_loading, int bottom_flange) {
+    Slender_Web_Example(r);
+    LoadIntroductionParameters& li = r->load_introduction;
+    li.load_kind = load_kind;
+    li.check_location = 0;
+    li.check_sls = 1, li.check_uls = 0, li.check_patch_loading = patch_loading;
+    li.with_ribs = 0;
+    r->transverse_stiffeners = 0;
+    r->wheel_load_position = bottom_flange;
+    r->s_s = 100.0;
+    r->a_R = 0.0;
+    r->F_z_Ed = 100000.0, r->F_z_Ed_uls = 135000.0;
+    r->print_settings.detail_level = 1;
+    Reset_OLI_Heading_Writer();
+}
+
 }  // namespace
 
 // An underslung crane's bottom flange at or past yield keeps no resistance to the wheel
@@ -228,20 +246,8 @@ TEST_F(EndResultOfStoppedChecks, LoadOnTheBottomFlangeGetsTheWebsCheckWithTheSer
     } loads[] = {{LOAD_SUPPORT, "support"}, {LOAD_OTHER, "load Sonstiges on the bottom flange"}};
     for (const auto& load : loads) {
         ASSERT_TRUE(Read_Example(163));
-        Slender_Web_Example(&record);
-        LoadIntroductionParameters& li = record.load_introduction;
-        li.load_kind = load.kind;
-        li.t_p_or_b_eff = 200.0;
-        li.check_location = 0;
-        li.check_sls = 1, li.check_uls = 0, li.check_patch_loading = 1;
-        li.with_ribs = 0;
-        record.transverse_stiffeners = 0;
-        record.wheel_load_position = 1;
-        record.s_s = 100.0;
-        record.a_R = 0.0;
-        record.F_z_Ed = 100000.0, record.F_z_Ed_uls = 135000.0;
-        record.print_settings.detail_level = 1;
-        Reset_OLI_Heading_Writer();
+        Serviceability_Check_Alone(&record, load.kind, /*patch_loading=*/1, /*bottom_flange=*/1);
+        record.load_introduction.t_p_or_b_eff = 200.0;
         const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
         EXPECT_NE(text.find("Querlastbeulen (GZT)"), std::string::npos) << load.what << text;
         const std::size_t chapter = text.find("Endergebnis");
@@ -264,19 +270,7 @@ TEST_F(EndResultOfStoppedChecks, LoadOnTheBottomFlangeGetsTheWebsCheckWithTheSer
 //   σ_oy = 6 M/(b t_f²) = 6·321 843/(140·400) = 34.5 N/mm² ≤ 235/1.0: U = 0.147.
 TEST_F(EndResultOfStoppedChecks, LoadOnTheTopFlangeGetsItsFlangeBendingWithTheServiceabilityCheckAlone) {
     ASSERT_TRUE(Read_Example(163));
-    Slender_Web_Example(&record);
-    LoadIntroductionParameters& li = record.load_introduction;
-    li.load_kind = LOAD_OTHER;
-    li.check_location = 0;
-    li.check_sls = 1, li.check_uls = 0, li.check_patch_loading = 0;
-    li.with_ribs = 0;
-    record.transverse_stiffeners = 0;
-    record.wheel_load_position = 0;
-    record.s_s = 100.0;
-    record.a_R = 0.0;
-    record.F_z_Ed = 100000.0, record.F_z_Ed_uls = 135000.0;
-    record.print_settings.detail_level = 1;
-    Reset_OLI_Heading_Writer();
+    Serviceability_Check_Alone(&record, LOAD_OTHER, /*patch_loading=*/0, /*bottom_flange=*/0);
     const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
     EXPECT_NE(text.find("Flanschbiegung (GZG)"), std::string::npos) << text;
     EXPECT_NE(text.find("= 34.5 N/mm²"_cp), std::string::npos) << text;
