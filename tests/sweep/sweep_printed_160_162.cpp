@@ -489,7 +489,8 @@ void Sweep_Check_Printed_160_162(int application, const SweepResult& base, const
                 break;
             case POWERS_3_5: {
                 const double k3 = k * k * k, k5 = k3 * k * k;
-                const double r = half * (1.0 + k5) + 1e-3 * std::fabs(k5 * u);
+                // a thousandth in what went in is five thousandths in the fifth power
+                const double r = half * (1.0 + k5) + 5e-3 * std::fabs(k5 * u);
                 broken = v < k3 * u - r || v > k5 * u + r, expected = N(k3 * u) + " to " + N(k5 * u);
                 break;
             }
