@@ -124,6 +124,12 @@ const IntendedJump kIntended[] = {
     // η3 = 0.569, M_Ed/M_pl,Rd = 0.213, η1 = 0.537).  Known by the heading of the partial case's
     // detailed lines.
     {"EN 1993-1-5 7.1(4), (5)", "Ausnutzung aus Plattenbeulen:", nullptr},
+    // The interaction of a transverse load with bending, η2 + 0.8 η1 <= 1.4, is verified for a load
+    // on the compression flange only (7.2(1)); a load on the tension flange is checked alone.
+    // Where the loaded flange's stress changes sign as the girder changes (N with M_y, the stress
+    // there near 0), the interaction enters or leaves (η1 0.053, η2 0.047: (0.047 + 0.8·0.053)/1.4
+    // = 0.063 against 0.053).  Only the fall on the tension flange's side is the clause's.
+    {"EN 1993-1-5 7.2(1)", "Querlast wirkt auf den Zugflansch", nullptr, -1},
     // The M-V criterion holds for η̄1 >= M_f,Rd/M_pl,Rd only (7.1(1)); below, the flanges carry
     // M_Ed.  At the limit it is 1 - (1 - η̄1)(1 - (2η3 - 1)²), which lies above η3 where the
     // shear alone fails (η3 = 1.356, η̄1 = 0.328: 2.299, then 1.667 of the next check).
