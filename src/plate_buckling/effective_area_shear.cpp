@@ -256,7 +256,6 @@ void Verify_Shear_Buckling(EffectiveAreaRun* run_pointer) {
     record.web_count = Has_Two_Webs(&g) ? 2 : 1;
     record.tau_Ed = run.tau;
     record.support_stiffener = c.support_stiffener;
-    record.plate_width_rule = c.orthotropic[CALC_GROUP_WEB];
     record.N_Ed = run.N;
     record.M_Ed = run.M;
     record.gamma_M0 = c.gamma_M0;

@@ -50,7 +50,7 @@ FlangeShare Flange_Values(const PlateRecord* flange, double area, double t_w, do
 // stiffness_shown the stiffeners' minimum stiffness (and their co-acting width) is not printed:
 // the requirement check of the same panel printed it just before.
 double Shear_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1, double b2,
-                         int use_group_count, int plate_width_rule, FILE* stream, int level, const char* depth,
+                         int use_group_count, FILE* stream, int level, const char* depth,
                          bool stiffness_shown = false) {
     if (!Usable_Web(web)) return 0.0;
     double t = web->thickness, h_w = web->width, a = web->length;
@@ -76,17 +76,23 @@ double Shear_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* g
         return base;
     }
     int count = use_group_count ? group->count : 1;
-    int rule = use_group_count ? plate_width_rule : 0;
-    // The plate strip of 15 ε t on each side (9.1(2)): a side with a flange beyond its sub-panel
-    // has the whole sub-panel available, a side towards a neighbouring stiffener only half of it.
-    // A single stiffener has flanges on both sides; of several, the outer ones each on one side,
-    // and each stiffener takes its own strip from the sub-panels of the group.
+    // I_sl of A.3 is that of each stiffener with the plate strip of 15 ε t on each side (Figure
+    // 5.3, 9.1(2)), summed over the stiffeners: a side with a flange beyond its sub-panel has the
+    // whole sub-panel available, a side towards a neighbouring stiffener only half of it.  A
+    // single stiffener has flanges on both sides; of several, the outer ones each on one side,
+    // and each stiffener takes its own strip from the sub-panels of the group.  The plate
+    // strips are geometry: neither the model chosen for σ_cr,p (the equivalent orthotropic plate
+    // of A.1, which spreads the whole plate over the stiffeners) nor the stresses change them.
+    // With A.1's half sub-panels on each side k_τ took the strips of the stiffener next to the
+    // more compressed edge, b_1 reaching to the plate's edge once its neighbour left the
+    // compression zone (A.2.2): k_τ = 41.56, then 43.32 for three angles 103 × 37 × 8 on a web
+    // 2502 × 6, a = 4334, where the strips of 15 ε t give 33.58 (τ_cr 20 % too high).
     int edges = group->count == 1 ? STIFFENER_EDGE_B1 | STIFFENER_EDGE_B2 : 0;
     double subpanels[BUCKLING_GROUP_MAX_PANELS];
     // (A group without positions keeps the strips of the sub-panels b1, b2 handed over.)
-    bool several = count > 1 && !rule && Calc_Group_Subpanel_Widths(group, h_w, t, subpanels) == count;
+    bool several = count > 1 && Calc_Group_Subpanel_Widths(group, h_w, t, subpanels) == count;
     for (int i = 0; several && i <= count; ++i) several = subpanels[i] > 0.001;
-    double I_sl = Check_Stiffener_Minimum_Stiffness(web, count, &group->stiffener, b1, b2, rule,
+    double I_sl = Check_Stiffener_Minimum_Stiffness(web, count, &group->stiffener, b1, b2, 0,
                                                     stiffness_shown ? nullptr : stream, level, edges,
                                                     several ? subpanels : nullptr, Stiffener_Faces(group));
     double s = I_sl / (t * t * t * h_w);
@@ -125,10 +131,9 @@ double Shear_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* g
 
 // τ_cr of Calc_Shear_Critical_Stress with the depth index of Shear_Coefficient.
 double Shear_Critical_Stress(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1, double b2,
-                             int plate_width_rule, FILE* stream, int level, const char* depth,
-                             bool stiffness_shown = false) {
+                             FILE* stream, int level, const char* depth, bool stiffness_shown = false) {
     if (!Usable_Web(web)) return 0.0;
-    double k = Shear_Coefficient(web, group, b1, b2, 1, plate_width_rule, stream, level, depth, stiffness_shown);
+    double k = Shear_Coefficient(web, group, b1, b2, 1, stream, level, depth, stiffness_shown);
     double sigma_E = Calc_Euler_Stress(web, web->width);
     double tau_cr = k * sigma_E;
     if (stream != nullptr && level >= 1) {
@@ -148,13 +153,14 @@ double Shear_Critical_Stress(const PlateRecord* web, const BucklingStiffenerGrou
 }  // namespace
 
 double Calc_Shear_Buckling_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1,
-                                       double b2, int use_group_count, int plate_width_rule, FILE* stream, int level) {
-    return Shear_Coefficient(web, group, b1, b2, use_group_count, plate_width_rule, stream, level, "w");
+                                       double b2, int use_group_count, int /*plate_width_rule*/, FILE* stream,
+                                       int level) {
+    return Shear_Coefficient(web, group, b1, b2, use_group_count, stream, level, "w");
 }
 
 double Calc_Shear_Critical_Stress(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1, double b2,
-                                  int plate_width_rule, FILE* stream, int level) {
-    return Shear_Critical_Stress(web, group, b1, b2, plate_width_rule, stream, level, "w");
+                                  int /*plate_width_rule*/, FILE* stream, int level) {
+    return Shear_Critical_Stress(web, group, b1, b2, stream, level, "w");
 }
 
 int Check_Shear_Buckling_Required(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1, double b2,
@@ -323,7 +329,7 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
     switch (record->cr_method) {
     case 0:
         tau_cr = Shear_Critical_Stress(web, record->group, record->adjacent_width_1, record->adjacent_width_2,
-                                       record->plate_width_rule, stream, level, sub_panel ? "wi" : "w",
+                                       stream, level, sub_panel ? "wi" : "w",
                                        record->stiffness_shown != 0);
         break;
     case 1:

@@ -28,7 +28,6 @@ struct ShearBucklingRecord {
     double alpha_cr_known;           // α_cr of the shear load (below 0.001: none)
     int support_stiffener;           // 0 none, 1 rigid, 2 non-rigid end post
     int cr_method;                   // 0 formulas, 1 eigenvalue tool, 2 α_cr given
-    int plate_width_rule;            // co-acting plate of the stiffeners (full widths)
     double N_Ed;                     // axial force, N
     double M_Ed;                     // bending moment, N·mm
     double gamma_M0, gamma_M1;
@@ -47,9 +46,11 @@ struct ShearBucklingRecord {
 int Check_Shear_Buckling_Required(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1, double b2,
                                   int use_group_count, int plate_width_rule, FILE* stream, int level,
                                   const char* subscript);
-// k_τ of the web panel (α = a/h_w; Annex A.3 with I_sl of the stiffeners and their co-acting
-// plate; use_group_count 0 takes one stiffener with full-width rule 0); 0 for a panel without
-// width, length or thickness.
+// k_τ of the web panel (α = a/h_w; Annex A.3 with I_sl of the stiffeners, each with its plate
+// strip of 15 ε t on each side, Check_Stiffener_Minimum_Stiffness; use_group_count 0 takes one
+// stiffener); 0 for a panel without width, length or thickness.  plate_width_rule (the full
+// widths of the orthotropic plate, EN 1993-1-5 A.1) does not reach A.3: the strips of its I_sl
+// are the stiffeners' own whatever model σ_cr,p takes.
 double Calc_Shear_Buckling_Coefficient(const PlateRecord* web, const BucklingStiffenerGroup* group, double b1,
                                        double b2, int use_group_count, int plate_width_rule, FILE* stream, int level);
 // τ_cr = k_τ π² E t_w²/(12 (1 - ν²) h_w²).

@@ -93,11 +93,14 @@ TEST_F(ShearBuckling, FlangesOfTheSameAxialResistanceGiveTheSmallerContribution)
 }
 
 TEST_F(ShearBuckling, CoefficientWithLongitudinalStiffeners) {
-    // One flat bar 100 × 10 with full co-acting widths (495 + 495)/2 + 10 = 505 mm:
-    // I_sl = 3 400 417 mm⁴, I_sl/(t³ h_w) = 3.4004;
-    // A.3(3): 4.1 + (6.3 + 0.18·3.4004)/4 + 2.2·3.4004^⅓ = 9.1363.
+    // One flat bar 100 × 10 between sub-panels of 495 mm, the rule of the orthotropic plate's full
+    // widths handed over (1): A.3 takes the stiffener's strips of 15εt = 122.04 mm each side
+    // (9.1(2)) whatever the model of σ_cr,p, 10 + 2·122.04 = 254.08 mm, I_sl = 3 025 192 mm⁴
+    // (below), I_sl/(t³ h_w) = 3.02519; A.3(3): 4.1 + (6.3 + 0.18·3.02519)/4 + 2.2·3.02519^⅓ =
+    // 8.99294.  The half sub-panels (495 + 495)/2 + 10 = 505 mm gave I_sl = 3 400 417 mm⁴ and
+    // 9.13628, a k_τ too high.
     BucklingStiffenerGroup one = Group(1, 100, 10);
-    EXPECT_NEAR(Calc_Shear_Buckling_Coefficient(&web, &one, 495, 495, 1, 1, nullptr, 0), 9.136282, 1e-5);
+    EXPECT_NEAR(Calc_Shear_Buckling_Coefficient(&web, &one, 495, 495, 1, 1, nullptr, 0), 8.99294, 1e-5);
     // Three stiffeners (each with 10 + 2·122.04 mm): I_sl = 9 075 577 mm⁴;
     // k_τ,sl = max(9·9.0756^¾/4, (2.1/10)(9 075 577/1000)^⅓) = 11.7649; k_τ = 6.34 + 11.7649.
     BucklingStiffenerGroup three = Group(3, 100, 10);
@@ -131,6 +134,34 @@ TEST_F(ShearBuckling, CoefficientWithLongitudinalStiffeners) {
     PlateRecord square = Plate(10, 1000, 1000.5);
     EXPECT_NEAR(Calc_Shear_Buckling_Coefficient(&square, nullptr, 0, 0, 1, 0, nullptr, 0), 4 + 5.34 / (1.0005 * 1.0005),
                 1e-12);
+}
+
+TEST_F(ShearBuckling, StiffenersKeepTheirStripsWhateverTheSubpanelsHandedOver) {
+    // Three flat bars 100 × 10 at 200, 500 and 800 mm on the web 1000 × 10 (a = 2000, S355):
+    // clear sub-panels 195, 290, 290 and 195 mm.  Each stiffener's strip is 15εt = 15·0.8136·10 =
+    // 122.04 mm a side (9.1(2)), below half of 290 mm and below 195 mm towards a flange: 10 +
+    // 2·122.04 = 254.08 mm, I = 3 025 192 mm⁴ each (CoefficientWithLongitudinalStiffeners),
+    // I_sl = 9 075 577 mm⁴ (A.3(1): the sum), I_sl/(t³ h_w) = 9.07558; three stiffeners take
+    // (A.5): k_τ,sl = max(9·9.07558^¾/2², (2.1/10)·9075.577^⅓ = 4.38) = 11.7649, k_τ = 5.34 +
+    // 4/2² + 11.7649 = 18.10490.  The sub-panels handed over (the pair next to the governing
+    // stiffener, or with the reduced-stress method b_1 reaching to the plate's edge once the
+    // neighbouring stiffener has left the compression zone: 195 + 10 + 290 = 495 mm) and the
+    // rule of the orthotropic plate's full widths change nothing: k_τ is the geometry's, not the
+    // stresses'.  With the full widths of the pair it was 10 + 290 = 300 mm each (k_τ 18.40) and
+    // 10 + (495 + 290)/2 = 402.5 mm with b_1 at the edge (18.87).
+    BucklingStiffenerGroup three = Group(3, 100, 10);
+    three.distance[0] = 200, three.distance[1] = 300, three.distance[2] = 300;
+    const struct {
+        double b1, b2;
+        int rule;
+    } cases[] = {{195, 290, 0}, {290, 290, 0}, {495, 290, 0}, {195, 290, 1}, {290, 290, 1}, {495, 290, 1}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Calc_Shear_Buckling_Coefficient(&web, &three, c.b1, c.b2, 1, c.rule, nullptr, 0), 18.104899, 1e-5)
+            << c.b1 << " | " << c.b2 << ", rule " << c.rule;
+        // τ_cr = k_τ σ_E = 18.10490·18.98001 = 343.631 N/mm².
+        EXPECT_NEAR(Calc_Shear_Critical_Stress(&web, &three, c.b1, c.b2, c.rule, nullptr, 0), 343.631, 1e-3)
+            << c.b1 << " | " << c.b2 << ", rule " << c.rule;
+    }
 }
 
 TEST_F(ShearBuckling, RequiredCheckAgainst72EpsilonOverEta) {

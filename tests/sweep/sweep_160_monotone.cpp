@@ -4,7 +4,7 @@
 //
 //   thinner web   t_w - 2 mm (a parametric girder; the web alone, flanges and stiffeners kept):
 //                 every plate slenderness grows, every area and W_eff shrinks.
-//   weaker grade  S235 instead of a higher grade, girder and stiffeners, at the same
+//   weaker grade  the next weaker grade, girder and stiffeners, at the same
 //                 thicknesses: f_y falls, and the resistances fall with it (ρ·λ̄_p² = λ̄_p -
 //                 0.055(3 + ψ) grows with λ̄_p ∝ √f_y, so ρ·f_y falls; likewise χ_w·f_y with
 //                 χ_w = 0.83/λ̄_w and χ_F·f_y with χ_F = 0.5/λ̄_F).
@@ -13,9 +13,11 @@
 //
 // Where a clause itself breaks one of them, it is narrowed below with that clause named: the
 // prerequisites whose limits relax with f_y or t_w, a wheel pair that the thinner web no longer
-// takes together (EN 1993-1-5 6.3(2)), the M-V interaction changing its rule (7.1), and a
-// stiffened web verified by reduced stresses (A.1(2), A.3, 4.5.3(3)).
+// takes together (EN 1993-1-5 6.3(2)), the M-V interaction changing its rule (7.1), a panel
+// that the weaker grade no longer verifies for shear (5.1(2)) where the eigenvalue tool gives
+// τ_cr, and a stiffened web verified by reduced stresses (A.1(2), A.3, 4.5.3(3)).
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -87,6 +89,87 @@ bool Interaction_Or_Its_Total(const std::string& name, const SweepResult& r) {
     if (name == "max U") {
         for (const auto& [n, v] : r.values)
             if (ends(n, "u_pvi") && std::fabs(v - values.at(name)) < 1e-9) return true;
+    }
+    return false;
+}
+
+// Shear buckling is verified only beyond h_w/t = 72ε/η (31ε√k_τ/η for a stiffened whole
+// panel), EN 1993-1-5 5.1(2).  ε = √(235/f_y) grows as the grade weakens, so the weaker girder
+// may leave a panel unverified that the stronger one verified, and V_b,Rd,min no longer takes
+// it.  With τ_cr of the closed formulas the step cannot lower the utilisation: at the weaker
+// grade's limit the panel's λ̄_w = (72ε_w/η)/(37.4 ε_s √k_τ) <= 0.6943 ε_w/ε_s with k_τ >= 5.34,
+// so χ_w f_ys >= 1.1955 √(f_ys f_yw) > η f_yw, the most the weaker web can carry, for every
+// step of the generator's list (f_ys/f_yw >= 420/460; S355 N/NL and S355 share f_y up to 40 mm);
+// a stiffened whole panel at 31ε√k_τ/η has λ̄_w = 31/(37.4 η) < 0.83/η, χ_w = η.  Where τ_cr =
+// α_cr τ_Ed comes from the eigenvalue tool, α_cr is that of the panel's whole stress field (its
+// direct and transverse stresses with the shear), far below that of the shear alone under a
+// large compression: the panel the stronger girder verified may govern with χ_w well below η
+// (seed 140004 case 2070, S460 N/NL → S420 N/NL: a sub-panel 521 × 12 beyond 72ε/η = 42.89 at
+// h_wi/t = 43.42, below 44.88 in S420 N/NL; under σ up to 497 N/mm² α_cr = 1.014, τ_cr =
+// 110.1 N/mm², λ̄_w = 0.76 (460/110.1)^½ = 1.553, χ_w = 1.37/(0.7 + 1.553) = 0.608, χ_w f_y =
+// 279.7 N/mm²; the whole panel left in S420 N/NL: τ_cr = 138.8 N/mm², λ̄_w = 1.322, χ_w = 0.678,
+// χ_w f_y = 284.8 N/mm²: u_v 0.7399 → 0.7272).  So where the weaker list of such a position
+// verifies fewer panels for shear in a combination, that combination's shear utilisation and
+// those taking η3 = V_Ed/V_bw,Rd,min (the M-V interaction u_pvi of 7.1, the interaction with a
+// transverse load u_vfi of 7.2) are not compared, nor the total and max U they gave.
+constexpr const char* kShearVerified = "genauer Nachweis";            // plain ASCII
+constexpr const char* kClassNotVerified = "genauer Nachweis erforderlich";  // the class check's line
+
+// The panels each combination's chapter verifies for shear buckling ("Lk 2" → count).
+std::map<std::string, int> Shear_Verifications(const std::string& list) {
+    std::map<std::string, int> counts;
+    std::vector<bool> chapter;
+    const std::vector<std::string> lines = Sweep_Printed_Lines(list, &chapter);
+    std::string row;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        if (chapter[n]) {
+            row.clear();
+            const std::size_t at = line.find("Lk ");
+            std::size_t end = at == std::string::npos ? at : at + 3;
+            while (end != std::string::npos && end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])))
+                ++end;
+            if (end != std::string::npos && end > at + 3 && end < line.size() && line[end] == ':')
+                row = line.substr(at, end - at);
+            continue;
+        }
+        if (!row.empty() && line.find(kShearVerified) != std::string::npos &&
+            line.find(kClassNotVerified) == std::string::npos)
+            ++counts[row];
+    }
+    return counts;
+}
+
+// True for a combination's value ending in one of the suffixes where rows holds its combination
+// ("Lk 2"), and for its u_total and max U where such a value gave them.
+bool Value_Or_Its_Total(const std::string& name, const SweepResult& r, const std::vector<std::string>& rows,
+                        const std::vector<std::string>& suffixes) {
+    const auto ends = [](const std::string& s, const std::string& e) {
+        return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+    };
+    const auto in_rows = [&](const std::string& n) {
+        for (const std::string& row : rows)
+            if (n.compare(0, row.size() + 1, row + " ") == 0) return true;
+        return false;
+    };
+    const std::map<std::string, double> values(r.values.begin(), r.values.end());
+    const auto named = [&](const std::string& n) {
+        if (!in_rows(n)) return false;
+        for (const std::string& e : suffixes)
+            if (ends(n, e)) return true;
+        return false;
+    };
+    if (named(name)) return true;
+    if (ends(name, "u_total") && in_rows(name)) {
+        const std::string row = name.substr(0, name.size() - 7);
+        for (const std::string& e : suffixes) {
+            const auto it = values.find(row + e);
+            if (it != values.end() && std::fabs(it->second - values.at(name)) < 1e-9) return true;
+        }
+    }
+    if (name == "max U") {
+        for (const auto& [n, v] : r.values)
+            if (named(n) && std::fabs(v - values.at(name)) < 1e-9) return true;
     }
     return false;
 }
@@ -244,6 +327,15 @@ void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, s
         // way (u_v 0.549039 against 0.548789 for a web 2 mm thinner)
         const bool tool = Sweep_Count(mine->list, "Werkzeug") > 0 || Sweep_Count(weaker.list, "Werkzeug") > 0;
         const double tolerance = tool ? 0.00125 : 1e-4;
+        // A panel the weaker grade no longer verifies for shear (5.1(2), above): only where the
+        // tool gives τ_cr, only the combinations where it happened.
+        std::vector<std::string> shear_left;
+        if (tool && w.change == Weaker_Grade) {
+            const std::map<std::string, int> ours = Shear_Verifications(mine->list);
+            std::map<std::string, int> others = Shear_Verifications(weaker.list);
+            for (const auto& [row, count] : ours)
+                if (others[row] < count) shear_left.push_back(row);
+        }
         Sweep_Coverage_Relation(tag);
         const std::size_t first = out.size();
         int named = 0;
@@ -251,6 +343,7 @@ void Sweep_Check_160_Monotone(const SweepMaker& make, const SweepResult& base, s
             const auto it = theirs.find(name);
             if (it == theirs.end() || v < kPlaceholder || it->second < kPlaceholder) continue;
             if (below_limit && Interaction_Or_Its_Total(name, *mine)) continue;
+            if (!shear_left.empty() && Value_Or_Its_Total(name, *mine, shear_left, {"u_v", "u_pvi", "u_vfi"})) continue;
             if (it->second < v - tolerance * std::max(1.0, v) && named++ < 4)
                 out.push_back({tag, name + ": " + Sweep_Number(v) + " falls to " + Sweep_Number(it->second)});
         }

@@ -97,9 +97,11 @@ const IntendedJump kIntended[] = {
      "Methode der reduzierten Spannungen"},
     // Shear buckling of a web or sub-panel is verified only beyond h_w/t = 72ε/η (31ε√k_τ/η when
     // stiffened); at that limit the closed k_τ of rigid edges gives λ̄_w = 0.83/η and χ_w = η,
-    // but where τ_cr comes from the eigenvalue tool, which takes the stiffeners' own stiffness,
-    // λ̄_w of the sub-panel lies higher (0.878 against 0.684 for h_wi/t = 60 in S235) and χ_w
-    // below η.  Only the rise on entering the verification is the clause's; a fall is reported.
+    // but where τ_cr = α_cr τ_Ed comes from the eigenvalue tool, α_cr is that of the panel's whole
+    // stress field (its direct and transverse stresses with the shear; the whole panel's with its
+    // stiffeners' own stiffness), λ̄_w of the sub-panel lies higher (0.878 against 0.684 for
+    // h_wi/t = 60 in S235) and χ_w below η.  Only the rise on entering the verification is the
+    // clause's; a fall is reported.
     {"EN 1993-1-5 5.1(2)", "genauer Nachweis", nullptr, 1},
     // 163, an underslung crane's wheel on the bottom flange: a neighbouring wheel closer than
     // 1.5 b_fu superposes its local bending stresses, taken as twice those of one wheel; farther
