@@ -10,6 +10,7 @@
 #include "crane_runway/fatigue_check.h"
 #include "crane_runway/input_pages.h"
 #include "crane_runway/local_stress_check.h"
+#include "crane_runway/notch_categories.h"
 #include "crane_runway/notch_point_generation.h"
 #include "crane_runway/rib_load_transfer.h"
 #include "crane_runway/wheel_load_effects.h"

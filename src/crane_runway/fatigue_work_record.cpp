@@ -88,8 +88,10 @@ int Build_Fatigue_Work_Record(const PositionRecord* position, FatigueWorkRecord*
         Copy_Profile_Record(&r.transverse_profile, &w->transverse_stiffener_profile);
         // as the checks take it: at least the girder's fillet, which the stiffener cannot reach into
         w->transverse_stiffener_cutout = Cleared_Stiffener_Cutout(&r.girder_profile, r.transverse_cutout);
-        // The welds to the flanges carry the attachment detail at the flange points.
+        // The welds to the flanges carry the attachment detail at the flange points, those to
+        // the web the one at the web points.
         w->transverse_stiffener_weld_throat = r.transverse_weld_flange;
+        w->transverse_stiffener_web_weld_throat = r.transverse_weld_web;
         w->transverse_stiffener_spacing = r.transverse_spacing;
     }
     if (r.crane_runway) {

@@ -77,7 +77,8 @@ struct FatigueWorkRecord {
     int has_transverse_stiffeners;
     ProfileRecord transverse_stiffener_profile;
     double transverse_stiffener_cutout;
-    double transverse_stiffener_weld_throat;
+    double transverse_stiffener_weld_throat;      // a_st,qf: the welds to the flanges
+    double transverse_stiffener_web_weld_throat;  // a_st,qw: the welds to the web
     double transverse_stiffener_spacing;
     int has_end_plate;             // an end-plate connection gives notch points of kind 4
     int bolt_row_count;

@@ -127,11 +127,15 @@ void Girder_Point(const FatigueWorkRecord& w, int role, NotchWorkRow* row) {
 }
 
 void Transverse_Stiffener_Point(const FatigueWorkRecord& w, int n, NotchWorkRow* row) {
-    // Attachment length in the stress direction: the stiffener with its two welds.
-    const double l = w.has_transverse_stiffeners
-                         ? w.transverse_stiffener_profile.t_w + 2.0 * kSqrt2 * w.transverse_stiffener_weld_throat
-                         : 0.0;
-    if (n == 2 || n == 3 || n == 8 || n == 9) {
+    // Attachment length in the stress direction: the stiffener with the two welds whose toe the
+    // point lies at, those to the flange at the flange points, those to the web at the web points.
+    // A weld not given (0) has no length to take: no category (the validation refuses it), never
+    // that of the bare stiffener.
+    const bool web_point = n == 2 || n == 3 || n == 8 || n == 9;
+    const double a = web_point ? w.transverse_stiffener_web_weld_throat : w.transverse_stiffener_weld_throat;
+    const double l = Transverse_Attachment_Length(w.transverse_stiffener_profile.t_w, a);
+    const double category = w.has_transverse_stiffeners && a > 0.0 ? Transverse_Attachment_Category(l) : 0.0;
+    if (web_point) {
         Add_Text(row, " 8.1(6)");
         row->delta_tau_C = 100;
         // The toe of the stiffener's web weld where it ends is the same transverse attachment in
@@ -140,12 +144,12 @@ void Transverse_Stiffener_Point(const FatigueWorkRecord& w, int n, NotchWorkRow*
         row->flags |= CHECK_SIGMA_X;
         if (w.transverse_stiffener_cutout > 0.1) row->flags |= PRINCIPAL_RANGE;
         Add_Text(row, " 8.4(7)");
-        row->delta_sigma_x_C = l < 50.001 ? 80 : 71;
+        row->delta_sigma_x_C = category;
         return;
     }
     row->flags |= CHECK_SIGMA_X;
     Add_Text(row, " 8.4(7)");
-    row->delta_sigma_x_C = l < 50.001 ? 80 : 71;
+    row->delta_sigma_x_C = category;
 }
 
 void Longitudinal_Stiffener_Point(const FatigueWorkRecord& w, NotchWorkRow* row) {
@@ -271,6 +275,16 @@ void End_Plate_Point(const FatigueWorkRecord& w, int n, NotchWorkRow* row) {
 }
 
 }  // namespace
+
+double Transverse_Attachment_Length(double t, double a) {
+    return t + 2.0 * kSqrt2 * a;
+}
+
+double Transverse_Attachment_Category(double l) {
+    if (l < 50.001) return 80;
+    if (l < 80.001) return 71;
+    return 0;
+}
 
 int Get_Girder_Point_Role(int n) {
     return n < GIRDER_POINTS_PER_SIDE ? n : 2 * GIRDER_POINTS_PER_SIDE - 1 - n;

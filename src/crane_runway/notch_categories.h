@@ -24,6 +24,15 @@ enum {
 // Role of the n-th girder point (from 0): the second side mirrors the first from the bottom up.
 int Get_Girder_Point_Role(int n);
 
+// Length in the stress direction of a transverse stiffener welded on with two fillet welds of
+// throat a (mm): its thickness t with the two legs, l = t + 2*sqrt(2)*a (EN 1993-1-9 Table 8.4).
+double Transverse_Attachment_Length(double t, double a);
+
+// Category of a transverse attachment or stiffener of length l (mm) in the stress direction,
+// EN 1993-1-9 Table 8.4 details 6 and 7: 80 up to 50 mm, 71 up to 80 mm; beyond, the table gives
+// none: 0.
+double Transverse_Attachment_Category(double l);
+
 // Gives every row of an I girder its categories (N/mm² at 2e6 cycles, 0: not checked), check
 // bits and text; the rows of one kind must stand together in the order of the generation.
 // Other girders keep every category 0.  Always 0.

@@ -318,10 +318,11 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
         if (best == 0) continue;
         // A quarter of its height off the point; where every such place still covers a line (a
         // point on a thin part between two edges), places further off in rings of a quarter
-        // more across or up and down (up to six), the nearest place that covers fewest first.
+        // more across or up and down (up to eight: a stiffener welded on all round beside a point at
+        // its cut-out leaves the near rings crossed), the nearest place that covers fewest first.
         const double gap = 0.25 * size;
         double dx = 0.0, dy = 0.0;
-        for (int ring = 1; ring <= 6 && best > 0; ++ring)
+        for (int ring = 1; ring <= 8 && best > 0; ++ring)
             for (int v = 0; v < 3; ++v)
                 for (int ky = 1; ky <= (v == 2 ? 1 : ring); ++ky)
                     for (int kx = 1; kx <= ring; ++kx) {

@@ -12,6 +12,7 @@
 #include "shell/dialog_values.h"
 #include "shell/input_page_items.h"
 #include "shell/input_protocol.h"
+#include "shell/position_input_ranges.h"
 #include "shell/position_record_access.h"
 
 namespace {
@@ -28,6 +29,29 @@ bool GiTakes_No_Stiffeners(const ProfileRecord& girder) {
 void GiNo_Stiffeners_Here(int area, int x, int y, int enabled) {
     Add_Text_to_View_Area(area, x, y, "können bei diesem Profiltyp nicht berücksichtigt werden"_cp, GuiColours.font_bold,
                           enabled ? GuiColours.error_red : GuiColours.inactive_silver, 0);
+}
+
+// The throats of the transverse stiffeners' welds to the flanges and to the web, each held to the
+// field of the record's choices (Transverse_Weld_Fields): above 0 for 162's stiffeners, whose weld
+// toes the fatigue check takes, and for a rib's welds to the web; a rib may stand unwelded on the
+// flanges (0, noted under the rows).
+void GiTransverse_Weld_Rows(PositionRecord* record, const InputBlockColumns& c, int* y, int dy, int* on) {
+    const TransverseWeldFields fields = Transverse_Weld_Fields(record);
+    *y += dy;
+    Item_Text(c.area, c.x, *y, "an den Steifen", on);
+    *y += dy;
+    Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "st,f", &record->transverse_weld_flange, "%6.1f", "mm",
+                   Keep_Input_In_Range, on, "am Flansch");
+    Set_Input_Field(&record->transverse_weld_flange, fields.flange);
+    *y += dy;
+    Item_Field_Row(c, *y, nullptr, "a", "st,w", &record->transverse_weld_web, "%6.1f", "mm", Keep_Input_In_Range, on,
+                   "am Steg");
+    Set_Input_Field(&record->transverse_weld_web, fields.web);
+    if (fields.flange == INPUT_OPTIONAL_DIMENSION) {
+        *y += dy;
+        Add_Symbol(c.symbol_x, *y, "a", "st,f", on);
+        Item_Small(c.area, c.symbol_x + 20, *y, "      = 0:  nicht an die Flansche geschweißt"_cp, GuiColours.value_blue);
+    }
 }
 
 // The transverse stiffeners when switched on.
@@ -55,22 +79,7 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
                       record->girder_profile.rolled ? "Rundungsradius" : "Nahtschenkel");
         Add_Symbol(c.symbol_x, *y, "c", "st", on);
         Item_Small(c.area, c.symbol_x + 20, *y, note, GuiColours.value_blue);
-        *y += dy;
-        Item_Text(c.area, x, *y, "an den Steifen", on);
-        *y += dy;
-        // the rib carries the load into the web through its welds there: a_st,w above 0; at the
-        // flange 0 is a rib not welded to it (its ends then not held, EN 1993-1-5 9.4(2)); each up
-        // to 250 mm
-        Item_Field_Row(c, *y, "Schweißnahtdicke"_cp, "a", "st,f", &record->transverse_weld_flange, "%6.1f", "mm",
-                       Keep_Input_In_Range, on, "am Flansch");
-        Set_Input_Field(&record->transverse_weld_flange, INPUT_OPTIONAL_DIMENSION);
-        *y += dy;
-        Item_Field_Row(c, *y, nullptr, "a", "st,w", &record->transverse_weld_web, "%6.1f", "mm", Keep_Input_In_Range,
-                       on, "am Steg");
-        Set_Input_Field(&record->transverse_weld_web, INPUT_WELD_THROAT);
-        *y += dy;
-        Add_Symbol(c.symbol_x, *y, "a", "st,f", on);
-        Item_Small(c.area, c.symbol_x + 20, *y, "      = 0:  nicht an die Flansche geschweißt"_cp, GuiColours.value_blue);
+        GiTransverse_Weld_Rows(record, c, y, dy, on);
     } else if (GiTakes_No_Stiffeners(record->girder_profile)) {
         *y += dy;
         GiNo_Stiffeners_Here(c.area, x, *y, enabled);
@@ -90,7 +99,7 @@ void GiTransverse_Items(PositionRecord* record, const InputBlockColumns& c, int*
                            record->girder_profile.rolled ? "‗ Trägerausrundung"_cp : "‗ 2 x Trägernahtdicke"_cp,
                            GuiColours.value_blue);
             }
-            record->transverse_weld_web = record->transverse_weld_flange = 0.0;
+            GiTransverse_Weld_Rows(record, c, y, dy, on);
         } else if (record->plate_buckling_variant) {
             record->transverse_cutout = record->transverse_weld_web = record->transverse_weld_flange = 0.0;
             // the faces of the web the stiffeners stand on, the choices of the combination table

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "crane_runway/crane_runway.h"
 #include "drawings/drawings.h"
+#include "shell/position_input_ranges.h"
 #include "shell/position_record_access.h"
 
 namespace {
@@ -56,6 +57,7 @@ enum {
     E_TRAPEZOID_FOOT = 29,
     E_RAIL_COMBINATION = 30,
     E_STIFFENER_COUNT = 31,
+    E_TRANSVERSE_WELD = 32,
 };
 
 const double kTolerance = 0.001;
@@ -400,10 +402,9 @@ bool Check_Rail_And_Wheel(Validation& v) {
     PositionRecord* r = v.r;
     if (!r->crane_runway) {
         Complete_Rail(&r->rail);
-        if (r->fatigue_variant) {
-            r->wheel_load_position = 0;
-            r->transverse_weld_web = r->transverse_weld_flange = 0.0;
-        }
+        // (the transverse stiffeners keep their welds: the fatigue check takes their weld toes
+        // on every girder, with a crane rail or without)
+        if (r->fatigue_variant) r->wheel_load_position = 0;
         if (r->load_introduction_variant) {
             const int kind = r->load_introduction.load_kind;
             if (kind == LOAD_SUPPORT)
@@ -616,6 +617,12 @@ double Standing_Height(const ProfileRecord* profile) {
     return Is_Profile_Type_of_Family(12, profile->type) ? profile->b_fo : profile->h;
 }
 
+// Step 5 in 162: the welds of the transverse stiffeners (Transverse_Weld_Refusals).
+void Check_Transverse_Welds(Validation& v) {
+    for (const TransverseWeldRefusal& refusal : Transverse_Weld_Refusals(v.r))
+        Report_Red(v, E_TRANSVERSE_WELD, refusal.message, refusal.line);
+}
+
 // Step 5: transverse stiffeners against the flanges, their cut-out and the longitudinal stiffeners.
 // cutout: the cut-out is an input of the variant (fatigue, ribs of the load introduction).
 void Check_Transverse_Stiffeners(Validation& v, bool cutout) {
@@ -650,6 +657,7 @@ void Check_Transverse_Stiffeners(Validation& v, bool cutout) {
                               "Profilhöhe der Quersteifen b╬\\q╬r' = %.1lf mm"_cp,
                               b_l, clear));
     }
+    if (r->fatigue_variant) Check_Transverse_Welds(v);
 }
 
 bool Is_Eccentric_Crane_Load(const PositionRecord* r) {
@@ -814,6 +822,39 @@ std::string Girder_Material_Contradiction(const PositionRecord* r) {
     return Format("Fehler Werkstoff: Stahlsorte der Position (%s) und Werkstoff des Trägerprofils (%s) "_cp
                   "widersprechen sich",
                   Steel_Text(r->girder_material, t).c_str(), Steel_Text(r->girder_profile.material, t).c_str());
+}
+
+// The toes of 162's transverse stiffeners are transverse attachments (EN 1993-1-9 Table 8.4
+// detail 7) of length l = t_st + 2 sqrt 2 a in the stress direction.  A throat not given (0, from
+// a file of a page that did not offer it) would take l = t_st, the higher category where the welds
+// reach beyond 50 mm: refused, naming it.  With the categories of the tables, a length beyond
+// 80 mm has none there: refused as well.
+std::vector<TransverseWeldRefusal> Transverse_Weld_Refusals(const PositionRecord* r) {
+    std::vector<TransverseWeldRefusal> refusals;
+    if (r == nullptr || !r->fatigue_variant || !r->transverse_stiffeners) return refusals;
+    const TransverseWeldFields fields = Transverse_Weld_Fields(r);
+    const struct {
+        const char* symbol;
+        double a;
+        int field;
+    } welds[] = {{"a╬\\st,qw╬r"_cp, r->transverse_weld_web, fields.web},
+                 {"a╬\\st,qf╬r"_cp, r->transverse_weld_flange, fields.flange}};
+    for (const auto& w : welds)
+        if (!(w.a > 0.0))
+            refusals.push_back({Format("Fehler Quersteifen: Schweißnahtdicke %s nicht angegeben (erlaubt: %s)"_cp,
+                                       w.symbol, Input_Range_Text(Input_Field_Range(w.field).bounds).c_str()),
+                                "Fehler Quersteifen: Schweißnahtdicke angeben!"_cp});
+    if (!r->fatigue.notch_categories_standard) return refusals;
+    const double t = r->transverse_profile.t_w;
+    for (const auto& w : welds) {
+        const double l = Transverse_Attachment_Length(t, w.a);
+        if (w.a > 0.0 && Transverse_Attachment_Category(l) <= 0.0)
+            refusals.push_back({Format("Fehler Quersteifen: l = t╬\\st╬r + 2%s2%s%s = %.1lf mm > 80 mm: kein Kerbfall "_cp
+                                       "nach EN 1993-1-9 Tab. 8.4(7)",
+                                       RootText, MultiplyDotText, w.symbol, l),
+                                "Fehler Quersteifen: Schweißnahtdicke überprüfen!"_cp});
+    }
+    return refusals;
 }
 
 std::string Stainless_Steel_Refusal(const PositionRecord* r) {

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "shell/position_operations.h"
 
@@ -34,6 +35,16 @@ std::string Stainless_Steel_Refusal(const PositionRecord* record);
 // Position (S235, ...) und Werkstoff des Trägerprofils (S355, ...) widersprechen sich", code page
 // 850), which the batch run also says on standard error.  Such a position is not computed.
 std::string Girder_Material_Contradiction(const PositionRecord* record);
+// The reasons why the welds of 162's transverse stiffeners refuse the calculation, as the print
+// list names them (code page 850; empty: none): a throat not given ("Fehler Quersteifen:
+// Schweißnahtdicke a_st,qw nicht angegeben (erlaubt: ...)"), and with the categories of the tables
+// an attachment longer than EN 1993-1-9 Table 8.4 detail 7 takes (l = t_st + 2 sqrt 2 a > 80 mm).
+// The batch run says them on standard error as well.
+struct TransverseWeldRefusal {
+    std::string line;     // the list's line
+    const char* message;  // the box's message
+};
+std::vector<TransverseWeldRefusal> Transverse_Weld_Refusals(const PositionRecord* record);
 // Forgets the kept check of the girder profile (tests start clean with it).
 void Reset_Kept_Girder_Check(void);
 

@@ -184,9 +184,11 @@ std::vector<Checked> Values_Of(const PositionRecord* r) {
     }
     Add_Profile(list, stiffeners, r->transverse_profile, r->transverse_stiffeners && takes && !ribs);
     list.push_back({stiffeners, "c_st", INPUT_CUTOUT, r->transverse_cutout, true});
-    list.push_back({stiffeners, "a_st,w", INPUT_WELD_THROAT, r->transverse_weld_web,
-                    !(r->transverse_stiffeners && ribs)});
-    list.push_back({stiffeners, "a_st,f", INPUT_OPTIONAL_DIMENSION, r->transverse_weld_flange, true});
+    // the welds of a rib carry its load into the web: never 0 there; 162's throats may be 0 in a
+    // file as not given (the calculation refuses them then, naming the throat)
+    const TransverseWeldFields welds = Transverse_Weld_Fields(r);
+    list.push_back({stiffeners, "a_st,w", welds.web, r->transverse_weld_web, !(welds.shown && ribs)});
+    list.push_back({stiffeners, "a_st,f", welds.flange, r->transverse_weld_flange, true});
     // in plate buckling the length of the buckling panel, which every check divides by
     if (r->plate_buckling_variant)
         list.push_back({stiffeners, "a", INPUT_PANEL_LENGTH, r->transverse_spacing, false});
@@ -196,6 +198,18 @@ std::vector<Checked> Values_Of(const PositionRecord* r) {
 }
 
 }  // namespace
+
+TransverseWeldFields Transverse_Weld_Fields(const PositionRecord* r) {
+    TransverseWeldFields f{false, INPUT_WELD_THROAT, INPUT_OPTIONAL_DIMENSION, false};
+    if (r == nullptr || !r->transverse_stiffeners) return f;
+    if (r->load_introduction_variant && r->load_introduction.with_ribs) {
+        f.shown = true;
+    } else if (r->fatigue_variant) {
+        f.shown = f.fatigue = true;
+        f.flange = INPUT_WELD_THROAT;
+    }
+    return f;
+}
 
 std::string Position_Value_Out_Of_Range(const PositionRecord* r) {
     if (r == nullptr) return std::string();

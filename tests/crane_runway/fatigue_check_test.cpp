@@ -1187,7 +1187,8 @@ TEST_F(FatigueCheck, StiffenerWeldEndingInTheWebTakesThePrincipalStressRange) {
         Copy_Profile_Record(&he400a, &p.girder_profile);
         p.transverse_stiffeners = 1;
         p.transverse_profile = Make_Profile(PROFILE_FLAT_BAR, 120, 20, 0, 0, 0, 0);
-        p.transverse_cutout = c.cutout, p.transverse_weld_flange = 5, p.transverse_spacing = 3000;
+        p.transverse_cutout = c.cutout, p.transverse_spacing = 3000;
+        p.transverse_weld_flange = p.transverse_weld_web = 5;  // l = 20 + 2 sqrt 2 5 = 34.1 mm: 80
         for (int r = 0; r < 2; ++r) p.force_rows[r].Mx = 0;
         p.force_rows[0].My = 240e6, p.force_rows[0].Vz = 240e3;
         p.force_rows[1].My = -60e6, p.force_rows[1].Vz = -60e3;

@@ -54,6 +54,7 @@ TEST_F(NotchPoints, WorkRecordFromThePosition) {
     group.count = 3, group.first_distance = 300, group.spacing = 200, group.extra_length = 4, group.side = 2;
     p.stiffener_groups[1].count = 2;  // a flange group takes no part
     p.transverse_stiffeners = 1, p.transverse_cutout = 30, p.transverse_weld_flange = 6, p.transverse_spacing = 2500;
+    p.transverse_weld_web = 4.5;
     p.crane_runway = 1;
     Set_Rail_Defaults(&p.rail);
     p.wheel_load_position = 0, p.F_z_Ed = 80e3, p.e_y = 12.5, p.n_y = 20, p.s_s = 150;
@@ -70,6 +71,7 @@ TEST_F(NotchPoints, WorkRecordFromThePosition) {
     EXPECT_EQ(w.has_transverse_stiffeners, 1);
     EXPECT_EQ(w.transverse_stiffener_cutout, 30.0);
     EXPECT_EQ(w.transverse_stiffener_weld_throat, 6.0);
+    EXPECT_EQ(w.transverse_stiffener_web_weld_throat, 4.5);
     EXPECT_EQ(w.transverse_stiffener_spacing, 2500.0);
     EXPECT_EQ(w.has_rail, 1);
     EXPECT_EQ(w.rail.foot_width, 50.0);
@@ -392,30 +394,46 @@ TEST_F(NotchPoints, RailAndStiffenerCategories) {
         EXPECT_EQ(w.rows[0].delta_tau_C, 80);
     }
 
-    // Transverse stiffeners (Table 8.4 (7), ℓ = t_s + 2√2 a_s): the flange points, and the web
-    // points at the ends of the web welds with the web's shear (8.1(6)) and the same attachment
-    // detail, by principal stresses where the weld ends in the web (corner cut-outs).
+    // Transverse stiffeners (Table 8.4 (7), ℓ = t_s + 2√2 a_s: 80 up to 50 mm, 71 up to 80 mm,
+    // none beyond): the flange points with the throat of the welds to the flanges a_f, and the
+    // web points at the ends of the web welds, with the throat a_w of those, the web's shear
+    // (8.1(6)) and the same attachment detail, by principal stresses where the weld ends in the
+    // web (corner cut-outs).
+    //   t_s 40, a 5:  ℓ = 40 + 2·1.41421·5 = 54.1 > 50 -> 71; a 2: ℓ = 40 + 5.66 = 45.7 -> 80
+    //   t_s 40, a 0: a weld not given, no category (ℓ = 40 would give 80, the bare stiffener's)
+    //   t_s 60, a 8:  ℓ = 60 + 22.6 = 82.6 > 80 -> no category in the table (0)
     struct StiffenerCase {
-        double t_s, a_s, category, cutout;
+        double t_s, a_f, a_w, flange_category, web_category, cutout;
         int principal;
-    } stiffener_cases[] = {{10, 5, 80, 0, 0}, {30, 8, 71, 0, 0}, {35.858, 5, 80, 30, PRINCIPAL_RANGE}};  // ℓ 24.1, 52.6, 50.0
+    } stiffener_cases[] = {
+        {10, 5, 5, 80, 80, 0, 0},                     // ℓ 24.1
+        {30, 8, 8, 71, 71, 0, 0},                     // ℓ 52.6
+        {35.858, 5, 5, 80, 80, 30, PRINCIPAL_RANGE},  // ℓ 50.0
+        {40, 5, 2, 71, 80, 0, 0},                     // ℓ 54.1 at the flanges, 45.7 at the web
+        {40, 2, 5, 80, 71, 0, 0},
+        {40, 5, 0, 71, 0, 0, 0},
+        {40, 0, 0, 0, 0, 0, 0},                       // no welds given
+        {60, 8, 8, 0, 0, 0, 0},                       // ℓ 82.6
+    };
     for (const StiffenerCase& c : stiffener_cases) {
         FatigueWorkRecord w;
         Reset_Fatigue_Work_Record(&w);
         w.girder_profile = Welded();
         w.has_transverse_stiffeners = 1;
         w.transverse_stiffener_profile = Make_Profile(PROFILE_FLAT_BAR, 120, c.t_s, 0, 0, 0, 0);
-        w.transverse_stiffener_weld_throat = c.a_s;
+        w.transverse_stiffener_weld_throat = c.a_f;
+        w.transverse_stiffener_web_weld_throat = c.a_w;
         w.transverse_stiffener_cutout = c.cutout;
         w.notch_point_count = 12;
         for (int i = 0; i < 12; ++i) w.rows[i].kind = NOTCH_TRANSVERSE_STIFFENER;
         Assign_Notch_Categories(&w);
-        EXPECT_EQ(w.rows[0].delta_sigma_x_C, c.category) << c.t_s << " / " << c.a_s;
+        for (int flange : {0, 1, 4, 5, 6, 7, 10, 11})
+            EXPECT_EQ(w.rows[flange].delta_sigma_x_C, c.flange_category) << c.t_s << " / " << c.a_f << " " << flange;
         EXPECT_STREQ(w.rows[0].detail_text, " 8.4(7)");
         EXPECT_EQ(w.rows[0].flags & PRINCIPAL_RANGE, 0);
         for (int web : {2, 3, 8, 9}) {
             EXPECT_EQ(w.rows[web].delta_tau_C, 100) << web;
-            EXPECT_EQ(w.rows[web].delta_sigma_x_C, c.category) << web;
+            EXPECT_EQ(w.rows[web].delta_sigma_x_C, c.web_category) << c.t_s << " / " << c.a_w << " " << web;
             EXPECT_STREQ(w.rows[web].detail_text, " 8.1(6) 8.4(7)") << web;
             EXPECT_EQ(w.rows[web].flags & (CHECK_SIGMA_X | PRINCIPAL_RANGE), CHECK_SIGMA_X | c.principal) << web;
         }

@@ -292,6 +292,8 @@ TEST_F(DetailSketch, WheelLoadsOnTheBottomFlange) {
     model->load_vertical = 110e3;
     model->load_at_bottom = 1;
     model->wheel_edge_distance = 40;
+    // the stiffeners' welds, drawn in the rail's colour, are not what this case looks at
+    model->rib_weld_web = model->rib_weld_flange = 0.0;
     const DetailSketchLayout l = Draw(Fatigue_Check_Page());
     EXPECT_EQ(l.y0, kSkY1);
     EXPECT_EQ(Count_In_Rectangle(GuiColours.grey_blue), 0);

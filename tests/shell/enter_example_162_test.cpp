@@ -106,9 +106,12 @@ TEST_F(EnterExample162, ThroughThePages) {
     PositionRecord& r = PositionRecordInstance;
     DialogValues& d = DialogValuesInstance;
 
-    // register 1: transverse stiffeners, panel length a = 600 cm
+    // register 1: transverse stiffeners welded on with a = 5 mm to the flanges and the web,
+    // panel length a = 600 cm
     Expect_Page("enter_162_register1_defaults");
     Toggle(VIEW_ITEM_CHECK_BOX, &r.transverse_stiffeners);
+    Type(&r.transverse_weld_flange, "5");
+    Type(&r.transverse_weld_web, "5");
     Type(&r.transverse_spacing, "600");
     Expect_Page("enter_162_register1_example");
 

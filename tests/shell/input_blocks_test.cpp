@@ -314,6 +314,51 @@ TEST_F(InputBlocks, PlatesAndWeldThroatsOfTheLoadIntroductionStayInTheirRanges) 
     }
 }
 
+// 162's transverse stiffeners offer the throats of their welds as 163's ribs do, in the rows
+// "Schweißnahtdicke a_st,f am Flansch" and "a_st,w am Steg": the fatigue check takes their toes
+// as transverse attachments of length t_st + 2 sqrt 2 a (EN 1993-1-9 Table 8.4 detail 7), so both
+// welds exist, above 0 up to 250 mm; a value typed is kept (the page set both to 0, and the
+// stiffener was computed as if it had no welds), one outside brings the range's hint.
+TEST_F(InputBlocks, WeldThroatsOfTheFatigueTransverseStiffenersAreOfferedAndKept) {
+    const auto set_up = [&]() {
+        Free_Position_Record(&record);
+        record = PositionRecord{};
+        Reset_Dialog_Values();
+        Load_Example(162);
+        Record_To_Dialog(&record);
+        record.transverse_weld_flange = 4.0, record.transverse_weld_web = 5.0;
+        Use_Girder_Page();
+        Build();
+    };
+    set_up();
+    EXPECT_TRUE(Shows("an den Steifen"));
+    EXPECT_FALSE(Shows("      = 0:  nicht an die Flansche geschweißt"_cp));
+    EXPECT_DOUBLE_EQ(record.transverse_weld_flange, 4.0) << "kept by the page's build";
+    EXPECT_DOUBLE_EQ(record.transverse_weld_web, 5.0) << "kept by the page's build";
+    const char* const weld = "größer als 0 und höchstens 250 mm"_cp;
+    const struct {
+        double* field;
+        const char* typed;
+        double kept;
+        const char* hint;
+    } cases[] = {
+        {&record.transverse_weld_flange, "6", 6.0, nullptr},
+        {&record.transverse_weld_flange, "0", 4.0, weld},
+        {&record.transverse_weld_flange, "-5", 4.0, weld},
+        {&record.transverse_weld_flange, "250.5", 4.0, weld},
+        {&record.transverse_weld_flange, "250", 250.0, nullptr},
+        {&record.transverse_weld_web, "7.5", 7.5, nullptr},
+        {&record.transverse_weld_web, "0", 5.0, weld},
+        {&record.transverse_weld_web, "-1", 5.0, weld},
+        {&record.transverse_weld_web, "251", 5.0, weld},
+    };
+    for (const auto& c : cases) {
+        set_up();
+        Expect_Typed(c.field, c.typed, c.kept, c.hint,
+                     std::string(c.field == &record.transverse_weld_web ? "a_st,w " : "a_st,f ") + c.typed);
+    }
+}
+
 // The lengths, horizontal loads and rail dimensions of the crane-runway pages and the weld of a
 // longitudinal stiffener of the fatigue check are held in their ranges; a value just inside each
 // bound is taken, one just outside brings the hint naming the range and the field keeps its value.

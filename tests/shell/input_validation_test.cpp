@@ -51,6 +51,11 @@ void Bolted_Form_A(PositionRecord& r) {
     r.rail.bolt_edge_distance = 25.0;
 }
 
+// The welds of the transverse stiffeners: throats to the web and to the flanges, mm.
+void Stiffener_Welds(PositionRecord& r, double web, double flange) {
+    r.transverse_weld_web = web, r.transverse_weld_flange = flange;
+}
+
 // Web stiffeners of flat bars 150 x 20 (half width at the web s = 10 mm).
 void Web_Stiffeners(PositionRecord& r, int count, double first, double spacing) {
     r.longitudinal_stiffeners = 1;
@@ -107,15 +112,18 @@ std::vector<Case> Cases() {
              r.rail.connection = 3, r.rail.weld_segment_length = 60.0;
          },
          0, {}, {}, [](const PositionRecord& r) { EXPECT_EQ(r.rail.connection, 3); }},
+        // the transverse stiffeners' welds stay: their toes are notch points on any girder (they
+        // were set to 0, which gave their attachments the category of a bare stiffener)
         {"fatigue without crane runway", 162,
          [](PositionRecord& r) {
              r.crane_runway = 0, r.wheel_load_position = 1;
-             r.transverse_weld_web = r.transverse_weld_flange = 5.0;
+             r.transverse_weld_web = 5.0, r.transverse_weld_flange = 4.0;
          },
          0, {}, {},
          [](const PositionRecord& r) {
              EXPECT_EQ(r.wheel_load_position, 0);
-             EXPECT_DOUBLE_EQ(r.transverse_weld_web + r.transverse_weld_flange, 0.0);
+             EXPECT_DOUBLE_EQ(r.transverse_weld_web, 5.0);
+             EXPECT_DOUBLE_EQ(r.transverse_weld_flange, 4.0);
          }},
         {"load introduction on a bearing: bottom flange", 163,
          [](PositionRecord& r) { r.load_introduction.load_kind = LOAD_SUPPORT; }, 0, {}, {},
@@ -357,12 +365,29 @@ std::vector<Case> Cases() {
         {"eccentric wheel load without transverse stiffeners", 162, [](PositionRecord& r) { r.e_y = 20.0; }, 1,
          {Red("Fehler Quersteifen: Abstand der Quersteifen")}, {"Fehler Quersteifen: Abstand überprüfen!"_cp}, nullptr},
         {"eccentric wheel load held by transverse stiffeners", 162,
-         [](PositionRecord& r) { r.e_y = 20.0, r.transverse_stiffeners = 1; }, 0, {}, {}, nullptr},
+         [](PositionRecord& r) { r.e_y = 20.0, r.transverse_stiffeners = 1, Stiffener_Welds(r, 5.0, 5.0); }, 0, {}, {},
+         nullptr},
+        // The welds of 162's transverse stiffeners decide the category of their toes (EN 1993-1-9
+        // Table 8.4 detail 7, l = t + 2 sqrt 2 a): a throat not given (0, the page of earlier
+        // versions did not offer it) would be l = t = 20 mm, refused; the flat bar 120 x 20 with
+        // a_st,qw = 22 mm: l = 20 + 2 x 1.41421 x 22 = 82.2 mm, beyond the table's 80 mm.
+        {"transverse stiffener welds not given", 162, [](PositionRecord& r) { r.transverse_stiffeners = 1; }, 1,
+         {Red("Fehler Quersteifen: Schweißnahtdicke a╬\\st,qw╬r nicht angegeben (erlaubt: größer als 0 und höchstens "_cp
+              "250 mm)"),
+          Red("Fehler Quersteifen: Schweißnahtdicke a╬\\st,qf╬r nicht angegeben (erlaubt: größer als 0 und höchstens "_cp
+              "250 mm)")},
+         {"Fehler Quersteifen: Schweißnahtdicke angeben!"_cp}, nullptr},
+        {"transverse stiffener welds beyond the attachment lengths of the table", 162,
+         [](PositionRecord& r) { r.transverse_stiffeners = 1, Stiffener_Welds(r, 22.0, 5.0); }, 1,
+         {Red("Fehler Quersteifen: l = t╬\\st╬r + 2"_cp + std::string(RootText) + "2" + kDot +
+              "a╬\\st,qw╬r = 82.2 mm > 80 mm: kein Kerbfall nach EN 1993-1-9 Tab. 8.4(7)"_cp)},
+         {"Fehler Quersteifen: Schweißnahtdicke überprüfen!"_cp}, nullptr},
         // Outstand (300 - 11) / 2 = 144.5 mm; the flat bar 150 mm stands out further, its clear
         // height is its height.
         {"transverse stiffener too high, cut-out too deep, web stiffener higher", 162,
          [](PositionRecord& r) {
              r.transverse_stiffeners = 1;
+             Stiffener_Welds(r, 5.0, 5.0);
              r.transverse_profile.h = 150.0;
              r.transverse_cutout = 160.0;
              Web_Stiffeners(r, 1, 100.0, 100.0);
@@ -379,7 +404,8 @@ std::vector<Case> Cases() {
         // computed as wide as the root radius r = 27 mm (Validation.CutOutBelowTheFillet), kept as
         // entered
         {"a small cut-out keeps its value", 162,
-         [](PositionRecord& r) { r.transverse_stiffeners = 1, r.transverse_cutout = 10.0; }, 0, {}, {},
+         [](PositionRecord& r) { r.transverse_stiffeners = 1, r.transverse_cutout = 10.0, Stiffener_Welds(r, 5.0, 5.0); },
+         0, {}, {},
          [](const PositionRecord& r) { EXPECT_DOUBLE_EQ(r.transverse_cutout, 10.0); }},
         // End plate 200 mm wide, M20 (d0 = 22 mm): e2 = 30 < 1.5 d0 = 33 mm.
         {"fatigue end-plate joint: class 4.8, thread in the shear plane, edge distance", 162,
@@ -468,6 +494,7 @@ TEST_F(Validation, CutOutBelowTheFillet) {
         Defaults(162);
         record.transverse_stiffeners = 1;
         record.transverse_profile.h = 100.0, record.transverse_profile.t_w = 10.0;
+        Stiffener_Welds(record, 5.0, 5.0);
         record.transverse_cutout = c.entered;
         record.print_settings.input_parameters = 0;  // the note then stands in the check's lines
         if (!c.rolled) {

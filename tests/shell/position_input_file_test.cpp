@@ -387,6 +387,21 @@ TEST_F(PositionFile, ValuesOutsideTheirFieldsRangeAreRefused) {
          }, POSITION_INPUT_READ, ""},
         {"transverse stiffeners of 162 not spaced", 162, [](PositionRecord* r) { r->transverse_spacing = 0.0; },
          POSITION_INPUT_READ, ""},
+        // the welds of 162's transverse stiffeners exist, as their page fields say (a throat of
+        // 0 is one not given, in files of the page that did not offer it: read, and the
+        // calculation refuses it naming the throat); a rib of 163 may stand unwelded on the flanges
+        {"transverse stiffener weld of 162 to the web negative", 162, [](PositionRecord* r) {
+             r->transverse_stiffeners = 1, r->transverse_weld_web = -1.0, r->transverse_weld_flange = 5.0;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Steifen: a_st,w = -1 mm (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        {"transverse stiffener weld of 162 to the flanges beyond", 162, [](PositionRecord* r) {
+             r->transverse_stiffeners = 1, r->transverse_weld_web = 5.0, r->transverse_weld_flange = 251.0;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Steifen: a_st,f = 251 mm (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        {"transverse stiffener welds of 162 not given", 162, [](PositionRecord* r) {
+             r->transverse_stiffeners = 1, r->transverse_weld_web = r->transverse_weld_flange = 0.0;
+         }, POSITION_INPUT_READ, ""},
+        {"rib of 163 welded to the flanges negative", 163, [](PositionRecord* r) {
+             r->transverse_weld_flange = -1.0;
+         }, POSITION_INPUT_OUT_OF_RANGE, "Steifen: a_st,f = -1 mm (erlaubt: zwischen 0 und 250 mm)"},
         // a box's flange overhang is a width that may be 0
         {"overhang beyond any flange", 160, [](PositionRecord* r) { r->girder_profile.b_ueo = 6000.0; },
          POSITION_INPUT_OUT_OF_RANGE, "Trägerquerschnitt: b_üo = 6000 mm (erlaubt: zwischen 0 und 5000 mm)"_cp},

@@ -1,6 +1,7 @@
 // The program's command line, run as a child process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -280,9 +281,9 @@ TEST(ProgramStart, ValuesTakenOtherwiseAreSaidInTheList) {
     auto with_level = [&](int n) {
         return changed(crane, {{level, " 7\n 1 0 1 1 " + std::to_string(n) + " 5.000000 0 1 0 1 1 1 0 0 0.000000\n"}});
     };
-    const std::string cutout = " 30.000000 0.000000 0.000000 6000.000000 1\n";
+    const std::string cutout = " 30.000000 5.000000 5.000000 6000.000000 1\n";
     auto with_cutout = [&](const char* c) {
-        return changed(crane, {{cutout, std::string(" ") + c + " 0.000000 0.000000 6000.000000 1\n"}});
+        return changed(crane, {{cutout, std::string(" ") + c + " 5.000000 5.000000 6000.000000 1\n"}});
     };
     const std::string form_a = " 1 3 200.000000 76.200000 3810000.000000 9800000.000000 2370000.000000 6500.000000\n";
     const std::string bolts = " 1 0 5.000000 60.000000 0 25.000000\n";
@@ -364,6 +365,91 @@ TEST(ProgramStart, ValuesTakenOtherwiseAreSaidInTheList) {
     EXPECT_EQ(both.list, right.list);
     EXPECT_EQ(both.list.find("(beidseitig)"), std::string::npos);
     EXPECT_EQ(both.list.find("(rechts)"), std::string::npos);
+}
+
+// The throats of 162's transverse stiffener welds decide the category of the stiffeners' toes,
+// whether the position was made on the page or in a file: EN 1993-1-9 Table 8.4 detail 7, a
+// transverse attachment of length l = t_st + 2 sqrt 2 a in the stress direction, 80 up to 50 mm,
+// 71 up to 80 mm.  The 162 example (HE 400 A with a crane rail) with its transverse flat bars
+// made 40 mm thick, every notch point of theirs chosen and the governing choice off:
+//   a = 5 mm:  l = 40 + 2 x 1.41421 x 5 = 54.1 mm > 50  -> 71 at the flange and at the web
+//   a_st,qw = 2 mm at the web: l = 40 + 5.66 = 45.7 mm   -> 80 there, the flanges' 5 mm 71
+//   no throat given (0: the page set both to 0, the calculation took l = t_st = 40 mm and 80):
+//   no category at its toes, and refused with the throat's name and range, in the list and on
+//   standard error
+//   a = 15 mm: l = 40 + 42.4 = 82.4 mm > 80, where the table gives none: refused
+// Points 21 (y = -125.5, z = 19.0: the top flange beside the stiffener's edge) and 23 (y = -5.5,
+// z = 49.0: the web below the stiffener's cut-out of 30 mm) stand for the flange and the web.
+TEST(ProgramStart, TransverseStiffenerWeldsDecideTheCategoryOfTheirToes) {
+    const std::string example = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/162/P001_01.INP");
+    const std::string bar = " 0 1 120.000000 20.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000\n";
+    const std::string last = " 30.000000 5.000000 5.000000 6000.000000 1\n";
+    auto position = [&](const std::string& web, const std::string& flange) {
+        std::string text = example;
+        auto change = [&](const std::string& from, const std::string& to) {
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        };
+        change(bar, " 0 1 120.000000 40.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000\n");
+        change(last, " 30.000000 " + web + " " + flange + " 6000.000000 1\n");
+        change(" 1 1 0 34\n", " 1 0 0 34\n");  // every chosen point, not the governing ones
+        // the stiffeners' twelve points (kind 1) chosen
+        for (std::size_t at = text.find("\n 0 1 "); at != std::string::npos; at = text.find("\n 0 1 ", at + 1))
+            if (std::count(text.begin() + at + 1, text.begin() + text.find('\n', at + 1), ' ') == 8) text[at + 2] = '1';
+        return text;
+    };
+    // the category of delta sigma_x in the list's table of categories at the point numbered n
+    auto category = [](const std::string& list, int n) {
+        std::istringstream in(list);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::string number, y, z, delta_sigma_x;
+            if (words >> number >> y >> z >> delta_sigma_x && number == std::to_string(n) &&
+                line.find("8.4(7)") != std::string::npos)
+                return delta_sigma_x;
+        }
+        return std::string("(none)");
+    };
+    const struct {
+        const char* what;
+        std::string web, flange;
+        const char* flange_category;  // at point 21 ("0.0": none)
+        const char* web_category;     // at point 23
+        std::string said;             // the refusal in the list (said on standard error too)
+    } cases[] = {
+        {"both 5 mm", "5.000000", "5.000000", "71.0", "71.0", ""},
+        {"web 2 mm", "2.000000", "5.000000", "71.0", "80.0", ""},
+        {"not given", "0.000000", "0.000000", "0.0", "0.0",
+         "Fehler Quersteifen: Schweißnahtdicke a╬\\st,qw╬r nicht angegeben (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        {"flange not given", "5.000000", "0.000000", "0.0", "71.0",
+         "Fehler Quersteifen: Schweißnahtdicke a╬\\st,qf╬r nicht angegeben (erlaubt: größer als 0 und höchstens 250 mm)"_cp},
+        {"15 mm", "15.000000", "5.000000", "71.0", "0.0", "82.4 mm > 80 mm: kein Kerbfall nach EN 1993-1-9 Tab. 8.4(7)"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Kranbahn\n";
+        Write_File(folder.file("P001_01.INP"), position(c.web, c.flange));
+        std::string err;
+        const int code = Run_Batch_In(folder, 162, &err);
+        const std::string list =
+            std::filesystem::exists(folder.file("P001_01.OLI")) ? Read_File(folder.file("P001_01.OLI")) : "";
+        // (a weld not given has no category: 0, never the bare stiffener's 80)
+        EXPECT_EQ(code, 1) << c.what << ": " << err;
+        EXPECT_EQ(category(list, 21), c.flange_category) << c.what;
+        EXPECT_EQ(category(list, 23), c.web_category) << c.what;
+        EXPECT_EQ(category(list, 27), c.flange_category) << c.what << ": the bottom flange on the other side";
+        if (c.said.empty()) {
+            EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos) << c.what;
+            EXPECT_EQ(err, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(list.find(c.said), std::string::npos) << c.what;
+        EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos) << c.what;
+        EXPECT_NE(err.find("stegblech: Fehler Quersteifen: "), std::string::npos) << c.what << ": " << err;
+        EXPECT_NE(err.find("; die Position wird nicht berechnet"), std::string::npos) << c.what << ": " << err;
+    }
 }
 
 // A position whose national annex cannot be had is not computed: the stand-in values would be

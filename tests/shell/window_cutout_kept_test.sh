@@ -33,13 +33,13 @@ act xdotool key Escape
 click $((1280 - 428 + 380 + 20)) 27
 act xdotool mousemove --window "$window" 600 600
 save_at_end_dialog
-grep -q '^ 10.000000 0.000000 0.000000 6000.000000 1$' "$work/P001_01.INP" || {
+grep -q '^ 10.000000 5.000000 5.000000 6000.000000 1$' "$work/P001_01.INP" || {
   echo "FAIL: the cut-out typed was not kept:"; tail -8 "$work/P001_01.INP"; exit 1; }
 # The notch points at the stiffener's cut-out, which the file keeps with the table, lie where the
 # checks take the cut-out, 27 mm from the flanges' inner faces (the example's 30 mm put them at
 # y = 5.5 + 30 = 35.5 and z = 19 + 30 = 49, 390 - 19 - 30 = 341 mm): y = t_w/2 + r = 5.5 + 27 =
 # 32.5 mm (32.500001, the catalogue's radius), z = t_f + r = 46 and h - t_f - r = 344 mm.
-sed -e 's/^ 30.000000 0.000000 0.000000 6000.000000 1$/ 10.000000 0.000000 0.000000 6000.000000 1/' \
+sed -e 's/^ 30.000000 5.000000 5.000000 6000.000000 1$/ 10.000000 5.000000 5.000000 6000.000000 1/' \
     -e 's/ \(-\?\)35.500000 / \132.500001 /' -e 's/ 49.000000 80/ 46.000000 80/' -e 's/ 341.000000 80/ 344.000000 80/' \
   "$source/examples/162/P001_01.INP" > "$work/expected.INP"
 cmp -s "$work/expected.INP" "$work/P001_01.INP" || {

@@ -268,6 +268,8 @@ void Set_Wheel(PositionRecord* r, const Wheel& w) {
         q.h = std::floor(0.8 * (std::min(g.b_fo, g.b_fu) - g.t_w) / 2.0);
         q.t_w = w.stiffener_t;
         q.material = material;
+        // welded on all round with fillets of 0.4 t (at least 3 mm), as the page asks for them
+        r->transverse_weld_web = r->transverse_weld_flange = std::max(3.0, std::round(0.4 * w.stiffener_t));
     }
 }
 
