@@ -526,6 +526,15 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
     return sigma_cr_p;
 }
 
+bool Edges_Compressed_Alike(double sigma_1, double sigma_2) {
+    // An absolute 0.001 N/mm² took a web under N alone, whose stresses on the section shifted by
+    // shear lag differed by 5·10⁻⁵ of them, as uniform at 15.0 N/mm² (the lower ρ_c of both edge
+    // stiffeners, 0.584) and the bottom edge as the more compressed at 22.5 N/mm² (0.676).
+    // Stresses that both vanish (the checks' tolerance of 0.001 N/mm²) compress neither edge.
+    const double larger = std::max(std::fabs(sigma_1), std::fabs(sigma_2));
+    return larger <= 0.001 || std::fabs(sigma_1 - sigma_2) <= 0.0005 * larger;
+}
+
 int Use_Orthotropic_Plate(int compressed_stiffeners, int chosen, int cr_method, FILE* stream, int level) {
     if (chosen) return 1;
     if (cr_method != 0 || compressed_stiffeners < 3) return 0;

@@ -84,3 +84,10 @@ double Calc_Plate_Critical_Stress(const PlateRecord* plate, int two_sided, const
 // more stiffeners lie in the compression zone, since A.2 treats one or two only; the latter is
 // said in a line at level >= 1.  1 for A.1, 0 for A.2.
 int Use_Orthotropic_Plate(int compressed_stiffeners, int chosen, int cr_method, FILE* stream, int level);
+// Whether the edge stresses σ_1, σ_2 (compression positive) of a stiffened plate count as a
+// uniform compression where the column of the stiffener next to the more compressed edge is
+// chosen (EN 1993-1-5 4.5.3(3); under uniform compression either edge is that one): within
+// 0.05 % of the larger of them (ψ = 1.000 as printed), or both within 0.001 N/mm² of 0.  A
+// share of the stresses, not a fixed N/mm², so that the choice follows ψ alone as the clause
+// does and the same stress ratio under larger loads keeps its column.
+bool Edges_Compressed_Alike(double sigma_1, double sigma_2);

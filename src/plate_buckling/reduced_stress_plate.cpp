@@ -216,10 +216,13 @@ double Check_Stiffened_Plate_Reduced_Stress(ReducedStressPlateRecord* record, FI
     // its loaded edge whichever edge is the more compressed (EN 1993-1-5 10(3), (5): α_ult,k and
     // α_cr of the whole stress field, (10.5) at the most critical point); the stiffener share of
     // its k_F belongs to the stiffener next to the loaded edge.
+    // Uniform compression as in the effective-area method (Edges_Compressed_Alike: a share of the
+    // stresses, so that the choice follows ψ alone).
     int i = 1;
-    if (s1 > s2 + kTol) {
+    const bool alike = Edges_Compressed_Alike(s1, s2);
+    if (!alike && s1 > s2) {
         i = 1;
-    } else if (s2 > s1 + kTol) {
+    } else if (!alike && s2 > s1) {
         i = n;
     } else if (std::fabs(p) > kTol) {
         i = r.load_at_bottom ? n : 1;

@@ -288,7 +288,8 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
         // of the plate's (each stiffener alone with its neighbours rigid, A.2.2, both lumped,
         // A.2.1(4)); σ_cr,c that of the column of the stiffener next to the more compressed edge
         // (4.5.3(3)).  Under uniform compression either edge is the more compressed one: the
-        // lower ρ_c of the two stiffeners next to the edges, on the safe side.
+        // lower ρ_c of the two stiffeners next to the edges, on the safe side (uniform: edge
+        // stresses within a share of them, Edges_Compressed_Alike, whatever the loads' size).
         int governing = first_compressed;
         double rho_c_common = -1.0;
         double sigma_cr_p_single[BUCKLING_GROUP_MAX_STIFFENERS + 1] = {};
@@ -303,8 +304,9 @@ int Check_Stiffened_Plate_Part(PlatePartRecord* part, FILE* stream, int level) {
                         part->stiffener_edge_distance_1, part->stiffener_edge_distance_2, 0, 0, 0, nullptr, 0);
                 }
             }
-            const double gap = input.sigma_1 - input.sigma_2;
-            const int candidates[2] = {gap > -0.001 ? first_compressed : 0, gap < 0.001 ? last_compressed : 0};
+            const bool alike = Edges_Compressed_Alike(input.sigma_1, input.sigma_2);
+            const int candidates[2] = {alike || input.sigma_1 > input.sigma_2 ? first_compressed : 0,
+                                       alike || input.sigma_2 > input.sigma_1 ? last_compressed : 0};
             for (int g : candidates) {
                 if (g == 0) continue;
                 // The other stiffeners' and the pair's σ_cr,p bound this one's.

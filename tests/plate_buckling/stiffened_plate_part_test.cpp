@@ -200,6 +200,36 @@ TEST_F(StiffenedPlatePart, TwoCompressedStiffenersAlsoBuckleTogether) {
     EXPECT_NEAR(SubpanelResults.A_st_eff[1], 0.88382 * 1440, 0.05);
 }
 
+TEST_F(StiffenedPlatePart, UniformCompressionByTheStressRatioWhateverTheStressesSize) {
+    // The pair of UniformCompressionWithTwoFlatStiffeners (bars 120 × 12 at 300 and 600 mm of a
+    // web 1500 × 12, a = 2500): under uniform compression either edge is the more compressed one
+    // and the lower ρ_c of the two edge bars' columns governs, bar 1's 0.54233 (bar 2's own is
+    // 0.69045).  Whether the edges count as alike is a matter of ψ alone: edge stresses 2·10⁻⁵
+    // apart (ψ = 0.99998, printed 1.000) are uniform at 150 N/mm² (0.003 N/mm² apart) as at
+    // 15 N/mm² (0.0003 apart); a fixed 0.001 N/mm² took bar 2's column at 150 and bar 1's at 15,
+    // ρ_c 0.69045 against 0.54233 for the same stress ratio.  At ψ = 0.999 the edge with the
+    // larger stress is the more compressed one (4.5.3(3)): bar 2's column where it is edge 2,
+    // bar 1's where it is edge 1 (ψ = 0.999 moves λ_p, λ_c and σ_cr,p at the edge by some 0.03 %:
+    // ρ_c within 0.001 of its value at ψ = 1).  The sub-panels are classed as for the member's
+    // stability check, without the raise of the class-3 limit by (f_y/(γM0 σ_com,Ed))^½, which
+    // would leave the third sub-panel (c/t = 74.5) fully effective at 15 N/mm².
+    const struct {
+        double sigma_1, sigma_2, rho_c;
+    } cases[] = {
+        {150, 150.003, 0.54233},  {150.003, 150, 0.54233},  {15, 15.0003, 0.54233},
+        {15.0003, 15, 0.54233},   {150, 150.15, 0.69045},   {150.15, 150, 0.54233},
+        {15, 15.015, 0.69045},    {15.015, 15, 0.54233},
+    };
+    for (const auto& c : cases) {
+        Set_Up_Pair(12, 2500, c.sigma_1, c.sigma_2, 120, 12, 300, 300);
+        part.classify_without_stress = 1;
+        ASSERT_EQ(Check_Stiffened_Plate_Part(&part, nullptr, 0), 0) << c.sigma_1 << " " << c.sigma_2;
+        for (int k = 0; k < 2; ++k)
+            EXPECT_NEAR(SubpanelResults.A_st_eff[k], c.rho_c * 1440, 1.44)
+                << c.sigma_1 << " " << c.sigma_2 << " bar " << k + 1;
+    }
+}
+
 TEST_F(StiffenedPlatePart, ThreeCompressedStiffenersMakeAnOrthotropicPlate) {
     // Web 1600 × 10 of S355, a = 3000, σ = 355 N/mm² on both edges, flat bars 80 × 8 at 400, 800
     // and 1200 mm (w = 8): sub-panels 396, 392, 392, 396 mm.  A.2 treats one or two stiffeners in
