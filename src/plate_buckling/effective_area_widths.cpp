@@ -31,9 +31,20 @@ struct SectionStress {
     double At(double z) const { return (A > 0.001 ? N / A : 0.0) + (I > 0.001 ? M / I * (z - z_s) : 0.0); }
 };
 
+// The moment about the working section's centroid: N_Ed acts at the gross section's centroid, so
+// a section whose flanges were reduced carries N_Ed·(z_s − z_s,gross) beside M_Ed (4.4(3)).  The
+// pass of A_eff under N_Ed alone (separate mode) takes uniform compression (EN 1993-1-5 4.3(3)):
+// the shift e_N of its centroid enters the verification as ΔM_Ed = N_Ed·e_N (4.6), not the
+// stresses of the pass.  A gradient there would pick the column of 4.5.3(3) by the edge that
+// the reduced flanges happen to leave more compressed.
+double Moment_About_Working_Centroid(const EffectiveAreaRun& run, double N_p, double M_p, double z_s) {
+    const bool axial_alone = run.calc->separate_A_W && M_p == 0.0;
+    return axial_alone ? 0.0 : M_p - N_p * (z_s - run.z_s_gross);
+}
+
 SectionStress Stress_Of(const EffectiveAreaRun& run, double N_p, double M_p) {
     const ProfileRecord& g = run.girder;
-    return {N_p, M_p - N_p * (g.z_s - run.z_s_gross), g.A, g.I_y, g.z_s};
+    return {N_p, Moment_About_Working_Centroid(run, N_p, M_p, g.z_s), g.A, g.I_y, g.z_s};
 }
 
 // Effective total width 2 (b_eff + r) + t_w of one outstand flange of an I girder; 0 when its
@@ -577,7 +588,8 @@ int Web_Stresses_From_Effective_Flanges(EffectiveAreaRun& run, double N_p, doubl
     const int built = Build_Effective_Girder_Section(&section, groups, c.zones, nullptr);
     Set_Plastic_Moduli_Wanted(plastic);
     if (built != 0 || section.A <= 0.001 || section.I_y <= 0.001) return 1;
-    const SectionStress st{N_p, M_p - N_p * (section.z_s - run.z_s_gross), section.A, section.I_y, section.z_s};
+    const SectionStress st{N_p, Moment_About_Working_Centroid(run, N_p, M_p, section.z_s), section.A, section.I_y,
+                           section.z_s};
     const bool stiffened = c.groups[CALC_GROUP_WEB].count > 0;
     const double r_o = stiffened ? 0.0 : run.r_o, r_u = stiffened ? 0.0 : run.r_u;
     run.sigma_start[CALC_GROUP_WEB] = st.At(g.t_fo + r_o);

@@ -582,6 +582,38 @@ TEST_F(EffectiveArea, SeparateModulusForTheMomentOfTheShiftedCentroid) {
     }
 }
 
+TEST_F(EffectiveArea, EffectiveAreaUnderAxialForceAloneTakesUniformCompression) {
+    // EN 1993-1-5 4.3(3): A_eff under N_Ed alone is found under uniform compression; the shift e_N
+    // of its centroid enters η1 as N_Ed·e_N (4.6), not the pass's stresses.  Welded I, S355
+    // (ε = 0.81362), web 1515 × 10 between an upper flange 600 × 10 and a lower one 400 × 25,
+    // N_Ed = 2000 kN, A_eff and W_eff apart.
+    // The upper flange's outstands buckle (c/t = 295/10 = 29.5, ψ = 1, k_σ = 0.43:
+    // λ_p = 29.5/(28.4·0.81362·0.65574) = 1.9469, ρ = (1.9469 - 0.188)/1.9469² = 0.46404), so the
+    // reduced section's centroid lies below the gross one.  The web is nonetheless uniformly
+    // compressed: k_σ = 4, λ_p = 151.5/(28.4·0.81362·2) = 3.2783, ρ = (3.2783 - 0.22)/3.2783² =
+    // 0.28456, b_eff = 431.10 mm, the hole 1515 - 431.10 = 1083.90 mm about the web's middle.
+    // Before, N_Ed at the gross centroid of the reduced section bent the web (the lower edge more
+    // compressed, ψ < 1), which narrowed the hole and, on a stiffened web, chose the column of
+    // the stiffener next to that edge.
+    Worked_Girder();
+    calc->girder = Welded_I(1550, 10, 400, 25);
+    calc->girder.b_fo = 600;
+    calc->girder.t_fo = 10;
+    Make_S355(&calc->girder);
+    calc->separate_A_W = 1;
+    calc->max_iterations = 0;
+    calc->N_Ed = 2000e3;
+    EXPECT_NE(Run(2), PLATE_BUCKLING_ERROR);
+    // σ = 2000·10³/(31 150 - (600 - 283.9)·10) = 71.5 N/mm² at both edges of the web;
+    // λ_p = (f_y/σ_cr)^½ with σ_cr = 4·189 802·(10/1515)² = 33.078: 3.2760 (28.4ε rounds it),
+    // ρ = 0.28475, b_eff = 431.4 mm.
+    const std::vector<std::string> expected = {
+        "Spannungen am Blechrand ╠╬\\o╬r = 71.5 N/mm², ╠╬\\u╬r = 71.5 N/mm²"_cp,
+        "wirksame Breite b╬\\c,eff╬r = ╦╬/.╬rb = 431.4 mm  (b╬\\e1╬r = 215.7 mm,  b╬\\e2╬r = 215.7 mm)"_cp,
+    };
+    for (const std::string& line : expected) EXPECT_TRUE(Has_Line(line)) << line;
+}
+
 TEST_F(EffectiveArea, PlateInsideAClosedStiffenerTakesRhoC) {
     // EN 1993-1-5 4.5.1(3), (4): the plate between the walls of a closed stiffener is a sub-panel
     // of A_c,eff,loc and enters ρ_c·A_c,eff,loc.  Welded I, web 1800 × 10, flanges 400 × 25, S355
