@@ -11,6 +11,7 @@
 #include <string>
 
 #include "connections/connection_pages.h"
+#include "platform/platform.h"
 #include "tstub_fixture.h"
 
 namespace {
@@ -215,7 +216,8 @@ TEST_F(ConnectionJobNormalForm, JobsWithoutOneReadingAreRefused) {
                                 " slot.job -refresh >/dev/null 2>err.txt";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_NE(Read_File(folder.file("err.txt")).find("Schlitznaht nur mit Bemessungsschnittgrößen im Anschlussblech 1"),
+    EXPECT_NE(Read_File(folder.file("err.txt"))
+                  .find(Text_For_Terminal("Schlitznaht nur mit Bemessungsschnittgrößen im Anschlussblech 1"_cp)),
               std::string::npos)
         << Read_File(folder.file("err.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder.file("slot.OLI")));
