@@ -7,8 +7,9 @@
 // fitted, countersunk or threaded-hole bolt, an anchor bolt, a rivet or a pin in anything but a
 // normal hole; an injection bolt in a slotted hole), a countersunk bolt of stainless steel or with
 // an HV set of a preloadable class, a fitted bolt of own dimensions, and the switches of the
-// T-stub in tension outside their choices, and a number of an enabled joint outside the range
-// that its page field takes (section_records/input_ranges.h).  Changed with a note: the slip resistance of a bolt
+// T-stub in tension outside their choices, a slot or plug weld whose loading is not given as the
+// forces in plate 1, and a number of an enabled joint outside the range that its page field takes
+// (section_records/input_ranges.h).  Changed with a note: the slip resistance of a bolt
 // that cannot be preloaded (EN 1993-1-8 3.1.2(2): only classes 8.8 and 10.9 in HV sets), and with
 // it a long slotted hole, which belongs to slip-resistant connections only.
 #include <algorithm>
@@ -324,6 +325,19 @@ int Bring_Connection_Job_To_Normal_Form(ConnectionJobRecord* job) {
     if (job->boltedJointOn)
         if (const char* reason = Bolted_Joint_Switch_Refusal(&job->boltedJoint)) return Refuse("Schraubenverbindung: %s", reason), 1;
     if (job->tensionTStubOn && !TStub_Has_One_Reading(&job->tensionTStub)) return 1;
+    // a slot or plug weld carries shear only and is given the forces in plate 1, the one form its
+    // page offers: a loading of another form would be dropped by the weld's validation (a slot
+    // weld under 5000 kN/m given per length computed to U = 0)
+    if (job->weldJointOn) {
+        const WeldCheckRecord& w = job->weldJoint;
+        const int kind = w.weld.weld_type;
+        if ((kind == WELD_SLOT || kind == WELD_PLUG) && w.input_mode != WELD_INPUT_FORCES)
+            return Refuse("Schweißnaht: %s nur mit Bemessungsschnittgrößen im Anschlussblech 1, nicht mit %s (die "_cp
+                          "Eingabe bietet keine andere Form)",
+                          kind == WELD_SLOT ? "Schlitznaht" : "Lochschweißung"_cp,
+                          w.input_mode == WELD_INPUT_STRESSES ? "Bemessungsspannungen" : "Kräften je Längeneinheit"_cp),
+                   1;
+    }
     if (job->boltedJointOn) job->boltNotes = Complete_Fastener(&job->boltedJoint.fastener);
     if (job->tensionTStubOn) {
         TStubRecord& t = job->tensionTStub;

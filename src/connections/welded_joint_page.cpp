@@ -592,7 +592,7 @@ void Draw_Welded_Joint_Sketch(int x1, int y1, int x2, int y2, void* user) {
             const int wide = px(Mw);
             Draw_Weld_Plates_Sketch(cx, top_1, wide / 2, wide, px(M), px(tp), p1, p2, label_1, label_2, angle, 1,
                                     in_line ? 1 : 0, 1);
-            Draw_Weld_Seam_Sketch(cx, top_1, p1, p2, px(tp), px(a), kind == WELD_FILLET ? px(w.penetration) : 0,
+            Draw_Weld_Seam_Sketch(cx, top_1, p1, p2, px(tp), px(a), kind == WELD_FILLET ? px(Fillet_Penetration_As_Taken(r, nullptr)) : 0,
                                   kind, w.full_penetration, r->side == 0 ? 1 : 0, angle, 1, in_line ? 1 : 0, 1);
         }
         pxFgc(GuiColours.black);

@@ -103,7 +103,11 @@ double Ribs(TopCheck& c, double F, bool store, double* U_R, bool* carried) {
     Copy_Material_for_Plate(&c.prof.material, &rib.material, P.transverse_profile.t_w);
     rib.thickness = P.transverse_profile.t_w;
     rib.width = P.transverse_profile.h;
-    rib.length = P.transverse_profile.b_fo;
+    // A rib that reaches into the far flange's fillet (or beyond the web) stands over the full
+    // height: its length goes in as not given, the clear web height (the validation's
+    // ribs_full_height, and the list names both lengths).
+    const double l_given = P.transverse_profile.b_fo;
+    rib.length = std::fabs(Rib_Length_As_Checked(&P.girder_profile, l_given) - l_given) > 0.001 ? 0.0 : l_given;
     FILE* s = c.s;
     if (s != nullptr) {
         if (c.level < 2)

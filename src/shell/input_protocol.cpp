@@ -112,6 +112,7 @@ void Print_Transverse_Stiffeners(PositionRecord* r, FILE* s, int level, int addi
         }
         Write_OLI_Line(s, "\n");
         Indent(0.3);
+        if (ribs) Write_Rib_Length_Note(s, &r->girder_profile, r->transverse_profile.b_fo);
     }
     if (r->fatigue_variant || ribs) {
         if (r->transverse_cutout > 0.1)

@@ -645,6 +645,11 @@ void Check_Transverse_Stiffeners(Validation& v, bool cutout) {
     const double taken = Cleared_Stiffener_Cutout(&g, r->transverse_cutout);
     if (cutout && v.stream != nullptr && !r->print_settings.input_parameters)
         Write_Cleared_Stiffener_Cutout_Note(v.stream, &g, r->transverse_cutout);
+    // A rib reaching into the far flange's fillet is computed over the full web height and kept
+    // as entered: the list says both, in the input protocol, else here.
+    const bool ribs = r->load_introduction_variant && !r->crane_runway && r->load_introduction.with_ribs;
+    if (ribs && v.stream != nullptr && !r->print_settings.input_parameters)
+        Write_Rib_Length_Note(v.stream, &g, q.b_fo);
     if (cutout && taken > clear + kTolerance)
         Report_Red(v, E_TRANSVERSE_CUTOUT, "Fehler Quersteifen: Aussparung überprüfen!"_cp,
                    Format("Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.1lf > lichte Profilhöhe b╬\\q╬r' = %.1lf mm"_cp,

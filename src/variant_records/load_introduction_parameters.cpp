@@ -113,11 +113,8 @@ int Validate_Load_Introduction_Input(LoadIntroductionParameters* p, const LoadIn
     }
     if (pos->has_transverse_stiffeners && p->with_ribs && pos->girder_profile != nullptr &&
         pos->transverse_stiffener_profile != nullptr) {
-        double r = Larger_Fillet(pos->girder_profile);
-        double h_w = Clear_Web_Height(pos->girder_profile);
-        double& l = pos->transverse_stiffener_profile->b_fo;
-        if (l > h_w - r) l = h_w;
-        p->ribs_full_height = (l < 0.01 || l > h_w - 0.01) ? 1 : 0;
+        // the length stays as entered; the checks take it as Rib_Length_As_Checked gives it
+        p->ribs_full_height = Rib_Reaches_Both_Flanges(pos->girder_profile, pos->transverse_stiffener_profile->b_fo);
     } else {
         p->ribs_full_height = 0;
     }
@@ -166,6 +163,48 @@ void Write_Cleared_Stiffener_Cutout_Note(FILE* stream, const ProfileRecord* gird
     Write_OLI_Line(stream,
                    "%sgerechnet wird mit c╬\\st,q╬r = %.1lf mm, da die Steife nicht in die %s reicht (für den "_cp
                    "Querschnitt der Steife die sichere Seite).\n"_cp,
+                   LinePrefixText, taken, girder->rolled ? "Ausrundung" : "Halsnaht");
+}
+
+int Rib_Reaches_Both_Flanges(const ProfileRecord* girder, double given) {
+    if (girder == nullptr || given < 0.01) return 1;
+    // within the larger fillet of the far flange (and never closer than 0.01 mm to it, so that a
+    // butt-welded girder's rib a hair short of the flange is one rule with the rib check's)
+    const double h_w = Clear_Web_Height(girder);
+    return given > h_w - std::max(Larger_Fillet(girder), 0.01) ? 1 : 0;
+}
+
+double Rib_Length_As_Checked(const ProfileRecord* girder, double given) {
+    if (girder == nullptr || given < 0.01) return given;
+    return Rib_Reaches_Both_Flanges(girder, given) ? Clear_Web_Height(girder) : given;
+}
+
+void Write_Rib_Length_Note(FILE* stream, const ProfileRecord* girder, double given) {
+    const double taken = Rib_Length_As_Checked(girder, given);
+    if (stream == nullptr || girder == nullptr || !(std::fabs(taken - given) > 0.001)) return;
+    const double h_w = Clear_Web_Height(girder);
+    // the larger fillet of the two junctions: a root radius, or a weld's leg (none at butt welds)
+    const double fillet = Larger_Fillet(girder);
+    if (given > h_w - 0.01) {
+        // beyond the web, or within a hair of the far flange
+        Write_OLI_Line(stream, "%sLänge der Rippen: eingegeben l╬\\st,q╬r = %.1lf mm, lichte Steghöhe h╬\\w╬r = %.1lf mm;\n"_cp,
+                       LinePrefixText, given, h_w);
+        Write_OLI_Line(stream,
+                       "%sgerechnet wird mit l╬\\st,q╬r = h╬\\w╬r = %.1lf mm: die Rippen reichen über die volle Steghöhe "_cp
+                       "von Flansch zu Flansch.\n"_cp,
+                       LinePrefixText, taken);
+        return;
+    }
+    char symbol[32];
+    if (girder->rolled)
+        std::snprintf(symbol, sizeof symbol, "%s", "r");
+    else
+        std::snprintf(symbol, sizeof symbol, "a%s√2"_cp, MultiplyDotText);
+    Write_OLI_Line(stream, "%sLänge der Rippen: eingegeben l╬\\st,q╬r = %.1lf mm > h╬\\w╬r−%s = %.1lf−%.1lf = %.1lf mm;\n"_cp,
+                   LinePrefixText, given, symbol, h_w, fillet, h_w - fillet);
+    Write_OLI_Line(stream,
+                   "%sgerechnet wird mit l╬\\st,q╬r = h╬\\w╬r = %.1lf mm, da die Rippen am anderen Flansch in die %s "_cp
+                   "reichen: sie stehen über die volle Steghöhe.\n"_cp,
                    LinePrefixText, taken, girder->rolled ? "Ausrundung" : "Halsnaht");
 }
 

@@ -10,8 +10,6 @@
 
 #include <cstdio>
 
-#include <cstdio>
-
 #include "section_records/section_records.h"
 
 enum {
@@ -74,9 +72,9 @@ void Clear_Load_Introduction_Max_Utilisation(LoadIntroductionParameters* paramet
 int Write_Load_Introduction_Parameters(FILE* stream, const LoadIntroductionParameters* parameters);
 int Read_Load_Introduction_Parameters(FILE* stream, LoadIntroductionParameters* parameters, int version);
 
-// Validation: no ribs on crane runways; a rib longer than the clear web height less the larger
-// fillet reaches over the full height; supports are not checked in the span (location 0 becomes
-// 1), other loads keep their location on either flange.  Returns 0.
+// Validation: no ribs on crane runways; ribs_full_height by Rib_Reaches_Both_Flanges (the rib
+// length stays as entered); supports are not checked in the span (location 0 becomes 1), other
+// loads keep their location on either flange.  Returns 0.
 int Validate_Load_Introduction_Input(LoadIntroductionParameters* parameters,
                                      const LoadIntroductionPositionFields* position);
 
@@ -91,6 +89,18 @@ double Cleared_Stiffener_Cutout(const ProfileRecord* girder, double given);
 // Writes the list's two lines for a given cut-out taken wider so: the entered and the computed
 // value and why; nothing when the cut-out is taken as entered.
 void Write_Cleared_Stiffener_Cutout_Note(FILE* stream, const ProfileRecord* girder, double given);
+// 1 when a rib of the given length l (the transverse-stiffener profile's b_fo) reaches over the
+// full clear web height h_w = h - t_fo - t_fu: not given (below 0.01 mm, the default length h_w),
+// or longer than h_w less the larger fillet of the web-flange junctions (root radius r, or weld
+// leg a·√2; at least 0.01 mm).  Such a rib ends in the fillet (or beyond the web) at the other
+// flange: it cannot stand there free, and is a full-height rib.  Else 0: the rib ends in the web.
+int Rib_Reaches_Both_Flanges(const ProfileRecord* girder, double given);
+// The rib length the checks take: h_w for a given rib that reaches both flanges, else the
+// length as given (also one not given).  The record keeps what was entered.
+double Rib_Length_As_Checked(const ProfileRecord* girder, double given);
+// Writes the list's two lines for a rib length taken as h_w: the entered and the computed value
+// and why; nothing when the length is taken as entered.
+void Write_Rib_Length_Note(FILE* stream, const ProfileRecord* girder, double given);
 // Fill the rib dimensions not given (l: clear web height, b: smaller flange outstand, c: the
 // default cut-out) and put the user's values back afterwards; always as a pair.
 void Apply_Default_Rib_Dimensions(const LoadIntroductionPositionFields* position);

@@ -89,10 +89,27 @@ int Write_Weld_Check_Record(FILE* file, const WeldCheckRecord* record);
 // side outside 0 .. 2, an input form outside the three, a packing switch other than 0 and 1), else 0.
 int Read_Weld_Check_Record(FILE* file, WeldCheckRecord* record);
 
-// Prepares the record for the resistance check: normalises slot and plug welds and the
-// penetration depth of fillet welds, runs the constructive limits and the plate checks (unless
+// Prepares the record for the resistance check: normalises slot and plug welds, runs the constructive limits and the plate checks (unless
 // option 0x04), the hole and thickness rules of slot and plug welds, stores l_eff and warns
 // about too short fillet welds - a weld that the length rule finds statically ineffective gets
 // the failed result bit.  print_fulfilled also writes the rules kept.  Returns 1 when the input
-// cannot be verified, else 0.  The throat is the same on return as on entry.
+// cannot be verified, else 0.  The throat and the penetration depth are the same on return as on
+// entry.
 int Validate_Weld_Check_Record(WeldCheckRecord* record, FILE* stream, int message_boxes, int print_fulfilled);
+
+// The limit that sets a fillet weld's penetration depth as taken.
+enum {
+    PENETRATION_AS_ENTERED = 0,  // the depth as entered (none, or within every limit)
+    PENETRATION_LEFT_SEAM = 1,   // the left seam keeps a' = a - e cos(theta/2) >= a/2
+    PENETRATION_RIGHT_SEAM = 2,  // the right seam keeps a'' = a - e cos((180° - theta)/2) >= a/2
+    PENETRATION_PLATE_CORE = 3,  // two seams leave a core dt of plate 2: e <= (t2 - dt)/2
+};
+// The penetration depth e of a fillet weld as the print and the sketches take it: the smallest of
+// e as entered and the limits of the seams the record's side has (each above 0.1 mm) and, for a
+// two-sided weld, of the core of plate 2 (dt = 3 mm up to t2 = 15 mm, else 0.2 t2; where t2 - dt
+// > 0.2 mm).  No limit for a depth up to 0.1 mm (none), another kind of weld, or with a packing
+// plate.  *limit (may be null) names the one taken.  The record keeps what was entered.
+double Fillet_Penetration_As_Taken(const WeldCheckRecord* record, int* limit);
+// Writes the list's two lines for a depth taken smaller: the entered and the taken value and
+// why; nothing when the depth is taken as entered.
+void Write_Fillet_Penetration_Note(FILE* stream, const WeldCheckRecord* record);

@@ -239,7 +239,11 @@ void Print_Weld_Connection_Forces(const WeldCheckRecord* record, FILE* stream, i
 
     Write_OLI_Line(stream, "%s╬HVerbindungsmittel\n"_cp, LinePrefixText);
     Shift_Weld_Indent(0.3);
-    Print_Weld_Description(&r.weld, r.side, r.packing_plate, stream, WELD_PRINT_FULL);
+    // the penetration depth as taken, and the one entered beside it where they differ
+    WeldRecord taken = r.weld;
+    taken.penetration = Fillet_Penetration_As_Taken(&r, nullptr);
+    Print_Weld_Description(&taken, r.side, r.packing_plate, stream, WELD_PRINT_FULL);
+    Write_Fillet_Penetration_Note(stream, &r);
     Shift_Weld_Indent(-0.3);
 
     const int flags = r.shared_material ? PLATE_HAS_THICKNESS

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/platform.h"
 #include "base/base.h"
@@ -25,19 +26,31 @@ double Seam_Depth(double a, double x, double y) {
     return first - second;
 }
 
-// The penetration depth of a fillet weld, limited by the geometry of its seams.
-void Limit_Penetration(WeldCheckRecord& r) {
-    WeldRecord& w = r.weld;
-    if (w.penetration <= 0.1 || r.packing_plate) return;
+// The limits of a fillet weld's penetration depth that its seams and plate 2 set; a limit not
+// set stays infinite.
+struct PenetrationLimits {
+    double left = HUGE_VAL, right = HUGE_VAL, core = HUGE_VAL;
+    double delta_t = 0.0;  // the core of plate 2 kept between the two seams' penetrations
+};
+
+PenetrationLimits Penetration_Limits(const WeldCheckRecord& r) {
+    PenetrationLimits l;
+    const WeldRecord& w = r.weld;
     const double theta = w.opening_angle * 0.017453292519943295;
+    // each seam keeps at least a/2 of its throat above the plates' contact point: the left seam
+    // (opening theta) e <= a/(2 cos(theta/2)), the right one (180° - theta) e <= a/(2 sin(theta/2))
     const double e1 = Seam_Depth(w.throat, theta / 2.0, kPi - theta);
-    if (e1 > 0.1 && e1 < w.penetration) w.penetration = e1;
-    if (r.side != 0) return;
-    const double t2 = r.plate2.thickness;
-    const double dt = t2 <= 15.0 ? 3.0 : 0.2 * t2;
-    if (t2 - dt > 0.2 && (t2 - dt) / 2.0 < w.penetration) w.penetration = (t2 - dt) / 2.0;
     const double e2 = Seam_Depth(w.throat, (kPi - theta) / 2.0, theta);
-    if (e2 > 0.1 && e2 < w.penetration) w.penetration = e2;
+    if (r.side != 2 && e1 > 0.1) l.left = e1;
+    if (r.side != 1 && e2 > 0.1) l.right = e2;
+    if (r.side == 0) {
+        // both seams penetrate plate 2 from its two faces: a core of 3 mm (t2 <= 15 mm), else
+        // 0.2 t2, stays between them
+        const double t2 = r.plate2.thickness;
+        l.delta_t = t2 <= 15.0 ? 3.0 : 0.2 * t2;
+        if (t2 - l.delta_t > 0.2) l.core = (t2 - l.delta_t) / 2.0;
+    }
+    return l;
 }
 
 // One rule line of a slot or plug weld: written when violated, or kept and asked for.
@@ -143,7 +156,7 @@ int Validate_Weld_Check_Record(WeldCheckRecord* record, FILE* stream, int messag
                         std::fabs(r.ms_ed) > kTolerance;
         r.n_ed = r.mp_ed = r.ms_ed = 0.0;
     }
-    if (w.weld_type == WELD_FILLET) Limit_Penetration(r);
+    // (a fillet weld's penetration depth is kept as entered: Fillet_Penetration_As_Taken)
 
     const double t1 = r.plate1.thickness, t2 = r.plate2.thickness;
     if (w.weld_type == WELD_BUTT && w.full_penetration && stream != nullptr && print_fulfilled) {
@@ -192,4 +205,48 @@ int Validate_Weld_Check_Record(WeldCheckRecord* record, FILE* stream, int messag
         return 1;
     }
     return 0;
+}
+
+double Fillet_Penetration_As_Taken(const WeldCheckRecord* record, int* limit) {
+    if (limit != nullptr) *limit = PENETRATION_AS_ENTERED;
+    if (record == nullptr) return 0.0;
+    const WeldCheckRecord& r = *record;
+    const double e = r.weld.penetration;
+    if (r.weld.weld_type != WELD_FILLET || e <= 0.1 || r.packing_plate) return e;
+    const PenetrationLimits l = Penetration_Limits(r);
+    double taken = e;
+    int which = PENETRATION_AS_ENTERED;
+    const std::pair<double, int> candidates[] = {
+        {l.left, PENETRATION_LEFT_SEAM}, {l.core, PENETRATION_PLATE_CORE}, {l.right, PENETRATION_RIGHT_SEAM}};
+    for (const auto& [value, kind] : candidates)
+        if (value < taken) taken = value, which = kind;
+    if (limit != nullptr) *limit = which;
+    return taken;
+}
+
+void Write_Fillet_Penetration_Note(FILE* stream, const WeldCheckRecord* record) {
+    int limit = PENETRATION_AS_ENTERED;
+    const double taken = Fillet_Penetration_As_Taken(record, &limit);
+    if (stream == nullptr || limit == PENETRATION_AS_ENTERED) return;
+    const WeldRecord& w = record->weld;
+    const char* D = MultiplyDotText;
+    Write_OLI_Line(stream, "%sEinbrandtiefe: eingegeben e = %.1lf mm > e╬\\max╬r = %.1lf mm;\n"_cp, LinePrefixText,
+                   w.penetration, taken);
+    if (limit == PENETRATION_PLATE_CORE) {
+        const double t2 = record->plate2.thickness;
+        Write_OLI_Line(stream, "%sangesetzt wird e = (t╬\\2╬r−út)/2 = %.1lf mm mit út = "_cp, LinePrefixText, taken);
+        if (t2 <= 15.0)
+            Write_OLI_Line(stream, "3.0 mm (t╬\\2╬r ¾ 15 mm)"_cp);
+        else
+            Write_OLI_Line(stream, "0.2%st╬\\2╬r = %.1lf mm"_cp, D, 0.2 * t2);
+        Write_OLI_Line(stream, ", damit zwischen den Einbränden der beiden Nähte ein Kern von Blech 2 bleibt.\n"_cp);
+        return;
+    }
+    const bool left = limit == PENETRATION_LEFT_SEAM;
+    Write_OLI_Line(stream,
+                   left ? "%sangesetzt wird e = %.1lf mm, damit die Nahtdicke im Kontaktpunkt a' = a−e%scos(┌/2) "_cp
+                          "mindestens a/2 = %.1lf mm bleibt.\n"_cp
+                        : "%sangesetzt wird e = %.1lf mm, damit die Nahtdicke im Kontaktpunkt a'' = "_cp
+                          "a−e%scos((180°−┌)/2) mindestens a/2 = %.1lf mm bleibt.\n"_cp,
+                   LinePrefixText, taken, D, 0.5 * w.throat);
 }

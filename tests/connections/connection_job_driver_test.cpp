@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <string>
 
 #include "tstub_fixture.h"
@@ -566,3 +568,43 @@ TEST_F(ConnectionJobDriver, TStubWithoutBoltRowsIsRefused) {
 }
 
 }  // namespace
+
+// A fillet weld's penetration depth deeper than its seams allow is kept in the job and taken no
+// deeper: two-sided fillet welds a = 4 mm at 90° on plates 10 mm thick, e = 5 mm entered.  Each
+// seam keeps a' = a - e cos 45° >= a/2, so e <= 4/(2 cos 45°) = 2.83 mm (the core of plate 2,
+// (10 - 3)/2 = 3.5 mm, is deeper); a' = 4 - 2.83 cos 45° = 2.0 mm.  The list names both depths,
+// the job keeps 5 mm in memory, in its file and after a batch run of the program, whose list
+// says the same.
+TEST_F(ConnectionJobDriver, PenetrationDeeperThanTheSeamsIsNamedAndKept) {
+    Build_Fillet_Welds(&job, WELD_OPTION_DIRECTIONAL, 50000.0, 20000.0);
+    job.weldJoint.weld.penetration = 5.0;
+    const std::string description = "Einbrandtiefe e = 2.8 mm  ê  Nahtdicke im Kontaktpunkt a' = 2.0 mm"_cp;
+    const std::string entered = "Einbrandtiefe: eingegeben e = 5.0 mm > e╬\\max╬r = 2.8 mm;"_cp;
+    const std::string why = "angesetzt wird e = 2.8 mm, damit die Nahtdicke im Kontaktpunkt a' = a−e"_cp +
+                            std::string(MultiplyDotText) + "cos(┌/2) mindestens a/2 = 2.0 mm bleibt."_cp;
+    const std::string text = Printed_Run();
+    EXPECT_EQ(Count(text, description), 1);
+    EXPECT_EQ(Count(text, entered), 1);
+    EXPECT_EQ(Count(text, why), 1);
+    EXPECT_DOUBLE_EQ(job.weldJoint.weld.penetration, 5.0);
+
+    TempFolder folder;
+    const std::string path = folder.file("weld.job");
+    ASSERT_EQ(Save_Connection_Job_File(path.c_str(), &job), 0) << Get_Connection_Job_Save_Fault();
+    const std::string saved = Read_File(path);
+    ConnectionJobRecord back;
+    Init_Connection_Job(&back);
+    ASSERT_EQ(Load_Connection_Job_File(path.c_str(), &back), 0);
+    EXPECT_DOUBLE_EQ(back.weldJoint.weld.penetration, 5.0);
+    Free_Connection_Job(&back);
+    const std::string command = "cd '" + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY DATA='" +
+                                std::string(STEGBLECH_SOURCE_DIR) + "/data' " + STEGBLECH_CONNECTION_PROGRAM +
+                                " weld.job -refresh >/dev/null 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(Read_File(path), saved) << "the batch run only reads the job";
+    const std::string list = Read_File(folder.file("weld.OLI"));
+    EXPECT_EQ(Count(list, description), 1);
+    EXPECT_EQ(Count(list, entered), 1);
+    EXPECT_EQ(Count(list, why), 1);
+}

@@ -4,14 +4,29 @@
 // in the shank) with its bolts changed as a file may hold them.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "connections/connection_pages.h"
+#include "platform/platform.h"
 #include "tstub_fixture.h"
 
 namespace {
 
 std::string Example_Text() { return Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/connection/end_plate.job"); }
+
+// The job's welded joint switched on as a slot weld 20 x 60 mm (or a plug weld of 20 mm) with a
+// throat of 4 mm in a plate 4 mm thick: 20 >= 4·4 and 20 >= 8 + 4 mm as EN 1993-1-8 4.3.5 asks.
+void Slot_Weld(ConnectionJobRecord* j, int kind) {
+    j->weldJointOn = 1;
+    WeldCheckRecord& w = j->weldJoint;
+    w.weld.weld_type = kind, w.weld.throat = 4.0, w.weld.slot_diameter = 20.0;
+    w.weld.slot_length = kind == WELD_SLOT ? 60.0 : 0.0;
+    w.plate1.thickness = 4.0, w.plate2.thickness = 10.0;
+}
 
 class ConnectionJobNormalForm : public TStubFixture {
 protected:
@@ -154,6 +169,21 @@ TEST_F(ConnectionJobNormalForm, JobsWithoutOneReadingAreRefused) {
          "T-Stummel mit Zugbeanspruchung: Art des Flanschs 3 ist unbekannt"},
         {[](ConnectionJobRecord* j) { j->tensionTStub.boltsPerRow = 3; },
          "T-Stummel mit Zugbeanspruchung: 3 Schrauben je Reihe sind nicht vorgesehen (2 oder 4)"},
+        // a slot or plug weld's page asks for the forces in plate 1 only; the weld's validation
+        // took another form as forces and dropped its loading (5000 kN/m along a slot weld gave
+        // U = 0)
+        {[](ConnectionJobRecord* j) {
+             Slot_Weld(j, WELD_SLOT);
+             j->weldJoint.input_mode = WELD_INPUT_FORCES_PER_LENGTH, j->weldJoint.f_tau_p = 5e6;
+         },
+         "Schweißnaht: Schlitznaht nur mit Bemessungsschnittgrößen im Anschlussblech 1, nicht mit Kräften je "_cp
+         "Längeneinheit (die Eingabe bietet keine andere Form)"_cp},
+        {[](ConnectionJobRecord* j) {
+             Slot_Weld(j, WELD_PLUG);
+             j->weldJoint.input_mode = WELD_INPUT_STRESSES, j->weldJoint.tau_p = 50.0;
+         },
+         "Schweißnaht: Lochschweißung nur mit Bemessungsschnittgrößen im Anschlussblech 1, nicht mit "_cp
+         "Bemessungsspannungen (die Eingabe bietet keine andere Form)"_cp},
     };
     ASSERT_EQ(Read(Example_Text()), 0);
     for (const Case& c : cases) {
@@ -169,6 +199,28 @@ TEST_F(ConnectionJobNormalForm, JobsWithoutOneReadingAreRefused) {
               })),
               0);
     EXPECT_EQ(Get_Connection_Job_Refusal(), nullptr);
+    // a slot weld given the forces in plate 1 is read
+    EXPECT_EQ(Read(Changed_File([](ConnectionJobRecord* j) {
+                  Slot_Weld(j, WELD_SLOT);
+                  j->weldJoint.input_mode = WELD_INPUT_FORCES, j->weldJoint.vp_ed = 50000.0;
+              })),
+              0);
+    // the batch run refuses the slot weld given per length on standard error and writes no list
+    TempFolder folder;
+    Write_File(folder.file("slot.job"), Changed_File([](ConnectionJobRecord* j) {
+                   Slot_Weld(j, WELD_SLOT);
+                   j->weldJoint.input_mode = WELD_INPUT_FORCES_PER_LENGTH, j->weldJoint.f_tau_p = 5e6;
+               }));
+    const std::string command = "cd '" + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY DATA='" +
+                                std::string(STEGBLECH_SOURCE_DIR) + "/data' " + STEGBLECH_CONNECTION_PROGRAM +
+                                " slot.job -refresh >/dev/null 2>err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(Read_File(folder.file("err.txt"))
+                  .find(Text_For_Terminal("Schlitznaht nur mit Bemessungsschnittgrößen im Anschlussblech 1"_cp)),
+              std::string::npos)
+        << Read_File(folder.file("err.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("slot.OLI")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // back, the rows by weld kind, method and input form, typed and chosen values, and the sketch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -208,6 +209,19 @@ TEST_F(WeldedJointPage, WeldLengthsAndDepthsBeyondTheirRangeAreRefusedWithAHint)
                   {&w->weld.slot_length, "1e30", 60.0, "zwischen 0 und 10000 mm"},
                   {&w->weld.slot_length, "80", 80.0, nullptr}},
                  [&] { Build_Page(); });
+}
+
+// A penetration depth typed deeper than the seams allow stays as typed: the page's quiet check
+// behind the conversion back (and the sketch) took the default fillet weld's e = 5 mm down to its
+// limit 4/(2 cos 45°) = 2.83 mm in the record, which the job then saved without a word.
+TEST_F(WeldedJointPage, TypedPenetrationDepthStaysAsTyped) {
+    w->weld.weld_type = WELD_FILLET, w->weld.penetration = 0.0;
+    Scale_Weld_Check_Record_for_Dialog(w);
+    Build_Page();
+    Expect_Typed({{&w->weld.penetration, "5", 5.0, nullptr}}, [&] { Build_Page(); });
+    Rescale_Weld_Check_Record_from_Dialog(w);
+    EXPECT_DOUBLE_EQ(w->weld.penetration, 5.0);
+    EXPECT_NEAR(Fillet_Penetration_As_Taken(w, nullptr), 2.0 * std::sqrt(2.0), 1e-9);
 }
 
 // The default fillet weld (a = 4 mm, two-sided, 90°, t1 = 10, t2 = 16):

@@ -1,11 +1,19 @@
 // The input protocol shows what the checks take: the fatigue notch-category table lists the
 // points the validation makes anew (not those a file stored), the ribs' cut-out is printed as the
-// validation widens it, and the girder's steel is one grade
+// validation widens it, a rib reaching into the far flange's fillet is named with the full height
+// the checks take (in the list and in a batch run), and the girder's steel is one grade
 // (a file whose position grade and girder-profile material contradict is refused with a German
 // message instead of being printed with the one and checked with the other).
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -131,6 +139,129 @@ TEST_F(ProtocolAsChecked, RibWithoutCutOutClearsTheLargerFillet) {
     EXPECT_NE(list.find("b╬\\1╬r = b╬\\R╬r−r╬\\R╬r = 105.2 mm"_cp), std::string::npos);
     EXPECT_NE(list.find("r╬\\R╬r = r╬\\st╬r = 14.8 mm"_cp), std::string::npos);
     EXPECT_EQ(record.transverse_cutout, 0.0);  // the file keeps "not given"
+}
+
+// A rib whose length reaches into the far flange's fillet ends where it cannot stand free: it is
+// a full-height rib.  The example of 163 (HE 300 B: h = 300, t_f = 19, r = 27 mm, so h_w = 300 -
+// 2·19 = 262 mm and h_w - r = 235 mm) with ribs 120 × 20, cut-out c = 30 mm, welded to the web
+// (5 mm) and to the flanges (4 mm):
+// - l = 234 mm ends in the web: two-sided, l_1 = l - c = 204.0 mm, e_H = l - l_1/3 = 166.0 mm,
+//   a cantilever of 2 l = 468.0 mm; the web keeps its patch-loading check;
+// - l = 250 mm is kept in the record and printed as entered, and computed as the full-height rib:
+//   three-sided, l_R = h_w = 262.0 mm, l_1 = 262 - 2·30 = 202.0 mm, e_H = 262.0 mm, buckling length
+//   0.75 h_w = 196.5 mm (welded to both flanges, EN 1993-1-5 9.4(2)), no patch loading of the
+//   web; its rib utilisation is that of l = 262 mm.  (The rib check once took it as ending in the
+//   web while the patch check was dropped as for a full-height rib.)
+TEST_F(ProtocolAsChecked, RibIntoTheFarFilletIsCheckedOverTheFullHeight) {
+    const std::string D = MultiplyDotText;
+    const std::string note_1 = "Länge der Rippen: eingegeben l╬\\st,q╬r = 250.0 mm > h╬\\w╬r−r = 262.0−27.0 = 235.0 mm;"_cp;
+    const std::string note_2 = "gerechnet wird mit l╬\\st,q╬r = h╬\\w╬r = 262.0 mm, da die Rippen am anderen Flansch in die "_cp
+                               "Ausrundung reichen: sie stehen über die volle Steghöhe."_cp;
+    const std::string no_patch = "kein Querlastbeulen des Stegs";
+    auto run = [&](double l, int input_protocol, std::string* list) {
+        EXPECT_TRUE(Read_Example(163));
+        Ribs_Under_A_Plate();
+        record.transverse_cutout = 30.0;
+        record.transverse_profile.b_fo = l;
+        record.print_settings.input_parameters = input_protocol;
+        *list = List();
+        EXPECT_DOUBLE_EQ(record.transverse_profile.b_fo, l) << "kept as entered";
+        return record.load_introduction.U_ribs;
+    };
+    auto count = [](const std::string& list, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = list.find(part); at != std::string::npos; at = list.find(part, at + 1)) ++n;
+        return n;
+    };
+    std::string short_list, long_list, full_list, quiet_list;
+    const double U_short = run(234.0, 1, &short_list);
+    EXPECT_NE(short_list.find("l╬\\R╬r = l╬\\st╬r = 234.0 mm,  l╬\\1╬r = l╬\\R╬r−r╬\\R╬r = 204.0 mm,  "_cp
+                              "e╬\\H╬r = l╬\\R╬r−l╬\\1╬r/3 = 166.0 mm"_cp),
+              std::string::npos);
+    EXPECT_NE(short_list.find("Knicklänge l = 2"_cp + D + "l╬\\R╬r = 468.0 mm"_cp), std::string::npos);
+    EXPECT_EQ(short_list.find("Länge der Rippen"_cp), std::string::npos);
+    EXPECT_EQ(short_list.find(no_patch), std::string::npos);
+
+    const double U_long = run(250.0, 1, &long_list);
+    EXPECT_NE(long_list.find("Länge l╬\\st,q╬r = 250.0 mm"_cp), std::string::npos);
+    EXPECT_EQ(count(long_list, note_1), 1);
+    EXPECT_EQ(count(long_list, note_2), 1);
+    EXPECT_NE(long_list.find("dreiseitiger Rippenanschluss"), std::string::npos);
+    EXPECT_NE(long_list.find("l╬\\R╬r = h−2"_cp + D + "t╬\\f╬r = 262.0 mm,  l╬\\1╬r = l╬\\R╬r−2"_cp + D +
+                             "r╬\\R╬r = 202.0 mm,  e╬\\H╬r = l╬\\R╬r = 262.0 mm"_cp),
+              std::string::npos);
+    EXPECT_NE(long_list.find("Knicklänge l = 0.75"_cp + D + "h╬\\w╬r = 196.5 mm"_cp), std::string::npos);
+    EXPECT_NE(long_list.find(no_patch), std::string::npos);
+    EXPECT_EQ(long_list.find("Rippe endet im Steg"), std::string::npos);
+
+    const double U_full = run(262.0, 1, &full_list);
+    EXPECT_GT(U_full, 0.0);
+    EXPECT_NEAR(U_long, U_full, 1e-9);
+    EXPECT_GT(std::fabs(U_short - U_full), 1e-3);
+    EXPECT_EQ(full_list.find("Länge der Rippen"_cp), std::string::npos);
+
+    // without the input protocol the note stands among the checks' lines, once
+    EXPECT_NEAR(run(250.0, 0, &quiet_list), U_full, 1e-9);
+    EXPECT_EQ(count(quiet_list, note_1), 1);
+    EXPECT_EQ(count(quiet_list, note_2), 1);
+}
+
+// The same ribs read from a file and run in batch: the reader takes l = 250 mm (a length between
+// h_w - r = 235 and h_w = 262 mm that files hold), the run leaves the file as it was, and its list
+// is the list of a rib not given a length (the default h_w) but for the entered length in the
+// input protocol and the note naming both.
+TEST_F(ProtocolAsChecked, RibIntoTheFarFilletReadsAndRunsInBatch) {
+    auto file = [&](double l) {
+        EXPECT_TRUE(Read_Example(163));
+        Ribs_Under_A_Plate();
+        record.transverse_cutout = 30.0;
+        record.transverse_profile.b_fo = l;
+        return Text_Written_By([&](FILE* f) {
+            EXPECT_EQ(Write_Position_Input(f, &record), 0);
+            EXPECT_EQ(Write_Position_NAD(f), 0);
+        });
+    };
+    const std::string entered = file(250.0), not_given = file(0.0);
+    PositionRecord back{};
+    EXPECT_EQ(Read_Position_Text(entered, &back), POSITION_INPUT_READ);
+    EXPECT_DOUBLE_EQ(back.transverse_profile.b_fo, 250.0);
+    Free_Position_Record(&back);
+    auto batch = [](const std::string& input) {
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Rippen\n";
+        std::ofstream(folder.file("P001_01.INP"), std::ios::binary) << input;
+        const std::string source = STEGBLECH_SOURCE_DIR;
+        const std::string command = "cd '" + folder.path() + "' && env STEGBLECH_APPLICATION=163 EXEC=" + source +
+                                    "/data/exec DATA=" + source + "/data DRAM=" + folder.path() + " TEMP=" +
+                                    folder.path() + " STEGBLECH_PRIVATE_DATAPATH=" + folder.path() + " " +
+                                    STEGBLECH_PROGRAM + " P001 0 1 1 -refresh >/dev/null 2>/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        std::ifstream in(folder.file("P001_01.INP"), std::ios::binary), out(folder.file("P001_01.OLI"), std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, input) << "the run leaves the input file as it was";
+        return std::string((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    };
+    // the list without the lines that hold one of the parts
+    auto without = [](const std::string& list, const std::vector<std::string>& parts) {
+        std::string kept, line;
+        std::istringstream in(list);
+        while (std::getline(in, line)) {
+            bool drop = false;
+            for (const std::string& part : parts) drop = drop || line.find(part) != std::string::npos;
+            if (!drop) kept += line + "\n";
+        }
+        return kept;
+    };
+    const std::string list = batch(entered), reference = batch(not_given);
+    EXPECT_NE(list.find("Länge l╬\\st,q╬r = 250.0 mm"_cp), std::string::npos);
+    EXPECT_NE(reference.find("Länge l╬\\st,q╬r = 262.0 mm"_cp), std::string::npos);
+    EXPECT_NE(list.find("Länge der Rippen: eingegeben l╬\\st,q╬r = 250.0 mm"_cp), std::string::npos);
+    EXPECT_NE(list.find("gerechnet wird mit l╬\\st,q╬r = h╬\\w╬r = 262.0 mm"_cp), std::string::npos);
+    const std::vector<std::string> protocol = {"Quersteifen zur Aussteifung der Lasteinleitung"};
+    EXPECT_EQ(without(list, {"Quersteifen zur Aussteifung der Lasteinleitung", "Länge der Rippen"_cp,
+                             "gerechnet wird mit l"}),
+              without(reference, protocol));
 }
 
 // One steel, one grade, in all three variants: the profile S355 (f_y = 355 N/mm² for t <= 40 mm,

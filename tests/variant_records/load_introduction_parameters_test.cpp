@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/base.h"
 #include "section_records/section_records.h"
@@ -142,18 +143,41 @@ TEST_F(LoadIntroduction, FieldsOutsideTheirRange) {
     for (const auto& c : cases) EXPECT_EQ(Read(c.text, c.version), c.result) << c.field;
 }
 
-// h_w = 1000 - 2 x 20 = 960 mm, larger fillet 5 sqrt 2 = 7.07 mm.
+// h_w = 1000 - 2 x 20 = 960 mm, larger fillet (weld leg) 5 sqrt 2 = 7.071 mm: a rib longer than
+// 960 - 7.071 = 952.929 mm ends in the far flange's weld, or beyond the web, and is a full-height
+// rib computed with l = h_w; the entered length stays in the record, the list names both.
 TEST_F(LoadIntroduction, RibValidation) {
     p.with_ribs = 1;
+    const std::string dot = MultiplyDotText;
+    const std::string full = "gerechnet wird mit l╬\\st,q╬r = h╬\\w╬r = 960.0 mm"_cp;
     struct Case {
-        double l_in, l_out;
+        double l_in, l_checked;
         int full;
-    } cases[] = {{0.0, 0.0, 1}, {900.0, 900.0, 0}, {952.9, 952.9, 0}, {953.0, 960.0, 1}, {2000.0, 960.0, 1}};
+        std::vector<std::string> note;
+    } cases[] = {
+        {0.0, 0.0, 1, {}},  // not given: the default h_w of the rib defaults
+        {900.0, 900.0, 0, {}},
+        {952.9, 952.9, 0, {}},
+        {953.0, 960.0, 1,
+         {"Länge der Rippen: eingegeben l╬\\st,q╬r = 953.0 mm > h╬\\w╬r−a"_cp + dot + "√2 = 960.0−7.1 = 952.9 mm;"_cp,
+          full + ", da die Rippen am anderen Flansch in die Halsnaht reichen: sie stehen über die volle Steghöhe."_cp}},
+        {960.0, 960.0, 1, {}},
+        {2000.0, 960.0, 1,
+         {"Länge der Rippen: eingegeben l╬\\st,q╬r = 2000.0 mm, lichte Steghöhe h╬\\w╬r = 960.0 mm;"_cp,
+          full + ": die Rippen reichen über die volle Steghöhe von Flansch zu Flansch."_cp}},
+    };
     for (const auto& c : cases) {
         rib.b_fo = c.l_in;
         EXPECT_EQ(Validate_Load_Introduction_Input(&p, &pos), 0);
-        EXPECT_DOUBLE_EQ(rib.b_fo, c.l_out) << c.l_in;
+        EXPECT_DOUBLE_EQ(rib.b_fo, c.l_in) << c.l_in << ": kept as entered";
         EXPECT_EQ(p.ribs_full_height, c.full) << c.l_in;
+        EXPECT_EQ(Rib_Reaches_Both_Flanges(&girder, c.l_in), c.full) << c.l_in;
+        EXPECT_NEAR(Rib_Length_As_Checked(&girder, c.l_in), c.l_checked, 1e-9) << c.l_in;
+        Reset_OLI_Writer();
+        PrintListCapture note;
+        Write_Rib_Length_Note(note.stream(), &girder, c.l_in);
+        End_OLI_Paragraph(note.stream());
+        EXPECT_EQ(Lines_Of(note), c.note) << c.l_in;
     }
     pos.has_transverse_stiffeners = 0;
     Validate_Load_Introduction_Input(&p, &pos);

@@ -157,25 +157,64 @@ TEST_F(WeldCheckRecordTest, FilletOpeningAngleOutsideItsRange) {
     }
 }
 
+// A fillet weld's penetration depth e is kept as entered and taken no deeper than its seams and
+// plate 2 allow: each seam keeps at least half its throat above the plates' contact point,
+// a' = a - e cos(theta/2) >= a/2 for the left seam, so e <= a/(2 cos(theta/2)), and a'' = a -
+// e cos((180° - theta)/2) >= a/2 for the right one, e <= a/(2 sin(theta/2)); a two-sided weld
+// leaves a core dt of plate 2 between its two penetrations, e <= (t2 - dt)/2 with dt = 3 mm up
+// to t2 = 15 mm, else 0.2 t2.  The list names both depths and the rule.  (A right seam alone was
+// once held to the left seam's limit: at 120° e = 4 mm left a'' = 4 - 4 cos 30° = 0.54 mm.)
 TEST_F(WeldCheckRecordTest, PenetrationDepthLimits) {
+    const std::string D = MultiplyDotText;
+    const std::string entered = "Einbrandtiefe: eingegeben e = 10.0 mm > e╬\\max╬r = "_cp;
+    const std::string left = "mm, damit die Nahtdicke im Kontaktpunkt a' = a−e"_cp + D + "cos(┌/2) mindestens a/2 = "_cp;
+    const std::string right = "mm, damit die Nahtdicke im Kontaktpunkt a'' = a−e"_cp + D + "cos((180°−┌)/2) mindestens a/2 = "_cp;
+    const std::string core = ", damit zwischen den Einbränden der beiden Nähte ein Kern von Blech 2 bleibt."_cp;
     struct Case {
-        double theta;
+        double a, e, theta;
         int side, packing;
-        double e_after;  // by hand
+        double t2;
+        double taken;  // by hand
+        int limit;
+        std::vector<std::string> note;
     } cases[] = {
-        // e1 = a / cos 45 - a sin 45 / sin 90 = 5.657 - 2.828 = a sqrt(2) / 2 = 2.83
-        {90, 0, 0, 4.0 * std::sqrt(2.0) / 2.0},
-        // e1 = 4 / cos 60 - 4 sin 60 / sin 60 = 4; the other seam e2 = 4 / cos 30 - 4 sin 30 / sin 120 = 2.31
-        {120, 0, 0, 4.0 / std::cos(M_PI / 6) - 4.0 * 0.5 / std::sin(2 * M_PI / 3)},
-        {120, 2, 0, 4.0},  // one seam only
-        {90, 0, 1, 10.0},  // with a packing plate the depth stays
+        // 4/(2 cos 45°) = 2.828 for either seam; the core (20 - 0.2·20)/2 = 8 mm
+        {4, 10, 90, 0, 0, 20, 2 * std::sqrt(2.0), PENETRATION_LEFT_SEAM,
+         {entered + "2.8 mm;", "angesetzt wird e = 2.8 " + left + "2.0 mm bleibt."}},
+        // left 4/(2 cos 60°) = 4.0, right 4/(2 sin 60°) = 2.309
+        {4, 10, 120, 0, 0, 20, 4.0 / std::sqrt(3.0), PENETRATION_RIGHT_SEAM,
+         {entered + "2.3 mm;", "angesetzt wird e = 2.3 " + right + "2.0 mm bleibt."}},
+        {4, 10, 120, 2, 0, 20, 4.0 / std::sqrt(3.0), PENETRATION_RIGHT_SEAM,
+         {entered + "2.3 mm;", "angesetzt wird e = 2.3 " + right + "2.0 mm bleibt."}},
+        {4, 10, 120, 1, 0, 20, 4.0, PENETRATION_LEFT_SEAM,
+         {entered + "4.0 mm;", "angesetzt wird e = 4.0 " + left + "2.0 mm bleibt."}},
+        // t2 = 6 mm: (6 - 3)/2 = 1.5 mm below the seams' 2.828
+        {4, 10, 90, 0, 0, 6, 1.5, PENETRATION_PLATE_CORE,
+         {entered + "1.5 mm;", "angesetzt wird e = (t╬\\2╬r−út)/2 = 1.5 mm mit út = 3.0 mm (t╬\\2╬r ¾ 15 mm)"_cp + core}},
+        // a = 10: seams 7.071; t2 = 16 mm: dt = 3.2, (16 - 3.2)/2 = 6.4 mm
+        {10, 10, 90, 0, 0, 16, 6.4, PENETRATION_PLATE_CORE,
+         {entered + "6.4 mm;", "angesetzt wird e = (t╬\\2╬r−út)/2 = 6.4 mm mit út = 0.2"_cp + D + "t╬\\2╬r = 3.2 mm"_cp + core}},
+        {4, 10, 90, 0, 1, 20, 10.0, PENETRATION_AS_ENTERED, {}},  // a packing plate: no limit
+        {4, 2, 90, 0, 0, 20, 2.0, PENETRATION_AS_ENTERED, {}},    // within every limit
+        {4, 0, 90, 0, 0, 20, 0.0, PENETRATION_AS_ENTERED, {}},    // none
     };
     for (const auto& c : cases) {
-        WeldCheckRecord r = Fillet(4, 100, 0, 20, 20);
-        r.weld.penetration = 10, r.weld.opening_angle = c.theta, r.side = c.side, r.packing_plate = c.packing;
+        const std::string what = std::to_string(c.a) + " " + std::to_string(c.theta) + " side " +
+                                 std::to_string(c.side) + " t2 " + std::to_string(c.t2);
+        WeldCheckRecord r = Fillet(c.a, 100, 0, 20, c.t2);
+        r.weld.penetration = c.e, r.weld.opening_angle = c.theta, r.side = c.side, r.packing_plate = c.packing;
+        r.packing_thickness = c.packing ? 2.0 : 0.0;
         r.options = WELD_OPTION_ONE_SIDED;
         Validate_Weld_Check_Record(&r, nullptr, 0, 0);
-        EXPECT_NEAR(r.weld.penetration, c.e_after, 1e-9) << c.theta << " " << c.side;
+        EXPECT_DOUBLE_EQ(r.weld.penetration, c.e) << what << ": kept as entered";
+        int limit = -1;
+        EXPECT_NEAR(Fillet_Penetration_As_Taken(&r, &limit), c.taken, 1e-9) << what;
+        EXPECT_EQ(limit, c.limit) << what;
+        Reset_OLI_Writer();
+        PrintListCapture note;
+        Write_Fillet_Penetration_Note(note.stream(), &r);
+        End_OLI_Paragraph(note.stream());
+        EXPECT_EQ(Lines_Of(note), c.note) << what;
     }
 }
 
