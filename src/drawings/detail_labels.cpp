@@ -36,6 +36,27 @@ struct RowText {
 };
 std::vector<RowText> RowTexts;
 
+// The boxes (mm) the texts of the flange chains' horizontal dimensions may take: along their
+// stretch, across either way of their line as far as their text reaches out at the least
+// share (its middle 0.16 print cm off the line or the staggered rows' 0.8, and a text's height
+// in the least lettering).  Cleared with each figure's chains.
+struct FlatText {
+    double x0, x1, y0, y1;
+};
+std::vector<FlatText> FlatTexts;
+
+// How far across its line a dimension's text set at `middle` print cm off it may reach (mm).
+double Text_Reach(const DetailFrame& f, double middle) {
+    return middle / f.k + Dimension_Text_Size(kDimensionH) / (f.paper > 1e-12 ? f.paper : f.k);
+}
+
+// True when the box meets none of the flange chains' texts.
+bool Flat_Texts_Clear(double x0, double x1, double y0, double y1) {
+    for (const FlatText& t : FlatTexts)
+        if (x1 > t.x0 && x0 < t.x1 && y1 > t.y0 && y0 < t.y1) return false;
+    return true;
+}
+
 // True when the stretch [from, to] of the line keeps a blank clear of every text set in the row.
 // Rows 0 and 1 count as one: the first row beyond the strokes keeps clear of the strokes, not of
 // a text on the line's text side, which a text held up to the least lettering reaches beyond
@@ -118,21 +139,21 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
         Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
         return;
     }
-    if (!vertical) {
-        // The rows of a flange's chains stand a row's height apart, the texts of each between
-        // it and the row before: a text that does not fit goes to the writer's staggered rows.
-        if (Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
-            Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
-            return;
-        }
-        if (side == 0) {
-            Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
-            return;
-        }
-    }
     double half = 0.0, blank = 0.0;
     Text_Stretch(f, label, small, &half, &blank);
     const double line = vertical ? x0 : y0, middle = vertical ? (y0 + y1) / 2 : (x0 + x1) / 2;
+    if (!vertical) {
+        // The rows of a flange's chains stand a row's height apart, the texts of each between
+        // it and the row before: a text that does not fit goes to the writer's staggered rows.
+        const bool fits = Dimension_Text_Fits(L * f.paper, label, small, kDimensionH);
+        if (fits || side == 0) {
+            const double reach = Text_Reach(f, fits ? 2.0 * kDimensionH * 0.8 : 2.0 * kDimensionH * 4.0);
+            FlatTexts.push_back(FlatText{middle - half, middle + half, line - reach, line + reach});
+            if (fits) Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
+            else Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
+            return;
+        }
+    }
     // Along the line (mm, in the coordinate it runs along) from the start towards the end.
     const double toward = vertical ? (y1 - y0) / L : (x1 - x0) / L;
     if (Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
@@ -162,8 +183,9 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
         const double sign = towards < 0 ? -1.0 : 1.0;
         const double far = (along / f.k + half) / L * sign;
         if ((y0 + y1) / 2 + (y1 - y0) * far < std::min(f.y0, f.y1)) return false;
-        const double centre = middle + toward * sign * along / f.k;
-        return Row_Free(vertical, line, centre - half, centre + half, 0, blank);
+        const double centre = middle + toward * sign * along / f.k, reach = Text_Reach(f, 2.0 * kDimensionH * 0.8);
+        return Row_Free(vertical, line, centre - half, centre + half, 0, blank) &&
+               Flat_Texts_Clear(line - reach, line + reach, centre - half, centre + half);
     };
     if (vertical && !place(side)) {
         if (!place(-side)) {
@@ -174,6 +196,10 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
     }
     const double centre = middle + toward * (side < 0 ? -1.0 : 1.0) * along / f.k;
     RowTexts.push_back(RowText{vertical, line, centre - half, centre + half, 0, false});
+    if (!vertical) {
+        const double reach = Text_Reach(f, 2.0 * kDimensionH * 0.8);
+        FlatTexts.push_back(FlatText{centre - half, centre + half, line - reach, line + reach});
+    }
     Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, side < 0 ? -along : along,
                                2.0 * kDimensionH * 0.8);
 }
@@ -424,6 +450,7 @@ void Draw_Detail_Stiffener_Chains(const DetailFrame& f) {
     const DrawingModel& m = *f.model;
     if (!m.show_labels) return;
     RowTexts.clear();
+    FlatTexts.clear();
     Set_Plot_Colour(DETAIL_BLACK);
     const int type = m.girder.type;
     if (type == PROFILE_RHS || type == PROFILE_BOX) {
