@@ -121,12 +121,14 @@ double Farthest_Row_Text(const DetailFrame& f, double x) {
 // judged on the printed page at the least size the layout draws the figure at (f.paper cm per
 // mm) in the least lettering.  Where it fits between the extension strokes, the writer sets it
 // as the side code says.  Where it does not, a centred text (side code 0, a dimension inside a
-// chain) goes to a free row beyond the strokes (Dimension_In_Free_Row); a text of side code
-// -2/-1 or 2/1 goes beyond the start or the end, its near edge a tenth of its size clear of the
-// end mark and of the first clear mm beyond that end (half a web, where the end lies on the
-// web's axis).  A text beyond an end that would reach above the figure's window (into the text
-// above the figure) stands beyond the other end.  A text that would stand over one set
-// before on the line's text side, or that finds no place beyond either end, goes to a free row.
+// chain) goes to a free row beyond the strokes (Dimension_In_Free_Row) beside the web on the
+// left, to the writer's staggered rows elsewhere; a text of side code -2/-1 or 2/1 goes beyond
+// the start or the end, its near edge a tenth of its size clear of the end mark and of the first
+// clear mm beyond that end (half a web, where the end lies on the web's axis).  A vertical
+// dimension's text beyond an end that would reach above the figure's window (into the text above
+// the figure) or meet a text set before stands beyond the other end.  Beside the web on the
+// left, a text that would stand over one set before, or that finds no place beyond either end,
+// goes to a free row.
 void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1, int side, double clear = 0.0) {
     const double L = std::hypot(x1 - x0, y1 - y0);
     // A length that prints as 0.0 mm (a centroid shifted by a few hundredths of a millimetre)
@@ -156,8 +158,12 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
     }
     // Along the line (mm, in the coordinate it runs along) from the start towards the end.
     const double toward = vertical ? (y1 - y0) / L : (x1 - x0) / L;
+    // Free rows open only beside the web on the left, where they step away from the girder; a
+    // line right of it (the stiffeners' chain, the centroid's depth) has its text side towards
+    // the girder and keeps the writer's staggered rows.
+    const bool rows = line < 0.0;
     if (Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
-        if (!Row_Free(vertical, line, middle - half, middle + half, 0, blank, true)) {
+        if (rows && !Row_Free(vertical, line, middle - half, middle + half, 0, blank, true)) {
             Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
             return;
         }
@@ -166,7 +172,8 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
         return;
     }
     if (side == 0) {
-        Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
+        if (rows) Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
+        else Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
         return;
     }
     // Page cm per print unit at the least share; the text in page cm.  The label is set by its
@@ -179,20 +186,28 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
     // The text beyond the start (towards < 0) or the end: below the window's top (the layout
     // makes room for a figure reaching beyond its other edges, not for one reaching into the text
     // above it), and clear of the texts set before on the line's text side.
+    enum { kPlaced, kAboveWindow, kOverText };
     auto place = [&](int towards) {
         const double sign = towards < 0 ? -1.0 : 1.0;
         const double far = (along / f.k + half) / L * sign;
-        if ((y0 + y1) / 2 + (y1 - y0) * far < std::min(f.y0, f.y1)) return false;
+        if ((y0 + y1) / 2 + (y1 - y0) * far < std::min(f.y0, f.y1)) return kAboveWindow;
         const double centre = middle + toward * sign * along / f.k, reach = Text_Reach(f, 2.0 * kDimensionH * 0.8);
         return Row_Free(vertical, line, centre - half, centre + half, 0, blank) &&
-               Flat_Texts_Clear(line - reach, line + reach, centre - half, centre + half);
+                       Flat_Texts_Clear(line - reach, line + reach, centre - half, centre + half)
+                   ? kPlaced
+                   : kOverText;
     };
-    if (vertical && !place(side)) {
-        if (!place(-side)) {
-            Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
-            return;
+    if (vertical) {
+        const int here = place(side);
+        if (here != kPlaced) {
+            // A text that only reaches above the window stays there on a line right of the web,
+            // where a free row would step onto the girder.
+            if (place(-side) == kPlaced) side = -side;
+            else if (rows || here == kOverText) {
+                Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
+                return;
+            }
         }
-        side = -side;
     }
     const double centre = middle + toward * (side < 0 ? -1.0 : 1.0) * along / f.k;
     RowTexts.push_back(RowText{vertical, line, centre - half, centre + half, 0, false});
