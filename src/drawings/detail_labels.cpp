@@ -413,8 +413,21 @@ void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, do
     // Half the text along the line (mm): the label by its centre, the tenths after it either way.
     const double half = (Dimension_Text_Width(label, small, size) - Dimension_Text_Width(label, nullptr, size) / 2) / f.paper;
     const double low = std::min(y0, y1), high = std::max(y0, y1), middle = (y0 + y1) / 2;
+    // A box's flange stiffeners hang down from its flange across the line: a text moved along
+    // keeps as clear of them as of a web stiffener ("288.7" beside a flat under the flange); at
+    // its middle it stands as the writer sets it.
+    auto depth = [&](int index) {
+        const DrawingStiffenerGroup& flange = f.model->groups[index];
+        const bool drawn = g.type == PROFILE_RHS || g.type == PROFILE_BOX;  // as Draw_Detail_Stiffener_Chains
+        return drawn && Get_Drawing_Stiffener_Count(&flange) > 0 ? flange.profile.h : 0.0;
+    };
+    const double upper_face = top + depth(DRAWING_GROUP_TOP), lower_face = f.y_g + g.h - g.t_fu - depth(DRAWING_GROUP_BOTTOM);
+    const bool under_upper = depth(DRAWING_GROUP_TOP) > 0.0 && std::fabs(x - f.origin_x) < g.b_fo / 2;
+    const bool over_lower = depth(DRAWING_GROUP_BOTTOM) > 0.0 && std::fabs(x - f.origin_x) < g.b_fu / 2;
     auto free_at = [&](double centre) {
         if (centre - half < low || centre + half > high) return false;
+        if (centre != middle && under_upper && centre - half < upper_face + clear) return false;
+        if (centre != middle && over_lower && centre + half > lower_face - clear) return false;
         for (int j = 0; j < n; ++j) {
             const double p = top + positions[j];
             if (centre + half > p - c / 2 - clear && centre - half < p + c / 2 + clear) return false;
