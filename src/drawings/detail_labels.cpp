@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <cstring>
+#include <vector>
 
 #include "base/base.h"
 #include "print_renderer/print_renderer.h"
@@ -23,25 +24,156 @@ const double kDimensionH = 0.1;  // text height of the dimensions (print units)
 // 0.075 across, the oblique ticks 0.06 along the line.
 const double kEndMarkReach = 0.06;
 
+// The texts of the dimensions set so far in the figure's chains: the line they belong to (along
+// the x axis or the z axis, at its place across), the stretch of it their text covers (mm) and
+// their row: 0 on the line's text side (between the strokes, or beyond an end), 1, 2, ... beyond
+// the strokes.  Cleared with each figure's chains.
+struct RowText {
+    bool vertical;
+    double line, from, to;
+    int row;
+    bool inside;  // between its dimension's strokes
+};
+std::vector<RowText> RowTexts;
+
+// The boxes (mm) the texts of the flange chains' horizontal dimensions may take: along their
+// stretch, across either way of their line as far as their text reaches out at the least
+// share (its middle 0.16 print cm off the line or the staggered rows' 0.8, and a text's height
+// in the least lettering).  Cleared with each figure's chains.
+struct FlatText {
+    double x0, x1, y0, y1;
+};
+std::vector<FlatText> FlatTexts;
+
+// How far across its line a dimension's text set at `middle` print cm off it may reach (mm).
+double Text_Reach(const DetailFrame& f, double middle) {
+    return middle / f.k + Dimension_Text_Size(kDimensionH) / (f.paper > 1e-12 ? f.paper : f.k);
+}
+
+// True when the box meets none of the flange chains' texts.
+bool Flat_Texts_Clear(double x0, double x1, double y0, double y1) {
+    for (const FlatText& t : FlatTexts)
+        if (x1 > t.x0 && x0 < t.x1 && y1 > t.y0 && y0 < t.y1) return false;
+    return true;
+}
+
+// True when the stretch [from, to] of the line keeps a blank clear of every text set in the row.
+// Rows 0 and 1 count as one: the first row beyond the strokes keeps clear of the strokes, not of
+// a text on the line's text side, which a text held up to the least lettering reaches beyond
+// them.  Two texts between the strokes of their dimensions stand apart by those strokes.
+bool Row_Free(bool vertical, double line, double from, double to, int row, double blank, bool inside = false) {
+    auto band = [](int r) { return r <= 1 ? 0 : r; };
+    for (const RowText& t : RowTexts)
+        if (t.vertical == vertical && std::fabs(t.line - line) < 1e-6 && band(t.row) == band(row) &&
+            !(inside && t.inside) && to + blank > t.from && from - blank < t.to)
+            return false;
+    return true;
+}
+
+// The middle of a text of row 1, 2, ... across its dimension line (print units): the first row
+// beyond the extension strokes where the writer staggers short texts (2.8 times twice the
+// height), each further row a text's height in the least lettering and 0.05 cm further out on
+// the page at the least share (the text's box 0.72 em up and 0.1 em down, its tenths raised
+// within it).
+double Row_Across(const DetailFrame& f, int row) {
+    const double first = 2.0 * kDimensionH * 2.8;
+    if (row <= 1 || f.paper <= 1e-12) return first;
+    const double share = f.paper / f.k, size = Dimension_Text_Size(kDimensionH);
+    return first + (row - 1) * (0.85 * size + 0.05) / share;
+}
+
+// The stretch a dimension's text covers along its line (mm, either way of its centre: the label
+// by its centre, the tenths after it in reading order) and a blank in the least lettering.
+void Text_Stretch(const DetailFrame& f, const char* label, const char* small, double* half, double* blank) {
+    const double size = Dimension_Text_Size(kDimensionH);
+    const double paper = f.paper > 1e-12 ? f.paper : f.k;
+    *half = (Dimension_Text_Width(label, small, size) - Dimension_Text_Width(label, nullptr, size) / 2) / paper;
+    *blank = Dimension_Text_Width(" ", nullptr, size) / paper;
+}
+
+// A dimension whose text finds no room on its line's text side (it does not fit between its
+// strokes, or stands there over a text set before): the text stands centred over the dimension
+// beyond the strokes, in the first row where it keeps a blank clear of every text set there
+// before on the same line (a run of short dimensions steps out row by row, a short one between
+// long ones stays in the first).
+void Dimension_In_Free_Row(const DetailFrame& f, double x0, double y0, double x1, double y1, const char* label,
+                           const char* small) {
+    double half = 0.0, blank = 0.0;
+    Text_Stretch(f, label, small, &half, &blank);
+    const bool vertical = std::fabs(x1 - x0) < std::fabs(y1 - y0);
+    const double line = vertical ? x0 : y0, middle = vertical ? (y0 + y1) / 2 : (x0 + x1) / 2;
+    int row = 1;
+    while (!Row_Free(vertical, line, middle - half, middle + half, row, blank)) ++row;
+    RowTexts.push_back(RowText{vertical, line, middle - half, middle + half, row, false});
+    Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, 0.0, Row_Across(f, row));
+}
+
+// The farthest middle across its line (print units) of the texts set in rows beyond the
+// strokes of the vertical line at x; 0 where none stands there.
+double Farthest_Row_Text(const DetailFrame& f, double x) {
+    int far = 0;
+    for (const RowText& t : RowTexts)
+        if (t.vertical && std::fabs(t.line - x) < 1e-6) far = std::max(far, t.row);
+    return far > 0 ? Row_Across(f, far) : 0.0;
+}
+
 // A dimension line of the labels with the side code of Draw_OLI_Dimension_Line.  Its text is
 // judged on the printed page at the least size the layout draws the figure at (f.paper cm per
 // mm) in the least lettering.  Where it fits between the extension strokes, the writer sets it
 // as the side code says.  Where it does not, a centred text (side code 0, a dimension inside a
-// chain) goes to the writer's staggered rows beyond the strokes, so that no digit or tenth of
-// it stands over a neighbour's stroke; a text of side code -2/-1 or 2/1 goes beyond the start or
-// the end, its near edge a tenth of its size clear of the end mark and of the first clear mm
-// beyond that end (half a web, where the end lies on the web's axis).
+// chain) goes to a free row beyond the strokes (Dimension_In_Free_Row) beside the web on the
+// left, to the writer's staggered rows elsewhere; a text of side code -2/-1 or 2/1 goes beyond
+// the start or the end, its near edge a tenth of its size clear of the end mark and of the first
+// clear mm beyond that end (half a web, where the end lies on the web's axis).  A vertical
+// dimension's text beyond an end that would reach above the figure's window (into the text above
+// the figure) or meet a text set before stands beyond the other end.  Beside the web on the
+// left, a text that would stand over one set before, or that finds no place beyond either end,
+// goes to a free row.
 void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1, int side, double clear = 0.0) {
     const double L = std::hypot(x1 - x0, y1 - y0);
+    // A length that prints as 0.0 mm (a centroid shifted by a few hundredths of a millimetre)
+    // says nothing: its strokes would stand through its "0".
+    if (L < 0.05) return;
     char label[64], small[32];
     Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
-    if (f.paper <= 1e-12 || f.k <= 1e-12 || L * f.paper < 0.001 ||
-        Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
+    const bool vertical = std::fabs(x1 - x0) < std::fabs(y1 - y0);
+    if (f.paper <= 1e-12 || f.k <= 1e-12) {
+        Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
+        return;
+    }
+    double half = 0.0, blank = 0.0;
+    Text_Stretch(f, label, small, &half, &blank);
+    const double line = vertical ? x0 : y0, middle = vertical ? (y0 + y1) / 2 : (x0 + x1) / 2;
+    if (!vertical) {
+        // The rows of a flange's chains stand a row's height apart, the texts of each between
+        // it and the row before: a text that does not fit goes to the writer's staggered rows.
+        const bool fits = Dimension_Text_Fits(L * f.paper, label, small, kDimensionH);
+        if (fits || side == 0) {
+            const double reach = Text_Reach(f, fits ? 2.0 * kDimensionH * 0.8 : 2.0 * kDimensionH * 4.0);
+            FlatTexts.push_back(FlatText{middle - half, middle + half, line - reach, line + reach});
+            if (fits) Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
+            else Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
+            return;
+        }
+    }
+    // Along the line (mm, in the coordinate it runs along) from the start towards the end.
+    const double toward = vertical ? (y1 - y0) / L : (x1 - x0) / L;
+    // Free rows open only beside the web on the left, where they step away from the girder; a
+    // line right of it (the stiffeners' chain, the centroid's depth) has its text side towards
+    // the girder and keeps the writer's staggered rows.
+    const bool rows = line < 0.0;
+    if (Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
+        if (rows && !Row_Free(vertical, line, middle - half, middle + half, 0, blank, true)) {
+            Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
+            return;
+        }
+        RowTexts.push_back(RowText{vertical, line, middle - half, middle + half, 0, true});
         Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
         return;
     }
     if (side == 0) {
-        Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
+        if (rows) Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
+        else Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
         return;
     }
     // Page cm per print unit at the least share; the text in page cm.  The label is set by its
@@ -51,6 +183,38 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
     const double w = Dimension_Text_Width(label, small, size), lw = Dimension_Text_Width(label, nullptr, size);
     const double reach = std::max(kEndMarkReach, clear * f.k);
     const double along = L * f.k / 2 + reach + (kDimensionTextGapShare * size + w - lw / 2) / share;
+    // The text beyond the start (towards < 0) or the end: below the window's top (the layout
+    // makes room for a figure reaching beyond its other edges, not for one reaching into the text
+    // above it), and clear of the texts set before on the line's text side.
+    enum { kPlaced, kAboveWindow, kOverText };
+    auto place = [&](int towards) {
+        const double sign = towards < 0 ? -1.0 : 1.0;
+        const double far = (along / f.k + half) / L * sign;
+        if ((y0 + y1) / 2 + (y1 - y0) * far < std::min(f.y0, f.y1)) return kAboveWindow;
+        const double centre = middle + toward * sign * along / f.k, reach = Text_Reach(f, 2.0 * kDimensionH * 0.8);
+        return Row_Free(vertical, line, centre - half, centre + half, 0, blank) &&
+                       Flat_Texts_Clear(line - reach, line + reach, centre - half, centre + half)
+                   ? kPlaced
+                   : kOverText;
+    };
+    if (vertical) {
+        const int here = place(side);
+        if (here != kPlaced) {
+            // A text that only reaches above the window stays there on a line right of the web,
+            // where a free row would step onto the girder.
+            if (place(-side) == kPlaced) side = -side;
+            else if (rows || here == kOverText) {
+                Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
+                return;
+            }
+        }
+    }
+    const double centre = middle + toward * (side < 0 ? -1.0 : 1.0) * along / f.k;
+    RowTexts.push_back(RowText{vertical, line, centre - half, centre + half, 0, false});
+    if (!vertical) {
+        const double reach = Text_Reach(f, 2.0 * kDimensionH * 0.8);
+        FlatTexts.push_back(FlatText{centre - half, centre + half, line - reach, line + reach});
+    }
     Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, side < 0 ? -along : along,
                                2.0 * kDimensionH * 0.8);
 }
@@ -194,13 +358,13 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
         }
     }
     // The clear web height stands a row further out; beside the effective widths at least so far
-    // that a text of their far staggered row (its middle 8 heights off their line, its base
+    // that a text of their farthest row (its middle at least 8 heights off their line, its base
     // line 0.375 of 2.1 heights nearer, its top 0.75 of the least lettering beyond) keeps 0.05
     // cm clear of it on the page at the least share.
     double row = f.dl;
     if (zones && f.paper > 1e-12) {
         const double share = f.paper / f.k;
-        row = std::max(row, 8.0 * kDimensionH - 0.375 * 2.1 * kDimensionH +
+        row = std::max(row, std::max(8.0 * kDimensionH, Farthest_Row_Text(f, x_L)) - 0.375 * 2.1 * kDimensionH +
                                 (0.75 * Dimension_Text_Size(kDimensionH) + 0.05) / share);
     }
     const double x = x_L - row * f.s;
@@ -249,8 +413,21 @@ void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, do
     // Half the text along the line (mm): the label by its centre, the tenths after it either way.
     const double half = (Dimension_Text_Width(label, small, size) - Dimension_Text_Width(label, nullptr, size) / 2) / f.paper;
     const double low = std::min(y0, y1), high = std::max(y0, y1), middle = (y0 + y1) / 2;
+    // A box's flange stiffeners hang down from its flange across the line: a text moved along
+    // keeps as clear of them as of a web stiffener ("288.7" beside a flat under the flange); at
+    // its middle it stands as the writer sets it.
+    auto depth = [&](int index) {
+        const DrawingStiffenerGroup& flange = f.model->groups[index];
+        const bool drawn = g.type == PROFILE_RHS || g.type == PROFILE_BOX;  // as Draw_Detail_Stiffener_Chains
+        return drawn && Get_Drawing_Stiffener_Count(&flange) > 0 ? flange.profile.h : 0.0;
+    };
+    const double upper_face = top + depth(DRAWING_GROUP_TOP), lower_face = f.y_g + g.h - g.t_fu - depth(DRAWING_GROUP_BOTTOM);
+    const bool under_upper = depth(DRAWING_GROUP_TOP) > 0.0 && std::fabs(x - f.origin_x) < g.b_fo / 2;
+    const bool over_lower = depth(DRAWING_GROUP_BOTTOM) > 0.0 && std::fabs(x - f.origin_x) < g.b_fu / 2;
     auto free_at = [&](double centre) {
         if (centre - half < low || centre + half > high) return false;
+        if (centre != middle && under_upper && centre - half < upper_face + clear) return false;
+        if (centre != middle && over_lower && centre + half > lower_face - clear) return false;
         for (int j = 0; j < n; ++j) {
             const double p = top + positions[j];
             if (centre + half > p - c / 2 - clear && centre - half < p + c / 2 + clear) return false;
@@ -300,6 +477,8 @@ void Fill_Part(int colour, int count, double* xs, double* ys) {
 void Draw_Detail_Stiffener_Chains(const DetailFrame& f) {
     const DrawingModel& m = *f.model;
     if (!m.show_labels) return;
+    RowTexts.clear();
+    FlatTexts.clear();
     Set_Plot_Colour(DETAIL_BLACK);
     const int type = m.girder.type;
     if (type == PROFILE_RHS || type == PROFILE_BOX) {
