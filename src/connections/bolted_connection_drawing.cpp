@@ -291,8 +291,19 @@ void Draw_Bolted_Connection(const BoltedJointRecord* joint, FILE* stream, double
                               true, true);
     Draw_Connection_Dimension(g.x_R, y1 - t1, g.x_R, y1, 0);
     Set_Plot_Colour(0);
-    // Plate 1's free face is the head's side, none between two plates 2 or eye bars 2.
-    Write_Connection_Plate_Number((L.last + r + x_end1) / 2, y1 - t1, y1, j.shear_planes > 1 || g.pin ? 0 : -1, "1");
+    // Plate 1's free face is the head's side, none between two plates 2 or eye bars 2.  A plate 1
+    // too thin for its number between two plates 2 has free faces where it reaches beyond
+    // them: the number goes beside that part, on the face a single-shear joint gives it, where
+    // the part is long enough for it (its width and 0.1 cm to either end).
+    double x_number = (L.last + r + x_end1) / 2;
+    int face = j.shear_planes > 1 || g.pin ? 0 : -1;
+    const double x_r2 = L.last + L.e12_drawn;  // where the plates 2 end
+    if (face == 0 && !g.pin && !Connection_Plate_Holds_Number(t1) &&
+        x_end1 - x_r2 >= Connection_Label_Width("1") + 0.2 * u) {
+        x_number = (x_r2 + x_end1) / 2;
+        face = -1;
+    }
+    Write_Connection_Plate_Number(x_number, y1 - t1, y1, face, "1");
 
     if (g.pin) {
         Draw_Pin_Eye_Bars(g);

@@ -96,29 +96,58 @@ bool Same_Span(const DimensionSpan& a, const DimensionSpan& b) {
            std::fabs(a.y1 - b.y1) < 1e-6;
 }
 
-// True when a line of the figure drawn so far runs through the box deeper than kLineTouch
-// (Liang-Barsky clipping against the box taken in by it).
+// True when the segment from (x0, y0) to (x1, y1) runs through the open box (Liang-Barsky
+// clipping).
+bool Segment_Through_Box(double x0, double y0, double x1, double y1, double left, double low, double right,
+                         double high) {
+    if (left >= right || low >= high) return false;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-(x1 - x0), x1 - x0, -(y1 - y0), y1 - y0};
+    const double q[4] = {x0 - left, right - x0, y0 - low, high - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(p[i]) < 1e-12) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+// True when a line of the figure drawn so far runs through the box deeper than kLineTouch.
 bool Line_Crosses_Box(const TextBox& box) {
     const FigureTexts& f = Figure_Texts();
     const double in = kLineTouch / f.F;
-    const double left = box.x0 + in, right = box.x1 - in, low = box.y0 + in, high = box.y1 - in;
-    if (left >= right || low >= high) return false;
+    for (const DimensionSpan& l : f.lines)
+        if (Segment_Through_Box(l.x0, l.y0, l.x1, l.y1, box.x0 + in, box.y0 + in, box.x1 - in, box.y1 - in)) return true;
+    return false;
+}
+
+// The same for the box of a dimension's text as it stands, turned with the dimension d: w along
+// and size across (cm), centred at `along` from the middle of the line and `across` to its text
+// side.  A text set along an inclined line (a seam's throat) is tested by its own box, not by
+// the larger upright box around it.
+bool Line_Crosses_Turned_Box(const DimensionSpan& d, double along, double across, double w, double size) {
+    const FigureTexts& f = Figure_Texts();
+    const double L = std::hypot(d.x1 - d.x0, d.y1 - d.y0);
+    if (L < 1e-12 || f.F <= 1e-12) return false;
+    const double c = (d.x1 - d.x0) / L, s = (d.y1 - d.y0) / L;
+    const double mx = (d.x0 + d.x1) / 2, my = (d.y0 + d.y1) / 2;
+    // A point in the dimension's frame on the paper (cm): along the line and to its text side.
+    auto frame = [&](double x, double y, double* a, double* b) {
+        *a = ((x - mx) * c + (y - my) * s) * f.F;
+        *b = (-(x - mx) * s + (y - my) * c) * f.F;
+    };
     for (const DimensionSpan& l : f.lines) {
-        double t0 = 0.0, t1 = 1.0;
-        const double p[4] = {-(l.x1 - l.x0), l.x1 - l.x0, -(l.y1 - l.y0), l.y1 - l.y0};
-        const double q[4] = {l.x0 - left, right - l.x0, l.y0 - low, high - l.y0};
-        bool outside = false;
-        for (int i = 0; i < 4 && !outside; ++i) {
-            if (std::fabs(p[i]) < 1e-12) {
-                outside = q[i] <= 0;
-                continue;
-            }
-            const double t = q[i] / p[i];
-            if (p[i] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-            outside = t0 >= t1;
-        }
-        if (!outside) return true;
+        double a0, b0, a1, b1;
+        frame(l.x0, l.y0, &a0, &b0);
+        frame(l.x1, l.y1, &a1, &b1);
+        if (Segment_Through_Box(a0, b0, a1, b1, along - w / 2 + kLineTouch, across - size / 2 + kLineTouch,
+                                along + w / 2 - kLineTouch, across + size / 2 - kLineTouch))
+            return true;
     }
     return false;
 }
@@ -131,6 +160,20 @@ bool Box_Is_Free(const TextBox& box, const DimensionSpan& own, double size) {
     for (const TextBox& t : f.texts)
         if (Overlap(box, t, margin)) return false;
     if (Line_Crosses_Box(box)) return false;
+    for (const DimensionSpan& d : f.spans)
+        if (!Same_Span(d, own) && Overlap(box, Own_Text_Band(d, f.F, size), 0.0)) return false;
+    return true;
+}
+
+// The same for the text of the dimension own set at along/across: clear of the texts and the
+// other dimensions' bands by the upright box around it, of the lines by its own turned box.
+bool Turned_Place_Is_Free(const DimensionSpan& own, double along, double across, double w, double size) {
+    const FigureTexts& f = Figure_Texts();
+    const TextBox box = Text_Box(own, f.F, along, across, w, size);
+    const double margin = kClearance / f.F;
+    for (const TextBox& t : f.texts)
+        if (Overlap(box, t, margin)) return false;
+    if (Line_Crosses_Turned_Box(own, along, across, w, size)) return false;
     for (const DimensionSpan& d : f.spans)
         if (!Same_Span(d, own) && Overlap(box, Own_Text_Band(d, f.F, size), 0.0)) return false;
     return true;
@@ -274,30 +317,47 @@ void Draw_Connection_Dimension(double x0, double y0, double x1, double y1, int s
     Set_Plot_Colour(0);
     const FigureTexts& f = Figure_Texts();
     const double L = std::hypot(x1 - x0, y1 - y0);
-    if (side == 0 && f.given_scale && f.F > 1e-12 && L * f.F >= 0.001) {
+    const double size = Dimension_Text_Size(kDimensionH);
+    char label[64], small[32];
+    Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
+    const double w = Dimension_Text_Width(label, small, size);
+    const DimensionSpan own{x0, y0, x1, y1};
+    if (side == 0 && f.F > 1e-12 && L * f.F >= 0.001 && !Dimension_Text_Fits(L * f.F, label, small, kDimensionH)) {
         // At a given scale a centred text that does not fit between its extension lines is set as
         // side code 2 sets it (the writer's staggered rows stand over the neighbouring texts).
-        char label[64], small[32];
-        Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
-        if (!Dimension_Text_Fits(L * f.F, label, small, kDimensionH)) side = 2;
+        // In a fitted figure the writer sets a text it takes as too long (2 h a character against
+        // the length) in its staggered row, 2.8 times 2 h off the middle of the line; where that
+        // row crosses a line or a text of the figure (the thickness of a thin plate beside the
+        // plate's end) the text is set as side code 2 sets it too.
+        const bool staggered = std::strlen(label) * 2.0 * kDimensionH / f.F > Round_To_Decimals(L, 2);
+        if (f.given_scale || (staggered && !Turned_Place_Is_Free(own, 0.0, 2.8 * 2.0 * kDimensionH, w, size))) side = 2;
     }
     if (f.F <= 1e-12 || L * f.F < 0.001 || (side != 2 && side != -2)) {
         Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
         Keep_Dimension_Lines(x0, y0, x1, y1);
         return;
     }
-    const DimensionSpan own{x0, y0, x1, y1};
     Add_Span(own);
-    char label[64], small[32];
-    Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
-    const double size = Dimension_Text_Size(kDimensionH);
-    const double w = Dimension_Text_Width(label, small, size);
     const ConnectionTextPlace place = Place_Connection_Dimension_Text(L, f.F, side);
     // The writer's own placements where they stand clear: its outside place beyond the end the
     // side code names (centre n h beyond it), or between the extension lines.
     auto box_at = [&](double along, double across) { return Text_Box(own, f.F, along, across, w, size); };
     double along = place.along, across = kTextAcross;
     bool placed = place.inside ? true : Box_Is_Free(box_at(along, across), own, size);
+    if (place.inside && Line_Crosses_Turned_Box(own, along, across, w, size)) {
+        // A text between the extension lines that a line of the figure runs through (a seam's
+        // throat along the bisector of its corner, the text reaching over the plate's face on
+        // its side): on the line's other side, else beyond the end the side code names (the
+        // seam's face, out of the seam; the root's end lies in the corner of the plates), on
+        // either side of the line, the first place clear of what the figure holds.
+        const double beyond = (side < 0 ? -1.0 : 1.0) * (L * f.F / 2 + 0.0375 + kDimensionTextGapShare * size + w / 2);
+        const double places[3][2] = {{0.0, -kTextAcross}, {beyond, kTextAcross}, {beyond, -kTextAcross}};
+        for (const auto& p : places)
+            if (Turned_Place_Is_Free(own, p[0], p[1], w, size)) {
+                along = p[0], across = p[1];
+                break;
+            }
+    }
     if (!placed) {
         // Beyond the other end, then one and two rows further out over the middle.
         const double other = -place.along;
@@ -346,11 +406,21 @@ bool Connection_Label_Is_Free(double x, double y, const char* text, double size)
     return !Line_Crosses_Box(box);
 }
 
+bool Connection_Plate_Holds_Number(double thickness) {
+    const double F = Figure_Texts().F;
+    return F <= 1e-12 || thickness * F >= 0.85 * kCaptionSize;
+}
+
+double Connection_Label_Width(const char* text) {
+    const double F = Figure_Texts().F;
+    return F <= 1e-12 ? 0.0 : Dimension_Text_Width(text, nullptr, kCaptionSize) / F;
+}
+
 void Write_Connection_Plate_Number(double x, double y_a, double y_b, int side, const char* text) {
     const double size = kCaptionSize;  // the figure's lettering: no text height is set in it
     const double F = Figure_Texts().F;
     const double lo = std::min(y_a, y_b), hi = std::max(y_a, y_b);
-    if (side != 0 && F > 1e-12 && (hi - lo) * F < 0.85 * size) {
+    if (side != 0 && !Connection_Plate_Holds_Number(hi - lo)) {
         // The base line below the digits (0.72 of the size high): beside the smaller-y face the
         // text's foot (0.2 of the size under its base line) stays 0.05 clear of it, beside the
         // larger-y face the digits' top 0.15.

@@ -65,6 +65,11 @@ bool Connection_Label_Is_Free(double x, double y, const char* text, double size)
 // towards side (-1 smaller y, 1 larger y), so that no face runs through the digits, its box kept for the later texts; there where
 // that place is clear of the texts kept so far, else in the plate.
 void Write_Connection_Plate_Number(double x, double y_a, double y_b, int side, const char* text);
+// True when a plate of the thickness (mm) holds its number inside on the page (0.85 of the
+// figure's lettering), as Write_Connection_Plate_Number sets it; true without a figure open.
+bool Connection_Plate_Holds_Number(double thickness);
+// Width (mm) of a label in the figure's lettering of 0.3 cm on the page; 0 without a figure open.
+double Connection_Label_Width(const char* text);
 
 // Where a dimension text of the side code 2 or -2 goes at the figure factor F (length in mm):
 // inside, or along the line from its middle (cm on the page, towards the end the side code

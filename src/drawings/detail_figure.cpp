@@ -157,6 +157,11 @@ bool Has_Detail_Zone_Wider(const DetailFrame& f, int group, double limit) {
     return false;
 }
 
+double Get_Detail_Lettering(const DetailFrame& f) {
+    if (f.k <= 1e-12) return 0.0;
+    return f.paper > 1e-12 ? std::max(0.3 / f.k, OLI_LEAST_FIGURE_TEXT_CM / f.paper) : 0.3 / f.k;
+}
+
 void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz, FILE* stream, double scale,
                                       double width, double height, int plot, double top_value, double bottom_value) {
     if (model == nullptr || stream == nullptr) return;

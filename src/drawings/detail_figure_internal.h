@@ -64,6 +64,9 @@ DetailStiffenerPose Get_Detail_Stiffener_Pose(const ProfileRecord& profile);
 // Half the foot of a stiffener on its plate (where its fillet welds sit): t_w / 2, for C and U
 // h / 2, for a trapezoid b_fu / 2.
 double Get_Detail_Stiffener_Root_Half(const ProfileRecord& profile);
+// Height in mm of the figure's lettering (0.3 print cm) at the least share the layout draws the
+// figure at, held up to the least lettering there (0 without a scale).
+double Get_Detail_Lettering(const DetailFrame& f);
 // True when an ineffective zone of the group (entries 0 to count) is wider than the limit.
 bool Has_Detail_Zone_Wider(const DetailFrame& f, int group, double limit);
 

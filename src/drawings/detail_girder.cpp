@@ -191,25 +191,26 @@ void Draw_Rib_Side(const DetailFrame& f, const RibOutline& o, bool mirrored) {
     const double xo = o.xs[0];  // the outer edge
     if (legged) Plot_Coloured_Line(X(xo - rib.t_fo), o.ys[0], X(xo - rib.t_fo), o.ys[11], DETAIL_BLACK, 1);
     const double e = legged ? rib.t_fo : 0.0;
+    const double letter = Get_Detail_Lettering(f);
     if (m.rib_weld_flange > 0.1) {
         const double a = m.rib_weld_flange, c = a * kSqrt2;
         const double outer = xo - f.small - e;
         if (o.top_drawn) {
             const double yt = o.ys[0];
             Weld_Strip(X(outer), yt, X(o.xs[1] + f.small), yt + c, kWeldPatternRib);
-            if (!mirrored) Draw_Print_Double_Fillet_Weld_Symbol(outer, yt + c, a, 3, f.s, -1, 1, DETAIL_BLACK);
+            if (!mirrored) Draw_Print_Double_Fillet_Weld_Symbol(outer, yt + c, a, 3, f.s, letter, -1, 1, DETAIL_BLACK);
         }
         if (o.bottom_drawn) {
             const double yb = o.ys[11];
             Weld_Strip(X(outer), yb - c, X(o.xs[10] + f.small), yb, kWeldPatternRib);
-            if (!mirrored) Draw_Print_Double_Fillet_Weld_Symbol(outer, yb - c, a, 0, f.s, -1, 1, DETAIL_BLACK);
+            if (!mirrored) Draw_Print_Double_Fillet_Weld_Symbol(outer, yb - c, a, 0, f.s, letter, -1, 1, DETAIL_BLACK);
         }
     }
     if (m.rib_weld_web > 0.1) {
         const double a = m.rib_weld_web, c = a * kSqrt2, xw = o.xs[5];
         const double y0 = o.ys[5] + f.small, y1 = o.ys[6] - f.small;
         Weld_Strip(X(xw), y0, X(xw + c), y1, kWeldPatternRib);
-        if (!mirrored) Draw_Print_Double_Fillet_Weld_Symbol(xw + c, y1, a, 0, f.s, -1, 1, DETAIL_BLACK);
+        if (!mirrored) Draw_Print_Double_Fillet_Weld_Symbol(xw + c, y1, a, 0, f.s, letter, -1, 1, DETAIL_BLACK);
     }
 }
 
@@ -287,7 +288,7 @@ void Draw_Web_Group(const DetailFrame& f) {
         }
     }
     if (group.weld <= 0.1) return;
-    const double a = group.weld, half_pi = kPi / 2;
+    const double a = group.weld, half_pi = kPi / 2, letter = Get_Detail_Lettering(f);
     const double st_alpha = p.type == PROFILE_TRAPEZOID ? Calc_Profile_Web_Inclination(&p) : 0.0;
     const double corner = half_pi + st_alpha;  // the angle between plate and stiffener web
     const double foot = Get_Detail_Stiffener_Root_Half(p);
@@ -301,10 +302,10 @@ void Draw_Web_Group(const DetailFrame& f) {
             Corner_Weld(xb, yb, a, -half_pi - turn, corner);
             const double leg = a * kSqrt2 / 2;
             if (channel || p.type == PROFILE_TRAPEZOID) {
-                Draw_Print_Fillet_Weld_Symbol(xa + leg, ya - leg, a, 0, f.s, -1, 1, DETAIL_BLACK);
-                Draw_Print_Fillet_Weld_Symbol(xb + leg, yb + leg, a, 3, f.s, -1, 1, DETAIL_BLACK);
+                Draw_Print_Fillet_Weld_Symbol(xa + leg, ya - leg, a, 0, f.s, letter, -1, 1, DETAIL_BLACK);
+                Draw_Print_Fillet_Weld_Symbol(xb + leg, yb + leg, a, 3, f.s, letter, -1, 1, DETAIL_BLACK);
             } else {
-                Draw_Print_Double_Fillet_Weld_Symbol(xb + leg, yb + leg, a, 3, f.s, -1, 1, DETAIL_BLACK);
+                Draw_Print_Double_Fillet_Weld_Symbol(xb + leg, yb + leg, a, 3, f.s, letter, -1, 1, DETAIL_BLACK);
             }
         }
         if (left) {

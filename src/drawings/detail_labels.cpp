@@ -549,7 +549,7 @@ void Draw_Detail_Stress_Diagram(const DetailFrame& f) {
     const double xt = xz - top * q, xb = xz - bottom * q;
     // The width (mm) of a text of the figure's lettering (0.3 print cm) at the least share the
     // layout draws it at, held up to the least lettering there; em the text's advance in ems.
-    const double letter = f.paper > 1e-12 ? std::max(0.3 / f.k, OLI_LEAST_FIGURE_TEXT_CM / f.paper) : 0.3 / f.k;
+    const double letter = Get_Detail_Lettering(f);
     // A value stands on the free side of its ordinate, right of the diagram's parts at its level:
     // beside the zero line where its part reaches left of it, beyond the ordinate's end where it
     // reaches right (left of the zero line stand the girder's height and the flanges'

@@ -215,10 +215,11 @@ void Draw_Rail(const DetailFrame& f) {
     Plot_Coloured_Line(x_l, y, x_r, y, DETAIL_BLACK, 2);
     const double aw = rail.weld_throat, leg = aw * kSqrt2;
     if (rail.fastening == RAIL_SHEAR_RIGID && rail.connection >= 1 && leg > 0.1) {
+        const double letter = Get_Detail_Lettering(f);
         Draw_Print_Quadrant_Triangle(x_r, y, leg, 0, DETAIL_WELD_GREY, 1, DETAIL_BLACK);
         Draw_Print_Quadrant_Triangle(x_l, y, leg, 1, DETAIL_WELD_GREY, 1, DETAIL_BLACK);
-        Draw_Print_Fillet_Weld_Symbol(x_r + aw / 2, y - aw / 2, aw, 0, f.s, -1, 1, DETAIL_BLACK);
-        Draw_Print_Fillet_Weld_Symbol(x_l - aw / 2, y - aw / 2, aw, 1, f.s, -1, 1, DETAIL_BLACK);
+        Draw_Print_Fillet_Weld_Symbol(x_r + aw / 2, y - aw / 2, aw, 0, f.s, letter, -1, 1, DETAIL_BLACK);
+        Draw_Print_Fillet_Weld_Symbol(x_l - aw / 2, y - aw / 2, aw, 1, f.s, letter, -1, 1, DETAIL_BLACK);
     }
     if (rail.fastening == RAIL_FLOATING && rail.elastic_pad)
         Draw_Print_Framed_Rectangle(x_r, y, x_l, y - 0.2 * f.h_foot, DETAIL_WELD_GREY, 64, 1, DETAIL_WELD_GREY);
@@ -261,7 +262,7 @@ void Draw_Welded_Plate(const DetailFrame& f) {
     Plot_Coloured_Line(xr, top, xr, y, DETAIL_BLACK, 2);
     Draw_Print_Sector_Triangle(xl, y, pw * kSqrt2, kPi / 2, kPi / 2, DETAIL_WELD_GREY, 1, DETAIL_BLACK);
     Draw_Print_Sector_Triangle(xr, y, pw * kSqrt2, 0.0, kPi / 2, DETAIL_WELD_GREY, 1, DETAIL_BLACK);
-    Draw_Print_Double_Fillet_Weld_Symbol(xl - pw / 2, y - pw / 2, pw, 1, f.s, -1, 1, DETAIL_BLACK);
+    Draw_Print_Double_Fillet_Weld_Symbol(xl - pw / 2, y - pw / 2, pw, 1, f.s, Get_Detail_Lettering(f), -1, 1, DETAIL_BLACK);
 }
 
 void Draw_Support(const DetailFrame& f) {

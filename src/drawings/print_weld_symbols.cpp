@@ -1,6 +1,9 @@
 // Weld symbols and radius labels of the print figures.
 #include "drawings/print_weld_symbols.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "printlist/printlist.h"
 #include "toolkit/toolkit.h"
 
@@ -26,7 +29,8 @@ void Fill_And_Outline_Triangle(double* xs, double* ys, int fill, int colour) {
     Draw_OLI_Polyline(3, xs, ys);
 }
 
-void Draw_Symbol(int type, int kind, int fill, double x, double y, double a, double size, int pen, int colour) {
+void Draw_Symbol(int type, int kind, int fill, double x, double y, double a, double size, double letter, int pen,
+                 int colour) {
     // Types outside 0 to 3 have no direction: nothing is drawn for them.
     if (a < 0.001 || type < 0 || type > 3) return;
     Save_OLI_Graphic_State();
@@ -38,13 +42,21 @@ void Draw_Symbol(int type, int kind, int fill, double x, double y, double a, dou
     if (kind == TWO_SIDED) dy += type <= 1 ? -u : u;
     const double ex = x + dx, ey = y + dy;
     const bool along_plus_x = type == 0 || type == 3;
-    // A throat that prints with two digits (9.45 and above rounds to 10) gets a longer line.
-    const double length = a > 9.45 ? 6.0 * u : 5.0 * u;
+    char text[32];
+    std::snprintf(text, sizeof text, "a%.0lf", a);
+    // The throat stands on the reference line between the leader's elbow and the triangle (2 u
+    // long at the line's end), a tenth of its lettering clear of both and a fifth of it above the
+    // line, so that no stroke runs through it: the line is as long as that takes, at least 5 u
+    // (6 u for a throat that prints with two digits, 9.45 and above).  Its width is taken at the
+    // lettering the layout sets it in at the least share it draws the figure at.
+    const double gap = 0.1 * letter, rise = 0.2 * letter;
+    const double width = letter > 0.0 ? Dimension_Text_Width(text, nullptr, letter) : 0.0;
+    const double length = std::max(a > 9.45 ? 6.0 * u : 5.0 * u, gap + width + gap + 2.0 * u);
     const double fx = along_plus_x ? ex + length : ex - length;
     Plot_Coloured_Line(x, y, ex, ey, colour, pen);
     if (pen >= 0) Plot_Coloured_Line(ex, ey, fx, ey, colour, pen);
     Set_Plot_Colour(0);
-    Write_OLI_Text_Aligned(ex, ey, 2, along_plus_x ? 3 : 1, "a%.0lf", a);
+    Write_OLI_Text_Aligned(along_plus_x ? ex + gap : ex - gap, ey - rise, 2, along_plus_x ? 3 : 1, "%s", text);
     if (pen >= 0) {
         const double back = along_plus_x ? -2.0 * u : 2.0 * u;
         double xs[3] = {fx, fx + back, fx + back};
@@ -60,14 +72,14 @@ void Draw_Symbol(int type, int kind, int fill, double x, double y, double a, dou
 
 }  // namespace
 
-void Draw_Print_Fillet_Weld_Symbol(double x, double y, double a, int type, double size, int fill, int pen,
-                                   int colour) {
-    Draw_Symbol(type, ONE_SIDED, fill, x, y, a, size, pen, colour);
+void Draw_Print_Fillet_Weld_Symbol(double x, double y, double a, int type, double size, double letter, int fill,
+                                   int pen, int colour) {
+    Draw_Symbol(type, ONE_SIDED, fill, x, y, a, size, letter, pen, colour);
 }
 
-void Draw_Print_Double_Fillet_Weld_Symbol(double x, double y, double a, int type, double size, int fill, int pen,
-                                          int colour) {
-    Draw_Symbol(type, TWO_SIDED, fill, x, y, a, size, pen, colour);
+void Draw_Print_Double_Fillet_Weld_Symbol(double x, double y, double a, int type, double size, double letter, int fill,
+                                          int pen, int colour) {
+    Draw_Symbol(type, TWO_SIDED, fill, x, y, a, size, letter, pen, colour);
 }
 
 void Draw_Print_Radius_Label(double x, double y, double r, int type, double size, int /*fill*/, int /*pen*/,

@@ -21,6 +21,12 @@ constexpr double kScriptGap = OLI_SCRIPT_GAP_SHARE;  // of the text size, before
 // How far below its middle the writer sets a dimension's line, in the size asked for its text: 0.8
 // times twice the dimension's height under a text of 2.1 heights.
 constexpr double kDimensionLineOffset = 1.6 / 2.1;
+// A point label that finds no clear place within six rings of a quarter of its height around
+// its point goes further out, up to kLeaderRings rings, on a leader of kLeaderWidthCm that
+// stops kLeaderGapCm short of the label's box.
+constexpr int kLeaderRings = 16;
+constexpr double kLeaderGapCm = 0.03;
+constexpr double kLeaderWidthCm = 0.01;
 
 struct DrawState {
     unsigned colour = 0x000000;
@@ -206,6 +212,22 @@ bool Segment_Meets_Box(double x0, double y0, double x1, double y1, double left, 
     return true;
 }
 
+// True when the segments from (ax, ay) to (bx, by) and from (cx, cy) to (dx, dy) cross or touch.
+bool Segments_Cross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    auto turn = [](double px, double py, double qx, double qy, double rx, double ry) {
+        const double t = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+        return t > 1e-12 ? 1 : t < -1e-12 ? -1 : 0;
+    };
+    auto within = [](double p, double q, double r) { return std::min(p, q) - 1e-12 <= r && r <= std::max(p, q) + 1e-12; };
+    const int d1 = turn(cx, cy, dx, dy, ax, ay), d2 = turn(cx, cy, dx, dy, bx, by);
+    const int d3 = turn(ax, ay, bx, by, cx, cy), d4 = turn(ax, ay, bx, by, dx, dy);
+    if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+    if (d1 == 0 && within(cx, dx, ax) && within(cy, dy, ay)) return true;
+    if (d2 == 0 && within(cx, dx, bx) && within(cy, dy, by)) return true;
+    if (d3 == 0 && within(ax, bx, cx) && within(ay, by, cy)) return true;
+    return d4 == 0 && within(ax, bx, dx) && within(ay, by, dy);
+}
+
 // True when the filled triangle (x, y pairs) is an arrow's head: a line of the figure from item
 // first on (the arrow's shaft) starts or ends at the middle of one of its sides.
 bool Is_Arrow_Head(const std::vector<OliPageItem>& items, std::size_t first, const std::vector<double>& p) {
@@ -240,9 +262,10 @@ bool Triangle_Meets_Box(const std::vector<double>& p, double left, double top, d
 
 // Moves point labels that cover lines or arrow heads of their figure, or run into its other
 // texts, to the side of their point where they cover the fewest (above or below, right or left,
-// level; further off where all near places cover one), staying inside the column and inside
-// the figure's height (above it stands the text before the figure); a label that covers nothing
-// stays where the figure put it.
+// level; further off where all near places cover one; where none near is clear, further out
+// on a leader from its point), staying inside the column and inside the figure's height (above
+// it stands the text before the figure); a label that covers nothing stays where the figure put
+// it.
 void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels, std::size_t figure_first,
                            double column_left, double column_right, double figure_top, double figure_bottom) {
     std::vector<OliPageItem>& items = e.out->pages[static_cast<std::size_t>(e.page)].items;
@@ -299,6 +322,35 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
             if (Triangle_Meets_Box(items[i].points, left, top, right, bottom)) n += 2;
         return n;
     };
+    // A leader of the label from (x0, y0) to (x1, y1): whether it runs through a text of the
+    // figure other than the label's own; and how many lines and arrow heads it crosses.
+    auto leader_meets_text = [&](const Label& own, double x0, double y0, double x1, double y1) {
+        for (std::size_t i = figure_first; i < items.size(); ++i) {
+            const OliPageItem& it = items[i];
+            if (it.kind != OLI_ITEM_TEXT || (i >= own.first && i < own.end)) continue;
+            if (it.text.find_first_not_of(' ') == std::string::npos) continue;
+            double b[4];
+            text_box(it, b);
+            if (Segment_Meets_Box(x0, y0, x1, y1, b[0], b[1], b[2], b[3])) return true;
+        }
+        return false;
+    };
+    auto lines_met = [&](double x0, double y0, double x1, double y1) {
+        int n = 0;
+        for (std::size_t i = figure_first; i < items.size(); ++i) {
+            const OliPageItem& it = items[i];
+            if (it.kind == OLI_ITEM_LINE && Segments_Cross(x0, y0, x1, y1, it.x, it.y, it.x1, it.y1)) ++n;
+        }
+        for (std::size_t i : heads) {
+            const std::vector<double>& p = items[i].points;
+            for (int k = 0; k < 3; ++k)
+                if (Segments_Cross(x0, y0, x1, y1, p[2 * k], p[2 * k + 1], p[2 * ((k + 1) % 3)], p[2 * ((k + 1) % 3) + 1])) {
+                    n += 2;
+                    break;
+                }
+        }
+        return n;
+    };
     for (const Label& l : labels) {
         moving = &l;
         if (l.end <= l.first || l.end > items.size()) continue;
@@ -340,6 +392,48 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
                             }
                         }
                     }
+        if (best > 0 && l.end - l.first == 1) {
+            // Nothing near is clear (a point in a crowded corner: the root of a web between its
+            // welds, the cope beside it and the bolts): a label of one piece (a point's number or
+            // name; a caption set in pieces, with its indices, has no point to lead to) goes on
+            // further out, to the nearest ring up to kLeaderRings that holds a place covering
+            // nothing, and a leader runs from its point to it.  The leader meets no text; of the
+            // clear places of that ring, the one whose leader crosses fewest lines (an arrow's
+            // head as two), then the shortest, is taken.  Where there is none, the label keeps its
+            // best near place.
+            bool found = false;
+            int fewest = 0;
+            double shortest = 0.0, fx = 0.0, fy = 0.0, ex = 0.0, ey = 0.0;
+            for (int ring = 7; ring <= kLeaderRings && !found; ++ring)
+                for (int v = 0; v < 3; ++v)
+                    for (int ky = 1; ky <= (v == 2 ? 1 : ring); ++ky)
+                        for (int kx = 1; kx <= ring; ++kx) {
+                            if (std::max(kx, v == 2 ? kx : ky) != ring) continue;
+                            const double b = v == 0 ? l.y - ky * gap - down : v == 1 ? l.y + ky * gap + up : l.y + 0.5 * (up - down);
+                            for (int side = 0; side < 2; ++side) {
+                                const double x = side == 0 ? l.x + kx * gap : l.x - kx * gap - w;
+                                if (x < column_left || x + w > column_right) continue;
+                                if (b - up < figure_top - 1e-9 || b + down > figure_bottom + 1e-9) continue;
+                                if (crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink) != 0) continue;
+                                // From the point to the nearest point of the label's box, a gap short of it.
+                                const double qx = std::clamp(l.x, x, x + w), qy = std::clamp(l.y, b - up, b + down);
+                                const double length = std::hypot(qx - l.x, qy - l.y);
+                                if (length <= kLeaderGapCm) continue;
+                                const double tx = qx - (qx - l.x) / length * kLeaderGapCm;
+                                const double ty = qy - (qy - l.y) / length * kLeaderGapCm;
+                                if (leader_meets_text(l, l.x, l.y, tx, ty)) continue;
+                                const int crossed = lines_met(l.x, l.y, tx, ty);
+                                if (found && (crossed > fewest || (crossed == fewest && length >= shortest))) continue;
+                                found = true, fewest = crossed, shortest = length;
+                                fx = x, fy = b, ex = tx, ey = ty;
+                            }
+                        }
+            if (found) {
+                dx = fx - left;
+                dy = fy - baseline;
+                Oli_Add_Line(e, OLI_ROLE_FIGURE, l.x, l.y, ex, ey, kLeaderWidthCm, items[l.first].colour, {});
+            }
+        }
         for (std::size_t i = l.first; i < l.end; ++i) {
             items[i].x += dx;
             items[i].y += dy;

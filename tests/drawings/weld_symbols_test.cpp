@@ -59,8 +59,8 @@ const SymbolCase kCases[] = {
 TEST_F(WeldSymbols, CasesAndFigure) {
     for (const SymbolCase& c : kCases) {
         switch (c.kind) {
-            case ONE: Draw_Print_Fillet_Weld_Symbol(c.x, c.y, c.a, c.type, 2.0, c.fill, c.pen, 0); break;
-            case TWO: Draw_Print_Double_Fillet_Weld_Symbol(c.x, c.y, c.a, c.type, 2.0, c.fill, c.pen, 0); break;
+            case ONE: Draw_Print_Fillet_Weld_Symbol(c.x, c.y, c.a, c.type, 2.0, 0.0, c.fill, c.pen, 0); break;
+            case TWO: Draw_Print_Double_Fillet_Weld_Symbol(c.x, c.y, c.a, c.type, 2.0, 0.0, c.fill, c.pen, 0); break;
             default: Draw_Print_Radius_Label(c.x, c.y, c.a, c.type, 2.0, c.fill, c.pen, 0); break;
         }
         const std::string text = Written();
@@ -89,10 +89,50 @@ TEST_F(WeldSymbols, CasesAndFigure) {
     Expect_Figure_In("drawings", out.Text(), "weld_symbols");
 }
 
+// The throat stands on its reference line between the elbow E and the triangle, which takes
+// the line's last 2u: a tenth of the lettering (letter, drawing units) clear of both and a fifth
+// of it above the line, the line as long as that needs (at least 5u, 6u for two digits).  Size 2:
+// u = 0.2.  Widths as the layout's face sets them: "a" taken as "M" (1767 of 2048 units an em,
+// for a text never thought to fit), digits 1303: "a5" 3070/2048 em, "a12" 4373/2048 em.
+//   letter 0.5, a 5, type 0 at (1, 2): E (1.2, 1.8); width 0.749512, the line
+//     0.05 + 0.749512 + 0.05 + 0.4 = 1.249512 > 1.0; text from 1.25 at y 1.8 - 0.1 = 1.7, ending
+//     at 1.999512, 0.05 before the triangle's upright at 2.449512 - 0.4.
+//   letter 0.5, a 5, type 1 at (12, 2): E (11.8, 1.8), the line to the left; the text ends at
+//     11.75 (set from its right end).
+//   letter 0.5, a 12, type 3 at (5, 4): E (5.2, 4.4); width 1.067627, line 1.567627 > 1.2.
+//   letter 0.2, a 5, type 0 at (1, 6): width 0.299805, 0.02 + 0.299805 + 0.02 + 0.4 = 0.739805
+//     below 5u: the line stays 1.0; text from 1.22 at 5.8 - 0.04 = 5.76.
+TEST_F(WeldSymbols, ThroatStandsOnItsLineClearOfTheTriangle) {
+    const struct {
+        double x, y, a;
+        int type;
+        double letter;
+        double line_length, text_x, text_y;
+    } cases[] = {
+        {1, 2, 5, 0, 0.5, 1.249512, 1.25, 1.7},
+        {12, 2, 5, 1, 0.5, 1.249512, 11.75, 1.7},
+        {5, 4, 12, 3, 0.5, 1.567627, 5.25, 4.3},
+        {1, 6, 5, 0, 0.2, 1.0, 1.22, 5.76},
+    };
+    for (const auto& c : cases) {
+        Draw_Print_Fillet_Weld_Symbol(c.x, c.y, c.a, c.type, 2.0, c.letter, -1, 1, 0);
+        const std::string text = Written();
+        const std::vector<std::string> lines = Lines_Starting(text, " 1  ");
+        ASSERT_EQ(lines.size(), 5u) << c.a << " type " << c.type;
+        const std::vector<double> line = Numbers_Of(lines[1]);
+        EXPECT_NEAR(std::fabs(line[2] - line[0]), c.line_length, 1e-6) << c.a << " type " << c.type;
+        const std::vector<std::string> labels = Lines_Starting(text, " 9 ");
+        ASSERT_EQ(labels.size(), 1u);
+        const std::vector<double> at = Numbers_Of(labels[0]);
+        EXPECT_NEAR(at[0], c.text_x, 1e-9) << c.a << " type " << c.type;
+        EXPECT_NEAR(at[1], c.text_y, 1e-9) << c.a << " type " << c.type;
+    }
+}
+
 TEST_F(WeldSymbols, TwoSidedTriangleSpansBothSides) {
     // Type 0 at (2, 5), size 2: E = (2.2, 4.6), F = (3.2, 4.6); the first triangle F, (2.8, 4.2),
     // (2.8, 4.6), the second F, (2.8, 4.2), (2.8, 5.0).
-    Draw_Print_Double_Fillet_Weld_Symbol(2, 5, 6, 0, 2.0, 10, 1, 0);
+    Draw_Print_Double_Fillet_Weld_Symbol(2, 5, 6, 0, 2.0, 0.0, 10, 1, 0);
     const std::vector<std::string> fills = Lines_Starting(Written(), " 18 3");
     ASSERT_EQ(fills.size(), 2u);
     const std::vector<double> first = Numbers_Of(fills[0]), second = Numbers_Of(fills[1]);

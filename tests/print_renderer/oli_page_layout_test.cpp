@@ -741,6 +741,49 @@ TEST(OliPageLayout, LabelOnAThinPartMovesFurtherOffAndAnAxisNameMovesToo) {
     }
 }
 
+TEST(OliPageLayout, LabelWithNoClearPlaceNearGoesFurtherOnALeader) {
+    // The point (3, 1) at page (5.5, 6.3) among vertical lines across the figure at x = 2.3,
+    // 2.5, ... 3.9 (page 4.8 .. 6.4, 0.2 cm apart): "33" (0.33 cm wide, 0.225 up and 0.06 down
+    // from its base line, its box taken in by 0.006) fits between none of them, and no place
+    // within six rings of a quarter of its height (0.075 cm) clears them.  To the left the
+    // first clear place is ten quarters off (5.5 - 0.75 - 0.33 = 4.42, right edge 4.744 < 4.8),
+    // to the right twelve (5.5 + 0.9 = 6.4).  Of ring 10 the level place (base line 6.3 + 0.5
+    // (0.225 - 0.06) = 6.3825) has the shortest leader, 0.75 cm, crossing the four lines at 5.4,
+    // 5.2, 5.0 and 4.8 as every leader to the left does: from the point to 0.03 short of the
+    // label, (5.5, 6.3) to (4.78, 6.3), 0.01 cm wide.  Set in two pieces (with an index) the
+    // text has no leader and stays at its best place near the point.
+    std::string lines;
+    for (int k = 0; k <= 8; ++k) {
+        char line[64];
+        std::snprintf(line, sizeof line, " 1 %g 0 %g 5\n", 2.3 + 0.2 * k, 2.3 + 0.2 * k);
+        lines += line;
+    }
+    const OliLayout l = Lay_Out("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n" + lines +
+                                " 9 3 1 3 1 225 \xAE" "33\xAF\n -1\n");
+    std::vector<const OliPageItem*> label = Items(l, 0, "33");
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_NEAR(label[0]->x, 4.42, 1e-9);
+    EXPECT_NEAR(label[0]->y, 6.3825, 1e-9);
+    std::vector<const OliPageItem*> leaders;
+    for (const OliPageItem& item : l.pages[0].items)
+        if (item.kind == OLI_ITEM_LINE && item.role == OLI_ROLE_FIGURE && std::fabs(item.width - 0.01) < 1e-9)
+            leaders.push_back(&item);
+    ASSERT_EQ(leaders.size(), 1u);
+    EXPECT_NEAR(leaders[0]->x, 5.5, 1e-9);
+    EXPECT_NEAR(leaders[0]->y, 6.3, 1e-9);
+    EXPECT_NEAR(leaders[0]->x1, 4.78, 1e-9);
+    EXPECT_NEAR(leaders[0]->y1, 6.3, 1e-9);
+
+    const OliLayout pieces = Lay_Out("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n" + lines +
+                                     " 9 3 1 3 1 225 \xAE" "3\xCE\\3\xCEr\xAF\n -1\n");
+    for (const OliPageItem& item : pieces.pages[0].items) {
+        EXPECT_FALSE(item.kind == OLI_ITEM_LINE && std::fabs(item.width - 0.01) < 1e-9);
+        if (item.kind == OLI_ITEM_TEXT && item.role == OLI_ROLE_FIGURE) {
+            EXPECT_GT(item.x, 4.8);
+        }
+    }
+}
+
 TEST(OliPageLayout, TextHeldUpToTheLeastLetteringGrowsAwayFromItsLine) {
     // A dimension's text asked 0.15 cm high (command 13) and set by its middle (anchor 210) at
     // (1, 1), page (3.5, 6.3), is set at the least lettering 0.25 cm: its base line stays where

@@ -56,10 +56,23 @@ TEST(PrintListPagesStiffened, GeneratedListThatOnceSplitTheLayoutsBecomesItsPdf)
 
 namespace {
 
+// Runs the connection program in batch on a copy of the job file in the folder (JOB.job); true
+// when it wrote the print list JOB.OLI.
+bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
+    std::filesystem::copy_file(job, folder.file("JOB.job"));
+    const std::string source = STEGBLECH_SOURCE_DIR;
+    const std::string command = "cd '" + folder.path() + "' && env EXEC=" + source + "/data/exec DATA=" + source +
+                                "/data DRAM=" + folder.path() + " TEMP=" + folder.path() + " " +
+                                STEGBLECH_CONNECTION_PROGRAM + " JOB.job -refresh >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1 && std::filesystem::exists(folder.file("JOB.OLI"));
+}
+
 // Print lists whose figures once set a label on a line of their figure or over another label,
-// found by rendering generated positions (tests/shell/crowded_figures/, named after the fault;
-// the variant is the name's first number): each is calculated in batch, rendered and read back,
-// and the page check finds no fault.
+// found by rendering generated positions and connection jobs (tests/shell/crowded_figures/,
+// named after the fault; a position's variant is the name's first number, a job is calculated
+// by the connection program): each is calculated in batch, rendered and read back, and the
+// page check finds no fault.
 //  - the distances of a crane rail's bolts below the top flange, drawn at the least share the
 //    layout may draw the figure at: "24" with its raised "5" wider than the 24.5 mm between its
 //    strokes, the tenth on a stroke; "14" with "2" reaching up into the nut above it; "45" with
@@ -70,20 +83,39 @@ namespace {
 //    girder drawn across the column.
 //  - the centroid's shift of 14.5 mm to the left, its text "14" with "5" set beyond the web's
 //    right face, on the line of the centroid's depth a row right of the web.
+//  - the notch points at the root of a welded web (web 617 × 15, a = 9 under a flange 12 mm
+//    thick, 0.02 cm a mm on the page; web 518 × 8 under 15 mm): "17" at the corner of flange and
+//    web found no place near it clear of the fillet weld's face, the flange's underside, the
+//    cope of the transverse stiffener and the clamp bolts beside it, and stood on the weld's
+//    face or the flange's underside; it goes further out on a leader.
+//  - the throats of the fillet welds of a rail (42 mm wide) on an HE 500 A: "a5" and "a5" of
+//    the two weld symbols were moved off their reference lines (a text of 0.3 cm on a line 3
+//    print mm long before the symbol's triangle) and ran together over the rail; each stands
+//    now on its line, the line as long as the text needs.
+//  - the throat of a fillet weld in a connection (a = 3 mm, 0.40 cm on the paper; a = 5 in the
+//    65° corner of a plate at 115°) dimensioned along the seam's bisector: its text reached
+//    over the face of plate 2; it goes beyond the seam's face.
+//  - a plate 1 of 10 mm between two plates 2 drawn 0.2 cm thick: its number "1" stood in it
+//    over its faces (now beside the part beyond the plates 2), its thickness "10" in the
+//    writer's staggered row over the plate's end (now beyond the end of its dimension line).
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
     for (const auto& e : std::filesystem::directory_iterator(STEGBLECH_SOURCE_DIR "/tests/shell/crowded_figures"))
-        if (e.path().extension() == ".INP") inputs.push_back(e.path().string());
+        if (e.path().extension() == ".INP" || e.path().extension() == ".job") inputs.push_back(e.path().string());
     std::sort(inputs.begin(), inputs.end());
-    ASSERT_GE(inputs.size(), 6u);
+    ASSERT_GE(inputs.size(), 12u);
     for (const std::string& input : inputs) {
         const std::string name = std::filesystem::path(input).filename().string();
-        const int application = std::atoi(name.c_str());
+        const bool job = std::filesystem::path(input).extension() == ".job";
         TempFolder folder;
-        ASSERT_TRUE(Calculate_Position_In(folder, input, application)) << input;
+        if (job) {
+            ASSERT_TRUE(Calculate_Job_In(folder, input)) << input;
+        } else {
+            ASSERT_TRUE(Calculate_Position_In(folder, input, std::atoi(name.c_str()))) << input;
+        }
         std::size_t words = 0;
-        const std::vector<std::string> faults = Faults_Of_Print_List(folder.file("P001_01.OLI"), &words);
+        const std::vector<std::string> faults = Faults_Of_Print_List(folder.file(job ? "JOB.OLI" : "P001_01.OLI"), &words);
         EXPECT_TRUE(faults.empty()) << name << First_Faults(faults);
         EXPECT_GT(words, 100u) << name;
     }
