@@ -2,14 +2,16 @@
 // sweep's relations.
 //
 //   stegblech_sweep [--seed S] [--count N | --minutes M | --case I] [--out DIR]
-//                   [--render | --render-only] [--no-page-check] [--only 160|162|163|job]
+//                   [--render | --render-only] [--no-page-check] [--no-page-check-for V]
+//                   [--only 160|162|163|job]
 //                   [--coverage FILE] [--floors]
 //   stegblech_sweep --replay DIR
 //
 // With --render each generated print list is also rendered to PDF and checked (sweep_render.cpp):
 // the PDF written from the whole list, both layouts alike, the list's words in the PDF's text,
-// and the page check of the print-list page tests, which --no-page-check leaves out (the test
-// run's, until the figures' label faults it finds are mended); --render-only renders each case's
+// and the page check of the print-list page tests, which --no-page-check leaves out, and
+// --no-page-check-for 160 for that variant's lists alone (the test run's, until the label faults
+// it finds in 160's effective-section figures are mended); --render-only renders each case's
 // list and checks no relation.  --only runs the cases of one
 // variant alone, --count N of them (their indexes those of the full run).  A run
 // names its seed and the number of cases; every broken relation is reported with the
@@ -165,6 +167,7 @@ int main(int argc, char** argv) {
     std::string variant_only;  // --only: the cases of this variant alone ("160", "162", "163", "job")
     bool render = false;  // every generated print list rendered and checked (sweep_render.cpp)
     bool page_check = true;  // ... with the page check of the print-list page tests
+    std::string page_check_not_for;  // --no-page-check-for: a variant whose lists are not page-checked
     bool render_only = false;  // ... and no relation checked
     std::string coverage;  // a file the coverage report is also written to
     bool floors = false;   // the fixed-seed run: fail when a named group falls below its floor
@@ -179,13 +182,14 @@ int main(int argc, char** argv) {
         else if (a == "--case" && has_value) only = std::atol(argv[++i]);
         else if (a == "--render") render = true;
         else if (a == "--no-page-check") page_check = false;
+        else if (a == "--no-page-check-for" && has_value) page_check_not_for = argv[++i];
         else if (a == "--render-only") render = render_only = true;
         else if (a == "--coverage" && has_value) coverage = argv[++i];
         else if (a == "--floors") floors = true;
         else if (a == "--only" && has_value) variant_only = argv[++i];
         else {
             std::fprintf(stderr, "usage: stegblech_sweep [--seed S] [--count N | --minutes M | --case I] [--out DIR] "
-                                 "[--render | --render-only] [--no-page-check] [--coverage FILE] [--floors] [--only 160|162|163|job] | --replay DIR\n");
+                                 "[--render | --render-only] [--no-page-check] [--no-page-check-for 160|162|163|job] [--coverage FILE] [--floors] [--only 160|162|163|job] | --replay DIR\n");
             return 2;
         }
     }
@@ -244,7 +248,14 @@ int main(int argc, char** argv) {
                 violations = job_case ? Sweep_Check_Job_Relations(make_job, &base_list)
                                       : Sweep_Check_Relations(c.application, make, &base_list);
             }
-            if (render) Sweep_Check_Rendering(base_list, page_check, violations);
+            if (render) {
+                const bool not_for = !page_check_not_for.empty() && Sweep_Variant_Of(index) == page_check_not_for;
+                Sweep_Check_Rendering(base_list,
+                                      !page_check ? "switched off (--no-page-check)"
+                                      : not_for   ? "switched off for the variant (--no-page-check-for)"
+                                                  : nullptr,
+                                      violations);
+            }
             // Every 160th position and job (and a case run alone) also sweeps its inputs across
             // the clauses' limits (some 25 to 40 calculations each).
             // A run of a given count (the test run's) leaves out the eigenvalue tool's positions.

@@ -138,7 +138,7 @@ private:
 
 }  // namespace
 
-void Sweep_Check_Rendering(const std::string& list, bool page_check, std::vector<SweepViolation>& out) {
+void Sweep_Check_Rendering(const std::string& list, const char* page_check_off, std::vector<SweepViolation>& out) {
     if (list.empty()) return;
     RenderFolder folder;
     if (!folder.made()) {
@@ -160,8 +160,8 @@ void Sweep_Check_Rendering(const std::string& list, bool page_check, std::vector
         out.push_back({"rendering lines left out",
                        "line " + std::to_string(report.diagnostics[0].line) + ": " + report.diagnostics[0].message, list});
     // The page check: words beyond the margin or over words, figure texts over texts or lines.
-    Sweep_Coverage_Relation("rendering page check", page_check ? "" : "switched off (--no-page-check)");
-    if (page_check) {
+    Sweep_Coverage_Relation("rendering page check", page_check_off != nullptr ? page_check_off : "");
+    if (page_check_off == nullptr) {
         std::size_t words = 0;
         const std::vector<std::string> faults = Faults_Of_Rendered_Print_List(path, pdf, &words);
         if (!faults.empty()) out.push_back({"rendering page check", First_Faults(faults), list});

@@ -14,4 +14,4 @@
 // texts on lines or under arrow heads (the page check of the print-list page tests).  Counts
 // "rendering" and "rendering page check" (compared, or skipped as switched off) in the coverage.
 // Nothing for an empty list.
-void Sweep_Check_Rendering(const std::string& list, bool page_check, std::vector<SweepViolation>& out);
+void Sweep_Check_Rendering(const std::string& list, const char* page_check_off, std::vector<SweepViolation>& out);
