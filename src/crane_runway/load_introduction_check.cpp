@@ -446,9 +446,9 @@ int Check_Load_Introduction_Web_Slenderness(const ProfileRecord* g, FILE* s, int
     const double h_w = g->h - g->t_fo - g->t_fu, f_yw = Get_Profile_Plate_Yield_Strength(g, g->t_w);
     FILE* const line = slenderness_printed ? nullptr : s;
     if (line != nullptr) slenderness_printed = true;
-    if (Check_Shear_Buckling_Slenderness(h_w, g->t_w, f_yw, g->material.E, line, 1) != 1) return 0;
+    if (Check_Shear_Buckling_Slenderness(h_w, g->t_w, f_yw, g->material.E, &g->material, line, 1) != 1) return 0;
     double ratio = 0.0, limit = 0.0;
-    Calc_Shear_Buckling_Slenderness(h_w, g->t_w, f_yw, g->material.E, &ratio, &limit);
+    Calc_Shear_Buckling_Slenderness(h_w, g->t_w, f_yw, g->material.E, &g->material, &ratio, &limit);
     Note_Load_Introduction_Prerequisite("h╬\\p╬r/t╬\\p╬r = %.2lf > 72%s¥/┴ = %.2lf (Schubbeulen)"_cp, ratio, MultiplyDotText,
                                         limit);
     if (line != nullptr && level >= 1)

@@ -177,7 +177,7 @@ void Print_NAD_EN1993_1_5(FILE* stream) {
     Table_Frame(stream, 24);
     out(stream, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp,
         record->parts.shear_lag_note);
-    out(stream, " 5.1(2)       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n"_cp,
+    out(stream, " 5.1(2)       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens bis S460 (darüber 1.0)\n"_cp,
         record->parts.eta);
     Table_End(stream);
 }

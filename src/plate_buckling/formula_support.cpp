@@ -45,11 +45,6 @@ int Report_Not_Determinable(FILE* stream) {
 
 double Round_Utilisation(double ratio) { return std::fabs(ratio - 1.0) < 0.001 ? 1.0 : ratio; }
 
-double Get_Shear_Buckling_Eta(void) {
-    const NADEC3Record* ec3 = Get_NAD_EC3();
-    return ec3 != nullptr && ec3->parts.eta > 0.001 ? ec3->parts.eta : 1.0;
-}
-
 const char* Get_Alpha_Cr_Source_Tag(int cr_method) {
     return cr_method == 1 ? " ╬S(Y3-Werkzeug)╬r"_cp : " ╬S(extern ermittelt)╬r"_cp;
 }

@@ -41,7 +41,5 @@ int Report_Not_Determinable(FILE* stream);
 void Write_Critical_Stress_Not_Determinable(FILE* stream, int level, int cr_method);
 // The tag of the source of α_cr: " ╬S(Y3-Werkzeug)╬r" (1) or " ╬S(extern ermittelt)╬r" (others).
 const char* Get_Alpha_Cr_Source_Tag(int cr_method);
-// η of EN 1993-1-5 5.1(2) from the active national-annex set; 1.0 when it holds none.
-double Get_Shear_Buckling_Eta(void);
 // A utilisation within 0.001 of 1 is taken as exactly 1.
 double Round_Utilisation(double ratio);

@@ -552,7 +552,7 @@ double Calc_Chi_w(const Panel& p) {
     if (!Acts(p.tau)) return 0.0;
     if (p.detailed) Write_OLI_Line(p.stream, "%sSchubbeulen:\n", LinePrefixText);
     Shift_Indent(p, kIndent);
-    const double chi = Calc_Shear_Reduction_Factor(p.r->support_stiffener, p.stream, p.level, p.lambda_p);
+    const double chi = Calc_Shear_Reduction_Factor(&p.r->plate->material, p.r->support_stiffener, p.stream, p.level, p.lambda_p);
     Shift_Indent(p, -kIndent);
     return chi;
 }

@@ -70,8 +70,9 @@ double Calc_Plate_Reduction_Factor(int internal, FILE* stream, int level, double
     return rho;
 }
 
-double Calc_Shear_Reduction_Factor(int support_stiffener, FILE* stream, int level, double lambda_w) {
-    double eta = Get_Shear_Buckling_Eta();
+double Calc_Shear_Reduction_Factor(const MaterialRecord* web_material, int support_stiffener, FILE* stream, int level,
+                                   double lambda_w) {
+    const double eta = Get_Shear_Buckling_Eta(web_material, web_material != nullptr ? web_material->f_y : 0.0);
     bool print = stream != nullptr && level > 0;
     const bool plastic = lambda_w < 0.83 / eta - 0.001;
     if (support_stiffener == 0 && !plastic) {

@@ -20,12 +20,14 @@ double Calc_Relative_Slenderness(const ProfileRecord* stiffener, FILE* stream, i
 // ρ of an internal compression element (internal 1) or an outstand (0) for the slenderness λ_p
 // and the stress ratio ψ (an internal element below ψ = -3 as for ψ = -3); 0 when λ_p < 0.001.
 double Calc_Plate_Reduction_Factor(int internal, FILE* stream, int level, double lambda_p, double psi);
-// χ_w for the support stiffener (0 none, 1 rigid, 2 non-rigid end post) and λ_w, with η of the
-// active national-annex set (1.0 when it holds none).  Below λ_w = 0.83/η the web reaches its
+// χ_w of a web of the material (its grade and f_y; null: the annex's η) for the support
+// stiffener (0 none, 1 rigid, 2 non-rigid end post) and λ_w, with η of Get_Shear_Buckling_Eta
+// (the annex's value up to S460, 1.0 above).  Below λ_w = 0.83/η the web reaches its
 // plastic shear resistance, χ_w = η, whatever the end post (EN 1993-1-5 Table 5.1, and 5.1(2):
 // such a web asks for no stiffener at the support); above it a web without support stiffener
 // has no shear-buckling resistance, χ_w = 0.
-double Calc_Shear_Reduction_Factor(int support_stiffener, FILE* stream, int level, double lambda_w);
+double Calc_Shear_Reduction_Factor(const MaterialRecord* web_material, int support_stiffener, FILE* stream, int level,
+                                   double lambda_w);
 // χ_c of the column of one stiffener (plate strip: thickness, width without the stiffener's
 // footprint, length a; curve a without a usable stiffener, b for closed and c for open ones with
 // the eccentricity term of 4.5.3(4)); 0 when λ_c < 0.001, 1 when λ_c < 0.201.  faces 2: a pair,

@@ -171,7 +171,7 @@ int Check_Shear_Buckling_Required(const PlateRecord* web, const BucklingStiffene
         return 1;
     }
     if (subscript == nullptr) subscript = "";
-    double eta = Get_Shear_Buckling_Eta();
+    double eta = Get_Shear_Buckling_Eta(&web->material, web->material.f_y);
     double eps = Calc_Epsilon_Factor(web->material.f_y, 0.0, nullptr);
     bool stiffened = Is_Stiffened_Group(group);
     double limit = 72.0 * eps / eta;
@@ -374,7 +374,7 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
     if (print)
         Write_OLI_Line(stream, "%sbezogener Schlankheitsgrad ┼╬\\w╬r = 0.76%s√(f╬\\y╬r/Í╬\\cr,p╬r) = %.3lf\n"_cp,
                        LinePrefixText, D, lambda_w);
-    double chi_w = Calc_Shear_Reduction_Factor(record->support_stiffener, stream, level, lambda_w);
+    double chi_w = Calc_Shear_Reduction_Factor(&web->material, record->support_stiffener, stream, level, lambda_w);
     double plastic = f_yw * h_w * t_w / (kSqrt3 * gamma_M1);
     double V_bw = chi_w * plastic;
     if (print)
@@ -399,7 +399,7 @@ double Calc_Shear_Buckling_Resistance(ShearBucklingRecord* record, FILE* stream,
     const bool flanges_dropped = V_bw <= 0.001 && V_bf > 1.0;
     if (V_bw <= 0.001) V_bf = 0.0;
     double V_b = V_bw + V_bf;
-    double eta = Get_Shear_Buckling_Eta();
+    double eta = Get_Shear_Buckling_Eta(&web->material, f_yw);
     double lim = eta * webs * plastic;
     double result = std::fabs(V_b - lim) < 0.01 ? V_b : std::min(V_b, lim);
     record->V_bw_Rd_out = V_bw;

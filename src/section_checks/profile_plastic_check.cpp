@@ -785,7 +785,7 @@ int Check_Profile_Plastic_EC3(ProfileRecord* profile, double gamma_M, int no_rai
             }
             if ((r.present_Vy() || r.present_Vz()) &&
                 Check_Shear_Buckling_Slenderness(p.h - p.t_fo - p.t_fu, p.t_w, Get_Profile_Plate_Yield_Strength(&p, p.t_w),
-                                                 p.material.E,
+                                                 p.material.E, &p.material,
                                                  level > 0 ? stream : nullptr, 1))
                 return 2;
         }

@@ -2,6 +2,8 @@
 // and the shear-buckling slenderness test of EN 1993-1-5 5.1(2).  No state.
 #include "section_records/class_checks.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "nad/nad.h"
 #include "printlist/printlist.h"
@@ -86,17 +88,52 @@ int Check_Web_Class_for_Method(ProfileRecord* profile, int method, double N, dou
     return w > k ? 1 : 0;
 }
 
-void Calc_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, double* ratio, double* limit) {
+namespace {
+
+// The national annex's eta (1.0 without an annex set).
+double Annex_Eta(void) {
     const NADEC3Record* nad = Get_NAD_EC3();
-    double eta = nad != nullptr && nad->parts.eta > 0.001 ? nad->parts.eta : 1.0;
+    return nad != nullptr && nad->parts.eta > 0.001 ? nad->parts.eta : 1.0;
+}
+
+}  // namespace
+
+int Is_Grade_Above_S460(const MaterialRecord* material, double f_y) {
+    // A grade counts by its nominal yield strength, the strength of its first thickness range
+    // (f_y_1 of the record, the grade's tabulated value or the user's own): S450 with 440 and
+    // S460 with 460 are up to S460, S500 Q/QL/QL1 and St Sp 500 above it even where a thick
+    // plate has 450 or 460.  The plate's own f_y counts as well, so that a record without
+    // f_y_1 or with a lower first value than the plate's never passes for S460.
+    double nominal = f_y;
+    if (material != nullptr) nominal = std::max(nominal, material->f_y_1);
+    return nominal > 460.0 + 0.001 ? 1 : 0;
+}
+
+double Get_Shear_Buckling_Eta(const MaterialRecord* material, double f_y) {
+    return Is_Grade_Above_S460(material, f_y) ? 1.0 : Annex_Eta();
+}
+
+void Write_Shear_Buckling_Eta_Line(FILE* stream, const MaterialRecord* material, double f_y, int only_above) {
+    if (stream == nullptr) return;
+    const bool above = Is_Grade_Above_S460(material, f_y) && Annex_Eta() > 1.001;
+    if (only_above && !above) return;
+    Write_OLI_Line(stream, "%s┴ = %.2lf%s (EN 1993-1-5 5.1(2), NA: %s)\n"_cp, LinePrefixText,
+                   Get_Shear_Buckling_Eta(material, f_y), above ? " für Stahlgüten über S460"_cp : "",
+                   Get_NAD_Label());
+}
+
+void Calc_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, const MaterialRecord* material,
+                                     double* ratio, double* limit) {
+    const double eta = Get_Shear_Buckling_Eta(material, f_y);
     double eps = Calc_Epsilon_Factor(f_y, E, nullptr);
     *limit = 72.0 * eps / eta;
     *ratio = t_p > 0.0 ? h_p / t_p : 0.0;
 }
 
-int Check_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, FILE* stream, int level) {
+int Check_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double E, const MaterialRecord* material,
+                                     FILE* stream, int level) {
     double ratio = 0.0, limit = 0.0;
-    Calc_Shear_Buckling_Slenderness(h_p, t_p, f_y, E, &ratio, &limit);
+    Calc_Shear_Buckling_Slenderness(h_p, t_p, f_y, E, material, &ratio, &limit);
     bool exceeded = ratio > limit + 0.001;
     if (stream != nullptr) {
         Write_OLI_Line(stream, "%sSchubbeulen: ", LinePrefixText);
@@ -112,6 +149,7 @@ int Check_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double 
         else
             Write_OLI_Line(stream, "  %s", Get_Verdict_Ok_Purple());
         Write_OLI_Line(stream, "\n");
+        Write_Shear_Buckling_Eta_Line(stream, material, f_y, 1);
     }
     return exceeded ? 1 : 0;
 }

@@ -468,9 +468,7 @@ void Print_Material_Values(const PositionRecord* r, FILE* s) {
     Write_OLI_Line(s, "%sE = %.0lf N/mm²,  G = E/(2%s(1+ã)) = %.0lf N/mm²,  ã = %.1lf\n"_cp, LinePrefixText, m.E,
                    MultiplyDotText, G, m.nu > 0.001 ? m.nu : 0.3);
     if (r->plate_buckling_variant) {
-        const NADEC3Record* ec3 = Get_NAD_EC3();
-        const double eta = ec3 != nullptr && ec3->parts.eta > 0.001 ? ec3->parts.eta : 1.0;
-        Write_OLI_Line(s, "%s┴ = %.2lf (EN 1993-1-5 5.1(2), NA: %s)\n"_cp, LinePrefixText, eta, Get_NAD_Label());
+        Write_Shear_Buckling_Eta_Line(s, &m, m.f_y_1, 0);
     }
     Set_OLI_Left_Indent(Get_OLI_Left_Indent() - 0.3);
 }

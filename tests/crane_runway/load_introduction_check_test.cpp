@@ -1387,6 +1387,41 @@ TEST_F(LoadIntroductionCheck, RibsThatCarryNothingLeaveTheWebItsSlendernessPreco
     EXPECT_NE(note.find("= 60.00 (Schubbeulen)"), std::string::npos) << note;
 }
 
+// The precondition h_w/t_w <= 72 eps/eta of a web above S460 takes eta = 1.0 (EN 1993-1-5
+// 5.1(2)): S690, eps = (235/690)^½ = 0.58359, 72·0.58359/1.0 = 42.02 (eta 1.2 gave 35.02).
+// Welded I with flanges 200 x 10: h_w 400 x 10 (40.00) meets it, h_w 440 x 10 (44.00) does not.
+TEST_F(LoadIntroductionCheck, WebSlendernessAboveS460TakesEtaOne) {
+    struct Case {
+        double h;
+        int exceeded;
+        const char* note;
+    } cases[] = {
+        {420, 0, ""},
+        {460, 1, "= 44.00 > 72"},
+    };
+    for (const auto& c : cases) {
+        ProfileRecord g = Welded_Girder(c.h, 10, 200, 10, 4);
+        Reset_Material_Record(&g.material);
+        for (int k = 0; k < STEEL_GRADE_LIST_COUNT; ++k)
+            if (std::string(SteelGradeNameTable[k]).rfind("S690 Q", 0) == 0) g.material.grade = k;
+        Check_Material_for_Thickness(&g.material, 10.0, nullptr, 0, "");
+        ASSERT_EQ(g.material.f_y, 690.0);
+        ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+        Reset_Governing_Local_Check();
+        EXPECT_EQ(Check_Load_Introduction_Web_Slenderness(&g, f(), 1), c.exceeded) << c.h;
+        std::string text;
+        for (const std::string& line : Take_Lines()) text += line + "\n";
+        EXPECT_NE(text.find("= 42.02"), std::string::npos) << text;
+        EXPECT_NE(text.find("┴ = 1.00 für Stahlgüten über S460"_cp), std::string::npos) << text;
+        ASSERT_EQ(Get_Load_Introduction_Prerequisite_Count(), c.exceeded) << text;
+        if (c.exceeded) {
+            const std::string note = Get_Load_Introduction_Prerequisite_At(0);
+            EXPECT_NE(note.find(c.note), std::string::npos) << note;
+            EXPECT_NE(note.find("= 42.02 (Schubbeulen)"), std::string::npos) << note;
+        }
+    }
+}
+
 // Welded I 900 x 10, flanges 300 x 20, welds a 6, S235, full-height ribs 90 x 10 at a = 2000,
 // patch loading on: two loads "Sonstiges" over s_s = 80 mm, a_R apart, ribs under one.
 void Two_Loads_With_A_Rib_Pair(PositionRecord& p, ProfileRecord g, double a_R) {

@@ -58,7 +58,7 @@ const std::string kGerman_1_8 =
 const std::string kGerman_1_5 =
     Code_Title_Text("EN 1993-1-5 (EC 3, Plattenbeulen), NA Deutschland") + kChapterHeadText +
     " 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n"_cp
-    " 5.1(2)       ┴ = 1.20                      Beiwert zur Berechnung des Schubbeulens\n"_cp
+    " 5.1(2)       ┴ = 1.20                      Beiwert zur Berechnung des Schubbeulens bis S460 (darüber 1.0)\n"_cp
     "#END_OF_TEXT\n";
 
 const std::string kGerman_1_9 =

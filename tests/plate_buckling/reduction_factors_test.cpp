@@ -55,7 +55,7 @@ TEST_F(ReductionFactors, ShearReductionOfTable5_1WithEta1_2) {
         {0, 0.649, 1.2, "IPE 500 S355 without support stiffener: chi_w = eta"_cp},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(Calc_Shear_Reduction_Factor(c.support, nullptr, 0, c.lambda), c.chi, 5e-6) << c.how;
+        EXPECT_NEAR(Calc_Shear_Reduction_Factor(nullptr, c.support, nullptr, 0, c.lambda), c.chi, 5e-6) << c.how;
 }
 
 TEST_F(ReductionFactors, ColumnReductionWithAndWithoutStiffener) {
@@ -132,16 +132,16 @@ TEST_F(ReductionFactors, ProtocolLinesOfPlateAndShearFactors) {
     Set_Eta(1.2);
     Calc_Plate_Reduction_Factor(1, f(), 1, 1.0, 1.0);
     Calc_Plate_Reduction_Factor(0, f(), 1, 0.7, 1.0);
-    Calc_Shear_Reduction_Factor(1, f(), 2, 1.2);
-    Calc_Shear_Reduction_Factor(1, f(), 1, 1.2);
-    Calc_Shear_Reduction_Factor(2, f(), 2, 1.2);
-    Calc_Shear_Reduction_Factor(1, f(), 2, 1.0);
-    Calc_Shear_Reduction_Factor(1, f(), 2, 0.6);
-    Calc_Shear_Reduction_Factor(0, f(), 2, 1.2);
-    Calc_Shear_Reduction_Factor(0, f(), 1, 1.2);
-    Calc_Shear_Reduction_Factor(0, f(), 2, 0.6);
-    Calc_Shear_Reduction_Factor(1, nullptr, 2, 0.6);
-    Calc_Shear_Reduction_Factor(1, f(), 0, 0.6);
+    Calc_Shear_Reduction_Factor(nullptr, 1, f(), 2, 1.2);
+    Calc_Shear_Reduction_Factor(nullptr, 1, f(), 1, 1.2);
+    Calc_Shear_Reduction_Factor(nullptr, 2, f(), 2, 1.2);
+    Calc_Shear_Reduction_Factor(nullptr, 1, f(), 2, 1.0);
+    Calc_Shear_Reduction_Factor(nullptr, 1, f(), 2, 0.6);
+    Calc_Shear_Reduction_Factor(nullptr, 0, f(), 2, 1.2);
+    Calc_Shear_Reduction_Factor(nullptr, 0, f(), 1, 1.2);
+    Calc_Shear_Reduction_Factor(nullptr, 0, f(), 2, 0.6);
+    Calc_Shear_Reduction_Factor(nullptr, 1, nullptr, 2, 0.6);
+    Calc_Shear_Reduction_Factor(nullptr, 1, f(), 0, 0.6);
     std::vector<std::string> expected = {
         "Abminderungsfaktor ╦ = (┼╬\\p╬r−0.055"_cp + D +
             "(3+Ê))/┼╬\\p╬r² = 0.780 ¾ 1  für ┼╬\\p╬r > 0.5 + √(0.085−0.055"_cp + D +

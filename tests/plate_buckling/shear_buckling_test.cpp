@@ -178,6 +178,43 @@ TEST_F(ShearBuckling, RequiredCheckAgainst72EpsilonOverEta) {
     EXPECT_EQ(Print_Lines(), expected);
 }
 
+// eta = 1.0 for a web above S460 (EN 1993-1-5 5.1(2)), 1.2 up to it.  Stocky web 400 × 10,
+// a = 800, no flanges, rigid end post: k_tau = 5.34 + 4/2² = 6.34, sigma_E = 189 805·(10/400)² =
+// 118.63, tau_cr = 752.08 N/mm².
+//  S690: lambda_w = 0.76 (690/752.08)^½ = 0.7280 < 0.83/1.0: chi_w = eta = 1.0,
+//        V_b,Rd = 1.0·690·400·10/(√3·1.1) = 1448.62 kN (eta 1.2 gave chi_w = 0.83/0.728 = 1.140:
+//        1651.7 kN, 14 % unsafe); 72 eps/eta = 72 (235/690)^½/1.0 = 42.02 > 40: no check needed.
+//  S460: lambda_w = 0.76 (460/752.08)^½ = 0.5944 < 0.83/1.2 = 0.692: chi_w = 1.2,
+//        V_b,Rd = 1.2·460·4000/(√3·1.1) = 1158.90 kN.
+TEST_F(ShearBuckling, StockyWebAboveS460TakesEtaOne) {
+    struct Case {
+        double f_y, V_b, limit;
+        int required;
+        const char* how;
+    } cases[] = {
+        {690, 1448624.3, 1448624.3, 0, "S690: chi_w = eta = 1.0"},
+        {460, 1158899.4, 1158899.4, 0, "S460: chi_w = eta = 1.2"},
+    };
+    for (const auto& c : cases) {
+        PlateRecord stocky = Plate(10, 400, 800, c.f_y);
+        r.web = &stocky;
+        r.h_w = 400;
+        EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&r, nullptr, 0), c.V_b, 1.0) << c.how;
+        EXPECT_NEAR(r.V_b_Rd_limit_out, c.limit, 1.0) << c.how;
+        EXPECT_EQ(Check_Shear_Buckling_Required(&stocky, nullptr, 0, 0, 1, 0, nullptr, 0, "w"), c.required) << c.how;
+    }
+    // The same web 360 × 8 (45 > 42.02) in S690 asks for the check.
+    PlateRecord slender = Plate(8, 360, 800, 690);
+    EXPECT_EQ(Check_Shear_Buckling_Required(&slender, nullptr, 0, 0, 1, 0, f(), 1, "w"), 1);
+    EXPECT_EQ(Print_Lines(), std::vector<std::string>{"Schubbeulen: h╬\\w╬r/t╬\\w╬r = 45.00 > 72"_cp + D +
+                                                      "¥/┴ = 42.02  ê  genauer Nachweis"_cp});
+    // chi_w of the reduced-stress method reads the same eta: lambda_w = 0.728 in S690 gives 1.0,
+    // in S460 0.83/0.728 = 1.1401 (beyond 0.692).
+    EXPECT_NEAR(Calc_Shear_Reduction_Factor(&slender.material, 1, nullptr, 0, 0.728), 1.0, 1e-12);
+    PlateRecord s460 = Plate(8, 360, 800, 460);
+    EXPECT_NEAR(Calc_Shear_Reduction_Factor(&s460.material, 1, nullptr, 0, 0.728), 0.83 / 0.728, 1e-12);
+}
+
 TEST_F(ShearBuckling, CriticalStressThatCannotBeFoundFailsTheCheck) {
     r.A_f1 = r.A_f2 = 6000;
     // α_cr given as 0: the flanges alone (71.9 kN) must not stand in for the web's resistance.

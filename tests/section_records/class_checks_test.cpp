@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -124,10 +125,77 @@ TEST_F(ClassChecks, ShearBucklingSlenderness) {
     for (const auto& c : cases) {
         Reset_OLI_Writer();
         PrintListCapture capture;
-        EXPECT_EQ(Check_Shear_Buckling_Slenderness(c.h, c.t, c.f_y, 210000, capture.stream(), c.level), c.result) << c.h;
+        EXPECT_EQ(Check_Shear_Buckling_Slenderness(c.h, c.t, c.f_y, 210000, nullptr, capture.stream(), c.level), c.result) << c.h;
         EXPECT_EQ(Lines_Of(capture), c.lines) << c.h;
-        EXPECT_EQ(Check_Shear_Buckling_Slenderness(c.h, c.t, c.f_y, 0, nullptr, 0), c.result) << c.h;
+        EXPECT_EQ(Check_Shear_Buckling_Slenderness(c.h, c.t, c.f_y, 0, nullptr, nullptr, 0), c.result) << c.h;
     }
+}
+
+// A steel of the grade list (its name without the padding) completed for the plate thickness t.
+MaterialRecord Listed_Steel(const char* name, double t) {
+    MaterialRecord m;
+    Reset_Material_Record(&m);
+    for (int k = 0; k < STEEL_GRADE_LIST_COUNT; ++k)
+        if (std::string(SteelGradeNameTable[k], std::strlen(name)) == name && SteelGradeNameTable[k][std::strlen(name)] == ' ')
+            m.grade = k;
+    EXPECT_EQ(std::string(SteelGradeNameTable[m.grade], std::strlen(name)), name);
+    Check_Material_for_Thickness(&m, t, nullptr, 0, "");
+    return m;
+}
+
+// eta of EN 1993-1-5 5.1(2) with the German annex: 1.2 for grades up to S460, 1.0 above, decided
+// by the grade's nominal yield strength, not the plate's (S500 Q/QL/QL1 50 mm thick has 450 N/mm²
+// and stays above S460; S460 N/NL 50 mm thick with 430 and S450 with 440 stay at 1.2).
+TEST_F(ClassChecks, ShearBucklingEtaByGrade) {
+    MaterialRecord own;
+    Reset_Material_Record(&own);
+    own.user_values = 1;
+    own.f_y_1 = own.f_y = 480, own.f_y_2 = 440;
+    struct Case {
+        MaterialRecord m;
+        double f_y, eta;
+        int above;
+        const char* how;
+    } cases[] = {
+        {Listed_Steel("S235", 10), 235, 1.2, 0, "S235"},
+        {Listed_Steel("S450", 10), 440, 1.2, 0, "S450, 440 N/mm²"_cp},
+        {Listed_Steel("S460 N/NL", 50), 430, 1.2, 0, "S460 N/NL, 50 mm: 430 N/mm²"_cp},
+        {Listed_Steel("S500 Q/QL/QL1", 50), 450, 1.0, 1, "S500 Q, 50 mm: 450 N/mm², still above S460"_cp},
+        {Listed_Steel("S690 Q/QL/QL1", 10), 690, 1.0, 1, "S690 Q"},
+        {own, 480, 1.0, 1, "own strengths 480 N/mm²"_cp},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.m.f_y, c.f_y, 1e-9) << c.how;
+        EXPECT_EQ(Is_Grade_Above_S460(&c.m, c.m.f_y), c.above) << c.how;
+        EXPECT_EQ(Get_Shear_Buckling_Eta(&c.m, c.m.f_y), c.eta) << c.how;
+    }
+    // Without a record the plate's f_y decides.
+    EXPECT_EQ(Get_Shear_Buckling_Eta(nullptr, 460), 1.2);
+    EXPECT_EQ(Get_Shear_Buckling_Eta(nullptr, 500), 1.0);
+}
+
+// A web 400 × 10 in S690: eps = (235/690)^½ = 0.58359; 72 eps/eta = 72·0.58359/1.0 = 42.02 (not
+// 72·0.58359/1.2 = 35.02): h/t = 40 needs no shear-buckling check, and the list says why eta is
+// 1.0.  S460 N/NL keeps eta 1.2: 72·(235/460)^½/1.2 = 72·0.71475/1.2 = 42.885, so the web
+// 450 × 10 (45 > 42.89) needs the check, without an eta line.
+TEST_F(ClassChecks, ShearBucklingSlendernessAboveS460) {
+    const std::string ok = Get_Verdict_Ok_Purple();
+    const MaterialRecord s690 = Listed_Steel("S690 Q/QL/QL1", 10), s460 = Listed_Steel("S460 N/NL", 10);
+    double ratio = 0.0, limit = 0.0;
+    Calc_Shear_Buckling_Slenderness(400, 10, 690, 210000, &s690, &ratio, &limit);
+    EXPECT_NEAR(limit, 42.0186, 1e-4);
+    Calc_Shear_Buckling_Slenderness(400, 10, 460, 210000, &s460, &ratio, &limit);
+    EXPECT_NEAR(limit, 42.8850, 1e-4);
+    PrintListCapture capture;
+    EXPECT_EQ(Check_Shear_Buckling_Slenderness(400, 10, 690, 210000, &s690, capture.stream(), 1), 0);
+    EXPECT_EQ(Check_Shear_Buckling_Slenderness(450, 10, 460, 210000, &s460, capture.stream(), 1), 1);
+    const std::vector<std::string> expected = {
+        "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 40.00 ¾ 72"_cp + D + "¥/┴ = 42.02  "_cp + ok,
+        "┴ = 1.00 für Stahlgüten über S460 (EN 1993-1-5 5.1(2), NA: "_cp + std::string(Get_NAD_Label()) + ")",
+        "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 45.00"_cp + Red_Greater() + "72" + D +
+            "¥/┴ = 42.89  ê  genauer Nachweis erforderlich "_cp + Get_Verdict_Failed_Marks(),
+    };
+    EXPECT_EQ(Lines_Of(capture), expected);
 }
 
 }  // namespace
