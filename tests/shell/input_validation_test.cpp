@@ -728,6 +728,7 @@ TEST_F(Validation, BoltSpacingRow) {
 // spacing d_st exceeds the widest part of their outline (touching outlines are refused as well);
 // the foot alone let T stiffeners through whose flanges lay inside each other.  Girder of the
 // defaults: welded I 1000 x 8, flanges 400 x 15, no welds; two stiffeners from 300 mm.
+// The half I stands also on the fatigue variant's HE 400 A (two from 100 mm, both faces).
 // Hand values of the least width b:
 //   flat bar 150 x 20:                    b = t_w = 20
 //   half I h 150, t_w 10, flange 108 x 12: b = b_f = 108 (the stem's 10 lies inside)
@@ -758,6 +759,11 @@ TEST_F(Validation, StiffenersCloserThanTheirOutlineAreRefused) {
             for (int side : {STIFFENER_RIGHT, STIFFENER_BOTH_SIDES}) {
                 Defaults(160);
                 Web_Stiffeners(record, 2, 300.0, spacing);
+                // the fatigue variant's web stiffeners pass the same step on its rolled girder
+                if (side == STIFFENER_BOTH_SIDES && shape.profile.type == PROFILE_HALF_I) {
+                    Defaults(162);
+                    Web_Stiffeners(record, 2, 100.0, spacing);
+                }
                 record.stiffener_groups[0].profile = shape.profile;
                 record.stiffener_groups[0].side = side;
                 Reset_Platform();
