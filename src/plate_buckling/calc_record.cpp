@@ -74,8 +74,10 @@ int Check_Group_Geometry(CalcStiffenerGroup* group, double L, double t, int budg
         result = 1;
         Write_Failed(stream, "%sMindestens eine Steife liegt außerhalb des Beulfelds %s\n"_cp);
     }
+    // Neighbours clash where their outlines do (a T's flange, an angle's leg), not only their feet.
+    const double outline = Calc_Stiffener_Outline_Width(&group->stiffener, t);
     for (int i = 1; i < group->count; ++i) {
-        if (group->distance[i] < w) {
+        if (group->distance[i] < std::max(w, outline)) {
             result = 1;
             Write_Failed(stream, "%sSteifen überlappen sich %s\n"_cp);
             break;

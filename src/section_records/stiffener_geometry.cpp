@@ -4,6 +4,7 @@
 // wants centre-line widths and back to 1 afterwards.
 #include "section_records/stiffener_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -84,6 +85,24 @@ double Calc_Stiffener_Width_at_Plate(const ProfileRecord* profile, double t) {
         return profile->b_fu + t * std::tan(alpha) - profile->t_w / std::cos(alpha);
     }
     return StiffenerWidthMode == 0 ? 0.0 : profile->t_w;
+}
+
+double Calc_Stiffener_Outline_Width(const ProfileRecord* profile, double t) {
+    if (profile == nullptr) return 0.0;
+    const ProfileRecord& p = *profile;
+    switch (p.type) {
+        case PROFILE_ANGLE:
+        case PROFILE_T:
+        case PROFILE_HALF_I:
+            return std::max(p.t_w, p.b_fo);
+        case PROFILE_C:
+        case PROFILE_U:
+            return p.h;
+        case PROFILE_TRAPEZOID:
+            return std::max(p.b_fo, p.b_fu + t * std::tan(Calc_Profile_Web_Inclination(profile)));
+        default:
+            return p.t_w;
+    }
 }
 
 int Is_Flange_Outstand_Below_Web_Thickness(const ProfileRecord* profile) {

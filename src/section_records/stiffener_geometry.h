@@ -36,6 +36,14 @@ void Reset_Stiffener_Width_Mode(void);
 // Width the stiffener covers on a plate of thickness t (by the width mode): C and U h - t_fo
 // or h, the trapezoid b_fu + t tan alpha - t_w / cos alpha, others 0 or t_w; 0 for null.
 double Calc_Stiffener_Width_at_Plate(const ProfileRecord* profile, double t);
+// Widest part of the stiffener's outline across the plate it stands on (thickness t), whatever the
+// width mode: flat bar t_w; angle, T and half I the wider of stem t_w and flange b_fo (an angle's
+// leg points the same way on every stiffener of a group, so neighbours clash as soon as their
+// spacing falls below b_fo); C and U the back h; trapezoid the wider of flange b_fo and foot
+// b_fu + t tan alpha (its legs carried to the plate's centre plane, where the model joins them).
+// Equal neighbours on one face of a plate stand clear of each other only when their spacing
+// exceeds this width.  0 for null.
+double Calc_Stiffener_Outline_Width(const ProfileRecord* profile, double t);
 // Parametric I profiles only: 1 when the clear outstand of a flange on either side of the web
 // (fillet or weld deducted) is smaller than the web thickness; else 0.
 int Is_Flange_Outstand_Below_Web_Thickness(const ProfileRecord* profile);

@@ -485,14 +485,36 @@ void Check_Web_Stiffener_Positions(Validation& v) {
     if (web.first_distance - g.t_fo - (s + c_o) < kTolerance)
         Report_Text(v, E_STIFFENER_TOP, "Fehler: Abstand der Längssteife zum Obergurt"_cp,
                     "Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp);
-    for (int gap = 1; gap < n; ++gap)
-        if (web.spacing - 2.0 * s < kTolerance)
-            Report_Text(v, E_STIFFENER_GAP, "Fehler: Abstand der Längssteifen voneinander"_cp,
-                        "Fehler: Abstand der Längssteifen voneinander zu gering !"_cp);
     const double last = web.first_distance + (n - 1) * web.spacing;
     if ((g.h - g.t_fu) - (s + c_u) - last < kTolerance)
         Report_Text(v, E_STIFFENER_BOTTOM, "Fehler: Abstand der Längssteife zum Untergurt"_cp,
                     "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp);
+}
+
+// Step 4.5 for every group in use (the web, the flanges of a box girder): neighbouring stiffeners
+// on one face stand clear of each other only when their spacing exceeds the widest part of their
+// outline (a T's flange, not its stem; Calc_Stiffener_Outline_Width).  Closer, their flanges or
+// legs would lie inside each other: such a girder cannot be built and is not computed.  Stiffeners
+// on both faces stand at the same places, one set on each face, so the side changes nothing.
+void Check_Stiffener_Spacings(Validation& v) {
+    const PositionRecord* r = v.r;
+    const ProfileRecord& g = r->girder_profile;
+    const bool box = g.type == PROFILE_BOX && !(r->plate_buckling_variant && r->single_panel);
+    for (int k = 0; k < (box ? STIFFENER_GROUP_COUNT : 1); ++k) {
+        const StiffenerGroup& group = r->stiffener_groups[k];
+        if (group.count < 2) continue;
+        const double t = k == GROUP_WEB ? g.t_w : k == GROUP_UPPER_FLANGE ? g.t_fo : g.t_fu;
+        const double width = Calc_Stiffener_Outline_Width(&group.profile, t);
+        if (group.spacing - width >= kTolerance) continue;
+        const char* where = k == GROUP_WEB ? "" : k == GROUP_UPPER_FLANGE ? " im Obergurt" : " im Untergurt";
+        Report(v, E_STIFFENER_GAP,
+               Format("Fehler: Abstand der Längssteifen voneinander%s d_st = %.1lf mm zu gering, die Steifen "_cp
+                      "überlappen sich (größer als ihre Breite %.1lf mm nötig) !"_cp,
+                      where, group.spacing, width),
+               "%sFehler: Abstand der Längssteifen voneinander%s d╬\\st╬r = %.1lf mm nicht größer als die Breite "_cp
+               "der Steife b = %.1lf mm, die Steifen überlappen sich %s\n"_cp,
+               LinePrefixText, where, group.spacing, width, Get_Verdict_Failed_Marks());
+    }
 }
 
 // A parametric profile without type that is in use becomes a checked flat bar.
@@ -607,6 +629,7 @@ bool Check_Girder_And_Stiffeners(Validation& v) {
     const int before = v.error;
     v.error = 0;
     Check_Web_Stiffener_Positions(v);
+    Check_Stiffener_Spacings(v);
     const bool failed = v.error != 0;
     if (before != 0) v.error = before;
     return !failed;

@@ -113,6 +113,29 @@ TEST_F(CalcRecord, StiffenersInsideThePanelAndApart) {
     }
 }
 
+// The computation takes neighbours as overlapping where their outlines do, not only their feet:
+// half-I stiffeners h 150, stem 10, flange 108 x 12 need a spacing of at least the flange width
+// b_f = 108 (touching outlines are taken, as for the flats above); the stem's 10 mm let them
+// through at 50 mm with their flanges inside each other.
+TEST_F(CalcRecord, StiffenersOverlappingByTheirFlanges) {
+    ProfileRecord half_i;
+    Reset_Profile_Record(&half_i);
+    half_i.type = PROFILE_HALF_I;
+    half_i.h = 150, half_i.t_w = 10, half_i.b_fo = 108, half_i.t_fo = 12;
+    Make_S355(&half_i);
+    for (const auto& [spacing, result] : {std::pair{50.0, 1}, std::pair{107.9, 1}, std::pair{108.0, 0}}) {
+        Clear_List();
+        Reset_Kept_Calc_Profile_Checks();
+        calc->girder = Welded_I(1040, 10, 300, 20);
+        calc->panel_length = 2000;
+        Web_Stiffeners(3, half_i, 300, spacing);
+        EXPECT_EQ(Check_Plate_Buckling_Geometry(calc.get(), f(), 0), result) << spacing;
+        std::vector<std::string> expected;
+        if (result) expected.push_back(std::string("Steifen überlappen sich "_cp) + FAILED);
+        EXPECT_EQ(Print_Lines(), expected) << spacing;
+    }
+}
+
 TEST_F(CalcRecord, TransverseLoadCorrections) {
     const char* kTwoWebs = "Querlastbeulen: Träger mit zwei Stegen, jeder Steg wird für die ganze Querlast nachgewiesen"_cp;
     struct Case {

@@ -143,8 +143,11 @@ std::vector<Case> Cases() {
          nullptr},
         {"three web stiffeners closer than their width", 160, [](PositionRecord& r) { Web_Stiffeners(r, 3, 200.0, 15.0); },
          1,
-         {Error("Fehler: Abstand der Längssteifen voneinander"_cp), Error("Fehler: Abstand der Längssteifen voneinander"_cp)},
-         {"Fehler: Abstand der Längssteifen voneinander zu gering !"_cp}, nullptr},
+         {Error("Fehler: Abstand der Längssteifen voneinander d╬\\st╬r = 15.0 mm nicht größer als die Breite der "_cp
+                "Steife b = 20.0 mm, die Steifen überlappen sich"_cp)},
+         {"Fehler: Abstand der Längssteifen voneinander d_st = 15.0 mm zu gering, die Steifen überlappen sich "_cp
+          "(größer als ihre Breite 20.0 mm nötig) !"_cp},
+         nullptr},
         // First at 20 mm: 20 - 15 - 10 < 0; last at 20 + 2 x 490 = 1000 mm beyond 1000 - 15 - 10.
         {"web stiffeners beyond both flanges", 160, [](PositionRecord& r) { Web_Stiffeners(r, 3, 20.0, 490.0); }, 1,
          {Error("Fehler: Abstand der Längssteife zum Obergurt"_cp), Error("Fehler: Abstand der Längssteife zum Untergurt"_cp)},
@@ -720,3 +723,71 @@ TEST_F(Validation, BoltSpacingRow) {
 }
 
 }  // namespace
+
+// Neighbouring longitudinal stiffeners on one face stand clear of each other only when their
+// spacing d_st exceeds the widest part of their outline (touching outlines are refused as well);
+// the foot alone let T stiffeners through whose flanges lay inside each other.  Girder of the
+// defaults: welded I 1000 x 8, flanges 400 x 15, no welds; two stiffeners from 300 mm.
+// The half I stands also on the fatigue variant's HE 400 A (two from 100 mm, both faces).
+// Hand values of the least width b:
+//   flat bar 150 x 20:                    b = t_w = 20
+//   half I h 150, t_w 10, flange 108 x 12: b = b_f = 108 (the stem's 10 lies inside)
+//   T h 120, t_w 12, flange 80 x 10:       b = b_f = 80
+//   angle h 100, t_w 10, leg 60 x 10:      b = 60 (the leg runs from the stem's outer face
+//                                          b_f = 60 one way, the same way on every stiffener)
+//   U back h 100, legs 60 x 8:             b = h = 100 (legs on the plate, their outer faces)
+//   trapezoid h 100, walls 6, b_f 60, foot 160 on the 8 mm web: tan alpha = (160 - 60) / 2 / 100
+//                                          = 0.5, b = 160 + 8 * 0.5 = 164 (walls carried to the
+//                                          web's centre plane, where the model joins them)
+TEST_F(Validation, StiffenersCloserThanTheirOutlineAreRefused) {
+    struct Shape {
+        const char* what;
+        ProfileRecord profile;
+        double width;  // b, by hand
+    };
+    const Shape shapes[] = {
+        {"flat bar", Make_Profile(PROFILE_FLAT_BAR, 150, 20, 0, 0, 0, 0), 20.0},
+        {"half I", Make_Profile(PROFILE_HALF_I, 150, 10, 108, 12, 0, 0), 108.0},
+        {"T", Make_Profile(PROFILE_T, 120, 12, 80, 10, 0, 0), 80.0},
+        {"angle", Make_Profile(PROFILE_ANGLE, 100, 10, 60, 10, 0, 0), 60.0},
+        {"U", Make_Profile(PROFILE_U, 100, 8, 60, 8, 60, 8), 100.0},
+        {"trapezoid", Make_Profile(PROFILE_TRAPEZOID, 100, 6, 60, 6, 160, 0), 164.0},
+    };
+    for (const Shape& shape : shapes) {
+        // below, touching, clear by 1 mm; on one face and on both (each face holds the same set)
+        for (double spacing : {shape.width - 1.0, shape.width, shape.width + 1.0}) {
+            for (int side : {STIFFENER_RIGHT, STIFFENER_BOTH_SIDES}) {
+                Defaults(160);
+                Web_Stiffeners(record, 2, 300.0, spacing);
+                // the fatigue variant's web stiffeners pass the same step on its rolled girder
+                if (side == STIFFENER_BOTH_SIDES && shape.profile.type == PROFILE_HALF_I) {
+                    Defaults(162);
+                    Web_Stiffeners(record, 2, 100.0, spacing);
+                }
+                record.stiffener_groups[0].profile = shape.profile;
+                record.stiffener_groups[0].side = side;
+                Reset_Platform();
+                Reset_OLI_Writer();
+                PrintListCapture capture;
+                const int result = Check_Position_Input(&record, capture.stream(), 0, 1);
+                std::vector<std::string> gap_lines;
+                for (const std::string& line : Error_Lines(Lines_Of(capture)))
+                    if (line.find("voneinander") != std::string::npos) gap_lines.push_back(line);
+                char text[200];
+                std::snprintf(text, sizeof text,
+                              "Fehler: Abstand der Längssteifen voneinander d╬\\st╬r = %.1f mm nicht größer als "_cp
+                              "die Breite der Steife b = %.1f mm, die Steifen überlappen sich"_cp,
+                              spacing, shape.width);
+                const bool refused = spacing < shape.width + 0.5;
+                EXPECT_EQ(gap_lines, refused ? std::vector<std::string>{Error(text)} : std::vector<std::string>{})
+                    << shape.what << " " << spacing << " side " << side;
+                if (refused) {
+                    EXPECT_EQ(result, 1) << shape.what << " " << spacing;
+                }
+                // the record keeps what was entered
+                EXPECT_EQ(record.stiffener_groups[0].spacing, spacing) << shape.what;
+                Application145Flag = 0;
+            }
+        }
+    }
+}

@@ -179,6 +179,16 @@ void Sweep_Apply_160_Shapes(const Sweep160Shapes& s, PositionRecord* r) {
             if (web.count > 1) web.spacing = std::max(web.spacing, 1.5 * foot);
             while (web.count > 1 && web.first_distance + (web.count - 1) * web.spacing > g.h - g.t_fu - foot) --web.count;
             if (web.count == 1) web.spacing = 0.0;
+        } else if (web.count > 1) {
+            // an open stiffener's flange or leg is wider than its stem: neighbours closer than the
+            // widest part of their outline would lie inside each other (refused, not computed)
+            const double width = Calc_Stiffener_Outline_Width(&web.profile, g.t_w);
+            if (web.spacing - width < 1.0) {
+                web.spacing = std::ceil(1.5 * width);
+                while (web.count > 1 && web.first_distance + (web.count - 1) * web.spacing > g.h - g.t_fu - width)
+                    --web.count;
+                if (web.count == 1) web.spacing = 0.0;
+            }
         }
     }
     PlateBucklingParameters& p = r->plate_buckling;
