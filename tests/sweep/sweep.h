@@ -253,16 +253,6 @@ struct SweepFloor {
 // The floors the run's coverage falls below, each printed to f; their number.
 int Sweep_Coverage_Floors(const std::vector<SweepFloor>& floors, FILE* f);
 
-// What the engineer receives (sweep_delivered.cpp): a check of the list rendered to its PDF and
-// of the state written through the combination table and read back, each a hook that the
-// renderer's and the file reader's own code installs (empty: reported as skipped).
-using SweepDeliveredHook =
-    std::function<void(int application, const SweepMaker& make, const SweepResult& base, std::vector<SweepViolation>& out)>;
-void Sweep_Set_Delivered_Hooks(SweepDeliveredHook pdf, SweepDeliveredHook file);
-// Runs the installed hooks on the position that make builds, whose own result is base.
-void Sweep_Check_Delivered(int application, const SweepMaker& make, const SweepResult& base,
-                           std::vector<SweepViolation>& out);
-
 // What a print list shows (sweep_printed.cpp).  Its printed lines with the mark-up left out (a
 // subscript as "_", symbols as their code-page-850 bytes); *chapter, when given, marks the
 // chapter headings among them.

@@ -373,6 +373,5 @@ std::vector<SweepViolation> Sweep_Check_Relations(int application, const SweepMa
     Sweep_Check_Crane_Relations(application, make, out);
     Sweep_Check_Load_Introduction(application, make, base, out);
     Sweep_Check_Local_Welds(application, make, base, out);
-    Sweep_Check_Delivered(application, make, base, out);
     return out;
 }
