@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -58,7 +59,9 @@ enum {
     E_RAIL_COMBINATION = 30,
     E_STIFFENER_COUNT = 31,
     E_TRANSVERSE_WELD = 32,
+    E_LAST = E_TRANSVERSE_WELD
 };
+static_assert(E_LAST < 64, "one bit of Validation::messages per error");
 
 const double kTolerance = 0.001;
 const double kTwoRootTwo = 2.8284271247461903;  // 2·√2: the leg lengths of two fillet welds
@@ -69,7 +72,7 @@ struct Validation {
     int level;
     int message_flag;
     int error;             // the result remembered so far
-    unsigned messages;     // bit n: the message of error n was passed in this call
+    std::uint64_t messages;  // bit n: the message of error n was passed in this call (n < 64)
 };
 
 std::string Format(const char* format, va_list arguments) {
@@ -103,8 +106,8 @@ void Keep_First_Reason(PositionRecord* r, const std::string& message) {
 void Remember(Validation& v, int number, const std::string& message) {
     if (v.error == 0) v.error = 1;
     Keep_First_Reason(v.r, message);
-    if (!v.message_flag || message.empty() || (v.messages & (1u << number)) != 0) return;
-    v.messages |= 1u << number;
+    if (!v.message_flag || message.empty() || (v.messages & (std::uint64_t{1} << number)) != 0) return;
+    v.messages |= std::uint64_t{1} << number;
     PrintMessage(message.c_str());
 }
 
