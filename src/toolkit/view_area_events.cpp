@@ -157,7 +157,12 @@ int Edit_Field(ScrollableViewArea* slot, ViewAreaItem* item, bool by_key) {
         result = Run_Picture_Popup(v.top, v.bottom, X, Y, item);
         break;
     }
-    if (item->value_callback != nullptr) {
+    // Esc gives a number field its value from before the edit back and leaves it: nothing was
+    // entered, so the field's check does not run.  Run on the untouched value, a range check
+    // answered a value held out of range (a 0 of an older file) with its modal hint, which then
+    // took the user's next click and keys: the value typed after it was lost.
+    const bool cancelled = item->kind == VIEW_ITEM_NUMBER_FIELD && result == 0 && LAST_SHEET_EDIT_KEY == KEY_ESC;
+    if (item->value_callback != nullptr && !cancelled) {
         if (item->kind == VIEW_ITEM_NUMBER_FIELD)
             item->value_callback(reinterpret_cast<std::intptr_t>(item->number));
         else if (item->kind != VIEW_ITEM_TEXT_FIELD)
