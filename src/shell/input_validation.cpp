@@ -59,7 +59,8 @@ enum {
     E_RAIL_COMBINATION = 30,
     E_STIFFENER_COUNT = 31,
     E_TRANSVERSE_WELD = 32,
-    E_LAST = E_TRANSVERSE_WELD
+    E_LONGITUDINAL_WELD = 33,
+    E_LAST = E_LONGITUDINAL_WELD
 };
 static_assert(E_LAST < 64, "one bit of Validation::messages per error");
 
@@ -649,6 +650,12 @@ void Check_Transverse_Welds(Validation& v) {
         Report_Red(v, E_TRANSVERSE_WELD, refusal.message, refusal.line);
 }
 
+// Step 5 in 162: the welds of the web's longitudinal stiffeners (Longitudinal_Weld_Refusals).
+void Check_Longitudinal_Welds(Validation& v) {
+    for (const TransverseWeldRefusal& refusal : Longitudinal_Weld_Refusals(v.r))
+        Report_Red(v, E_LONGITUDINAL_WELD, refusal.message, refusal.line);
+}
+
 // Step 5: transverse stiffeners against the flanges, their cut-out and the longitudinal stiffeners.
 // cutout: the cut-out is an input of the variant (fatigue, ribs of the load introduction).
 void Check_Transverse_Stiffeners(Validation& v, bool cutout) {
@@ -698,6 +705,7 @@ bool Is_Eccentric_Crane_Load(const PositionRecord* r) {
 // Steps 5 to 8.  False: stop.
 bool Check_Details(Validation& v, bool transverse, bool cutout) {
     PositionRecord* r = v.r;
+    if (r->fatigue_variant) Check_Longitudinal_Welds(v);
     if (transverse) Check_Transverse_Stiffeners(v, cutout);
     if (r->fatigue_variant || Application145Flag) {
         GammaMfSettings& g = r->fatigue.gamma_mf_settings;
@@ -885,6 +893,22 @@ std::vector<TransverseWeldRefusal> Transverse_Weld_Refusals(const PositionRecord
                                        RootText, MultiplyDotText, w.symbol, l),
                                 "Fehler Quersteifen: Schweißnahtdicke überprüfen!"_cp});
     }
+    return refusals;
+}
+
+// The toes of the welds of 162's longitudinal web stiffeners are notch points a leg beside the
+// stiffener (e = a_st / cos((90° + alpha)/2)), where the web's stress is taken.  A throat not given
+// (0: a new group whose field was left empty, or a file that held none) would put them on the
+// stiffener's face without a word: refused, naming the throat and its field's range.  The groups on
+// the flanges of a box are not checked for fatigue and keep their 0.
+std::vector<TransverseWeldRefusal> Longitudinal_Weld_Refusals(const PositionRecord* r) {
+    std::vector<TransverseWeldRefusal> refusals;
+    if (r == nullptr || !r->fatigue_variant || !r->longitudinal_stiffeners) return refusals;
+    const StiffenerGroup& web = r->stiffener_groups[GROUP_WEB];
+    if (web.count > 0 && !(web.extra_length > 0.0))
+        refusals.push_back({Format("Fehler Längssteifen: Schweißnahtdicke a╬\\st╬r nicht angegeben (erlaubt: %s)"_cp,
+                                   Input_Range_Text(Input_Field_Range(INPUT_WELD_THROAT).bounds).c_str()),
+                            "Fehler Längssteifen: Schweißnahtdicke angeben!"_cp});
     return refusals;
 }
 

@@ -45,6 +45,11 @@ struct TransverseWeldRefusal {
     const char* message;  // the box's message
 };
 std::vector<TransverseWeldRefusal> Transverse_Weld_Refusals(const PositionRecord* record);
+// The same for 162's longitudinal web stiffeners (the group on the web, the one the fatigue check
+// takes): their weld toes lie a_st/cos(...) beside the stiffener, so a throat not given (0) would
+// put the notch points on the stiffener's face: "Fehler Längssteifen: Schweißnahtdicke a_st nicht
+// angegeben (erlaubt: ...)".  The batch run says it on standard error as well.
+std::vector<TransverseWeldRefusal> Longitudinal_Weld_Refusals(const PositionRecord* record);
 // Forgets the kept check of the girder profile (tests start clean with it).
 void Reset_Kept_Girder_Check(void);
 

@@ -144,11 +144,12 @@ int Load_Position_Input(void) {
         // reason where the checks would stand.
         // Two grades of the girder that contradict each other: the list names them where the
         // checks would stand, and the batch run says it on standard error as well.
-        // The welds of 162's transverse stiffeners not given (a file of the page that did not
-        // offer them) or beyond the table: the list names them, and the batch run says them.
+        // The welds of 162's stiffeners not given (a file of the page that did not offer them, a
+        // field left empty) or beyond the table: the list names them, and the batch run says them.
         const std::string grades = Girder_Material_Contradiction(r);
         std::vector<std::string> refusals;
         if (!grades.empty()) refusals.push_back(grades);
+        for (const TransverseWeldRefusal& weld : Longitudinal_Weld_Refusals(r)) refusals.push_back(weld.line);
         for (const TransverseWeldRefusal& weld : Transverse_Weld_Refusals(r)) refusals.push_back(weld.line);
         for (const std::string& refusal : batch ? refusals : std::vector<std::string>{}) {
             // the list's subscripts without their mark-up: "f_y" on the terminal

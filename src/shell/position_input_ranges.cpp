@@ -178,7 +178,8 @@ std::vector<Checked> Values_Of(const PositionRecord* r) {
                           (g == GROUP_WEB || (girder.type == PROFILE_BOX && !single_panel));
         list.push_back({stiffeners, "d_st,0", INPUT_LENGTH_MM, group.first_distance, true});
         list.push_back({stiffeners, "d_st", INPUT_LENGTH_MM, group.spacing, true});
-        // (files before version 7 hold no a_st: it stays 0 there)
+        // (files before version 7 hold no a_st: it stays 0 there, read and kept; the calculation
+        // refuses the web's group then, naming the throat)
         if (r->fatigue_variant) list.push_back({stiffeners, "a_st", INPUT_WELD_THROAT, group.extra_length, true});
         Add_Profile(list, stiffeners, group.profile, used);
     }

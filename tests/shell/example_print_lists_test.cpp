@@ -596,12 +596,14 @@ TEST_F(ExamplePrintLists, FailedCraneRunwayEndResultNamesTheGoverningCheck) {
     EXPECT_NE(text.find("U = 0.396"), std::string::npos);
 }
 
-// One flat 80 × 10 of the girder's steel at 119 mm below the top on the side given, N = 100 kN in
-// every row of both tables, the forces referred to the unstiffened section, intermediate results.
+// One flat 80 × 10 of the girder's steel at 119 mm below the top on the side given, welded on
+// with 4 mm fillets (162 takes their toes as notch points; 160 and 163 do not look at them),
+// N = 100 kN in every row of both tables, the forces referred to the unstiffened section,
+// intermediate results.
 void One_Flat_Stiffener_Under_Axial_Force(PositionRecord* r, int side) {
     r->longitudinal_stiffeners = 1;
     StiffenerGroup& g = r->stiffener_groups[0];
-    g.count = 1, g.first_distance = 119.0, g.spacing = 0.0, g.side = side;
+    g.count = 1, g.first_distance = 119.0, g.spacing = 0.0, g.side = side, g.extra_length = 4.0;
     const MaterialRecord steel = r->girder_profile.material;
     Reset_Profile_Record(&g.profile);
     g.profile.type = PROFILE_FLAT_BAR, g.profile.h = 80.0, g.profile.t_w = 10.0;

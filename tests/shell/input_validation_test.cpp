@@ -385,6 +385,29 @@ std::vector<Case> Cases() {
          {Red("Fehler Quersteifen: l = t╬\\st╬r + 2"_cp + std::string(RootText) + "2" + kDot +
               "a╬\\st,qw╬r = 82.2 mm > 80 mm: kein Kerbfall nach EN 1993-1-9 Tab. 8.4(7)"_cp)},
          {"Fehler Quersteifen: Schweißnahtdicke überprüfen!"_cp}, nullptr},
+        // The toes of a web stiffener's welds are 162's notch points a_st / cos 45 deg beside the
+        // flat bar (5 / 0.70711 = 7.07 mm): a throat not given (0, the field left empty or a file
+        // that held none) would put them on the bar's face.  Refused, read and kept; 160 and 163
+        // offer no such field and take no weld toe of a longitudinal stiffener, so a 0 there is
+        // nothing to refuse.
+        {"longitudinal stiffener weld not given", 162, [](PositionRecord& r) { Web_Stiffeners(r, 1, 100.0, 100.0); }, 1,
+         {Red("Fehler Längssteifen: Schweißnahtdicke a╬\\st╬r nicht angegeben (erlaubt: größer als 0 und höchstens "_cp
+              "250 mm)")},
+         {"Fehler Längssteifen: Schweißnahtdicke angeben!"_cp},
+         [](const PositionRecord& r) { EXPECT_EQ(r.stiffener_groups[0].extra_length, 0.0); }},
+        {"longitudinal stiffener weld given", 162,
+         [](PositionRecord& r) {
+             Web_Stiffeners(r, 1, 100.0, 100.0);
+             r.stiffener_groups[0].extra_length = 5.0;
+         },
+         0, {}, {}, nullptr},
+        // (lower than the default ribs' 120 mm)
+        {"a web stiffener without a throat in 163", 163,
+         [](PositionRecord& r) {
+             Web_Stiffeners(r, 1, 100.0, 100.0);
+             r.stiffener_groups[0].profile.h = 100.0;
+         },
+         0, {}, {}, nullptr},
         // Outstand (300 - 11) / 2 = 144.5 mm; the flat bar 150 mm stands out further, its clear
         // height is its height.
         {"transverse stiffener too high, cut-out too deep, web stiffener higher", 162,
@@ -394,6 +417,7 @@ std::vector<Case> Cases() {
              r.transverse_profile.h = 150.0;
              r.transverse_cutout = 160.0;
              Web_Stiffeners(r, 1, 100.0, 100.0);
+             r.stiffener_groups[0].extra_length = 5.0;
              r.stiffener_groups[0].profile.h = 155.0;
          },
          1,

@@ -452,6 +452,59 @@ TEST(ProgramStart, TransverseStiffenerWeldsDecideTheCategoryOfTheirToes) {
     }
 }
 
+// A longitudinal web stiffener of 162 is welded on: the toes of its welds are notch points a leg
+// beside it, e = a_st / cos 45 deg for a flat bar.  The 162 example (HE 400 A, t_f = 19 mm) with a
+// flat bar 100 x 20 at 150 mm from the top:
+//   a_st = 5 mm: e = 5 x 1.41421 = 7.07 mm, the points on the web's face (y = -11/2 = -5.5 mm) at
+//   z = 150 -+ (10 + 7.07) = 132.9 / 167.1 mm, checked with every chosen point
+//   a_st = 0 (the field left empty, a file that held none): the points would lie on the bar's
+//   faces (z = 140 / 160) without a word; refused in the list and on standard error, the file
+//   read and kept as it was
+TEST(ProgramStart, LongitudinalStiffenerWeldNotGivenIsRefused) {
+    const std::string example = Read_File(std::string(STEGBLECH_SOURCE_DIR) + "/examples/162/P001_01.INP");
+    const std::string off = "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n";
+    ASSERT_NE(example.find(off), std::string::npos);
+    const struct {
+        const char* a;
+        bool refused;
+    } cases[] = {{"5.000000", false}, {"0.000000", true}};
+    for (const auto& c : cases) {
+        std::string text = example;
+        const std::string on = "\n 1 1\n 1 150.000000 100.000000 0 " + std::string(c.a) + "\n";
+        text.replace(text.find(off), off.size(), on);
+        // every chosen point, not the governing ones: the stiffener's two points are checked
+        const std::string governing = " 1 1 0 34\n";
+        ASSERT_NE(text.find(governing), std::string::npos);
+        text.replace(text.find(governing), governing.size(), " 1 0 0 34\n");
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Kranbahn\n";
+        Write_File(folder.file("P001_01.INP"), text);
+        std::string err;
+        EXPECT_EQ(Run_Batch_In(folder, 162, &err), 1) << c.a << ": " << err;
+        const std::string list =
+            std::filesystem::exists(folder.file("P001_01.OLI")) ? Read_File(folder.file("P001_01.OLI")) : "";
+        const std::string refusal = "Fehler Längssteifen: Schweißnahtdicke a╬\\st╬r nicht angegeben (erlaubt: größer "_cp
+                                    "als 0 und höchstens 250 mm)"_cp;
+        if (!c.refused) {
+            EXPECT_NE(list.find("Schweißnahtdicke a╬\\st╬r = 5.0 mm"_cp), std::string::npos);
+            EXPECT_EQ(list.find(refusal), std::string::npos);
+            EXPECT_NE(list.find("y = -5.5 mm, z = 132.9 mm"), std::string::npos) << "the toe above the bar";
+            EXPECT_NE(list.find("y = -5.5 mm, z = 167.1 mm"), std::string::npos) << "the toe below the bar";
+            EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_NE(list.find(refusal), std::string::npos);
+        EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+        EXPECT_NE(err.find(Text_For_Terminal("stegblech: Fehler Längssteifen: Schweißnahtdicke a_st nicht angegeben "_cp
+                                             "(erlaubt: größer als 0 und höchstens 250 mm); die Position wird nicht "_cp
+                                             "berechnet")),
+                  std::string::npos)
+            << err;
+        EXPECT_NE(Read_File(folder.file("P001_01.INP")).find(on), std::string::npos) << "the file kept";
+    }
+}
+
 // A position whose national annex cannot be had is not computed: the stand-in values would be
 // other partial factors (EC-Standard gamma_M1 = 1.00 where the German annex, NA to EN 1993-1-1
 // 6.1, sets 1.10: the 160 example's N_Rd 11 204 kN for 10 186 kN), so the run ends as for a
