@@ -340,7 +340,7 @@ void Build_Load_Introduction_Page(PositionRecord* record, int area, int x, int* 
                                       GuiColours.font_small, CrColour_Of(on), 0);
             }
             // a support stands over no free span; any other load may stand in the span on either flange
-            const bool no_span = !crane && li->load_kind == LOAD_SUPPORT;
+            const bool no_span = !crane && !Load_Location_Offered(li->load_kind, 0);
             const int radio_top = *y;
             *y += radio_spacing;
             CrRadio(area, x + 20, *y, "Nachweis im Trägerfeld"_cp, 0, &li->check_location, CrFlag(enabled, !no_span));

@@ -119,6 +119,12 @@ bool Rail_Connection_Offered(int kind, int fastening, int connection, int load_i
     return false;
 }
 
+bool Load_Location_Offered(int load_kind, int location) {
+    // a support stands over no free span: its reaction is checked at the intermediate support
+    // (type (b) of EN 1993-1-5 Figure 6.1) or at the girder end (type (c))
+    return location >= 0 && location <= 2 && !(load_kind == LOAD_SUPPORT && location == 0);
+}
+
 const char* Transverse_Faces_Name(int faces) {
     switch (faces) {
         case TRANSVERSE_ONE_FACE: return "einseitig";
@@ -169,6 +175,12 @@ std::string Position_Combination_Fault(const PositionRecord* r) {
         const std::string fault = Type_Fault("Lastträger"_cp, r->load_introduction.load_carrier_profile, types, count);
         if (!fault.empty()) return fault;
     }
+    const LoadIntroductionParameters& li = r->load_introduction;
+    if (r->load_introduction_variant && !r->crane_runway && li.check_patch_loading &&
+        !Load_Location_Offered(li.load_kind, li.check_location))
+        return "Nachweis der Querbelastung: Nachweis im Trägerfeld ist bei der Art der Belastung Auflager nicht "_cp
+               "möglich (ein Auflager steht über keinem freien Trägerfeld: Nachweis am Zwischenauflager oder am "_cp
+               "Trägerende)"_cp;
     const int* stiffeners = Stiffener_Profile_Types(&count);
     const bool takes = single_panel || Takes_Stiffeners(girder);
     if (r->longitudinal_stiffeners && takes) {

@@ -38,6 +38,14 @@ const int* Stiffener_Profile_Types(int* count);
 // the checks make it the list's first form).
 bool Profile_Type_Offered(int type, const int* types, int count);
 
+// True when 163's page offers the check location of the patch loading (0 in the span, 1 at an
+// intermediate support, 2 at the girder end) with the kind of load (LOAD_SUPPORT ...): a support
+// stands over no free span, so the page greys "im Trägerfeld" for it (the validation of a record
+// the page builds takes a support in the span to the intermediate support at once); a file is
+// refused with it.  The load's kind and location are looked at where the page shows them: a
+// girder that is no crane runway, with the patch-loading check switched on.
+bool Load_Location_Offered(int load_kind, int location);
+
 // The name of a choice of the intermediate transverse stiffeners' faces that 160's page offers
 // ("einseitig" for TRANSVERSE_ONE_FACE, "beidseitig" for TRANSVERSE_BOTH_FACES), as the page's
 // buttons, the input protocol and the check's lines name it; null for a value no page offers.

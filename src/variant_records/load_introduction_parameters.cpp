@@ -15,6 +15,7 @@
 
 #include "printlist/printlist.h"
 #include "section_records/section_records.h"
+#include "variant_records/input_combinations.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ int Validate_Load_Introduction_Input(LoadIntroductionParameters* p, const LoadIn
     // either flange: a load in the span pushing on the bottom flange is resisted by the web's
     // shear as on the top flange, type (a) of EN 1993-1-5 Figure 6.1 (k_F = 6 + 2 (h_w/a)², not
     // 3.5 + 2 (h_w/a)², which needs a load opposite on the other flange).
-    if (p->load_kind == LOAD_SUPPORT && p->check_location == 0) p->check_location = 1;
+    // The page greys "im Trägerfeld" for a support and shows the change at once; a file holding it
+    // is refused by the reader (Load_Location_Offered).
+    if (!Load_Location_Offered(p->load_kind, p->check_location) && p->check_location == 0) p->check_location = 1;
     return 0;
 }
 

@@ -603,6 +603,55 @@ TEST_F(PositionFile, ProfileTypesNoPageOffersAreRefused) {
     }
 }
 
+// 163's page greys "Nachweis im Trägerfeld" for a support (it stands over no free span; its
+// reaction is checked at the intermediate support, type (b) of EN 1993-1-5 Figure 6.1, or at the
+// girder end, type (c)): a file that holds a support in the span is refused with that reason, not
+// taken to the intermediate support.  The defaults of 163 (no crane runway, b_eff = 20 mm, a_w =
+// 5 mm, c = 100 mm) as a support at the intermediate support, the load line " patch kind location
+// b_eff a_w c" rewritten.  Where the page hides the choice (the patch loading not checked, a crane
+// runway whose load is the wheel) the file is read.
+TEST_F(PositionFile, ASupportInTheSpanIsRefused) {
+    const std::string written = " 1 2 1 20.000000 5.000000 100.000000\n";
+    const std::string refused =
+        "Nachweis der Querbelastung: Nachweis im Trägerfeld ist bei der Art der Belastung Auflager nicht möglich "_cp
+        "(ein Auflager steht über keinem freien Trägerfeld: Nachweis am Zwischenauflager oder am Trägerende)"_cp;
+    const struct {
+        const char* name;
+        int crane;
+        const char* line;
+        int code;
+        int location;  // read back (after the validation)
+    } cases[] = {
+        {"support in the span", 0, " 1 2 0 20.000000 5.000000 100.000000\n", POSITION_INPUT_COMBINATION, 0},
+        {"support at the intermediate support", 0, " 1 2 1 20.000000 5.000000 100.000000\n", POSITION_INPUT_READ, 1},
+        {"support at the girder end", 0, " 1 2 2 20.000000 5.000000 100.000000\n", POSITION_INPUT_READ, 2},
+        {"other load in the span", 0, " 1 3 0 20.000000 5.000000 100.000000\n", POSITION_INPUT_READ, 0},
+        {"crossing girder in the span", 0, " 1 0 0 20.000000 5.000000 100.000000\n", POSITION_INPUT_READ, 0},
+        // the location hidden with the patch loading: the validation keeps the support off the span
+        {"support, no patch loading", 0, " 0 2 0 20.000000 5.000000 100.000000\n", POSITION_INPUT_READ, 1},
+        // a crane runway carries the wheel: the kind of load is not shown
+        {"crane runway", 1, " 1 2 0 20.000000 5.000000 100.000000\n", POSITION_INPUT_READ, 0},
+    };
+    for (const auto& c : cases) {
+        Defaults(163);
+        record.crane_runway = c.crane;
+        LoadIntroductionParameters& li = record.load_introduction;
+        li.check_patch_loading = 1, li.load_kind = LOAD_SUPPORT, li.check_location = 1;
+        li.t_p_or_b_eff = 20.0, li.a_w = 5.0, li.end_distance = 100.0;
+        std::string text = File_Text(&record);
+        const std::size_t at = text.find(written);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        text.replace(at, written.size(), c.line);
+        PositionRecord back{};
+        EXPECT_EQ(Read_Position_Text(text, &back), c.code) << c.name;
+        EXPECT_EQ(std::string(Position_Input_Combination()), c.code == POSITION_INPUT_READ ? "" : refused) << c.name;
+        if (c.code == POSITION_INPUT_READ) {
+            EXPECT_EQ(back.load_introduction.check_location, c.location) << c.name;
+        }
+        Free_Position_Record(&back);
+    }
+}
+
 // A NUL byte inside a name would end the name early (a profile "HE4<NUL>00A" printed "HE4", a
 // load row "ab<NUL>cd" printed "ab"): the file is damaged, and the reason names the line.
 TEST_F(PositionFile, ANulByteInANameIsDamage) {

@@ -250,6 +250,47 @@ TEST(ProgramStart, FileStatesNoPageMakesAreRefusedInTheBatchRun) {
     EXPECT_EQ(list.find("versetzt"), std::string::npos);
 }
 
+// A 163 position (HE 300 B, no crane runway, a plate 25 mm welded with a_w = 6 mm at the girder
+// end, ribs) changed to a support (b_eff = 25 mm) in the span, which 163's page greys: the batch
+// run refuses the file with the table's reason on standard error, writes no print list and leaves
+// the file as it was (the validation once took the support to the intermediate support without a
+// word).  The same support at the intermediate support is computed there.
+TEST(ProgramStart, ASupportInTheSpanIsRefusedInTheBatchRun) {
+    const std::string source = STEGBLECH_SOURCE_DIR;
+    const std::string original = Read_File(source + "/tests/shell/files/position_163.inp");
+    const std::string load = " 1 1 2 25.000000 6.000000 150.000000\n";
+    const std::size_t at = original.find(load);
+    ASSERT_NE(at, std::string::npos);
+    auto at_location = [&](const char* location) {
+        std::string text = original;
+        text.replace(at, load.size(), std::string(" 1 2 ") + location + " 25.000000 6.000000 150.000000\n");
+        return text;
+    };
+    {
+        const std::string input = at_location("0");
+        TempFolder folder;
+        std::ofstream(folder.file("P001_01.TXT")) << "1:Auflager\n";
+        Write_File(folder.file("P001_01.INP"), input);
+        std::string err;
+        EXPECT_EQ(Run_Batch_In(folder, 163, &err), 0) << err;
+        EXPECT_FALSE(std::filesystem::exists(folder.file("P001_01.OLI")));
+        const std::string said =
+            "enthält eine Auswahl, die die Eingabe nicht bietet: Nachweis der Querbelastung: Nachweis im Trägerfeld "_cp
+            "ist bei der Art der Belastung Auflager nicht möglich (ein Auflager steht über keinem freien "_cp
+            "Trägerfeld: Nachweis am Zwischenauflager oder am Trägerende); keine Druckliste geschrieben"_cp;
+        EXPECT_NE(err.find(Text_For_Terminal(said.c_str())), std::string::npos) << err;
+        EXPECT_EQ(Read_File(folder.file("P001_01.INP")), input);
+    }
+    TempFolder folder;
+    std::ofstream(folder.file("P001_01.TXT")) << "1:Auflager\n";
+    Write_File(folder.file("P001_01.INP"), at_location("1"));
+    std::string err;
+    EXPECT_EQ(Run_Batch_In(folder, 163, &err), 1) << err;
+    const std::string list = Read_File(folder.file("P001_01.OLI"));
+    EXPECT_NE(list.find("an einem Auflager"), std::string::npos);
+    EXPECT_NE(list.find("Nachweis am Zwischenauflager"), std::string::npos);
+}
+
 // A value the run takes otherwise than the file holds it is said in the print list, and the two
 // lists differ by that line only; a value no page offers is refused on standard error.  The 162
 // example (HE 400 A, r = 27 mm; transverse stiffeners with a cut-out of 30 mm; print level

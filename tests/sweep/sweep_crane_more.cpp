@@ -340,7 +340,11 @@ SweepCase Load_Introduction_Case(SweepDraw& d) {
     const Wheel wheel = Draw_Wheel(d, rail.width);
     const bool crane = d.Chance(0.6);
     const int kind = d.Int(LOAD_CROSSING_GIRDER, LOAD_OTHER);
-    const int location = d.Int(0, 2);
+    // where a page can put it: a support stands at the intermediate support or at the girder end,
+    // never in the span (the page greys that place and the validation takes it to the support at
+    // once, so the writer could not write it; a file holding it is refused)
+    const int drawn_location = d.Int(0, 2);
+    const int location = !crane && !Load_Location_Offered(kind, drawn_location) ? 1 : drawn_location;
     const double end_distance = d.Mm(0, 400);
     // s_s of every length: none (a point load), short, up to one and a half girder heights.
     const double t_p = d.Mm(10, 40), a_w = Pick(d, {4.0, 5.0, 6.0}), b_eff = d.Mm(80, 300);
