@@ -558,11 +558,11 @@ TEST_F(ExamplePrintLists, StiffenerReachingIntoTheFlangeIsNotComputed) {
         double least;
         const char* named;  // code page 850, at least - 0.5
     } cases[] = {
-        {160, 86.0711, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 85.6 mm nicht größer als t╬\\f╬r + c + e = 25.0 + "
+        {160, 86.0711, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 85.6 mm nicht größer als t╬\\f╬r + c + e = 25.0 + "_cp
                        "7.1 + 54.0 = 86.1 mm, die Steife reicht in den Gurt"_cp},
-        {162, 100.0, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 99.5 mm nicht größer als t╬\\f╬r + c + e = 19.0 + "
+        {162, 100.0, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 99.5 mm nicht größer als t╬\\f╬r + c + e = 19.0 + "_cp
                      "27.0 + 54.0 = 100.0 mm, die Steife reicht in den Gurt"_cp},
-        {163, 100.0, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 99.5 mm nicht größer als t╬\\f╬r + c + e = 19.0 + "
+        {163, 100.0, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 99.5 mm nicht größer als t╬\\f╬r + c + e = 19.0 + "_cp
                      "27.0 + 54.0 = 100.0 mm, die Steife reicht in den Gurt"_cp},
     };
     for (const auto& c : cases) {
