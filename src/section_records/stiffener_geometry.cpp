@@ -105,6 +105,12 @@ double Calc_Stiffener_Outline_Width(const ProfileRecord* profile, double t) {
     }
 }
 
+double Calc_Stiffener_Outline_Reach(const ProfileRecord* profile, double t) {
+    if (profile == nullptr) return 0.0;
+    if (profile->type == PROFILE_ANGLE) return std::max(profile->t_w / 2.0, profile->b_fo - profile->t_w / 2.0);
+    return Calc_Stiffener_Outline_Width(profile, t) / 2.0;
+}
+
 int Is_Flange_Outstand_Below_Web_Thickness(const ProfileRecord* profile) {
     if (profile == nullptr || profile->source != PROFILE_PARAMETRIC || !Is_Profile_Type_of_Family(4, profile->type))
         return 0;

@@ -44,6 +44,12 @@ double Calc_Stiffener_Width_at_Plate(const ProfileRecord* profile, double t);
 // Equal neighbours on one face of a plate stand clear of each other only when their spacing
 // exceeds this width.  0 for null.
 double Calc_Stiffener_Outline_Width(const ProfileRecord* profile, double t);
+// How far the outline reaches across the plate from the stiffener's position (the stem's centre
+// line of an open stiffener, the middle of a closed one) towards the nearer edge of the plate:
+// half the outline width (Calc_Stiffener_Outline_Width), for an angle its leg b_fo - t_w/2
+// beyond the stem's centre line, taken towards either edge (the leg points one way on every
+// stiffener, the other way on the girder turned over).  Never less than half the foot.  0 for null.
+double Calc_Stiffener_Outline_Reach(const ProfileRecord* profile, double t);
 // Parametric I profiles only: 1 when the clear outstand of a flange on either side of the web
 // (fillet or weld deducted) is smaller than the web thickness; else 0.
 int Is_Flange_Outstand_Below_Web_Thickness(const ProfileRecord* profile);

@@ -473,26 +473,41 @@ bool Check_Rail_And_Wheel(Validation& v) {
     return !step_failed;
 }
 
-// Step 4.5 for the web group: clear distances of the stiffeners to the flanges and to each other.
+// Step 4.5 for the web group: the first and the last stiffener stand clear of the flanges.  The
+// whole outline counts, not only the foot: a T's or half I's flange, an angle's leg (taken towards
+// either flange, as on the girder turned over), a channel's back or a trapezoid's wider part must
+// stay off the flange's inner face and off the root radius or the fillet weld's leg a·√2 at the
+// web's root, c.  Least distance of the stiffener's position from the girder's outer face:
+// t_f + c + e with e = Calc_Stiffener_Outline_Reach (never less than half the foot); at it or
+// closer (touching included) the girder cannot be built and is not computed.  The record keeps
+// what was entered.
 void Check_Web_Stiffener_Positions(Validation& v) {
     const PositionRecord* r = v.r;
     const StiffenerGroup& web = r->stiffener_groups[GROUP_WEB];
     const int n = web.count;
     if (n <= 0) return;
     const ProfileRecord& g = r->girder_profile;
-    Set_Stiffener_Width_Mode(0);
-    const double width = Calc_Stiffener_Width_at_Plate(&web.profile, g.t_w);
-    Set_Stiffener_Width_Mode(1);
-    const double s = (width + Get_Stiffener_Web_Thickness(&web.profile)) / 2.0;
+    const double e = Calc_Stiffener_Outline_Reach(&web.profile, g.t_w);
     double c_o = 0.0, c_u = 0.0;
     Get_Profile_Junction_Fillets(&g, &c_o, &c_u, nullptr, nullptr);
-    if (web.first_distance - g.t_fo - (s + c_o) < kTolerance)
-        Report_Text(v, E_STIFFENER_TOP, "Fehler: Abstand der Längssteife zum Obergurt"_cp,
-                    "Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp);
-    const double last = web.first_distance + (n - 1) * web.spacing;
-    if ((g.h - g.t_fu) - (s + c_u) - last < kTolerance)
-        Report_Text(v, E_STIFFENER_BOTTOM, "Fehler: Abstand der Längssteife zum Untergurt"_cp,
-                    "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp);
+    const double least_o = g.t_fo + c_o + e, least_u = g.t_fu + c_u + e;
+    if (web.first_distance - least_o < kTolerance)
+        Report(v, E_STIFFENER_TOP,
+               Format("Fehler: Abstand der Längssteife zum Obergurt d_st,0 = %.1lf mm zu gering, die Steife reicht "_cp
+                      "in den Gurt (größer als %.1lf mm nötig) !"_cp,
+                      web.first_distance, least_o),
+               "%sFehler: Abstand der Längssteife zum Obergurt d╬\\st,0╬r = %.1lf mm nicht größer als "_cp
+               "t╬\\f╬r + c + e = %.1lf + %.1lf + %.1lf = %.1lf mm, die Steife reicht in den Gurt %s\n"_cp,
+               LinePrefixText, web.first_distance, g.t_fo, c_o, e, least_o, Get_Verdict_Failed_Marks());
+    const double last = g.h - (web.first_distance + (n - 1) * web.spacing);
+    if (last - least_u < kTolerance)
+        Report(v, E_STIFFENER_BOTTOM,
+               Format("Fehler: Abstand der Längssteife zum Untergurt h - d_st,0 - (n - 1)·d_st = %.1lf mm zu gering, "_cp
+                      "die Steife reicht in den Gurt (größer als %.1lf mm nötig) !"_cp,
+                      last, least_u),
+               "%sFehler: Abstand der Längssteife zum Untergurt h - d╬\\st,0╬r - (n - 1)%sd╬\\st╬r = %.1lf mm nicht "_cp
+               "größer als t╬\\f╬r + c + e = %.1lf + %.1lf + %.1lf = %.1lf mm, die Steife reicht in den Gurt %s\n"_cp,
+               LinePrefixText, MultiplyDotText, last, g.t_fu, c_u, e, least_u, Get_Verdict_Failed_Marks());
 }
 
 // Step 4.5 for every group in use (the web, the flanges of a box girder): neighbouring stiffeners

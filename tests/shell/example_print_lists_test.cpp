@@ -546,6 +546,55 @@ TEST_F(ExamplePrintLists, TrapezoidStiffenerOnItsNarrowSideComputesNothing) {
     }
 }
 
+// A web stiffener whose flange reaches into the girder's flange is refused by the run of every
+// variant, with the distance and the least distance t_f + c + e in the list; clear by 1 mm it is
+// taken.  Half I h 100, t_w 10, flange 108 x 12 (e = 108/2 = 54 mm) as the single web stiffener:
+//   examples/160, welded, flanges 25 mm, fillet welds a = 5: c = 5·√2 = 7.07, least 86.07 mm
+//   examples/162, HE 400 A, t_f = 19, r = 27:                            least 19 + 27 + 54 = 100
+//   examples/163, HE 300 B, t_f = 19, r = 27:                            least 100
+TEST_F(ExamplePrintLists, StiffenerReachingIntoTheFlangeIsNotComputed) {
+    const struct {
+        int application;
+        double least;
+        const char* named;  // code page 850, at least - 0.5
+    } cases[] = {
+        {160, 86.0711, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 85.6 mm nicht größer als t╬\\f╬r + c + e = 25.0 + "_cp
+                       "7.1 + 54.0 = 86.1 mm, die Steife reicht in den Gurt"_cp},
+        {162, 100.0, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 99.5 mm nicht größer als t╬\\f╬r + c + e = 19.0 + "_cp
+                     "27.0 + 54.0 = 100.0 mm, die Steife reicht in den Gurt"_cp},
+        {163, 100.0, "Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 99.5 mm nicht größer als t╬\\f╬r + c + e = 19.0 + "_cp
+                     "27.0 + 54.0 = 100.0 mm, die Steife reicht in den Gurt"_cp},
+    };
+    for (const auto& c : cases) {
+        for (double delta : {-0.5, 1.0}) {
+            ASSERT_TRUE(Read_Example(c.application));
+            PositionRecord& r = record;
+            r.longitudinal_stiffeners = 1;
+            StiffenerGroup& g = r.stiffener_groups[0];
+            g.count = 1;
+            g.first_distance = c.least + delta;
+            g.spacing = 0.0;
+            ProfileRecord& st = g.profile;
+            const MaterialRecord steel = r.girder_profile.material;
+            Reset_Profile_Record(&st);
+            st.type = PROFILE_HALF_I;
+            st.h = 100.0, st.t_w = 10.0, st.b_fo = 108.0, st.t_fo = 12.0;
+            st.material = steel;
+            Reset_OLI_Heading_Writer();
+            const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&r, s, 0); });
+            if (delta < 0.0) {
+                EXPECT_NE(text.find(c.named), std::string::npos) << c.application << "\n" << text;
+                EXPECT_NE(text.find("Fehler in den Eingabedaten !!"), std::string::npos) << c.application;
+                EXPECT_EQ(text.find("max U"), std::string::npos) << c.application;
+            } else {
+                EXPECT_EQ(text.find("zum Obergurt"), std::string::npos) << c.application << "\n" << text;
+                EXPECT_EQ(text.find("Fehler in den Eingabedaten !!"), std::string::npos) << c.application << "\n" << text;
+            }
+            EXPECT_DOUBLE_EQ(r.stiffener_groups[0].first_distance, c.least + delta);
+        }
+    }
+}
+
 // A failed end result of the crane-runway variants names the check that reaches max U; the load
 // introduction names it also when the check is met.
 //   examples/162 with the moments tripled (M_y = 540 and -120 kNm): at the rail bolt's hole,

@@ -150,9 +150,15 @@ std::vector<Case> Cases() {
          nullptr},
         // First at 20 mm: 20 - 15 - 10 < 0; last at 20 + 2 x 490 = 1000 mm beyond 1000 - 15 - 10.
         {"web stiffeners beyond both flanges", 160, [](PositionRecord& r) { Web_Stiffeners(r, 3, 20.0, 490.0); }, 1,
-         {Error("Fehler: Abstand der Längssteife zum Obergurt"_cp), Error("Fehler: Abstand der Längssteife zum Untergurt"_cp)},
-         {"Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp,
-          "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp},
+         {Error("Fehler: Abstand der Längssteife zum Obergurt d╬\\st,0╬r = 20.0 mm nicht größer als t╬\\f╬r + c + e = "_cp
+                "15.0 + 0.0 + 10.0 = 25.0 mm, die Steife reicht in den Gurt"_cp),
+          Error("Fehler: Abstand der Längssteife zum Untergurt h - d╬\\st,0╬r - (n - 1)"_cp + kDot +
+                "d╬\\st╬r = 0.0 mm nicht größer als t╬\\f╬r + c + e = 15.0 + 0.0 + 10.0 = 25.0 mm, die Steife reicht "_cp
+                "in den Gurt"_cp)},
+         {"Fehler: Abstand der Längssteife zum Obergurt d_st,0 = 20.0 mm zu gering, die Steife reicht in den Gurt "_cp
+          "(größer als 25.0 mm nötig) !"_cp,
+          "Fehler: Abstand der Längssteife zum Untergurt h - d_st,0 - (n - 1)·d_st = 0.0 mm zu gering, die Steife "_cp
+          "reicht in den Gurt (größer als 25.0 mm nötig) !"_cp},
          nullptr},
         // a girder takes 5 stiffeners a group, a single panel 15 (the web's field keeps a panel's
         // count when the girder is chosen again): a count beyond is refused, never cut to the limit
@@ -810,6 +816,85 @@ TEST_F(Validation, StiffenersCloserThanTheirOutlineAreRefused) {
                 }
                 // the record keeps what was entered
                 EXPECT_EQ(record.stiffener_groups[0].spacing, spacing) << shape.what;
+                Application145Flag = 0;
+            }
+        }
+    }
+}
+
+// The first and the last web stiffener stand clear of the flanges with their whole outline, not
+// only their foot: a half I's flange at 30 mm from the flange's inner face was computed although
+// it reached 24 mm into the flange.  Least distance of the stiffener's position from the girder's
+// outer face: t_f + c + e, c the root radius or the fillet weld's leg a·√2 at the web's root, e
+// how far the outline reaches from the stiffener's position; touching is refused as well.  Girder
+// of the defaults: welded I 1000 x 8, flanges 400 x 15 (t_f = 15), no welds (c = 0).  By hand:
+//   flat bar 150 x 20:                     e = t_w/2 = 10                  least 15 + 10 = 25
+//   half I h 150, t_w 10, flange 108 x 12:  e = 108/2 = 54                  least 15 + 54 = 69
+//   T h 120, t_w 12, flange 80 x 10:        e = 80/2 = 40                   least 55
+//   angle h 100, t_w 10, leg 60 x 10:       e = 60 - 10/2 = 55 (the leg beyond the stem's centre
+//                                           line, towards either flange)   least 70
+//   U back h 100, legs 60 x 8:              e = 100/2 = 50                  least 65
+//   trapezoid h 100, walls 6, b_f 60, foot 160 on the 8 mm web: tan alpha = (160 - 60)/2/100 = 0.5,
+//                                           e = (160 + 8 * 0.5)/2 = 82      least 97
+//   half I as above, fillet welds a = 5:    c = 5 * sqrt(2) = 7.07          least 15 + 7.07 + 54 = 76.07
+// One stiffener at d_st,0: refused at the top from d_st,0 <= least, at the bottom from
+// 1000 - d_st,0 <= least.
+TEST_F(Validation, StiffenerOutlinesReachingIntoAFlangeAreRefused) {
+    struct Shape {
+        const char* what;
+        ProfileRecord profile;
+        double weld;   // throat a of the girder's web-to-flange fillet welds
+        double c;      // by hand
+        double e;      // by hand
+        double least;  // t_f + c + e, by hand
+    };
+    const Shape shapes[] = {
+        {"flat bar", Make_Profile(PROFILE_FLAT_BAR, 150, 20, 0, 0, 0, 0), 0.0, 0.0, 10.0, 25.0},
+        {"half I", Make_Profile(PROFILE_HALF_I, 150, 10, 108, 12, 0, 0), 0.0, 0.0, 54.0, 69.0},
+        {"T", Make_Profile(PROFILE_T, 120, 12, 80, 10, 0, 0), 0.0, 0.0, 40.0, 55.0},
+        {"angle", Make_Profile(PROFILE_ANGLE, 100, 10, 60, 10, 0, 0), 0.0, 0.0, 55.0, 70.0},
+        {"U", Make_Profile(PROFILE_U, 100, 8, 60, 8, 60, 8), 0.0, 0.0, 50.0, 65.0},
+        {"trapezoid", Make_Profile(PROFILE_TRAPEZOID, 100, 6, 60, 6, 160, 0), 0.0, 0.0, 82.0, 97.0},
+        {"half I, welded girder", Make_Profile(PROFILE_HALF_I, 150, 10, 108, 12, 0, 0), 5.0, 7.0711, 54.0, 76.0711},
+    };
+    for (const Shape& shape : shapes) {
+        for (int top : {1, 0}) {
+            // inside by 1 mm, touching, clear by 1 mm
+            for (double delta : {-1.0, 0.0, 1.0}) {
+                Defaults(160);
+                record.girder_profile.a_o = record.girder_profile.a_u = shape.weld;
+                record.girder_profile.butt_o = record.girder_profile.butt_u = 0;
+                const double clear = shape.least + delta;
+                Web_Stiffeners(record, 1, top ? clear : 1000.0 - clear, 0.0);
+                record.stiffener_groups[0].profile = shape.profile;
+                Reset_Platform();
+                Reset_OLI_Writer();
+                PrintListCapture capture;
+                const int result = Check_Position_Input(&record, capture.stream(), 0, 1);
+                std::vector<std::string> lines;
+                for (const std::string& line : Error_Lines(Lines_Of(capture)))
+                    if (line.find("zum Obergurt") != std::string::npos || line.find("zum Untergurt") != std::string::npos)
+                        lines.push_back(line);
+                char text[300];
+                if (top)
+                    std::snprintf(text, sizeof text,
+                                  "Fehler: Abstand der Längssteife zum Obergurt d╬\\st,0╬r = %.1f mm nicht größer als "_cp
+                                  "t╬\\f╬r + c + e = 15.0 + %.1f + %.1f = %.1f mm, die Steife reicht in den Gurt"_cp,
+                                  clear, shape.c, shape.e, shape.least);
+                else
+                    std::snprintf(text, sizeof text,
+                                  "Fehler: Abstand der Längssteife zum Untergurt h - d╬\\st,0╬r - (n - 1)%sd╬\\st╬r = "_cp
+                                  "%.1f mm nicht größer als t╬\\f╬r + c + e = 15.0 + %.1f + %.1f = %.1f mm, die Steife "_cp
+                                  "reicht in den Gurt"_cp,
+                                  kDot.c_str(), clear, shape.c, shape.e, shape.least);
+                const bool refused = delta < 0.5;
+                EXPECT_EQ(lines, refused ? std::vector<std::string>{Error(text)} : std::vector<std::string>{})
+                    << shape.what << " top " << top << " delta " << delta;
+                if (refused) {
+                    EXPECT_EQ(result, 1) << shape.what << " top " << top << " delta " << delta;
+                }
+                // the record keeps what was entered
+                EXPECT_EQ(record.stiffener_groups[0].first_distance, top ? clear : 1000.0 - clear) << shape.what;
                 Application145Flag = 0;
             }
         }

@@ -190,6 +190,16 @@ void Sweep_Apply_160_Shapes(const Sweep160Shapes& s, PositionRecord* r) {
                 if (web.count == 1) web.spacing = 0.0;
             }
         }
+        // the first and the last stiffener's outline (a flange, a leg, a wider foot) clear of the
+        // flanges and their root radii or weld legs (reaching into them: refused, not computed)
+        double c_o = 0.0, c_u = 0.0;
+        Get_Profile_Junction_Fillets(&g, &c_o, &c_u, nullptr, nullptr);
+        const double reach = Calc_Stiffener_Outline_Reach(&web.profile, g.t_w);
+        web.first_distance = std::max(web.first_distance, std::ceil(g.t_fo + c_o + reach + 1.0));
+        while (web.count > 1 &&
+               g.h - (web.first_distance + (web.count - 1) * web.spacing) < g.t_fu + c_u + reach + 1.0)
+            --web.count;
+        if (web.count == 1) web.spacing = 0.0;
     }
     PlateBucklingParameters& p = r->plate_buckling;
     p.shear_lag = s.shear_lag ? 1 : 0;
