@@ -181,9 +181,9 @@ inline std::vector<std::string> Figure_Text_Faults(const std::vector<FigureText>
     std::vector<std::string> faults;
     auto quarter = [](const FigureText& t) { return std::fabs(t.ux * t.uy) < 1e-6; };
     auto box = [](const FigureText& t, double b[4]) {  // left, top, right, bottom
-        const double nx = -t.uy, ny = t.ux;  // across the text, towards its top (page y down)
-        const double xs[4] = {t.x - nx * 0.1 * t.size, t.x + nx * 0.72 * t.size, t.x + t.ux * t.length - nx * 0.1 * t.size,
-                              t.x + t.ux * t.length + nx * 0.72 * t.size};
+        const double nx = -t.uy, ny = t.ux;  // across the text, downwards on the page (y down)
+        const double xs[4] = {t.x + nx * 0.1 * t.size, t.x - nx * 0.72 * t.size, t.x + t.ux * t.length + nx * 0.1 * t.size,
+                              t.x + t.ux * t.length - nx * 0.72 * t.size};
         const double ys[4] = {t.y + ny * 0.1 * t.size, t.y - ny * 0.72 * t.size, t.y + t.uy * t.length + ny * 0.1 * t.size,
                               t.y + t.uy * t.length - ny * 0.72 * t.size};
         b[0] = *std::min_element(xs, xs + 4), b[2] = *std::max_element(xs, xs + 4);

@@ -88,6 +88,27 @@ TEST(PrintListPages, CheckFindsFigureTextsOverAndRunningIntoEachOther) {
     EXPECT_NE(faults[2].find("\"12, 13\" runs into \"27\""), std::string::npos) << faults[2];
 }
 
+TEST(PrintListPages, CheckFindsTextsOverATurnedTextOnTheSideItsLettersStand) {
+    // A dimension's text turned by a quarter reads upwards, its letters standing left of its base
+    // line.  "40" of 0.3 cm centred on its base line at x = 3 (0.382 cm long): its box reaches
+    // 0.72 x 0.3 = 0.216 cm to the left (to 2.784 cm) and 0.03 cm to the right (to 3.03 cm).
+    // "8" (0.191 cm) centred at 3.196 cm starts at 3.1 cm, 0.07 cm right of it: clear.  The same
+    // "40" at x = 2 with "9" centred at 1.796 cm, ending at 1.891 cm, 0.107 cm into its letters
+    // (from 1.784 cm): over it.
+    TempFolder folder;
+    const std::string list = folder.file("TURNED.OLI");
+    Write_File(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n"
+                     " 9 3 1.2 3 1.2 482 \xAE" "40\xAF\n"
+                     " 9 3.196 1.1 3.196 1.1 226 \xAE" "8\xAF\n"
+                     " 9 2 3.2 2 3.2 482 \xAE" "40\xAF\n"
+                     " 9 1.796 3.1 1.796 3.1 226 \xAE" "9\xAF\n -1\n");
+    const std::vector<FigureText> texts = Figure_Texts_Of(list);
+    ASSERT_EQ(texts.size(), 4u);
+    const std::vector<std::string> faults = Figure_Text_Faults(texts);
+    ASSERT_EQ(faults.size(), 1u) << First_Faults(faults);
+    EXPECT_NE(faults[0].find("\"40\" over \"9\""), std::string::npos) << faults[0];
+}
+
 TEST(PrintListPages, CheckFindsFigureTextsLessThanABlankApartAndUnderAnArrowHead) {
     // Texts of 0.3 cm set centred on their base line (anchor 226, left where they stand by the
     // layout): a digit is 1303/2048 x 0.3 = 0.1909 cm, a blank 651/2048 x 0.3 = 0.0954 cm.
