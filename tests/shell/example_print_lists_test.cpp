@@ -574,6 +574,7 @@ TEST_F(ExamplePrintLists, StiffenerReachingIntoTheFlangeIsNotComputed) {
             g.count = 1;
             g.first_distance = c.least + delta;
             g.spacing = 0.0;
+            if (c.application == 162) g.extra_length = 5.0;  // the stiffener's weld throat, asked for in 162
             ProfileRecord& st = g.profile;
             const MaterialRecord steel = r.girder_profile.material;
             Reset_Profile_Record(&st);
