@@ -437,3 +437,23 @@ int Calc_Parallel_Segment_Overlap(double x1, double y1, double x2, double y2, do
     *y_end = std::min(y2, y4);
     return 1;
 }
+
+bool Segment_Crosses_Open_Box(double x0, double y0, double x1, double y1, double left, double low, double right,
+                              double high) {
+    if (left >= right || low >= high) return false;
+    // Liang-Barsky clipping against the four sides
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-(x1 - x0), x1 - x0, -(y1 - y0), y1 - y0};
+    const double q[4] = {x0 - left, right - x0, y0 - low, high - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(p[i]) < 1e-12) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}

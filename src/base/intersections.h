@@ -22,6 +22,11 @@ int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, doubl
 // segments (end points included), else 0 (also for parallel segments).
 int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                        double* x, double* y);
+// True when the segment from (x0, y0) to (x1, y1) passes through the inside of the box
+// [left, right] × [low, high]; a segment along an edge or touching a corner stays out (an empty
+// box holds nothing).
+bool Segment_Crosses_Open_Box(double x0, double y0, double x1, double y1, double left, double low, double right,
+                              double high);
 // As Intersect_Segments with the ray from P1 through P2 in place of the first segment.
 int Intersect_Ray_Segment(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                           double* x, double* y);

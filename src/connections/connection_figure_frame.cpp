@@ -96,33 +96,12 @@ bool Same_Span(const DimensionSpan& a, const DimensionSpan& b) {
            std::fabs(a.y1 - b.y1) < 1e-6;
 }
 
-// True when the segment from (x0, y0) to (x1, y1) runs through the open box (Liang-Barsky
-// clipping).
-bool Segment_Through_Box(double x0, double y0, double x1, double y1, double left, double low, double right,
-                         double high) {
-    if (left >= right || low >= high) return false;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-(x1 - x0), x1 - x0, -(y1 - y0), y1 - y0};
-    const double q[4] = {x0 - left, right - x0, y0 - low, high - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (std::fabs(p[i]) < 1e-12) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
 // True when a line of the figure drawn so far runs through the box deeper than kLineTouch.
 bool Line_Crosses_Box(const TextBox& box) {
     const FigureTexts& f = Figure_Texts();
     const double in = kLineTouch / f.F;
     for (const DimensionSpan& l : f.lines)
-        if (Segment_Through_Box(l.x0, l.y0, l.x1, l.y1, box.x0 + in, box.y0 + in, box.x1 - in, box.y1 - in)) return true;
+        if (Segment_Crosses_Open_Box(l.x0, l.y0, l.x1, l.y1, box.x0 + in, box.y0 + in, box.x1 - in, box.y1 - in)) return true;
     return false;
 }
 
@@ -145,7 +124,7 @@ bool Line_Crosses_Turned_Box(const DimensionSpan& d, double along, double across
         double a0, b0, a1, b1;
         frame(l.x0, l.y0, &a0, &b0);
         frame(l.x1, l.y1, &a1, &b1);
-        if (Segment_Through_Box(a0, b0, a1, b1, along - w / 2 + kLineTouch, across - size / 2 + kLineTouch,
+        if (Segment_Crosses_Open_Box(a0, b0, a1, b1, along - w / 2 + kLineTouch, across - size / 2 + kLineTouch,
                                 along + w / 2 - kLineTouch, across + size / 2 - kLineTouch))
             return true;
     }

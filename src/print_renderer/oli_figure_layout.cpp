@@ -373,8 +373,9 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
         // more across or up and down (up to eight: a stiffener welded on all round beside a point at
         // its cut-out leaves the near rings crossed), the nearest place that covers fewest first.
         const double gap = 0.25 * size;
-        double dx = 0.0, dy = 0.0;
-        for (int ring = 1; ring <= 8 && best > 0; ++ring)
+        // The places of one ring, in their order: below, above and level with the point, each
+        // right then left of it, within the column and the figure; visit(x, baseline) each.
+        auto ring_places = [&](int ring, const auto& visit) {
             for (int v = 0; v < 3; ++v)
                 for (int ky = 1; ky <= (v == 2 ? 1 : ring); ++ky)
                     for (int kx = 1; kx <= ring; ++kx) {
@@ -384,14 +385,20 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
                             const double x = side == 0 ? l.x + kx * gap : l.x - kx * gap - w;
                             if (x < column_left || x + w > column_right) continue;
                             if (b - up < figure_top - 1e-9 || b + down > figure_bottom + 1e-9) continue;
-                            const int n = crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink);
-                            if (n < best) {
-                                best = n;
-                                dx = x - left;
-                                dy = b - baseline;
-                            }
+                            visit(x, b);
                         }
                     }
+        };
+        double dx = 0.0, dy = 0.0;
+        for (int ring = 1; ring <= 8 && best > 0; ++ring)
+            ring_places(ring, [&](double x, double b) {
+                const int n = crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink);
+                if (n < best) {
+                    best = n;
+                    dx = x - left;
+                    dy = b - baseline;
+                }
+            });
         if (best > 0 && l.end - l.first == 1) {
             // Nothing near is clear (a point in a crowded corner: the root of a web between its
             // welds, the cope beside it and the bolts): a label of one piece (a point's number or
@@ -405,29 +412,20 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
             int fewest = 0;
             double shortest = 0.0, fx = 0.0, fy = 0.0, ex = 0.0, ey = 0.0;
             for (int ring = 7; ring <= kLeaderRings && !found; ++ring)
-                for (int v = 0; v < 3; ++v)
-                    for (int ky = 1; ky <= (v == 2 ? 1 : ring); ++ky)
-                        for (int kx = 1; kx <= ring; ++kx) {
-                            if (std::max(kx, v == 2 ? kx : ky) != ring) continue;
-                            const double b = v == 0 ? l.y - ky * gap - down : v == 1 ? l.y + ky * gap + up : l.y + 0.5 * (up - down);
-                            for (int side = 0; side < 2; ++side) {
-                                const double x = side == 0 ? l.x + kx * gap : l.x - kx * gap - w;
-                                if (x < column_left || x + w > column_right) continue;
-                                if (b - up < figure_top - 1e-9 || b + down > figure_bottom + 1e-9) continue;
-                                if (crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink) != 0) continue;
-                                // From the point to the nearest point of the label's box, a gap short of it.
-                                const double qx = std::clamp(l.x, x, x + w), qy = std::clamp(l.y, b - up, b + down);
-                                const double length = std::hypot(qx - l.x, qy - l.y);
-                                if (length <= kLeaderGapCm) continue;
-                                const double tx = qx - (qx - l.x) / length * kLeaderGapCm;
-                                const double ty = qy - (qy - l.y) / length * kLeaderGapCm;
-                                if (leader_meets_text(l, l.x, l.y, tx, ty)) continue;
-                                const int crossed = lines_met(l.x, l.y, tx, ty);
-                                if (found && (crossed > fewest || (crossed == fewest && length >= shortest))) continue;
-                                found = true, fewest = crossed, shortest = length;
-                                fx = x, fy = b, ex = tx, ey = ty;
-                            }
-                        }
+                ring_places(ring, [&](double x, double b) {
+                    if (crossings(x + shrink, b - up + shrink, x + w - shrink, b + down - shrink) != 0) return;
+                    // From the point to the nearest point of the label's box, a gap short of it.
+                    const double qx = std::clamp(l.x, x, x + w), qy = std::clamp(l.y, b - up, b + down);
+                    const double length = std::hypot(qx - l.x, qy - l.y);
+                    if (length <= kLeaderGapCm) return;
+                    const double tx = qx - (qx - l.x) / length * kLeaderGapCm;
+                    const double ty = qy - (qy - l.y) / length * kLeaderGapCm;
+                    if (leader_meets_text(l, l.x, l.y, tx, ty)) return;
+                    const int crossed = lines_met(l.x, l.y, tx, ty);
+                    if (found && (crossed > fewest || (crossed == fewest && length >= shortest))) return;
+                    found = true, fewest = crossed, shortest = length;
+                    fx = x, fy = b, ex = tx, ey = ty;
+                });
             if (found) {
                 dx = fx - left;
                 dy = fy - baseline;

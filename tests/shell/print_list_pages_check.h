@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/base.h"
 #include "connections/tstub_fixture.h"
 #include "crane_runway/crane_runway.h"
 #include "plate_buckling/plate_buckling.h"
@@ -285,27 +286,6 @@ inline std::vector<FigureText> Figure_Texts_Of(const std::string& print_list,
     return texts;
 }
 
-// True when the segment from (x0, y0) to (x1, y1) passes through the inside of the box
-// [left, right] x [bottom, top] (Liang-Barsky clipping, a segment along an edge stays out).
-inline bool Segment_Crosses_Box(double x0, double y0, double x1, double y1, double left, double bottom, double right,
-                                double top) {
-    if (left >= right || bottom >= top) return false;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-(x1 - x0), x1 - x0, -(y1 - y0), y1 - y0};
-    const double q[4] = {x0 - left, right - x0, y0 - bottom, top - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (std::fabs(p[i]) < 1e-12) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
 // Faults of figure texts standing on lines: a line of the figure that runs through the box of a
 // text's shown part (along its base line without leading and trailing blanks, 0.72 em up and
 // 0.1 em down) deeper than kLineTouchCm, at any angle of the text.  The layout marks every item
@@ -326,7 +306,7 @@ inline std::vector<std::string> Figure_Line_Faults(const std::vector<FigureText>
             // The line's ends in the text's own frame: along its base line and up from it.
             const double a0 = (l.x0 - t.x) * t.ux + (l.y0 - t.y) * t.uy, u0 = -((l.x0 - t.x) * nx + (l.y0 - t.y) * ny);
             const double a1 = (l.x1 - t.x) * t.ux + (l.y1 - t.y) * t.uy, u1 = -((l.x1 - t.x) * nx + (l.y1 - t.y) * ny);
-            if (!Segment_Crosses_Box(a0, u0, a1, u1, t.shown_from + touch, -0.1 * t.size + touch, t.shown_to - touch,
+            if (!Segment_Crosses_Open_Box(a0, u0, a1, u1, t.shown_from + touch, -0.1 * t.size + touch, t.shown_to - touch,
                                      0.72 * t.size - touch))
                 continue;
             // A line along the text at or under its base line is the line it is set on: the
@@ -381,7 +361,7 @@ inline std::vector<std::string> Figure_Arrow_Faults(const std::vector<FigureText
                 a[k] = (f->x[k] - t.x) * t.ux + (f->y[k] - t.y) * t.uy, u[k] = -((f->x[k] - t.x) * nx + (f->y[k] - t.y) * ny);
             bool meets = false;
             for (int k = 0; k < 3 && !meets; ++k)
-                meets = Segment_Crosses_Box(a[k], u[k], a[(k + 1) % 3], u[(k + 1) % 3], left, bottom, right, top);
+                meets = Segment_Crosses_Open_Box(a[k], u[k], a[(k + 1) % 3], u[(k + 1) % 3], left, bottom, right, top);
             if (!meets) {  // the box wholly under the head
                 const double cx = (left + right) / 2, cy = (bottom + top) / 2;
                 double side[3];
@@ -457,7 +437,7 @@ inline std::vector<std::string> Figure_Over_Text_Faults(const OliLayout& layout,
             for (std::size_t t = 0; t < texts.size(); ++t) {
                 const ItemBox& b = texts[t];
                 if (item.kind == OLI_ITEM_LINE) {  // a line crosses the box, deeper than it may touch
-                    if (!Segment_Crosses_Box(item.x, item.y, item.x1, item.y1, b.x0 + touch, b.y0 + touch, b.x1 - touch,
+                    if (!Segment_Crosses_Open_Box(item.x, item.y, item.x1, item.y1, b.x0 + touch, b.y0 + touch, b.x1 - touch,
                                              b.y1 - touch))
                         continue;
                 } else {

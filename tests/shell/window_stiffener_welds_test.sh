@@ -16,24 +16,12 @@ need_tools Xvfb xdotool xwd
 need_python_xlib
 
 make_work_folder
-copy_example 162
-sed -i 's/^ 30.000000 5.000000 5.000000 6000.000000 1$/ 30.000000 0.000000 0.000000 6000.000000 1/' "$work/P001_01.INP"
-grep -q '^ 30.000000 0.000000 0.000000 6000.000000 1$' "$work/P001_01.INP" || {
-  echo "FAIL: the example's stiffener line is not the one this test changes"; exit 1; }
+copy_example_162_without_stiffener_welds
 start_xvfb
 
 cd "$work"
 start_main_sheet 162 "$work" "$work"
 
-# type_into <x> <y> <value>: the value typed over the field's text; Return moves on to the next
-# field, Escape leaves that one, and the page takes the value.
-type_into() {
-  click "$1" "$2"
-  act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-  act xdotool type --delay 20 "$3"
-  act xdotool key Return
-  act xdotool key Escape
-}
 # register 1, right column: "Aussparung c_st,q" at y = 395, its note, "an den Steifen", then
 # "Schweißnahtdicke a_st,f ... am Flansch" at y = 461 and "a_st,w ... am Steg" at y = 483
 type_into 966 483 4

@@ -164,3 +164,22 @@ type_out_of_range() {
   act xdotool key Escape
   act xdotool mousemove --window "$window" 1100 900
 }
+
+# copy_example_162_without_stiffener_welds: examples/162 into the work folder with its transverse
+# stiffeners' weld throats 0, as the page of earlier versions saved them.
+copy_example_162_without_stiffener_welds() {
+  copy_example 162
+  sed -i 's/^ 30.000000 5.000000 5.000000 6000.000000 1$/ 30.000000 0.000000 0.000000 6000.000000 1/' "$work/P001_01.INP"
+  grep -q '^ 30.000000 0.000000 0.000000 6000.000000 1$' "$work/P001_01.INP" || {
+    echo "FAIL: the example's stiffener line is not the one this test changes"; exit 1; }
+}
+
+# type_into <x> <y> <value>: the value typed over the field's text; Return stores it and opens
+# the next field, which Escape leaves as it was.
+type_into() {
+  click "$1" "$2"
+  act xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  act xdotool type --delay 20 "$3"
+  act xdotool key Return
+  act xdotool key Escape
+}
