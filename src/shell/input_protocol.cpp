@@ -3,6 +3,8 @@
 #include "shell/input_protocol.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "nad/nad.h"
 #include "drawings/drawings.h"
 #include "platform/platform.h"
+#include "section_records/section_records.h"
 #include "shell/load_table_print.h"
 #include "shell/position_record_access.h"
 
@@ -19,6 +22,15 @@ constexpr double kTolerance = 0.001;
 constexpr double kForceCounts = 10.0;  // a transverse force counts above 10 N
 
 void Indent(double cm) { Set_OLI_Left_Indent(Get_OLI_Left_Indent() + cm); }
+
+// A weld throat as the list states the input: one decimal, or every digit the file holds when it
+// has more (a throat of 0.05 mm is taken as it is and shown so, never as "0.1" or not at all).
+std::string Throat_Text(double a) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", a);
+    if (std::fabs(std::atof(text) - a) < 1e-9) return text;
+    return File_Digits_Text(a);
+}
 
 // The side as the page offers it; nothing where it offers none (a box, a single panel).
 const char* Side_Text(const PositionRecord* r, int g) {
@@ -56,8 +68,9 @@ void Print_Stiffener_Group(PositionRecord* r, int g, FILE* s, int level, int add
                        group.spacing);
     // the fatigue check takes the web's stiffeners with their welds: the weld toe lies a_st sqrt 2
     // beside the stiffener
-    if (r->fatigue_variant && g == 0 && group.extra_length > 0.1)
-        Write_OLI_Line(s, "%sSchweißnahtdicke a╬\\st╬r = %.1lf mm\n"_cp, LinePrefixText, group.extra_length);
+    if (r->fatigue_variant && g == 0 && group.extra_length > 0.0)
+        Write_OLI_Line(s, "%sSchweißnahtdicke a╬\\st╬r = %s mm\n"_cp, LinePrefixText,
+                       Throat_Text(group.extra_length).c_str());
     Indent(-0.3);
 }
 
@@ -119,12 +132,12 @@ void Print_Transverse_Stiffeners(PositionRecord* r, FILE* s, int level, int addi
             Write_OLI_Line(s, "%sAussparung an der Quersteife c╬\\st,q╬r = %.1lf mm\n"_cp, LinePrefixText,
                            r->transverse_cutout);
         Write_Cleared_Stiffener_Cutout_Note(s, &r->girder_profile, r->transverse_cutout);
-        const bool web = r->transverse_weld_web > 0.1, flange = r->transverse_weld_flange > 0.1;
+        const bool web = r->transverse_weld_web > 0.0, flange = r->transverse_weld_flange > 0.0;
         if (web || flange) {
             Write_OLI_Line(s, "%sSchweißnahtdicke%s "_cp, LinePrefixText, web && flange ? "n" : "");
-            if (web) Write_OLI_Line(s, "a╬\\st,qw╬r = %.1lf mm"_cp, r->transverse_weld_web);
+            if (web) Write_OLI_Line(s, "a╬\\st,qw╬r = %s mm"_cp, Throat_Text(r->transverse_weld_web).c_str());
             if (web && flange) Write_OLI_Line(s, ", ");
-            if (flange) Write_OLI_Line(s, "a╬\\st,qf╬r = %.1lf mm"_cp, r->transverse_weld_flange);
+            if (flange) Write_OLI_Line(s, "a╬\\st,qf╬r = %s mm"_cp, Throat_Text(r->transverse_weld_flange).c_str());
             Write_OLI_Line(s, "\n");
         }
     }

@@ -72,6 +72,37 @@ TEST_F(InputProtocol, TransverseLoadOfTheFatigueVariant) {
     EXPECT_FALSE(Has(text, "Beulfelds"));
 }
 
+// Every weld throat the page takes (above 0 up to 250 mm) is stated in the input protocol as it
+// is taken: one decimal where it has no more, else every digit the file holds.  A throat under
+// 0.1 mm was taken and checked but not stated at all.
+TEST_F(InputProtocol, StiffenerWeldThroatsAsTaken) {
+    const struct {
+        double web, flange, longitudinal;
+        const char* web_text;
+        const char* flange_text;
+        const char* longitudinal_text;
+    } cases[] = {
+        {5.0, 4.0, 6.0, "a\xCE\\st,qw\xCEr = 5.0 mm", "a\xCE\\st,qf\xCEr = 4.0 mm", "a\xCE\\st\xCEr = 6.0 mm"},
+        {0.05, 0.09, 0.01, "a\xCE\\st,qw\xCEr = 0.05 mm", "a\xCE\\st,qf\xCEr = 0.09 mm", "a\xCE\\st\xCEr = 0.01 mm"},
+        {4.25, 3.5, 5.125, "a\xCE\\st,qw\xCEr = 4.25 mm", "a\xCE\\st,qf\xCEr = 3.5 mm", "a\xCE\\st\xCEr = 5.125 mm"},
+    };
+    for (const auto& c : cases) {
+        PositionRecord& r = Defaults(162);
+        r.transverse_stiffeners = 1;
+        r.transverse_weld_web = c.web;
+        r.transverse_weld_flange = c.flange;
+        r.longitudinal_stiffeners = 1;
+        r.stiffener_groups[0].count = 1;
+        r.stiffener_groups[0].extra_length = c.longitudinal;
+        const std::string text = Print_List_Of([&](FILE* f) { Print_Input_Protocol(&r, f, 1, 0); });
+        EXPECT_TRUE(Has(text, c.web_text)) << c.web << "\n" << text;
+        EXPECT_TRUE(Has(text, c.flange_text)) << c.flange;
+        EXPECT_TRUE(Has(text, c.longitudinal_text)) << c.longitudinal;
+        Free_Position_Record(&r);
+        r = PositionRecord{};
+    }
+}
+
 // Bottom-flange bending from the crane wheels (EN 1993-6 5.8) enters the fatigue check only for
 // an underslung crane; with the wheel on the top flange the driver writes no such stresses.
 TEST_F(InputProtocol, BottomFlangeStressesOnlyForWheelsOnTheBottomFlange) {
