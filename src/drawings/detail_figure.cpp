@@ -27,7 +27,12 @@ void Set_Rows(DetailFrame& f) {
     const ProfileRecord& g = m.girder;
     const bool notches = m.notch_count > 0;
     f.dl = Get_Drawing_Stiffener_Count(&m.groups[DRAWING_GROUP_WEB]) > 0 ? 1.0 : 0.8;
-    f.db = Is_Hollow(g.type) && Get_Drawing_Stiffener_Count(&m.groups[DRAWING_GROUP_BOTTOM]) > 0 ? 0.8 : 0.6;
+    // A flange's chain of effective widths keeps its staggered texts between its line and the
+    // flange: the rows of a hollow girder with flange stiffeners stand 0.8 apart.
+    f.db = Is_Hollow(g.type) && (Get_Drawing_Stiffener_Count(&m.groups[DRAWING_GROUP_BOTTOM]) > 0 ||
+                                 Get_Drawing_Stiffener_Count(&m.groups[DRAWING_GROUP_TOP]) > 0)
+               ? 0.8
+               : 0.6;
     if (notches) f.dl = 0.6, f.db = 0.6;
     if (Is_Profile_Type_of_Family(PROFILE_I, g.type)) {
         f.aL = 2, f.aR = 5, f.r = 1;
@@ -190,9 +195,25 @@ void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz,
     pl.fill_colour = DETAIL_GIRDER_BLUE, pl.pen = 2, pl.line_colour = DETAIL_BLACK;
     pl.profile = &m.girder;
 
-    const double mL = f.aL * f.dl, mV = f.r * f.db + 0.4;
-    f.x0 = -f.s * (mL + 0.4);
-    f.x1 = f.W + f.s * (f.aR * f.dl + 0.4);
+    const double mV = f.r * f.db + 0.4;
+    auto across = [&]() {
+        f.x0 = -f.s * (f.aL * f.dl + 0.4);
+        f.x1 = f.W + f.s * (f.aR * f.dl + 0.4);
+    };
+    across();
+    // A flange's chain of effective widths takes the room its texts need (Draw_Flange_Chains).
+    bool zone_rows[2] = {false, false};
+    for (int i = 0; i < 2 && Is_Hollow(m.girder.type); ++i) {
+        const int group = i == 0 ? DRAWING_GROUP_TOP : DRAWING_GROUP_BOTTOM;
+        zone_rows[i] = Get_Drawing_Stiffener_Count(&m.groups[group]) > 0 && Has_Detail_Zone_Wider(f, group, 0.1);
+    }
+    f.zone_gap[0] = f.zone_gap[1] = f.row_pitch = f.db;
+    // beyond the rows of db the frame counts: the flange chains' rows further apart, the rows of
+    // effective widths further still
+    const int chain_rows = Is_Hollow(m.girder.type) ? f.r : 0;
+    auto beyond = [&](int i) {
+        return chain_rows * (f.row_pitch - f.db) + (zone_rows[i] ? f.zone_gap[i] - f.row_pitch : 0.0);
+    };
     f.y0 = f.H + f.s * mV;
     f.y1 = -f.s * mV;
     // The layout may draw the figure smaller than its print units (held to the page, and down to
@@ -203,9 +224,20 @@ void Draw_Detail_Cross_Section_Figure(DrawingModel* model, double dy, double dz,
         // Above the top row of dimensions room for their texts in the least lettering at that
         // size, 0.05 cm clear of the text above the figure: the text's middle 0.16 off its line,
         // its base line 0.375 of the 0.21 asked nearer, its top 0.75 of 0.25 cm beyond.
-        for (int pass = 0; pass < 2; ++pass) {
-            const double above = f.r * f.db + 0.16 - 0.375 * 0.21 + (0.75 * OLI_LEAST_FIGURE_TEXT_CM + 0.05) / (f.paper / f.k);
-            f.y1 = -f.s * std::max(mV, above);
+        for (int pass = 0; pass < 3; ++pass) {
+            // rows of dimensions apart as far as their texts need at the least share
+            const double pitch = Get_Detail_Row_Pitch(f);
+            f.row_pitch = std::max(f.row_pitch, pitch);
+            f.dl = std::max(f.dl, pitch);
+            across();
+            for (int i = 0; i < 2; ++i)
+                if (zone_rows[i])
+                    f.zone_gap[i] = std::max({f.zone_gap[i], f.row_pitch,
+                                              Get_Detail_Zone_Gap(f, i == 0 ? DRAWING_GROUP_TOP : DRAWING_GROUP_BOTTOM)});
+            const double rows_above = f.r * f.db + beyond(0);
+            const double above = rows_above + 0.16 - 0.375 * 0.21 + (0.75 * OLI_LEAST_FIGURE_TEXT_CM + 0.05) / (f.paper / f.k);
+            f.y0 = f.H + f.s * (mV + beyond(1));
+            f.y1 = -f.s * std::max(mV + beyond(0), above);
             f.paper = least_paper();
         }
     }

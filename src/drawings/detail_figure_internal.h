@@ -17,13 +17,18 @@ struct DetailFrame {
     bool load_flag;                   // a single load through a load-carrying member (kinds 0 to 3)
     bool stress_diagram;
     double h_above, h_foot;           // height above the girder and the drawn foot height
-    double dl, db;                    // row width and row height, cm
+    double dl, db;                    // row width and row height, cm (wider where the texts need it)
     int aL, aR, r, e;                 // rows left, right, above/below, stress rows
     double W, H;                      // extents of the drawing
     double k, s, n, small;            // cm per mm, mm per cm, mm per paper mm, half a paper mm
     double paper;                     // cm on the page per mm at the least share the layout draws it
     double origin_x, y_g;             // the girder's reference point (top middle)
     double x0, y0, x1, y1;            // window
+    // Print cm from the line of a flange's chain of effective widths to what stands on its
+    // texts' side (above a top flange the stiffeners' row beyond, below a bottom flange the
+    // flange): room for its texts and the short ones staggered beyond them (db where none).
+    double zone_gap[2];               // top, bottom flange
+    double row_pitch;                 // print cm between the rows of a flange's chains (db at least)
     ProfileDrawingPlacement placement;  // the girder's placement
 };
 
@@ -67,6 +72,18 @@ double Get_Detail_Stiffener_Root_Half(const ProfileRecord& profile);
 // Height in mm of the figure's lettering (0.3 print cm) at the least share the layout draws the
 // figure at, held up to the least lettering there (0 without a scale).
 double Get_Detail_Lettering(const DetailFrame& f);
+// Across its line (print cm, on its texts' side) of a short dimension's text in a flange's chain of
+// effective widths, staggered beyond the texts that fit in its row 1, 2, ...: each row's box
+// 0.05 page cm clear of the one before at the least share the layout draws the figure at (the
+// first 0.56 at the least).
+double Get_Detail_Staggered_Across(const DetailFrame& f, int row);
+// The room the chain of effective widths of a flange (DRAWING_GROUP_TOP or _BOTTOM) needs on its
+// texts' side (print cm): its outermost staggered row's boxes, 0.05 page cm and an end mark's
+// reach beyond them.
+double Get_Detail_Zone_Gap(const DetailFrame& f, int index);
+// The room between two rows of dimensions (print cm): a text that fits over its line in the least
+// lettering at the least share, 0.05 page cm and an end mark's reach.
+double Get_Detail_Row_Pitch(const DetailFrame& f);
 // True when an ineffective zone of the group (entries 0 to count) is wider than the limit.
 bool Has_Detail_Zone_Wider(const DetailFrame& f, int group, double limit);
 

@@ -36,6 +36,12 @@ struct RowText {
 };
 std::vector<RowText> RowTexts;
 
+// A horizontal dimension of a chain: from x0 to x1 (mm) with its side code.
+struct ChainPart {
+    double x0, x1;
+    int side;
+};
+
 // The boxes (mm) the texts of the flange chains' horizontal dimensions may take: along their
 // stretch, across either way of their line as far as their text reaches out at the least
 // share (its middle 0.16 print cm off the line or the staggered rows' 0.8, and a text's height
@@ -127,9 +133,14 @@ double Farthest_Row_Text(const DetailFrame& f, double x) {
 // clear mm beyond that end (half a web, where the end lies on the web's axis).  A vertical
 // dimension's text beyond an end that would reach above the figure's window (into the text above
 // the figure) or meet a text set before stands beyond the other end.  Beside the web on the
-// left, a text that would stand over one set before, or that finds no place beyond either end,
-// goes to a free row.
-void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1, int side, double clear = 0.0) {
+// left, a text that finds no place beyond its end goes to a free row (beyond the other end it
+// would stand over the next dimensions of the chain).
+// In a flange's chain of effective widths a short text stands staggered beyond those that fit, in
+// its row zone_row (1, 2, ... from Zone_Text_Rows) as far out as the least share the layout
+// draws the figure at needs (Get_Detail_Staggered_Across), on the side the chain leaves room for
+// (DetailFrame::zone_gap).
+void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1, int side, double clear = 0.0,
+               int zone_row = 0) {
     const double L = std::hypot(x1 - x0, y1 - y0);
     // A length that prints as 0.0 mm (a centroid shifted by a few hundredths of a millimetre)
     // says nothing: its strokes would stand through its "0".
@@ -152,6 +163,9 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
             const double reach = Text_Reach(f, fits ? 2.0 * kDimensionH * 0.8 : 2.0 * kDimensionH * 4.0);
             FlatTexts.push_back(FlatText{middle - half, middle + half, line - reach, line + reach});
             if (fits) Draw_OLI_Dimension_Line(x0, y0, x1, y1, kDimensionH, side);
+            else if (zone_row > 0)
+                Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, 0.0,
+                                           Get_Detail_Staggered_Across(f, zone_row));
             else Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
             return;
         }
@@ -201,8 +215,10 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
         const int here = place(side);
         if (here != kPlaced) {
             // A text that only reaches above the window stays there on a line right of the web,
-            // where a free row would step onto the girder.
-            if (place(-side) == kPlaced) side = -side;
+            // where a free row would step onto the girder.  Beside the web on the left a free row
+            // takes it: beyond the other end it would stand over the next dimensions of the chain,
+            // across their strokes.
+            if (!rows && place(-side) == kPlaced) side = -side;
             else if (rows || here == kOverText) {
                 Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
                 return;
@@ -231,6 +247,68 @@ double Chain_Stiffener_Width(const DrawingStiffenerGroup& group, double t) {
     return group.has_plate_width ? group.plate_width : Calc_Stiffener_Width_at_Plate(&group.profile, t);
 }
 
+// The dimensions of a flange's chain of effective widths from the right, each with its side code;
+// none where the flange has no stiffeners or no ineffective zone.
+std::vector<ChainPart> Zone_Parts(const DetailFrame& f, int index) {
+    std::vector<ChainPart> parts;
+    const DrawingModel& m = *f.model;
+    const ProfileRecord& g = m.girder;
+    const DrawingStiffenerGroup& group = m.groups[index];
+    double positions[DRAWING_STIFFENER_SLOTS];
+    const int n = Get_Detail_Stiffener_Positions(group, positions);
+    if (n <= 0 || !Has_Detail_Zone_Wider(f, index, 0.1)) return parts;
+    const double b_f = index == DRAWING_GROUP_TOP ? g.b_fo : g.b_fu, tw = g.t_w;
+    const double x_r = f.origin_x + b_f / 2, x_l = f.origin_x - b_f / 2;
+    const double k = g.type == PROFILE_RHS ? g.r2_o : 0.0;
+    const double c = Chain_Stiffener_Width(group, tw);
+    const double* widths = m.ineffective[index][0];
+    const double* centres = m.ineffective[index][1];
+    for (int j = 0; j <= n; ++j) {
+        const double w = widths[j], z = centres[j];
+        if (w <= 0.1) continue;
+        const double start = x_r - z + w / 2, end = x_r - z - w / 2;
+        if (j == 0) parts.push_back({x_r - k - tw, start, -2});
+        else parts.push_back({x_r - tw - positions[j - 1] - c / 2, start, 0});
+        parts.push_back({start, end, 0});
+        if (j == n) parts.push_back({end, x_l + tw + k, 2});
+        else parts.push_back({end, x_r - tw - positions[j] + c / 2, 0});
+    }
+    return parts;
+}
+
+// The staggered row (1, 2, ...) of each part's text that does not fit between its strokes, 0 for
+// one that fits or goes beyond an end (side code -2 or 2): each in the first row where it keeps a
+// blank clear of the texts set there before, judged as Dimension sets them.
+std::vector<int> Zone_Text_Rows(const DetailFrame& f, const std::vector<ChainPart>& parts) {
+    std::vector<int> rows(parts.size(), 0);
+    if (f.paper <= 1e-12 || f.k <= 1e-12) return rows;
+    struct Placed {
+        double from, to;
+        int row;
+    };
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const double L = std::fabs(parts[i].x1 - parts[i].x0);
+        if (parts[i].side != 0 || L < 0.05) continue;
+        char label[64], small[32];
+        Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
+        if (Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) continue;
+        double half = 0.0, blank = 0.0;
+        Text_Stretch(f, label, small, &half, &blank);
+        const double middle = (parts[i].x0 + parts[i].x1) / 2;
+        int row = 1;
+        for (bool free = false; !free;) {
+            free = true;
+            for (const Placed& p : placed)
+                if (p.row == row && middle + half + blank > p.from && middle - half - blank < p.to) free = false;
+            if (!free) ++row;
+        }
+        placed.push_back({middle - half, middle + half, row});
+        rows[i] = row;
+    }
+    return rows;
+}
+
 // The chains above (top) or below (bottom) a flange of a rectangular hollow or box girder:
 // effective widths, stiffener positions and the flange width, counted outward from the girder.
 void Draw_Flange_Chains(const DetailFrame& f, int index) {
@@ -238,34 +316,29 @@ void Draw_Flange_Chains(const DetailFrame& f, int index) {
     const ProfileRecord& g = m.girder;
     const DrawingStiffenerGroup& group = m.groups[index];
     const bool top = index == DRAWING_GROUP_TOP;
-    const double dir = top ? -1.0 : 1.0, e0 = top ? 0.0 : f.H, row = f.db * f.s;
+    const double dir = top ? -1.0 : 1.0, e0 = top ? 0.0 : f.H, row = f.row_pitch * f.s;
+    // The row of effective widths has its texts on the side towards the top of the page: above a
+    // top flange towards the rows beyond, below a bottom flange towards the flange.
+    const double zone_gap = f.zone_gap[top ? 0 : 1] * f.s;
     const double b_f = top ? g.b_fo : g.b_fu, tw = g.t_w;
     const double x_r = f.origin_x + b_f / 2, x_l = f.origin_x - b_f / 2;
     const double face = top ? f.y_g + g.t_fo : f.y_g + g.h;
     double positions[DRAWING_STIFFENER_SLOTS];
     const int n = Get_Detail_Stiffener_Positions(group, positions);
     const bool zones = n > 0 && Has_Detail_Zone_Wider(f, index, 0.1);
-    int rows = 0;
+    double out = 0.0;  // the last row's distance from the figure's edge
     if (zones) {  // effective widths between the ineffective zones
-        const double y = e0 + dir * row;
-        const double k = g.type == PROFILE_RHS ? g.r2_o : 0.0;
-        const double c = Chain_Stiffener_Width(group, tw);
-        const double* widths = m.ineffective[index][0];
-        const double* centres = m.ineffective[index][1];
-        for (int j = 0; j <= n; ++j) {
-            const double w = widths[j], z = centres[j];
-            if (w <= 0.1) continue;
-            const double start = x_r - z + w / 2, end = x_r - z - w / 2;
-            if (j == 0) Dimension(f, x_r - k - tw, y, start, y, -2);
-            else Dimension(f, x_r - tw - positions[j - 1] - c / 2, y, start, y, 0);
-            Dimension(f, start, y, end, y, 0);
-            if (j == n) Dimension(f, end, y, x_l + tw + k, y, 2);
-            else Dimension(f, end, y, x_r - tw - positions[j] + c / 2, y, 0);
-        }
-        rows = 1;
+        out = top ? row : zone_gap;
+        const double y = e0 + dir * out;
+        const std::vector<ChainPart> parts = Zone_Parts(f, index);
+        const std::vector<int> text_rows = Zone_Text_Rows(f, parts);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            Dimension(f, parts[i].x0, y, parts[i].x1, y, parts[i].side, 0.0, text_rows[i]);
+        if (top) out += zone_gap - row;
     }
     if (n > 0) {  // stiffener positions with the panel and stiffener numbers
-        const double y = e0 + dir * (rows + 1) * row;
+        out += row;
+        const double y = e0 + dir * out;
         const int panel_v = top ? 0 : 2, stiffener_v = top ? 2 : 0;
         double x = x_r - tw;
         for (int j = 0; j < n; ++j) {
@@ -281,9 +354,8 @@ void Draw_Flange_Chains(const DetailFrame& f, int index) {
         Dimension(f, x_r, y, x_r - tw, y, -2);
         Dimension(f, x_l + tw, y, x_l, y, 2);
         if (f.plot) Number((x + x_l + tw) / 2, face - dir * 0.1 * f.s, panel_v, 4, DETAIL_GREEN, group.numbers[n]);
-        rows += 1;
     }
-    const double y = e0 + dir * (rows + 1) * row;  // the flange width
+    const double y = e0 + dir * (out + row);  // the flange width
     Dimension(f, x_r, y, x_l, y, 0);
     if (g.type == PROFILE_BOX) {
         const double overhang = top ? g.b_ueo : g.b_ueu;
@@ -327,7 +399,9 @@ void Draw_Web_Chain_Right(const DetailFrame& f) {
         Dimension(f, x1, f.y_g, x1, top, -2);
         Dimension(f, x1, bottom, x1, f.y_g + g.h, 2);
     }
-    Dimension(f, x1 + 0.6 * f.s, f.y_g, x1 + 0.6 * f.s, f.y_g + g.h, 0);
+    // the height beyond, as far out as a text of the chain needs at the least share
+    const double x_h = x1 + std::max(0.6, Get_Detail_Row_Pitch(f)) * f.s;
+    Dimension(f, x_h, f.y_g, x_h, f.y_g + g.h, 0);
 }
 
 // The chains of the web on the left: effective widths, the clear web height, or for a box with
@@ -473,6 +547,40 @@ void Fill_Part(int colour, int count, double* xs, double* ys) {
 }
 
 }  // namespace
+
+double Get_Detail_Staggered_Across(const DetailFrame& f, int row) {
+    // A text over its line stands by its middle 0.16 off it, its base line 0.375 of the 0.21
+    // asked nearer, its box 0.75 of its size above the base line and 0.2 below; its size is
+    // held up to the least lettering on the page.  Each row steps a box and 0.05 page cm out.
+    const double staggered = 2.0 * kDimensionH * 2.8, fitting = 2.0 * kDimensionH * 0.8;
+    if (f.paper <= 1e-12 || f.k <= 1e-12) return staggered + (row - 1) * staggered;
+    const double share = f.paper / f.k;
+    const double size = std::max(2.1 * kDimensionH, Dimension_Text_Size(kDimensionH) / share);
+    const double step = 0.95 * size + 0.05 / share;
+    return std::max(staggered, fitting + step) + std::max(row - 1, 0) * step;
+}
+
+namespace {
+
+// How far beyond its line (print cm) a text set by its middle `across` off it reaches, and
+// 0.05 page cm and an end mark's reach beyond that: the least room between the line and the
+// next one on its texts' side.
+double Room_For_Text(const DetailFrame& f, double across) {
+    if (f.paper <= 1e-12 || f.k <= 1e-12) return 0.0;
+    const double share = f.paper / f.k;
+    const double size = std::max(2.1 * kDimensionH, Dimension_Text_Size(kDimensionH) / share);
+    return across - 0.375 * 2.1 * kDimensionH + 0.75 * size + 0.05 / share + kEndMarkReach;
+}
+
+}  // namespace
+
+double Get_Detail_Zone_Gap(const DetailFrame& f, int index) {
+    const std::vector<int> rows = Zone_Text_Rows(f, Zone_Parts(f, index));
+    const int most = rows.empty() ? 0 : *std::max_element(rows.begin(), rows.end());
+    return Room_For_Text(f, most > 0 ? Get_Detail_Staggered_Across(f, most) : 2.0 * kDimensionH * 0.8);
+}
+
+double Get_Detail_Row_Pitch(const DetailFrame& f) { return Room_For_Text(f, 2.0 * kDimensionH * 0.8); }
 
 void Draw_Detail_Stiffener_Chains(const DetailFrame& f) {
     const DrawingModel& m = *f.model;

@@ -98,13 +98,23 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //  - a plate 1 of 10 mm between two plates 2 drawn 0.2 cm thick: its number "1" stood in it
 //    over its faces (now beside the part beyond the plates 2), its thickness "10" in the
 //    writer's staggered row over the plate's end (now beyond the end of its dimension line).
+//  - a box girder's flange chains drawn small (the effective section at the foot of a page):
+//    the widths of ineffective parts too short for their text ("66.3" between "259.7" and
+//    "193.5") stood in the writer's staggered row on the row of the stiffeners' distances
+//    beyond, and a run of them over each other; the rows of the chains stood closer than their
+//    texts at the least lettering, as did the web's height beside the stiffeners' chain.  The
+//    short ones stand now in rows of their own on the chain's text side, the rows as far apart
+//    as their texts need.
+//  - the first effective width beside a box's left web ("189.6", its chain beginning at the top
+//    flange) found no room above the figure and was set beyond its other end, across the
+//    strokes of the next parts of the chain; it goes to a free row.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
     for (const auto& e : std::filesystem::directory_iterator(STEGBLECH_SOURCE_DIR "/tests/shell/crowded_figures"))
         if (e.path().extension() == ".INP" || e.path().extension() == ".job") inputs.push_back(e.path().string());
     std::sort(inputs.begin(), inputs.end());
-    ASSERT_GE(inputs.size(), 12u);
+    ASSERT_GE(inputs.size(), 21u);
     for (const std::string& input : inputs) {
         const std::string name = std::filesystem::path(input).filename().string();
         const bool job = std::filesystem::path(input).extension() == ".job";
