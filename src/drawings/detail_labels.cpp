@@ -466,59 +466,113 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
 }
 
 // The vertical dimension at x from y0 to y1 (mm) beside the web: its text is moved along the line
-// off the web stiffeners that cross it (their plate thickness 0.02 cm clear on the page at the
-// least share), to the nearest place within the dimension in steps of a quarter of the least
-// lettering; where none is clear, or where the text does not fit, as Dimension sets it.
+// off the web stiffeners whose outline its text's band across the line meets (their widest part
+// 0.05 cm clear on the page at the least share, 0.02 cm where that leaves no place), to the
+// nearest place within the dimension in steps of a quarter of the least lettering.  Where none is clear the line moves to the right,
+// just past the outline of a stiffener it crosses, while it stays under the flanges; where the
+// text does not fit, or no line finds a clear place, as Dimension sets it.
 void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, double y1) {
     const DrawingStiffenerGroup& group = f.model->groups[DRAWING_GROUP_WEB];
     const double L = std::fabs(y1 - y0);
     char label[64], small[32];
     Format_Dimension_Line_Texts(L, label, sizeof label, small, sizeof small);
     const int n = Get_Drawing_Stiffener_Count(&group);
-    if (n == 0 || f.paper <= 1e-12 || !Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
+    if (f.paper <= 1e-12 || !Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
         Dimension(f, x, y0, x, y1, -2);
         return;
     }
     double positions[DRAWING_STIFFENER_SLOTS];
     Get_Detail_Stiffener_Positions(group, positions);
     const ProfileRecord& g = f.model->girder;
-    const double top = f.y_g + g.t_fo, c = Chain_Stiffener_Width(group, g.t_w), clear = 0.02 / f.paper;
+    const double top = f.y_g + g.t_fo, c = Chain_Stiffener_Width(group, g.t_w);
+    double clear = 0.05 / f.paper;  // 0.02 cm where no place keeps 0.05 cm
+    // along the line each stiffener's widest part either way of its position (a T's or an
+    // angle's flange, which the line crosses where it stands that far from the web)
+    const double reach = std::max(c / 2, Calc_Stiffener_Outline_Reach(&group.profile, g.t_w));
     const double size = Dimension_Text_Size(kDimensionH);
     // Half the text along the line (mm): the label by its centre, the tenths after it either way.
     const double half = (Dimension_Text_Width(label, small, size) - Dimension_Text_Width(label, nullptr, size) / 2) / f.paper;
     const double low = std::min(y0, y1), high = std::max(y0, y1), middle = (y0 + y1) / 2;
-    // A box's flange stiffeners hang down from its flange across the line: a text moved along
-    // keeps as clear of them as of a web stiffener ("288.7" beside a flat under the flange); at
-    // its middle it stands as the writer sets it.
+    // Across the line the text stands left of it, as far as a text over its line reaches.
+    const double band = Text_Reach(f, 2.0 * kDimensionH * 0.8);
+    // What each stiffener covers across the web (mm) at its position, as Draw_Web_Group draws
+    // it: from the web's face out by its width, on the faces of its side (a box's on the inner
+    // faces of both webs), the webs' inclination taken at the stiffener's height.
+    const DetailWebLines web = Get_Detail_Web_Lines(f);
+    const double tan_a = std::tan(web.alpha), width = Get_Detail_Stiffener_Width(group.profile);
+    const bool right = group.side == 0 || group.side == 2, left = group.side == 1 || group.side == 2;
+    struct Span {
+        double from, to;
+    };
+    std::vector<std::vector<Span>> spans(static_cast<std::size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        const double y = top + positions[j];
+        const double xl = web.left + (top - y) * tan_a, xr = web.right + (y - top) * tan_a;
+        if (right || g.type == PROFILE_BOX) spans[j].push_back({xl + web.t_h / 2, xl + web.t_h / 2 + width});
+        if (left && g.type != PROFILE_BOX) spans[j].push_back({xl - web.t_h / 2 - width, xl - web.t_h / 2});
+        if (g.type == PROFILE_BOX) spans[j].push_back({xr - web.t_h / 2 - width, xr - web.t_h / 2});
+    }
+    auto crosses = [&](int j, double line) {
+        for (const Span& s : spans[j])
+            if (line + clear > s.from && line - band - clear < s.to) return true;
+        return false;
+    };
+    // A box's flange stiffeners hang down from its flange across the line: the text keeps as
+    // clear of them as of a web stiffener ("288.7" beside a flat under the flange).  Under a
+    // flange the text keeps clear of its inner face wherever it stands, at its middle too: a
+    // rolled I's centroid lies so close under the flange that a text drawn small reaches up over
+    // its face.
     auto depth = [&](int index) {
         const DrawingStiffenerGroup& flange = f.model->groups[index];
         const bool drawn = g.type == PROFILE_RHS || g.type == PROFILE_BOX;  // as Draw_Detail_Stiffener_Chains
         return drawn && Get_Drawing_Stiffener_Count(&flange) > 0 ? flange.profile.h : 0.0;
     };
     const double upper_face = top + depth(DRAWING_GROUP_TOP), lower_face = f.y_g + g.h - g.t_fu - depth(DRAWING_GROUP_BOTTOM);
-    const bool under_upper = depth(DRAWING_GROUP_TOP) > 0.0 && std::fabs(x - f.origin_x) < g.b_fo / 2;
-    const bool over_lower = depth(DRAWING_GROUP_BOTTOM) > 0.0 && std::fabs(x - f.origin_x) < g.b_fu / 2;
-    auto free_at = [&](double centre) {
+    auto free_at = [&](double line, double centre) {
         if (centre - half < low || centre + half > high) return false;
-        if (centre != middle && under_upper && centre - half < upper_face + clear) return false;
-        if (centre != middle && over_lower && centre + half > lower_face - clear) return false;
+        // the text's band left of the line under a flange
+        auto under = [&](double b) { return line - band < f.origin_x + b / 2 && line > f.origin_x - b / 2; };
+        if (under(g.b_fo) && centre - half < upper_face + clear) return false;
+        if (under(g.b_fu) && centre + half > lower_face - clear) return false;
         for (int j = 0; j < n; ++j) {
             const double p = top + positions[j];
-            if (centre + half > p - c / 2 - clear && centre - half < p + c / 2 + clear) return false;
+            if (crosses(j, line) && centre + half > p - reach - clear && centre - half < p + reach + clear) return false;
         }
         return true;
     };
-    const double step = 0.25 * size / f.paper;
-    for (int k = 0; k <= 400; ++k) {
-        for (int sign : {1, -1}) {
-            const double centre = middle + sign * k * step;
-            if (!free_at(centre)) continue;
-            if (k == 0) Dimension(f, x, y0, x, y1, -2);
-            else Draw_OLI_Dimension_Text_At(x, y0, x, y1, kDimensionH, label, small,
-                                            (centre - middle) * (y1 > y0 ? 1.0 : -1.0) * f.k, 2.0 * kDimensionH * 0.8);
-            return;
+    // The lines tried: at x, then just past the outlines it meets, nearest first: to the right
+    // of each, or in a box to the left of it too; inside a box's webs, else short of the chains
+    // right of the girder.
+    std::vector<double> lines;
+    for (const std::vector<Span>& each : spans)
+        for (const Span& s : each) {
+            if (s.to + band + 2 * clear > x) lines.push_back(s.to + band + 2 * clear);
+            if (g.type == PROFILE_BOX && s.from - 2 * clear < x) lines.push_back(s.from - 2 * clear);
         }
-        if (k * step > L) break;
+    std::sort(lines.begin(), lines.end(), [&](double a, double b) { return std::fabs(a - x) < std::fabs(b - x); });
+    lines.insert(lines.begin(), x);
+    const double step = 0.25 * size / f.paper, chains = f.W + 0.5 * f.dl * f.s;
+    // a box's webs at the top and the foot of the dimension: the text clear inside them
+    const double inner_left = web.left + web.t_h / 2 + std::fabs(y1 - y0) * std::fabs(tan_a) + band + clear;
+    const double inner_right = web.right - web.t_h / 2 - std::fabs(y1 - y0) * std::fabs(tan_a) - clear;
+    for (const double least : {0.05, 0.02}) {
+        clear = least / f.paper;
+        for (double line : lines) {
+            if (line != x && line > chains) continue;
+            if (line != x && g.type == PROFILE_BOX && (line < inner_left || line > inner_right)) continue;
+            for (int k = 0; k <= 400; ++k) {
+                for (int sign : {1, -1}) {
+                    const double centre = middle + sign * k * step;
+                    if (!free_at(line, centre)) continue;
+                    if (k == 0) Dimension(f, line, y0, line, y1, -2);
+                    else Draw_OLI_Dimension_Text_At(line, y0, line, y1, kDimensionH, label, small,
+                                                    (centre - middle) * (y1 > y0 ? 1.0 : -1.0) * f.k,
+                                                    2.0 * kDimensionH * 0.8);
+                    return;
+                }
+                if (k * step > L) break;
+            }
+        }
     }
     Dimension(f, x, y0, x, y1, -2);
 }

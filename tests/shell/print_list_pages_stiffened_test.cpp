@@ -108,13 +108,18 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //  - the first effective width beside a box's left web ("189.6", its chain beginning at the top
 //    flange) found no room above the figure and was set beyond its other end, across the
 //    strokes of the next parts of the chain; it goes to a free row.
+//  - the centroid's depth: under a rolled I's flange ("261.5", its tenth on the flange's inner
+//    face; the flange now bounds where the text may stand, at its middle too); beside a box's T
+//    stiffeners, whose flanges along the line left no clear place (the line moves left of
+//    them); beside flats close enough together that no place between them holds the text (the
+//    line moves past their tips, here beyond the flange's end).
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
     for (const auto& e : std::filesystem::directory_iterator(STEGBLECH_SOURCE_DIR "/tests/shell/crowded_figures"))
         if (e.path().extension() == ".INP" || e.path().extension() == ".job") inputs.push_back(e.path().string());
     std::sort(inputs.begin(), inputs.end());
-    ASSERT_GE(inputs.size(), 21u);
+    ASSERT_GE(inputs.size(), 24u);
     for (const std::string& input : inputs) {
         const std::string name = std::filesystem::path(input).filename().string();
         const bool job = std::filesystem::path(input).extension() == ".job";
