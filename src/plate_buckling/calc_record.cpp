@@ -73,6 +73,14 @@ int Check_Group_Geometry(CalcStiffenerGroup* group, double L, double t, int budg
     if (group->distance[0] - w / 2.0 < 0.001 || L - w / 2.0 < 0.001) {
         result = 1;
         Write_Failed(stream, "%sMindestens eine Steife liegt außerhalb des Beulfelds %s\n"_cp);
+    } else {
+        // Its foot inside, the outline may still reach over the panel's edge (a T's or half I's
+        // flange, an angle's leg, a trapezoid's top into a box's web): no such girder is built.
+        const double reach = Calc_Stiffener_Outline_Reach(&group->stiffener, t);
+        if (group->distance[0] - reach < 0.001 || L - reach < 0.001) {
+            result = 1;
+            Write_Failed(stream, "%sMindestens eine Steife reicht mit ihrem Umriss über den Rand des Beulfelds %s\n"_cp);
+        }
     }
     // Neighbours clash where their outlines do (a T's flange, an angle's leg), not only their feet.
     const double outline = Calc_Stiffener_Outline_Width(&group->stiffener, t);

@@ -136,6 +136,41 @@ TEST_F(CalcRecord, StiffenersOverlappingByTheirFlanges) {
     }
 }
 
+// A box's flange stiffener whose foot stands inside the panel between the webs but whose outline
+// reaches over its edge into a web cannot be built.  Box flanges 1200 wide, webs 12: the panel
+// between the webs is 1200 - 2 x 12 = 1176 mm.  Half-I stiffeners h 150, stem 10, flange 108 x 12
+// reach 108 / 2 = 54 mm either way of their stem: a first distance of 50 keeps the stem's foot
+// (50 - 10 / 2 = 45 > 0) but puts 4 mm of the flange into the web; at 54 the flange touches the
+// web's face; at 54.01 it stands clear.  The same at the far edge: one stiffener at 1176 - 50.
+TEST_F(CalcRecord, BoxFlangeStiffenerReachingIntoTheWebByItsOutline) {
+    ProfileRecord half_i;
+    Reset_Profile_Record(&half_i);
+    half_i.type = PROFILE_HALF_I;
+    half_i.h = 150, half_i.t_w = 10, half_i.b_fo = 108, half_i.t_fo = 12;
+    Make_S355(&half_i);
+    const char* kOutline = "Mindestens eine Steife reicht mit ihrem Umriss über den Rand des Beulfelds "_cp;
+    for (const auto& [first, result] :
+         {std::pair{50.0, 1}, std::pair{54.0, 1}, std::pair{54.01, 0}, std::pair{1176.0 - 50.0, 1}, std::pair{588.0, 0}}) {
+        Clear_List();
+        Reset_Kept_Calc_Profile_Checks();
+        ProfileRecord box;
+        Reset_Profile_Record(&box);
+        box.type = PROFILE_BOX;
+        box.h = 1240, box.t_w = 12, box.b_fo = box.b_fu = 1200, box.t_fo = box.t_fu = 20;
+        Make_S355(&box);
+        calc->girder = box;
+        calc->panel_length = 3000;
+        CalcStiffenerGroup& upper = calc->groups[CALC_GROUP_UPPER_FLANGE];
+        upper.count = 1;
+        upper.stiffener = half_i;
+        upper.distance[0] = first;
+        EXPECT_EQ(Check_Plate_Buckling_Geometry(calc.get(), f(), 0), result) << first;
+        std::vector<std::string> expected;
+        if (result) expected.push_back(std::string(kOutline) + FAILED);
+        EXPECT_EQ(Print_Lines(), expected) << first;
+    }
+}
+
 TEST_F(CalcRecord, TransverseLoadCorrections) {
     const char* kTwoWebs = "Querlastbeulen: Träger mit zwei Stegen, jeder Steg wird für die ganze Querlast nachgewiesen"_cp;
     struct Case {
