@@ -468,9 +468,11 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
 // The vertical dimension at x from y0 to y1 (mm) beside the web: its text is moved along the line
 // off the web stiffeners whose outline its text's band across the line meets (their widest part
 // 0.05 cm clear on the page at the least share, 0.02 cm where that leaves no place), to the
-// nearest place within the dimension in steps of a quarter of the least lettering.  Where none is clear the line moves to the right,
-// just past the outline of a stiffener it crosses, while it stays under the flanges; where the
-// text does not fit, or no line finds a clear place, as Dimension sets it.
+// nearest place within the dimension in steps of a quarter of the least lettering.  Where none
+// is clear the line moves just past the outline of a stiffener it meets (in a box to either
+// side, inside the webs; else to the right, short of the chains beside the girder); where no
+// line finds a place, the text stands beyond the dimension's far end if that is clear; where the
+// text does not fit, or nothing is clear, as Dimension sets it.
 void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, double y1) {
     const DrawingStiffenerGroup& group = f.model->groups[DRAWING_GROUP_WEB];
     const double L = std::fabs(y1 - y0);
@@ -528,8 +530,8 @@ void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, do
         return drawn && Get_Drawing_Stiffener_Count(&flange) > 0 ? flange.profile.h : 0.0;
     };
     const double upper_face = top + depth(DRAWING_GROUP_TOP), lower_face = f.y_g + g.h - g.t_fu - depth(DRAWING_GROUP_BOTTOM);
-    auto free_at = [&](double line, double centre) {
-        if (centre - half < low || centre + half > high) return false;
+    auto free_at = [&](double line, double centre, bool within = true) {
+        if (within && (centre - half < low || centre + half > high)) return false;
         // the text's band left of the line under a flange
         auto under = [&](double b) { return line - band < f.origin_x + b / 2 && line > f.origin_x - b / 2; };
         if (under(g.b_fo) && centre - half < upper_face + clear) return false;
@@ -573,6 +575,15 @@ void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, do
                 if (k * step > L) break;
             }
         }
+    }
+    // No place on any line: the text beyond the dimension's far end (below the centroid), clear
+    // of its end mark, where it meets no stiffener's outline and no flange's face.
+    clear = 0.05 / f.paper;
+    const double beyond = high + kEndMarkReach / f.k + clear + half;
+    if (free_at(x, beyond, false)) {
+        Draw_OLI_Dimension_Text_At(x, y0, x, y1, kDimensionH, label, small,
+                                   (beyond - middle) * (y1 > y0 ? 1.0 : -1.0) * f.k, 2.0 * kDimensionH * 0.8);
+        return;
     }
     Dimension(f, x, y0, x, y1, -2);
 }
@@ -748,13 +759,16 @@ void Draw_Detail_Stress_Diagram(const DetailFrame& f) {
     // The caption names the stress drawn and its unit; it stands above the diagram from its left
     // end, its base line three paper mm above the top, so that its subscript keeps clear of the
     // value written below the top beside the zero line (also where a shrunk figure holds its
-    // texts at their least height).  Where it would reach beyond the window's right edge (into
-    // the margin, the figure filling the column), it ends there: "σ" with "x,Ed" at 0.7 of the
-    // size and " [N/mm²]" are 6.69 ems of DejaVu Sans as the layout sets them, taken as 6.7.
+    // texts at their least height), and at least so far that the subscript (0.2 of the size
+    // below the base line, its box 0.2 of its 0.7 further) stays 0.05 page cm above the top of
+    // the zero line at the least share.  Where it would reach beyond the window's right edge
+    // (into the margin, the figure filling the column), it ends there: "σ" with "x,Ed" at 0.7 of
+    // the size and " [N/mm²]" are 6.69 ems of DejaVu Sans as the layout sets them, taken as 6.7.
     Write_OLI_Graphic_Command(Get_OLI_Graphic_Stream(), " 7 %d\n", 4);
     const double caption = 6.7 * letter, left = std::min({xz, xt, xb});
-    if (left + caption <= f.x1) Write_OLI_Text_Aligned(left, -3 * n, 2, 3, "%s", "╠╬\\x,Ed╬r [N/mm²]"_cp);
-    else Write_OLI_Text_Aligned(f.x1, -3 * n, 2, 1, "%s", "╠╬\\x,Ed╬r [N/mm²]"_cp);
+    const double base = -std::max(3 * n, 0.34 * letter + (f.paper > 1e-12 ? 0.05 / f.paper : 0.0));
+    if (left + caption <= f.x1) Write_OLI_Text_Aligned(left, base, 2, 3, "%s", "╠╬\\x,Ed╬r [N/mm²]"_cp);
+    else Write_OLI_Text_Aligned(f.x1, base, 2, 1, "%s", "╠╬\\x,Ed╬r [N/mm²]"_cp);
 }
 
 void Draw_Detail_Notch_Points(const DetailFrame& f) {

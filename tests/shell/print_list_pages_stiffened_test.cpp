@@ -112,14 +112,18 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    face; the flange now bounds where the text may stand, at its middle too); beside a box's T
 //    stiffeners, whose flanges along the line left no clear place (the line moves left of
 //    them); beside flats close enough together that no place between them holds the text (the
-//    line moves past their tips, here beyond the flange's end).
+//    line moves past their tips, here beyond the flange's end); beside a U stiffener as long as
+//    the line that holds the text nowhere along it and leaves no line beside it short of the
+//    chains (the text goes beyond the dimension's end, below the centroid).
+//  - the stress diagram's caption of a figure drawn small: its subscript "x,Ed" three paper mm
+//    above the diagram reached down onto the top of its zero line.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
     for (const auto& e : std::filesystem::directory_iterator(STEGBLECH_SOURCE_DIR "/tests/shell/crowded_figures"))
         if (e.path().extension() == ".INP" || e.path().extension() == ".job") inputs.push_back(e.path().string());
     std::sort(inputs.begin(), inputs.end());
-    ASSERT_GE(inputs.size(), 24u);
+    ASSERT_GE(inputs.size(), 26u);
     for (const std::string& input : inputs) {
         const std::string name = std::filesystem::path(input).filename().string();
         const bool job = std::filesystem::path(input).extension() == ".job";
