@@ -140,7 +140,7 @@ double Farthest_Row_Text(const DetailFrame& f, double x) {
 // draws the figure at needs (Get_Detail_Staggered_Across), on the side the chain leaves room for
 // (DetailFrame::zone_gap).
 void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1, int side, double clear = 0.0,
-               int zone_row = 0) {
+               int zone_row = 0, bool beyond = false) {
     const double L = std::hypot(x1 - x0, y1 - y0);
     // A length that prints as 0.0 mm (a centroid shifted by a few hundredths of a millimetre)
     // says nothing: its strokes would stand through its "0".
@@ -158,7 +158,7 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
     if (!vertical) {
         // The rows of a flange's chains stand a row's height apart, the texts of each between
         // it and the row before: a text that does not fit goes to the writer's staggered rows.
-        const bool fits = Dimension_Text_Fits(L * f.paper, label, small, kDimensionH);
+        const bool fits = !beyond && Dimension_Text_Fits(L * f.paper, label, small, kDimensionH);
         if (fits || side == 0) {
             const double reach = Text_Reach(f, fits ? 2.0 * kDimensionH * 0.8 : 2.0 * kDimensionH * 4.0);
             FlatTexts.push_back(FlatText{middle - half, middle + half, line - reach, line + reach});
@@ -176,7 +176,7 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
     // line right of it (the stiffeners' chain, the centroid's depth) has its text side towards
     // the girder and keeps the writer's staggered rows.
     const bool rows = line < 0.0;
-    if (Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
+    if (!beyond && Dimension_Text_Fits(L * f.paper, label, small, kDimensionH)) {
         if (rows && !Row_Free(vertical, line, middle - half, middle + half, 0, blank, true)) {
             Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
             return;
@@ -676,20 +676,35 @@ void Draw_Detail_Centroid(const DetailFrame& f) {
     Set_Plot_Colour(DETAIL_BLACK);
     if (cross) {
         const double y = f.y_g + f.dz - f.dl * f.s;
-        // The shift ends on the web's axis: its text stands beside the web, on the face away from
-        // the centroid (where the stiffeners that shift it do not stand).
-        if (f.dy > 0.001) Dimension(f, f.origin_x + f.dy, y, f.origin_x, y, 2, g.t_w / 2);
-        else if (f.dy < -0.001) Dimension(f, f.origin_x, y, f.origin_x + f.dy, y, -2, g.t_w / 2);
+        // The shift ends on the web's axis.  Its text stands between the strokes where it fits
+        // in the part clear of the web (centred there, off the web's face); else beside the web,
+        // on the face away from the centroid (where the stiffeners that shift it do not stand).
+        bool shift_beyond = false;  // the shift's text beside the web
+        if (std::fabs(f.dy) > 0.001) {
+            const double x0 = f.dy > 0 ? f.origin_x + f.dy : f.origin_x, x1 = f.dy > 0 ? f.origin_x : f.origin_x + f.dy;
+            char label[64], small[32];
+            Format_Dimension_Line_Texts(std::fabs(f.dy), label, sizeof label, small, sizeof small);
+            const double part = std::fabs(f.dy) - g.t_w / 2;
+            const bool fits = f.paper > 1e-12 && Dimension_Text_Fits(std::fabs(f.dy) * f.paper, label, small, kDimensionH);
+            shift_beyond = !(fits && part > 0.0 && Dimension_Text_Fits(part * f.paper, label, small, kDimensionH));
+            if (!shift_beyond)
+                // the line runs to the left: along it the clear part's middle lies a quarter web
+                // towards the centroid's end (dy < 0) or towards its start (dy > 0)
+                Draw_OLI_Dimension_Text_At(x0, y, x1, y, kDimensionH, label, small,
+                                           (f.dy < 0 ? 1.0 : -1.0) * g.t_w / 4 * f.k, 2.0 * kDimensionH * 0.8);
+            else
+                Dimension(f, x0, y, x1, y, f.dy > 0 ? 2 : -2, g.t_w / 2, 0, fits);
+        }
         if (std::fabs(f.dz) > 0.001) {
             double x = std::max(f.origin_x + g.t_w / 2, f.origin_x + f.dy) + f.dl * f.s;
-            // A shift to the left too short for its text sets the text beyond the web's right
-            // face (Dimension, side -2): the centroid depth's line keeps 0.05 cm clear of its far
+            // A shift to the left too short for its text beside the web sets the text beyond the
+            // web's right face (Dimension, side -2): the centroid depth's line keeps 0.05 cm clear of its far
             // end, which stands the end mark's reach (or half the web) and a tenth of the
             // lettering beyond the web's axis, and then twice the text's width less the label's
             // (the label centred so that the tenths reach back over the end on neither side).
             char label[64], small[32];
             Format_Dimension_Line_Texts(-f.dy, label, sizeof label, small, sizeof small);
-            if (f.dy < -0.001 && f.paper > 1e-12 && !Dimension_Text_Fits(-f.dy * f.paper, label, small, kDimensionH)) {
+            if (f.dy < -0.001 && f.paper > 1e-12 && shift_beyond) {
                 const double size = Dimension_Text_Size(kDimensionH);
                 const double w = Dimension_Text_Width(label, small, size), lw = Dimension_Text_Width(label, nullptr, size);
                 const double reach = std::max(kEndMarkReach, g.t_w / 2 * f.k) / f.k;

@@ -117,6 +117,10 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    chains (the text goes beyond the dimension's end, below the centroid).
 //  - the stress diagram's caption of a figure drawn small: its subscript "x,Ed" three paper mm
 //    above the diagram reached down onto the top of its zero line.
+//  - the centroid's shift of 35 mm to the left, its text fitting between the strokes of the whole
+//    shift but not in the part clear of the web (half the web 20 mm thick in it): centred, it
+//    stood on the web's face; it stands now centred in the clear part where it fits there, else
+//    beyond the web's other face.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
