@@ -266,7 +266,8 @@ double Dimension_Text_Width(const char* main_text, const char* small_text, doubl
 
 bool Dimension_Text_Fits(double printed_length, const char* main_text, const char* small_text, double h) {
     const double size = Dimension_Text_Size(h);
-    return Dimension_Text_Width(main_text, small_text, size) + 2.0 * kDimensionTextGapShare * size <= printed_length;
+    const double longer_half = Dimension_Text_Width(main_text, small_text, size) - Dimension_Text_Width(main_text, nullptr, size) / 2;
+    return 2.0 * (longer_half + kDimensionTextGapShare * size) <= printed_length;
 }
 
 double Draw_OLI_Dimension_Line(double x0, double y0, double x1, double y1, double h, int side_code) {

@@ -29,9 +29,10 @@ void Format_Dimension_Line_Texts(double length, char* label, std::size_t label_s
 
 // Fitting a dimension's text on the printed page.  A dimension text asked at 2.1 h is set at
 // least at the smallest lettering (0.25 cm); its width follows the advances of the print
-// list's face, with the tenths as a superscript after it.  It fits between the extension lines
-// when its width and a gap of 0.1 of its size at each end are no longer than the dimension's
-// printed length (in cm).
+// list's face, with the tenths as a superscript after it.  The writer centres the label on the
+// dimension, the tenths after it: the text fits between the extension lines when each half of
+// the dimension's printed length (in cm) holds the longer half of the text (the label's half and
+// the tenths) and a gap of 0.1 of its size.
 constexpr double kDimensionTextGapShare = 0.1;
 double Dimension_Text_Size(double h);
 double Dimension_Text_Width(const char* main_text, const char* small_text, double size);

@@ -233,7 +233,11 @@ TEST(DimensionTextFit, ATextFitsWithAGapAtEachEnd) {
     // h 0.1: lettering 0.25 cm; two digits 0.318 cm and 2 x 0.1 x 0.25 = 0.05 cm of gap, so a
     // two-digit text needs 0.368 cm of printed length.  At 1:10 (0.01 cm a mm): 15 mm is
     // 0.15 cm, 35 mm 0.35 cm - outside; 40 mm 0.40 cm and 60 mm 0.60 cm fit.  "40" with tenths
-    // "5" is 0.4545 + 0.05 = 0.5045 cm, more than the 0.405 cm of 40.5 mm.
+    // "5": the label (2 x 1303/2048 x 0.25 = 0.318115 cm) is centred, the tenths after it (a
+    // gap of 0.025 and 0.7 x 0.25 x 1303/2048 = 0.111340 cm), so the longer half is 0.159058 +
+    // 0.025 + 0.111340 = 0.295398 cm and with its gap 0.320398: the text needs 0.640795 cm, more
+    // than the 0.405 cm of 40.5 mm and than 0.51 cm (where the whole text's width and gaps,
+    // 0.5045 cm, would have let the tenths stand on the stroke).
     struct Case {
         double printed;
         const char* main;
@@ -242,7 +246,7 @@ TEST(DimensionTextFit, ATextFitsWithAGapAtEachEnd) {
     } cases[] = {
         {0.15, "15", " ", false}, {0.35, "35", " ", false}, {0.368, "15", " ", false},
         {0.369, "15", " ", true}, {0.40, "40", " ", true},  {0.60, "60", " ", true},
-        {0.405, "40", "5", false}, {0.51, "40", "5", true},
+        {0.405, "40", "5", false}, {0.51, "40", "5", false}, {0.6407, "40", "5", false}, {0.6409, "40", "5", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Dimension_Text_Fits(c.printed, c.main, c.small, 0.1), c.fits) << c.main << " on " << c.printed;

@@ -121,6 +121,10 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    shift but not in the part clear of the web (half the web 20 mm thick in it): centred, it
 //    stood on the web's face; it stands now centred in the clear part where it fits there, else
 //    beyond the web's other face.
+//  - two effective widths of 55.1 mm side by side on a box flange: each text was taken to fit
+//    between its strokes by its whole width, but the writer centres the label and sets the
+//    tenths after it, so the "1" stood on the stroke between them; a text fits now when each
+//    half of the dimension holds the longer half of the text.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
