@@ -663,6 +663,25 @@ void Draw_Detail_Stiffener_Chains(const DetailFrame& f) {
     Draw_Flange_Widths(f);
 }
 
+// True when a web stiffener stands beside the web's right face (right) or left face at the
+// height y (mm), its outline along the web and the least lettering at the least share around it;
+// false for a hollow girder.
+bool Stiffener_Beside_Web_At(const DetailFrame& f, double y, bool right) {
+    const DrawingStiffenerGroup& group = f.model->groups[DRAWING_GROUP_WEB];
+    const ProfileRecord& g = f.model->girder;
+    const int n = Get_Drawing_Stiffener_Count(&group);
+    // (a box's stiffeners stand on its webs, away from the axis the shift is measured from)
+    const bool on_face = right ? group.side == 0 || group.side == 2 : group.side == 1 || group.side == 2;
+    if (n == 0 || !on_face || g.type == PROFILE_BOX || g.type == PROFILE_RHS) return false;
+    double positions[DRAWING_STIFFENER_SLOTS];
+    Get_Detail_Stiffener_Positions(group, positions);
+    const double reach = std::max(Chain_Stiffener_Width(group, g.t_w) / 2, Calc_Stiffener_Outline_Reach(&group.profile, g.t_w));
+    const double around = f.paper > 1e-12 ? Dimension_Text_Size(kDimensionH) / f.paper : 0.3 / f.k;
+    for (int j = 0; j < n; ++j)
+        if (std::fabs(f.y_g + g.t_fo + positions[j] - y) < reach + around) return true;
+    return false;
+}
+
 void Draw_Detail_Centroid(const DetailFrame& f) {
     const DrawingModel& m = *f.model;
     const ProfileRecord& g = m.girder;
@@ -692,8 +711,14 @@ void Draw_Detail_Centroid(const DetailFrame& f) {
                 // towards the centroid's end (dy < 0) or towards its start (dy > 0)
                 Draw_OLI_Dimension_Text_At(x0, y, x1, y, kDimensionH, label, small,
                                            (f.dy < 0 ? 1.0 : -1.0) * g.t_w / 4 * f.k, 2.0 * kDimensionH * 0.8);
-            else
+            else if (!Stiffener_Beside_Web_At(f, y, f.dy < 0) || Stiffener_Beside_Web_At(f, y, f.dy > 0))
                 Dimension(f, x0, y, x1, y, f.dy > 0 ? 2 : -2, g.t_w / 2, 0, fits);
+            else {
+                // a stiffener stands beside the web's other face there and none on the centroid's
+                // side: the text goes beyond the centroid's end of the shift instead
+                Dimension(f, x0, y, x1, y, f.dy > 0 ? -2 : 2, 0.0, 0, fits);
+                shift_beyond = false;
+            }
         }
         if (std::fabs(f.dz) > 0.001) {
             double x = std::max(f.origin_x + g.t_w / 2, f.origin_x + f.dy) + f.dl * f.s;

@@ -125,6 +125,9 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    between its strokes by its whole width, but the writer centres the label and sets the
 //    tenths after it, so the "1" stood on the stroke between them; a text fits now when each
 //    half of the dimension holds the longer half of the text.
+//  - the centroid's shift of 52.9 mm to the left, too short for its text, whose text went beyond
+//    the web's right face onto a channel stiffener standing there; with a stiffener on that face
+//    and none on the centroid's side it goes beyond the centroid's end of the shift.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
