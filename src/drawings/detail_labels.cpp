@@ -711,9 +711,25 @@ void Draw_Detail_Centroid(const DetailFrame& f) {
                 // towards the centroid's end (dy < 0) or towards its start (dy > 0)
                 Draw_OLI_Dimension_Text_At(x0, y, x1, y, kDimensionH, label, small,
                                            (f.dy < 0 ? 1.0 : -1.0) * g.t_w / 4 * f.k, 2.0 * kDimensionH * 0.8);
-            else if (!Stiffener_Beside_Web_At(f, y, f.dy < 0) || Stiffener_Beside_Web_At(f, y, f.dy > 0))
+            else if (!Stiffener_Beside_Web_At(f, y, f.dy < 0))
                 Dimension(f, x0, y, x1, y, f.dy > 0 ? 2 : -2, g.t_w / 2, 0, fits);
-            else {
+            else if (Stiffener_Beside_Web_At(f, y, f.dy > 0)) {
+                // stiffeners on both faces there: the shift's line moves up or down the web, a
+                // quarter of the least lettering at a time, to the nearest height where its text
+                // beside the web's other face stands clear of them (else it stays)
+                const double step = 0.25 * (f.paper > 1e-12 ? Dimension_Text_Size(kDimensionH) / f.paper : 0.3 / f.k);
+                const double top = f.y_g + g.t_fo, bottom = f.y_g + g.h - g.t_fu;
+                double at = y;
+                for (int k = 1; k <= 200 && at == y; ++k)
+                    for (double sign : {-1.0, 1.0}) {
+                        const double there = y + sign * k * step;
+                        if (there > top && there < bottom && !Stiffener_Beside_Web_At(f, there, f.dy < 0)) {
+                            at = there;
+                            break;
+                        }
+                    }
+                Dimension(f, x0, at, x1, at, f.dy > 0 ? 2 : -2, g.t_w / 2, 0, fits);
+            } else {
                 // a stiffener stands beside the web's other face there and none on the centroid's
                 // side: the text goes beyond the centroid's end of the shift instead
                 Dimension(f, x0, y, x1, y, f.dy > 0 ? -2 : 2, 0.0, 0, fits);

@@ -128,6 +128,9 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //  - the centroid's shift of 52.9 mm to the left, too short for its text, whose text went beyond
 //    the web's right face onto a channel stiffener standing there; with a stiffener on that face
 //    and none on the centroid's side it goes beyond the centroid's end of the shift.
+//  - the centroid's shift of 7.3 mm beside T stiffeners on both faces of the web: its text
+//    beside the web stood on a stiffener's face; the shift's line moves up or down the web to
+//    the nearest height where its text stands clear of them.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
