@@ -471,8 +471,10 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
 // nearest place within the dimension in steps of a quarter of the least lettering.  Where none
 // is clear the line moves just past the outline of a stiffener it meets (in a box to either
 // side, inside the webs; else to the right, short of the chains beside the girder); where no
-// line finds a place, the text stands beyond the dimension's far end if that is clear; where the
-// text does not fit, or nothing is clear, as Dimension sets it.
+// line finds a place, the text stands beyond the dimension's far end if that is clear; else on a
+// line stepped further right, short of the chain beside the girder; where the text does not fit,
+// or nothing is clear, as Dimension sets it.  A trapezoid stiffener counts as wide as it is
+// where the text's band crosses it, its legs closing from the foot to the far flange.
 void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, double y1) {
     const DrawingStiffenerGroup& group = f.model->groups[DRAWING_GROUP_WEB];
     const double L = std::fabs(y1 - y0);
@@ -505,19 +507,35 @@ void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, do
     const bool right = group.side == 0 || group.side == 2, left = group.side == 1 || group.side == 2;
     struct Span {
         double from, to;
+        bool outward;  // the stiffener stands out to the right of its web face (at `from`)
     };
     std::vector<std::vector<Span>> spans(static_cast<std::size_t>(n));
     for (int j = 0; j < n; ++j) {
         const double y = top + positions[j];
         const double xl = web.left + (top - y) * tan_a, xr = web.right + (y - top) * tan_a;
-        if (right || g.type == PROFILE_BOX) spans[j].push_back({xl + web.t_h / 2, xl + web.t_h / 2 + width});
-        if (left && g.type != PROFILE_BOX) spans[j].push_back({xl - web.t_h / 2 - width, xl - web.t_h / 2});
-        if (g.type == PROFILE_BOX) spans[j].push_back({xr - web.t_h / 2 - width, xr - web.t_h / 2});
+        if (right || g.type == PROFILE_BOX) spans[j].push_back({xl + web.t_h / 2, xl + web.t_h / 2 + width, true});
+        if (left && g.type != PROFILE_BOX) spans[j].push_back({xl - web.t_h / 2 - width, xl - web.t_h / 2, false});
+        if (g.type == PROFILE_BOX) spans[j].push_back({xr - web.t_h / 2 - width, xr - web.t_h / 2, false});
     }
-    auto crosses = [&](int j, double line) {
+    // How far along the line a stiffener reaches either way of its position within the text's
+    // band: its widest part, but for a trapezoid whose legs close from the foot on the plate to
+    // the far flange, its width at the band's nearest distance u from the plate (b_fu at the
+    // foot, b_fo at the far flange, the foot's weld strip c at least at the plate), with the
+    // turn of a stiffener square to an inclined web (its width times sin alpha) added.
+    const ProfileRecord& rib = group.profile;
+    auto reach_within = [&](double u) {
+        if (rib.type != PROFILE_TRAPEZOID || rib.b_fo > rib.b_fu || width <= 1e-9) return reach;
+        const double foot = std::max(c, rib.b_fu) / 2, share = std::clamp(u / width, 0.0, 1.0);
+        return std::min(reach, foot + (rib.b_fo / 2 - foot) * share + width * std::fabs(std::sin(web.alpha)));
+    };
+    // The reach of stiffener j within the band of a text left of the line; -1 where the band
+    // meets none of its outlines.
+    auto crossing_reach = [&](int j, double line) {
+        double most = -1.0;
         for (const Span& s : spans[j])
-            if (line + clear > s.from && line - band - clear < s.to) return true;
-        return false;
+            if (line + clear > s.from && line - band - clear < s.to)
+                most = std::max(most, reach_within(s.outward ? line - band - clear - s.from : s.to - line - clear));
+        return most;
     };
     // A box's flange stiffeners hang down from its flange across the line: the text keeps as
     // clear of them as of a web stiffener ("288.7" beside a flat under the flange).  Under a
@@ -537,8 +555,8 @@ void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, do
         if (under(g.b_fo) && centre - half < upper_face + clear) return false;
         if (under(g.b_fu) && centre + half > lower_face - clear) return false;
         for (int j = 0; j < n; ++j) {
-            const double p = top + positions[j];
-            if (crosses(j, line) && centre + half > p - reach - clear && centre - half < p + reach + clear) return false;
+            const double p = top + positions[j], e = crossing_reach(j, line);
+            if (e >= 0.0 && centre + half > p - e - clear && centre - half < p + e + clear) return false;
         }
         return true;
     };
@@ -557,25 +575,29 @@ void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, do
     // a box's webs at the top and the foot of the dimension: the text clear inside them
     const double inner_left = web.left + web.t_h / 2 + std::fabs(y1 - y0) * std::fabs(tan_a) + band + clear;
     const double inner_right = web.right - web.t_h / 2 - std::fabs(y1 - y0) * std::fabs(tan_a) - clear;
-    for (const double least : {0.05, 0.02}) {
-        clear = least / f.paper;
-        for (double line : lines) {
-            if (line != x && line > chains) continue;
-            if (line != x && g.type == PROFILE_BOX && (line < inner_left || line > inner_right)) continue;
-            for (int k = 0; k <= 400; ++k) {
-                for (int sign : {1, -1}) {
-                    const double centre = middle + sign * k * step;
-                    if (!free_at(line, centre)) continue;
-                    if (k == 0) Dimension(f, line, y0, line, y1, -2);
-                    else Draw_OLI_Dimension_Text_At(line, y0, line, y1, kDimensionH, label, small,
-                                                    (centre - middle) * (y1 > y0 ? 1.0 : -1.0) * f.k,
-                                                    2.0 * kDimensionH * 0.8);
-                    return;
+    auto place_on = [&](const std::vector<double>& tried, double limit) {
+        for (const double least : {0.05, 0.02}) {
+            clear = least / f.paper;
+            for (double line : tried) {
+                if (line != x && line > limit) continue;
+                if (line != x && g.type == PROFILE_BOX && (line < inner_left || line > inner_right)) continue;
+                for (int k = 0; k <= 400; ++k) {
+                    for (int sign : {1, -1}) {
+                        const double centre = middle + sign * k * step;
+                        if (!free_at(line, centre)) continue;
+                        if (k == 0) Dimension(f, line, y0, line, y1, -2);
+                        else Draw_OLI_Dimension_Text_At(line, y0, line, y1, kDimensionH, label, small,
+                                                        (centre - middle) * (y1 > y0 ? 1.0 : -1.0) * f.k,
+                                                        2.0 * kDimensionH * 0.8);
+                        return true;
+                    }
+                    if (k * step > L) break;
                 }
-                if (k * step > L) break;
             }
         }
-    }
+        return false;
+    };
+    if (place_on(lines, chains)) return;
     // No place on any line: the text beyond the dimension's far end (below the centroid), clear
     // of its end mark, where it meets no stiffener's outline and no flange's face.
     clear = 0.05 / f.paper;
@@ -585,6 +607,34 @@ void Dimension_Clear_Of_Stiffeners(const DetailFrame& f, double x, double y0, do
                                    (beyond - middle) * (y1 > y0 ? 1.0 : -1.0) * f.k, 2.0 * kDimensionH * 0.8);
         return;
     }
+    // Nor there: lines stepped to the right of x by a quarter of the least lettering, between
+    // the stiffeners' outlines where they narrow away from the web (trapezoids closing towards
+    // their far flange leave room there that they do not leave nearer the web), as far as the
+    // line and its end marks keep 0.05 cm clear of the texts of the chain beside the girder on
+    // its text side (their middle 0.16 off it, or the writer's staggered rows where a text of
+    // the chain does not fit between its strokes).
+    const double x_chain = f.W + f.dl * f.s;
+    bool staggered = false;
+    double y = 0.0;
+    for (int j = 0; j <= n; ++j) {
+        const double d = j < n ? group.distances[j] : g.h - g.t_fo - g.t_fu - y;
+        char part[64], part_small[32];
+        Format_Dimension_Line_Texts(d, part, sizeof part, part_small, sizeof part_small);
+        if (d >= 0.05 && !Dimension_Text_Fits(d * f.paper, part, part_small, kDimensionH)) staggered = true;
+        y += d;
+    }
+    const double chain_texts = Text_Reach(f, 2.0 * kDimensionH * (staggered ? 2.8 : 0.8));
+    const double limit = x_chain - chain_texts - kEndMarkReach / f.k - 0.05 / f.paper;
+    std::vector<double> stepped;
+    // (none along a flange's edge, where the line would stand over the edge's outline)
+    const double edge_clear = kEndMarkReach / f.k + 0.05 / f.paper;
+    auto on_edge = [&](double line) {
+        return std::fabs(line - (f.origin_x + g.b_fo / 2)) < edge_clear ||
+               std::fabs(line - (f.origin_x + g.b_fu / 2)) < edge_clear;
+    };
+    for (double line = x + step; line <= limit; line += step)
+        if (!on_edge(line)) stepped.push_back(line);
+    if (place_on(stepped, limit)) return;
     Dimension(f, x, y0, x, y1, -2);
 }
 

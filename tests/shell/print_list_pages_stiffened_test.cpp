@@ -131,6 +131,12 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //  - the centroid's shift of 7.3 mm beside T stiffeners on both faces of the web: its text
 //    beside the web stood on a stiffener's face; the shift's line moves up or down the web to
 //    the nearest height where its text stands clear of them.
+//  - the centroid's depth beside trapezoid stiffeners on a rolled I ("220.4" between two of
+//    them, 67 mm deep): taken as wide as their foot all the way out, they left no place on any
+//    line short of the chains, nor beyond the end, and the text stood on a leg.  The legs close
+//    towards the far flange: the text now keeps clear of the width the stiffener has where the
+//    text stands, and lines stepped right (short of the chain's texts, off the flange's edge)
+//    are tried; it stands between the two beside their far flanges.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
