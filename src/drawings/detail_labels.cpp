@@ -431,15 +431,20 @@ void Draw_Web_Chain_Left(const DetailFrame& f) {
             else Dimension(f, x_L, end, x_L, top + positions[j] - c / 2, 0);
         }
     }
-    // The clear web height stands a row further out; beside the effective widths at least so far
-    // that a text of their farthest row (its middle at least 8 heights off their line, its base
-    // line 0.375 of 2.1 heights nearer, its top 0.75 of the least lettering beyond) keeps 0.05
-    // cm clear of it on the page at the least share.
+    // The clear web height (or a box's chain of stiffener edges) stands a row further out;
+    // beside the effective widths at least so far that a text 8 heights off their line (its base
+    // line 0.375 of 2.1 heights nearer, its digits 0.75 of the least lettering beyond) keeps 0.05
+    // cm clear of it on the page at the least share, and the texts of the outer chain 0.05 cm
+    // clear of a text in their farthest free row: the box of such a text is its font's, up to a
+    // whole size above its base line (the digits' 0.75 and the font's ascent above them), and
+    // an outer text's box reaches back over its own line by a quarter of the size (its
+    // descent), so that the row's text takes 1.25 of the least lettering beyond its base line.
     double row = f.dl;
     if (zones && f.paper > 1e-12) {
-        const double share = f.paper / f.k;
-        row = std::max(row, std::max(8.0 * kDimensionH, Farthest_Row_Text(f, x_L)) - 0.375 * 2.1 * kDimensionH +
-                                (0.75 * Dimension_Text_Size(kDimensionH) + 0.05) / share);
+        const double share = f.paper / f.k, size = Dimension_Text_Size(kDimensionH), base = 0.375 * 2.1 * kDimensionH;
+        row = std::max(row, 8.0 * kDimensionH - base + (0.75 * size + 0.05) / share);
+        const double far = Farthest_Row_Text(f, x_L);
+        if (far > 0.0) row = std::max(row, far - base + (1.25 * size + 0.05) / share);
     }
     const double x = x_L - row * f.s;
     if (g.type != PROFILE_BOX || n == 0) {

@@ -137,6 +137,13 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    towards the far flange: the text now keeps clear of the width the stiffener has where the
 //    text stands, and lines stepped right (short of the chain's texts, off the flange's edge)
 //    are tried; it stands between the two beside their far flanges.
+//  - the centroid's shift (17.6 mm, its text beyond the web's face opposite the centroid) a row
+//    above the centroid, where a flat 94 x 20 stands on that face: the text stood on the flat's
+//    edge.  The shift's line steps up until its text keeps clear of the web stiffeners.
+//  - a box drawn small whose web's effective widths beside the U stiffeners step out to a third
+//    free row ("130.3"): the chain of the stiffener edges beyond stood as far out as the row's
+//    text reaches with the digits' height, and its "330" and the row's "130.3" touched (their
+//    boxes take the font's ascent and descent).  That chain now stands clear of the whole box.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
