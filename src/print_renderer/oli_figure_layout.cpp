@@ -27,6 +27,9 @@ constexpr double kDimensionLineOffset = 1.6 / 2.1;
 constexpr int kLeaderRings = 16;
 constexpr double kLeaderGapCm = 0.03;
 constexpr double kLeaderWidthCm = 0.01;
+// A label's box is drawn in by this share of its size where lines are counted, so that it may
+// touch the edge it stands beside.
+constexpr double kLabelInset = 0.02;
 
 struct DrawState {
     unsigned colour = 0x000000;
@@ -302,7 +305,10 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
     // reads "5025", "11" and "37" of two points "11 37"); a text or an arrow head counts as much
     // as two lines, since a number set over another is unreadable.  A merged label keeps further
     // off: a neighbour no further from it than the gap inside it reads as one more of its points
-    // ("12, 13 27"), so both keep the gap and a fifth more apart.
+    // ("12, 13 27"), so both keep the gap and a fifth more apart.  The box asked about is the
+    // label's drawn in by a fiftieth of its size, so that it may touch a line; that distance is
+    // given back for the texts, whose blank apart counts from the label's full box (a throat
+    // "a6" and a notch number 0.093 cm apart, a blank of 0.095 cm, read "a6 34").
     const Label* moving = nullptr;
     double moving_gap = 0.0, moving_size = 0.0;
     auto crossings = [&](double left, double top, double right, double bottom) {
@@ -315,7 +321,8 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
             double b[4];
             text_box(it, b);
             const double gap = std::max(moving_gap, inner_gap(it));
-            const double reach = std::max(blank(std::max(it.size, moving_size)), gap > 0.0 ? gap + 0.2 * it.size : 0.0);
+            const double reach = std::max(blank(std::max(it.size, moving_size)), gap > 0.0 ? gap + 0.2 * it.size : 0.0) +
+                                 kLabelInset * moving_size;
             if (b[0] - reach < right && left < b[2] + reach && b[1] < bottom && top < b[3]) n += 2;
         }
         for (std::size_t i : heads)
@@ -365,7 +372,7 @@ void Move_Labels_Off_Lines(OliLayoutEngine& e, const std::vector<Label>& labels,
             size = std::max(size, it.size);
         }
         moving_size = size;
-        const double w = right - left, up = 0.75 * size, down = 0.2 * size, shrink = 0.02 * size;
+        const double w = right - left, up = 0.75 * size, down = 0.2 * size, shrink = kLabelInset * size;
         int best = crossings(left + shrink, baseline - up + shrink, right - shrink, baseline + down - shrink);
         if (best == 0) continue;
         // A quarter of its height off the point; where every such place still covers a line (a

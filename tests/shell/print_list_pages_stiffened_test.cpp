@@ -144,6 +144,11 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    free row ("130.3"): the chain of the stiffener edges beyond stood as far out as the row's
 //    text reaches with the digits' height, and its "330" and the row's "130.3" touched (their
 //    boxes take the font's ascent and descent).  That chain now stands clear of the whole box.
+//  - the throats "a6" of a welded rail's fillet welds (rail 47 mm wide on a flange 284 × 20) and
+//    the notch points 34 and 36 at the welds' toes: the labels, moved off the flange's face,
+//    stood level beside the throats 0.093 cm apart, less than a blank (0.095 cm), and read
+//    "a6 34"; the label mover measured the blank from its box drawn in for the lines.  It counts
+//    it now from the label's full box, and the labels go clear of the throats.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
