@@ -149,6 +149,9 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    stood level beside the throats 0.093 cm apart, less than a blank (0.095 cm), and read
 //    "a6 34"; the label mover measured the blank from its box drawn in for the lines.  It counts
 //    it now from the label's full box, and the labels go clear of the throats.
+//  - the same blank between two notch labels: on an HE 200 A with its wheel on the bottom flange
+//    and a stiffener, "38" at the flange's edge, moved up off the flange, stood 0.091 cm before
+//    "14" at the cope and read "38 14"; it goes further left now.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
