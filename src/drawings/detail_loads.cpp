@@ -127,8 +127,9 @@ void Draw_Rail_Bolts(const DetailFrame& f, double x_r, double x_l) {
     row_texts.push_back(RowText{std::max(x_r, xs[0]), std::min(x_r, xs[0])});
     row_texts.push_back(RowText{std::max(x_l, xs[1]), std::min(x_l, xs[1])});
     if (!bolted) row_texts.push_back(RowText{std::max(xs[1], flange_edge), std::min(xs[1], flange_edge)});
-    // The lines the row crosses: the web's faces and, where the rib is drawn, its outer edges and
-    // the line of its outer leg.
+    // The lines the row crosses: the web's faces and, where the rib is drawn, its outer edges,
+    // the line of its outer leg and the outer edges of its welds' strips along the web (a leg of
+    // a * sqrt(2) out from the web's faces: 11.3 mm for a = 8).
     std::vector<double> lines = {f.origin_x - m.girder.t_w / 2, f.origin_x + m.girder.t_w / 2};
     if (m.rib_shown && Is_Profile_Type_of_Family(PROFILE_I, m.girder.type)) {
         const double out = m.girder.t_w / 2 + Get_Detail_Stiffener_Width(m.rib);
@@ -136,6 +137,7 @@ void Draw_Rail_Bolts(const DetailFrame& f, double x_r, double x_l) {
         for (double sign : {1.0, -1.0}) {
             lines.push_back(f.origin_x + sign * out);
             if (legged) lines.push_back(f.origin_x + sign * (out - m.rib.t_fo));
+            if (m.rib_weld_web > 0.1) lines.push_back(f.origin_x + sign * (m.girder.t_w / 2 + m.rib_weld_web * kSqrt2));
         }
     }
     std::vector<RowText> planned;

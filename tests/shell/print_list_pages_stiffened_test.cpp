@@ -152,6 +152,10 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //  - the same blank between two notch labels: on an HE 200 A with its wheel on the bottom flange
 //    and a stiffener, "38" at the flange's edge, moved up off the flange, stood 0.091 cm before
 //    "14" at the cope and read "38 14"; it goes further left now.
+//  - a rail on clamps on an IPN 300 with a transverse stiffener welded to the web (a = 8): the
+//    bolt distance "10.3" under the flange, moved off the web's face, stood on the outer edge of
+//    the stiffener's weld strip along the web (11.3 mm out from the face), a line the row's
+//    planning did not know; the strips' edges now count with the web's faces and the stiffener's.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
