@@ -76,7 +76,13 @@ void Row_Texts(double x0, double x1, char* label, std::size_t label_size, char* 
     Format_Dimension_Line_Texts(std::fabs(x0 - x1), label, label_size, small, small_size);
 }
 
-void Plan_Row_Text(const DetailFrame& f, const std::vector<double>& lines, const std::vector<RowText>& planned,
+// A line crossing the row: the x it takes up there, from lo to hi (an inclined web's face over
+// the row's depth; lo = hi for an upright line), mm.
+struct RowLine {
+    double lo, hi;
+};
+
+void Plan_Row_Text(const DetailFrame& f, const std::vector<RowLine>& lines, const std::vector<RowText>& planned,
                    RowText* t) {
     char label[64], small[32];
     Row_Texts(t->x0, t->x1, label, sizeof label, small, sizeof small);
@@ -89,8 +95,8 @@ void Plan_Row_Text(const DetailFrame& f, const std::vector<double>& lines, const
     const double middle = (t->x0 + t->x1) / 2, lo = std::min(t->x0, t->x1), hi = std::max(t->x0, t->x1);
     auto free_at = [&](double centre, int level) {
         const double left = centre - lw / 2 - clear, right = centre - lw / 2 + w + clear;
-        for (double x : lines)
-            if (x > left && x < right) return false;
+        for (const RowLine& x : lines)
+            if (x.hi > left && x.lo < right) return false;
         if (level == 0 && (left < lo || right > hi)) return false;  // between its strokes
         for (const RowText& o : planned)
             if (o.level == level && o.right > left && o.left < right) return false;
@@ -127,17 +133,40 @@ void Draw_Rail_Bolts(const DetailFrame& f, double x_r, double x_l) {
     row_texts.push_back(RowText{std::max(x_r, xs[0]), std::min(x_r, xs[0])});
     row_texts.push_back(RowText{std::max(x_l, xs[1]), std::min(x_l, xs[1])});
     if (!bolted) row_texts.push_back(RowText{std::max(xs[1], flange_edge), std::min(xs[1], flange_edge)});
-    // The lines the row crosses: the web's faces and, where the rib is drawn, its outer edges,
-    // the line of its outer leg and the outer edges of its welds' strips along the web (a leg of
-    // a * sqrt(2) out from the web's faces: 11.3 mm for a = 8).
-    std::vector<double> lines = {f.origin_x - m.girder.t_w / 2, f.origin_x + m.girder.t_w / 2};
+    // The lines the row crosses: the web's faces (both webs' of a box, each face over the depth
+    // from the flange's underside down to the lowest the row may stand at, where the webs are
+    // inclined) and, where the rib is drawn, its outer edges, the line of its outer leg and the
+    // outer edges of its welds' strips along the web (a leg of a * sqrt(2) out from the web's
+    // faces: 11.3 mm for a = 8).
+    std::vector<RowLine> lines;
+    const DetailWebLines web = Get_Detail_Web_Lines(f);
+    {
+        double deepest = 2 * b.t_m + b.t_p + f.db * f.s;
+        if (f.paper > 1e-12) {
+            double levels[3] = {};
+            const double share = f.paper / f.k;
+            Row_Levels(share, levels);
+            const double reach = (levels[2] - 0.375 * 2.1 * kRowH) * share + 0.875 * Dimension_Text_Size(kRowH) + 0.05;
+            deepest = 2 * b.t_m + b.t_p + std::max(f.db * f.s, reach / f.paper) + 0.3 / f.paper;
+        }
+        const double shift = deepest * std::tan(web.alpha);  // of a face from the top down to the row
+        for (double face : {-web.t_h / 2, web.t_h / 2}) {
+            lines.push_back(RowLine{std::min(web.left + face, web.left + face - shift),
+                                    std::max(web.left + face, web.left + face - shift)});
+            if (web.hollow)
+                lines.push_back(RowLine{std::min(web.right + face, web.right + face + shift),
+                                        std::max(web.right + face, web.right + face + shift)});
+        }
+    }
     if (m.rib_shown && Is_Profile_Type_of_Family(PROFILE_I, m.girder.type)) {
         const double out = m.girder.t_w / 2 + Get_Detail_Stiffener_Width(m.rib);
         const bool legged = Is_Profile_Type_of_Family(PROFILE_ANGLE, m.rib.type) || Is_Profile_Type_of_Family(PROFILE_T, m.rib.type);
         for (double sign : {1.0, -1.0}) {
-            lines.push_back(f.origin_x + sign * out);
-            if (legged) lines.push_back(f.origin_x + sign * (out - m.rib.t_fo));
-            if (m.rib_weld_web > 0.1) lines.push_back(f.origin_x + sign * (m.girder.t_w / 2 + m.rib_weld_web * kSqrt2));
+            const double x = f.origin_x + sign * out, leg = f.origin_x + sign * (out - m.rib.t_fo);
+            const double weld = f.origin_x + sign * (m.girder.t_w / 2 + m.rib_weld_web * kSqrt2);
+            lines.push_back(RowLine{x, x});
+            if (legged) lines.push_back(RowLine{leg, leg});
+            if (m.rib_weld_web > 0.1) lines.push_back(RowLine{weld, weld});
         }
     }
     std::vector<RowText> planned;
