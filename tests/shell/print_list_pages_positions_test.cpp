@@ -459,3 +459,32 @@ TEST_F(PrintListPagesOfPositions, CoincidingNotchPointsAreListedOnce) {
     const std::vector<std::string> faults = Faults_Of_Text(text, &words);
     EXPECT_TRUE(faults.empty()) << First_Faults(faults);
 }
+
+// A box girder in 162 is refused ("nur Doppel-T-Trägerprofile"), its input protocol still drawn
+// (a file cannot hold it: the position is stored as a welded I girder and turned into the box
+// here, webs 15 mm under the edges of flanges 346 mm wide, overhangs 20 mm, as the sweep made
+// it) under a special rail 55 mm wide on clamps.  The row of the bolt distances below the flange
+// stood with the flange's rest from the left bolt to the edge, 35.5 mm, on the inner face of the
+// left web, the row planned clear of the faces of one web at the girder's axis; both webs count
+// now and the page check finds nothing in the figure.
+TEST_F(PrintListPagesOfPositions, RefusedBoxGirderKeepsItsRailRowClearOfTheWebs) {
+    Free_Position_Record(&record);
+    record = PositionRecord{};
+    Use_Application(162);
+    FILE* f = std::fopen(STEGBLECH_SOURCE_DIR "/tests/shell/files/162_rail_on_clamps_of_a_girder_turned_into_a_box.INP", "r");
+    ASSERT_NE(f, nullptr);
+    const int read = Read_Position_Input(f, &record);
+    Read_Position_NAD(f);
+    std::fclose(f);
+    ASSERT_EQ(read, POSITION_INPUT_READ);
+    ASSERT_EQ(record.rail.fastening, RAIL_FLOATING);
+    record.girder_profile.type = PROFILE_BOX;
+    record.girder_profile.b_ueo = record.girder_profile.b_ueu = 20.0;
+    Check_Profile_Record(&record.girder_profile, nullptr, 0, "");
+    Reset_OLI_Heading_Writer();
+    const std::string text = Print_List_Of([&](FILE* s) { Calculate_Position(&record, s, 0); });
+    EXPECT_NE(text.find("Doppel-T"), std::string::npos);
+    std::size_t words = 0;
+    const std::vector<std::string> faults = Faults_Of_Text(text, &words);
+    EXPECT_TRUE(faults.empty()) << First_Faults(faults);
+}
