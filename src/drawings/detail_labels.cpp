@@ -97,21 +97,58 @@ void Text_Stretch(const DetailFrame& f, const char* label, const char* small, do
     *blank = Dimension_Text_Width(" ", nullptr, size) / paper;
 }
 
+// Width of the group's stiffeners on the plate of thickness t, as the effective parts were measured.
+double Chain_Stiffener_Width(const DrawingStiffenerGroup& group, double t) {
+    return group.has_plate_width ? group.plate_width : Calc_Stiffener_Width_at_Plate(&group.profile, t);
+}
+
+// How far to the right (mm) the girder's outline reaches beside the stretch [low, high] of a
+// vertical line right of it: beside a flange (or a part of one) its widest part; between the
+// flanges the right web's outer face (inclined: at the stretch's ends) and, on an open girder,
+// the stiffeners on the web's right face whose outline meets the stretch.
+double Girder_Right_Beside(const DetailFrame& f, double low, double high) {
+    const ProfileRecord& g = f.model->girder;
+    const double top = f.y_g + g.t_fo, bottom = f.y_g + g.h - g.t_fu;
+    if (low < top || high > bottom) return f.W;
+    const DetailWebLines web = Get_Detail_Web_Lines(f);
+    const double tan_a = std::tan(web.alpha);
+    double right = web.right + web.t_h / 2 + std::max(low - top, high - top) * std::max(tan_a, 0.0) +
+                   std::min(low - top, high - top) * std::min(tan_a, 0.0);
+    const DrawingStiffenerGroup& group = f.model->groups[DRAWING_GROUP_WEB];
+    if (!web.hollow && (group.side == 0 || group.side == 2)) {
+        double positions[DRAWING_STIFFENER_SLOTS];
+        const int n = Get_Detail_Stiffener_Positions(group, positions);
+        const double reach = std::max(Chain_Stiffener_Width(group, g.t_w) / 2,
+                                      Calc_Stiffener_Outline_Reach(&group.profile, g.t_w));
+        for (int j = 0; j < n; ++j)
+            if (high > top + positions[j] - reach && low < top + positions[j] + reach)
+                right = std::max(right, web.right + web.t_h / 2 + Get_Detail_Stiffener_Width(group.profile));
+    }
+    return right;
+}
+
 // A dimension whose text finds no room on its line's text side (it does not fit between its
 // strokes, or stands there over a text set before): the text stands centred over the dimension
 // beyond the strokes, in the first row where it keeps a blank clear of every text set there
 // before on the same line (a run of short dimensions steps out row by row, a short one between
-// long ones stays in the first).
-void Dimension_In_Free_Row(const DetailFrame& f, double x0, double y0, double x1, double y1, const char* label,
-                           const char* small) {
+// long ones stays in the first).  On a vertical line right of the girder the rows step towards
+// it: with hold_clear a row is taken only where its text keeps 0.05 cm clear of the girder's
+// outline beside it (Girder_Right_Beside) at the least share; false, and nothing drawn, where
+// that row does not.
+bool Dimension_In_Free_Row(const DetailFrame& f, double x0, double y0, double x1, double y1, const char* label,
+                           const char* small, bool hold_clear = false) {
     double half = 0.0, blank = 0.0;
     Text_Stretch(f, label, small, &half, &blank);
     const bool vertical = std::fabs(x1 - x0) < std::fabs(y1 - y0);
     const double line = vertical ? x0 : y0, middle = vertical ? (y0 + y1) / 2 : (x0 + x1) / 2;
     int row = 1;
     while (!Row_Free(vertical, line, middle - half, middle + half, row, blank)) ++row;
+    if (hold_clear && vertical && line > 0.0 &&
+        line - Text_Reach(f, Row_Across(f, row)) < Girder_Right_Beside(f, middle - half, middle + half) + 0.05 / f.paper)
+        return false;
     RowTexts.push_back(RowText{vertical, line, middle - half, middle + half, row, false});
     Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, 0.0, Row_Across(f, row));
+    return true;
 }
 
 // The farthest middle across its line (print units) of the texts set in rows beyond the
@@ -186,8 +223,11 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
         return;
     }
     if (side == 0) {
-        if (rows) Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
-        else Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
+        // Right of the girder (the stiffeners' chain) a run of short dimensions steps towards the
+        // girder row by row while there is room; the writer's two staggered rows stand too close
+        // for two texts side by side on a figure drawn small ("106" running into "106").
+        if (!Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small, !rows))
+            Draw_OLI_Dimension(x0, y0, x1, y1, kDimensionH, label, small, 1e30, 0);
         return;
     }
     // Page cm per print unit at the least share; the text in page cm.  The label is set by its
@@ -240,11 +280,6 @@ void Number(double x, double y, int vertical, int horizontal, int colour, int nu
     Set_Plot_Colour(static_cast<unsigned>(colour));
     Write_OLI_Text_Aligned(x, y, vertical, horizontal, "%d", number);
     Set_Plot_Colour(DETAIL_BLACK);
-}
-
-// Width of the group's stiffeners on the plate of thickness t, as the effective parts were measured.
-double Chain_Stiffener_Width(const DrawingStiffenerGroup& group, double t) {
-    return group.has_plate_width ? group.plate_width : Calc_Stiffener_Width_at_Plate(&group.profile, t);
 }
 
 // The dimensions of a flange's chain of effective widths from the right, each with its side code;

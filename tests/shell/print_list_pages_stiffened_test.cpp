@@ -156,6 +156,10 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    bolt distance "10.3" under the flange, moved off the web's face, stood on the outer edge of
 //    the stiffener's weld strip along the web (11.3 mm out from the face), a line the row's
 //    planning did not know; the strips' edges now count with the web's faces and the stiffener's.
+//  - the chain of a box's web stiffeners right of the girder drawn small: two distances of 100
+//    mm, each too short for its text, stood in the writer's two staggered rows, 0.24 print cm
+//    apart, and ran into each other ("100" into "100"); the short texts step now towards the
+//    girder in rows a text's height apart, as far as they keep clear of its outline.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
