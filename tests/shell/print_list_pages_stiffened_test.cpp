@@ -160,6 +160,10 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    mm, each too short for its text, stood in the writer's two staggered rows, 0.24 print cm
 //    apart, and ran into each other ("100" into "100"); the short texts step now towards the
 //    girder in rows a text's height apart, as far as they keep clear of its outline.
+//  - an effective width beside the web ("42" with its tenth "1", 42.1 mm on 0.52 cm) was taken
+//    to fit between its strokes by its whole width, but the writer centres the label and sets
+//    the tenth after it: the "1" stood on the end stroke at the flange.  A text fits now only
+//    where label and tenths keep their gap from both ends, else it goes to a free row.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
