@@ -160,6 +160,49 @@ double Farthest_Row_Text(const DetailFrame& f, double x) {
     return far > 0 ? Row_Across(f, far) : 0.0;
 }
 
+// The text of a vertical dimension right of the girder beyond its end (side code < 0 the start,
+// else the end) on the far side of its line, away from the girder: its box (the text's middle
+// `across` off the line, its base line 0.375 of 2.1 heights nearer, 0.75 of its size above and
+// 0.2 below in the least lettering) 0.05 cm clear of the line at the least share, its near end
+// that far beyond the line's extension of one height and the height's strokes beside it, below
+// the window's top, clear of the texts set before and left of the stress diagram.  False, and
+// nothing drawn, where it is not.
+bool Beyond_End_On_Far_Side(const DetailFrame& f, double x0, double y0, double x1, double y1, int side,
+                            const char* label, const char* small) {
+    if (f.paper <= 1e-12 || f.k <= 1e-12) return false;
+    const double L = std::fabs(y1 - y0), share = f.paper / f.k, size = Dimension_Text_Size(kDimensionH);
+    const double s_u = size / share, g_u = 0.05 / share;  // print units
+    const double w = Dimension_Text_Width(label, small, size), lw = Dimension_Text_Width(label, nullptr, size);
+    const double reach = std::max(kEndMarkReach, kDimensionH + g_u);
+    const double along = L * f.k / 2 + reach + (kDimensionTextGapShare * size + w - lw / 2) / share;
+    double half = 0.0, blank = 0.0;
+    Text_Stretch(f, label, small, &half, &blank);
+    const double toward = (y1 - y0) / L, sign = side < 0 ? -1.0 : 1.0;
+    const double centre = (y0 + y1) / 2 + toward * sign * along / f.k;
+    if (centre - half < std::min(f.y0, f.y1)) return false;
+    // The box from 0.05 cm beyond the line, moved on past a text set before that it meets
+    // (a flange chain's text reaching out beyond the girder), a blank clear of it.
+    double from = x0 + g_u / f.k, to = from + 0.95 * s_u / f.k;
+    for (int pass = 0; pass < 8; ++pass) {
+        bool moved = false;
+        for (const FlatText& t : FlatTexts)
+            if (to > t.x0 && from < t.x1 && centre + half > t.y0 && centre - half < t.y1) {
+                from = t.x1 + blank, to = from + 0.95 * s_u / f.k, moved = true;
+            }
+        if (!moved) break;
+    }
+    if (!Flat_Texts_Clear(from, to, centre - half, centre + half)) return false;
+    const double across = 0.375 * 2.1 * kDimensionH - 0.75 * s_u - (from - x0) * f.k;
+    if (f.stress_diagram && to + g_u / f.k > f.W + f.aL * f.dl * f.s) return false;
+    for (const RowText& t : RowTexts)
+        if (t.vertical && t.line > x0 && t.line < to + g_u / f.k && centre + half > t.from && centre - half < t.to)
+            return false;
+    RowTexts.push_back(RowText{true, x0, centre - half, centre + half, 0, false});
+    FlatTexts.push_back(FlatText{from, to, centre - half, centre + half});
+    Draw_OLI_Dimension_Text_At(x0, y0, x1, y1, kDimensionH, label, small, sign * along, across);
+    return true;
+}
+
 // A dimension line of the labels with the side code of Draw_OLI_Dimension_Line.  Its text is
 // judged on the printed page at the least size the layout draws the figure at (f.paper cm per
 // mm) in the least lettering.  Where it fits between the extension strokes, the writer sets it
@@ -171,7 +214,9 @@ double Farthest_Row_Text(const DetailFrame& f, double x) {
 // dimension's text beyond an end that would reach above the figure's window (into the text above
 // the figure) or meet a text set before stands beyond the other end.  Beside the web on the
 // left, a text that finds no place beyond its end goes to a free row (beyond the other end it
-// would stand over the next dimensions of the chain).
+// would stand over the next dimensions of the chain).  Right of the girder, a text over a text
+// set before at both ends takes a free row only where it keeps clear of the girder, else it
+// stands beyond its end on the line's far side (Beyond_End_On_Far_Side) where that is clear.
 // In a flange's chain of effective widths a short text stands staggered beyond those that fit, in
 // its row zone_row (1, 2, ... from Zone_Text_Rows) as far out as the least share the layout
 // draws the figure at needs (Get_Detail_Staggered_Across), on the side the chain leaves room for
@@ -260,7 +305,14 @@ void Dimension(const DetailFrame& f, double x0, double y0, double x1, double y1,
             // across their strokes.
             if (!rows && place(-side) == kPlaced) side = -side;
             else if (rows || here == kOverText) {
-                Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
+                // Right of the girder a free row is taken while it keeps clear of the girder;
+                // else the text stands beyond its end on the line's far side, where that is
+                // clear (a box's flange thickness between the flange chain's texts above and
+                // the stiffeners' first distance below).
+                if (rows) Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
+                else if (!Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small, true) &&
+                         !Beyond_End_On_Far_Side(f, x0, y0, x1, y1, side, label, small))
+                    Dimension_In_Free_Row(f, x0, y0, x1, y1, label, small);
                 return;
             }
         }

@@ -164,6 +164,10 @@ bool Calculate_Job_In(const TempFolder& folder, const std::string& job) {
 //    to fit between its strokes by its whole width, but the writer centres the label and sets
 //    the tenth after it: the "1" stood on the end stroke at the flange.  A text fits now only
 //    where label and tenths keep their gap from both ends, else it goes to a free row.
+//  - a box's top flange thickness "12" on the stiffeners' chain right of the girder: above the
+//    flange the flange chain's "20" took its place, below it the stiffeners' first distance
+//    "137"; its free row stood on the girder's top corner, across the flange's face.  It stands
+//    now beyond its end on the chain line's far side, clear of the texts set there.
 TEST(PrintListPagesCrowdedFigures, EveryLabelStandsClearOfLinesAndLabels) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     std::vector<std::string> inputs;
