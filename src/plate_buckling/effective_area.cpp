@@ -325,7 +325,6 @@ void Make_Working_Girder(EffectiveAreaRun& run) {
     if (!g.rolled) g.a_o = g.a_u = 0.0;
     Check_Calc_Profile(CHECKED_WORKING_GIRDER, &g, nullptr, 0, "");
     Get_Profile_Junction_Fillets(&g, &run.r_o, &run.r_u, &run.r2_o, &run.r2_u);
-    run.y_s = g.y_s;
 }
 
 namespace {

@@ -66,7 +66,6 @@ struct EffectiveAreaRun {
     double gamma;         // γM1 with the stability check, else γM0
     const char* gamma_index;  // "1" or "0"
     double r_o, r_u, r2_o, r2_u;  // junction fillets of the working copy
-    double y_s;           // horizontal centroid of the reference section (for the figure)
     double z_s_gross;     // centroid of the gross section (shear lag acts in the effective one)
     double A_st_flange[2];  // count × A of the upper and lower flange stiffeners
     FILE* closing_stream;   // where the closing lines report an error of the effective section
@@ -128,7 +127,7 @@ int Calc_Web_Subpanel_Widths(const EffectiveAreaRun& run, double* widths);
 void Write_Overall_Utilisation(FILE* stream, double U, bool failed, bool prerequisites_failed, const char* markup);
 // The working copy run.girder of the record's girder (weld throats of a welded girder dropped,
 // profile checked, the check kept as CHECKED_WORKING_GIRDER for the stiffened section's bare
-// girder and the next combination) with its junction fillets r_o, r_u, r2_o, r2_u and y_s.
+// girder and the next combination) with its junction fillets r_o, r_u, r2_o, r2_u.
 void Make_Working_Girder(EffectiveAreaRun& run);
 // A plate of the girder's material with thickness t, width and length; its f_y, f_u are those
 // of its own thickness t (EN 1993-1-1 3.2.1, Table 3.1), not of the girder's thickest plate (a

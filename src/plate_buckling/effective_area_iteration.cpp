@@ -207,7 +207,11 @@ void Draw_Pass_Figure(EffectiveAreaRun& run, int kind, const ProfileRecord& effe
                       Printed_Axial_Force(run.N) * 1e-3, Printed_Moment(run.M) * 1e-6);
     const bool stresses = std::fabs(sigma_top) > 0.001 || std::fabs(sigma_bottom) > 0.001;
     std::snprintf(units, sizeof units, "%s", stresses ? "Maße in mm, Spannungen ╠ in N/mm²"_cp : "Maße in mm"_cp);
-    EffectiveSectionFigure figure = {&g,    groups, run.calc->groups, run.calc->zones, effective.y_s - run.y_s,
+    // The centroid's shift from the web's axis (a box's middle) of this very section: the y_s of
+    // another record (the girder before its flanges or overhangs were reduced) refers to another
+    // edge.
+    const double y_shift = effective.y_s - Get_Profile_Axis_y_s(&effective);
+    EffectiveSectionFigure figure = {&g,    groups, run.calc->groups, run.calc->zones, y_shift,
                                      v.z_s, *scale, width,            height,          sigma_top,
                                      sigma_bottom, {action, units, nullptr}};
     Draw_Effective_Section_Figure(&figure, s);

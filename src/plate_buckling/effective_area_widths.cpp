@@ -144,7 +144,6 @@ int Reduce_Box_Overhangs(EffectiveAreaRun& run, double N_p, double M_p, double s
     g.b_ueu = b_ueu;
     g.source = PROFILE_PARAMETRIC;
     Check_Profile_Record(&g, nullptr, 0, "");
-    run.y_s = g.y_s;
     if (Analyse_Working_Girder(run, WORKING_ANALYSIS_EFFECTIVE, s, 0, 0) != 0) {
         if (s != nullptr)
             Write_OLI_Line(s, "%sQuerschnittswerte nicht ermittelbar %s\n", LinePrefixText, Get_Verdict_Failed_Marks());
@@ -207,7 +206,6 @@ int Reduce_Outstand_Flanges(EffectiveAreaRun& run, double N_p, double M_p) {
         g.b_fu = run.b_f2;
         g.source = PROFILE_PARAMETRIC;
         Check_Profile_Record(&g, nullptr, 0, "");
-        run.y_s = g.y_s;
         if (Analyse_Working_Girder(run, WORKING_ANALYSIS_EFFECTIVE, s, 0, 0) != 0) {
             if (s != nullptr)
                 Write_OLI_Line(s, "%sQuerschnittswerte nicht ermittelbar %s\n", LinePrefixText,

@@ -121,11 +121,14 @@ void Calc_Stresses(ReducedRun& run) {
         e.sigma_u = Zero_Small(Section_Stress(run, g.h));
         if (run.box2) {
             const double m_z = g.I_z > kTol ? run.M_z / g.I_z : 0.0;
-            const double ecc = (g.b_fo - g.b_fu) / 2.0;
-            run.s_ol = Zero_Small(e.sigma_o - (g.b_fo + g.y_s) * m_z);
-            run.s_or = Zero_Small(e.sigma_o - g.y_s * m_z);
-            run.s_ul = Zero_Small(e.sigma_u - (g.b_fu + g.y_s + ecc) * m_z);
-            run.s_ur = Zero_Small(e.sigma_u - (g.y_s + ecc) * m_z);
+            // The corners at the webs' outer faces, b_f/2 either side of the box's middle; the
+            // centroid lies y beside it (y_s refers to the widest plate's edge, an overhang's
+            // or the wider flange's, not to the corners).
+            const double y = g.y_s - Get_Profile_Axis_y_s(&g);
+            run.s_ol = Zero_Small(e.sigma_o - (g.b_fo / 2.0 + y) * m_z);
+            run.s_or = Zero_Small(e.sigma_o + (g.b_fo / 2.0 - y) * m_z);
+            run.s_ul = Zero_Small(e.sigma_u - (g.b_fu / 2.0 + y) * m_z);
+            run.s_ur = Zero_Small(e.sigma_u + (g.b_fu / 2.0 - y) * m_z);
             const double t_T = run.W_t > kTol ? run.M_x / run.W_t : 0.0;
             const double t_y = g.A_vy > kTol ? run.V_y / g.A_vy : 0.0;
             const double t_z = g.A_vz > kTol ? e.V / g.A_vz : 0.0;

@@ -131,6 +131,10 @@ int Unassigned_Point(int point_count, const StressPoint* points) {
 
 }  // namespace
 
+double Get_Profile_Axis_y_s(const ProfileRecord* profile) {
+    return profile != nullptr ? Reference_y_s(*profile, 0.0, 0) : 0.0;
+}
+
 int Set_Plastic_Moduli_Wanted(int flag) { return PlasticModuliFlag = flag; }
 
 int Get_Plastic_Moduli_Wanted(void) { return PlasticModuliFlag; }

@@ -24,3 +24,10 @@ int Get_Plastic_Moduli_Wanted(void);
 // less 0.105 t⁴ at each free plate end, a flat bar's St. Venant series.
 int Calc_Profile_Section_Values(ProfileRecord* profile, const SectionStiffenerGroup* groups,
                                 const IneffectiveZoneTable* zones, int mirrored, int point_count, StressPoint* points);
+// The y_s (the record's reference) of the vertical line the section model is built about: the
+// web's axis of the I family and of a flat bar, the middle between the webs of a box or
+// rectangular hollow section, the stem of a T.  The reference of y_s is the left edge of the
+// widest plate (flange or overhang), so the y_s of two records with other widths do not compare;
+// y_s less this value is the centroid's distance from that line, positive towards the face that
+// web stiffeners of side 0 stand on (the right as the figures draw it).  0 for a null record.
+double Get_Profile_Axis_y_s(const ProfileRecord* profile);

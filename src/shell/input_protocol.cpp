@@ -684,7 +684,7 @@ double Print_Detail_Figure(PositionRecord* r, FILE* s) {
                   model.notch_count > 0 ? "Bild: Querschnitt mit Kerbpunkten (Nummern der Kerbpunkte)"
                                         : "Bild: Querschnitt",
                   model.show_labels || model.wheel_load ? ", Maße in mm"_cp : "");  // the rail's bolts are dimensioned
-    Draw_Detail_Cross_Section_Figure(&model, section.y_s - model.girder.y_s, section.z_s, s, scale, width, height, 1,
+    Draw_Detail_Cross_Section_Figure(&model, section.y_s - Get_Profile_Axis_y_s(&section), section.z_s, s, scale, width, height, 1,
                                      0.0, 0.0);
     return model.scale_used;
 }

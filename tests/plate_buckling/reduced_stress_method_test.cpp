@@ -441,6 +441,44 @@ TEST_F(ReducedStressMethod, BoxGirderCornerStressesUnderBiaxialBending) {
     EXPECT_DOUBLE_EQ(o_r, ur);
 }
 
+// The corners lie at the webs' outer faces, b_f/2 either side of the box's middle, whatever the
+// overhangs or the other flange's width: the record's y_s refers to the edge of the widest plate
+// (an overhang's, the wider flange's), which took the corners 100 mm off in both boxes below.
+// Webs 10 thick, h = 1000, N = 1000 kN (compression), M_z = 100 kNm, M_y = 0 (σ_o = σ_u = σ_N).
+//   Flanges 600 × 20 with overhangs b_ü = 100 (each flange 800 wide): A = 2·800·20 + 2·960·10
+//   = 51 200 mm², σ_N = 19.53; I_z = 2·20·800³/12 + 2·960·10·295² + 2·960·10³/12 = 3.377 71·10⁹,
+//   corners ±300·10⁸/I_z = ±8.88: 10.65 and 28.41 N/mm² on both flanges (with y_s = -400 they
+//   read 13.61 and 31.37).
+//   Flanges 400 × 20 above, 600 × 20 below (webs running from the one's edges to the other's):
+//   symmetric about the middle, so each flange's corners lie σ_N either side alike, spread as
+//   the flanges' widths, 400 : 600.  Webs 960·(1 + (100/980)²)^½ = 964.99 long between the
+//   flanges, y from 196.02 to 293.98: A = 8000 + 12 000 + 2·9649.9 = 39 299.8, σ_N = 25.45;
+//   I_z = 20·400³/12 + 20·600³/12 + 2·9649.9·(196.02² + 196.02·293.98 + 293.98²)/3 = 1.6407·10⁹,
+//   corners ±200·10⁸/I_z = ±12.19 above, ±300·10⁸/I_z = ±18.29 below (with y_s = -300 the upper
+//   corners read σ_N - 6.1 and σ_N + 18.3).
+TEST_F(ReducedStressMethod, BoxCornerStressesReferToTheWebsWhateverTheOverhangs) {
+    const struct {
+        double b_fo, b_fu, b_ue, sigma_N, upper, lower;
+    } cases[] = {{600, 600, 100, 19.53, 8.88, 8.88}, {400, 600, 0, 25.45, 12.19, 18.29}};
+    for (const auto& c : cases) {
+        Reset_Plate_Buckling_Calc_Record(calc.get());
+        Girder(PROFILE_BOX, 1000, 10, c.b_fo, 20, c.b_fu, 20);
+        calc->girder.b_ueo = calc->girder.b_ueu = c.b_ue;
+        calc->biaxial = 1;
+        calc->N_Ed = 1000e3;
+        calc->M_z_Ed = 100e6;
+        Clear_List();
+        Run(1);
+        const double ol = Number_After("╠╬\\ol╬r = "_cp), o_r = Number_After("╠╬\\or╬r = "_cp);
+        const double ul = Number_After("╠╬\\ul╬r = "_cp), ur = Number_After("╠╬\\ur╬r = "_cp);
+        EXPECT_NEAR((ol + o_r) / 2.0, c.sigma_N, 0.06) << c.b_fo;
+        EXPECT_NEAR((ul + ur) / 2.0, c.sigma_N, 0.06) << c.b_fo;
+        EXPECT_NEAR(std::fabs(o_r - ol) / 2.0, c.upper, 0.06) << c.b_fo;
+        EXPECT_NEAR(std::fabs(ur - ul) / 2.0, c.lower, 0.06) << c.b_fo;
+        EXPECT_NEAR((o_r - ol) * c.b_fu, (ur - ul) * c.b_fo, 0.2 * c.b_fu) << c.b_fo;
+    }
+}
+
 TEST_F(ReducedStressMethod, BoxFlangesBuckleWholeUnderTheStressesOfShearLag) {
     // Box 1000 high, webs 10 at the edges of flanges 600 × 12 (S355, a = 2000, γM1 = 1.1),
     // M = 1500 kNm compressing the upper flange, overhangs b_ü beyond the webs, L_e for shear lag
