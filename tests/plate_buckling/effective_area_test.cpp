@@ -122,6 +122,39 @@ TEST_F(EffectiveArea, FigureOfTheEffectiveSection) {
     }
 }
 
+// The figure's shift of the centroid is taken from the web's axis of the section drawn.  Welded I
+// 1000, web 968 × 20, flanges 400 × 12 above and 200 × 20 below, a flat 160 × 20 on the right
+// face 300 mm below the upper flange, A and W apart under N = 1000 kN (compression) and a moment
+// in tension above: the axial pass narrows the wide upper flange (c/t = 194/12 = 16.2 > 14ε =
+// 11.4), the bending pass leaves every plate whole (lower flange c/t = 4.5, web panels 290/20
+// and 650/20 = 32.5 < 42ε = 34.2).  Its section is the gross one, the flats' lever t_w/2 + 80 =
+// 90 mm: y = 160·20·90/(400·12 + 200·20 + 968·20 + 160·20) = 288 000/31 360 = 9.18 mm to the
+// right.  Taken against the y_s of the narrowed girder of the axial pass it read 9.18 - 200 +
+// b_eff/2, on the wrong side of the web.
+TEST_F(EffectiveArea, FigureShiftsTheCentroidFromTheWebsAxisOfItsOwnSection) {
+    Worked_Girder();
+    ProfileRecord& g = calc->girder;
+    g.h = 1000, g.t_w = 20, g.b_fo = 400, g.t_fo = 12, g.b_fu = 200, g.t_fu = 20;
+    ASSERT_EQ(Check_Profile_Record(&g, nullptr, 0, ""), 0);
+    Web_Stiffeners(1, Flat_Stiffener(160, 20), 300, 0);
+    calc->separate_A_W = 1;
+    calc->N_Ed = 1000e3;
+    Load(-300);
+    Clear_List();
+    Check_Plate_Buckling_Effective_Area(calc.get(), f(), 1, 1, 0, 0);
+    const std::string text = list->Text();
+    // The last figure (the bending pass): the labels after its centroid cross "ys".
+    const std::string ys = "«ys»"_cp;
+    const size_t at = text.rfind(ys);
+    ASSERT_NE(at, std::string::npos);
+    const std::string open = "«"_cp, close = "»"_cp;
+    const size_t first = text.find(open, at + ys.size()), second = text.find(open, first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::string label = text.substr(first, text.find(close, first) - first);
+    const std::string tenths = text.substr(second, text.find(close, second) - second);
+    EXPECT_EQ(label + tenths, open + "9" + open + "2") << text.substr(at, 80);
+}
+
 TEST_F(EffectiveArea, WebZonesWithTwoFlatStiffeners) {
     // Flat bars 250 × 20 on the web 500 and 1000 mm below the upper flange, a = 600 mm, N_Ed =
     // 13 500 kN on the stiffened section (A ≈ 45 000 mm²): σ ≈ 300 N/mm² uniform, ψ = 1.
