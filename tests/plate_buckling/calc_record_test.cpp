@@ -14,6 +14,15 @@ protected:
         for (const PlatformMessage& m : Platform_Messages()) texts.push_back(m.text);
         return texts;
     }
+    // A half-I stiffener h 150, stem 10, flange 108 x 12 in S355.
+    static ProfileRecord Half_I_Stiffener() {
+        ProfileRecord half_i;
+        Reset_Profile_Record(&half_i);
+        half_i.type = PROFILE_HALF_I;
+        half_i.h = 150, half_i.t_w = 10, half_i.b_fo = 108, half_i.t_fo = 12;
+        Make_S355(&half_i);
+        return half_i;
+    }
 };
 
 TEST_F(CalcRecord, ResetClearsEveryFieldAndResetsTheProfiles) {
@@ -118,11 +127,7 @@ TEST_F(CalcRecord, StiffenersInsideThePanelAndApart) {
 // b_f = 108 (touching outlines are taken, as for the flats above); the stem's 10 mm let them
 // through at 50 mm with their flanges inside each other.
 TEST_F(CalcRecord, StiffenersOverlappingByTheirFlanges) {
-    ProfileRecord half_i;
-    Reset_Profile_Record(&half_i);
-    half_i.type = PROFILE_HALF_I;
-    half_i.h = 150, half_i.t_w = 10, half_i.b_fo = 108, half_i.t_fo = 12;
-    Make_S355(&half_i);
+    const ProfileRecord half_i = Half_I_Stiffener();
     for (const auto& [spacing, result] : {std::pair{50.0, 1}, std::pair{107.9, 1}, std::pair{108.0, 0}}) {
         Clear_List();
         Reset_Kept_Calc_Profile_Checks();
@@ -143,11 +148,7 @@ TEST_F(CalcRecord, StiffenersOverlappingByTheirFlanges) {
 // (50 - 10 / 2 = 45 > 0) but puts 4 mm of the flange into the web; at 54 the flange touches the
 // web's face; at 54.01 it stands clear.  The same at the far edge: one stiffener at 1176 - 50.
 TEST_F(CalcRecord, BoxFlangeStiffenerReachingIntoTheWebByItsOutline) {
-    ProfileRecord half_i;
-    Reset_Profile_Record(&half_i);
-    half_i.type = PROFILE_HALF_I;
-    half_i.h = 150, half_i.t_w = 10, half_i.b_fo = 108, half_i.t_fo = 12;
-    Make_S355(&half_i);
+    const ProfileRecord half_i = Half_I_Stiffener();
     const char* kOutline = "Mindestens eine Steife reicht mit ihrem Umriss über den Rand des Beulfelds "_cp;
     for (const auto& [first, result] :
          {std::pair{50.0, 1}, std::pair{54.0, 1}, std::pair{54.01, 0}, std::pair{1176.0 - 50.0, 1}, std::pair{588.0, 0}}) {

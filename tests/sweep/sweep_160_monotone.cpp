@@ -104,7 +104,7 @@ bool Interaction_Or_Its_Total(const std::string& name, const SweepResult& r) {
 // α_cr τ_Ed comes from the eigenvalue tool, α_cr is that of the panel's whole stress field (its
 // direct and transverse stresses with the shear), far below that of the shear alone under a
 // large compression: the panel the stronger girder verified may govern with χ_w well below η
-// (sweep seed 140004, generated position 2070, the grade S460 N/NL weakened to S420 N/NL: a
+// (seed 140004 of the sweep, its case 2070: the girder's steel S460 N/NL weakened to S420 N/NL: a
 // web strip 521 mm high and 12 mm thick beyond the limit 72ε/η = 42.89 at h_wi/t = 43.42, below
 // 44.88 in S420 N/NL; under σ up to 497 N/mm² α_cr = 1.014, τ_cr =
 // 110.1 N/mm², λ̄_w = 0.76 (460/110.1)^½ = 1.553, χ_w = 1.37/(0.7 + 1.553) = 0.608, χ_w f_y =
